@@ -1,0 +1,7 @@
+#include "scenes/battle/install.hpp"
+
+namespace torva::battle {
+
+void install() {}
+
+} // namespace torva::battle

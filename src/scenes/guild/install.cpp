@@ -1,0 +1,7 @@
+#include "scenes/guild/install.hpp"
+
+namespace torva::guild {
+
+void install() {}
+
+} // namespace torva::guild

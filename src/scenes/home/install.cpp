@@ -1,0 +1,7 @@
+#include "scenes/home/install.hpp"
+
+namespace torva::home {
+
+void install() {}
+
+} // namespace torva::home

@@ -1,0 +1,7 @@
+#include "scenes/menu/install.hpp"
+
+namespace torva::menu {
+
+void install() {}
+
+} // namespace torva::menu

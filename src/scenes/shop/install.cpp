@@ -1,0 +1,7 @@
+#include "scenes/shop/install.hpp"
+
+namespace torva::shop {
+
+void install() {}
+
+} // namespace torva::shop

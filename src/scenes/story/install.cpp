@@ -1,0 +1,7 @@
+#include "scenes/story/install.hpp"
+
+namespace torva::story {
+
+void install() {}
+
+} // namespace torva::story

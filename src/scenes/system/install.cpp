@@ -1,0 +1,7 @@
+#include "scenes/system/install.hpp"
+
+namespace torva::system_views {
+
+void install() {}
+
+} // namespace torva::system_views

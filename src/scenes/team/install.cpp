@@ -1,0 +1,7 @@
+#include "scenes/team/install.hpp"
+
+namespace torva::team {
+
+void install() {}
+
+} // namespace torva::team

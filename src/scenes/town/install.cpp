@@ -1,0 +1,7 @@
+#include "scenes/town/install.hpp"
+
+namespace torva::town {
+
+void install() {}
+
+} // namespace torva::town

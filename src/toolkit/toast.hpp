@@ -1,0 +1,26 @@
+#pragma once
+
+#include "platform/display.hpp"
+
+namespace torva {
+
+struct NoticeOptions {
+    double fontSize = 10;
+    double y = screen::centerY;
+};
+
+/// The one toast line, above everything; a new one replaces the old.
+Group makeNotice(std::string_view text, const NoticeOptions& options = {});
+/// The older name of the toast.
+void makeNoticeWindow(std::string_view message);
+
+struct PaperNoticeOptions {
+    Point position = screen::center;
+    double time = 300;
+};
+
+/// The paper toast and its remover.
+Group _makeNotice(std::string_view text, const PaperNoticeOptions& options = {});
+void deleteNoticeWindow();
+
+} // namespace torva
