@@ -9,9 +9,15 @@ namespace torva {
 /// given. The object swallows every touch and tap. Calling it again replaces the actions.
 void Push(Node target, Action action, Action onLongPress = {});
 
+/// The action that a press would run now; empty when there is none.
+[[nodiscard]] Action pushFunc(Node target);
+
 /// A disabled object swallows touches without acting. May be set before `Push`.
 void setTouchFlag(Node target, bool enabled);
 [[nodiscard]] bool touchFlag(Node target);
+
+/// The scale that a press shrinks from, for an object whose own scale keeps moving. The repeated motions set it.
+void setBaseScale(Node target, double xScale, double yScale);
 
 /// Whether a press animation is running anywhere.
 [[nodiscard]] bool tapPushFlag();

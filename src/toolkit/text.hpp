@@ -36,6 +36,11 @@ public:
 /// A backslash followed by "n", and "￥ｎ", become line breaks.
 Text newText(Group parent, std::string_view text, const TextStyle& style = {});
 
+/// The form that `newText` takes when it is given an outline: always in the application's font, and white by default.
+Text _drawText(Group parent, std::string_view text, const TextStyle& style = {});
+/// `newText`, squeezed when the text is longer than that many bytes.
+Text flexibleLengthText(Group parent, std::string_view text, int maxBytes, const TextStyle& style = {});
+
 /// One character under the other, from y 0 downwards.
 Group verticalText(Group parent, std::string_view text, double size = 10, Color color = white);
 

@@ -23,4 +23,9 @@ struct PaperNoticeOptions {
 Group _makeNotice(std::string_view text, const PaperNoticeOptions& options = {});
 void deleteNoticeWindow();
 
+enum class InfoStyle { Message, Banner };
+
+/// A toast that stands for two seconds in the row below those already shown, above everything.
+void newInfomation(std::string_view text, InfoStyle style = InfoStyle::Message);
+
 } // namespace torva

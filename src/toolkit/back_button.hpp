@@ -1,0 +1,24 @@
+#pragma once
+
+#include "toolkit/image.hpp"
+
+namespace torva {
+
+/// The back button, in the screen's top left corner until it is moved. Without an action it only swallows touches.
+Image setBackButton(Group parent, Action action = {});
+
+/// Shows for a moment, above everything, that there is no going back.
+void drawBackBan();
+
+struct SceneBackButtonOptions {
+    std::string imgPath = "image/ui/SideUI_S06.png";
+    std::optional<double> x; ///< At the bottom right when not given.
+    std::optional<double> y;
+    bool slideIn = false;
+};
+
+/// The scene's back button on the layer `front_ui`, and its remover.
+Image makeBackButton(const SceneBackButtonOptions& options = {}, Action onPress = {});
+void delBackButton();
+
+} // namespace torva

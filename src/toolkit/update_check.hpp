@@ -1,0 +1,10 @@
+#pragma once
+
+#include "core/upcalls.hpp"
+
+namespace torva {
+
+/// When the server's files are newer than those last seen, says so and returns to the logo.
+void checkLoadFileTime(Owner owner);
+
+} // namespace torva
