@@ -16,7 +16,8 @@ void setHighlight(Node tab, bool on = true);
 /// their state, which the tabs keep alive, so the object need not be stored:
 ///
 ///     TabGroup tabs;
-///     tabs.add(layout["rankingTab"], [this] { showRanking(); }).add(layout["logTab"], [this] { showLog(); }).select(0);
+///     tabs.add(layout["rankingTab"], [this] { showRanking(); }).add(layout["logTab"], [this] { showLog();
+///     }).select(0);
 class TabGroup {
 public:
     TabGroup();
@@ -36,7 +37,8 @@ private:
     std::shared_ptr<State> state_;
 };
 
-/// A row of three text tabs of which the chosen one keeps its colour. Tabs are numbered from 1; 0 chooses none at first.
+/// A row of three text tabs of which the chosen one keeps its colour. Tabs are numbered from 1; 0 chooses none at
+/// first.
 Group setInventoryTabs(Group parent, const std::array<std::string, 3>& labels, std::function<void(int index)> onSelect,
                        int first = 0);
 
