@@ -1,0 +1,38 @@
+#pragma once
+
+#include "core/reply.hpp"
+#include "platform/owner.hpp"
+
+/// The one way to the game server, beneath `send`: the account suffix, the form body, resends, maintenance and the
+/// error window. Features use `Request` and `send`; this is for strings of another shape.
+namespace torva {
+
+struct RequestOptions {
+    std::string address; ///< The selected server's endpoint when empty.
+    bool loading = true; ///< Shows the loading indicator.
+    /// Runs when maintenance has swallowed the reply, once the alert is closed.
+    Action onDropped;
+};
+
+/// Without a callback the request is sent once and forgotten. Callbacks are not bound to any owner here.
+void getDBdata(std::string requestString, OnReply onReply = {}, RequestOptions options = {});
+
+/// The form encoding of a request string.
+[[nodiscard]] std::string escape(std::string_view text);
+
+/// Posts a form body as it stands, with the protocol's headers.
+namespace http {
+struct Response;
+}
+void postForm(std::string address, std::string body, std::function<void(const http::Response&)> onResponse);
+
+/// Hears the whole string of every request, suffix included, once however often it is resent automatically.
+void observeRequests(std::function<void(const std::string&)> observer);
+
+/// Opens a native alert with one "OK" in the slot `ALERT`; while it is open, no maintenance alert opens.
+void showRequestAlert(std::string_view title, std::string_view message, Action onClose = {});
+/// The network-error alert, which leads to the title.
+void NetworkErrorMessage();
+[[nodiscard]] std::string getServerErrorMessage();
+
+} // namespace torva
