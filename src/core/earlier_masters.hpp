@@ -1,17 +1,25 @@
 #pragma once
 
-#include "base/record.hpp"
+#include "core/local_database.hpp"
 
 /// The earlier generation's item and hero tables.
 namespace torva {
+
+/// Filled by the earlier generation.
+struct EarlierItemTexts {
+    Upcall<std::string(const Record& item)> makeDescription;
+    /// "sword", "blade" and so on for a weapon's type.
+    Upcall<std::string(int type)> weaponKey;
+};
 
 /// Maps from a record's number to the record.
 [[nodiscard]] Record& ITEMMASTER();
 [[nodiscard]] Record& HEROMASTER();
 
-/// For a number, that item; for a list whose first element is a selection, the list of the items that match. Records
-/// come with their description and type names, and no match gives one that is named "アイテム".
-[[nodiscard]] Record getITEMMASTER(const Record& numberOrSelection);
+/// Items come with their description and type names; no match gives one record that is named "アイテム".
+[[nodiscard]] Record getITEMMASTER(const Record& number);
+[[nodiscard]] std::vector<Record> getITEMMASTER(const std::vector<LocalCondition>& selection);
+
 /// For a number, that hero or "NoData"; for "all", the map of the playable ones.
 [[nodiscard]] Record getHEROMASTER(const Record& numberOrAll);
 

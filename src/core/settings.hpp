@@ -57,6 +57,7 @@ struct Settings {
     std::string language = "jp";        ///< Or "tw".
     std::string deviceCase = "android"; ///< Or "ios".
     int equipSaleMax = 10;
+    bool iapDataCheckFlag = false; ///< Keeps pending store transactions in a file.
     /// The device identifier; empty until the title has read it.
     std::string oudid;
 

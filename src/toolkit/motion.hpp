@@ -37,6 +37,8 @@ void repeateRotation(Node target, double period = 1500, Easing easing = Easing::
 
 /// Pulses the exposure up to the peak and back, until the filter is taken off. On a group it pulses all it holds.
 void flashing(Node target, double time = 600, double peak = 0.5);
+/// That many pulses, or `forever`, of an exposure filter that the object already has.
+void pulseExposure(Node target, double time, double peak, int count);
 /// Stops the pulses and takes the filter off.
 void flashingCancel(Node target);
 /// Stops the pulses and leaves the filter on, at exposure 0.

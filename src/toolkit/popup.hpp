@@ -34,6 +34,9 @@ public:
     [[nodiscard]] Node closeBt() const;
     /// The frame's edges, from the popup's centre.
     [[nodiscard]] Bounds pos() const;
+    /// The size that was asked for.
+    [[nodiscard]] double getWidth() const;
+    [[nodiscard]] double getHeight() const;
 
     /// Replaces what the close button does.
     void setCloseAction(Action action) const;

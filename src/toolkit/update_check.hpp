@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/upcalls.hpp"
+#include "platform/owner.hpp"
 
 namespace torva {
 
