@@ -10,11 +10,13 @@ struct Word {
 };
 
 constexpr Word words[] = {
-    {"gem", "ジェイル", "G"}, {"dia", "ジェイル", "G"}, {"gold", "銀貨", "J"}, {"money", "銀貨", "J"},
-    {"stamina", "スタミナ", "HP"}, {"exp", "EXP", ""}, {"team", "パーティ", ""}, {"party", "パーティ", ""},
-    {"teamlv", "パーティLv", ""}, {"partylv", "パーティLv", ""}, {"skill", "技", ""}, {"power", "総合力", "総合力"},
-    {"lv", "熟練度", "Lv"}, {"lvup", "LvUP", ""}, {"mix", "鍛錬", ""}, {"evoname", "昇華", ""}, {"evo", "昇華", ""},
-    {"crusadeCoin", "討伐P", ""}, {"friend", "助っ人", ""}, {"potion", "ハンマー", ""}, {"warfare", "闘技場", ""},
+    {"gem", "ジェイル", "G"},      {"dia", "ジェイル", "G"},      {"gold", "銀貨", "J"},
+    {"money", "銀貨", "J"},        {"stamina", "スタミナ", "HP"}, {"exp", "EXP", ""},
+    {"team", "パーティ", ""},      {"party", "パーティ", ""},     {"teamlv", "パーティLv", ""},
+    {"partylv", "パーティLv", ""}, {"skill", "技", ""},           {"power", "総合力", "総合力"},
+    {"lv", "熟練度", "Lv"},        {"lvup", "LvUP", ""},          {"mix", "鍛錬", ""},
+    {"evoname", "昇華", ""},       {"evo", "昇華", ""},           {"crusadeCoin", "討伐P", ""},
+    {"friend", "助っ人", ""},      {"potion", "ハンマー", ""},    {"warfare", "闘技場", ""},
     {"sizuku", "界の雫", ""},
 };
 

@@ -33,7 +33,8 @@ void addBand(Group parent, const Bands& bands, double side) {
     const Group band = newGroup(parent).at(0, 10 * side);
     const double diamondX = side * (bands.width / 2 - 30);
     const Shape diamond = newRect(band, bands.diamondSide, bands.diamondSide).at(diamondX, 0).rotated(45);
-    const Shape line = newRect(band, 1, 4).anchored(side < 0 ? anchor::left : anchor::right).at(diamondX - 20 * side, 0);
+    const Shape line =
+        newRect(band, 1, 4).anchored(side < 0 ? anchor::left : anchor::right).at(diamondX - 20 * side, 0);
     tween::to(diamond.filled(ornamentColor),
               {.time = 2000, .rotation = 405, .easing = Easing::OutCubic, .iterations = forever});
     tween::to(line.filled(ornamentColor), {.time = 1000, .width = bands.lineLength, .easing = Easing::OutExpo});
@@ -103,8 +104,9 @@ Group showAlertB(Owner owner, std::string_view message, const std::vector<std::s
     const Group dialog = newGroup(stage()).at(screen::center);
     touchOff(newRect(dialog, 1.5 * screen::width, 1.5 * screen::height).filled(black.withAlpha(0.5)));
     newRect(dialog, 1.5 * screen::width, bandHeight).filled(black.withAlpha(0.8));
-    newText(dialog, message,
-            {.size = 11, .color = white, .width = screen::width - 40, .height = bandHeight - 40, .align = Align::Center});
+    newText(
+        dialog, message,
+        {.size = 11, .color = white, .width = screen::width - 40, .height = bandHeight - 40, .align = Align::Center});
 
     const OnSelect select = owner.bind(std::move(onSelect));
     for (std::size_t i = 0; i < labels.size(); ++i) {

@@ -1,9 +1,9 @@
 #include "toolkit/message.hpp"
 
 #include "base/text_tools.hpp"
-#include "core/sound_player.hpp"
 #include "core/layers.hpp"
 #include "core/saved_files.hpp"
+#include "core/sound_player.hpp"
 #include "core/text_table.hpp"
 #include "platform/runtime.hpp"
 #include "platform/tween.hpp"
@@ -59,7 +59,8 @@ private:
         sheet_ = newGroup(root_);
         const Text text = newText(sheet_, page.text, {.size = 11, .color = white});
         text.at(page.position.value_or(window_.position()));
-        if (!page.navi.empty()) setImage(sheet_, "image/navi/" + page.navi + ".png").at(text.position() + Point{115, 50});
+        if (!page.navi.empty())
+            setImage(sheet_, "image/navi/" + page.navi + ".png").at(text.position() + Point{115, 50});
         for (const MessageButton& button : page.buttons)
             addButton(button, text);
     }
@@ -113,7 +114,8 @@ struct Answers {
 MessageButton answerButton(const std::string& label, const Answers& answers) {
     if (label == "はい" || label == "yes" || label == "ok" || label == "OK")
         return {.name = "image/ui/Search_BTN3.png", .text = answers.yes};
-    if (label == "いいえ" || label == "no" || label == "ng") return {.name = "image/ui/Search_BTN1.png", .text = answers.no};
+    if (label == "いいえ" || label == "no" || label == "ng")
+        return {.name = "image/ui/Search_BTN1.png", .text = answers.no};
     return {.name = "image/ui/Search_BTN2.png", .text = label};
 }
 

@@ -163,13 +163,15 @@ void pulseExposure(Node target, double time, double peak, int count) {
     stopPulse(target);
     if (count == 0 || !hasExposure(target)) return;
     const int left = count == forever ? forever : count - 1;
-    target.attach<Pulse>().running = tween::value(
-        target, 0, peak,
-        {.time = time, .easing = Easing::ContinuousLoop, .onComplete = [=] { pulseExposure(target, time, peak, left); }},
-        [target](double stops) {
-            // Another filter may have taken the exposure's place, and its amount means something else.
-            if (hasExposure(target)) target.setEffectAmount(stops);
-        });
+    target.attach<Pulse>().running = tween::value(target, 0, peak,
+                                                  {.time = time,
+                                                   .easing = Easing::ContinuousLoop,
+                                                   .onComplete = [=] { pulseExposure(target, time, peak, left); }},
+                                                  [target](double stops) {
+                                                      // Another filter may have taken the exposure's place, and its
+                                                      // amount means something else.
+                                                      if (hasExposure(target)) target.setEffectAmount(stops);
+                                                  });
 }
 
 void flashingCancel(Node target) {

@@ -134,7 +134,8 @@ Node Popup::closeBt() const {
 
 Bounds Popup::pos() const {
     const Node frame = window();
-    return Bounds::around({}, frame.alive() ? Size{frame.getWidth(), frame.getHeight()} : Size{getWidth(), getHeight()});
+    return Bounds::around({},
+                          frame.alive() ? Size{frame.getWidth(), frame.getHeight()} : Size{getWidth(), getHeight()});
 }
 
 double Popup::getWidth() const {

@@ -104,14 +104,16 @@ private:
         releaseFocus();
         sound().play("sound/document/se/se_tap.mp3");
         if (!action) return showScale(ownScale_);
-        perRun<PressSlots>().animation = onFrame(target_, [this, since = elapsedMs()] { animate(elapsedMs() - since); });
+        perRun<PressSlots>().animation =
+            onFrame(target_, [this, since = elapsedMs()] { animate(elapsedMs() - since); });
     }
 
     void animate(double time) {
         const Point base = baseScale.value_or(ownScale_);
         const Point shrunk = base * shrunkShare;
         if (time < shrinkTime) return showScale(between(base, shrunk, time / shrinkTime));
-        if (time < shrinkTime + springTime) return showScale(between(shrunk, ownScale_, (time - shrinkTime) / springTime));
+        if (time < shrinkTime + springTime)
+            return showScale(between(shrunk, ownScale_, (time - shrinkTime) / springTime));
         showScale(ownScale_);
         perRun<PressSlots>().animation.cancel();
         if (const Action pressed = action) pressed();

@@ -81,7 +81,10 @@ private:
         const Point corner{area_.right - style.inset, area_.top + style.offsetY};
         bar_ = newGroup(root_).withAlpha(overflows ? 1 : 0).shown(options_.scrollVisible);
         if (style.track)
-            newRect(bar_, style.width / 2, height()).anchored(anchor::top).at(corner.x + style.width / 2, corner.y).filled(black);
+            newRect(bar_, style.width / 2, height())
+                .anchored(anchor::top)
+                .at(corner.x + style.width / 2, corner.y)
+                .filled(black);
         thumb_ = newRoundedRect(bar_, style.width, length, 1).anchored(anchor::topLeft).at(corner).filled(grey(0.5));
         thumb_.setAlpha(range == 0 ? 0 : 1);
         thumbTravel_ = height() - length;

@@ -30,7 +30,11 @@ double outlineOffset(std::string_view text, const TextStyle& style) {
 }
 
 TextFormat formatOf(const TextStyle& style, std::string font) {
-    return {.font = std::move(font), .size = style.size, .width = style.width, .height = style.height, .align = style.align};
+    return {.font = std::move(font),
+            .size = style.size,
+            .width = style.width,
+            .height = style.height,
+            .align = style.align};
 }
 
 std::string fontOf(const TextStyle& style) {

@@ -73,11 +73,9 @@ private:
     void addCursor() {
         if (style_.pointHide) return;
         const Shape cursor = newRect(root_, 0.4 * style_.size, 0.9 * style_.size).anchored(anchor::left).withAlpha(0);
-        tween::to(cursor, {.time = 500,
-                           .alpha = 1,
-                           .easing = Easing::ContinuousLoop,
-                           .iterations = forever,
-                           .tag = style_.animTag});
+        tween::to(
+            cursor,
+            {.time = 500, .alpha = 1, .easing = Easing::ContinuousLoop, .iterations = forever, .tag = style_.animTag});
         tween::from(cursor.at(pen_.x, 0), {.time = transitionTime() / style_.speed, .x = 0, .tag = style_.animTag});
     }
 
