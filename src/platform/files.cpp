@@ -1,0 +1,120 @@
+#include "platform/files.hpp"
+
+#include "base/disk.hpp"
+#include "platform/log.hpp"
+#include "platform/runtime.hpp"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+
+namespace torva::files {
+namespace {
+
+namespace fs = std::filesystem;
+
+struct MissingFiles {
+    std::vector<std::string> names;
+};
+
+fs::path rootOf(Folder folder) {
+    const RuntimeOptions& options = Runtime::current().options();
+    switch (folder) {
+    case Folder::Resources: return options.resources;
+    case Folder::Documents: return options.data / "documents";
+    case Folder::Caches: return options.data / "caches";
+    case Folder::Temporary: break;
+    }
+    return options.data / "temporary";
+}
+
+/// The resources are read-only, as on a phone.
+std::optional<fs::path> writablePathOf(std::string_view name, Folder folder) {
+    return folder == Folder::Resources ? std::nullopt : pathOf(name, folder);
+}
+
+bool makeAll(const fs::path& folder) {
+    std::error_code error;
+    fs::create_directories(folder, error);
+    return !error;
+}
+
+} // namespace
+
+std::optional<fs::path> pathOf(std::string_view name, Folder folder) {
+    if (name.empty()) return rootOf(folder);
+    return disk::inside(rootOf(folder), name);
+}
+
+bool exists(std::string_view name, Folder folder) {
+    const auto path = pathOf(name, folder);
+    std::error_code error;
+    return !name.empty() && path && fs::exists(*path, error);
+}
+
+bool isFolder(std::string_view name, Folder folder) {
+    const auto path = pathOf(name, folder);
+    std::error_code error;
+    return path && fs::is_directory(*path, error);
+}
+
+std::optional<std::uintmax_t> sizeOf(std::string_view name, Folder folder) {
+    const auto path = pathOf(name, folder);
+    if (!path) return std::nullopt;
+    std::error_code error;
+    const std::uintmax_t size = fs::file_size(*path, error);
+    return error ? std::nullopt : std::optional(size);
+}
+
+std::optional<std::string> read(std::string_view name, Folder folder) {
+    const auto path = pathOf(name, folder);
+    std::error_code error;
+    return path && fs::is_regular_file(*path, error) ? disk::read(*path) : std::nullopt;
+}
+
+std::vector<std::string> list(std::string_view name, Folder folder) {
+    std::vector<std::string> names;
+    const auto path = pathOf(name, folder);
+    if (!path) return names;
+    std::error_code error;
+    for (fs::directory_iterator entry(*path, error), end; !error && entry != end; entry.increment(error))
+        names.push_back(entry->path().filename().string());
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+bool write(std::string_view name, Folder folder, std::string_view content) {
+    const auto path = writablePathOf(name, folder);
+    return !name.empty() && path && makeAll(path->parent_path()) && disk::replace(*path, content);
+}
+
+bool makeFolders(std::string_view name, Folder folder) {
+    const auto path = writablePathOf(name, folder);
+    return path && makeAll(*path);
+}
+
+bool remove(std::string_view name, Folder folder) {
+    const auto path = writablePathOf(name, folder);
+    std::error_code error;
+    // An empty name must not take the whole folder with it.
+    if (!path || fs::equivalent(*path, rootOf(folder), error)) return false;
+    const std::uintmax_t removed = fs::remove_all(*path, error);
+    return !error && removed > 0;
+}
+
+void excludeFromBackup(std::string_view name, Folder) {
+    print(fmt::format("backup: {} is left out", name));
+}
+
+void reportMissing(std::string_view name) {
+    auto& names = perRun<MissingFiles>().names;
+    if (std::find(names.begin(), names.end(), name) != names.end()) return;
+    names.emplace_back(name);
+    print(fmt::format("missing file: {}", name));
+}
+
+std::vector<std::string> takeMissing() {
+    return std::exchange(perRun<MissingFiles>().names, {});
+}
+
+} // namespace torva::files
