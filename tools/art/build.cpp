@@ -1,0 +1,179 @@
+#include "tools/art/build.hpp"
+
+#include "base/disk.hpp"
+#include "base/strings.hpp"
+#include "tools/art/hash.hpp"
+#include "tools/art/packs.hpp"
+#include "tools/art/styles.hpp"
+
+#include <algorithm>
+#include <atomic>
+#include <fmt/format.h>
+#include <fstream>
+#include <functional>
+#include <thread>
+
+namespace torva::art {
+namespace {
+
+namespace fs = std::filesystem;
+
+/// One line for each output that was up to date when the last run ended.
+constexpr std::string_view stampsFile = "stamps";
+
+struct Output {
+    /// Under the assets folder.
+    std::string path;
+    std::uint64_t stamp = 0;
+    std::function<bool(const fs::path&)> write;
+    bool current = false;
+
+    std::string stampLine() const { return fmt::format("{:016x} {}", stamp, path); }
+};
+
+/// Replaces the file in one step, as a running game may be reading it. It is not flushed: it can be made again.
+bool writeFile(const fs::path& file, const std::optional<std::string>& content) {
+    const fs::path partial = file.string() + ".partial";
+    if (!content || !(std::ofstream(partial, std::ios::binary) << *content << std::flush)) return false;
+    std::error_code error;
+    fs::rename(partial, file, error);
+    return !error;
+}
+
+void inParallel(const std::vector<Output*>& outputs, const std::function<void(Output&)>& work) {
+    std::atomic<std::size_t> next = 0;
+    std::vector<std::jthread> workers(std::min<std::size_t>(outputs.size(), std::max(1U, std::thread::hardware_concurrency())));
+    for (auto& worker : workers) {
+        worker = std::jthread([&] {
+            for (auto index = next++; index < outputs.size(); index = next++)
+                work(*outputs[index]);
+        });
+    }
+}
+
+class Builder {
+public:
+    Builder(fs::path assets, std::uint64_t version, Report& report)
+        : assets_(std::move(assets)), version_(version), report_(report) {}
+
+    int build(const Catalog& catalog) {
+        for (const auto& [path, asset] : catalog.game)
+            planGameFile(path, asset);
+        for (const auto& [path, asset] : catalog.server)
+            planFile("server/", path, asset);
+        planPacks();
+        markCurrentOutputs();
+        removeUnlisted();
+
+        const auto rewrittenPacks = stalePackNames();
+        // Saved before as well as after, so that an interrupted run leaves no stamp on a file that it changed.
+        saveStamps();
+        const int files = writeStale(files_);
+        if (!report_.errors.empty()) return files;
+        const int packs = writeStale(packFiles_);
+        if (!writePackIndex(packs_, rewrittenPacks, assets_ / "packs")) report_.errors.push_back("cannot write the pack index");
+        if (report_.errors.empty()) saveStamps();
+        return files + packs;
+    }
+
+private:
+    void planGameFile(const std::string& path, const Asset& asset) {
+        const bool download = contains(path, "/document/") && !asset.recipe.style.empty();
+        if (!download || asset.recipe.has("ship")) planFile("shipped/", path, asset);
+        if (download) addToPack(packs_, path, asset.recipe, planFile("downloads/", path, asset));
+    }
+
+    std::uint64_t planFile(const std::string& folder, const std::string& path, const Asset& asset) {
+        const auto stamp = asset.source.empty() ? hashOf(asset.recipe.describe(), version_) : stampOf(asset.source);
+        files_.push_back({folder + path, stamp, [&path, &asset](const fs::path& file) {
+                              return writeFile(file, asset.source.empty() ? render(path, asset.recipe) : disk::read(asset.source));
+                          }});
+        return stamp;
+    }
+
+    static std::uint64_t stampOf(const fs::path& source) {
+        std::error_code error;
+        return hashOf(fmt::format("{} {} {}", source.string(), fs::file_size(source, error),
+                                  fs::last_write_time(source, error).time_since_epoch().count()));
+    }
+
+    void planPacks() {
+        for (const auto& [name, pack] : packs_)
+            packFiles_.push_back({"packs/" + name, pack.stamp, [this, &pack = pack](const fs::path& file) {
+                                      return writePack(pack, assets_ / "downloads", file);
+                                  }});
+    }
+
+    void markCurrentOutputs() {
+        savedStamps_ = disk::read(assets_ / stampsFile).value_or("");
+        const auto lines = explode("\n", savedStamps_);
+        const std::set<std::string> stamps(lines.begin(), lines.end());
+        std::error_code error;
+        for (auto* outputs : {&files_, &packFiles_})
+            for (Output& output : *outputs)
+                output.current = stamps.contains(output.stampLine()) && fs::exists(assets_ / output.path, error);
+    }
+
+    void removeUnlisted() {
+        std::set<std::string> listed{assets_ / "packs/index.json"};
+        for (const auto* outputs : {&files_, &packFiles_})
+            for (const Output& output : *outputs)
+                listed.insert(assets_ / output.path);
+        std::error_code error;
+        for (const char* name : {"shipped", "downloads", "packs", "server"}) {
+            fs::create_directories(assets_ / name, error);
+            std::vector<fs::path> unlisted;
+            for (const auto& entry : fs::recursive_directory_iterator(assets_ / name, error))
+                if (!listed.contains(entry.path())) unlisted.push_back(entry.path());
+            // Deepest first, so that emptied folders go too; removing a folder that still holds files just fails.
+            std::for_each(unlisted.rbegin(), unlisted.rend(), [&](const fs::path& path) { fs::remove(path, error); });
+        }
+    }
+
+    std::set<std::string> stalePackNames() const {
+        std::set<std::string> names;
+        for (const Output& pack : packFiles_)
+            if (!pack.current) names.insert(fs::path(pack.path).filename());
+        return names;
+    }
+
+    int writeStale(std::vector<Output>& outputs) {
+        std::vector<Output*> stale;
+        std::error_code error;
+        for (Output& output : outputs) {
+            if (output.current) continue;
+            fs::create_directories((assets_ / output.path).parent_path(), error);
+            stale.push_back(&output);
+        }
+        inParallel(stale, [this](Output& output) { output.current = output.write(assets_ / output.path); });
+        for (const Output* output : stale)
+            if (!output->current) report_.errors.push_back("cannot write " + (assets_ / output->path).string());
+        return static_cast<int>(stale.size());
+    }
+
+    void saveStamps() {
+        std::string stamps;
+        for (const auto* outputs : {&files_, &packFiles_})
+            for (const Output& output : *outputs)
+                if (output.current) stamps += output.stampLine() + "\n";
+        if (stamps != savedStamps_ && !writeFile(assets_ / stampsFile, stamps))
+            report_.errors.push_back("cannot write in " + assets_.string());
+        savedStamps_ = stamps;
+    }
+
+    fs::path assets_;
+    std::uint64_t version_;
+    Report& report_;
+    std::vector<Output> files_;
+    std::vector<Output> packFiles_;
+    Packs packs_;
+    std::string savedStamps_;
+};
+
+} // namespace
+
+int buildAssets(const Catalog& catalog, const fs::path& assets, std::uint64_t generatorVersion, Report& report) {
+    return Builder(assets, generatorVersion, report).build(catalog);
+}
+
+} // namespace torva::art
