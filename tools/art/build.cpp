@@ -42,7 +42,8 @@ bool writeFile(const fs::path& file, const std::optional<std::string>& content) 
 
 void inParallel(const std::vector<Output*>& outputs, const std::function<void(Output&)>& work) {
     std::atomic<std::size_t> next = 0;
-    std::vector<std::jthread> workers(std::min<std::size_t>(outputs.size(), std::max(1U, std::thread::hardware_concurrency())));
+    std::vector<std::jthread> workers(
+        std::min<std::size_t>(outputs.size(), std::max(1U, std::thread::hardware_concurrency())));
     for (auto& worker : workers) {
         worker = std::jthread([&] {
             for (auto index = next++; index < outputs.size(); index = next++)
@@ -71,7 +72,8 @@ public:
         const int files = writeStale(files_);
         if (!report_.errors.empty()) return files;
         const int packs = writeStale(packFiles_);
-        if (!writePackIndex(packs_, rewrittenPacks, assets_ / "packs")) report_.errors.push_back("cannot write the pack index");
+        if (!writePackIndex(packs_, rewrittenPacks, assets_ / "packs"))
+            report_.errors.push_back("cannot write the pack index");
         if (report_.errors.empty()) saveStamps();
         return files + packs;
     }
@@ -86,7 +88,8 @@ private:
     std::uint64_t planFile(const std::string& folder, const std::string& path, const Asset& asset) {
         const auto stamp = asset.source.empty() ? hashOf(asset.recipe.describe(), version_) : stampOf(asset.source);
         files_.push_back({folder + path, stamp, [&path, &asset](const fs::path& file) {
-                              return writeFile(file, asset.source.empty() ? render(path, asset.recipe) : disk::read(asset.source));
+                              return writeFile(file, asset.source.empty() ? render(path, asset.recipe)
+                                                                          : disk::read(asset.source));
                           }});
         return stamp;
     }

@@ -68,7 +68,8 @@ private:
 
     void addServerFiles(const fs::path& feature) {
         const auto add = [&](const fs::path& file, const fs::path& base) {
-            catalog_.server[feature.filename() / file.lexically_relative(base)] = {.source = file, .origin = nameOf(file)};
+            catalog_.server[feature.filename() / file.lexically_relative(base)] = {.source = file,
+                                                                                   .origin = nameOf(file)};
         };
         for (const auto& file : filesUnder(feature / "server"))
             add(file, feature / "server");

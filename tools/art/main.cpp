@@ -42,7 +42,8 @@ void draw(const std::string& file, const std::string& line, Report& report) {
     const std::string error = recipe ? checkRecipe(file, *recipe) : "not a recipe: " + line;
     if (!error.empty()) return report.errors.push_back(error);
     const auto bytes = render(file, *recipe);
-    if (!bytes || !disk::replace(std::filesystem::absolute(file), *bytes)) report.errors.push_back("cannot write " + file);
+    if (!bytes || !disk::replace(std::filesystem::absolute(file), *bytes))
+        report.errors.push_back("cannot write " + file);
 }
 
 } // namespace

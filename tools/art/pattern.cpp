@@ -44,7 +44,8 @@ Choices listedChoices(std::string_view list) {
         }
         const std::int64_t first = Record(ends.front()).integer(-1);
         const std::int64_t last = Record(ends.back()).integer(-1);
-        if (first < 0 || last < first || last - first > std::int64_t{mostMatches}) return {.error = "bad range " + item};
+        if (first < 0 || last < first || last - first > std::int64_t{mostMatches})
+            return {.error = "bad range " + item};
         for (auto number = first; number <= last; ++number)
             choices.list.push_back({padded(std::to_string(number), ends.front().size())});
     }

@@ -42,7 +42,9 @@ std::uint64_t Recipe::seed() const {
 std::string Recipe::describe() const {
     std::string line = width > 0 ? fmt::format("{}x{} {}", width, height, style) : style;
     for (const auto& [option, value] : options)
-        line += value.empty() ? " " + option : fmt::format(contains(value, " ") ? fmt::runtime(" {}='{}'") : fmt::runtime(" {}={}"), option, value);
+        line += value.empty() ? " " + option
+                              : fmt::format(contains(value, " ") ? fmt::runtime(" {}='{}'") : fmt::runtime(" {}={}"),
+                                            option, value);
     return line;
 }
 

@@ -7,8 +7,8 @@
 #include <charconv>
 #include <cmath>
 #include <numbers>
-#include <utility>
 #include <pango/pangocairo.h>
+#include <utility>
 
 namespace torva::art {
 namespace {
@@ -196,7 +196,8 @@ Canvas& Canvas::letters(std::string_view text, Box box, Lettering lettering) {
     // A dot or a dash is measured as a capital is, so that it keeps its size and its place on the line.
     const bool small = ink.height < 0.8 * capitalHeight;
     const double height = small ? capitalHeight : ink.height;
-    const double middle = small ? pango_units_to_double(pango_layout_get_baseline(layout)) - capitalHeight / 2 : ink.y + height / 2;
+    const double middle =
+        small ? pango_units_to_double(pango_layout_get_baseline(layout)) - capitalHeight / 2 : ink.y + height / 2;
     const double scaleY = std::min({lettering.size / layoutSize, box.height / height, box.width / width / narrowest});
     const double scaleX = std::min(scaleY, box.width / width);
     const double centre = box.x + width * scaleX / 2 + (box.width - width * scaleX) * lettering.align;
@@ -220,7 +221,8 @@ void Canvas::use(const Ink& ink) {
                                    : cairo_pattern_create_radial(ink.x0, ink.y0, 0, ink.x0, ink.y0, ink.x1 - ink.x0);
     double stop = 0;
     for (const Color& color : ink.colors)
-        cairo_pattern_add_color_stop_rgba(pattern, stop++ / static_cast<double>(ink.colors.size() - 1), color.r, color.g, color.b, color.a);
+        cairo_pattern_add_color_stop_rgba(pattern, stop++ / static_cast<double>(ink.colors.size() - 1), color.r,
+                                          color.g, color.b, color.a);
     cairo_set_source(cairo_, pattern);
     cairo_pattern_destroy(pattern);
 }

@@ -86,7 +86,8 @@ void drawBubble(Sheet& sheet) {
 }
 
 void drawWord(Sheet& sheet) {
-    sheet.wordArt(sheet.caption(), sheet.area(), sheet.color(theme::gold), {.size = sheet.recipe.number("size", 1000), .slanted = true});
+    sheet.wordArt(sheet.caption(), sheet.area(), sheet.color(theme::gold),
+                  {.size = sheet.recipe.number("size", 1000), .slanted = true});
 }
 
 void drawDigit(Sheet& sheet) {
@@ -100,7 +101,12 @@ void drawLogo(Sheet& sheet) {
     const Box crest = box.part(0.3, 0.02, 0.4, 0.96);
     drawGlyph(sheet, *sheet.glyph("gear"), crest, darker(color, 0.55).withAlpha(0.85));
     sheet.at(box.middleX(), box.height * 0.74, box.width / 200, box.height / 100, 0, [&] {
-        sheet.mirrored([&] { sheet.path("M0 -3H97L90 4H42L37 18H0Z").fill(theme::ink.withAlpha(0.9)).path("M0 -3H97L94 0H0Z").fill(color); });
+        sheet.mirrored([&] {
+            sheet.path("M0 -3H97L90 4H42L37 18H0Z")
+                .fill(theme::ink.withAlpha(0.9))
+                .path("M0 -3H97L94 0H0Z")
+                .fill(color);
+        });
     });
     sheet.wordArt(sheet.caption(), box.part(0.03, 0.14, 0.94, 0.56), color);
     sheet.letters(sheet.recipe.text("sub"), box.part(0.33, 0.78, 0.34, 0.1)).fill(theme::gold);
@@ -114,15 +120,19 @@ void drawDial(Sheet& sheet) {
             sheet.arc(50, 50, 47, third * 120, third * 120 + 84);
         sheet.stroke(color, 2.6);
         for (int tick = 0; tick < 36; ++tick)
-            sheet.at(50, 50, 1, 1, tick * 10, [&] { sheet.move(43, 0).line(tick % 3 == 0 ? 38.5 : 41, 0).stroke(color.withAlpha(0.8), 0.7); });
+            sheet.at(50, 50, 1, 1, tick * 10,
+                     [&] { sheet.move(43, 0).line(tick % 3 == 0 ? 38.5 : 41, 0).stroke(color.withAlpha(0.8), 0.7); });
         sheet.label({27, 27, 46, 46}, color);
     });
 }
 
 constexpr ImageStyle styles[] = {
-    {"glyph", drawPictogram}, {"object", drawObject}, {"item", drawItem},     {"emblem", drawEmblem, "hex shield circle"},
-    {"badge", drawBadge},     {"stamp", drawStamp},   {"bubble", drawBubble}, {"word", drawWord},
-    {"digit", drawDigit},     {"logo", drawLogo},     {"dial", drawDial},
+    {"glyph", drawPictogram}, {"object", drawObject},
+    {"item", drawItem},       {"emblem", drawEmblem, "hex shield circle"},
+    {"badge", drawBadge},     {"stamp", drawStamp},
+    {"bubble", drawBubble},   {"word", drawWord},
+    {"digit", drawDigit},     {"logo", drawLogo},
+    {"dial", drawDial},
 };
 
 } // namespace

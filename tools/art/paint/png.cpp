@@ -12,12 +12,14 @@ using namespace std::string_view_literals;
 using Pixel = std::array<Bytef, 4>;
 
 std::string bigEndian(std::size_t value) {
-    return {static_cast<char>(value >> 24), static_cast<char>(value >> 16), static_cast<char>(value >> 8), static_cast<char>(value)};
+    return {static_cast<char>(value >> 24), static_cast<char>(value >> 16), static_cast<char>(value >> 8),
+            static_cast<char>(value)};
 }
 
 std::string chunk(std::string_view type, std::string_view data) {
     const std::string body = std::string(type).append(data);
-    return bigEndian(data.size()) + body + bigEndian(crc32_z(0, reinterpret_cast<const Bytef*>(body.data()), body.size()));
+    return bigEndian(data.size()) + body +
+           bigEndian(crc32_z(0, reinterpret_cast<const Bytef*>(body.data()), body.size()));
 }
 
 Pixel straightRgba(std::uint32_t argb) {

@@ -43,7 +43,8 @@ void Sheet::wordArt(std::string_view text, Box box, Color color, Lettering lette
     const double lines = static_cast<double>(explode("\n", text).size());
     const double edge = std::clamp(std::min(box.height / lines, lettering.size) * 0.075, 1.4, 7.0);
     const Box inner = box.inset(edge * 1.6);
-    letters(text, {inner.x, inner.y + edge * 0.5, inner.width, inner.height}, lettering).stroke(theme::ink.withAlpha(0.5), edge * 2);
+    letters(text, {inner.x, inner.y + edge * 0.5, inner.width, inner.height}, lettering)
+        .stroke(theme::ink.withAlpha(0.5), edge * 2);
     letters(text, inner, lettering).stroke(darker(color, 0.82), edge * 2);
     fill(Ink::down(inner.y, inner.bottom(), {white, lighter(color, 0.7), color, darker(color, 0.12)}));
 }

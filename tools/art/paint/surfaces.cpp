@@ -113,7 +113,8 @@ void drawBand(Sheet& sheet) {
     const Color color = sheet.color(theme::accent);
     sheet.faded(Ink::across(0, box.width, {transparent, white, white, white, white, transparent}), [&] {
         const Color face = mix(theme::ground, color, 0.25);
-        sheet.box(box).fill(Ink::down(0, box.height, {face.withAlpha(0.9), theme::ground.withAlpha(0.9), face.withAlpha(0.9)}));
+        sheet.box(box).fill(
+            Ink::down(0, box.height, {face.withAlpha(0.9), theme::ground.withAlpha(0.9), face.withAlpha(0.9)}));
         sheet.box({0, 0, box.width, 2}).box({0, box.height - 2, box.width, 2}).fill(color);
     });
     sheet.label(box.inset(box.width * 0.15, box.height * 0.22));
@@ -140,7 +141,9 @@ void drawFrame(Sheet& sheet) {
     const Color color = sheet.color(theme::accent);
     outline(sheet, box, "round");
     sheet.stroke(darker(color, 0.7).withAlpha(0.8), width * 1.7);
-    sheet.stroke(Ink::linear(0, 0, box.width, box.height, {lighter(color, 0.7), color, lighter(color, 0.4), darker(color, 0.2)}), width);
+    sheet.stroke(
+        Ink::linear(0, 0, box.width, box.height, {lighter(color, 0.7), color, lighter(color, 0.4), darker(color, 0.2)}),
+        width);
 }
 
 void drawSlot(Sheet& sheet) {
