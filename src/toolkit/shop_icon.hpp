@@ -1,0 +1,17 @@
+#pragma once
+
+#include "base/record.hpp"
+#include "platform/node.hpp"
+
+namespace torva {
+
+struct ShopIconOffer {
+    int currency = 0; ///< An item number.
+    double price = 0;
+    double count = 0;
+};
+
+/// The earlier generation's shop tile: an item with its price beneath.
+Group newShopIcon(Group parent, const Record& no, const ShopIconOffer& offer);
+
+} // namespace torva
