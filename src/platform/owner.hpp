@@ -31,6 +31,8 @@ public:
     [[nodiscard]] static Owner application();
 
     [[nodiscard]] bool alive() const;
+    /// The display object, when the owner is one; otherwise an id that names nothing.
+    [[nodiscard]] NodeId node() const;
 
     /// The callback, made to do nothing when it is empty or this owner has gone.
     template <class Callback>

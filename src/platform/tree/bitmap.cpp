@@ -1,0 +1,98 @@
+#include "platform/tree/bitmap.hpp"
+
+#include <SDL_image.h>
+#include <algorithm>
+#include <memory>
+
+namespace torva::detail {
+namespace {
+
+using Surface = std::unique_ptr<SDL_Surface, decltype([](SDL_Surface* surface) { SDL_FreeSurface(surface); })>;
+
+constexpr std::string_view pngStart{"\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16};
+constexpr std::string_view jpegStart = "\xff\xd8\xff";
+constexpr int jpegQuality = 92;
+
+bool isSound(Size size) {
+    return std::min(size.width, size.height) >= 1 && std::max(size.width, size.height) <= Bitmap::largestSide;
+}
+
+std::optional<Size> pngSize(std::string_view file) {
+    if (!file.starts_with(pngStart) || file.size() < pngStart.size() + 8) return std::nullopt;
+    const auto number = [file](std::size_t offset) {
+        double value = 0;
+        for (const char byte : file.substr(offset, 4)) value = value * 256 + static_cast<unsigned char>(byte);
+        return value;
+    };
+    const Size size{number(pngStart.size()), number(pngStart.size() + 4)};
+    return isSound(size) ? std::optional(size) : std::nullopt;
+}
+
+Size sizeOf(const SDL_Surface& surface) {
+    return {static_cast<double>(surface.w), static_cast<double>(surface.h)};
+}
+
+Surface load(std::string_view file) {
+    if (!pngSize(file) && !file.starts_with(jpegStart)) return nullptr;
+    Surface surface(IMG_Load_RW(SDL_RWFromConstMem(file.data(), static_cast<int>(file.size())), SDL_TRUE));
+    return surface && isSound(sizeOf(*surface)) ? std::move(surface) : nullptr;
+}
+
+void straightenAlpha(Bitmap& bitmap) {
+    for (std::uint8_t *pixel = bitmap.at(0, 0), *end = bitmap.at(0, bitmap.height); pixel != end; pixel += Bitmap::channels) {
+        if (pixel[3] == 0 || pixel[3] == 255) continue;
+        for (int channel = 0; channel < 3; ++channel) pixel[channel] = static_cast<std::uint8_t>(std::min(255, pixel[channel] * 255 / pixel[3]));
+    }
+}
+
+} // namespace
+
+Bitmap::Bitmap(int width, int height) : width(width), height(height), bytes(static_cast<std::size_t>(width * height * channels)) {}
+
+bool Bitmap::isOpaque() const {
+    for (const std::uint8_t *pixel = at(0, 0), *end = at(0, height); pixel != end; pixel += channels)
+        if (pixel[3] != 255) return false;
+    return true;
+}
+
+std::optional<Size> sizeOfImage(std::string_view file) {
+    if (const std::optional<Size> size = pngSize(file)) return size;
+    const Surface surface = load(file);
+    return surface ? std::optional(sizeOf(*surface)) : std::nullopt;
+}
+
+std::optional<Bitmap> decodeImage(std::string_view file) {
+    const Surface loaded = load(file);
+    const Surface straight(loaded ? SDL_ConvertSurfaceFormat(loaded.get(), SDL_PIXELFORMAT_ARGB8888, 0) : nullptr);
+    if (!straight) return std::nullopt;
+
+    Bitmap bitmap(straight->w, straight->h);
+    if (SDL_PremultiplyAlpha(bitmap.width, bitmap.height, SDL_PIXELFORMAT_ARGB8888, straight->pixels, straight->pitch,
+                             SDL_PIXELFORMAT_ARGB8888, straight->pixels, straight->pitch) != 0 ||
+        SDL_ConvertPixels(bitmap.width, bitmap.height, SDL_PIXELFORMAT_ARGB8888, straight->pixels, straight->pitch,
+                          SDL_PIXELFORMAT_RGBA32, bitmap.bytes.data(), bitmap.width * Bitmap::channels) != 0)
+        return std::nullopt;
+    return bitmap;
+}
+
+std::optional<std::string> encodeImage(Bitmap bitmap, ImageFormat format) {
+    // A JPEG has no alpha, and premultiplied colours are the picture over black.
+    if (format == ImageFormat::Png) straightenAlpha(bitmap);
+    const Surface surface(SDL_CreateRGBSurfaceWithFormatFrom(bitmap.bytes.data(), bitmap.width, bitmap.height, 32,
+                                                             bitmap.width * Bitmap::channels, SDL_PIXELFORMAT_RGBA32));
+    if (!surface) return std::nullopt;
+
+    std::string file;
+    SDL_RWops sink{};
+    sink.hidden.unknown.data1 = &file;
+    sink.seek = [](SDL_RWops*, Sint64, int) -> Sint64 { return 0; };
+    sink.write = [](SDL_RWops* self, const void* data, std::size_t size, std::size_t count) {
+        static_cast<std::string*>(self->hidden.unknown.data1)->append(static_cast<const char*>(data), size * count);
+        return count;
+    };
+    const int status = format == ImageFormat::Png ? IMG_SavePNG_RW(surface.get(), &sink, SDL_FALSE)
+                                                  : IMG_SaveJPG_RW(surface.get(), &sink, SDL_FALSE, jpegQuality);
+    return status == 0 ? std::optional(std::move(file)) : std::nullopt;
+}
+
+} // namespace torva::detail

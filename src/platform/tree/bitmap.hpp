@@ -1,0 +1,38 @@
+#pragma once
+
+#include "base/geometry.hpp"
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace torva::detail {
+
+/// Pixels in memory: red, green, blue and alpha, premultiplied, from the top row down.
+struct Bitmap {
+    static constexpr int channels = 4;
+    /// Larger pictures are refused, since a few bytes of header can ask for any amount of memory.
+    static constexpr int largestSide = 8192;
+
+    Bitmap() = default;
+    Bitmap(int width, int height);
+
+    [[nodiscard]] std::uint8_t* at(int x, int y) { return bytes.data() + (y * width + x) * channels; }
+    [[nodiscard]] const std::uint8_t* at(int x, int y) const { return bytes.data() + (y * width + x) * channels; }
+    [[nodiscard]] bool isOpaque() const;
+
+    int width = 0;
+    int height = 0;
+    std::vector<std::uint8_t> bytes;
+};
+
+enum class ImageFormat { Png, Jpeg };
+
+/// For a PNG this reads only the header.
+[[nodiscard]] std::optional<Size> sizeOfImage(std::string_view file);
+[[nodiscard]] std::optional<Bitmap> decodeImage(std::string_view file);
+[[nodiscard]] std::optional<std::string> encodeImage(Bitmap bitmap, ImageFormat format);
+
+} // namespace torva::detail

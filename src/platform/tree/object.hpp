@@ -1,0 +1,102 @@
+#pragma once
+
+#include "platform/display.hpp"
+
+#include <variant>
+
+namespace torva::detail {
+
+struct Figure;
+struct TextLayout;
+
+/// What an object shows; nothing for a group. It is never changed but replaced, so a capture may share it.
+using Body = std::variant<std::monostate, Texture, std::shared_ptr<const Figure>, std::shared_ptr<const TextLayout>,
+                          std::shared_ptr<const std::vector<MeshPart>>>;
+
+struct MaskImage {
+    Texture texture;
+    Transform placement; ///< From the mask's unit square to the coordinates of what it masks.
+    bool showOutside = false;
+};
+
+/// Listeners are shared, so that one that is running survives its own removal.
+template <class Listener>
+using Listeners = std::vector<std::shared_ptr<const Listener>>;
+
+/// The display object behind a `Node`.
+struct Object {
+    NodeId id;
+    Object* parent = nullptr;
+    std::vector<Object*> children;
+
+    Point position;
+    double xScale = 1;
+    double yScale = 1;
+    double rotation = 0;
+    Point anchor = anchor::center;
+
+    Body body;
+    Bounds box;          ///< Of the body, in its own coordinates.
+    double overhang = 0; ///< How far a stroke or an outline is drawn beyond the box.
+    bool anchored = true;
+
+    bool visible = true;
+    Blend blend = Blend::Normal;
+    double alpha = 1;
+    Color fill;
+    std::shared_ptr<const Effect> effect;
+    std::unique_ptr<MaskImage> mask;
+    std::optional<Bounds> clip;
+    /// A box around all that a group draws, kept until something in it moves, so that it can be culled as one.
+    mutable std::optional<Bounds> knownReach;
+
+    std::uint64_t serial = 0; ///< Counts up with every object made.
+    bool alwaysHitTestable = false;
+    bool passesTouches = false;
+    bool tweensProtected = false;
+    std::string name;
+    Listeners<TouchListener> touchListeners;
+    Listeners<TapListener> tapListeners;
+    std::vector<Action> removalActions;
+    std::vector<std::pair<std::type_index, std::shared_ptr<void>>> attachments;
+
+    [[nodiscard]] bool isGroup() const { return body.index() == 0; }
+    [[nodiscard]] bool shows() const { return visible && alpha > 0; }
+    [[nodiscard]] bool listens() const { return !touchListeners.empty() || !tapListeners.empty(); }
+    /// Null when the body is of another kind.
+    template <class Kind>
+    [[nodiscard]] const Kind* bodyAs() const {
+        const auto* held = std::get_if<std::shared_ptr<const Kind>>(&body);
+        return held ? held->get() : nullptr;
+    }
+
+    [[nodiscard]] Transform toParent() const;
+    [[nodiscard]] Transform toContent() const;
+    /// The body's box in the object's coordinates, where the anchor is the origin.
+    [[nodiscard]] Bounds anchoredBox() const;
+    /// The upright box around the object once it is mapped; an empty group is the point at its origin.
+    [[nodiscard]] Bounds boundsUnder(const Transform& transform) const;
+    /// In the object's coordinates, and possibly larger than what is drawn.
+    [[nodiscard]] Bounds reach() const;
+
+    void setBody(Body newBody, const Bounds& newBox, double newOverhang = 0);
+    /// To be called after any change of place or size.
+    void moved() const;
+};
+
+/// Null when the object has been removed.
+[[nodiscard]] Object* objectOf(NodeId id);
+
+[[nodiscard]] Bounds boundsOf(const std::vector<Point>& points);
+[[nodiscard]] constexpr Bounds grown(const Bounds& box, double margin) {
+    return {box.left - margin, box.top - margin, box.right + margin, box.bottom + margin};
+}
+/// The map from the unit square to the box.
+[[nodiscard]] constexpr Transform unitSquareTo(const Bounds& box) {
+    return {box.width(), 0, 0, box.height(), box.left, box.top};
+}
+
+inline constexpr Bounds unitSquare{0, 0, 1, 1};
+inline constexpr Bounds screenBox{0, 0, screen::width, screen::height};
+
+} // namespace torva::detail

@@ -1,0 +1,51 @@
+#pragma once
+
+#include "platform/tree/bitmap.hpp"
+#include "platform/tree/display_list.hpp"
+
+#include <map>
+
+namespace torva {
+
+/// A picture whose pixels are not worked out until they are needed: a file still encoded, or a capture still a list.
+class TextureData {
+public:
+    TextureData(std::string path, std::string file, Size size);
+    explicit TextureData(detail::DisplayList capture);
+
+    [[nodiscard]] const std::string& path() const { return path_; }
+    [[nodiscard]] Size size() const { return size_; }
+    [[nodiscard]] std::size_t memoryBytes() const;
+
+    /// A damaged file gives one transparent pixel.
+    [[nodiscard]] detail::Bitmap decode() const;
+    /// Gives up a capture's list, and with it the pictures that it shows, to the one who draws it.
+    [[nodiscard]] std::optional<detail::DisplayList> takeCapture() { return std::exchange(capture_, std::nullopt); }
+    /// Whether, as a mask, it is open at that point of its unit square.
+    [[nodiscard]] bool isLightAt(Point point);
+
+private:
+    std::string path_;
+    std::string file_;
+    Size size_;
+    std::optional<detail::DisplayList> capture_;
+    std::optional<detail::Bitmap> maskPixels_;
+};
+
+namespace detail {
+
+/// The picture files that have been read. Those that nothing holds are kept too, up to a budget.
+class TextureCache {
+public:
+    [[nodiscard]] Texture load(std::string_view path, Folder folder);
+    void forget(std::string_view path, Folder folder);
+    void dropUnused();
+    [[nodiscard]] std::size_t memoryBytes() const;
+
+private:
+    std::map<std::pair<Folder, std::string>, Texture> textures_;
+    std::size_t bytesSinceDrop_ = 0;
+};
+
+} // namespace detail
+} // namespace torva
