@@ -89,7 +89,9 @@ Sprite capture(Group parent, Node subject, bool opaque) {
 
 } // namespace
 
-Group stage() { return Group(world().tree.stage().id); }
+Group stage() {
+    return Group(world().tree.stage().id);
+}
 
 Group newGroup(Group parent) {
     return make<Group>(parent, [](Object&) {});
@@ -109,16 +111,21 @@ Shape Shape::stroked(double width, Color color) const {
 
 void Shape::resize(double width, double height) const {
     const Figure* figure = bodyOf<Figure>(*this);
-    if (figure && figure->kind == Figure::Kind::Rectangle) showRectangle(*objectOf(id()), width, height, figure->cornerRadius);
+    if (figure && figure->kind == Figure::Kind::Rectangle)
+        showRectangle(*objectOf(id()), width, height, figure->cornerRadius);
 }
 
-Shape newRect(Group parent, double width, double height) { return newRoundedRect(parent, width, height, 0); }
+Shape newRect(Group parent, double width, double height) {
+    return newRoundedRect(parent, width, height, 0);
+}
 
 Shape newRoundedRect(Group parent, double width, double height, double radius) {
     return make<Shape>(parent, [&](Object& object) { showRectangle(object, width, height, radius); });
 }
 
-Shape newCircle(Group parent, double radius) { return newRoundedRect(parent, 2 * radius, 2 * radius, radius); }
+Shape newCircle(Group parent, double radius) {
+    return newRoundedRect(parent, 2 * radius, 2 * radius, radius);
+}
 
 Shape newPolygon(Group parent, const std::vector<Point>& corners) {
     return make<Shape>(parent, [&](Object& object) { showOutline(object, detail::polygonFigure(corners)); });
@@ -132,13 +139,21 @@ Shape newLine(Group parent, const std::vector<Point>& points, double width, Colo
     return line.at(points.empty() ? Point{} : points.front()).filled(color);
 }
 
-Texture loadTexture(std::string_view path, Folder folder) { return world().textures.load(path, folder); }
+Texture loadTexture(std::string_view path, Folder folder) {
+    return world().textures.load(path, folder);
+}
 
-Size sizeOf(const Texture& texture) { return texture ? texture->size() : Size{}; }
+Size sizeOf(const Texture& texture) {
+    return texture ? texture->size() : Size{};
+}
 
-std::size_t textureMemoryBytes() { return world().textures.memoryBytes(); }
+std::size_t textureMemoryBytes() {
+    return world().textures.memoryBytes();
+}
 
-void dropUnusedTextures() { world().textures.dropUnused(); }
+void dropUnusedTextures() {
+    world().textures.dropUnused();
+}
 
 void Sprite::setTexture(const Texture& texture) const {
     if (texture && textureOf(*this)) show(*objectOf(id()), texture);
@@ -153,9 +168,13 @@ Sprite newSprite(Group parent, const Texture& texture) {
     return texture ? make<Sprite>(parent, [&](Object& object) { show(object, texture); }) : Sprite();
 }
 
-Sprite captureScreen(Group parent) { return capture(parent, stage(), true); }
+Sprite captureScreen(Group parent) {
+    return capture(parent, stage(), true);
+}
 
-Sprite captureNode(Group parent, Node subject) { return capture(parent, subject, false); }
+Sprite captureNode(Group parent, Node subject) {
+    return capture(parent, subject, false);
+}
 
 std::string TextNode::text() const {
     const TextLayout* layout = bodyOf<TextLayout>(*this);
@@ -180,9 +199,13 @@ TextNode newTextNode(Group parent, std::string_view text, const TextFormat& form
     return make<TextNode>(parent, [&](Object& object) { show(object, text, format); });
 }
 
-Size measureText(std::string_view text, const TextFormat& format) { return detail::layOut(text, format, world().fonts).size; }
+Size measureText(std::string_view text, const TextFormat& format) {
+    return detail::layOut(text, format, world().fonts).size;
+}
 
-bool canDraw(std::string_view text, std::string_view font) { return world().fonts.covers(text, font); }
+bool canDraw(std::string_view text, std::string_view font) {
+    return world().fonts.covers(text, font);
+}
 
 void Mesh::setParts(std::vector<MeshPart> parts) const {
     if (bodyOf<std::vector<MeshPart>>(*this)) show(*objectOf(id()), std::move(parts));

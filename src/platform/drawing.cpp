@@ -3,9 +3,15 @@
 
 namespace torva {
 
-std::optional<std::string> Runtime::openWindow() { return "this build cannot draw"; }
+std::optional<std::string> Runtime::openWindow() {
+    return "this build cannot draw";
+}
 void Runtime::runWindow() {}
-std::optional<int> Runtime::drawOffScreen(const std::filesystem::path&) { return std::nullopt; }
-bool saveImage(Node, std::string_view, Folder) { return false; }
+std::optional<int> Runtime::drawOffScreen(const std::filesystem::path&) {
+    return std::nullopt;
+}
+bool saveImage(Node, std::string_view, Folder) {
+    return false;
+}
 
 } // namespace torva

@@ -18,12 +18,14 @@ using detail::world;
 std::vector<Visible> survey(std::string (*describe)(const Object&)) {
     std::vector<Visible> found;
     const Object& root = world().tree.stage();
-    detail::walk(root, Placement::around(root), std::mem_fn(&Object::shows), [&](const Object& object, const Placement& placement) {
-        std::string content = describe(object);
-        if (content.empty()) return;
-        const Bounds bounds = detail::intersection(object.boundsUnder(placement.toContent), placement.region->box);
-        if (detail::hasArea(bounds)) found.push_back({Node(object.id), std::move(content), bounds});
-    });
+    detail::walk(root, Placement::around(root), std::mem_fn(&Object::shows),
+                 [&](const Object& object, const Placement& placement) {
+                     std::string content = describe(object);
+                     if (content.empty()) return;
+                     const Bounds bounds =
+                         detail::intersection(object.boundsUnder(placement.toContent), placement.region->box);
+                     if (detail::hasArea(bounds)) found.push_back({Node(object.id), std::move(content), bounds});
+                 });
     return found;
 }
 
@@ -32,12 +34,14 @@ std::vector<Point> probesIn(const Bounds& bounds) {
     constexpr std::array shares{0.5, 0.3, 0.7, 0.1, 0.9, 0.02, 0.98};
     std::vector<Point> probes;
     for (const double y : shares)
-        for (const double x : shares) probes.push_back(detail::unitSquareTo(bounds).apply(Point{x, y}));
+        for (const double x : shares)
+            probes.push_back(detail::unitSquareTo(bounds).apply(Point{x, y}));
     return probes;
 }
 
 const Object* nearestListener(const Object* object) {
-    while (!object->listens()) object = object->parent;
+    while (!object->listens())
+        object = object->parent;
     return object;
 }
 

@@ -59,39 +59,82 @@ Node frontmostNamed(const Object& group, std::string_view name) {
 
 } // namespace
 
-bool Node::alive() const { return objectOf(id_) != nullptr; }
+bool Node::alive() const {
+    return objectOf(id_) != nullptr;
+}
 
 void Node::remove() const {
     Object* object = objectOf(id_);
     if (!object) return;
-    for (const Action& action : world().tree.remove(*object, world().released)) action();
+    for (const Action& action : world().tree.remove(*object, world().released))
+        action();
 }
 
-double Node::x() const { return position().x; }
-double Node::y() const { return position().y; }
-Point Node::position() const { return read(id_, &Object::position); }
-double Node::xScale() const { return read(id_, &Object::xScale); }
-double Node::yScale() const { return read(id_, &Object::yScale); }
-double Node::rotation() const { return read(id_, &Object::rotation); }
-Point Node::anchor() const { return read(id_, &Object::anchor); }
-void Node::setX(double x) const { setPosition({x, y()}); }
-void Node::setY(double y) const { setPosition({x(), y}); }
-void Node::setPosition(Point position) const { place(id_, &Object::position, position); }
-void Node::moveBy(double dx, double dy) const { setPosition(position() + Point{dx, dy}); }
-void Node::setXScale(double scale) const { place(id_, &Object::xScale, scale); }
-void Node::setYScale(double scale) const { place(id_, &Object::yScale, scale); }
-void Node::setScale(double scale) const { setScale(scale, scale); }
+double Node::x() const {
+    return position().x;
+}
+double Node::y() const {
+    return position().y;
+}
+Point Node::position() const {
+    return read(id_, &Object::position);
+}
+double Node::xScale() const {
+    return read(id_, &Object::xScale);
+}
+double Node::yScale() const {
+    return read(id_, &Object::yScale);
+}
+double Node::rotation() const {
+    return read(id_, &Object::rotation);
+}
+Point Node::anchor() const {
+    return read(id_, &Object::anchor);
+}
+void Node::setX(double x) const {
+    setPosition({x, y()});
+}
+void Node::setY(double y) const {
+    setPosition({x(), y});
+}
+void Node::setPosition(Point position) const {
+    place(id_, &Object::position, position);
+}
+void Node::moveBy(double dx, double dy) const {
+    setPosition(position() + Point{dx, dy});
+}
+void Node::setXScale(double scale) const {
+    place(id_, &Object::xScale, scale);
+}
+void Node::setYScale(double scale) const {
+    place(id_, &Object::yScale, scale);
+}
+void Node::setScale(double scale) const {
+    setScale(scale, scale);
+}
 void Node::setScale(double xScale, double yScale) const {
     setXScale(xScale);
     setYScale(yScale);
 }
-void Node::setRotation(double degrees) const { place(id_, &Object::rotation, degrees); }
-void Node::setAnchor(Point anchor) const { place(id_, &Object::anchor, anchor); }
+void Node::setRotation(double degrees) const {
+    place(id_, &Object::rotation, degrees);
+}
+void Node::setAnchor(Point anchor) const {
+    place(id_, &Object::anchor, anchor);
+}
 
-double Node::width() const { return ownBounds(id_).width(); }
-double Node::height() const { return ownBounds(id_).height(); }
-double Node::getWidth() const { return width() * std::abs(xScale()); }
-double Node::getHeight() const { return height() * std::abs(yScale()); }
+double Node::width() const {
+    return ownBounds(id_).width();
+}
+double Node::height() const {
+    return ownBounds(id_).height();
+}
+double Node::getWidth() const {
+    return width() * std::abs(xScale());
+}
+double Node::getHeight() const {
+    return height() * std::abs(yScale());
+}
 
 Bounds Node::boundsInParent() const {
     const Object* object = objectOf(id_);
@@ -115,13 +158,27 @@ Point Node::contentToLocal(Point point) const {
     return inverse ? inverse->apply(point) : Point{};
 }
 
-double Node::alpha() const { return read(id_, &Object::alpha); }
-bool Node::visible() const { return read(id_, &Object::visible); }
-Color Node::fill() const { return read(id_, &Object::fill, transparent); }
-void Node::setAlpha(double alpha) const { write(id_, &Object::alpha, alpha > 0 ? std::min(alpha, 1.0) : 0); }
-void Node::setVisible(bool visible) const { write(id_, &Object::visible, visible); }
-void Node::setFill(Color color) const { write(id_, &Object::fill, color); }
-void Node::setBlend(Blend blend) const { write(id_, &Object::blend, blend); }
+double Node::alpha() const {
+    return read(id_, &Object::alpha);
+}
+bool Node::visible() const {
+    return read(id_, &Object::visible);
+}
+Color Node::fill() const {
+    return read(id_, &Object::fill, transparent);
+}
+void Node::setAlpha(double alpha) const {
+    write(id_, &Object::alpha, alpha > 0 ? std::min(alpha, 1.0) : 0);
+}
+void Node::setVisible(bool visible) const {
+    write(id_, &Object::visible, visible);
+}
+void Node::setFill(Color color) const {
+    write(id_, &Object::fill, color);
+}
+void Node::setBlend(Blend blend) const {
+    write(id_, &Object::blend, blend);
+}
 
 Effect Node::effect() const {
     const std::shared_ptr<const Effect> effect = read(id_, &Object::effect);
@@ -141,7 +198,9 @@ void Node::setEffectAmount(double amount) const {
     setEffect(changed);
 }
 
-void Node::clearEffect() const { write(id_, &Object::effect, nullptr); }
+void Node::clearEffect() const {
+    write(id_, &Object::effect, nullptr);
+}
 
 void Node::setMask(const Mask& mask) const {
     if (!alive()) return;
@@ -156,7 +215,9 @@ void Node::setMask(const Mask& mask) const {
     write(id_, &Object::mask, std::make_unique<detail::MaskImage>(std::move(texture), placement, mask.showOutside));
 }
 
-void Node::setClip(const Bounds& box) const { write(id_, &Object::clip, box); }
+void Node::setClip(const Bounds& box) const {
+    write(id_, &Object::clip, box);
+}
 
 void Node::clearMask() const {
     write(id_, &Object::mask, nullptr);
@@ -168,10 +229,18 @@ Group Node::parent() const {
     return parent ? Group(parent->id) : Group();
 }
 
-void Node::toFront() const { parent().insert(*this); }
-void Node::toBack() const { parent().insertAt(0, *this); }
-std::string Node::name() const { return read(id_, &Object::name); }
-void Node::setName(std::string_view name) const { write(id_, &Object::name, std::string(name)); }
+void Node::toFront() const {
+    parent().insert(*this);
+}
+void Node::toBack() const {
+    parent().insertAt(0, *this);
+}
+std::string Node::name() const {
+    return read(id_, &Object::name);
+}
+void Node::setName(std::string_view name) const {
+    write(id_, &Object::name, std::string(name));
+}
 
 void Node::onTouch(TouchListener listener) const {
     Object* object = objectOf(id_);
@@ -194,7 +263,9 @@ void Node::takeFocus() const {
     if (alive()) world().input.setFocus(id_);
 }
 
-void Node::setHitTestable(bool always) const { write(id_, &Object::alwaysHitTestable, always); }
+void Node::setHitTestable(bool always) const {
+    write(id_, &Object::alwaysHitTestable, always);
+}
 
 void Node::onRemove(Action action) const {
     Object* object = objectOf(id_);
@@ -216,12 +287,15 @@ void* Node::stored(std::type_index type) const {
     return nullptr;
 }
 
-void Group::insert(Node child) const { insertAt(childCount(), child); }
+void Group::insert(Node child) const {
+    insertAt(childCount(), child);
+}
 
 void Group::insertAt(int index, Node child) const {
     Object* group = objectOf(id());
     Object* object = objectOf(child.id());
-    if (group && group->isGroup() && object) detail::Tree::insert(*group, static_cast<std::size_t>(std::max(index, 0)), *object);
+    if (group && group->isGroup() && object)
+        detail::Tree::insert(*group, static_cast<std::size_t>(std::max(index, 0)), *object);
 }
 
 int Group::childCount() const {
@@ -232,7 +306,8 @@ int Group::childCount() const {
 std::vector<Node> Group::children() const {
     std::vector<Node> nodes;
     if (const Object* group = objectOf(id()))
-        for (const Object* child : group->children) nodes.emplace_back(child->id);
+        for (const Object* child : group->children)
+            nodes.emplace_back(child->id);
     return nodes;
 }
 

@@ -80,7 +80,8 @@ bool Run::freeReleased() {
         tweens.sweep(released);
         input.sweep(released);
         if (released.empty()) return freed;
-        for (std::shared_ptr<void>& object : std::exchange(released, {})) object.reset();
+        for (std::shared_ptr<void>& object : std::exchange(released, {}))
+            object.reset();
     }
 }
 
@@ -90,7 +91,8 @@ void Run::dropCallbacksAndObjects() {
         timers.endAll();
         tweens.endAll();
         input.sweep(released, true);
-        for (Action& service : std::exchange(services, {})) released.push_back(std::make_shared<Action>(std::move(service)));
+        for (Action& service : std::exchange(services, {}))
+            released.push_back(std::make_shared<Action>(std::move(service)));
     } while (freeReleased());
 }
 
@@ -100,9 +102,13 @@ struct Runtime::Parts : Run {
     using Run::Run;
 };
 
-detail::World& detail::world() { return run(); }
+detail::World& detail::world() {
+    return run();
+}
 
-detail::World* detail::worldIfAny() { return currentRun; }
+detail::World* detail::worldIfAny() {
+    return currentRun;
+}
 
 Runtime::Runtime(RuntimeOptions options) : parts_(std::make_unique<Parts>(*this, std::move(options))) {
     if (currentRun) misuse("Only one Runtime may exist at a time.\n");
@@ -112,24 +118,34 @@ Runtime::Runtime(RuntimeOptions options) : parts_(std::make_unique<Parts>(*this,
 Runtime::~Runtime() {
     // The run stays whole until the last destructor of the game's has finished, so each may still use the platform.
     parts_->application.end();
-    do parts_->dropCallbacksAndObjects();
+    do
+        parts_->dropCallbacksAndObjects();
     while (parts_->state.destroyNewest());
     currentRun = nullptr;
 }
 
-Runtime& Runtime::current() { return run().runtime; }
+Runtime& Runtime::current() {
+    return run().runtime;
+}
 
-const RuntimeOptions& Runtime::options() const { return parts_->options; }
+const RuntimeOptions& Runtime::options() const {
+    return parts_->options;
+}
 
-void Runtime::requestExit() { parts_->exitRequested = true; }
+void Runtime::requestExit() {
+    parts_->exitRequested = true;
+}
 
-bool Runtime::exitRequested() const { return parts_->exitRequested; }
+bool Runtime::exitRequested() const {
+    return parts_->exitRequested;
+}
 
 void Runtime::step() {
     Run& run = *parts_;
     run.advanceClock();
     run.handle([&] {
-        for (std::size_t index = 0; index < run.services.size(); ++index) run.services[index]();
+        for (std::size_t index = 0; index < run.services.size(); ++index)
+            run.services[index]();
         if (run.suspended) return;
         run.timers.runTimers(run.elapsedMs);
         run.tweens.advance(run.elapsedMs);
@@ -137,7 +153,9 @@ void Runtime::step() {
     });
 }
 
-void Runtime::shiftWallClock(Timestamp seconds) { parts_->wallClockShift += seconds; }
+void Runtime::shiftWallClock(Timestamp seconds) {
+    parts_->wallClockShift += seconds;
+}
 
 void Runtime::touch(TouchPhase phase, Point position) {
     parts_->handle([&] { parts_->input.touch(phase, position); });
@@ -180,11 +198,17 @@ void Runtime::addService(Action poll) {
     if (poll) parts_->services.push_back(std::move(poll));
 }
 
-void Runtime::releaseLater(std::shared_ptr<void> object) { parts_->released.push_back(std::move(object)); }
+void Runtime::releaseLater(std::shared_ptr<void> object) {
+    parts_->released.push_back(std::move(object));
+}
 
-void* Runtime::state(std::type_index type, std::shared_ptr<void> (*make)()) { return parts_->state.get(type, make); }
+void* Runtime::state(std::type_index type, std::shared_ptr<void> (*make)()) {
+    return parts_->state.get(type, make);
+}
 
-Random& chance() { return run().random; }
+Random& chance() {
+    return run().random;
+}
 
 Timestamp wallClock() {
     const Run& current = run();

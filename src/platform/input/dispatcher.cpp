@@ -29,7 +29,8 @@ bool offer(NodeId id, Listeners<Listener> Object::*kind, const Event& event) {
     if (!object) return false;
     bool taken = false;
     for (const auto& listener : Listeners<Listener>(object->*kind)) {
-        const bool stillListens = objectOf(id) && std::count(std::begin(object->*kind), std::end(object->*kind), listener) > 0;
+        const bool stillListens =
+            objectOf(id) && std::count(std::begin(object->*kind), std::end(object->*kind), listener) > 0;
         if (stillListens && (*listener)(event)) taken = true;
     }
     return taken;
@@ -44,7 +45,9 @@ void broadcast(Dispatcher::Subscriptions<Signature> subscriptions, const Event& 
 
 template <class Signature>
 void subscribe(Dispatcher::Subscriptions<Signature>& subscriptions, Owner owner, std::function<Signature> listener) {
-    if (listener) subscriptions.push_back(std::make_shared<Dispatcher::Subscription<Signature>>(std::move(owner), std::move(listener)));
+    if (listener)
+        subscriptions.push_back(
+            std::make_shared<Dispatcher::Subscription<Signature>>(std::move(owner), std::move(listener)));
 }
 
 } // namespace
@@ -93,7 +96,8 @@ void Dispatcher::finishTouch(const TouchEvent& event) {
 
 int Dispatcher::countTap(Point position) {
     const std::optional<Tap> first = std::exchange(firstTap_, std::nullopt);
-    if (first && elapsedMs() - first->timeMs <= doubleTapMs && distance(position, first->position) <= doubleTapSlop) return 2;
+    if (first && elapsedMs() - first->timeMs <= doubleTapMs && distance(position, first->position) <= doubleTapSlop)
+        return 2;
     firstTap_ = Tap{position, elapsedMs()};
     return 1;
 }
@@ -105,7 +109,9 @@ void Dispatcher::key(const KeyEvent& event) const {
         if (subscription->owner.alive() && subscription->listener(event)) return;
 }
 
-void Dispatcher::system(SystemEvent event) const { broadcast(systemListeners, event); }
+void Dispatcher::system(SystemEvent event) const {
+    broadcast(systemListeners, event);
+}
 
 void Dispatcher::setFocus(std::optional<NodeId> focus) {
     if (touch_) touch_->focus = focus;
@@ -151,14 +157,20 @@ void onSystem(Owner owner, std::function<void(SystemEvent)> listener) {
     detail::subscribe(world().input.systemListeners, std::move(owner), std::move(listener));
 }
 
-void releaseFocus() { world().input.setFocus(std::nullopt); }
+void releaseFocus() {
+    world().input.setFocus(std::nullopt);
+}
 
 void keyboard::capture(Owner owner, const Bounds& area, Receiver receiver) {
     world().input.setTypist(std::make_shared<detail::Dispatcher::Typist>(std::move(owner), area, std::move(receiver)));
 }
 
-void keyboard::release() { world().input.setTypist(nullptr); }
+void keyboard::release() {
+    world().input.setTypist(nullptr);
+}
 
-bool keyboard::captured() { return world().input.typist() != nullptr; }
+bool keyboard::captured() {
+    return world().input.typist() != nullptr;
+}
 
 } // namespace torva

@@ -6,14 +6,16 @@ namespace torva::detail {
 namespace {
 
 bool isHeard(const Object* object) {
-    while (object && !object->listens()) object = object->parent;
+    while (object && !object->listens())
+        object = object->parent;
     return object != nullptr;
 }
 
 bool isHit(const HitMap::Target& target, Point point) {
     if (!target.bounds.contains(point)) return false;
     const std::optional<Transform> toLocal = target.placement.toContent.inverse();
-    return toLocal && grown(target.object->anchoredBox(), 1e-9).contains(toLocal->apply(point)) && target.placement.region->contains(point);
+    return toLocal && grown(target.object->anchoredBox(), 1e-9).contains(toLocal->apply(point)) &&
+           target.placement.region->contains(point);
 }
 
 } // namespace
@@ -32,7 +34,8 @@ std::vector<const Object*> HitMap::route(Point point, std::uint64_t lastSerial) 
     for (auto target = targets_.rbegin(); target != targets_.rend(); ++target) {
         if (!isHit(*target, point) || target->object->serial > lastSerial) continue;
         for (const Object* object = target->object; object; object = object->parent)
-            if (object->listens() && std::find(route.begin(), route.end(), object) == route.end()) route.push_back(object);
+            if (object->listens() && std::find(route.begin(), route.end(), object) == route.end())
+                route.push_back(object);
     }
     return route;
 }

@@ -68,7 +68,9 @@ Face::Face(FontFile file) : file_(std::move(file)) {
     hb_blob_destroy(blob);
 }
 
-Face::~Face() { hb_font_destroy(font_); }
+Face::~Face() {
+    hb_font_destroy(font_);
+}
 
 bool Face::has(char32_t character) const {
     hb_codepoint_t glyph = 0;
@@ -77,10 +79,12 @@ bool Face::has(char32_t character) const {
 
 std::vector<ShapedGlyph> Face::shape(std::u32string_view run) const {
     const std::unique_ptr<hb_buffer_t, decltype(&hb_buffer_destroy)> buffer(hb_buffer_create(), hb_buffer_destroy);
-    hb_buffer_add_utf32(buffer.get(), reinterpret_cast<const std::uint32_t*>(run.data()), static_cast<int>(run.size()), 0, -1);
+    hb_buffer_add_utf32(buffer.get(), reinterpret_cast<const std::uint32_t*>(run.data()), static_cast<int>(run.size()),
+                        0, -1);
     hb_buffer_set_direction(buffer.get(), HB_DIRECTION_LTR);
     // Without ligatures and kerning a text is as wide as its characters, which carets and typewriters rely on.
-    constexpr std::array<hb_feature_t, 2> features{{{HB_TAG('l', 'i', 'g', 'a'), 0, 0, ~0U}, {HB_TAG('k', 'e', 'r', 'n'), 0, 0, ~0U}}};
+    constexpr std::array<hb_feature_t, 2> features{
+        {{HB_TAG('l', 'i', 'g', 'a'), 0, 0, ~0U}, {HB_TAG('k', 'e', 'r', 'n'), 0, 0, ~0U}}};
     hb_shape(font_, buffer.get(), features.data(), features.size());
 
     unsigned count = 0;
@@ -90,7 +94,8 @@ std::vector<ShapedGlyph> Face::shape(std::u32string_view run) const {
     std::vector<ShapedGlyph> glyphs;
     glyphs.reserve(count);
     for (unsigned at = 0; at < count; ++at)
-        glyphs.push_back({infos[at].codepoint, infos[at].cluster, places[at].x_advance / em, places[at].x_offset / em, -places[at].y_offset / em});
+        glyphs.push_back({infos[at].codepoint, infos[at].cluster, places[at].x_advance / em, places[at].x_offset / em,
+                          -places[at].y_offset / em});
     return glyphs;
 }
 

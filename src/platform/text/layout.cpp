@@ -45,8 +45,10 @@ std::vector<Cell> shape(std::u32string_view paragraph, std::string_view font, Fo
         const Face* face = fonts.faceFor(paragraph.front(), font);
         if (!face) break;
         std::size_t length = 1;
-        while (length < paragraph.size() && fonts.faceFor(paragraph[length], font) == face) ++length;
-        for (const ShapedGlyph& glyph : face->shape(paragraph.substr(0, length))) cells.push_back({face, paragraph[glyph.character], glyph});
+        while (length < paragraph.size() && fonts.faceFor(paragraph[length], font) == face)
+            ++length;
+        for (const ShapedGlyph& glyph : face->shape(paragraph.substr(0, length)))
+            cells.push_back({face, paragraph[glyph.character], glyph});
         paragraph.remove_prefix(length);
     }
     return cells;
@@ -70,10 +72,12 @@ void wrap(Cells cells, const TextFormat& format, std::vector<Line>& lines) {
     do {
         Cells taken = cells.first(lineLength(cells, format));
         cells = cells.subspan(taken.size());
-        while (!cells.empty() && !taken.empty() && taken.back().character == U' ') taken = taken.first(taken.size() - 1);
+        while (!cells.empty() && !taken.empty() && taken.back().character == U' ')
+            taken = taken.first(taken.size() - 1);
 
         Line& line = lines.emplace_back(std::vector(taken.begin(), taken.end()));
-        for (const Cell& cell : taken) line.width += cell.shaped.advance * format.size;
+        for (const Cell& cell : taken)
+            line.width += cell.shaped.advance * format.size;
     } while (!cells.empty());
 }
 
@@ -95,12 +99,15 @@ TextLayout layOut(std::string_view text, const TextFormat& format, Fonts& fonts)
     if (!(format.size > 0) || !std::isfinite(format.size)) return layout;
 
     std::vector<Line> lines;
-    for (const std::u32string& paragraph : paragraphsOf(text)) wrap(shape(paragraph, format.font, fonts), format, lines);
+    for (const std::u32string& paragraph : paragraphsOf(text))
+        wrap(shape(paragraph, format.font, fonts), format, lines);
 
     const double pitch = lineHeight * format.size;
     double widest = 0;
-    for (const Line& line : lines) widest = std::max(widest, line.width);
-    layout.size = {format.width > 0 ? format.width : widest, format.height > 0 ? format.height : pitch * static_cast<double>(lines.size())};
+    for (const Line& line : lines)
+        widest = std::max(widest, line.width);
+    layout.size = {format.width > 0 ? format.width : widest,
+                   format.height > 0 ? format.height : pitch * static_cast<double>(lines.size())};
 
     double top = 0;
     for (const Line& line : lines) {

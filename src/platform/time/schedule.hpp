@@ -38,7 +38,8 @@ public:
 
     /// Null unless the entry is active.
     [[nodiscard]] Entry* find(std::uint64_t id) const {
-        const auto found = std::partition_point(entries_.begin(), entries_.end(), [id](const auto& entry) { return entry->id < id; });
+        const auto found =
+            std::partition_point(entries_.begin(), entries_.end(), [id](const auto& entry) { return entry->id < id; });
         return found != entries_.end() && (*found)->id == id && (*found)->active() ? found->get() : nullptr;
     }
 
@@ -63,7 +64,8 @@ public:
     }
 
     void endAll() {
-        for (auto& entry : entries_) entry->ended = true;
+        for (auto& entry : entries_)
+            entry->ended = true;
     }
 
 private:

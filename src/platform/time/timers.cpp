@@ -17,7 +17,8 @@ RunningTimer* running(std::uint64_t id) {
 Timer start(Owner owner, double intervalMs, Action action, int times, bool frameListener) {
     if (!action) return {};
     intervalMs = intervalMs > 0 ? intervalMs : 0;
-    return Timer(world().timers.add({{std::move(owner), elapsedMs() + intervalMs}, std::move(action), intervalMs, times, frameListener}));
+    return Timer(world().timers.add(
+        {{std::move(owner), elapsedMs() + intervalMs}, std::move(action), intervalMs, times, frameListener}));
 }
 
 } // namespace
@@ -32,11 +33,17 @@ void detail::Timers::run(double nowMs, bool frameListeners) const {
     });
 }
 
-double elapsedMs() { return world().elapsedMs; }
+double elapsedMs() {
+    return world().elapsedMs;
+}
 
-double processorSeconds() { return static_cast<double>(std::clock()) / CLOCKS_PER_SEC; }
+double processorSeconds() {
+    return static_cast<double>(std::clock()) / CLOCKS_PER_SEC;
+}
 
-bool Timer::active() const { return running(id_) != nullptr; }
+bool Timer::active() const {
+    return running(id_) != nullptr;
+}
 
 void Timer::cancel() const {
     if (RunningTimer* timer = running(id_)) timer->ended = true;

@@ -39,7 +39,8 @@ std::vector<Track> tracksOf(Node node, const Motion& motion) {
     add(motion.alpha, &Node::alpha, &Node::setAlpha);
     add(motion.width, &Node::width, [](Node rect, double width) { Shape(rect.id()).resize(width, rect.height()); });
     add(motion.height, &Node::height, [](Node rect, double height) { Shape(rect.id()).resize(rect.width(), height); });
-    add(motion.effect, [](Node subject) { return subject.effect().amount; }, &Node::setEffectAmount);
+    add(
+        motion.effect, [](Node subject) { return subject.effect().amount; }, &Node::setEffectAmount);
     if (motion.fill) addFillTracks(tracks, node, *motion.fill);
     return tracks;
 }
@@ -78,7 +79,8 @@ void advanceOne(RunningTween& tween, double nowMs) {
     const double passedMs = nowMs - tween.dueMs;
     const bool roundOver = !(passedMs + detail::timeTolerance < tween.motion.time);
     const double progress = ease(tween.motion.easing, roundOver ? 1 : passedMs / tween.motion.time);
-    for (const Track& track : tween.tracks) track.write(std::lerp(track.start, track.end, progress));
+    for (const Track& track : tween.tracks)
+        track.write(std::lerp(track.start, track.end, progress));
     if (roundOver && tween.active()) finishRound(tween, nowMs);
 }
 
@@ -87,9 +89,13 @@ void cancelOne(RunningTween& tween) {
     call(tween.motion.onCancel);
 }
 
-void pauseOne(RunningTween& tween) { tween.pause(elapsedMs()); }
+void pauseOne(RunningTween& tween) {
+    tween.pause(elapsedMs());
+}
 
-void resumeOne(RunningTween& tween) { tween.resume(elapsedMs()); }
+void resumeOne(RunningTween& tween) {
+    tween.resume(elapsedMs());
+}
 
 using Command = void (*)(RunningTween&);
 
@@ -129,7 +135,9 @@ void detail::Tweens::advance(double nowMs) const {
     forEach([nowMs](RunningTween& tween) { advanceOne(tween, nowMs); });
 }
 
-bool Tween::active() const { return running(id_) != nullptr; }
+bool Tween::active() const {
+    return running(id_) != nullptr;
+}
 
 void Tween::cancel() const {
     if (RunningTween* tween = running(id_)) cancelOne(*tween);
@@ -152,7 +160,8 @@ Tween to(Node target, Motion motion) {
 
 Tween from(Node target, Motion motion) {
     std::vector<Track> tracks = tracksOf(target, motion);
-    for (Track& track : tracks) track.write(std::exchange(track.end, track.read()));
+    for (Track& track : tracks)
+        track.write(std::exchange(track.end, track.read()));
     return start(target, std::move(motion), std::move(tracks));
 }
 
@@ -175,15 +184,33 @@ Tween fadeOutAndRemove(Node target, double time, Action done) {
     return to(target, {.time = time, .alpha = 0, .onComplete = finish});
 }
 
-void cancel(Node target) { forObject(target, cancelOne); }
-void cancel(std::string_view tag) { forTag(tag, cancelOne); }
-void pause(Node target) { forObject(target, pauseOne); }
-void pause(std::string_view tag) { forTag(tag, pauseOne); }
-void resume(Node target) { forObject(target, resumeOne); }
-void resume(std::string_view tag) { forTag(tag, resumeOne); }
-void cancelAll() { forUnprotected(cancelOne); }
-void pauseAll() { forUnprotected(pauseOne); }
-void resumeAll() { forUnprotected(resumeOne); }
+void cancel(Node target) {
+    forObject(target, cancelOne);
+}
+void cancel(std::string_view tag) {
+    forTag(tag, cancelOne);
+}
+void pause(Node target) {
+    forObject(target, pauseOne);
+}
+void pause(std::string_view tag) {
+    forTag(tag, pauseOne);
+}
+void resume(Node target) {
+    forObject(target, resumeOne);
+}
+void resume(std::string_view tag) {
+    forTag(tag, resumeOne);
+}
+void cancelAll() {
+    forUnprotected(cancelOne);
+}
+void pauseAll() {
+    forUnprotected(pauseOne);
+}
+void resumeAll() {
+    forUnprotected(resumeOne);
+}
 
 void protect(Node target) {
     if (detail::Object* object = detail::objectOf(target.id())) object->tweensProtected = true;

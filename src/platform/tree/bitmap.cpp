@@ -21,7 +21,8 @@ std::optional<Size> pngSize(std::string_view file) {
     if (!file.starts_with(pngStart) || file.size() < pngStart.size() + 8) return std::nullopt;
     const auto number = [file](std::size_t offset) {
         double value = 0;
-        for (const char byte : file.substr(offset, 4)) value = value * 256 + static_cast<unsigned char>(byte);
+        for (const char byte : file.substr(offset, 4))
+            value = value * 256 + static_cast<unsigned char>(byte);
         return value;
     };
     const Size size{number(pngStart.size()), number(pngStart.size() + 4)};
@@ -39,15 +40,18 @@ Surface load(std::string_view file) {
 }
 
 void straightenAlpha(Bitmap& bitmap) {
-    for (std::uint8_t *pixel = bitmap.at(0, 0), *end = bitmap.at(0, bitmap.height); pixel != end; pixel += Bitmap::channels) {
+    for (std::uint8_t *pixel = bitmap.at(0, 0), *end = bitmap.at(0, bitmap.height); pixel != end;
+         pixel += Bitmap::channels) {
         if (pixel[3] == 0 || pixel[3] == 255) continue;
-        for (int channel = 0; channel < 3; ++channel) pixel[channel] = static_cast<std::uint8_t>(std::min(255, pixel[channel] * 255 / pixel[3]));
+        for (int channel = 0; channel < 3; ++channel)
+            pixel[channel] = static_cast<std::uint8_t>(std::min(255, pixel[channel] * 255 / pixel[3]));
     }
 }
 
 } // namespace
 
-Bitmap::Bitmap(int width, int height) : width(width), height(height), bytes(static_cast<std::size_t>(width * height * channels)) {}
+Bitmap::Bitmap(int width, int height)
+    : width(width), height(height), bytes(static_cast<std::size_t>(width * height * channels)) {}
 
 bool Bitmap::isOpaque() const {
     for (const std::uint8_t *pixel = at(0, 0), *end = at(0, height); pixel != end; pixel += channels)

@@ -8,12 +8,15 @@
 namespace torva::detail {
 namespace {
 
-double cross(Point a, Point b) { return a.x * b.y - a.y * b.x; }
+double cross(Point a, Point b) {
+    return a.x * b.y - a.y * b.x;
+}
 
 /// 1 for a clockwise outline, -1 for the other way round.
 double winding(const std::vector<Point>& outline) {
     double area = 0;
-    for (std::size_t index = 0; index < outline.size(); ++index) area += cross(outline[index], outline[(index + 1) % outline.size()]);
+    for (std::size_t index = 0; index < outline.size(); ++index)
+        area += cross(outline[index], outline[(index + 1) % outline.size()]);
     return area < 0 ? -1 : 1;
 }
 
@@ -78,7 +81,8 @@ Figure rectangleFigure(Size size, double cornerRadius) {
         }
     }
     Figure figure{.kind = Figure::Kind::Rectangle, .outline = distinct(points, true), .cornerRadius = cornerRadius};
-    for (std::uint32_t index = 2; index < figure.outline.size(); ++index) figure.triangles.insert(figure.triangles.end(), {0, index - 1, index});
+    for (std::uint32_t index = 2; index < figure.outline.size(); ++index)
+        figure.triangles.insert(figure.triangles.end(), {0, index - 1, index});
     return figure;
 }
 
@@ -90,7 +94,8 @@ Figure polygonFigure(const std::vector<Point>& corners) {
 
 Figure lineFigure(const std::vector<Point>& points, double width) {
     Figure figure{.kind = Figure::Kind::Line, .outline = distinct(points, false), .strokeWidth = width};
-    for (Point& point : figure.outline) point = point - points.front();
+    for (Point& point : figure.outline)
+        point = point - points.front();
     return figure;
 }
 

@@ -9,13 +9,13 @@ void include(std::optional<Bounds>& all, const Bounds& part) {
 
 void includeBodies(std::optional<Bounds>& all, const Object& object, const Transform& transform) {
     if (!object.isGroup()) include(all, transform.apply(object.anchoredBox()));
-    for (const Object* child : object.children) includeBodies(all, *child, transform * child->toParent());
+    for (const Object* child : object.children)
+        includeBodies(all, *child, transform * child->toParent());
 }
 
 } // namespace
 
 Transform Object::toParent() const {
-    if (rotation == 0) return {xScale, 0, 0, yScale, position.x, position.y};
     return Transform::of(position, rotation, xScale, yScale);
 }
 
@@ -40,7 +40,8 @@ Bounds Object::reach() const {
     if (!isGroup()) return grown(anchoredBox(), overhang);
     if (!knownReach) {
         std::optional<Bounds> all;
-        for (const Object* child : children) include(all, child->toParent().apply(child->reach()));
+        for (const Object* child : children)
+            include(all, child->toParent().apply(child->reach()));
         knownReach = all.value_or(Bounds{});
     }
     return *knownReach;
@@ -55,12 +56,14 @@ void Object::setBody(Body newBody, const Bounds& newBox, double newOverhang) {
 
 void Object::moved() const {
     // The ancestors of a group whose reach is unknown do not know theirs either.
-    for (const Object* group = parent; group && group->knownReach; group = group->parent) group->knownReach.reset();
+    for (const Object* group = parent; group && group->knownReach; group = group->parent)
+        group->knownReach.reset();
 }
 
 Bounds boundsOf(const std::vector<Point>& points) {
     Bounds all = Bounds::around(points.empty() ? Point{} : points.front(), {});
-    for (const Point point : points) all = all.united({point.x, point.y, point.x, point.y});
+    for (const Point point : points)
+        all = all.united({point.x, point.y, point.x, point.y});
     return all;
 }
 

@@ -15,8 +15,10 @@ void clipTo(Region& region, const Transform& fromUnitSquare) {
         region.box = {};
         return;
     }
-    region.slantedEdges.insert(region.slantedEdges.end(), {{{to->a, to->c}, to->tx}, {{-to->a, -to->c}, 1 - to->tx},
-                                                           {{to->b, to->d}, to->ty}, {{-to->b, -to->d}, 1 - to->ty}});
+    region.slantedEdges.insert(region.slantedEdges.end(), {{{to->a, to->c}, to->tx},
+                                                           {{-to->a, -to->c}, 1 - to->tx},
+                                                           {{to->b, to->d}, to->ty},
+                                                           {{-to->b, -to->d}, 1 - to->ty}});
 }
 
 bool letsThrough(const PlacedMask& mask, Point point) {
@@ -28,7 +30,8 @@ bool letsThrough(const PlacedMask& mask, Point point) {
 
 bool Region::contains(Point point) const {
     return box.contains(point) &&
-           std::all_of(slantedEdges.begin(), slantedEdges.end(), [&](const HalfPlane& edge) { return edge.depth(point) >= 0; }) &&
+           std::all_of(slantedEdges.begin(), slantedEdges.end(),
+                       [&](const HalfPlane& edge) { return edge.depth(point) >= 0; }) &&
            std::all_of(masks.begin(), masks.end(), [&](const PlacedMask& mask) { return letsThrough(mask, point); });
 }
 

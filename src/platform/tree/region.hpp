@@ -31,9 +31,12 @@ struct Region {
 
 /// Inside out when the two do not overlap.
 [[nodiscard]] Bounds intersection(const Bounds& a, const Bounds& b);
-[[nodiscard]] inline bool hasArea(const Bounds& box) { return box.left < box.right && box.top < box.bottom; }
+[[nodiscard]] inline bool hasArea(const Bounds& box) {
+    return box.left < box.right && box.top < box.bottom;
+}
 [[nodiscard]] inline bool encloses(const Bounds& outer, const Bounds& inner) {
-    return outer.left <= inner.left && outer.top <= inner.top && outer.right >= inner.right && outer.bottom >= inner.bottom;
+    return outer.left <= inner.left && outer.top <= inner.top && outer.right >= inner.right &&
+           outer.bottom >= inner.bottom;
 }
 [[nodiscard]] inline bool isUpright(const Transform& transform) {
     return std::abs(transform.b) + std::abs(transform.c) < 1e-9;
@@ -64,7 +67,8 @@ void walk(const Object& object, const Placement& outer, const Enters& enters, co
         if (!hasArea(intersection(reach, placement.region->box))) return;
     }
     visit(object, placement);
-    for (const Object* child : object.children) walk(*child, placement, enters, visit);
+    for (const Object* child : object.children)
+        walk(*child, placement, enters, visit);
 }
 
 } // namespace torva::detail

@@ -6,9 +6,11 @@
 
 namespace torva {
 
-TextureData::TextureData(std::string path, std::string file, Size size) : path_(std::move(path)), file_(std::move(file)), size_(size) {}
+TextureData::TextureData(std::string path, std::string file, Size size)
+    : path_(std::move(path)), file_(std::move(file)), size_(size) {}
 
-TextureData::TextureData(detail::DisplayList capture) : size_{capture.view.width(), capture.view.height()}, capture_(std::move(capture)) {}
+TextureData::TextureData(detail::DisplayList capture)
+    : size_{capture.view.width(), capture.view.height()}, capture_(std::move(capture)) {}
 
 std::size_t TextureData::memoryBytes() const {
     return static_cast<std::size_t>(size_.width * size_.height) * detail::Bitmap::channels;
@@ -54,7 +56,8 @@ void TextureCache::dropUnused() {
 
 std::size_t TextureCache::memoryBytes() const {
     std::size_t bytes = 0;
-    for (const auto& [key, texture] : textures_) bytes += texture->memoryBytes();
+    for (const auto& [key, texture] : textures_)
+        bytes += texture->memoryBytes();
     return bytes;
 }
 

@@ -68,7 +68,8 @@ void Tree::clear(std::vector<std::shared_ptr<void>>& released) {
     const auto release = [&](auto held) {
         if (!held.empty()) released.push_back(std::make_shared<decltype(held)>(std::move(held)));
     };
-    while (!root.children.empty()) release(remove(*root.children.back(), released));
+    while (!root.children.empty())
+        release(remove(*root.children.back(), released));
     release(std::exchange(root.attachments, {}));
     release(std::exchange(root.touchListeners, {}));
     release(std::exchange(root.tapListeners, {}));
@@ -91,8 +92,10 @@ Object& Tree::allocate() {
 }
 
 void Tree::retire(Object& object, std::vector<Action>& actions, std::vector<std::shared_ptr<void>>& released) {
-    for (Object* child : object.children) retire(*child, actions, released);
-    for (Action& action : object.removalActions) actions.push_back(std::move(action));
+    for (Object* child : object.children)
+        retire(*child, actions, released);
+    for (Action& action : object.removalActions)
+        actions.push_back(std::move(action));
     freeSlots_.push_back(object.id.slot);
     released.push_back(std::move(slots_[object.id.slot].object));
 }
