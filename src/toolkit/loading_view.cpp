@@ -1,0 +1,123 @@
+#include "toolkit/loading_view.hpp"
+
+#include "base/numbers.hpp"
+#include "core/loading_indicator.hpp"
+#include "core/settings.hpp"
+#include "platform/runtime.hpp"
+#include "toolkit/gauge.hpp"
+#include "toolkit/particle.hpp"
+#include "toolkit/press.hpp"
+#include "toolkit/text.hpp"
+
+#include <fmt/format.h>
+
+namespace torva {
+namespace {
+
+constexpr Color paleBlue = rgb(230, 240, 255);
+
+class LoadingProgress {
+public:
+    LoadingProgress(Group root, Action onClosed) : root_(root), onClosed_(std::move(onClosed)) {}
+
+    void open(std::string_view caption) {
+        addBackground();
+        if (!caption.empty()) addCaption(caption);
+        addGauge();
+        addTips();
+        tween::protect(root_);
+        tween::from(root_, {.time = 200, .alpha = 0});
+        loading::playFunc();
+    }
+
+    void show(double now, double total) {
+        if (total <= now) close();
+        const double share = total <= now ? 1 : gaugeShare(now, total);
+        gauge_.updateGauge(share, 1);
+        percentage_.setText(fmt::format("{}%", floorToInt(share * 100)));
+    }
+
+    void close() {
+        if (std::exchange(closed_, true)) return;
+        const Text done = newText(root_, "Complete!", {.size = 11, .color = paleBlue, .outline = fontColor});
+        done.at(screen::centerX, screen::centerY + 40);
+        tween::from(done, {.time = 400,
+                           .delay = 100,
+                           .y = done.y() + 10,
+                           .alpha = 0,
+                           .easing = Easing::OutBack,
+                           .onComplete = [this] { fadeAway(); }});
+    }
+
+private:
+    Text addText(std::string_view text, double size, double y) {
+        return newText(root_, text, {.size = size, .color = paleBlue}).at(screen::centerX, y);
+    }
+
+    void addBackground() {
+        const Shape veil = newRect(root_, 1.5 * screen::width, 1.5 * screen::height).at(screen::center);
+        touchOff(veil.filled(black.withAlpha(0.7)));
+        const Image scenery = setImage(root_, "image/ui/bg/SBG_prologue.png").at(screen::center);
+        every(scenery.withEffect(effect::crystallize(1000)), 3000, [scenery] {
+            tween::to(scenery, {.time = 1000, .effect = 80, .easing = Easing::ContinuousLoop});
+            tween::to(scenery, {.time = 1400, .alpha = 0.85, .easing = Easing::ContinuousLoop});
+        });
+        newParticle(root_, "image/effect/generic4/hanyo4.json", "image/effect/generic4/hanyo4.png").at(screen::center);
+    }
+
+    void addCaption(std::string_view caption) {
+        setImage(root_, "image/ui/common/common_bg_6B.png").at(screen::centerX, 160).scaledBy(0.9, 0.6);
+        addText(caption, 11.5, 160);
+    }
+
+    void addGauge() {
+        gauge_ = makeGauge(root_, 270, 4, rgb(255, 253, 254), rgb(249, 95, 139)).updateGauge(0, 1);
+        gauge_.at(screen::centerX, screen::centerY + 75);
+        percentage_ = addText("0%", 11, gauge_.y() - 10);
+    }
+
+    void addTips() {
+        const Image plate = setImage(root_, "image/ui/common/tipsbg.png").scaledBy(0.8, 0.75).withAlpha(0.85);
+        // As low as it can stand and still be read.
+        plate.at(screen::centerX, screen::height - plate.getHeight() / 2);
+        tween::from(plate, {.time = 400, .yScale = 0.1 * plate.yScale(), .alpha = 0, .easing = Easing::OutCubic});
+        const Text tip = addText(getTipsText().front(), 11, plate.y() + 5);
+        every(tip, 4000, [tip, tips = getTipsText()] {
+            tip.setText(tips[chance().index(tips.size())]);
+            tween::from(tip, {.time = 200, .alpha = 0});
+        });
+    }
+
+    void fadeAway() {
+        const auto finish = [this] {
+            loading::stopFunc();
+            root_.remove();
+            if (onClosed_) onClosed_();
+        };
+        tween::to(root_, {.time = 200, .delay = 300, .alpha = 0, .onComplete = finish});
+    }
+
+    Group root_;
+    Action onClosed_;
+    Gauge gauge_;
+    Text percentage_;
+    bool closed_ = false;
+};
+
+} // namespace
+
+void LoadingView::updateGauge(double now, double total) const {
+    if (auto* progress = attached<LoadingProgress>()) progress->show(now, total);
+}
+
+void LoadingView::closeFunc() const {
+    if (auto* progress = attached<LoadingProgress>()) progress->close();
+}
+
+LoadingView newLoadingView(Group parent, std::string_view caption, Action onClosed) {
+    const Group root = newGroup(parent);
+    if (root.alive()) root.attach<LoadingProgress>(root, std::move(onClosed)).open(caption);
+    return LoadingView(root.id());
+}
+
+} // namespace torva

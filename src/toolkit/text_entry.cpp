@@ -1,0 +1,78 @@
+#include "toolkit/text_entry.hpp"
+
+#include "base/utf8.hpp"
+#include "platform/keyboard.hpp"
+#include "platform/text_field.hpp"
+#include "toolkit/press.hpp"
+#include "toolkit/text.hpp"
+
+namespace torva {
+namespace {
+
+constexpr double decideSize = 100;
+
+class TextEntry {
+public:
+    TextEntry(Group root, const TextEntryOptions& options, std::function<void(const std::string&)> onDone)
+        : root_(root), cap_(options.cap), text_(options.text), onDone_(std::move(onDone)) {}
+
+    void open(const TextEntryOptions& options) {
+        const Shape veil = newRect(root_, 3 * screen::width, 3 * screen::height).at(screen::center);
+        onTapped(veil.filled(black.withAlpha(0.7)), [this] { close(); });
+
+        const bool box = options.lines > 1;
+        const double besideField = box ? decideSize : 0;
+        const Size size{options.width.value_or(screen::width - besideField), options.height.value_or(box ? 100 : 32)};
+        const Point center{options.x.value_or(screen::centerX - besideField / 2), options.y.value_or(size.height / 2)};
+        addField(size, box).at(center).focus();
+        if (box) addDecideButton().at(center + Point{(size.width + decideSize) / 2, 0});
+    }
+
+private:
+    TextField addField(Size size, bool box) {
+        TextFieldOptions options{.size = size, .text = text_, .multiline = box};
+        if (box) options.fontSize = 15;
+        options.onEdit = [this](const EditEvent& event) { edit(event); };
+        return field_ = newTextField(root_, std::move(options));
+    }
+
+    Group addDecideButton() {
+        const Group button = newGroup(root_);
+        newRect(button, decideSize, decideSize).filled(grey(0.2));
+        newText(button, "決定", {.size = 20, .color = white});
+        Push(button, [this] { close(); });
+        return button;
+    }
+
+    void edit(const EditEvent& event) {
+        if (event.phase == EditPhase::Began) return;
+        text_ = event.text;
+        if (event.phase != EditPhase::Editing) return close();
+        if (utf8::length(text_) <= cap_) return;
+        text_ = utf8::prefix(text_, cap_);
+        field_.setText(text_);
+    }
+
+    void close() {
+        if (!root_.alive()) return;
+        root_.remove();
+        keyboard::release();
+        onDone_(text_);
+    }
+
+    Group root_;
+    int cap_;
+    std::string text_;
+    std::function<void(const std::string&)> onDone_;
+    TextField field_;
+};
+
+} // namespace
+
+Group textField(Owner owner, const TextEntryOptions& options, std::function<void(const std::string&)> onDone) {
+    const Group root = newGroup(stage());
+    root.attach<TextEntry>(root, options, owner.bind(std::move(onDone))).open(options);
+    return root;
+}
+
+} // namespace torva
