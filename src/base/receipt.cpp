@@ -1,6 +1,6 @@
 #include "base/receipt.hpp"
 
-#include "base/strings.hpp"
+#include "base/record.hpp"
 
 #include <fmt/format.h>
 
@@ -9,8 +9,10 @@
 namespace torva::receipt {
 
 std::string write(const Purchase& purchase) {
-    const std::string body = fmt::format("{}~{}", purchase.productIdentifier, purchase.transactionIdentifier);
-    return fmt::format("{}~{}", body, signatureOf(body));
+    Record fields = Record::map(
+        {{"orderId", purchase.transactionIdentifier}, {"productId", purchase.productIdentifier}, {"purchaseState", 0}});
+    fields.set("nonce", signatureOf(fields.json()));
+    return fields.json();
 }
 
 std::string signatureOf(std::string_view receipt) {
@@ -21,9 +23,8 @@ std::string signatureOf(std::string_view receipt) {
 }
 
 std::optional<Purchase> read(std::string_view receipt) {
-    const auto fields = explode("~", receipt);
-    if (fields.size() != 3) return std::nullopt;
-    Purchase purchase{fields[0], fields[1]};
+    const Record fields = Record::parse(receipt);
+    Purchase purchase{fields["productId"].text(), fields["orderId"].text()};
     if (write(purchase) != receipt) return std::nullopt;
     return purchase;
 }
