@@ -1,7 +1,7 @@
 #include "platform/physics.hpp"
 
-#include "platform/display.hpp"
 #include "platform/clock.hpp"
+#include "platform/display.hpp"
 #include "platform/runtime.hpp"
 
 #include <box2d/box2d.h>

@@ -9,7 +9,9 @@
 namespace torva {
 namespace {
 
-constexpr double dragThreshold = 8;
+constexpr double dragThreshold = 10;
+/// Up to here the content hears the drag too, which is how a button learns that its press is off.
+constexpr double focusThreshold = 20;
 /// The share of the finger's way that the content follows beyond an end.
 constexpr double overscrollGive = 0.35;
 /// The times in which a fling, and the way back from beyond an end, fall to about a third.
@@ -32,7 +34,10 @@ public:
         content = newGroup(root).at(corner());
         bar_ = newRect(root, barThickness, barThickness).filled(grey(0.6, 0.7)).hidden();
         pane_ = newRect(root, width, height).filled(transparent);
-        pane_.onTouch([this](const TouchEvent& touch) { return hear(touch); });
+        pane_.onTouch([this](const TouchEvent& touch) {
+            hear(touch);
+            return false;
+        });
         inspection::markPassThrough(pane_);
     }
 
@@ -58,7 +63,7 @@ public:
 
     void setLength(double length) {
         options_.length = length;
-        if (!dragging_) show(withinEnds(offset_));
+        if (!focused_) show(withinEnds(offset_));
     }
 
     void setLocked(bool locked) { options_.locked = locked; }
@@ -73,29 +78,32 @@ private:
     [[nodiscard]] double window() const { return along({options_.size.width, options_.size.height}); }
     [[nodiscard]] double withinEnds(double offset) const { return std::clamp(offset, 0.0, maxOffset()); }
 
-    bool hear(const TouchEvent& touch) {
+    void hear(const TouchEvent& touch) {
         const double finger = along(root_.contentToLocal(touch.position));
         if (touch.phase == TouchPhase::Began) {
             dragging_ = false;
+            focused_ = false;
             touchStart_ = touch.start;
             lastFinger_ = finger;
             lastTime_ = touch.time;
             speed_ = 0;
         } else if (touch.released()) {
             touchStart_.reset();
-            return dragging_ && (letGo(touch.time), true);
+            if (dragging_) letGo(touch.time);
         } else if (touchStart_ == touch.start && !options_.locked) {
             if (!dragging_ && std::abs(finger - lastFinger_) > dragThreshold) grab();
+            if (dragging_ && !focused_ && std::abs(along(touch.position - touch.start)) > focusThreshold) {
+                focused_ = true;
+                pane_.takeFocus();
+            }
             if (dragging_) drag(finger, touch.time);
         }
-        return dragging_;
     }
 
     void grab() {
         halt();
         dragging_ = true;
         pulledTo_ = offset_;
-        pane_.takeOverTouch();
     }
 
     void drag(double finger, double time) {
@@ -105,16 +113,16 @@ private:
         if (time - lastTime_ > screen::frameMs / 2)
             speed_ = std::lerp(speed_, std::exchange(unmeasured_, 0) / (time - std::exchange(lastTime_, time)), 0.7);
         pulledTo_ += moved;
-        show(std::lerp(withinEnds(pulledTo_), pulledTo_, overscrollGive));
+        // Without the focus the end of the touch may never come, and with it the way back.
+        show(std::lerp(withinEnds(pulledTo_), pulledTo_, focused_ ? overscrollGive : 0));
     }
 
     void letGo(double time) {
         dragging_ = false;
-        releaseFocus();
+        focused_ = false;
         if (time - lastTime_ > stillMs) speed_ = 0;
-        coasting_ = onFrame(root_, [this, last = elapsedMs()]() mutable {
-            coast(elapsedMs() - std::exchange(last, elapsedMs()));
-        });
+        coasting_ = onFrame(
+            root_, [this, last = elapsedMs()]() mutable { coast(elapsedMs() - std::exchange(last, elapsedMs())); });
     }
 
     void coast(double ms) {
@@ -143,7 +151,7 @@ private:
 
     void showBar() const {
         const double range = maxOffset();
-        bar_.setVisible(range > 0 && (dragging_ || coasting_.active()));
+        bar_.setVisible(range > 0 && (focused_ || coasting_.active()));
         if (!bar_.visible()) return;
         const double length = std::max(window() * window() / (window() + range), 4 * barThickness);
         const double middle = (window() - length) * (withinEnds(offset_) / range - 0.5);
@@ -164,6 +172,7 @@ private:
 
     std::optional<Point> touchStart_;
     bool dragging_ = false;
+    bool focused_ = false;
     double pulledTo_ = 0;
     double lastFinger_ = 0;
     double lastTime_ = 0;

@@ -54,8 +54,8 @@ public:
 private:
     static Transaction paid(const std::string& product, const std::string& identifier, Timestamp date) {
         const std::string proof = receipt::write({product, identifier});
-        return {State::Purchased, product, identifier, date, proof,
-                device::isAndroid() ? receipt::signatureOf(proof) : ""};
+        return {
+            State::Purchased, product, identifier, date, proof, device::isAndroid() ? receipt::signatureOf(proof) : ""};
     }
 
     bool save() const { return disk::replace(file_, Record::map({{"made", made_}, {"kept", rows_}}).json()); }

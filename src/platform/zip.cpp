@@ -53,7 +53,8 @@ std::optional<std::vector<Entry>> listEntries(zip_t* archive, const fs::path& de
 }
 
 bool copyEntry(zip_t* archive, const Entry& entry, std::FILE* output) {
-    const std::unique_ptr<zip_file_t, decltype(&zip_fclose)> input(zip_fopen_index(archive, entry.index, 0), zip_fclose);
+    const std::unique_ptr<zip_file_t, decltype(&zip_fclose)> input(zip_fopen_index(archive, entry.index, 0),
+                                                                   zip_fclose);
     if (!input) return false;
     std::array<char, 65536> chunk;
     std::uint64_t left = entry.size;
@@ -84,9 +85,8 @@ bool unpack(const fs::path& file, const fs::path& destination, const std::atomic
     const std::unique_ptr<zip_t, decltype(&zip_discard)> archive(zip_open(file.c_str(), ZIP_RDONLY, nullptr),
                                                                  zip_discard);
     const auto entries = archive ? listEntries(archive.get(), destination) : std::nullopt;
-    return entries && std::all_of(entries->begin(), entries->end(), [&](const Entry& entry) {
-               return !abandoned && unpackEntry(archive.get(), entry);
-           });
+    return entries && std::all_of(entries->begin(), entries->end(),
+                                  [&](const Entry& entry) { return !abandoned && unpackEntry(archive.get(), entry); });
 }
 
 struct Job {

@@ -46,7 +46,8 @@ private:
         newRect(panel_, panelWidth, 0.6).at(0, height_).filled(native::hairline);
         const double width = panelWidth / buttonCount_;
         for (int index = 0; index < buttonCount_; ++index) {
-            const Group button = newGroup(panel_).at(width * (index + 0.5) - panelWidth / 2, height_ + buttonHeight / 2);
+            const Group button =
+                newGroup(panel_).at(width * (index + 0.5) - panelWidth / 2, height_ + buttonHeight / 2);
             if (index > 0) newRect(button, 0.6, buttonHeight).at(-width / 2, 0).filled(native::hairline);
             newRect(button, width - 8, buttonHeight).filled(transparent).onTap([this, index](const TapEvent&) {
                 choose(index + 1);

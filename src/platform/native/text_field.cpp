@@ -24,8 +24,8 @@ class Editor {
 public:
     Editor(Group place, TextFieldOptions options)
         : place_(place), options_(std::move(options)), ruler_(options_.fontSize),
-          inner_(Bounds::around({}, {options_.size.width - 2 * padding,
-                                     options_.size.height - (options_.multiline ? 2 * padding : 0)})) {
+          inner_(Bounds::around(
+              {}, {options_.size.width - 2 * padding, options_.size.height - (options_.multiline ? 2 * padding : 0)})) {
         const Group surface = native::newSurface(place, options_.size);
         frame_ = newRoundedRect(surface, options_.size.width, options_.size.height, 3).filled(native::paper);
         frame_.onTap([this](const TapEvent& tap) { return placeCaret(tap.position), true; });
