@@ -1,0 +1,44 @@
+#include "localserver/account/device.hpp"
+
+#include "localserver/frame/call.hpp"
+
+#include <fmt/format.h>
+#include <sodium.h>
+
+namespace torva::server {
+namespace {
+
+/// Identifiers are long and random, so a fast hash without salt is enough.
+std::string hashOf(std::string_view device) {
+    std::array<unsigned char, crypto_hash_sha256_BYTES> hash;
+    crypto_hash_sha256(hash.data(), reinterpret_cast<const unsigned char*>(device.data()), device.size());
+    return fmt::format("{:02x}", fmt::join(hash, ""));
+}
+
+} // namespace
+
+void bindDevice(Player& player, std::string_view device) {
+    if (Player* former = playerOfDevice(player.call(), device)) former->document().erase("device");
+    player.document().set("device", hashOf(device));
+    player.document().erase("awaits_device");
+}
+
+bool isBoundTo(Player& player, std::string_view device) {
+    return player.document()["device"].is(hashOf(device));
+}
+
+Player* playerOfDevice(Call& call, std::string_view device) {
+    for (Player* player : call.allPlayers())
+        if (isBoundTo(*player, device)) return player;
+    return nullptr;
+}
+
+void offerToAnyDevice(Player& player) {
+    player.document().set("awaits_device", true);
+}
+
+bool awaitsDevice(Player& player) {
+    return player.document()["awaits_device"].isSet();
+}
+
+} // namespace torva::server

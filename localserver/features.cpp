@@ -1,0 +1,20 @@
+#include "localserver/features.hpp"
+
+namespace torva::server {
+
+void installFeatures(Registry& registry) {
+    installAccount(registry);
+    installHome(registry);
+    installBattle(registry);
+    installArena(registry);
+    installTeam(registry);
+    installQuest(registry);
+    installSearch(registry);
+    installGacha(registry);
+    installShop(registry);
+    installMenu(registry);
+    installGuild(registry);
+    installTown(registry);
+}
+
+} // namespace torva::server

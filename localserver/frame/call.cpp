@@ -1,0 +1,106 @@
+#include "localserver/frame/call.hpp"
+
+#include "localserver/frame/game.hpp"
+#include "localserver/player/starting_kit.hpp"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+
+namespace torva::server {
+namespace {
+
+constexpr const char* accountKind = "account";
+
+} // namespace
+
+Call::Call(Game& game, const RequestItems& request) : RequestItems(request), game_(game), now_(game.clock()) {}
+
+Player& Call::player() {
+    Player* sender = findPlayer(uid());
+    if (!sender) {
+        fmt::print(stderr, "The handler of request {} counts on an account that it may not have\n", code());
+        std::abort();
+    }
+    return *sender;
+}
+
+Player* Call::findPlayer(int uid) {
+    const Record document = store().find(accountKind, uid);
+    return document.present() ? &players_.try_emplace(uid, *this, document).first->second : nullptr;
+}
+
+std::vector<Player*> Call::allPlayers() {
+    std::vector<Player*> players;
+    for (const Record& document : store().all(accountKind))
+        if (Player* player = findPlayer(document["id"].integer())) players.push_back(player);
+    return players;
+}
+
+Player& Call::createPlayer() {
+    const Record document = store().create(accountKind);
+    Player& player = players_.try_emplace(document["id"].integer(), *this, document).first->second;
+    giveStartingKit(player);
+    for (const auto& hook : hooks().newAccount)
+        hook(player);
+    return player;
+}
+
+void Call::deletePlayer(Player& player) {
+    for (const auto& hook : hooks().deleteAccount)
+        hook(player);
+    store().remove(accountKind, player.uid());
+}
+
+Random& Call::random() {
+    if (!random_) {
+        std::uint64_t seed = game_.seed;
+        for (const int part : {uid(), code(), store().nextNumber(fmt::format("draws {} {}", uid(), code()))})
+            seed = Random(seed).bits() + part;
+        random_.emplace(seed);
+    }
+    return *random_;
+}
+
+bool Call::chance(double percent) {
+    return random().fraction() * 100 < percent;
+}
+
+Record Call::draw(const std::vector<Record>& rows, std::string_view weightField) {
+    std::vector<double> bounds;
+    double total = 0;
+    for (const Record& row : rows)
+        bounds.push_back(total += std::max(row[weightField].number(), 0.0));
+    const auto hit = std::upper_bound(bounds.begin(), bounds.end(), random().fraction() * total);
+    return hit == bounds.end() ? Record{} : rows[hit - bounds.begin()];
+}
+
+Record Call::master(std::string_view table, std::int64_t no) const {
+    return content().table(table)[no].clone();
+}
+
+std::vector<Record> Call::masterRows(std::string_view table) const {
+    return content().table(table).clone().valuesByKey();
+}
+
+Record Call::data(std::string_view path) const {
+    return content().data(path).clone();
+}
+
+Content& Call::content() const {
+    return game_.content;
+}
+
+Store& Call::store() const {
+    return game_.store;
+}
+
+const Registry::Hooks& Call::hooks() const {
+    return game_.registry.hooks();
+}
+
+const std::string& Call::packsUrl() const {
+    return game_.packsUrl;
+}
+
+} // namespace torva::server

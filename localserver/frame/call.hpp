@@ -1,0 +1,62 @@
+#pragma once
+
+#include "base/calendar.hpp"
+#include "base/random.hpp"
+#include "localserver/frame/registry.hpp"
+#include "localserver/frame/request_items.hpp"
+#include "localserver/frame/store.hpp"
+#include "localserver/player/player.hpp"
+
+#include <map>
+
+namespace torva::server {
+
+class Content;
+class Game;
+
+/// One request being served: its items, its sender, and the world as it stands. Nothing taken from it outlives it.
+class Call : public RequestItems {
+public:
+    Call(Game& game, const RequestItems& request);
+    Call(const Call&) = delete;
+    Call& operator=(const Call&) = delete;
+
+    /// The sender. The handler of an anonymous route asks `findPlayer(uid())` instead.
+    [[nodiscard]] Player& player();
+    /// Null when there is no such account.
+    [[nodiscard]] Player* findPlayer(int uid);
+    [[nodiscard]] std::vector<Player*> allPlayers();
+    /// A new account with its starting kit, bound to no device.
+    Player& createPlayer();
+    void deletePlayer(Player& player);
+
+    /// One moment for the whole request.
+    [[nodiscard]] Timestamp now() const { return now_; }
+    /// Follows from the server's seed, the sender, the request code and how often these drew before, so the order in
+    /// which different requests arrive changes no draw.
+    [[nodiscard]] Random& random();
+    /// True in that many cases of a hundred.
+    [[nodiscard]] bool chance(double percent);
+    /// One of the rows, by the weight in that field; absent when none has any.
+    [[nodiscard]] Record draw(const std::vector<Record>& rows, std::string_view weightField = "weight");
+
+    /// Copies, free to be changed and put into a reply. A row that does not exist is absent.
+    [[nodiscard]] Record master(std::string_view table, std::int64_t no) const;
+    [[nodiscard]] std::vector<Record> masterRows(std::string_view table) const;
+    [[nodiscard]] Record data(std::string_view path) const;
+    /// The originals, for reading only.
+    [[nodiscard]] Content& content() const;
+
+    /// Documents that belong to no one account: guilds, chat, rankings.
+    [[nodiscard]] Store& store() const;
+    [[nodiscard]] const Registry::Hooks& hooks() const;
+    [[nodiscard]] const std::string& packsUrl() const;
+
+private:
+    Game& game_;
+    Timestamp now_;
+    std::optional<Random> random_;
+    std::map<int, Player> players_;
+};
+
+} // namespace torva::server

@@ -1,0 +1,72 @@
+#include "localserver/frame/content.hpp"
+
+#include "base/disk.hpp"
+
+#include <algorithm>
+
+namespace torva::server {
+namespace fs = std::filesystem;
+namespace {
+
+std::optional<std::string> readInside(const fs::path& folder, std::string_view name) {
+    const auto file = disk::inside(folder, name);
+    return file ? disk::read(*file) : std::nullopt;
+}
+
+Record readJson(const fs::path& folder, std::string_view name) {
+    return Record::parse(readInside(folder, name).value_or(""));
+}
+
+std::string numberOf(const Record& row, const std::string& place) {
+    for (const char* field : {"no", "id", "level", "rank"})
+        if (row[field].present()) return row[field].text();
+    return place;
+}
+
+void mergeRows(Record& table, const Record& rows) {
+    for (const auto& [key, row] : rows.entries()) {
+        const std::string number = rows.isList() ? numberOf(row, key) : key;
+        if (Record earlier = table[number]; earlier.isMap())
+            for (const auto& [field, value] : row.entries())
+                earlier.set(field, value);
+        else
+            table.set(number, row);
+    }
+}
+
+} // namespace
+
+Record Content::table(std::string_view name) {
+    if (const auto found = tables_.find(name); found != tables_.end()) return found->second;
+    Record table = Record::map();
+    for (const fs::path& feature : featureFolders())
+        mergeRows(table, readJson(feature / "masters", std::string(name) + ".json"));
+    tables_.emplace(name, table);
+    return table;
+}
+
+Record Content::data(std::string_view path) {
+    if (const auto found = files_.find(path); found != files_.end()) return found->second;
+    return files_.emplace(path, readJson(assets_ / "server", path)).first->second;
+}
+
+Record Content::packIndex() const {
+    return readJson(assets_ / "packs", "index.json");
+}
+
+std::optional<std::string> Content::pack(std::string_view name) const {
+    return readInside(assets_ / "packs", name);
+}
+
+std::vector<fs::path> Content::featureFolders() const {
+    std::vector<fs::path> folders;
+    std::error_code error;
+    for (fs::directory_iterator entry(assets_ / "server", error), end; !error && entry != end; entry.increment(error))
+        folders.push_back(entry->path());
+    std::sort(folders.begin(), folders.end());
+    std::stable_partition(folders.begin(), folders.end(),
+                          [](const fs::path& path) { return path.filename() == "world"; });
+    return folders;
+}
+
+} // namespace torva::server

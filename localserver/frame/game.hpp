@@ -1,0 +1,31 @@
+#pragma once
+
+#include "localserver/frame/call.hpp"
+#include "localserver/frame/content.hpp"
+#include "localserver/frame/registry.hpp"
+#include "localserver/frame/store.hpp"
+
+namespace torva::server {
+
+/// The server without its HTTP: all that outlives a request. For one thread at a time.
+class Game {
+public:
+    Game(const std::filesystem::path& dataFolder, std::filesystem::path assetsFolder, std::uint64_t seed,
+         std::function<Timestamp()> clock)
+        : store(dataFolder), content(std::move(assetsFolder)), seed(seed), clock(std::move(clock)) {}
+
+    /// Finds the request's handler and runs it.
+    [[nodiscard]] Answer answer(const RequestItems& request);
+    /// Runs a handler in one transaction, which a refusal rolls back.
+    Answer transact(const RequestItems& request, const Handler& handler);
+
+    Registry registry;
+    Store store;
+    Content content;
+    const std::uint64_t seed;
+    const std::function<Timestamp()> clock;
+    std::string packsUrl;
+    std::vector<std::string> unknownRequests;
+};
+
+} // namespace torva::server

@@ -1,0 +1,136 @@
+#include "localserver/frame/http_endpoint.hpp"
+
+#include <fmt/format.h>
+#include <httplib.h>
+
+#include <set>
+
+namespace torva::server {
+namespace {
+
+constexpr const char* loopback = "127.0.0.1";
+constexpr std::string_view packsPath = "/packs/";
+constexpr std::size_t largestForm = 1 << 20;
+constexpr int workers = 4;
+constexpr int idleSeconds = 30;
+constexpr int tooLarge = 413;
+
+void respond(httplib::Response& response, HttpReply reply, const char* type) {
+    response.status = reply.status;
+    if (reply.dropsConnection) {
+        response.set_content_provider(1, type, [](std::size_t, std::size_t, httplib::DataSink&) { return false; });
+    } else {
+        response.set_header("Content-Type", type);
+        response.body = std::move(reply.body);
+    }
+}
+
+/// The library's own choice would let two servers share one port.
+void reuseAddressOnly(socket_t socket) {
+    const int yes = 1;
+    setsockopt(socket, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof yes);
+}
+
+} // namespace
+
+/// Serves one request a connection and knows its open connections, so that stopping never waits for a client.
+class HttpEndpoint::Listener : public httplib::Server {
+public:
+    explicit Listener(Services services) : services_(std::move(services)) {
+        new_task_queue = [] { return new httplib::ThreadPool(workers); };
+        set_tcp_nodelay(true);
+        set_socket_options(reuseAddressOnly);
+        set_payload_max_length(largestForm);
+        // Read by hand, since the library refuses a form as long as a store receipt.
+        Post("/bastion\\.php", [this](const httplib::Request& request, httplib::Response& response,
+                                      const httplib::ContentReader& read) { servePost(request, response, read); });
+        set_pre_routing_handler([this](const httplib::Request& request, httplib::Response& response) {
+            return servePack(request, response);
+        });
+    }
+
+    ~Listener() override {
+        if (!thread_.joinable()) return;
+        stop();
+        closeConnections();
+        thread_.join();
+    }
+
+    void run() {
+        ::listen(svr_sock_, SOMAXCONN); // The library's backlog of 5 would stall most of 20 downloads for a second.
+        thread_ = std::thread([this] { listen_after_bind(); });
+        while (!is_running()) // A stop before this point would be lost.
+            std::this_thread::yield();
+    }
+
+private:
+    void servePost(const httplib::Request& request, httplib::Response& response, const httplib::ContentReader& read) {
+        std::string form;
+        const auto gather = [&](const char* data, std::size_t size) {
+            return form.append(data, size).size() <= largestForm;
+        };
+        const bool whole = !request.is_multipart_form_data() && read(gather);
+        respond(response, whole ? services_.post(form) : HttpReply{.status = tooLarge},
+                "application/json; charset=utf-8");
+    }
+
+    HandlerResponse servePack(const httplib::Request& request, httplib::Response& response) {
+        if (request.method != "GET" || !request.path.starts_with(packsPath)) return HandlerResponse::Unhandled;
+        respond(response, services_.download(request.path.substr(packsPath.size())), "application/octet-stream");
+        return HandlerResponse::Handled;
+    }
+
+    bool process_and_close_socket(socket_t socket) override {
+        const auto serve = [this](httplib::Stream& stream) {
+            bool closed = false;
+            return process_request(stream, true, closed, nullptr);
+        };
+        const bool served =
+            admit(socket) && httplib::detail::process_client_socket(socket, idleSeconds, 0, idleSeconds, 0, serve);
+        const std::scoped_lock lock(mutex_);
+        connections_.erase(socket);
+        close(socket);
+        return served;
+    }
+
+    bool admit(socket_t socket) {
+        const std::scoped_lock lock(mutex_);
+        return !stopping_ && connections_.insert(socket).second;
+    }
+
+    void closeConnections() {
+        const std::scoped_lock lock(mutex_);
+        stopping_ = true;
+        for (const socket_t socket : connections_)
+            shutdown(socket, SHUT_RDWR);
+    }
+
+    Services services_;
+    std::thread thread_;
+    std::mutex mutex_;
+    std::set<socket_t> connections_;
+    bool stopping_ = false;
+};
+
+HttpEndpoint::HttpEndpoint(Services services) : listener_(std::make_unique<Listener>(std::move(services))) {}
+
+HttpEndpoint::~HttpEndpoint() = default;
+
+bool HttpEndpoint::start(int port) {
+    if (port == 0)
+        port_ = listener_->bind_to_any_port(loopback);
+    else if (listener_->bind_to_port(loopback, port))
+        port_ = port;
+    if (port_ > 0) listener_->run();
+    return port_ > 0;
+}
+
+std::string HttpEndpoint::baseUrl() const {
+    return fmt::format("http://{}:{}/", loopback, port_);
+}
+
+std::string HttpEndpoint::packsUrl() const {
+    return fmt::format("http://{}:{}{}", loopback, port_, packsPath);
+}
+
+} // namespace torva::server

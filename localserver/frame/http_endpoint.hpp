@@ -1,0 +1,38 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+
+namespace torva::server {
+
+struct HttpReply {
+    int status = 200;
+    std::string body;
+    bool dropsConnection = false;
+};
+
+/// HTTP on the loopback address: the game's one form post, and the packs. Both are served on the endpoint's threads.
+class HttpEndpoint {
+public:
+    struct Services {
+        std::function<HttpReply(std::string_view form)> post;
+        std::function<HttpReply(std::string_view name)> download;
+    };
+
+    explicit HttpEndpoint(Services services);
+    ~HttpEndpoint();
+
+    /// Port 0 takes any free one. False when the port cannot be had.
+    [[nodiscard]] bool start(int port);
+    [[nodiscard]] std::string baseUrl() const;
+    [[nodiscard]] std::string packsUrl() const;
+
+private:
+    class Listener;
+    std::unique_ptr<Listener> listener_;
+    int port_ = 0;
+};
+
+} // namespace torva::server

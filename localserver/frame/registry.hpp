@@ -1,0 +1,68 @@
+#pragma once
+
+#include "localserver/frame/answer.hpp"
+#include "localserver/frame/events.hpp"
+
+#include <functional>
+
+namespace torva::server {
+
+class Call;
+class Player;
+class RequestItems;
+
+using Handler = std::function<Answer(Call&)>;
+
+struct RouteOptions {
+    /// Takes only the requests that carry this key, ahead of a handler that asks for none.
+    std::string key;
+    /// And only with this value, ahead of a handler that asks for the key alone.
+    std::string value;
+    /// Serves senders without an account too, so the handler must not count on `Call::player`.
+    bool anonymous = false;
+};
+
+/// The table from request codes to handlers, and the hooks through which features meet without including one another.
+class Registry {
+public:
+    struct Route {
+        int code;
+        Handler handler;
+        RouteOptions options;
+    };
+    using PlayerHook = std::function<void(Player&)>;
+    using ReplyHook = std::function<void(Player&, Record& reply)>;
+    using Observer = std::function<void(Player&, const Event&)>;
+
+    /// The code is a number or one of the feature's own enum.
+    template <class Code>
+    void handle(Code code, Handler handler, RouteOptions options = {}) {
+        routes_.push_back({static_cast<int>(code), std::move(handler), std::move(options)});
+    }
+    /// Runs once the new account has its starting kit.
+    void onNewAccount(PlayerHook hook) { hooks_.newAccount.push_back(std::move(hook)); }
+    /// Gives a ready-made veteran the feature's share of progress.
+    void onVeteran(PlayerHook hook) { hooks_.veteran.push_back(std::move(hook)); }
+    /// Takes a player who is about to be deleted out of the shared documents.
+    void onDeleteAccount(PlayerHook hook) { hooks_.deleteAccount.push_back(std::move(hook)); }
+    /// Adds fields to the reply of the login, or of the user record.
+    void onLogin(ReplyHook hook) { hooks_.login.push_back(std::move(hook)); }
+    void onUserRecord(ReplyHook hook) { hooks_.userRecord.push_back(std::move(hook)); }
+    void observe(Observer observer) { hooks_.observers.push_back(std::move(observer)); }
+
+    struct Hooks {
+        std::vector<PlayerHook> newAccount, veteran, deleteAccount;
+        std::vector<ReplyHook> login, userRecord;
+        std::vector<Observer> observers;
+    };
+    [[nodiscard]] const Hooks& hooks() const { return hooks_; }
+    [[nodiscard]] const std::vector<Route>& routes() const { return routes_; }
+    /// The route that fits most closely, the latest among equals; null when none does.
+    [[nodiscard]] const Route* find(const RequestItems& request) const;
+
+private:
+    std::vector<Route> routes_;
+    Hooks hooks_;
+};
+
+} // namespace torva::server

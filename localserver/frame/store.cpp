@@ -1,0 +1,113 @@
+#include "localserver/frame/store.hpp"
+
+#include <sqlite3.h>
+
+namespace torva::server {
+namespace {
+
+constexpr int busyMilliseconds = 2000;
+
+} // namespace
+
+Store::Store(const std::filesystem::path& folder) {
+    std::error_code ignored; // The opening reports it.
+    std::filesystem::create_directories(folder, ignored);
+    const std::string file = folder.empty() ? ":memory:" : (folder / "server.sqlite").string();
+    if (sqlite3_open(file.c_str(), &database_) != SQLITE_OK) fail(sqlite3_errmsg(database_));
+    sqlite3_busy_timeout(database_, busyMilliseconds);
+    // With a write-ahead log a commit needs no flush to be safe against a crash.
+    run("PRAGMA synchronous = NORMAL");
+    run("PRAGMA journal_mode = WAL");
+    run("CREATE TABLE IF NOT EXISTS documents (kind TEXT, id TEXT, body TEXT NOT NULL, PRIMARY KEY (kind, id))");
+}
+
+Store::~Store() {
+    sqlite3_close(database_);
+}
+
+Record Store::find(const std::string& kind, const Record& id) {
+    const std::pair key(kind, id.text());
+    if (const auto found = loaded_.find(key); found != loaded_.end()) return found->second.document;
+    const auto rows = run("SELECT body FROM documents WHERE kind = ? AND id = ?", {kind, key.second});
+    if (rows.empty()) return {};
+    const Record document = Record::parse(rows.front());
+    if (document.absent()) fail("the document " + kind + " " + key.second + " is damaged");
+    loaded_[key] = {document, rows.front()};
+    return document;
+}
+
+Record Store::open(const std::string& kind, const Record& id) {
+    run("INSERT OR IGNORE INTO documents VALUES (?, ?, '{}')", {kind, id.text()});
+    return find(kind, id).orElse(Record::map());
+}
+
+Record Store::create(const std::string& kind) {
+    const int id = nextNumber(kind);
+    Record document = open(kind, id);
+    document.set("id", id);
+    return document;
+}
+
+std::vector<Record> Store::all(const std::string& kind) {
+    std::vector<Record> documents;
+    for (const std::string& id : run("SELECT id FROM documents WHERE kind = ? ORDER BY rowid", {kind}))
+        documents.push_back(find(kind, id));
+    return documents;
+}
+
+void Store::remove(const std::string& kind, const Record& id) {
+    loaded_.erase({kind, id.text()});
+    run("DELETE FROM documents WHERE kind = ? AND id = ?", {kind, id.text()});
+}
+
+int Store::nextNumber(const std::string& counter) {
+    Record document = open("counter", counter);
+    const int number = document["last"].integer() + 1;
+    document.set("last", number);
+    return number;
+}
+
+void Store::begin() {
+    error_.clear();
+    run("BEGIN IMMEDIATE");
+}
+
+bool Store::commit() {
+    for (const auto& [key, loaded] : std::exchange(loaded_, {}))
+        if (const std::string body = loaded.document.json(); body != loaded.stored)
+            run("UPDATE documents SET body = ? WHERE kind = ? AND id = ?", {body, key.first, key.second});
+    run("COMMIT");
+    if (!error_.empty()) rollBack();
+    return error_.empty();
+}
+
+void Store::rollBack() {
+    loaded_.clear();
+    sqlite3_exec(database_, "ROLLBACK", nullptr, nullptr, nullptr);
+}
+
+std::vector<std::string> Store::run(const char* sql, std::initializer_list<std::string_view> arguments) {
+    // SQLite may have ended the transaction at the failure, and a later statement would then stand by itself.
+    if (!error_.empty()) return {};
+    std::vector<std::string> rows;
+    sqlite3_stmt* statement = nullptr;
+    int status = sqlite3_prepare_v2(database_, sql, -1, &statement, nullptr);
+    if (status == SQLITE_OK) {
+        int place = 0;
+        for (const std::string_view argument : arguments)
+            sqlite3_bind_text(statement, ++place, argument.data(), static_cast<int>(argument.size()), SQLITE_STATIC);
+        while ((status = sqlite3_step(statement)) == SQLITE_ROW) {
+            const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement, 0));
+            rows.emplace_back(text, text + sqlite3_column_bytes(statement, 0));
+        }
+    }
+    if (status != SQLITE_DONE) fail(sqlite3_errmsg(database_));
+    sqlite3_finalize(statement);
+    return rows;
+}
+
+void Store::fail(std::string reason) {
+    if (error_.empty()) error_ = std::move(reason);
+}
+
+} // namespace torva::server

@@ -1,0 +1,56 @@
+#pragma once
+
+#include "base/record.hpp"
+
+#include <filesystem>
+#include <map>
+
+struct sqlite3;
+
+namespace torva::server {
+
+/// Lasting documents in SQLite, by kind ("guild") and id (a number or a text). A document is changed in place: all that
+/// a request has read is written back when it succeeds, and forgotten when it is refused.
+class Store {
+public:
+    /// In memory when the folder is empty.
+    explicit Store(const std::filesystem::path& folder);
+    ~Store();
+    Store(const Store&) = delete;
+    Store& operator=(const Store&) = delete;
+
+    /// Absent when there is none.
+    [[nodiscard]] Record find(const std::string& kind, const Record& id);
+    /// Made as an empty map when there is none.
+    [[nodiscard]] Record open(const std::string& kind, const Record& id);
+    /// A new document whose field `id` holds a number that this kind has never used.
+    [[nodiscard]] Record create(const std::string& kind);
+    /// Oldest first.
+    [[nodiscard]] std::vector<Record> all(const std::string& kind);
+    void remove(const std::string& kind, const Record& id);
+    /// 1 at the first call with that name, then 2, and so on.
+    int nextNumber(const std::string& counter);
+
+    void begin();
+    /// False, with nothing written, when any step since `begin` has failed.
+    [[nodiscard]] bool commit();
+    void rollBack();
+    /// The first failure since the opening or the last `begin`; empty when there was none.
+    [[nodiscard]] const std::string& error() const { return error_; }
+
+private:
+    struct Loaded {
+        Record document;
+        std::string stored;
+    };
+
+    /// Returns the first column of every row.
+    std::vector<std::string> run(const char* sql, std::initializer_list<std::string_view> arguments = {});
+    void fail(std::string reason);
+
+    sqlite3* database_ = nullptr;
+    std::map<std::pair<std::string, std::string>, Loaded> loaded_;
+    std::string error_;
+};
+
+} // namespace torva::server

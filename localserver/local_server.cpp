@@ -1,0 +1,146 @@
+#include "localserver/local_server.hpp"
+
+#include "localserver/account/ready_account.hpp"
+#include "localserver/features.hpp"
+#include "localserver/frame/game.hpp"
+#include "localserver/frame/http_endpoint.hpp"
+
+#include <fmt/format.h>
+
+#include <ctime>
+#include <mutex>
+
+namespace torva::server {
+namespace {
+
+constexpr int notFound = 404;
+
+HttpReply replyOf(const Fault& fault) {
+    return {.status = fault.status, .body = fault.body, .dropsConnection = fault.dropsConnection};
+}
+
+} // namespace
+
+Fault Fault::refusal(std::string_view text, int times) {
+    return {.body = Answer(Refusal{std::string(text)}).body(), .times = times};
+}
+
+struct LocalServer::Parts {
+    explicit Parts(const ServerOptions& options)
+        : game(
+              options.dataFolder, options.assetsFolder, options.seed,
+              options.clock ? options.clock : [] { return Timestamp{std::time(nullptr)}; }) {}
+
+    std::optional<Fault> takeFault(int code) {
+        const std::scoped_lock lock(mutex);
+        const auto found = faults.find(code);
+        if (found == faults.end() || found->second.times == 0) return std::nullopt;
+        if (found->second.times > 0) --found->second.times;
+        return found->second;
+    }
+
+    HttpReply post(std::string_view form) {
+        const RequestItems request = RequestItems::fromForm(form);
+        if (const auto fault = takeFault(request.code())) return replyOf(*fault);
+        return {.body = answer(request)};
+    }
+
+    HttpReply download(std::string_view name) {
+        if (const auto fault = takeFault(downloads)) return replyOf(*fault);
+        auto pack = game.content.pack(name);
+        return pack ? HttpReply{.body = std::move(*pack)} : HttpReply{.status = notFound};
+    }
+
+    std::string answer(const RequestItems& request) {
+        const std::scoped_lock lock(mutex);
+        return game.answer(request).body();
+    }
+
+    /// The game serves one caller at a time, so that no handler has to think of threads.
+    std::mutex mutex;
+    Game game;
+    std::map<int, Fault> faults;
+    std::string error;
+    /// Last, so that its threads have ended before the rest goes.
+    HttpEndpoint endpoint{{.post = [this](std::string_view form) { return post(form); },
+                           .download = [this](std::string_view name) { return download(name); }}};
+};
+
+LocalServer::LocalServer(ServerOptions options) : parts_(std::make_unique<Parts>(options)) {
+    installFeatures(parts_->game.registry);
+    if (options.install) options.install(parts_->game.registry);
+
+    const std::scoped_lock lock(parts_->mutex);
+    if (const std::string& error = parts_->game.store.error(); !error.empty())
+        parts_->error = fmt::format("cannot keep accounts in {}: {}", options.dataFolder.string(), error);
+    else if (!parts_->endpoint.start(options.port))
+        parts_->error = fmt::format("cannot listen on port {}", options.port);
+    parts_->game.packsUrl = parts_->endpoint.packsUrl();
+}
+
+LocalServer::~LocalServer() = default;
+
+const std::string& LocalServer::error() const {
+    return parts_->error;
+}
+
+std::string LocalServer::baseUrl() const {
+    return parts_->endpoint.baseUrl();
+}
+
+Record LocalServer::ask(int uid, std::string_view request) {
+    return Record::parse(parts_->answer(RequestItems(fmt::format("{}&uid@{}&language@jp", request, uid))));
+}
+
+int LocalServer::makeAccount(const ReadyAccount& account) {
+    const std::scoped_lock lock(parts_->mutex);
+    int uid = -1;
+    parts_->game.transact(RequestItems(""), [&](Call& call) -> Answer {
+        uid = makeReadyAccount(call, account).uid();
+        return {};
+    });
+    return uid;
+}
+
+Record LocalServer::account(int uid) {
+    Record copy;
+    editAccount(uid, [&](Record& document) { copy = document.clone(); });
+    return copy;
+}
+
+bool LocalServer::editAccount(int uid, const std::function<void(Record&)>& edit) {
+    return withPlayer(uid, [&](Player& player) { edit(player.document()); });
+}
+
+bool LocalServer::withPlayer(int uid, const std::function<void(Player&)>& action) {
+    const std::scoped_lock lock(parts_->mutex);
+    const Answer answer = parts_->game.transact(RequestItems(fmt::format("uid@{}", uid)), [&](Call& call) -> Answer {
+        if (!call.findPlayer(uid)) return Refusal::noAccount();
+        action(call.player());
+        return {};
+    });
+    return !answer.refused();
+}
+
+void LocalServer::editMaster(std::string_view table, const std::function<void(Record&)>& edit) {
+    const std::scoped_lock lock(parts_->mutex);
+    Record rows = parts_->game.content.table(table);
+    edit(rows);
+}
+
+void LocalServer::setFault(int code, Fault fault) {
+    const std::scoped_lock lock(parts_->mutex);
+    parts_->faults[code] = std::move(fault);
+}
+
+void LocalServer::clearFaults() {
+    const std::scoped_lock lock(parts_->mutex);
+    parts_->faults.clear();
+}
+
+std::vector<std::string> LocalServer::unknownRequests() const {
+    const std::scoped_lock lock(parts_->mutex);
+    return parts_->game.unknownRequests;
+}
+
+} // namespace torva::server

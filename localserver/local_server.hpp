@@ -1,0 +1,86 @@
+#pragma once
+
+#include "base/calendar.hpp"
+#include "base/disk.hpp"
+#include "base/record.hpp"
+
+#include <functional>
+#include <memory>
+
+namespace torva::server {
+
+class Player;
+class Registry;
+
+struct ServerOptions {
+    /// Where the accounts are kept. Without one they live in memory and end with the server.
+    std::filesystem::path dataFolder;
+    int port = 0; ///< 0 takes any free one.
+    std::uint64_t seed = 1;
+    /// Called on the server's threads. Without one, the machine's clock.
+    std::function<Timestamp()> clock;
+    std::filesystem::path assetsFolder = disk::assetsFolder();
+    /// Adds handlers after those of the features, and so may replace them.
+    std::function<void(Registry&)> install;
+};
+
+/// What a request meets in place of its handler, which does not run.
+struct Fault {
+    static constexpr int always = -1;
+
+    int status = 200;
+    std::string body;
+    bool dropsConnection = false;
+    int times = always;
+
+    [[nodiscard]] static Fault refusal(std::string_view text, int times = always);
+};
+
+struct ReadyAccount {
+    /// The account owns what a player would have gathered by this state.
+    int tutorialState = 1000;
+    /// Past every level gate, with the whole roster, full teams and plenty of everything.
+    bool veteran = false;
+    std::string name = "プレイヤー";
+    /// Without one, the account goes to the first device that logs in with its number or with none.
+    std::string device;
+};
+
+/// The game server on the loopback address, serving from its own threads for as long as this object lives.
+class LocalServer {
+public:
+    /// Stands for the downloads of packs where a request code is asked for.
+    static constexpr int downloads = -1;
+
+    explicit LocalServer(ServerOptions options = {});
+    ~LocalServer();
+
+    /// Why the server could not start; empty when it runs.
+    [[nodiscard]] const std::string& error() const;
+    /// Ends in "/".
+    [[nodiscard]] std::string baseUrl() const;
+
+    /// Answers a request string, "reqcode@200&name@アイ", as if that account had sent it; no HTTP and no faults.
+    Record ask(int uid, std::string_view request);
+
+    /// Returns the account's number.
+    int makeAccount(const ReadyAccount& account = {});
+    /// A copy of the account's document; absent when there is no such account.
+    [[nodiscard]] Record account(int uid);
+    /// Both return false when there is no such account.
+    bool editAccount(int uid, const std::function<void(Record& document)>& edit);
+    bool withPlayer(int uid, const std::function<void(Player&)>& action);
+    /// Changes a master table for the life of this server: "app_masters" holds the maintenance switch, for one.
+    void editMaster(std::string_view table, const std::function<void(Record& rows)>& edit);
+
+    void setFault(int code, Fault fault);
+    void clearFaults();
+    /// The request strings that no handler took, oldest first.
+    [[nodiscard]] std::vector<std::string> unknownRequests() const;
+
+private:
+    struct Parts;
+    std::unique_ptr<Parts> parts_;
+};
+
+} // namespace torva::server
