@@ -110,6 +110,13 @@ Expansion expand(std::string_view pattern, const Tables& tables) {
         const auto close = pattern.find('}', open);
         if (close == std::string_view::npos) return {.error = "a brace is left open"};
         const auto inside = pattern.substr(open + 1, close - open - 1);
+        if (inside.starts_with('=')) {
+            for (Match& match : matches)
+                match.path +=
+                    std::string(pattern.substr(0, open)) + match.fill(fmt::format("{{{}}}", inside.substr(1)));
+            pattern.remove_prefix(close + 1);
+            continue;
+        }
         const Choices choices =
             inside.starts_with('@') ? rowChoices(std::string(inside.substr(1)), tables) : listedChoices(inside);
         if (!choices.error.empty()) return {.error = choices.error};

@@ -36,7 +36,9 @@ int Recipe::integer(std::string_view option, int fallback) const {
 }
 
 std::uint64_t Recipe::seed() const {
-    return hashOf(text("seed"));
+    // "007" and "7" are one seed, as paths write one record's number in both ways.
+    const auto number = Record(text("seed")).asInteger();
+    return hashOf(number ? std::to_string(*number) : text("seed"));
 }
 
 std::string Recipe::describe() const {

@@ -300,13 +300,6 @@ void Canvas::faded(const Ink& opacity, const std::function<void()>& draw) {
     cairo_pattern_destroy(sheet);
 }
 
-void Canvas::tint(Color color) {
-    cairo_set_operator(cairo_, CAIRO_OPERATOR_ATOP);
-    use(color);
-    cairo_paint(cairo_);
-    cairo_set_operator(cairo_, CAIRO_OPERATOR_OVER);
-}
-
 std::optional<std::string> Canvas::png() const {
     if (cairo_status(cairo_) != CAIRO_STATUS_SUCCESS) return std::nullopt;
     cairo_surface_t* surface = cairo_get_target(cairo_);

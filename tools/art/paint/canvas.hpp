@@ -103,8 +103,6 @@ public:
     void mirrored(const std::function<void()>& draw);
     /// Draws on a sheet of its own, which is then laid on with the ink's transparency.
     void faded(const Ink& opacity, const std::function<void()>& draw);
-    /// Colours what has been drawn, leaving the empty parts empty.
-    void tint(Color color);
 
     [[nodiscard]] std::optional<std::string> png() const;
 
