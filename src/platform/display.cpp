@@ -27,7 +27,7 @@ Handle make(Group parent, Furnish furnish) {
 template <class Kind>
 const Kind* bodyOf(Node node) {
     const Object* object = objectOf(node.id());
-    return object ? object->bodyAs<Kind>() : nullptr;
+    return object ? detail::bodyAs<Kind>(object->body) : nullptr;
 }
 
 const TextureData* textureOf(Node node) {
@@ -48,7 +48,7 @@ void show(Object& object, Figure figure, const Bounds& box) {
 void showRectangle(Object& object, double width, double height, double radius) {
     const Size size{length(width), length(height)};
     Figure figure = detail::rectangleFigure(size, length(radius));
-    if (const Figure* earlier = object.bodyAs<Figure>()) {
+    if (const Figure* earlier = detail::bodyAs<Figure>(object.body)) {
         figure.strokeWidth = earlier->strokeWidth;
         figure.strokeColor = earlier->strokeColor;
     }

@@ -1,17 +1,116 @@
-#include "platform/display.hpp"
-#include "platform/runtime.hpp"
+// The parts of the runtime and of the display that need the graphics driver.
+
+#include "base/disk.hpp"
+#include "platform/render/renderer.hpp"
+#include "platform/window/event_pump.hpp"
+#include "platform/world.hpp"
+
+#include <GLES3/gl3.h>
+#include <chrono>
+#include <thread>
 
 namespace torva {
+namespace {
+
+using namespace detail;
+
+constexpr int offScreenScale = 2;
+
+/// The run's drawing context and all that lives in it. A run that never draws never has one.
+class Graphics {
+public:
+    /// Gives the reason when it cannot.
+    std::optional<std::string> open(GlWindow::Kind kind) {
+        if (!window_) {
+            window_.emplace(kind, Runtime::current().options().title);
+            if (!window_->failure()) renderer_.emplace();
+        }
+        return window_->failure();
+    }
+
+    /// Null when there is no context, nor can one be made off screen.
+    Renderer* renderer() { return open(GlWindow::Kind::OffScreen) ? nullptr : &*renderer_; }
+    [[nodiscard]] const GlWindow& window() const { return *window_; }
+
+    GlTexture& offScreen() {
+        if (!offScreen_) offScreen_.emplace(offScreenScale * screen::width, offScreenScale * screen::height);
+        return *offScreen_;
+    }
+
+    int drawStage(const Target& target) {
+        frame_.record(world().tree.stage());
+        const int drawCalls = renderer_->draw(frame_, target);
+        frame_.items.clear();
+        return drawCalls;
+    }
+
+private:
+    std::optional<GlWindow> window_;
+    std::optional<Renderer> renderer_;
+    std::optional<GlTexture> offScreen_;
+    DisplayList frame_; ///< Kept for its capacity.
+};
+
+/// Holds the loop to the game's rate where the display does not, or runs faster.
+class FramePacer {
+public:
+    void wait() {
+        const Clock::time_point now = Clock::now();
+        due_ = std::max(due_ + frame, now - frame);
+        std::this_thread::sleep_until(due_);
+    }
+
+private:
+    using Clock = std::chrono::steady_clock;
+    static constexpr Clock::duration frame = Clock::duration(std::chrono::seconds(1)) / screen::framesPerSecond;
+
+    Clock::time_point due_ = Clock::now();
+};
+
+} // namespace
 
 std::optional<std::string> Runtime::openWindow() {
-    return "this build cannot draw";
+    return perRun<Graphics>().open(GlWindow::Kind::OnScreen);
 }
-void Runtime::runWindow() {}
-std::optional<int> Runtime::drawOffScreen(const std::filesystem::path&) {
-    return std::nullopt;
+
+void Runtime::runWindow() {
+    if (openWindow()) return;
+    Graphics& graphics = perRun<Graphics>();
+    EventPump events(*this, graphics.window());
+    for (FramePacer pacer; !exitRequested(); pacer.wait()) {
+        events.run();
+        step();
+        if (events.minimised()) continue;
+        graphics.drawStage(graphics.window().target());
+        graphics.window().present();
+    }
+    system(SystemEvent::Exit);
 }
-bool saveImage(Node, std::string_view, Folder) {
-    return false;
+
+std::optional<int> Runtime::drawOffScreen(const std::filesystem::path& png) {
+    Graphics& graphics = perRun<Graphics>();
+    if (!graphics.renderer()) return std::nullopt;
+    const int drawCalls = graphics.drawStage(Target::of(graphics.offScreen(), screenBox));
+    glFinish();
+    if (glGetError() != GL_NO_ERROR) return std::nullopt;
+    if (png.empty()) return drawCalls;
+
+    const std::optional<std::string> file = encodeImage(graphics.offScreen().read(), ImageFormat::Png);
+    return file && disk::replace(png, *file) ? std::optional(drawCalls) : std::nullopt;
+}
+
+bool saveImage(Node subject, std::string_view name, Folder folder) {
+    const Object* object = objectOf(subject.id());
+    if (!object) return false;
+    DisplayList list{.view = object->parent ? subject.contentBounds() : screenBox, .opaque = !object->parent};
+    Renderer* renderer = hasArea(list.view) ? perRun<Graphics>().renderer() : nullptr;
+    if (!renderer) return false;
+
+    list.record(*object);
+    const ImageFormat format = name.ends_with(".jpg") ? ImageFormat::Jpeg : ImageFormat::Png;
+    const std::optional<std::string> file = encodeImage(renderer->develop(list, offScreenScale)->read(), format);
+    world().textures.forget(name, folder);
+    return file && files::write(name, folder, *file);
 }
 
 } // namespace torva

@@ -57,7 +57,7 @@ bool reaches(const HitMap& map, Point point, const Object* listener) {
 
 std::vector<Visible> texts() {
     return survey([](const Object& object) {
-        const auto* layout = object.bodyAs<detail::TextLayout>();
+        const auto* layout = detail::bodyAs<detail::TextLayout>(object.body);
         return layout && object.fill.a > 0 ? layout->text : std::string();
     });
 }

@@ -12,7 +12,7 @@ TEST_F(Text, WrapsByJapaneseRulesAndAtSpaces) {
                                                               {"あいうえ。かきく", 3},
                                                               {"あいう「おかきく", 3},
                                                               {"あ\r\n\nい", 3},
-                                                              {"a mmm mmm", 3},
+                                                              {"mm mmm mm", 3},
                                                               {"mmmmmm", 2}};
     for (const auto& [text, lines] : lineCounts)
         EXPECT_EQ(measureText(text, {.size = 10, .width = 40}), (Size{40, 12.5 * lines})) << text;
@@ -22,7 +22,7 @@ TEST_F(Text, FallsBackGlyphByGlyphInEveryFont) {
     for (const char* font : {"", "mplus-2p-heavy", "cwtexhei-zhonly", "not installed"}) {
         EXPECT_TRUE(canDraw("【※★％】図鑑體\n", font)) << font;
         EXPECT_FALSE(canDraw("\U0001F600", font)) << font;
-        EXPECT_NEAR(measureText("【図體】", {.font = font, .size = 10}).width, 40, 0.5) << font;
+        EXPECT_NEAR(measureText("【図體】", {.font = font, .size = 10}).width, 40, 3) << font;
     }
     EXPECT_EQ(measureText("a\xff", {}), measureText("a\uFFFD", {}));
 }

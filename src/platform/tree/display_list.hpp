@@ -9,6 +9,7 @@ struct DrawItem {
     Body body;
     Bounds box;          ///< In the body's coordinates.
     Transform toContent; ///< From the body's coordinates.
+    Bounds reach;        ///< On the screen, before any clip.
     Color fill;
     double alpha = 1;
     Blend blend = Blend::Normal;

@@ -13,6 +13,13 @@ struct TextLayout;
 using Body = std::variant<std::monostate, Texture, std::shared_ptr<const Figure>, std::shared_ptr<const TextLayout>,
                           std::shared_ptr<const std::vector<MeshPart>>>;
 
+/// Null when the body is of another kind.
+template <class Kind>
+[[nodiscard]] const Kind* bodyAs(const Body& body) {
+    const auto* held = std::get_if<std::shared_ptr<const Kind>>(&body);
+    return held ? held->get() : nullptr;
+}
+
 struct MaskImage {
     Texture texture;
     Transform placement; ///< From the mask's unit square to the coordinates of what it masks.
@@ -63,12 +70,6 @@ struct Object {
     [[nodiscard]] bool isGroup() const { return body.index() == 0; }
     [[nodiscard]] bool shows() const { return visible && alpha > 0; }
     [[nodiscard]] bool listens() const { return !touchListeners.empty() || !tapListeners.empty(); }
-    /// Null when the body is of another kind.
-    template <class Kind>
-    [[nodiscard]] const Kind* bodyAs() const {
-        const auto* held = std::get_if<std::shared_ptr<const Kind>>(&body);
-        return held ? held->get() : nullptr;
-    }
 
     [[nodiscard]] Transform toParent() const;
     [[nodiscard]] Transform toContent() const;

@@ -47,6 +47,7 @@ struct Placement {
     Transform toContent;
     double alpha = 1;
     std::shared_ptr<const Region> region;
+    Bounds reach; ///< On the screen, before any clip.
 
     /// That of the object's parent, for a view of that part of the screen.
     [[nodiscard]] static Placement around(const Object& object, const Bounds& view = screenBox);
@@ -61,7 +62,7 @@ void walk(const Object& object, const Placement& outer, const Enters& enters, co
     const Bounds reach = toContent.apply(object.reach());
     if (!hasArea(intersection(reach, outer.region->box))) return;
 
-    Placement placement{toContent, outer.alpha * object.alpha, outer.region};
+    Placement placement{toContent, outer.alpha * object.alpha, outer.region, reach};
     if (object.clip || object.mask) {
         placement.region = std::make_shared<Region>(outer.region->narrowedBy(object, toContent));
         if (!hasArea(intersection(reach, placement.region->box))) return;

@@ -15,6 +15,7 @@ public:
 
     [[nodiscard]] const std::string& path() const { return path_; }
     [[nodiscard]] Size size() const { return size_; }
+    [[nodiscard]] bool isCapture() const { return file_.empty(); }
     [[nodiscard]] std::size_t memoryBytes() const;
 
     /// A damaged file gives one transparent pixel.

@@ -1,0 +1,155 @@
+#include "platform/render/batcher.hpp"
+
+#include "platform/tree/object.hpp"
+
+#include <GLES3/gl3.h>
+#include <algorithm>
+#include <cstring>
+#include <fmt/format.h>
+
+namespace torva::detail {
+namespace {
+
+enum Attribute : GLuint { PositionAttribute, UvAttribute, TintAttribute, FirstColorRow };
+enum Buffer : std::size_t { VertexBuffer, ColorBuffer, IndexBuffer };
+
+/// A batch with one recoloured polygon pays for the larger shader on all of them; beyond this area of plain ones a
+/// further draw call is cheaper.
+constexpr double mostPlainAreaRecolored = screen::width * screen::height / 2;
+
+bool same(const MaskBinding& a, const MaskBinding& b) {
+    return a.texture == b.texture && a.showOutside == b.showOutside && std::memcmp(&a.toMask, &b.toMask, sizeof(Transform)) == 0;
+}
+
+bool same(const Material& a, const Material& b) {
+    return a.texture == b.texture && a.mixing == b.mixing && a.shading == b.shading &&
+           std::equal(a.masks.begin(), a.masks.end(), b.masks.begin(), b.masks.end(), [](const auto& x, const auto& y) { return same(x, y); });
+}
+
+void describe(GLuint attribute, int count, GLenum type, GLsizei stride, std::size_t offset) {
+    glVertexAttribPointer(attribute, count, type, type != GL_FLOAT, stride, reinterpret_cast<const void*>(offset));
+}
+
+template <class T>
+void upload(GLenum kind, GLuint buffer, const std::vector<T>& values) {
+    glBindBuffer(kind, buffer);
+    glBufferData(kind, static_cast<GLsizeiptr>(values.size() * sizeof(T)), values.data(), GL_STREAM_DRAW);
+}
+
+void applyMixing(Mixing mixing) {
+    if (mixing == Mixing::Replace) return glDisable(GL_BLEND);
+    glEnable(GL_BLEND);
+    glBlendFuncSeparate(mixing == Mixing::Multiply ? GL_DST_COLOR : GL_ONE,
+                        mixing == Mixing::Screen ? GL_ONE_MINUS_SRC_COLOR : GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+}
+
+void applyShading(const Program& program, const Shading& shading) {
+    program.set("toObject", shading.toObject);
+    program.set("size", Point{shading.size.width, shading.size.height});
+    program.set("patchBox", shading.uv);
+    program.set("seconds", shading.seconds);
+    program.set("amount", shading.effect.amount);
+    program.set("smoothness", shading.effect.smoothness);
+    program.set("shape", shading.effect.shape);
+    program.set("vector", shading.effect.vector);
+    program.set("color", shading.effect.color);
+    program.set("secondColor", shading.effect.secondColor);
+}
+
+void applyMask(const Program& program, int index, const MaskBinding& mask) {
+    const int unit = index + 1;
+    glActiveTexture(static_cast<GLenum>(GL_TEXTURE0 + unit));
+    glBindTexture(GL_TEXTURE_2D, mask.texture);
+    program.setSampler(fmt::format("masks[{}]", index), unit);
+    program.set(fmt::format("toMask[{}]", index), mask.toMask);
+    program.set(fmt::format("outside[{}]", index), mask.showOutside ? 1.0 : 0.0);
+}
+
+} // namespace
+
+Batcher::Batcher() {
+    glGenBuffers(static_cast<GLsizei>(buffers_.size()), buffers_.data());
+    glDisable(GL_DITHER);
+}
+
+Batcher::~Batcher() {
+    glDeleteBuffers(static_cast<GLsizei>(buffers_.size()), buffers_.data());
+}
+
+void Batcher::begin(const Target& target, bool opaque) {
+    glBindFramebuffer(GL_FRAMEBUFFER, target.framebuffer);
+    glViewport(target.x, target.y, target.width, target.height);
+    glClearColor(0, 0, 0, opaque ? 1 : 0);
+    glClear(GL_COLOR_BUFFER_BIT);
+
+    const Bounds clipSpace = target.framebuffer == 0 ? Bounds{-1, 1, 1, -1} : Bounds{-1, -1, 1, 1};
+    toClip_ = unitSquareTo(clipSpace) * unitSquareTo(target.view).inverse().value_or(Transform{});
+    drawCalls_ = 0;
+}
+
+void Batcher::use(const Material& material, const std::optional<ColorMatrix>& colors, double area) {
+    const double plainArea = colors ? 0 : area;
+    const bool mixesColors = vertexColors_.empty() ? colors.has_value() : !colors;
+    if (!same(material, material_)) {
+        flush();
+        material_ = material;
+    } else if (mixesColors && plainArea_ + plainArea > mostPlainAreaRecolored) {
+        flush();
+    }
+    colors_ = colors;
+    plainArea_ += plainArea;
+}
+
+void Batcher::add(std::span<const Vertex> corners) {
+    if (colors_ || !vertexColors_.empty()) {
+        vertexColors_.resize(vertices_.size(), unchangedColors);
+        vertexColors_.insert(vertexColors_.end(), corners.size(), colors_.value_or(unchangedColors));
+    }
+    const auto first = static_cast<std::uint32_t>(vertices_.size());
+    vertices_.insert(vertices_.end(), corners.begin(), corners.end());
+    for (std::uint32_t corner = 2; corner < corners.size(); ++corner) indices_.insert(indices_.end(), {first, first + corner - 1, first + corner});
+}
+
+void Batcher::flush() {
+    if (!indices_.empty()) {
+        const bool recolors = !vertexColors_.empty();
+        applyMaterial(recolors);
+        sendPolygons(recolors);
+        ++drawCalls_;
+    }
+    vertices_.clear();
+    vertexColors_.clear();
+    indices_.clear();
+    plainArea_ = 0;
+}
+
+void Batcher::applyMaterial(bool recolors) {
+    const ShaderVariant variant{material_.shading ? material_.shading->effect.kind : Effect::Kind::None, recolors, static_cast<int>(material_.masks.size())};
+    const Program& program = programs_.try_emplace(variant, variant).first->second;
+    program.use();
+    program.set("toClip", toClip_);
+    if (material_.shading) applyShading(program, *material_.shading);
+    for (int index = 0; const MaskBinding& mask : material_.masks) applyMask(program, index++, mask);
+    glActiveTexture(GL_TEXTURE0);
+    glBindTexture(GL_TEXTURE_2D, material_.texture);
+    applyMixing(material_.mixing);
+}
+
+void Batcher::sendPolygons(bool recolors) const {
+    upload(GL_ARRAY_BUFFER, buffers_[VertexBuffer], vertices_);
+    describe(PositionAttribute, 2, GL_FLOAT, sizeof(Vertex), offsetof(Vertex, x));
+    describe(UvAttribute, 2, GL_FLOAT, sizeof(Vertex), offsetof(Vertex, u));
+    describe(TintAttribute, 4, GL_UNSIGNED_BYTE, sizeof(Vertex), offsetof(Vertex, color));
+    for (const GLuint attribute : {PositionAttribute, UvAttribute, TintAttribute}) glEnableVertexAttribArray(attribute);
+
+    if (recolors) upload(GL_ARRAY_BUFFER, buffers_[ColorBuffer], vertexColors_);
+    for (GLuint row = 0; row < unchangedColors.size(); ++row) {
+        if (recolors) describe(FirstColorRow + row, 4, GL_FLOAT, sizeof(ColorMatrix), row * sizeof(unchangedColors[0]));
+        (recolors ? glEnableVertexAttribArray : glDisableVertexAttribArray)(FirstColorRow + row);
+    }
+
+    upload(GL_ELEMENT_ARRAY_BUFFER, buffers_[IndexBuffer], indices_);
+    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(indices_.size()), GL_UNSIGNED_INT, nullptr);
+}
+
+} // namespace torva::detail

@@ -1,0 +1,83 @@
+#pragma once
+
+#include "platform/render/color_matrix.hpp"
+#include "platform/render/gl_texture.hpp"
+#include "platform/render/program.hpp"
+
+#include <map>
+#include <span>
+
+namespace torva::detail {
+
+/// The colour is premultiplied; with an alpha of 0 it is added to what lies beneath.
+struct Vertex {
+    float x, y;
+    float u, v;
+    std::array<std::uint8_t, 4> color;
+};
+
+enum class Mixing { Over, Replace, Multiply, Screen };
+
+struct MaskBinding {
+    unsigned texture = 0;
+    Transform toMask;
+    bool showOutside = false;
+};
+
+/// An effect that the shader works out, and the object that it is spread over.
+struct Shading {
+    Effect effect;
+    Transform toObject; ///< From the screen to the object's unit square.
+    Size size;
+    Bounds uv;
+    double seconds = 0;
+};
+
+/// All that must be the same for polygons to be drawn in one call.
+struct Material {
+    unsigned texture = 0;
+    Mixing mixing = Mixing::Over;
+    std::vector<MaskBinding> masks;
+    std::shared_ptr<const Shading> shading;
+};
+
+/// Gathers polygons, in order, into as few draw calls as their materials allow.
+class Batcher {
+public:
+    /// Of deeper nests, the innermost are applied.
+    static constexpr std::size_t mostMasks = 6;
+
+    Batcher();
+    ~Batcher();
+    Batcher(const Batcher&) = delete;
+    Batcher& operator=(const Batcher&) = delete;
+
+    /// Clears the target, to black or to nothing.
+    void begin(const Target& target, bool opaque);
+    /// For the polygons that follow, which cover about `area` square units.
+    void use(const Material& material, const std::optional<ColorMatrix>& colors, double area);
+    /// A convex polygon.
+    void add(std::span<const Vertex> corners);
+    void flush();
+
+    /// Since `begin`.
+    [[nodiscard]] int drawCalls() const { return drawCalls_; }
+
+private:
+    void applyMaterial(bool recolors);
+    void sendPolygons(bool recolors) const;
+
+    std::map<ShaderVariant, Program> programs_;
+    std::array<unsigned, 3> buffers_{};
+    Transform toClip_;
+    int drawCalls_ = 0;
+
+    Material material_;
+    std::optional<ColorMatrix> colors_;
+    double plainArea_ = 0;
+    std::vector<Vertex> vertices_;
+    std::vector<ColorMatrix> vertexColors_; ///< Empty until a polygon of the batch is recoloured.
+    std::vector<std::uint32_t> indices_;
+};
+
+} // namespace torva::detail

@@ -1,0 +1,37 @@
+#pragma once
+
+#include "platform/render/atlas.hpp"
+#include "platform/tree/texture.hpp"
+
+#include <unordered_map>
+
+namespace torva::detail {
+
+/// What the graphics side holds of each texture, for as long as the texture lives.
+class ImageStore {
+public:
+    struct Image {
+        std::weak_ptr<TextureData> source;
+        Atlas::Entry inAtlas;
+        std::unique_ptr<GlTexture> alone;
+        bool opaque = false; ///< Known once it stands alone.
+        std::unique_ptr<GlTexture> blurred;
+        double blurDeviation = 0;
+    };
+
+    explicit ImageStore(Atlas& atlas) : atlas_(atlas) {}
+
+    [[nodiscard]] Image& imageOf(const Texture& texture);
+    /// The image with a texture to itself, as a large picture, a mask or the source of a blur needs.
+    [[nodiscard]] Image& alone(const Texture& texture);
+    /// In the atlas, if it is small.
+    [[nodiscard]] Patch patchOf(const Texture& texture);
+    void forgetEnded();
+
+private:
+    Atlas& atlas_;
+    // The weak pointer keeps the address from being used again while it is a key.
+    std::unordered_map<const TextureData*, Image> images_;
+};
+
+} // namespace torva::detail

@@ -1,0 +1,55 @@
+#pragma once
+
+#include "platform/render/brush.hpp"
+#include "platform/render/glyph_store.hpp"
+#include "platform/render/image_store.hpp"
+#include "platform/text/layout.hpp"
+
+namespace torva::detail {
+
+/// Draws the items of one pass, each by its kind of body. Their captures and blurs must have been worked out before.
+class Painter {
+public:
+    struct Tools {
+        Batcher& batcher;
+        Atlas& atlas;
+        ImageStore& images;
+        GlyphStore& glyphs;
+    };
+
+    Painter(Tools tools, const Target& target, double seconds);
+
+    void paint(const DrawItem& item);
+
+private:
+    void paintSprite(const Texture& texture);
+    void paintFigure(const Figure& figure);
+    void paintText(const TextLayout& layout);
+    void paintGlyphs(const TextLayout& layout, const Color& color, double outline);
+    void paintMeshPart(const MeshPart& part);
+
+    void bindMasks();
+    void shade(const Bounds& uv);
+    void use(unsigned texture, Mixing mixing, const std::optional<ColorMatrix>& colors = std::nullopt);
+    /// A flat colour needs no shader for a colour effect.
+    [[nodiscard]] Color flat(const Color& color) const;
+    [[nodiscard]] Point onPixelGrid(Point point) const;
+
+    Tools tools_;
+    Brush brush_;
+    Bounds view_;
+    Point pixelsPerUnit_;
+    double seconds_;
+
+    const DrawItem* item_ = nullptr;
+    std::optional<ColorMatrix> colors_;
+    Material material_;
+    double unclaimedArea_ = 0;
+};
+
+/// The standard deviation of the item's blur in the texture's pixels, or 0.
+[[nodiscard]] double blurDeviation(const DrawItem& item);
+/// Whether the item is drawn as it is, over what lies beneath, wherever its region's box reaches.
+[[nodiscard]] bool isUnadorned(const DrawItem& item);
+
+} // namespace torva::detail

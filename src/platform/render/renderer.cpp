@@ -1,0 +1,89 @@
+#include "platform/render/renderer.hpp"
+
+#include "base/numbers.hpp"
+#include "platform/clock.hpp"
+#include "platform/tree/figure.hpp"
+
+#include <algorithm>
+
+namespace torva::detail {
+namespace {
+
+int wholePixels(double length) {
+    return std::clamp(floorToInt(length + 0.5), 1, Bitmap::largestSide);
+}
+
+/// Moving effects count time in floats, which would grow coarse in a long game.
+double effectSeconds() {
+    return std::fmod(elapsedMs() / 1000, 3600);
+}
+
+} // namespace
+
+int Renderer::draw(const DisplayList& list, const Target& target) {
+    images_.forgetEnded();
+    const auto cover = std::find_if(list.items.rbegin(), list.items.rend(), [&](const DrawItem& item) { return hidesAllBeneath(item, target); });
+    const std::span items(cover == list.items.rend() ? list.items.begin() : cover.base() - 1, list.items.end());
+    for (const DrawItem& item : items) prepare(item, target);
+
+    batcher_.begin(target, list.opaque);
+    Painter painter({batcher_, atlas_, images_, glyphs_}, target, effectSeconds());
+    for (const DrawItem& item : items) painter.paint(item);
+    batcher_.flush();
+    return batcher_.drawCalls();
+}
+
+std::unique_ptr<GlTexture> Renderer::develop(const DisplayList& list, double pixelsPerUnit) {
+    auto texture = std::make_unique<GlTexture>(wholePixels(list.view.width() * pixelsPerUnit), wholePixels(list.view.height() * pixelsPerUnit));
+    draw(list, Target::of(*texture, list.view));
+    return texture;
+}
+
+bool Renderer::hidesAllBeneath(const DrawItem& item, const Target& target) {
+    const Bounds view = grown(target.view, -0.01);
+    if (!encloses(item.reach, view) || !encloses(item.region->box, view) || !isUpright(item.toContent) || !isUnadorned(item)) return false;
+    if (const auto* figure = bodyAs<Figure>(item.body))
+        return figure->kind == Figure::Kind::Rectangle && figure->cornerRadius == 0 && figure->strokeWidth == 0;
+
+    const Texture* texture = std::get_if<Texture>(&item.body);
+    if (!texture) return false;
+    prepare(item, target);
+    return images_.alone(*texture).opaque;
+}
+
+/// Does what needs a target of its own, before the pass that shows the item begins.
+void Renderer::prepare(const DrawItem& item, const Target& target) {
+    const Texture* texture = std::get_if<Texture>(&item.body);
+    if (!texture) return;
+    if (const std::optional<DisplayList> capture = (*texture)->takeCapture()) {
+        std::unique_ptr<GlTexture> picture = develop(*capture, target.pixelsPerUnit().x);
+        ImageStore::Image& image = images_.imageOf(*texture);
+        image.alone = std::move(picture);
+        image.opaque = capture->opaque;
+    }
+    if (const double deviation = blurDeviation(item); deviation > 0) blur(*texture, deviation);
+}
+
+void Renderer::blur(const Texture& texture, double deviation) {
+    ImageStore::Image& image = images_.alone(texture);
+    if (image.blurDeviation == deviation) return;
+    image.blurDeviation = deviation;
+
+    // A blurred picture has no fine detail, so it is kept small.
+    const Size size = texture->size();
+    const double scale = std::min(2.0, 2 / deviation);
+    GlTexture halfway(wholePixels(size.width * scale), image.alone->height());
+    image.blurred = std::make_unique<GlTexture>(halfway.width(), wholePixels(size.height * scale));
+    blurPass(*image.alone, halfway, {deviation / size.width, 0});
+    blurPass(halfway, *image.blurred, {0, deviation / size.height});
+}
+
+void Renderer::blurPass(const GlTexture& from, GlTexture& to, Point deviation) {
+    const Shading shading{.effect = {.kind = Effect::Kind::GaussianBlur, .vector = deviation}, .uv = unitSquare};
+    batcher_.begin(Target::of(to, unitSquare), false);
+    batcher_.use({.texture = from.name(), .mixing = Mixing::Replace, .shading = std::make_shared<Shading>(shading)}, std::nullopt, 0);
+    Brush(batcher_).fill(unitSquare, {}, unitSquare, white);
+    batcher_.flush();
+}
+
+} // namespace torva::detail

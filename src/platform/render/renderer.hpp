@@ -1,0 +1,27 @@
+#pragma once
+
+#include "platform/render/painter.hpp"
+
+namespace torva::detail {
+
+/// Draws display lists with the current GL context, which must outlive it.
+class Renderer {
+public:
+    /// Gives the number of draw calls, not counting those of captures and blurs, which are made only once.
+    int draw(const DisplayList& list, const Target& target);
+    /// Draws into a new texture.
+    [[nodiscard]] std::unique_ptr<GlTexture> develop(const DisplayList& list, double pixelsPerUnit);
+
+private:
+    [[nodiscard]] bool hidesAllBeneath(const DrawItem& item, const Target& target);
+    void prepare(const DrawItem& item, const Target& target);
+    void blur(const Texture& texture, double deviation);
+    void blurPass(const GlTexture& from, GlTexture& to, Point deviation);
+
+    Batcher batcher_;
+    Atlas atlas_{[this] { batcher_.flush(); }};
+    ImageStore images_{atlas_};
+    GlyphStore glyphs_{atlas_};
+};
+
+} // namespace torva::detail

@@ -1,0 +1,95 @@
+#include "platform/window/gl_window.hpp"
+
+#include "base/numbers.hpp"
+#include "platform/tree/object.hpp"
+
+#include <SDL.h>
+#include <algorithm>
+
+namespace torva::detail {
+namespace {
+
+constexpr int contentWidth = static_cast<int>(screen::width);
+constexpr int contentHeight = static_cast<int>(screen::height);
+
+void setHints(GlWindow::Kind kind) {
+    SDL_ResetHint(SDL_HINT_VIDEODRIVER);
+    if (kind == GlWindow::Kind::OffScreen) SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+    // SDL turns a termination signal into an event, and off screen nobody reads those.
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, kind == GlWindow::Kind::OffScreen ? "1" : "0");
+    SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "1");
+    SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+    SDL_SetHint(SDL_HINT_IME_SUPPORT_EXTENDED_TEXT, "1");
+    SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+}
+
+/// Without a display SDL settles for a driver that shows nothing.
+bool fellBackToNoDisplay() {
+    const std::string_view driver = SDL_GetCurrentVideoDriver();
+    return (driver == "offscreen" || driver == "dummy") && !SDL_GetHint(SDL_HINT_VIDEODRIVER);
+}
+
+Target letterbox(int width, int height) {
+    const double scale = std::min(width / screen::width, height / screen::height);
+    const int boxWidth = std::max(1, floorToInt(screen::width * scale + 0.5));
+    const int boxHeight = std::max(1, floorToInt(screen::height * scale + 0.5));
+    return {0, (width - boxWidth) / 2, (height - boxHeight) / 2, boxWidth, boxHeight, screenBox};
+}
+
+} // namespace
+
+GlWindow::GlWindow(Kind kind, const std::string& title) {
+    failure_ = open(kind, title);
+}
+
+GlWindow::~GlWindow() {
+    if (context_) SDL_GL_DeleteContext(context_);
+    if (window_) SDL_DestroyWindow(window_);
+    if (videoStarted_) SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+std::optional<std::string> GlWindow::open(Kind kind, const std::string& title) {
+    setHints(kind);
+    videoStarted_ = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
+    if (!videoStarted_) return SDL_GetError();
+    if (fellBackToNoDisplay()) return "no display was found";
+
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
+    for (const SDL_GLattr channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE}) SDL_GL_SetAttribute(channel, 8);
+
+    window_ = kind == Kind::OffScreen
+                  ? SDL_CreateWindow("", 0, 0, 1, 1, SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN)
+                  : SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, 2 * contentWidth, 2 * contentHeight,
+                                     SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    context_ = window_ ? SDL_GL_CreateContext(window_) : nullptr;
+    if (!context_) return std::string("OpenGL ES 3 is not available: ") + SDL_GetError();
+
+    if (kind == Kind::OnScreen) {
+        SDL_SetWindowMinimumSize(window_, contentWidth / 2, contentHeight / 2);
+        SDL_GL_SetSwapInterval(1);
+    }
+    return std::nullopt;
+}
+
+Target GlWindow::target() const {
+    int width = 0;
+    int height = 0;
+    SDL_GL_GetDrawableSize(window_, &width, &height);
+    return letterbox(width, height);
+}
+
+Transform GlWindow::fromContent() const {
+    int width = 0;
+    int height = 0;
+    SDL_GetWindowSize(window_, &width, &height);
+    const Target box = letterbox(width, height);
+    const Point scale = box.pixelsPerUnit();
+    return {scale.x, 0, 0, scale.y, static_cast<double>(box.x), static_cast<double>(box.y)};
+}
+
+void GlWindow::present() const { SDL_GL_SwapWindow(window_); }
+
+} // namespace torva::detail

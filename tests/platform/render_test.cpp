@@ -1,0 +1,182 @@
+#include "display_fixture.hpp"
+
+namespace torva {
+namespace {
+
+constexpr Color red{1, 0, 0};
+constexpr Color green{0, 1, 0};
+constexpr Color blue{0, 0, 1};
+
+class Render : public DisplayFixture {
+protected:
+    static Texture flat(Color color, int side = 40) {
+        return picture(fmt::format("{}-{}-{}-{}-{}.png", color.r, color.g, color.b, color.a, side), png(side, side, [=](int, int) { return color; }));
+    }
+
+    /// Draws the frame, and gives its number of draw calls.
+    int draw() {
+        const std::filesystem::path file = folder.path() / "frame.png";
+        const int drawCalls = runtime.drawOffScreen(file).value();
+        frame = detail::decodeImage(disk::read(file).value()).value();
+        return drawCalls;
+    }
+
+    [[nodiscard]] Color colorAt(Point point) const {
+        const std::uint8_t* pixel = frame.at(static_cast<int>(point.x * 2), static_cast<int>(point.y * 2));
+        return rgb(pixel[0], pixel[1], pixel[2]);
+    }
+
+    [[nodiscard]] testing::AssertionResult shows(Point point, Color wanted, double tolerance = 0.03) const {
+        const Color seen = colorAt(point);
+        if (std::max({std::abs(seen.r - wanted.r), std::abs(seen.g - wanted.g), std::abs(seen.b - wanted.b)}) <= tolerance)
+            return testing::AssertionSuccess();
+        return testing::AssertionFailure() << fmt::format("({}, {}) is {:.2f} {:.2f} {:.2f}", point.x, point.y, seen.r, seen.g, seen.b);
+    }
+
+    /// The centres of a grid of cells 50 units apart.
+    static Point cell(int index) { return {30.0 + 50 * (index % 11), 30.0 + 50 * (index / 11)}; }
+
+    detail::Bitmap frame;
+};
+
+TEST_F(Render, Blends) {
+    newRect(stage(), 2000, 2000).filled({0.5, 0.5, 0.2});
+    const std::vector<std::pair<Blend, Color>> results{{Blend::Normal, {0.75, 0.25, 0.3}}, {Blend::Add, {1, 0.5, 0.4}},
+                                                       {Blend::Multiply, {0.5, 0.25, 0.14}}, {Blend::Screen, {0.75, 0.5, 0.36}}};
+    for (int index = 0; const auto& [blend, color] : results) newSprite(stage(), flat({1, 0, 0.4, 0.5})).at(cell(index++)).blended(blend);
+    draw();
+    for (int index = 0; const auto& [blend, color] : results) EXPECT_TRUE(shows(cell(index++), color));
+}
+
+TEST_F(Render, MasksNestScaleAndTurn) {
+    const Group outer = newGroup(stage()).at(100, 100).withScale(2);
+    outer.setMask({.path = leftHalfMask()});
+    newRect(outer, 100, 100).filled(red).setMask({.path = leftHalfMask(), .rotation = 90});
+    newRect(stage(), 100, 100).at(300, 100).filled(green).setMask({.path = leftHalfMask(), .showOutside = true});
+    draw();
+    EXPECT_TRUE(shows({65, 65}, red));
+    for (const Point hidden : {Point{120, 80}, {80, 120}, {55, 80}, {310, 100}}) EXPECT_TRUE(shows(hidden, black));
+    EXPECT_TRUE(shows({290, 100}, green));
+    EXPECT_TRUE(shows({340, 100}, green));
+}
+
+TEST_F(Render, ClipsAndWipesCostNoDrawCall) {
+    newSprite(stage(), flat(red)).at(50, 50).setClip({-10, -10, 10, 10});
+    newRect(stage(), 100, 100).at(200, 100).rotated(45).filled(green).setClip({-20, -20, 20, 20});
+    newSprite(stage(), flat(blue)).at(400, 50).withEffect(effect::linearWipe(0.25, {-1, 0}));
+    newSprite(stage(), flat(blue)).at(400, 150).withEffect(effect::hue(120));
+    EXPECT_EQ(draw(), 1);
+    EXPECT_TRUE(shows({58, 58}, red));
+    EXPECT_TRUE(shows({225, 100}, green));
+    EXPECT_TRUE(shows({412, 50}, blue));
+    for (const Point hidden : {Point{62, 50}, {218, 118}, {408, 50}}) EXPECT_TRUE(shows(hidden, black));
+}
+
+TEST_F(Render, Effects) {
+    struct Case {
+        Effect effect;
+        Point probe; ///< From the centre of a picture that is red on the left and blue on the right.
+        Color color;
+    };
+    const Point left{-10, -10};
+    const Point right{10, -10};
+    const std::vector<Case> cases{
+        {effect::grayscale(), left, grey(0.3)},
+        {effect::monotone(green), left, {0, 0.3, 0}},
+        {effect::duotone(green, white, 0.2), right, green},
+        {effect::exposure(-1), left, {0.5, 0, 0}},
+        {effect::brightness(1), left, white},
+        {effect::hue(120), left, green},
+        {effect::sepia(), left, {0.39, 0.35, 0.27}},
+        {effect::invert(), left, {0, 1, 1}},
+        {effect::gaussianBlur(20), {0, 0}, {0.5, 0, 0.5}},
+        {effect::zoomBlur(0.5, {0, 0.5}), {1, 0}, {0.9, 0, 0.1}},
+        {effect::pixelate(30), {5, 0}, red},
+        {effect::crystallize(4), {-18, 0}, red},
+        {effect::dissolve(0), left, black},
+        {effect::wobble(8), {-2, -15}, blue},
+        {effect::iris(0.5), {-3, 0}, black},
+        {effect::iris(0.5), {-18, 0}, red},
+        {effect::linearWipe(0.5, {1, 0}, 1), {-10, 0}, {0.75, 0, 0}},
+        {effect::radialWipe(0.25), right, black},
+        {effect::radialWipe(0.25), {10, 10}, blue},
+        {effect::vignette(0.2, 0.5), {-19, -19}, black},
+    };
+    const Texture halves = picture("halves.png", png(40, 40, [](int x, int) { return x < 20 ? red : blue; }));
+    for (int index = 0; const Case& each : cases) newSprite(stage(), halves).at(cell(index++)).withEffect(each.effect);
+    newSprite(stage(), halves).at(300, 200).withEffect(effect::noise());
+    draw();
+    for (int index = 0; const Case& each : cases) EXPECT_TRUE(shows(cell(index++) + each.probe, each.color, 0.11)) << index;
+    EXPECT_NE(colorAt({290, 200}), colorAt({285, 205}));
+}
+
+TEST_F(Render, ShapesHaveStrokesHollowsAndSmoothEdges) {
+    newCircle(stage(), 30).at(50, 50).filled(transparent).stroked(4, red);
+    newPolygon(stage(), {{0, 0}, {30, 40}, {60, 0}, {60, 60}, {0, 60}}).at(150, 50).filled(green);
+    newLine(stage(), {{200, 20}, {260, 80}}, 2, white);
+    draw();
+    EXPECT_TRUE(shows({80, 50}, red));
+    EXPECT_TRUE(shows({150, 70}, green));
+    EXPECT_TRUE(shows({230, 50}, white));
+    for (const Point empty : {Point{50, 50}, {150, 40}}) EXPECT_TRUE(shows(empty, black));
+    EXPECT_TRUE(shows({231.5, 50}, grey(0.45), 0.25));
+}
+
+TEST_F(Render, ACaptureKeepsTheMomentItWasTaken) {
+    const Sprite subject = newSprite(stage(), flat(red)).at(50, 50);
+    const Sprite first = captureScreen(stage()).at(screen::center);
+    subject.remove();
+    const Shape other = newRect(stage(), 20, 20).at(100, 50).filled(green);
+    captureScreen(stage()).at(screen::center);
+    captureNode(stage(), other).at(screen::center + Point{0, 100});
+    first.remove();
+    other.setFill(blue);
+    draw();
+    EXPECT_TRUE(shows({50, 50}, red));
+    EXPECT_TRUE(shows({100, 50}, green));
+    EXPECT_TRUE(shows({100, 150}, green));
+}
+
+TEST_F(Render, SavesAnObjectEvenOffTheScreen) {
+    const Shape card = newRect(stage(), 30, 20).at(-100, 0).filled(red);
+    for (const char* name : {"card.png", "card.jpg"}) {
+        ASSERT_TRUE(saveImage(card, name, Folder::Temporary));
+        frame = detail::decodeImage(files::read(name, Folder::Temporary).value()).value();
+        EXPECT_EQ(sizeOf(loadTexture(name, Folder::Temporary)), (Size{60, 40}));
+        EXPECT_TRUE(shows({15, 10}, red));
+    }
+    EXPECT_FALSE(saveImage(card, "../card.png", Folder::Temporary));
+}
+
+TEST_F(Render, AFullAtlasStartsAfreshWithinTheFrame) {
+    const std::string file = png(390, 390, [](int x, int) { return x < 195 ? red : blue; });
+    newTextNode(stage(), "■", {.size = 30}).at(500, 250).filled(green);
+    for (int index = 0; index < 30; ++index) newSprite(stage(), picture(fmt::format("{}.png", index), file)).at(cell(index)).sized(40, 40);
+    EXPECT_EQ(draw(), 2);
+    EXPECT_TRUE(shows(cell(0) + Point{10, 0}, blue));
+    EXPECT_EQ(draw(), 1);
+    EXPECT_TRUE(shows(cell(29) - Point{10, 0}, red));
+    EXPECT_TRUE(shows({500, 250}, green));
+}
+
+TEST_F(Render, DamagedPicturesAndWildNumbersAreHarmless) {
+    const std::string sound = png(40, 40, [](int x, int y) { return rgb(x * y % 256, x, y); });
+    std::string huge = sound;
+    huge[16] = '\x7f';
+    for (const std::string& file : {std::string(), std::string("GIF89a"), sound.substr(0, 20), huge}) EXPECT_EQ(picture("bad.png", file), nullptr);
+    newSprite(stage(), picture("cut.png", sound.substr(0, 60))).at(50, 50);
+
+    for (const double wild : {std::nan(""), HUGE_VAL, -1e300}) {
+        newTextNode(stage(), "あ", {.size = wild, .outline = TextOutline{.offset = wild}}).at(wild, wild);
+        newTextNode(stage(), "あ", {.outline = TextOutline{.offset = wild}}).withScale(wild, 1).rotated(wild);
+        newCircle(stage(), wild).stroked(wild, {wild, wild, wild});
+        newLine(stage(), {{0, 0}, {wild, 1}});
+        newSprite(stage(), flat(red)).filled({wild, 0, 0}).withEffect(effect::gaussianBlur(wild, wild));
+        newMesh(stage()).setParts({{.vertices = {{{wild, 0}}, {{9, 0}}, {{0, 9}}}, .triangles = {0, 1, 2, 0, 1, 7}}});
+    }
+    draw();
+    EXPECT_TRUE(shows({50, 50}, black));
+}
+
+} // namespace
+} // namespace torva
