@@ -10,7 +10,8 @@ constexpr Color blue{0, 0, 1};
 class Render : public DisplayFixture {
 protected:
     static Texture flat(Color color, int side = 40) {
-        return picture(fmt::format("{}-{}-{}-{}-{}.png", color.r, color.g, color.b, color.a, side), png(side, side, [=](int, int) { return color; }));
+        return picture(fmt::format("{}-{}-{}-{}-{}.png", color.r, color.g, color.b, color.a, side),
+                       png(side, side, [=](int, int) { return color; }));
     }
 
     /// Draws the frame, and gives its number of draw calls.
@@ -28,9 +29,11 @@ protected:
 
     [[nodiscard]] testing::AssertionResult shows(Point point, Color wanted, double tolerance = 0.03) const {
         const Color seen = colorAt(point);
-        if (std::max({std::abs(seen.r - wanted.r), std::abs(seen.g - wanted.g), std::abs(seen.b - wanted.b)}) <= tolerance)
+        if (std::max({std::abs(seen.r - wanted.r), std::abs(seen.g - wanted.g), std::abs(seen.b - wanted.b)}) <=
+            tolerance)
             return testing::AssertionSuccess();
-        return testing::AssertionFailure() << fmt::format("({}, {}) is {:.2f} {:.2f} {:.2f}", point.x, point.y, seen.r, seen.g, seen.b);
+        return testing::AssertionFailure()
+               << fmt::format("({}, {}) is {:.2f} {:.2f} {:.2f}", point.x, point.y, seen.r, seen.g, seen.b);
     }
 
     /// The centres of a grid of cells 50 units apart.
@@ -41,11 +44,15 @@ protected:
 
 TEST_F(Render, Blends) {
     newRect(stage(), 2000, 2000).filled({0.5, 0.5, 0.2});
-    const std::vector<std::pair<Blend, Color>> results{{Blend::Normal, {0.75, 0.25, 0.3}}, {Blend::Add, {1, 0.5, 0.4}},
-                                                       {Blend::Multiply, {0.5, 0.25, 0.14}}, {Blend::Screen, {0.75, 0.5, 0.36}}};
-    for (int index = 0; const auto& [blend, color] : results) newSprite(stage(), flat({1, 0, 0.4, 0.5})).at(cell(index++)).blended(blend);
+    const std::vector<std::pair<Blend, Color>> results{{Blend::Normal, {0.75, 0.25, 0.3}},
+                                                       {Blend::Add, {1, 0.5, 0.4}},
+                                                       {Blend::Multiply, {0.5, 0.25, 0.14}},
+                                                       {Blend::Screen, {0.75, 0.5, 0.36}}};
+    for (int index = 0; const auto& [blend, color] : results)
+        newSprite(stage(), flat({1, 0, 0.4, 0.5})).at(cell(index++)).blended(blend);
     draw();
-    for (int index = 0; const auto& [blend, color] : results) EXPECT_TRUE(shows(cell(index++), color));
+    for (int index = 0; const auto& [blend, color] : results)
+        EXPECT_TRUE(shows(cell(index++), color));
 }
 
 TEST_F(Render, MasksNestScaleAndTurn) {
@@ -55,7 +62,8 @@ TEST_F(Render, MasksNestScaleAndTurn) {
     newRect(stage(), 100, 100).at(300, 100).filled(green).setMask({.path = leftHalfMask(), .showOutside = true});
     draw();
     EXPECT_TRUE(shows({65, 65}, red));
-    for (const Point hidden : {Point{120, 80}, {80, 120}, {55, 80}, {310, 100}}) EXPECT_TRUE(shows(hidden, black));
+    for (const Point hidden : {Point{120, 80}, {80, 120}, {55, 80}, {310, 100}})
+        EXPECT_TRUE(shows(hidden, black));
     EXPECT_TRUE(shows({290, 100}, green));
     EXPECT_TRUE(shows({340, 100}, green));
 }
@@ -69,7 +77,8 @@ TEST_F(Render, ClipsAndWipesCostNoDrawCall) {
     EXPECT_TRUE(shows({58, 58}, red));
     EXPECT_TRUE(shows({225, 100}, green));
     EXPECT_TRUE(shows({412, 50}, blue));
-    for (const Point hidden : {Point{62, 50}, {218, 118}, {408, 50}}) EXPECT_TRUE(shows(hidden, black));
+    for (const Point hidden : {Point{62, 50}, {218, 118}, {408, 50}})
+        EXPECT_TRUE(shows(hidden, black));
 }
 
 TEST_F(Render, Effects) {
@@ -103,10 +112,12 @@ TEST_F(Render, Effects) {
         {effect::vignette(0.2, 0.5), {-19, -19}, black},
     };
     const Texture halves = picture("halves.png", png(40, 40, [](int x, int) { return x < 20 ? red : blue; }));
-    for (int index = 0; const Case& each : cases) newSprite(stage(), halves).at(cell(index++)).withEffect(each.effect);
+    for (int index = 0; const Case& each : cases)
+        newSprite(stage(), halves).at(cell(index++)).withEffect(each.effect);
     newSprite(stage(), halves).at(300, 200).withEffect(effect::noise());
     draw();
-    for (int index = 0; const Case& each : cases) EXPECT_TRUE(shows(cell(index++) + each.probe, each.color, 0.11)) << index;
+    for (int index = 0; const Case& each : cases)
+        EXPECT_TRUE(shows(cell(index++) + each.probe, each.color, 0.11)) << index;
     EXPECT_NE(colorAt({290, 200}), colorAt({285, 205}));
 }
 
@@ -118,7 +129,8 @@ TEST_F(Render, ShapesHaveStrokesHollowsAndSmoothEdges) {
     EXPECT_TRUE(shows({80, 50}, red));
     EXPECT_TRUE(shows({150, 70}, green));
     EXPECT_TRUE(shows({230, 50}, white));
-    for (const Point empty : {Point{50, 50}, {150, 40}}) EXPECT_TRUE(shows(empty, black));
+    for (const Point empty : {Point{50, 50}, {150, 40}})
+        EXPECT_TRUE(shows(empty, black));
     EXPECT_TRUE(shows({231.5, 50}, grey(0.45), 0.25));
 }
 
@@ -151,7 +163,8 @@ TEST_F(Render, SavesAnObjectEvenOffTheScreen) {
 TEST_F(Render, AFullAtlasStartsAfreshWithinTheFrame) {
     const std::string file = png(390, 390, [](int x, int) { return x < 195 ? red : blue; });
     newTextNode(stage(), "■", {.size = 30}).at(500, 250).filled(green);
-    for (int index = 0; index < 30; ++index) newSprite(stage(), picture(fmt::format("{}.png", index), file)).at(cell(index)).sized(40, 40);
+    for (int index = 0; index < 30; ++index)
+        newSprite(stage(), picture(fmt::format("{}.png", index), file)).at(cell(index)).sized(40, 40);
     EXPECT_EQ(draw(), 2);
     EXPECT_TRUE(shows(cell(0) + Point{10, 0}, blue));
     EXPECT_EQ(draw(), 1);
@@ -163,7 +176,8 @@ TEST_F(Render, DamagedPicturesAndWildNumbersAreHarmless) {
     const std::string sound = png(40, 40, [](int x, int y) { return rgb(x * y % 256, x, y); });
     std::string huge = sound;
     huge[16] = '\x7f';
-    for (const std::string& file : {std::string(), std::string("GIF89a"), sound.substr(0, 20), huge}) EXPECT_EQ(picture("bad.png", file), nullptr);
+    for (const std::string& file : {std::string(), std::string("GIF89a"), sound.substr(0, 20), huge})
+        EXPECT_EQ(picture("bad.png", file), nullptr);
     newSprite(stage(), picture("cut.png", sound.substr(0, 60))).at(50, 50);
 
     for (const double wild : {std::nan(""), HUGE_VAL, -1e300}) {

@@ -47,7 +47,8 @@ Atlas::Entry Atlas::add(const Bitmap& bitmap) {
     texture_->write(left, shelf->top, bordered);
 
     const double side = texture_->width();
-    const Bounds uv{(left + 1) / side, (shelf->top + 1) / side, (left + 1 + bitmap.width) / side, (shelf->top + 1 + bitmap.height) / side};
+    const Bounds uv{(left + 1) / side, (shelf->top + 1) / side, (left + 1 + bitmap.width) / side,
+                    (shelf->top + 1 + bitmap.height) / side};
     return {{texture_->name(), uv}, edition_};
 }
 

@@ -18,12 +18,14 @@ enum Buffer : std::size_t { VertexBuffer, ColorBuffer, IndexBuffer };
 constexpr double mostPlainAreaRecolored = screen::width * screen::height / 2;
 
 bool same(const MaskBinding& a, const MaskBinding& b) {
-    return a.texture == b.texture && a.showOutside == b.showOutside && std::memcmp(&a.toMask, &b.toMask, sizeof(Transform)) == 0;
+    return a.texture == b.texture && a.showOutside == b.showOutside &&
+           std::memcmp(&a.toMask, &b.toMask, sizeof(Transform)) == 0;
 }
 
 bool same(const Material& a, const Material& b) {
     return a.texture == b.texture && a.mixing == b.mixing && a.shading == b.shading &&
-           std::equal(a.masks.begin(), a.masks.end(), b.masks.begin(), b.masks.end(), [](const auto& x, const auto& y) { return same(x, y); });
+           std::equal(a.masks.begin(), a.masks.end(), b.masks.begin(), b.masks.end(),
+                      [](const auto& x, const auto& y) { return same(x, y); });
 }
 
 void describe(GLuint attribute, int count, GLenum type, GLsizei stride, std::size_t offset) {
@@ -40,7 +42,8 @@ void applyMixing(Mixing mixing) {
     if (mixing == Mixing::Replace) return glDisable(GL_BLEND);
     glEnable(GL_BLEND);
     glBlendFuncSeparate(mixing == Mixing::Multiply ? GL_DST_COLOR : GL_ONE,
-                        mixing == Mixing::Screen ? GL_ONE_MINUS_SRC_COLOR : GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+                        mixing == Mixing::Screen ? GL_ONE_MINUS_SRC_COLOR : GL_ONE_MINUS_SRC_ALPHA, GL_ONE,
+                        GL_ONE_MINUS_SRC_ALPHA);
 }
 
 void applyShading(const Program& program, const Shading& shading) {
@@ -107,7 +110,8 @@ void Batcher::add(std::span<const Vertex> corners) {
     }
     const auto first = static_cast<std::uint32_t>(vertices_.size());
     vertices_.insert(vertices_.end(), corners.begin(), corners.end());
-    for (std::uint32_t corner = 2; corner < corners.size(); ++corner) indices_.insert(indices_.end(), {first, first + corner - 1, first + corner});
+    for (std::uint32_t corner = 2; corner < corners.size(); ++corner)
+        indices_.insert(indices_.end(), {first, first + corner - 1, first + corner});
 }
 
 void Batcher::flush() {
@@ -124,12 +128,14 @@ void Batcher::flush() {
 }
 
 void Batcher::applyMaterial(bool recolors) {
-    const ShaderVariant variant{material_.shading ? material_.shading->effect.kind : Effect::Kind::None, recolors, static_cast<int>(material_.masks.size())};
+    const ShaderVariant variant{material_.shading ? material_.shading->effect.kind : Effect::Kind::None, recolors,
+                                static_cast<int>(material_.masks.size())};
     const Program& program = programs_.try_emplace(variant, variant).first->second;
     program.use();
     program.set("toClip", toClip_);
     if (material_.shading) applyShading(program, *material_.shading);
-    for (int index = 0; const MaskBinding& mask : material_.masks) applyMask(program, index++, mask);
+    for (int index = 0; const MaskBinding& mask : material_.masks)
+        applyMask(program, index++, mask);
     glActiveTexture(GL_TEXTURE0);
     glBindTexture(GL_TEXTURE_2D, material_.texture);
     applyMixing(material_.mixing);
@@ -140,7 +146,8 @@ void Batcher::sendPolygons(bool recolors) const {
     describe(PositionAttribute, 2, GL_FLOAT, sizeof(Vertex), offsetof(Vertex, x));
     describe(UvAttribute, 2, GL_FLOAT, sizeof(Vertex), offsetof(Vertex, u));
     describe(TintAttribute, 4, GL_UNSIGNED_BYTE, sizeof(Vertex), offsetof(Vertex, color));
-    for (const GLuint attribute : {PositionAttribute, UvAttribute, TintAttribute}) glEnableVertexAttribArray(attribute);
+    for (const GLuint attribute : {PositionAttribute, UvAttribute, TintAttribute})
+        glEnableVertexAttribArray(attribute);
 
     if (recolors) upload(GL_ARRAY_BUFFER, buffers_[ColorBuffer], vertexColors_);
     for (GLuint row = 0; row < unchangedColors.size(); ++row) {

@@ -23,11 +23,14 @@ Color scaled(const Color& color, double factor) {
 Corner between(const Corner& from, const Corner& to, double share) {
     const Color a = scaled(from.color, 1 - share);
     const Color b = scaled(to.color, share);
-    return {from.position + (to.position - from.position) * share, from.uv + (to.uv - from.uv) * share, {a.r + b.r, a.g + b.g, a.b + b.b, a.a + b.a}};
+    return {from.position + (to.position - from.position) * share,
+            from.uv + (to.uv - from.uv) * share,
+            {a.r + b.r, a.g + b.g, a.b + b.b, a.a + b.a}};
 }
 
 bool isInside(std::span<const Corner> polygon, const HalfPlane& edge) {
-    return std::all_of(polygon.begin(), polygon.end(), [&](const Corner& corner) { return edge.depth(corner.position) >= 0; });
+    return std::all_of(polygon.begin(), polygon.end(),
+                       [&](const Corner& corner) { return edge.depth(corner.position) >= 0; });
 }
 
 Polygon cut(std::span<const Corner> polygon, const HalfPlane& edge) {
@@ -85,7 +88,8 @@ void Brush::fill(std::span<const Corner> polygon) {
 
     send(cut(polygon, {fade_->normal, fade_->offset - 1}));
     Polygon fading = cut(polygon, {fade_->normal * -1, 1 - fade_->offset});
-    for (Corner& corner : fading) corner.color = scaled(corner.color, fade_->depth(corner.position));
+    for (Corner& corner : fading)
+        corner.color = scaled(corner.color, fade_->depth(corner.position));
     send(fading);
 }
 
@@ -101,7 +105,10 @@ void Brush::send(std::span<const Corner> polygon) {
     if (polygon.size() < 3) return;
     vertices_.clear();
     for (const auto& [position, uv, color] : polygon) {
-        vertices_.push_back({static_cast<float>(position.x), static_cast<float>(position.y), static_cast<float>(uv.x), static_cast<float>(uv.y),
+        vertices_.push_back({static_cast<float>(position.x),
+                             static_cast<float>(position.y),
+                             static_cast<float>(uv.x),
+                             static_cast<float>(uv.y),
                              {byteOf(color.r), byteOf(color.g), byteOf(color.b), byteOf(color.a)}});
     }
     batcher_.add(vertices_);
@@ -109,7 +116,8 @@ void Brush::send(std::span<const Corner> polygon) {
 
 Color premultiplied(const Color& color, double alpha, Blend blend) {
     alpha *= fraction(color.a);
-    return {fraction(color.r) * alpha, fraction(color.g) * alpha, fraction(color.b) * alpha, blend == Blend::Add ? 0 : alpha};
+    return {fraction(color.r) * alpha, fraction(color.g) * alpha, fraction(color.b) * alpha,
+            blend == Blend::Add ? 0 : alpha};
 }
 
 } // namespace torva::detail

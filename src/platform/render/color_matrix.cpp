@@ -58,7 +58,9 @@ std::optional<ColorMatrix> colorMatrixOf(const Effect& effect) {
 }
 
 Color recolored(Color color, const ColorMatrix& matrix) {
-    const auto channel = [&](const std::array<float, 4>& row) { return row[0] * color.r + row[1] * color.g + row[2] * color.b + row[3]; };
+    const auto channel = [&](const std::array<float, 4>& row) {
+        return row[0] * color.r + row[1] * color.g + row[2] * color.b + row[3];
+    };
     return {channel(matrix[0]), channel(matrix[1]), channel(matrix[2]), color.a};
 }
 

@@ -8,12 +8,14 @@ namespace {
 using Path = std::vector<Point>;
 
 Path mapped(Path path, const Transform& transform) {
-    for (Point& point : path) point = transform.apply(point);
+    for (Point& point : path)
+        point = transform.apply(point);
     return path;
 }
 
 Path shifted(Path path, const Path& steps, double distance) {
-    for (std::size_t index = 0; index < path.size(); ++index) path[index] = path[index] + steps[index] * distance;
+    for (std::size_t index = 0; index < path.size(); ++index)
+        path[index] = path[index] + steps[index] * distance;
     return path;
 }
 
@@ -26,7 +28,9 @@ struct Rail {
 void fillBetween(const FigurePainter& painter, const Rail& a, const Rail& b) {
     const std::size_t count = a.path.size();
     const bool closed = painter.figure.kind != Figure::Kind::Line;
-    const auto corner = [&](const Rail& rail, std::size_t index) { return Corner{rail.path[index % count], painter.whiteUv, rail.color}; };
+    const auto corner = [&](const Rail& rail, std::size_t index) {
+        return Corner{rail.path[index % count], painter.whiteUv, rail.color};
+    };
     for (std::size_t index = 0; index < (closed ? count : count - 1); ++index)
         painter.brush.fill(std::array{corner(a, index), corner(a, index + 1), corner(b, index + 1), corner(b, index)});
 }
@@ -42,7 +46,8 @@ void FigurePainter::fill(const Color& color) const {
     const Path outwards = miters(outline, true);
     const Rail inner{shifted(outline, outwards, -pixel / 2), color};
     const auto corner = [&](std::size_t at) { return Corner{inner.path[figure.triangles[at]], whiteUv, color}; };
-    for (std::size_t at = 0; at < figure.triangles.size(); at += 3) brush.fill(std::array{corner(at), corner(at + 1), corner(at + 2)});
+    for (std::size_t at = 0; at < figure.triangles.size(); at += 3)
+        brush.fill(std::array{corner(at), corner(at + 1), corner(at + 2)});
     fillBetween(*this, inner, {shifted(outline, outwards, pixel / 2), transparent});
 }
 
@@ -68,7 +73,8 @@ void FigurePainter::stroke(const Color& color) const {
     const Color solid{color.r * strength, color.g * strength, color.b * strength, color.a * strength};
     const std::array rails{Rail{shifted(middle, rim, -1), transparent}, Rail{shifted(middle, core, -1), solid},
                            Rail{shifted(middle, core, 1), solid}, Rail{shifted(middle, rim, 1), transparent}};
-    for (std::size_t index = 1; index < rails.size(); ++index) fillBetween(*this, rails[index - 1], rails[index]);
+    for (std::size_t index = 1; index < rails.size(); ++index)
+        fillBetween(*this, rails[index - 1], rails[index]);
 }
 
 } // namespace torva::detail

@@ -26,9 +26,13 @@ void stamp(Bitmap& bitmap, const FT_Bitmap& glyph, int left, int top) {
 
 } // namespace
 
-GlyphStore::GlyphStore(Atlas& atlas) : atlas_(atlas) { FT_Init_FreeType(&library_); }
+GlyphStore::GlyphStore(Atlas& atlas) : atlas_(atlas) {
+    FT_Init_FreeType(&library_);
+}
 
-GlyphStore::~GlyphStore() { FT_Done_FreeType(library_); }
+GlyphStore::~GlyphStore() {
+    FT_Done_FreeType(library_);
+}
 
 double GlyphStore::nearestSize(double pixelSize) {
     if (pixelSize <= largestExactSize) return std::max(std::round(pixelSize * 2) / 2, 2.0);
@@ -45,7 +49,8 @@ GlyphStore::Picture GlyphStore::pictureOf(const Key& key) {
 
 std::size_t GlyphStore::Hash::operator()(const Key& key) const {
     const auto size = static_cast<std::size_t>(key.pixelSize * 2);
-    return std::hash<const Face*>()(key.face) ^ key.glyph ^ (size << 16) ^ (static_cast<std::size_t>(key.outline) << 26);
+    return std::hash<const Face*>()(key.face) ^ key.glyph ^ (size << 16) ^
+           (static_cast<std::size_t>(key.outline) << 26);
 }
 
 GlyphStore::Picture GlyphStore::rasterise(const Key& key) {
@@ -63,7 +68,8 @@ GlyphStore::Picture GlyphStore::rasterise(const Key& key) {
         stamp(bitmap, glyph, margin, margin);
     } else {
         for (const int x : {-key.outline, key.outline})
-            for (const int y : {-key.outline, key.outline}) stamp(bitmap, glyph, margin + x, margin + y);
+            for (const int y : {-key.outline, key.outline})
+                stamp(bitmap, glyph, margin + x, margin + y);
     }
     const double left = face->glyph->bitmap_left - margin;
     const double top = -face->glyph->bitmap_top - margin;

@@ -34,7 +34,8 @@ bool isUnadorned(const DrawItem& item) {
 }
 
 Painter::Painter(Tools tools, const Target& target, double seconds)
-    : tools_(tools), brush_(tools.batcher), view_(target.view), pixelsPerUnit_(target.pixelsPerUnit()), seconds_(seconds) {}
+    : tools_(tools), brush_(tools.batcher), view_(target.view), pixelsPerUnit_(target.pixelsPerUnit()),
+      seconds_(seconds) {}
 
 void Painter::paint(const DrawItem& item) {
     item_ = &item;
@@ -53,11 +54,13 @@ void Painter::paint(const DrawItem& item) {
     if (const auto* figure = bodyAs<Figure>(item.body)) paintFigure(*figure);
     if (const auto* layout = bodyAs<TextLayout>(item.body)) paintText(*layout);
     if (const auto* parts = bodyAs<std::vector<MeshPart>>(item.body))
-        for (const MeshPart& part : *parts) paintMeshPart(part);
+        for (const MeshPart& part : *parts)
+            paintMeshPart(part);
 }
 
 void Painter::paintSprite(const Texture& texture) {
-    const Patch patch = blurDeviation(*item_) > 0 ? Patch{tools_.images.imageOf(texture).blurred->name()} : tools_.images.patchOf(texture);
+    const Patch patch = blurDeviation(*item_) > 0 ? Patch{tools_.images.imageOf(texture).blurred->name()}
+                                                  : tools_.images.patchOf(texture);
     const bool standsAlone = patch.texture != tools_.atlas.white().texture;
     const bool replaces = standsAlone && tools_.images.imageOf(texture).opaque && isUnadorned(*item_);
     shade(patch.uv);
@@ -85,12 +88,15 @@ void Painter::paintGlyphs(const TextLayout& layout, const Color& color, double o
     const double size = layout.format.size;
     const double wantedSize = size * largerScale(toContent) * pixelsPerUnit_.x;
     const double pixelSize = GlyphStore::nearestSize(wantedSize);
-    const int outlinePixels = outline > 0 ? std::clamp(floorToInt(outline * pixelSize / size + 0.5), 1, widestOutline) : 0;
+    const int outlinePixels =
+        outline > 0 ? std::clamp(floorToInt(outline * pixelSize / size + 0.5), 1, widestOutline) : 0;
 
     // A text that stands upright at the size of its glyphs is sharpest with each of them on whole pixels.
-    const bool crisp = isUpright(toContent) && toContent.a > 0 && std::abs(toContent.a - toContent.d) < 1e-6 && std::abs(wantedSize - pixelSize) <= 0.25;
+    const bool crisp = isUpright(toContent) && toContent.a > 0 && std::abs(toContent.a - toContent.d) < 1e-6 &&
+                       std::abs(wantedSize - pixelSize) <= 0.25;
     const Transform turn{toContent.a, toContent.b, toContent.c, toContent.d};
-    Transform fromPixels = crisp ? Transform{.a = 1 / pixelsPerUnit_.x, .d = 1 / pixelsPerUnit_.y} : turn * Transform{.a = size / pixelSize, .d = size / pixelSize};
+    Transform fromPixels = crisp ? Transform{.a = 1 / pixelsPerUnit_.x, .d = 1 / pixelsPerUnit_.y}
+                                 : turn * Transform{.a = size / pixelSize, .d = size / pixelSize};
     const Point viewCorner{view_.left, view_.top};
     const Point corner = viewCorner + onPixelGrid(Point{toContent.tx, toContent.ty} - viewCorner);
     const Bounds worthDrawing = grown(item_->region->box, 2 * wantedSize / pixelsPerUnit_.x);
@@ -98,7 +104,8 @@ void Painter::paintGlyphs(const TextLayout& layout, const Color& color, double o
     for (const PlacedGlyph& glyph : layout.glyphs) {
         const Point origin = crisp ? corner + onPixelGrid(turn.apply(glyph.origin)) : toContent.apply(glyph.origin);
         if (!worthDrawing.contains(origin)) continue;
-        const GlyphStore::Picture picture = tools_.glyphs.pictureOf({glyph.face, glyph.glyph, pixelSize, outlinePixels});
+        const GlyphStore::Picture picture =
+            tools_.glyphs.pictureOf({glyph.face, glyph.glyph, pixelSize, outlinePixels});
         if (!hasArea(picture.box)) continue;
         fromPixels.tx = origin.x;
         fromPixels.ty = origin.y;
@@ -118,11 +125,13 @@ void Painter::paintMeshPart(const MeshPart& part) {
     corners.reserve(part.vertices.size());
     for (const auto& [position, uv, color] : part.vertices) {
         const Color tinted{color.r * fill.r, color.g * fill.g, color.b * fill.b, color.a * fill.a};
-        corners.push_back({item_->toContent.apply(position), toUv.apply(uv), premultiplied(tinted, item_->alpha, blend)});
+        corners.push_back(
+            {item_->toContent.apply(position), toUv.apply(uv), premultiplied(tinted, item_->alpha, blend)});
     }
     for (std::size_t at = 0; at + 2 < part.triangles.size(); at += 3) {
         const std::uint32_t* index = &part.triangles[at];
-        if (std::max({index[0], index[1], index[2]}) < corners.size()) brush_.fill(std::array{corners[index[0]], corners[index[1]], corners[index[2]]});
+        if (std::max({index[0], index[1], index[2]}) < corners.size())
+            brush_.fill(std::array{corners[index[0]], corners[index[1]], corners[index[2]]});
     }
 }
 
@@ -136,7 +145,8 @@ void Painter::bindMasks() {
 void Painter::shade(const Bounds& uv) {
     if (!item_->effect || !needsShader(*item_->effect)) return;
     const Transform toObject = (item_->toContent * unitSquareTo(item_->box)).inverse().value_or(Transform{});
-    material_.shading = std::make_shared<Shading>(*item_->effect, toObject, Size{item_->box.width(), item_->box.height()}, uv, seconds_);
+    material_.shading = std::make_shared<Shading>(*item_->effect, toObject,
+                                                  Size{item_->box.width(), item_->box.height()}, uv, seconds_);
 }
 
 void Painter::use(unsigned texture, Mixing mixing, const std::optional<ColorMatrix>& colors) {
@@ -150,7 +160,8 @@ Color Painter::flat(const Color& color) const {
 }
 
 Point Painter::onPixelGrid(Point point) const {
-    return {std::round(point.x * pixelsPerUnit_.x) / pixelsPerUnit_.x, std::round(point.y * pixelsPerUnit_.y) / pixelsPerUnit_.y};
+    return {std::round(point.x * pixelsPerUnit_.x) / pixelsPerUnit_.x,
+            std::round(point.y * pixelsPerUnit_.y) / pixelsPerUnit_.y};
 }
 
 } // namespace torva::detail

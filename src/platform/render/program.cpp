@@ -37,15 +37,25 @@ Program::Program(const ShaderVariant& variant) : name_(glCreateProgram()) {
     glLinkProgram(name_);
 }
 
-Program::~Program() { glDeleteProgram(name_); }
+Program::~Program() {
+    glDeleteProgram(name_);
+}
 
-void Program::use() const { glUseProgram(name_); }
+void Program::use() const {
+    glUseProgram(name_);
+}
 
-void Program::setSampler(const std::string& name, int unit) const { glUniform1i(locate(name), unit); }
+void Program::setSampler(const std::string& name, int unit) const {
+    glUniform1i(locate(name), unit);
+}
 
-void Program::set(const std::string& name, double value) const { glUniform1f(locate(name), static_cast<float>(value)); }
+void Program::set(const std::string& name, double value) const {
+    glUniform1f(locate(name), static_cast<float>(value));
+}
 
-void Program::set(const std::string& name, Point point) const { glUniform2fv(locate(name), 1, floats(point.x, point.y).data()); }
+void Program::set(const std::string& name, Point point) const {
+    glUniform2fv(locate(name), 1, floats(point.x, point.y).data());
+}
 
 void Program::set(const std::string& name, const Color& color) const {
     glUniform4fv(locate(name), 1, floats(color.r, color.g, color.b, color.a).data());
@@ -60,6 +70,8 @@ void Program::set(const std::string& name, const Transform& transform) const {
     glUniformMatrix3x2fv(locate(name), 1, GL_FALSE, floats(a, b, c, d, tx, ty).data());
 }
 
-int Program::locate(const std::string& name) const { return glGetUniformLocation(name_, name.c_str()); }
+int Program::locate(const std::string& name) const {
+    return glGetUniformLocation(name_, name.c_str());
+}
 
 } // namespace torva::detail

@@ -22,26 +22,32 @@ double effectSeconds() {
 
 int Renderer::draw(const DisplayList& list, const Target& target) {
     images_.forgetEnded();
-    const auto cover = std::find_if(list.items.rbegin(), list.items.rend(), [&](const DrawItem& item) { return hidesAllBeneath(item, target); });
+    const auto cover = std::find_if(list.items.rbegin(), list.items.rend(),
+                                    [&](const DrawItem& item) { return hidesAllBeneath(item, target); });
     const std::span items(cover == list.items.rend() ? list.items.begin() : cover.base() - 1, list.items.end());
-    for (const DrawItem& item : items) prepare(item, target);
+    for (const DrawItem& item : items)
+        prepare(item, target);
 
     batcher_.begin(target, list.opaque);
     Painter painter({batcher_, atlas_, images_, glyphs_}, target, effectSeconds());
-    for (const DrawItem& item : items) painter.paint(item);
+    for (const DrawItem& item : items)
+        painter.paint(item);
     batcher_.flush();
     return batcher_.drawCalls();
 }
 
 std::unique_ptr<GlTexture> Renderer::develop(const DisplayList& list, double pixelsPerUnit) {
-    auto texture = std::make_unique<GlTexture>(wholePixels(list.view.width() * pixelsPerUnit), wholePixels(list.view.height() * pixelsPerUnit));
+    auto texture = std::make_unique<GlTexture>(wholePixels(list.view.width() * pixelsPerUnit),
+                                               wholePixels(list.view.height() * pixelsPerUnit));
     draw(list, Target::of(*texture, list.view));
     return texture;
 }
 
 bool Renderer::hidesAllBeneath(const DrawItem& item, const Target& target) {
     const Bounds view = grown(target.view, -0.01);
-    if (!encloses(item.reach, view) || !encloses(item.region->box, view) || !isUpright(item.toContent) || !isUnadorned(item)) return false;
+    if (!encloses(item.reach, view) || !encloses(item.region->box, view) || !isUpright(item.toContent) ||
+        !isUnadorned(item))
+        return false;
     if (const auto* figure = bodyAs<Figure>(item.body))
         return figure->kind == Figure::Kind::Rectangle && figure->cornerRadius == 0 && figure->strokeWidth == 0;
 
@@ -81,7 +87,8 @@ void Renderer::blur(const Texture& texture, double deviation) {
 void Renderer::blurPass(const GlTexture& from, GlTexture& to, Point deviation) {
     const Shading shading{.effect = {.kind = Effect::Kind::GaussianBlur, .vector = deviation}, .uv = unitSquare};
     batcher_.begin(Target::of(to, unitSquare), false);
-    batcher_.use({.texture = from.name(), .mixing = Mixing::Replace, .shading = std::make_shared<Shading>(shading)}, std::nullopt, 0);
+    batcher_.use({.texture = from.name(), .mixing = Mixing::Replace, .shading = std::make_shared<Shading>(shading)},
+                 std::nullopt, 0);
     Brush(batcher_).fill(unitSquare, {}, unitSquare, white);
     batcher_.flush();
 }

@@ -83,11 +83,13 @@ float opening(sampler2D mask, vec2 place, float otherwise) {
 /// The body of a function that gives the object's colour at `p`, before tint and masks.
 const char* effectSource(Effect::Kind kind) {
     switch (kind) {
-    case Duotone: return R"(
+    case Duotone:
+        return R"(
         vec4 texel = here();
         vec4 tone = dot(texel.rgb, vec3(0.299, 0.587, 0.114)) < amount * texel.a ? color : secondColor;
         return vec4(tone.rgb, 1.0) * tone.a * texel.a;)";
-    case GaussianBlur: return R"(
+    case GaussianBlur:
+        return R"(
         // One of the two passes; the vector is one standard deviation along it.
         vec4 sum = vec4(0.0);
         float weights = 0.0;
@@ -98,13 +100,15 @@ const char* effectSource(Effect::Kind kind) {
             weights += weight;
         }
         return sum / weights;)";
-    case ZoomBlur: return R"(
+    case ZoomBlur:
+        return R"(
         vec4 sum = vec4(0.0);
         float jitter = scatter(gl_FragCoord.xy).x;
         for (int i = 0; i < 8; ++i) sum += at(mix(p, vector, amount * (float(i) + jitter) / 8.0));
         return sum / 8.0;)";
     case Pixelate: return "return at((floor(p * size / amount) + 0.5) * amount / size);";
-    case Crystallize: return R"(
+    case Crystallize:
+        return R"(
         float tiles = max(amount, 1.0);
         vec2 place = p * tiles;
         vec3 nearest = vec3(place, 9.0);
@@ -117,21 +121,25 @@ const char* effectSource(Effect::Kind kind) {
         return at(nearest.xy / tiles);)";
     case Dissolve: return "return here() * float(scatter(floor(p * size)).x < amount);";
     case Wobble: return "return at(p + amount / size * sin(p.yx * 12.0 + seconds * vec2(3.0, 2.3)));";
-    case Iris: return R"(
+    case Iris:
+        return R"(
         vec2 stretch = vec2(max(shape, 0.001), 1.0);
         float farthest = length(max(vector, 1.0 - vector) * stretch);
         return here() * beyond(length((p - vector) * stretch) / farthest, max(smoothness, 0.004));)";
-    case RadialWipe: return R"(
+    case RadialWipe:
+        return R"(
         vec2 ray = p - vector;
         return here() * beyond(fract(atan(ray.x, -ray.y) / 6.2831853 - shape), max(smoothness, 0.001));)";
-    case Vignette: return "return here() * (1.0 - smoothstep(amount, max(shape, amount + 0.001), distance(p, vec2(0.5))));";
+    case Vignette:
+        return "return here() * (1.0 - smoothstep(amount, max(shape, amount + 0.001), distance(p, vec2(0.5))));";
     case Noise: return "return vec4(vec3(scatter(floor(p * size) + fract(seconds) * 977.0).x), 1.0) * here().a;";
     default: return "return texture(picture, uv);";
     }
 }
 
 std::string header(const ShaderVariant& variant) {
-    return fmt::format("#version 300 es\n#define EFFECT {:d}\n#define RECOLORS {:d}\n#define MASKS {}\n", variant.effect != None, variant.recolors, variant.masks);
+    return fmt::format("#version 300 es\n#define EFFECT {:d}\n#define RECOLORS {:d}\n#define MASKS {}\n",
+                       variant.effect != None, variant.recolors, variant.masks);
 }
 
 } // namespace
@@ -164,10 +172,12 @@ std::string vertexSource(const ShaderVariant& variant) {
 
 std::string fragmentSource(const ShaderVariant& variant) {
     std::string source = header(variant) + fragmentDeclarations;
-    source += fmt::format("vec4 shade() {{\n{}\n}}\nvoid main() {{\nvec4 texel = shade();\n", effectSource(variant.effect));
+    source +=
+        fmt::format("vec4 shade() {{\n{}\n}}\nvoid main() {{\nvec4 texel = shade();\n", effectSource(variant.effect));
     if (variant.recolors) source += "texel.rgb = clamp(texel * colors, 0.0, texel.a);\n";
     // An array of samplers cannot be indexed in a loop.
-    for (int mask = 0; mask < variant.masks; ++mask) source += fmt::format("texel *= opening(masks[{0}], onMask[{0}], outside[{0}]);\n", mask);
+    for (int mask = 0; mask < variant.masks; ++mask)
+        source += fmt::format("texel *= opening(masks[{0}], onMask[{0}], outside[{0}]);\n", mask);
     return source + "result = texel * tint;\n}\n";
 }
 

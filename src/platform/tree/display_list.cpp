@@ -18,8 +18,8 @@ void DisplayList::record(const Object& subject) {
 
         const Bounds anchored = object.anchoredBox();
         const Transform anchoring{.tx = anchored.left - object.box.left, .ty = anchored.top - object.box.top};
-        items.push_back({object.body, object.box, placement.toContent * anchoring, placement.reach, object.fill, placement.alpha,
-                         object.blend, object.effect, placement.region});
+        items.push_back({object.body, object.box, placement.toContent * anchoring, placement.reach, object.fill,
+                         placement.alpha, object.blend, object.effect, placement.region});
     });
 }
 

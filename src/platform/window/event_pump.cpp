@@ -21,7 +21,8 @@ std::string nameOf(SDL_Keycode key) {
     default: break;
     }
     std::string name = SDL_GetKeyName(key);
-    for (char& letter : name) letter = static_cast<char>(SDL_tolower(static_cast<unsigned char>(letter)));
+    for (char& letter : name)
+        letter = static_cast<char>(SDL_tolower(static_cast<unsigned char>(letter)));
     return name;
 }
 
@@ -54,9 +55,7 @@ void EventPump::deliver(const SDL_Event& event) {
     case SDL_KEYUP: return deliverKey(event);
     case SDL_TEXTINPUT: return runtime_.typeText(event.text.text);
     case SDL_TEXTEDITING: return runtime_.composeText(event.edit.text);
-    case SDL_TEXTEDITING_EXT:
-        runtime_.composeText(event.editExt.text);
-        return SDL_free(event.editExt.text);
+    case SDL_TEXTEDITING_EXT: runtime_.composeText(event.editExt.text); return SDL_free(event.editExt.text);
     default: return;
     }
 }
@@ -85,14 +84,16 @@ void EventPump::deliverKey(const SDL_Event& event) const {
 
 void EventPump::deliverWindowChange(const SDL_Event& event) {
     const int change = event.window.event;
-    const bool shown = change == SDL_WINDOWEVENT_RESTORED || change == SDL_WINDOWEVENT_MAXIMIZED || change == SDL_WINDOWEVENT_SHOWN;
+    const bool shown =
+        change == SDL_WINDOWEVENT_RESTORED || change == SDL_WINDOWEVENT_MAXIMIZED || change == SDL_WINDOWEVENT_SHOWN;
     if (minimised_ ? !shown : change != SDL_WINDOWEVENT_MINIMIZED) return;
     minimised_ = !minimised_;
     runtime_.system(minimised_ ? SystemEvent::Suspend : SystemEvent::Resume);
 }
 
 void EventPump::deliverMove() {
-    if (const std::optional<Point> position = std::exchange(move_, std::nullopt)) runtime_.touch(TouchPhase::Moved, *position);
+    if (const std::optional<Point> position = std::exchange(move_, std::nullopt))
+        runtime_.touch(TouchPhase::Moved, *position);
 }
 
 void EventPump::followKeyboard() {
@@ -102,7 +103,8 @@ void EventPump::followKeyboard() {
     typingArea_ = area;
     if (!area) return SDL_StopTextInput();
 
-    const SDL_Rect rect{floorToInt(area->left), floorToInt(area->top), floorToInt(area->width()), floorToInt(area->height())};
+    const SDL_Rect rect{floorToInt(area->left), floorToInt(area->top), floorToInt(area->width()),
+                        floorToInt(area->height())};
     SDL_SetTextInputRect(&rect);
     SDL_StartTextInput();
 }

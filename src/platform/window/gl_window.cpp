@@ -5,6 +5,8 @@
 
 #include <SDL.h>
 #include <algorithm>
+#include <dlfcn.h>
+#include <link.h>
 
 namespace torva::detail {
 namespace {
@@ -14,7 +16,8 @@ constexpr int contentHeight = static_cast<int>(screen::height);
 
 void setHints(GlWindow::Kind kind) {
     SDL_ResetHint(SDL_HINT_VIDEODRIVER);
-    if (kind == GlWindow::Kind::OffScreen) SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+    if (kind == GlWindow::Kind::OffScreen)
+        SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
     // SDL turns a termination signal into an event, and off screen nobody reads those.
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, kind == GlWindow::Kind::OffScreen ? "1" : "0");
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "1");
@@ -29,6 +32,19 @@ bool fellBackToNoDisplay() {
     return (driver == "offscreen" || driver == "dummy") && !SDL_GetHint(SDL_HINT_VIDEODRIVER);
 }
 
+/// Mesa does not free what its globals hold when it is unloaded, so every context would leak, and pay for loading it
+/// again. The libraries that the first context brought in therefore stay.
+void keepDriverLoaded() {
+    std::vector<std::string> libraries;
+    const auto note = [](dl_phdr_info* library, std::size_t, void* names) {
+        static_cast<std::vector<std::string>*>(names)->emplace_back(library->dlpi_name);
+        return 0;
+    };
+    dl_iterate_phdr(note, &libraries);
+    for (const std::string& library : libraries)
+        if (void* handle = dlopen(library.c_str(), RTLD_LAZY | RTLD_NOLOAD | RTLD_NODELETE)) dlclose(handle);
+}
+
 Target letterbox(int width, int height) {
     const double scale = std::min(width / screen::width, height / screen::height);
     const int boxWidth = std::max(1, floorToInt(screen::width * scale + 0.5));
@@ -40,6 +56,7 @@ Target letterbox(int width, int height) {
 
 GlWindow::GlWindow(Kind kind, const std::string& title) {
     failure_ = open(kind, title);
+    keepDriverLoaded();
 }
 
 GlWindow::~GlWindow() {
@@ -58,12 +75,14 @@ std::optional<std::string> GlWindow::open(Kind kind, const std::string& title) {
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
-    for (const SDL_GLattr channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE}) SDL_GL_SetAttribute(channel, 8);
+    for (const SDL_GLattr channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE})
+        SDL_GL_SetAttribute(channel, 8);
 
-    window_ = kind == Kind::OffScreen
-                  ? SDL_CreateWindow("", 0, 0, 1, 1, SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN)
-                  : SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, 2 * contentWidth, 2 * contentHeight,
-                                     SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    window_ =
+        kind == Kind::OffScreen
+            ? SDL_CreateWindow("", 0, 0, 1, 1, SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN)
+            : SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, 2 * contentWidth,
+                               2 * contentHeight, SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     context_ = window_ ? SDL_GL_CreateContext(window_) : nullptr;
     if (!context_) return std::string("OpenGL ES 3 is not available: ") + SDL_GetError();
 
@@ -90,6 +109,8 @@ Transform GlWindow::fromContent() const {
     return {scale.x, 0, 0, scale.y, static_cast<double>(box.x), static_cast<double>(box.y)};
 }
 
-void GlWindow::present() const { SDL_GL_SwapWindow(window_); }
+void GlWindow::present() const {
+    SDL_GL_SwapWindow(window_);
+}
 
 } // namespace torva::detail
