@@ -52,6 +52,8 @@ public:
             addServerFiles(feature);
         for (const auto& feature : features)
             addManifests(feature);
+        for (const auto& [path, asset] : fallbacks_)
+            addFileOrFrames(path, asset);
         for (const auto& feature : features)
             addResources(feature / "resources");
         return std::move(catalog_);
@@ -108,14 +110,22 @@ private:
             auto recipe = parseRecipe(filled);
             if (!recipe) return "expected \"WIDTHxHEIGHT style 'caption' option=value...\"";
             recipe->options.try_emplace("seed", match.path);
-            const bool animated = match.path.ends_with('/');
-            if (auto error = checkRecipe(animated ? "000.png" : match.path, *recipe); !error.empty()) return error;
-            if (animated)
-                addFrames(match.path, {.recipe = *recipe, .origin = origin});
+            const std::string file = match.path.ends_with('/') ? match.path + "000.png" : match.path;
+            if (auto error = checkRecipe(file, *recipe); !error.empty()) return error;
+            const Asset asset{.recipe = *recipe, .origin = origin};
+            if (recipe->has("fallback"))
+                fallbacks_.emplace_back(match.path, asset);
             else
-                add(match.path, {.recipe = *recipe, .origin = origin});
+                addFileOrFrames(match.path, asset);
         }
         return expansion.error;
+    }
+
+    void addFileOrFrames(const std::string& path, const Asset& asset) {
+        if (path.ends_with('/'))
+            addFrames(path, asset);
+        else
+            add(path, asset);
     }
 
     void addFrames(const std::string& folder, Asset asset) {
@@ -156,6 +166,8 @@ private:
     fs::path content_;
     Report& report_;
     Tables tables_;
+    /// Entries that make only what no other entry does.
+    std::vector<std::pair<std::string, Asset>> fallbacks_;
     Catalog catalog_;
 };
 

@@ -1,0 +1,163 @@
+#include "base/disk.hpp"
+#include "base/strings.hpp"
+#include "tools/art/build.hpp"
+#include "tools/art/paint/sheet.hpp"
+#include "tools/art/pattern.hpp"
+#include "tools/art/styles.hpp"
+
+#include <cairo.h>
+#include <gmock/gmock.h>
+
+namespace torva::art {
+namespace {
+
+namespace fs = std::filesystem;
+using testing::AllOf;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+
+Recipe recipeOf(std::string_view line) {
+    return parseRecipe(splitWords(line).value()).value();
+}
+
+class AssetBuild : public testing::Test {
+protected:
+    void write(const std::string& name, std::string_view text) {
+        fs::create_directories((content_ / name).parent_path());
+        ASSERT_TRUE(disk::replace(content_ / name, text));
+    }
+
+    int build(std::uint64_t generatorVersion = 1) {
+        report_ = {};
+        return buildAssets(readCatalog(content_, report_), assets_, generatorVersion, report_);
+    }
+
+    std::optional<std::string> built(const std::string& name) const { return disk::read(assets_ / name); }
+
+    Record pack(std::string_view name) const {
+        for (const Record& listed : Record::parse(built("packs/index.json").value()).values())
+            if (listed["name"].is(name)) return listed;
+        return {};
+    }
+
+    disk::ScratchFolder scratch_;
+    fs::path content_ = scratch_.path() / "content";
+    fs::path assets_ = scratch_.path() / "assets";
+    Report report_;
+};
+
+TEST(Pattern, StandsForRangesListsAndMasterRows) {
+    const Tables tables{{"item", Record::parse(R"([{"no": 7, "type": 1, "art": "a"}, {"no": 8, "type": 2, "art": "a"},
+                                                   {"no": 9, "type": 2}])")
+                                     .values()}};
+    const std::pair<const char*, const char*> cases[] = {{"{08..10,x}.png", "08.png 09.png 10.png x.png"},
+                                                         {"{1,2}/{=1}_{a,b}", "1/1_a 1/1_b 2/2_a 2/2_b"},
+                                                         {"{@item.no:3?type=2}", "008 009"},
+                                                         {"{@item.art}_{=no}", "a_7"}};
+    for (const auto& [pattern, expected] : cases) {
+        std::vector<std::string> paths;
+        for (const Match& match : expand(pattern, tables).matches)
+            paths.push_back(match.path);
+        EXPECT_EQ(join(paths, " "), expected);
+    }
+    EXPECT_EQ(expand("{@item}_{x,y}", tables).matches.at(3).fill("text=first|{2}{type}"), "text=y2");
+}
+
+TEST_F(AssetBuild, PutsEveryFileInItsPlaceAndRealArtFirst) {
+    write("town/art.json", R"({"image/ui/a.png": "4 fill", "image/document/bg/{b,real}.png": "4 fill",
+                               "sound/document/se/c.wav": "sound ship group=9", "image/fx/": "4 glow frames=2"})");
+    write("town/resources/image/document/bg/real.png", "painted");
+    write("town/resources/ui/town_ui", "layout");
+    write("town/masters/farm.json", "[]");
+    write("town/server/rules/a.json", "{}");
+    build();
+
+    EXPECT_THAT(report_.errors, IsEmpty());
+    for (const char* name : {"shipped/image/ui/a.png", "shipped/image/fx/001.png", "shipped/ui/town_ui",
+                             "downloads/image/document/bg/b.png", "shipped/sound/document/se/c.wav",
+                             "server/town/masters/farm.json", "server/town/rules/a.json"})
+        EXPECT_TRUE(built(name)) << name;
+    EXPECT_FALSE(built("shipped/image/document/bg/b.png"));
+    EXPECT_EQ(built("downloads/image/document/bg/real.png"), "painted");
+    const std::string zip = built("packs/pack1_image_bg.zip").value();
+    EXPECT_THAT(zip, AllOf(HasSubstr("image/document/bg/real.png"), HasSubstr("painted")));
+    EXPECT_TRUE(pack("pack1_image_bg.zip")["size"].is(zip.size()));
+    EXPECT_TRUE(pack("pack9_sound_se.zip")["type"].is(9));
+}
+
+TEST_F(AssetBuild, RedoesOnlyWhatChangedAndDatesItsPack) {
+    write("town/art.json", R"({"image/document/{bg,icon}/a.png": "4 fill", "image/old/a.png": "4 fill"})");
+    EXPECT_EQ(build(), 5);
+    EXPECT_EQ(build(), 0);
+    const Record backgrounds = pack("pack1_image_bg.zip");
+    const Record icons = pack("pack1_image_icon.zip");
+
+    write("town/art.json", R"({"image/document/{bg,icon}/a.png": "4 fill|slot"})");
+    EXPECT_EQ(build(), 2);
+    EXPECT_FALSE(fs::exists(assets_ / "shipped/image/old"));
+    EXPECT_EQ(pack("pack1_image_bg.zip"), backgrounds);
+    EXPECT_EQ(pack("pack1_image_icon.zip")["id"], icons["id"]);
+    EXPECT_GT(pack("pack1_image_icon.zip")["modified"].number(), icons["modified"].number());
+
+    fs::remove(assets_ / "downloads/image/document/bg/a.png");
+    EXPECT_EQ(build(), 1);
+    EXPECT_EQ(build(2), 4);
+}
+
+TEST_F(AssetBuild, SharedEntriesWinWithAWarningAndFallbacksYield) {
+    write("world/art.json", R"({"{a,b}.png": "1 fill", "c.png": "1 fill fallback", "fx/": "1 glow frames=1"})");
+    write("battle/art.json", R"({"{a,b,c}.png": "1|2|2 fill", "fx/": "1 glow frames=2"})");
+    const Catalog catalog = readCatalog(content_, report_);
+
+    EXPECT_THAT(report_.errors, IsEmpty());
+    EXPECT_THAT(report_.warnings, ElementsAre(HasSubstr("b.png is already made by content/world"), HasSubstr("fx/")));
+    EXPECT_EQ(catalog.game.at("b.png").recipe.width, 1);
+    EXPECT_EQ(catalog.game.at("c.png").recipe.width, 2);
+    EXPECT_FALSE(catalog.game.contains("fx/001.png"));
+}
+
+TEST_F(AssetBuild, NamesTheManifestAndEntryOfAFault) {
+    const std::array<std::string, 3> cases[] = {
+        {"a.png", "4 pannel", "no style pannel"},     {"a.mp3", "4 panel", "no style panel"},
+        {"a.png", "panel", "needs a size"},           {"a.png", "0x4 panel", "expected"},
+        {"a.png", "4 panel 'open", "quote"},          {"a.png", "4 panel colour=red", "no option colour"},
+        {"a.png", "4 panel color=mud", "no colour"},  {"a.png", "4 item glyph=yak", "no glyph"},
+        {"a.png", "4 scene kind=moon", "no kind"},    {"../a.png", "4 fill", "leaves"},
+        {"{@none}.png", "4 fill", "no master table"}, {"{5..1}.png", "4 fill", "bad range"}};
+    for (const auto& [path, recipe, message] : cases) {
+        write("town/art.json", Record::map({{path, recipe}}).json());
+        build();
+        EXPECT_THAT(report_.errors,
+                    ElementsAre(AllOf(HasSubstr("content/town/art.json: \"" + path), HasSubstr(message))));
+    }
+}
+
+TEST(Styles, PngKeepsColourAndTransparency) {
+    const disk::ScratchFolder scratch;
+    const fs::path file = scratch.path() / "a.png";
+    ASSERT_TRUE(
+        disk::replace(file, render("a.png", recipeOf("20x10 fill kind=circle color=#ff0000 alpha=0.2")).value()));
+    cairo_surface_t* image = cairo_image_surface_create_from_png(file.c_str());
+    ASSERT_EQ(cairo_image_surface_get_height(image), 10);
+    const auto* pixels = reinterpret_cast<const std::uint32_t*>(cairo_image_surface_get_data(image));
+    EXPECT_EQ(pixels[0], 0U);
+    EXPECT_EQ(pixels[5 * 20 + 10], 0x33330000U);
+    cairo_surface_destroy(image);
+}
+
+TEST(Styles, EveryKindOfEveryStyleDrawsSomething) {
+    const auto blank = render("a.png", recipeOf("64x48 fill alpha=0"));
+    for (const auto family :
+         {surfaceStyles(), markStyles(), sceneryStyles(), portraitStyles(), machineStyles(), effectStyles()}) {
+        for (const ImageStyle& style : family) {
+            for (const auto& kind : explode(" ", style.kinds)) {
+                const auto line = fmt::format("64x48 {} 'A' glyph=tank kind={}", style.name, kind);
+                EXPECT_THAT(render("a.png", recipeOf(line)), testing::Optional(testing::Ne(*blank))) << line;
+            }
+        }
+    }
+}
+
+} // namespace
+} // namespace torva::art
