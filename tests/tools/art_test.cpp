@@ -8,6 +8,11 @@
 #include <cairo.h>
 #include <gmock/gmock.h>
 
+/// Fontconfig keeps its configuration until the program ends, behind offsets that the leak checker cannot follow.
+extern "C" const char* __lsan_default_suppressions() {
+    return "leak:libfontconfig";
+}
+
 namespace torva::art {
 namespace {
 
