@@ -57,8 +57,9 @@ Choices rowChoices(std::string name, const Tables& tables) {
     const std::string filterValue = takeSuffix(filterField, '=');
     const int width = std::clamp(Record(takeSuffix(name, ':')).integer(), 0, 10);
     const std::string field = takeSuffix(name, '.');
-    const auto table = tables.find(name);
-    if (table == tables.end()) return {.error = "no master table " + name};
+    const bool optional = name.starts_with('~');
+    const auto table = tables.find(name.substr(optional ? 1 : 0));
+    if (table == tables.end()) return {.error = optional ? "" : "no master table " + name};
 
     Choices choices;
     std::set<std::string> seen;

@@ -33,6 +33,7 @@ struct Expansion {
 
 /// Expands `{1..6}`, `{000..029}`, `{a,b,7..9}` and `{@table.field:width?field=value}` in every combination.
 /// `{=1}` repeats what the first braces became, and `{=field}` is a field of the row.
+/// `{@~table}` stands for nothing, and is no error, when there is no such table.
 [[nodiscard]] Expansion expand(std::string_view pattern, const Tables& tables);
 
 } // namespace torva::art
