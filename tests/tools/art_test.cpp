@@ -59,7 +59,8 @@ TEST(Pattern, StandsForRangesListsAndMasterRows) {
     const std::pair<const char*, const char*> cases[] = {{"{08..10,x}.png", "08.png 09.png 10.png x.png"},
                                                          {"{1,2}/{=1}_{a,b}", "1/1_a 1/1_b 2/2_a 2/2_b"},
                                                          {"{@item.no:3?type=2}", "008 009"},
-                                                         {"{@~none}", ""}, {"{@item.art}_{=no}", "a_7"}};
+                                                         {"{@~none}", ""},
+                                                         {"{@item.art}_{=no}", "a_7"}};
     for (const auto& [pattern, expected] : cases) {
         std::vector<std::string> paths;
         for (const Match& match : expand(pattern, tables).matches)
