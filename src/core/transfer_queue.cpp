@@ -1,0 +1,58 @@
+#include "core/transfer_queue.hpp"
+
+#include "platform/clock.hpp"
+#include "platform/http.hpp"
+
+#include <numeric>
+
+namespace torva {
+
+TransferQueue::TransferQueue(std::string baseUrl, std::vector<ResourceFile> files, Events events)
+    : baseUrl_(std::move(baseUrl)), files_(std::move(files)), events_(std::move(events)), received_(files_.size()),
+      waiting_(files_.size()) {}
+
+void TransferQueue::start() {
+    handOut();
+}
+
+void TransferQueue::handOut() {
+    for (; waiting_ > 0 && running_ < slots; ++running_)
+        fetch(--waiting_, 0);
+    if (running_ == 0) events_.onDone();
+}
+
+void TransferQueue::fetch(std::size_t index, int failures) {
+    const std::string& path = files_[index].path;
+    if (!files::pathOf(path, Folder::Documents)) {
+        after(transfers_, 0, [this, index] { failed(index, triesPerFile); });
+        return;
+    }
+    if (const auto slash = path.rfind('/'); slash != std::string::npos)
+        files::makeFolders(path.substr(0, slash), Folder::Documents);
+
+    const auto onProgress = [this, index](std::int64_t bytes) { received(index, static_cast<double>(bytes)); };
+    const auto onEnd = [=, this](bool complete) { complete ? completed(index) : failed(index, failures + 1); };
+    http::download(transfers_, {.url = baseUrl_ + path, .name = path, .onProgress = onProgress, .onEnd = onEnd});
+}
+
+void TransferQueue::completed(std::size_t index) {
+    const ResourceFile& file = files_[index];
+    files::excludeFromBackup(file.path, Folder::Documents);
+    received(index, file.size);
+    events_.onFetched(file);
+    --running_;
+    handOut();
+}
+
+void TransferQueue::failed(std::size_t index, int failures) {
+    if (failures < triesPerFile) return fetch(index, failures);
+    transfers_.end();
+    events_.onGiveUp();
+}
+
+void TransferQueue::received(std::size_t index, double bytes) {
+    received_[index] = bytes;
+    events_.onProgress(std::accumulate(received_.begin(), received_.end(), 0.0));
+}
+
+} // namespace torva

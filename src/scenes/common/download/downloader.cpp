@@ -1,0 +1,168 @@
+#include "scenes/common/download/downloader.hpp"
+
+#include "base/numbers.hpp"
+#include "core/game_state.hpp"
+#include "core/layers.hpp"
+#include "core/loading_indicator.hpp"
+#include "core/music_player.hpp"
+#include "core/request.hpp"
+#include "core/request_layer.hpp"
+#include "core/scene_manager.hpp"
+#include "core/system_upcalls.hpp"
+#include "core/text_table.hpp"
+#include "core/transfer_queue.hpp"
+#include "platform/clock.hpp"
+#include "platform/device.hpp"
+#include "platform/zip.hpp"
+#include "scenes/common/download/waiting_screen.hpp"
+#include "toolkit/dialog.hpp"
+#include "toolkit/message.hpp"
+
+namespace torva {
+namespace {
+
+enum class RequestCode { ChangedFiles = 101 };
+
+constexpr double closingPauseMs = 1200;
+
+/// One run of the downloader; it lives as long as its group on the downloader's layer.
+class DownloadRun {
+public:
+    DownloadRun(Group root, Action onDone) : root_(root), onDone_(std::move(onDone)) {}
+
+    void start(DownloadKind kind) {
+        device::setIdleTimer(false);
+        root_.onRemove([] { device::setIdleTimer(true); });
+        bgm().loadPlay("sound/document/bgm/bgm_scenario_normal.mp3");
+        send(root_, Request{RequestCode::ChangedFiles}.text("conditions", conditions(kind)).onDropped([this] {
+            leaveFor("mode_title");
+        }),
+             [this](const Reply& reply) { readList(reply); });
+    }
+
+private:
+    [[nodiscard]] std::string conditions(DownloadKind kind) const {
+        const auto item = [this](int group) { return fmt::format("{}={}", group, formatNumber(ledger_.stamp(group))); };
+        if (kind == DownloadKind::Tutorial) return item(DownloadLedger::tutorialGroup);
+        std::string all;
+        for (const int group : DownloadLedger::allGroups)
+            all += item(group) + ",";
+        return all;
+    }
+
+    void readList(const Reply& reply) {
+        if (reply.refused()) {
+            root_.remove();
+            return NetworkErrorMessage();
+        }
+        for (const Record& entry : reply["newFiles"].values()) {
+            const ResourceFile& file = listed_.emplace_back(ResourceFile::from(entry));
+            if (!ledger_.needsFetch(file)) continue;
+            wanted_.push_back(file);
+            totalBytes_ += file.size;
+        }
+        listed_.empty() ? install() : askPlayer();
+    }
+
+    void askPlayer() {
+        const Image backdrop = setImage(root_, "image/ui/bg/BG_1.png").at(screen::center);
+        const std::string size = totalBytes_ > 0 ? "約" + megabytes(totalBytes_) : "";
+        showAlert(root_, size + "のデータをダウンロードします。\n通信環境がよい場所でダウンロードして下さい。",
+                  {"はい", "いいえ"}, [this, backdrop](int selected) {
+                      backdrop.remove();
+                      selected == 1 ? transfer() : decline();
+                  });
+    }
+
+    void decline() {
+        upcalls<HeadBarUpcalls>().remove();
+        leaveFor("mode_logo");
+    }
+
+    void transfer() {
+        screen_.emplace(root_, totalBytes_);
+        queue_.emplace(APPMASTERS()["resourceURL"].text(), wanted_,
+                       TransferQueue::Events{
+                           .onProgress = [this](double bytes) { screen_->showBytes(bytes); },
+                           .onFetched = [this](const ResourceFile& file) { ledger_.markFetched(file); },
+                           .onDone = [this] { transferred(); },
+                           .onGiveUp = [this] { giveUp(); },
+                       });
+        queue_->start();
+    }
+
+    void transferred() {
+        ledger_.markComplete(listed_);
+        install();
+    }
+
+    void giveUp() {
+        showRequestAlert(getTextData(1) + "t2022", getServerErrorMessage(),
+                         Owner(root_).bind([this] { leaveFor("mode_title"); }));
+    }
+
+    void install() {
+        loading::stopFunc();
+        for (const std::string& name : files::list("", Folder::Documents))
+            if (isPack(name)) packs_.push_back(name);
+        if (screen_) screen_->beginInstalling(packs_.size());
+        unpack(0);
+    }
+
+    void unpack(std::size_t index) {
+        if (index == packs_.size()) return finish();
+        if (screen_) screen_->showPack(index + 1, packs_.size());
+        zip::extract(root_, packs_[index], Folder::Documents, Folder::Documents, [this, index](bool succeeded) {
+            if (!succeeded) reportBrokenPack(packs_[index]);
+            files::remove(packs_[index], Folder::Documents);
+            unpack(index + 1);
+        });
+    }
+
+    void reportBrokenPack(std::string_view pack) {
+        ledger_.forgetPack(pack);
+        makeMessage(Owner::application(), {{.text = "インストールエラー"}}, {.onClose = [] {
+                        loading::playFunc();
+                        gm().setViewWhenFree("mode_title");
+                    }});
+    }
+
+    void finish() {
+        if (screen_) screen_->stop();
+        after(root_, closingPauseMs, [this] {
+            root_.remove();
+            dropUnusedTextures();
+            onDone_();
+        });
+    }
+
+    void leaveFor(std::string_view scene) {
+        root_.remove();
+        gm().setViewWhenFree(scene);
+    }
+
+    Group root_;
+    Action onDone_;
+    DownloadLedger ledger_;
+    std::vector<ResourceFile> listed_;
+    std::vector<ResourceFile> wanted_;
+    double totalBytes_ = 0;
+    std::vector<std::string> packs_;
+    std::optional<WaitingScreen> screen_;
+    std::optional<TransferQueue> queue_;
+};
+
+} // namespace
+
+void networkFileDL(Owner owner, DownloadKind kind, Action onDone) {
+    const Group layer = layers().front_downloader;
+    layer.removeChildren();
+    const Group root = newGroup(layer);
+    // A scene switch leaves this layer alone, so the run ends itself when whoever asked for it has gone.
+    onFrame(root, [owner, root] {
+        if (!owner.alive()) root.remove();
+    });
+    root.attach<DownloadRun>(root, owner.bind(std::move(onDone))).start(kind);
+}
+
+} // namespace torva
