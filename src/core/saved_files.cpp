@@ -1,5 +1,6 @@
 #include "core/saved_files.hpp"
 
+#include "base/numbers.hpp"
 #include "base/strings.hpp"
 #include "core/settings.hpp"
 
@@ -38,6 +39,10 @@ std::string perServer(std::string_view name) {
 
 std::string serverPrefixed(std::string_view name) {
     return fmt::format("server_{}\\{}", SERVER_NO(), name);
+}
+
+double loadSavedVolume(std::string_view name) {
+    return parseNumber(loadSavedText(name)).value_or(1);
 }
 
 } // namespace torva
