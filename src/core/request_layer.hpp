@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/reply.hpp"
-#include "platform/owner.hpp"
+#include "platform/http.hpp"
 
 /// The one way to the game server, beneath `send`: the account suffix, the form body, resends, maintenance and the
 /// error window. Features use `Request` and `send`; this is for strings of another shape.
@@ -20,11 +20,11 @@ void getDBdata(std::string requestString, OnReply onReply = {}, RequestOptions o
 /// The form encoding of a request string.
 [[nodiscard]] std::string escape(std::string_view text);
 
+/// The text without "&" and "@", which would add keys to a request string.
+[[nodiscard]] std::string withoutSeparators(std::string_view text);
+
 /// Posts a form body as it stands, with the protocol's headers.
-namespace http {
-struct Response;
-}
-void postForm(std::string address, std::string body, std::function<void(const http::Response&)> onResponse);
+void postForm(std::string address, std::string body, http::OnResponse onResponse);
 
 /// Hears the whole string of every request, suffix included, once however often it is resent automatically.
 void observeRequests(std::function<void(const std::string&)> observer);

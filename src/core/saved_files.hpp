@@ -23,4 +23,7 @@ bool saveRecord(std::string_view name, const Record& record, Folder folder = Fol
 /// The older form of such a name, with the server in front.
 [[nodiscard]] std::string serverPrefixed(std::string_view name);
 
+/// The volume in "bgmVol" or "seVol"; 1 when none is saved.
+[[nodiscard]] double loadSavedVolume(std::string_view name);
+
 } // namespace torva

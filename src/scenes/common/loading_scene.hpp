@@ -36,6 +36,9 @@ protected:
 private:
     enum class Phase { Start, Waiting, Failed, Ready, Live };
 
+    void startLoad();
+    void offerRetry(std::string_view message);
+
     FirstRequest order_;
     Phase phase_ = Phase::Start;
 };

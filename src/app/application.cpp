@@ -1,0 +1,77 @@
+#include "app/application.hpp"
+
+#include "core/saved_files.hpp"
+#include "core/scene_manager.hpp"
+#include "platform/analytics.hpp"
+#include "platform/clock.hpp"
+#include "platform/device.hpp"
+#include "platform/log.hpp"
+#include "scenes/battle/install.hpp"
+#include "scenes/guild/install.hpp"
+#include "scenes/home/install.hpp"
+#include "scenes/menu/install.hpp"
+#include "scenes/quest/install.hpp"
+#include "scenes/shop/install.hpp"
+#include "scenes/story/install.hpp"
+#include "scenes/system/install.hpp"
+#include "scenes/team/install.hpp"
+#include "scenes/title/install.hpp"
+#include "scenes/town/install.hpp"
+
+namespace torva {
+namespace {
+
+constexpr int sensorRate = 10;
+
+void prepareDevice() {
+    if (!isSimulator()) device::hideStatusBar();
+    device::setMultitouch(false);
+    device::setSensorRate(sensorRate);
+    if (device::isAndroid()) device::requestImmersiveMode();
+    analytics::init();
+}
+
+void chooseLanguage() {
+    if (loadSavedText("play_lang") != "tw") return;
+    setting().language = "tw";
+    setting().appFontName = "cwtexhei-zhonly";
+}
+
+void startSceneManager() {
+    newRect(stage(), 1.5 * screen::width, 1.5 * screen::height).at(screen::center).toBack();
+    SceneManager& manager = gm();
+    onStageTouch(Owner::application(), [&manager](const TouchEvent& event) { manager.touch(event); });
+    onFrame(Owner::application(), [&manager] { manager.play(); });
+    onSystem(Owner::application(), [&manager](SystemEvent event) { manager.onSystem(event); });
+}
+
+void installFeatures() {
+    system_views::install();
+    battle::install();
+    guild::install();
+    home::install();
+    menu::install();
+    quest::install();
+    shop::install();
+    story::install();
+    team::install();
+    title::install();
+    town::install();
+}
+
+} // namespace
+
+Application::Application(RuntimeOptions options, Settings settings) : runtime_(std::move(options)) {
+    applySettings(std::move(settings));
+    setDebugOutput(setting().sandbox || isSimulator());
+}
+
+void Application::start(std::string_view firstScene) {
+    prepareDevice();
+    chooseLanguage();
+    startSceneManager();
+    installFeatures();
+    gm().setView(firstScene);
+}
+
+} // namespace torva

@@ -1,0 +1,158 @@
+#include "core/request_layer.hpp"
+
+#include "base/strings.hpp"
+#include "core/game_state.hpp"
+#include "core/loading_indicator.hpp"
+#include "core/scene_manager.hpp"
+#include "core/settings.hpp"
+#include "core/system_upcalls.hpp"
+#include "core/text_table.hpp"
+#include "platform/native_alert.hpp"
+
+#include <algorithm>
+#include <fmt/format.h>
+
+namespace torva {
+namespace {
+
+constexpr int maxResends = 9;
+constexpr int httpOk = 200;
+
+constexpr int okText = 10001;
+constexpr int networkErrorText = 10017;
+constexpr int networkErrorTitle = 10056;
+constexpr int serverErrorText = 600001;
+constexpr int maintenanceTitle = 600002;
+constexpr int maintenanceText = 600003;
+
+struct LayerState {
+    /// The slot `ALERT`, and the senders who wait for its closing.
+    bool alertOpen = false;
+    std::vector<Action> afterAlert;
+    std::function<void(const std::string&)> observer;
+};
+
+/// One request, through all its tries.
+struct Exchange {
+    std::string string;
+    OnReply onReply;
+    RequestOptions options;
+    int resends = 0;
+};
+
+std::string formBody(const std::string& requestString) {
+    return UID() ? fmt::format("{}={}", escape(requestString), *UID()) : escape(requestString);
+}
+
+bool namesKey(const Record& value, std::string_view word) {
+    return std::ranges::any_of(value.entries(), [&](const Record::Entry& entry) {
+        return contains(entry.first, word) || namesKey(entry.second, word);
+    });
+}
+
+/// Whether the server signals with that word. Deep in the texts of a successful reply it is some player's chat or name.
+bool signals(const Reply& reply, std::string_view word) {
+    if (!contains(reply.body(), word)) return false;
+    if (!reply["code"].is(0)) return true;
+    const auto holdsWord = [&](const Record& field) { return contains(field.text(), word); };
+    return namesKey(reply.data(), word) || std::ranges::any_of(reply.data().values(), holdsWord);
+}
+
+void announceMaintenance(Action onDropped) {
+    auto& state = perRun<LayerState>();
+    if (onDropped) state.afterAlert.push_back(std::move(onDropped));
+    if (!state.alertOpen) showRequestAlert(getTextData(maintenanceTitle), getTextData(maintenanceText));
+}
+
+void post(Exchange exchange);
+
+void start(Exchange exchange) {
+    if (const auto& observer = perRun<LayerState>().observer) observer(exchange.string);
+    post(std::move(exchange));
+}
+
+void offerRetry(Exchange exchange, int status) {
+    exchange.resends = 0;
+    exchange.options.loading = true;
+    upcalls<SystemWindows>().openRequestError({.status = status, .retry = [exchange] { start(exchange); }});
+}
+
+void handle(Exchange exchange, const http::Response& response) {
+    if (exchange.options.loading) loading::stopFunc();
+    if (!exchange.onReply) return;
+    if (response.transportFailed && exchange.resends < maxResends) {
+        ++exchange.resends;
+        return post(std::move(exchange));
+    }
+    const Reply reply(response.body);
+    if (signals(reply, "maintenanceMode"))
+        announceMaintenance(std::move(exchange.options.onDropped));
+    else if (response.transportFailed || response.status != httpOk || signals(reply, "errorInfo"))
+        offerRetry(std::move(exchange), response.status);
+    else
+        exchange.onReply(reply);
+}
+
+void post(Exchange exchange) {
+    if (exchange.options.loading) loading::playFunc();
+    postForm(exchange.options.address, formBody(exchange.string),
+             [exchange](const http::Response& response) { handle(exchange, response); });
+}
+
+bool isAsciiAlphanumeric(char byte) {
+    return (byte >= '0' && byte <= '9') || (byte >= 'A' && byte <= 'Z') || (byte >= 'a' && byte <= 'z');
+}
+
+} // namespace
+
+void getDBdata(std::string requestString, OnReply onReply, RequestOptions options) {
+    if (options.address.empty()) options.address = setting().get_phpurl();
+    if (UID()) requestString += fmt::format("&uid@{}&language@{}", *UID(), setting().language);
+    start({std::move(requestString), std::move(onReply), std::move(options)});
+}
+
+std::string escape(std::string_view text) {
+    std::string encoded;
+    for (const char byte : text) {
+        if (isAsciiAlphanumeric(byte))
+            encoded += byte;
+        else if (byte == ' ')
+            encoded += '+';
+        else if (byte == '\n')
+            encoded += "%0D%0A";
+        else
+            encoded += fmt::format("%{:02X}", static_cast<unsigned char>(byte));
+    }
+    return encoded;
+}
+
+void postForm(std::string address, std::string body, http::OnResponse onResponse) {
+    const http::Headers headers{{"Content-Type", "application/x-www-form-urlencoded"}, {"Accept-Language", "en-US"}};
+    http::post(Owner::application(), std::move(address), headers, std::move(body), std::move(onResponse));
+}
+
+void observeRequests(std::function<void(const std::string&)> observer) {
+    perRun<LayerState>().observer = std::move(observer);
+}
+
+void showRequestAlert(std::string_view title, std::string_view message, Action onClose) {
+    perRun<LayerState>().alertOpen = true;
+    showNativeAlert(Owner::application(), title, message, {getTextData(okText)}, [onClose = std::move(onClose)](int) {
+        auto& state = perRun<LayerState>();
+        state.alertOpen = false;
+        if (onClose) onClose();
+        for (const Action& action : std::exchange(state.afterAlert, {}))
+            action();
+    });
+}
+
+void NetworkErrorMessage() {
+    showRequestAlert(getTextData(networkErrorTitle), getTextData(networkErrorText),
+                     [] { gm().setViewWhenFree("mode_title"); });
+}
+
+std::string getServerErrorMessage() {
+    return getTextData(serverErrorText);
+}
+
+} // namespace torva

@@ -1,0 +1,48 @@
+#include "core/saved_files.hpp"
+
+#include "base/numbers.hpp"
+#include "base/strings.hpp"
+#include "core/settings.hpp"
+
+#include <fmt/format.h>
+
+namespace torva {
+
+bool dataSaveSys(std::string_view name, std::string_view text, Folder folder) {
+    if (!files::write(name, folder, text)) return false;
+    files::excludeFromBackup(name, folder);
+    return true;
+}
+
+std::optional<std::string> dataLoadSys(std::string_view name, Folder folder) {
+    if (const auto text = files::read(name, folder)) return replaceAll(*text, "\r\n", "\n");
+    // A file that is there but cannot be read just now keeps its content.
+    if (folder != Folder::Resources && !files::exists(name, folder)) files::write(name, folder, "");
+    return std::nullopt;
+}
+
+std::string loadSavedText(std::string_view name, Folder folder) {
+    return dataLoadSys(name, folder).value_or("");
+}
+
+Record loadSavedRecord(std::string_view name, Folder folder) {
+    return Record::parse(loadSavedText(name, folder));
+}
+
+bool saveRecord(std::string_view name, const Record& record, Folder folder) {
+    return dataSaveSys(name, record.json(), folder);
+}
+
+std::string perServer(std::string_view name) {
+    return fmt::format("{}_{}", name, SERVER_NO());
+}
+
+std::string serverPrefixed(std::string_view name) {
+    return fmt::format("server_{}\\{}", SERVER_NO(), name);
+}
+
+double loadSavedVolume(std::string_view name) {
+    return parseNumber(loadSavedText(name)).value_or(1);
+}
+
+} // namespace torva

@@ -1,0 +1,90 @@
+#include "scenes/system/developer_overlays.hpp"
+
+#include "core/scene_manager.hpp"
+#include "core/settings.hpp"
+#include "platform/audio.hpp"
+#include "platform/clock.hpp"
+#include "platform/device.hpp"
+#include "platform/runtime.hpp"
+#include "toolkit/press.hpp"
+
+#include <fmt/format.h>
+
+namespace torva::system_views {
+namespace {
+
+struct Overlays {
+    Group guides;
+    Group memory;
+};
+
+class MemoryOverlay {
+public:
+    explicit MemoryOverlay(Group root) : root_(root) {
+        root_.at(screen::centerX, getHeight() - 5).withAlpha(shownAlpha);
+        newRect(root_, screen::width, barHeight).filled(black.withAlpha(0.6));
+        memory_ = addFigure(-screen::centerX + 5, anchor::topLeft);
+        textures_ = addFigure(-25, anchor::topLeft);
+        channels_ = addFigure(screen::centerX - 5, anchor::topRight);
+        addDimButton();
+        onFrame(root_, [this] { refresh(); });
+    }
+
+private:
+    static constexpr double barHeight = 11;
+    static constexpr double shownAlpha = 0.7;
+    static constexpr double dimmedAlpha = 0.05;
+
+    TextNode addFigure(double x, Point corner) const {
+        return newTextNode(root_, "", {.size = 9}).anchored(corner).at(x, -5).filled(white.withAlpha(0.9));
+    }
+
+    void addDimButton() {
+        const Group button = newGroup(root_).at(screen::centerX - barHeight / 2, 0);
+        newRect(button, barHeight, barHeight);
+        newTextNode(button, "×", {.size = 9}).filled(black);
+        onTapped(button, [this] {
+            dimmed_ = !dimmed_;
+            root_.setAlpha(dimmed_ ? dimmedAlpha : shownAlpha);
+        });
+    }
+
+    void refresh() const {
+        memory_.setText(fmt::format("MemUsage:{:.4f} KB", device::memoryBytes() / 1024.0));
+        textures_.setText(fmt::format("TexMem:{:.4f} MB", textureMemoryBytes() * 0.001 * 0.001));
+        channels_.setText(fmt::format("AudioCH:{}/{}", audio::usedChannels(), audio::totalChannels));
+        root_.toFront();
+    }
+
+    Group root_;
+    TextNode memory_;
+    TextNode textures_;
+    TextNode channels_;
+    bool dimmed_ = false;
+};
+
+} // namespace
+
+void addGuideLines() {
+    const Group guides = perRun<Overlays>().guides = newGroup(stage()).shown(F12_DEBUG());
+    constexpr Bounds edge{-1, -1, screen::width + 1, screen::height + 1};
+    newLine(guides, {{edge.left, edge.top}, {edge.left, edge.bottom}}, 1, {1, 0, 0});
+    newLine(guides, {{edge.right, edge.top}, {edge.right, edge.bottom}}, 1, {0, 1, 0});
+    newLine(guides, {{edge.left, edge.top}, {edge.right, edge.top}}, 1, {0, 0, 1});
+    newLine(guides, {{edge.left, edge.bottom}, {edge.right, edge.bottom}}, 1, {1, 0, 1});
+    constexpr Color faint = black.withAlpha(0.1);
+    newLine(guides, {{screen::centerX, -200}, {screen::centerX, screen::height + 200}}, 1, faint);
+    newLine(guides, {{-200, screen::centerY}, {screen::width + 200, screen::centerY}}, 1, faint);
+}
+
+void addMemoryOverlay() {
+    const Group root = perRun<Overlays>().memory = newGroup(stage());
+    root.attach<MemoryOverlay>(root);
+}
+
+void showDeveloperOverlays(bool shown) {
+    perRun<Overlays>().guides.setVisible(shown);
+    perRun<Overlays>().memory.setVisible(shown);
+}
+
+} // namespace torva::system_views

@@ -1,0 +1,35 @@
+#include "scenes/system/quit_dialog.hpp"
+
+#include "core/scene_manager.hpp"
+#include "core/settings.hpp"
+#include "platform/runtime.hpp"
+#include "toolkit/dialog.hpp"
+
+namespace torva::system_views {
+namespace {
+
+struct QuitDialog {
+    bool open = false;
+};
+
+bool isBackKey(const KeyEvent& event) {
+    return event.name == "back" || (isSimulator() && (event.name == "deleteBack" || event.name == "space"));
+}
+
+void answer(int selected) {
+    perRun<QuitDialog>().open = false;
+    if (selected != 1) return;
+    gm().final();
+    Runtime::current().requestExit();
+}
+
+} // namespace
+
+bool handleQuitKey(const KeyEvent& event) {
+    if (event.phase != KeyPhase::Up || !isBackKey(event)) return false;
+    if (!std::exchange(perRun<QuitDialog>().open, true))
+        showAlertB(Owner::application(), "アプリを終了しますか？", {"はい", "いいえ"}, answer, 110);
+    return true;
+}
+
+} // namespace torva::system_views

@@ -1,0 +1,64 @@
+#include "tools/driver/quick_start.hpp"
+
+#include "core/first_visit.hpp"
+#include "core/game_state.hpp"
+#include "core/saved_files.hpp"
+#include "platform/clock.hpp"
+#include "platform/device.hpp"
+
+#include <fmt/format.h>
+#include <fstream>
+
+namespace torva::quick_start {
+namespace {
+
+/// Without the flush of `dataSaveSys`, which would be most of a test's start.
+void leaveFile(std::string_view name, std::string_view content) {
+    if (const auto path = files::pathOf(name, Folder::Documents)) std::ofstream(*path) << content;
+}
+
+void makeAccount(server::LocalServer& server, const GameOptions& options) {
+    const std::string device = fmt::format("{}-{}", device::newUuid(), wallClock());
+    const int uid = server.makeAccount(
+        {.tutorialState = options.tutorialState, .veteran = options.account == Account::Veteran, .device = device});
+    leaveFile(perServer("uuid"), device);
+    leaveFile(perServer("uid"), std::to_string(uid));
+
+    Record seen = Record::map();
+    for (const char* screen :
+         {"arena", "craft_union", "dispatch", "gacha", "quest", "shop", "tower", "town", "union", "worldraid"})
+        seen.set(screen, true);
+    leaveFile(perServer("pageTutorialFlag"), options.firstVisits ? "{}" : seen.json());
+}
+
+void recordAsFetched(const Record& newFiles) {
+    Record stampsByGroup = Record::map();
+    for (const Record& file : newFiles.values())
+        stampsByGroup.child(file["type"].text()).set(file["id"].text(), file["modified"]);
+    for (const auto& [group, stamps] : stampsByGroup.entries()) {
+        std::int64_t newest = 0;
+        for (const Record& stamp : stamps.values())
+            newest = std::max(newest, stamp.integer64());
+        leaveFile("loadfilesCheck" + group, stamps.json());
+        leaveFile("loadfilesTime" + group, std::to_string(newest));
+    }
+}
+
+} // namespace
+
+void adoptAccount(server::LocalServer& server, const GameOptions& options) {
+    if (!files::exists(perServer("uid"), Folder::Documents)) makeAccount(server, options);
+    setting().oudid = loadSavedText(perServer("uuid"));
+    UID() = Record(loadSavedText(perServer("uid"))).integer64(-1);
+    loadPageTutorialFlags();
+}
+
+void linkDownloads(server::LocalServer& server, const std::filesystem::path& documents) {
+    namespace fs = std::filesystem;
+    std::error_code alreadyThere;
+    for (const auto& entry : fs::directory_iterator(disk::assetsFolder() / "downloads", alreadyThere))
+        fs::create_symlink(entry.path(), documents / entry.path().filename(), alreadyThere);
+    recordAsFetched(server.ask(static_cast<int>(*UID()), "reqcode@101&fileTime@1=0,2=0,9=0,")["newFiles"]);
+}
+
+} // namespace torva::quick_start
