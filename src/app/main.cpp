@@ -43,7 +43,8 @@ std::optional<int> parse(int argc, char** argv, CommandLine& line) {
         ->type_name("URL");
     command.add_option("--data", line.data, "Where saves and downloads are kept; by default $XDG_DATA_HOME/torva")
         ->type_name("DIR");
-    command.add_option("--settings", line.settingsFile, "The settings file; by default settings.json in the data folder")
+    command
+        .add_option("--settings", line.settingsFile, "The settings file; by default settings.json in the data folder")
         ->type_name("FILE");
     command.add_flag("--sandbox", line.sandbox, "Run as a developer build");
     command.add_flag("--simulator", line.simulator, "Run as in the desktop simulator");
@@ -73,7 +74,8 @@ Problem play(const fs::path& data, Deployment deployment) {
     if (deployment.needsLocalServer()) {
         localServer.emplace(server::ServerOptions{.dataFolder = data / "server", .seed = entropy()});
         if (!localServer->error().empty())
-            return fmt::format("the local server cannot start ({}); try another --data or --server", localServer->error());
+            return fmt::format("the local server cannot start ({}); try another --data or --server",
+                               localServer->error());
         deployment.fillServers(localServer->baseUrl());
     }
     Application application(deployment.runtimeOptions(data, std::uint64_t{entropy()} << 32 | entropy()),

@@ -15,7 +15,8 @@ Record findLocalRow(LocalQuery query) {
 }
 
 Record builtDataLoad(std::string_view key) {
-    const Record row = findLocalRow({.table = "builtData", .conditions = {{"fileKey", key, LocalCondition::Test::Like}}});
+    const Record row =
+        findLocalRow({.table = "builtData", .conditions = {{"fileKey", key, LocalCondition::Test::Like}}});
     // The numbered maps of motion data need no rebuilding: a record reads the key "3" by the number 3 as well.
     if (row.present()) return Record::parse(row["data"].text());
     return loadSavedRecord(std::string(key) + ".json", Folder::Resources);

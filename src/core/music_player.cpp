@@ -39,8 +39,9 @@ bool MusicPlayer::change(std::string_view path, std::optional<double> fadeInMs, 
     const audio::Sound piece = loadPiece(path);
     if (!piece) return false;
     const int oldChannel = std::exchange(channel_, channel_ % reservedChannels + 1);
-    audio::play(piece,
-                {.channel = channel_, .loops = once ? 0 : -1, .volume = 0, .onEnd = [this](bool) { fadeStarted_ = false; }});
+    audio::play(piece, {.channel = channel_, .loops = once ? 0 : -1, .volume = 0, .onEnd = [this](bool) {
+                            fadeStarted_ = false;
+                        }});
     if (fadeInMs) audio::fade(channel_, volume, *fadeInMs);
     audio::fadeOut(oldChannel, fadeOutMs);
     fadeStarted_ = true;

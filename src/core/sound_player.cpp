@@ -59,7 +59,8 @@ int SoundPlayer::play(std::string_view path, const SoundOptions& options) {
         if (!mp3) file.lastStart.reset();
         if (onEnd) onEnd();
     };
-    return audio::play(effect, {.loops = options.loop, .durationMs = options.durationMs, .volume = volume, .onEnd = ended});
+    return audio::play(effect,
+                       {.loops = options.loop, .durationMs = options.durationMs, .volume = volume, .onEnd = ended});
 }
 
 void SoundPlayer::stop(int channel) {

@@ -68,7 +68,8 @@ std::string tableExplode(const Record& members, std::string_view joiner) {
         if (!member.isCollection())
             append(terms, joiner, comparison(key, member));
         else if (!member.empty())
-            append(groups, alternative, "(" + (member.isList() ? anyOf(key, member) : tableExplode(member, joiner)) + ")");
+            append(groups, alternative,
+                   "(" + (member.isList() ? anyOf(key, member) : tableExplode(member, joiner)) + ")");
     }
     append(terms, joiner, terms.empty() || groups.empty() ? groups : "(" + groups + ")");
     return terms;

@@ -34,10 +34,28 @@ constexpr Renamed renamedFields[] = {
     {"fevergauge", "fever_gauge"},
 };
 
-constexpr const char* sameNameFields[] = {
-    "exp", "level", "name", "uid", "stamina_max", "equip_max", "equip_max_limit", "fairy_max", "lowchara_lv_max",
-    "highchara_lv_max", "ban", "stage", "chargeData", "tutorialState", "os", "developer", "login", "onesignalID",
-    "functions", "favorite_chara", "chara_gender", "favorite_fairy"};
+constexpr const char* sameNameFields[] = {"exp",
+                                          "level",
+                                          "name",
+                                          "uid",
+                                          "stamina_max",
+                                          "equip_max",
+                                          "equip_max_limit",
+                                          "fairy_max",
+                                          "lowchara_lv_max",
+                                          "highchara_lv_max",
+                                          "ban",
+                                          "stage",
+                                          "chargeData",
+                                          "tutorialState",
+                                          "os",
+                                          "developer",
+                                          "login",
+                                          "onesignalID",
+                                          "functions",
+                                          "favorite_chara",
+                                          "chara_gender",
+                                          "favorite_fairy"};
 
 Record keyedBy(std::string_view key, const Record& records) {
     Record keyed = Record::map();

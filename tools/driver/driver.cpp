@@ -53,12 +53,24 @@ Record Driver::answer(std::string_view line) {
 }
 
 void Driver::perform(const Record& command) {
-    const auto handler = choose<void (Driver::*)(const Record&)>(
-        command["do"], {{"step", &Driver::step}, {"settle", &Driver::settle}, {"tap", &Driver::tap},
-         {"press", &Driver::press}, {"touch", &Driver::touch}, {"drag", &Driver::drag}, {"type", &Driver::type},
-         {"key", &Driver::key}, {"system", &Driver::system}, {"scene", &Driver::scene}, {"open", &Driver::open},
-         {"restart", &Driver::restart}, {"requests", &Driver::requests}, {"fail", &Driver::fail},
-         {"appMaster", &Driver::appMaster}, {"shot", &Driver::shot}, {"look", &Driver::look}, {"texts", &Driver::texts}});
+    const auto handler = choose<void (Driver::*)(const Record&)>(command["do"], {{"step", &Driver::step},
+                                                                                 {"settle", &Driver::settle},
+                                                                                 {"tap", &Driver::tap},
+                                                                                 {"press", &Driver::press},
+                                                                                 {"touch", &Driver::touch},
+                                                                                 {"drag", &Driver::drag},
+                                                                                 {"type", &Driver::type},
+                                                                                 {"key", &Driver::key},
+                                                                                 {"system", &Driver::system},
+                                                                                 {"scene", &Driver::scene},
+                                                                                 {"open", &Driver::open},
+                                                                                 {"restart", &Driver::restart},
+                                                                                 {"requests", &Driver::requests},
+                                                                                 {"fail", &Driver::fail},
+                                                                                 {"appMaster", &Driver::appMaster},
+                                                                                 {"shot", &Driver::shot},
+                                                                                 {"look", &Driver::look},
+                                                                                 {"texts", &Driver::texts}});
     if (handler)
         (this->**handler)(command);
     else
@@ -129,7 +141,8 @@ void Driver::key(const Record& command) {
 
 void Driver::system(const Record& command) {
     const auto event = choose<SystemEvent>(
-        command["type"], {{"suspend", SystemEvent::Suspend}, {"resume", SystemEvent::Resume}, {"exit", SystemEvent::Exit}});
+        command["type"],
+        {{"suspend", SystemEvent::Suspend}, {"resume", SystemEvent::Resume}, {"exit", SystemEvent::Exit}});
     if (!event && (command["type"].present() || command["seconds"].absent())) {
         problem_ = "\"type\" must be suspend, resume or exit";
         return;

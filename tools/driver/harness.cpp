@@ -56,7 +56,8 @@ Problem Harness::prepare() {
         if (!disk::replace(file, content)) return "cannot write " + file.string();
     }
 
-    deployment_ = {.settings = {.sandbox = options_.sandbox}, .simulator = options_.simulator, .platform = options_.platform};
+    deployment_ = {
+        .settings = {.sandbox = options_.sandbox}, .simulator = options_.simulator, .platform = options_.platform};
     if (options_.server.empty()) return startServer();
     if (options_.account != Account::None) return "a ready account needs the local server";
     return setServer(options_.server, deployment_);
@@ -104,7 +105,8 @@ void Harness::reload() {
         if (reply.refused()) fail_("the login data were refused: " + reply.errorText());
         --pending;
     };
-    LoadMasterData(waiting, [&] { --pending; }, TransferTest::Skip);
+    LoadMasterData(
+        waiting, [&] { --pending; }, TransferTest::Skip);
     LoadUserData(waiting, arrived);
     for (const MasterSet& set : loginMasterSets()) {
         if (!set.filed) continue;
@@ -182,7 +184,8 @@ std::vector<std::string> Harness::requests() {
     std::vector<std::string> sent = wholeRequests();
     for (std::string& request : sent) {
         const std::size_t suffix = request.rfind("&uid@");
-        if (suffix != std::string::npos && request.find("&language@", suffix) != std::string::npos) request.erase(suffix);
+        if (suffix != std::string::npos && request.find("&language@", suffix) != std::string::npos)
+            request.erase(suffix);
     }
     return sent;
 }

@@ -16,7 +16,8 @@ using inspection::Visible;
 constexpr int tapFrames = 2;
 
 std::optional<Visible> frontmost(const std::vector<Visible>& objects, std::string_view content) {
-    const auto found = std::find_if(objects.rbegin(), objects.rend(), [&](const Visible& v) { return v.content == content; });
+    const auto found =
+        std::find_if(objects.rbegin(), objects.rend(), [&](const Visible& v) { return v.content == content; });
     return found == objects.rend() ? std::nullopt : std::optional(*found);
 }
 

@@ -22,7 +22,8 @@ int main(int argc, char** argv) {
     command.add_flag("--simulator", options.simulator, "Run as in the desktop simulator");
     command.add_flag("--ios", ios, "Run as an iOS device");
     command.add_option("--language", options.language, "Of the texts")->check(CLI::IsMember({"jp", "tw"}));
-    command.add_option("--account", account, "Start logged in, on a blank scene")->check(CLI::IsMember({"new", "veteran"}));
+    command.add_option("--account", account, "Start logged in, on a blank scene")
+        ->check(CLI::IsMember({"new", "veteran"}));
     command.add_option("--tutorial", options.tutorialState, "The tutorial state of that account");
     command.add_flag("--first-visits", options.firstVisits, "Show that account the first-visit helps");
     CLI11_PARSE(command, argc, argv);

@@ -35,7 +35,8 @@ void printGlobals() {
         {"USER_DATA", USER_DATA()},
     };
     for (const auto& [name, value] : globals)
-        print(fmt::format("{}\t{}", name, value.isCollection() ? fmt::format("table ({})", value.size()) : value.json()));
+        print(
+            fmt::format("{}\t{}", name, value.isCollection() ? fmt::format("table ({})", value.size()) : value.json()));
 }
 
 void printPreloads() {

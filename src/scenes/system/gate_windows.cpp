@@ -29,7 +29,8 @@ std::string updateMessage() {
 
 void addUpdateButton(CheckWindow window) {
     const std::string link = deviceField("url_").text();
-    const Button button = makeGeneralButton(window, "image/ui/btn_buy1.png", link.empty() ? "タイトルへ" : "更新").at(0, 62);
+    const Button button =
+        makeGeneralButton(window, "image/ui/btn_buy1.png", link.empty() ? "タイトルへ" : "更新").at(0, 62);
     if (link.empty())
         button.onPress([window] {
             window.endFunc();

@@ -6,6 +6,7 @@
 #include "scenes/system/gate_windows.hpp"
 #include "scenes/system/quit_dialog.hpp"
 #include "scenes/system/request_error_window.hpp"
+#include "scenes/system/scene_effects.hpp"
 #include "scenes/system/suspension.hpp"
 #include "scenes/system/ticker.hpp"
 #include "toolkit/toast.hpp"
@@ -32,6 +33,7 @@ bool handleKey(const KeyEvent& event) {
 
 void install() {
     installWindows();
+    installSceneEffects();
     onSystem(Owner::application(), handleSystemEvent);
     onKey(Owner::application(), handleKey);
     addGuideLines();
