@@ -135,9 +135,10 @@ void observeRequests(std::function<void(const std::string&)> observer) {
     perRun<LayerState>().observer = std::move(observer);
 }
 
-void showRequestAlert(std::string_view title, std::string_view message, Action onClose) {
+void showRequestAlert(std::string_view title, std::string_view message, Action onClose, std::string button) {
+    if (button.empty()) button = getTextData(okText);
     perRun<LayerState>().alertOpen = true;
-    showNativeAlert(Owner::application(), title, message, {getTextData(okText)}, [onClose = std::move(onClose)](int) {
+    showNativeAlert(Owner::application(), title, message, {button}, [onClose = std::move(onClose)](int) {
         auto& state = perRun<LayerState>();
         state.alertOpen = false;
         if (onClose) onClose();

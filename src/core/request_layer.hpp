@@ -30,7 +30,7 @@ void postForm(std::string address, std::string body, http::OnResponse onResponse
 void observeRequests(std::function<void(const std::string&)> observer);
 
 /// Opens a native alert with one "OK" in the slot `ALERT`; while it is open, no maintenance alert opens.
-void showRequestAlert(std::string_view title, std::string_view message, Action onClose = {});
+void showRequestAlert(std::string_view title, std::string_view message, Action onClose = {}, std::string button = {});
 /// The network-error alert, which leads to the title.
 void NetworkErrorMessage();
 [[nodiscard]] std::string getServerErrorMessage();

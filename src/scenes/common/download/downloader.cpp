@@ -98,7 +98,7 @@ private:
 
     void giveUp() {
         showRequestAlert(getTextData(1) + "t2022", getServerErrorMessage(),
-                         Owner(root_).bind([this] { leaveFor("mode_title"); }));
+                         Owner(root_).bind([this] { leaveFor("mode_title"); }), "ＯＫ");
     }
 
     void install() {
