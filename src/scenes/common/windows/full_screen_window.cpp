@@ -1,0 +1,51 @@
+#include "scenes/common/windows/full_screen_window.hpp"
+
+#include "core/layers.hpp"
+#include "platform/tween.hpp"
+#include "toolkit/modal.hpp"
+#include "toolkit/popup.hpp"
+#include "toolkit/press.hpp"
+
+namespace torva {
+namespace {
+
+struct WindowState {
+    double fadeOut = 0;
+    Action onClosed;
+    Image backButton;
+};
+
+} // namespace
+
+void FullScreenWindow::close() const {
+    if (const auto* state = attached<WindowState>()) closeModal(*this, state->fadeOut, state->onClosed);
+}
+
+Image FullScreenWindow::backButton() const {
+    const auto* state = attached<WindowState>();
+    return state ? state->backButton : Image();
+}
+
+FullScreenWindow openFullScreenWindow(FullScreenWindowOptions options) {
+    const Group layer = options.layer.value_or(layers().now_front);
+    const FullScreenWindow window(newGroup(layer).at(layer.contentToLocal(screen::center)).id());
+    if (options.blurTint) newBlurredBackdrop(window, *options.blurTint);
+    touchOff(newRect(window, screen::width, screen::height).filled(black.withAlpha(options.dim)));
+
+    auto& state = window.attach<WindowState>(WindowState{options.fadeOut, std::move(options.onClosed)});
+    if (options.backButton) state.backButton = newCornerBackButton(window, [window] { window.close(); });
+
+    tween::protect(window);
+    // An object at alpha 0 takes no touches, and the screen beneath must be out of reach from the first frame.
+    if (options.fadeIn > 0) tween::from(window, {.time = options.fadeIn, .alpha = std::max(options.startAlpha, 0.01)});
+    return window;
+}
+
+Image newCornerBackButton(Group parent, Action onPress) {
+    const Image button = setImage(parent, "image/ui/back.png").named("back");
+    const Point corner = parent.contentToLocal({screen::width, screen::height});
+    Push(button.at(corner - Point{button.getWidth() / 2, button.getHeight() / 2}), std::move(onPress));
+    return button;
+}
+
+} // namespace torva
