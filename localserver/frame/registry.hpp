@@ -1,9 +1,11 @@
 #pragma once
 
 #include "localserver/frame/answer.hpp"
+#include "localserver/frame/battle_host.hpp"
 #include "localserver/frame/events.hpp"
 
 #include <functional>
+#include <map>
 
 namespace torva::server {
 
@@ -49,11 +51,14 @@ public:
     void onLogin(ReplyHook hook) { hooks_.login.push_back(std::move(hook)); }
     void onUserRecord(ReplyHook hook) { hooks_.userRecord.push_back(std::move(hook)); }
     void observe(Observer observer) { hooks_.observers.push_back(std::move(observer)); }
+    /// Puts a feature's own rules around the battles of one kind.
+    void hostBattles(BattleKind kind, BattleHost host) { hooks_.battleHosts[kind] = std::move(host); }
 
     struct Hooks {
         std::vector<PlayerHook> newAccount, veteran, deleteAccount;
         std::vector<ReplyHook> login, userRecord;
         std::vector<Observer> observers;
+        std::map<BattleKind, BattleHost> battleHosts;
     };
     [[nodiscard]] const Hooks& hooks() const { return hooks_; }
     [[nodiscard]] const std::vector<Route>& routes() const { return routes_; }
