@@ -1,8 +1,16 @@
 #include "localserver/features.hpp"
-#include "localserver/handler.hpp"
+#include "localserver/gacha/boxes.hpp"
 
 namespace torva::server {
+namespace {
 
-void installGacha(Registry&) {}
+enum class GachaCode { OpenBoxes = 2100, BoxContents };
+
+} // namespace
+
+void installGacha(Registry& registry) {
+    registry.handle(GachaCode::OpenBoxes, gacha::openBoxes);
+    registry.handle(GachaCode::BoxContents, gacha::listBoxContents);
+}
 
 } // namespace torva::server
