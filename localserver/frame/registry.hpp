@@ -50,13 +50,18 @@ public:
     /// Adds fields to the reply of the login, or of the user record.
     void onLogin(ReplyHook hook) { hooks_.login.push_back(std::move(hook)); }
     void onUserRecord(ReplyHook hook) { hooks_.userRecord.push_back(std::move(hook)); }
+    /// Adds to the home's data (banners, the event button), or to the check of what waits behind the menu's buttons.
+    void onHomeData(ReplyHook hook) { hooks_.homeData.push_back(std::move(hook)); }
+    void onBadgeCheck(ReplyHook hook) { hooks_.badgeCheck.push_back(std::move(hook)); }
+    /// Seats a guild's member in its chat: sets `gid`, and `moderator` for one who may delete any message there.
+    void onChatSeat(ReplyHook hook) { hooks_.chatSeat.push_back(std::move(hook)); }
     void observe(Observer observer) { hooks_.observers.push_back(std::move(observer)); }
     /// Puts a feature's own rules around the battles of one kind.
     void hostBattles(BattleKind kind, BattleHost host) { hooks_.battleHosts[kind] = std::move(host); }
 
     struct Hooks {
         std::vector<PlayerHook> newAccount, veteran, deleteAccount;
-        std::vector<ReplyHook> login, userRecord;
+        std::vector<ReplyHook> login, userRecord, homeData, badgeCheck, chatSeat;
         std::vector<Observer> observers;
         std::map<BattleKind, BattleHost> battleHosts;
     };
