@@ -12,6 +12,7 @@ void installFeatures(Registry& registry) {
     installSearch(registry);
     installGacha(registry);
     installShop(registry);
+    installStory(registry);
     installMenu(registry);
     installGuild(registry);
     installTown(registry);

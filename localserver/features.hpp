@@ -14,6 +14,7 @@ void installQuest(Registry& registry);
 void installSearch(Registry& registry);
 void installGacha(Registry& registry);
 void installShop(Registry& registry);
+void installStory(Registry& registry);
 void installMenu(Registry& registry);
 void installGuild(Registry& registry);
 void installTown(Registry& registry);

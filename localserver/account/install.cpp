@@ -18,8 +18,11 @@ enum class Code {
     UserRecord = 103,
     Leave = 104,
     DeviceReport = 105,
+    PushPlayer = 110,
     Name = 200,
     TutorialState = 305,
+    PrologueName = 4003,
+    DeleteAccount = 9000,
 };
 
 constexpr int longestName = 8;
@@ -103,6 +106,16 @@ Answer acknowledge(Call&) {
     return {};
 }
 
+Answer setPushPlayer(Call& call) {
+    call.player().document().set("onesignalID", call.text("playerID"));
+    return {};
+}
+
+Answer deleteAccount(Call& call) {
+    call.deletePlayer(call.player());
+    return {};
+}
+
 Answer setName(Call& call) {
     const std::string name(trimmed(call.text("name")));
     if (trimmed(replaceAll(name, "　", "")).empty()) return Refusal{"名前を入力してください"};
@@ -127,7 +140,10 @@ void installAccount(Registry& registry) {
     registry.handle(Code::UserRecord, sendUserRecord, {.anonymous = true});
     registry.handle(Code::Leave, noteLeaving);
     registry.handle(Code::DeviceReport, acknowledge, {.anonymous = true});
+    registry.handle(Code::PushPlayer, setPushPlayer);
     registry.handle(Code::Name, setName);
+    registry.handle(Code::PrologueName, setName);
+    registry.handle(Code::DeleteAccount, deleteAccount);
     registry.handle(Code::TutorialState, setTutorialState);
 }
 

@@ -1,0 +1,77 @@
+#include "scenes/common/guide/navigator.hpp"
+
+#include "core/layers.hpp"
+#include "platform/files.hpp"
+#include "platform/runtime.hpp"
+#include "platform/tween.hpp"
+#include "scenes/common/guide/cast.hpp"
+#include "toolkit/label.hpp"
+#include "toolkit/motion.hpp"
+
+namespace torva {
+namespace {
+
+constexpr int defaultSpeaker = 101;
+constexpr Size boxSize{390, 72};
+/// Any lower, and the box would hide the face.
+constexpr double lowestSpeakerY = 105;
+
+Record loadLines() {
+    Record lines = Record::map();
+    for (const std::string& file : files::list("guide", Folder::Resources))
+        for (const auto& [key, line] :
+             Record::parse(files::read("guide/" + file, Folder::Resources).value_or("")).entries())
+            lines.set(key, line);
+    return lines;
+}
+
+struct Navigator {
+    Record lines = loadLines();
+    Group shown;
+};
+
+Point defaultBoxPlace(Point speaker) {
+    constexpr double sideways = 75;
+    const bool speakerAtEdge = std::abs(speaker.x) > 2 * sideways;
+    return {speakerAtEdge ? std::copysign(sideways, -speaker.x) : 0, 118};
+}
+
+void addBox(Group navi, Point place, std::string_view name, std::string_view text) {
+    const Group box = newGroup(navi).at(place);
+    const Bounds edge = Bounds::around({}, boxSize);
+    setImage(box, "image/ui/adv_base.png").sized(boxSize.width, boxSize.height);
+    newSpeakerPlate(box, name).at(edge.left + 8, edge.top - 2);
+    newParagraph(box, text, 12, {edge.left + 16, edge.top + 12}, boxSize.width - 44).fitHeight(boxSize.height - 16);
+    const Image next = setImage(box, "image/ui/adv_next.png").at(edge.right - 16, edge.bottom - 15);
+    repeatMotionB(next, 500, {.y = next.y() + 3});
+}
+
+} // namespace
+
+Group makeLocalNavi(std::string_view key, const NaviPlacement& placement) {
+    removeLocalNavi();
+    Navigator& navigator = perRun<Navigator>();
+    const Group navi = navigator.shown = newGroup(layers().now_front).at(screen::center).named("navi");
+    tween::protect(navi);
+
+    const Record line = navigator.lines[key].orElse(Record::map({{"jp", key}}));
+    if (line["banner"].present()) {
+        setImage(navi, inPlayerLanguage(line["banner"])).at(placement.speaker);
+        return navi;
+    }
+    const int speaker = line["speaker"].integer(defaultSpeaker);
+    if (line["picture"].orElse(true).isSet())
+        newSpeakerPicture(navi, speaker)
+            .at(placement.speaker.x, std::min(placement.speaker.y, lowestSpeakerY))
+            .scaledBy(placement.mirrored ? -1 : 1, 1);
+    const std::string name = line["name"].present() ? spokenText(line["name"]) : speakerName(speaker);
+    if (const std::string text = spokenText(line); !text.empty())
+        addBox(navi, placement.box.value_or(defaultBoxPlace(placement.speaker)), name, text);
+    return navi;
+}
+
+void removeLocalNavi() {
+    perRun<Navigator>().shown.remove();
+}
+
+} // namespace torva

@@ -1,0 +1,57 @@
+#include "scenes/common/guide/pointer.hpp"
+
+#include "core/layers.hpp"
+#include "platform/runtime.hpp"
+#include "platform/tween.hpp"
+#include "toolkit/motion.hpp"
+#include "toolkit/press.hpp"
+
+namespace torva {
+namespace {
+
+constexpr Point fingerFromHole{-24, 28};
+
+struct ShownPointer {
+    Group group;
+};
+
+} // namespace
+
+Image newGuideFinger(Group parent, const GuideFinger& finger) {
+    const auto sign = [&](FingerFlip axis) { return finger.flip == axis || finger.flip == FingerFlip::Both ? -1 : 1; };
+    const double xSign = sign(FingerFlip::Horizontal);
+    const double ySign = sign(FingerFlip::Vertical);
+    const Image image = setImage(parent, "image/ui/Search_tap_finger.png");
+    image.at(finger.position).scaledBy(xSign, ySign).rotated(finger.rotation);
+
+    const Point ahead = Transform::of(finger.position, finger.rotation, xSign, ySign).apply(Point{3, -3});
+    repeatMotionB(image, 1000, {.x = ahead.x, .y = ahead.y, .alpha = 0.5});
+    return image;
+}
+
+Group makeTutoPointCiecle(const TutoPointer& pointer) {
+    removeTutoPointer();
+    const Group group = perRun<ShownPointer>().group = newGroup(layers().now_front).named("tutoPointer");
+    tween::protect(group);
+
+    const Group veil = newGroup(group);
+    newRect(veil, 2 * screen::width, 2 * screen::height).at(screen::center).filled(black).withAlpha(0.67);
+    touchOff(veil);
+    veil.setMask({.path = "image/mask/" + pointer.mask + ".png",
+                  .position = pointer.hole,
+                  .xScale = pointer.xScale,
+                  .yScale = pointer.yScale.value_or(pointer.xScale),
+                  .showOutside = true});
+
+    const Point beside = pointer.hole + fingerFromHole;
+    newGuideFinger(group, {.position = {pointer.fingerX.value_or(beside.x), pointer.fingerY.value_or(beside.y)},
+                           .rotation = pointer.rotation,
+                           .flip = pointer.flip});
+    return group;
+}
+
+void removeTutoPointer() {
+    perRun<ShownPointer>().group.remove();
+}
+
+} // namespace torva
