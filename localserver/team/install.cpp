@@ -1,8 +1,10 @@
 #include "localserver/features.hpp"
-#include "localserver/handler.hpp"
+#include "localserver/team/inventory.hpp"
 
 namespace torva::server {
 
-void installTeam(Registry&) {}
+void installTeam(Registry& registry) {
+    installInventory(registry);
+}
 
 } // namespace torva::server

@@ -1,0 +1,156 @@
+#include "scenes/common/units/sort_window.hpp"
+
+#include "toolkit/button.hpp"
+#include "toolkit/label.hpp"
+#include "toolkit/press.hpp"
+#include "toolkit/scroll_view.hpp"
+
+namespace torva {
+namespace {
+
+constexpr double contentScale = 0.68;
+constexpr int buttonsPerRow = 6;
+constexpr Size buttonPitch{102, 35};
+constexpr double halfWidth = 305;
+constexpr double sortTitleY = -180;
+constexpr double filterTitleY = -27;
+constexpr double filterAreaHeight = 130;
+
+Point buttonPlace(std::size_t index, double top) {
+    const auto column = static_cast<double>(index % buttonsPerRow);
+    const auto row = static_cast<double>(index / buttonsPerRow);
+    return {(column - (buttonsPerRow - 1) / 2.0) * buttonPitch.width, top + (row + 0.5) * buttonPitch.height};
+}
+
+void showChosen(Button button, bool chosen) {
+    if (chosen)
+        button.resetEffect();
+    else
+        button.img().setEffect(effect::grayscale());
+    button.setAlpha(chosen ? 1 : 0.7);
+}
+
+SortSettings startingSettings(ListKind kind, const SortWindowOptions& options) {
+    SortSettings settings{.key = getSortData(kind).sort.front(), .order = SortOrder::Descending};
+    if (!options.notSave) settings = checkSortData(kind).value_or(settings);
+    if (const auto key = findSortKey(kind, options.defKey)) settings = {.key = *key, .order = options.defOrder};
+    settings.filter = options.defFilter;
+    return settings;
+}
+
+class SortWindow {
+public:
+    SortWindow(CheckWindow window, std::vector<Record> list, std::optional<ListKind> kind, OnSorted onSorted,
+               const SortWindowOptions& options)
+        : window_(window), list_(std::move(list)), kind_(kind), onSorted_(std::move(onSorted)),
+          saves_(!options.notSave) {
+        if (!kind) return;
+        choices_ = getSortData(*kind);
+        settings_ = startingSettings(*kind, options);
+    }
+
+    void open() {
+        content_ = newGroup(window_).withScale(contentScale);
+        addSortSection();
+        addFilterSection();
+        makeGeneralButton(content_, "image/ui/menu_btnex.png", "実行", {.size = 10})
+            .at(0, 163)
+            .withScale(1.5)
+            .onPress([this] { confirm(); });
+        showChoice();
+    }
+
+private:
+    void addTitle(std::string_view title, double y) {
+        newLabel(content_, title, 16, {-halfWidth, y});
+        newRect(content_, 2 * halfWidth, 1.5).at(0, y + 17).filled(grey(0.6));
+    }
+
+    void addSortSection() {
+        addTitle("ソート", sortTitleY);
+        descending_ = addOrderButton(SortOrder::Descending, -215);
+        ascending_ = addOrderButton(SortOrder::Ascending, -170).rotated(180);
+        for (const SortKey& key : choices_.sort) {
+            const Button button = makeGeneralButton(content_, "image/ui/btn_1.png", key.name);
+            button.text().fitWidth(key.name.size() > 15 ? 72 : 50);
+            keyButtons_.push_back(button.at(buttonPlace(keyButtons_.size(), sortTitleY + 23)).onPress([this, key] {
+                settings_.key = key;
+                showChoice();
+            }));
+        }
+    }
+
+    Button addOrderButton(SortOrder order, double x) {
+        return makeGeneralButton(content_, "image/ui/btn_search1.png")
+            .at(x, sortTitleY - 1)
+            .named(sortOrderName(order))
+            .onPress([this, order] {
+                settings_.order = order;
+                showChoice();
+            });
+    }
+
+    void addFilterSection() {
+        addTitle("フィルター", filterTitleY);
+        const Group host = newGroup(content_).at(0, filterTitleY + 21);
+        const Group blocks = newGroup(host).at(0, -3);
+        double top = 0;
+        for (const FilterGroup& group : choices_.filter) {
+            for (std::size_t i = 0; i < group.list.size(); ++i)
+                addToggle(blocks, group, group.list[i]).at(buttonPlace(i, top));
+            top = buttonPlace(group.list.size() - 1, top).y + buttonPitch.height / 2 + 5;
+        }
+        sc::set({.group = blocks,
+                 .maskGroup = host,
+                 .controlRect = {0, 0, 600, filterAreaHeight},
+                 .scroll = scrollbar::normal});
+    }
+
+    Button addToggle(Group parent, const FilterGroup& group, const FilterEntry& entry) {
+        const Button toggle = makeGeneralButton(parent, "image/ui/btn_1.png");
+        newText(toggle, group.name + entry.name, {.size = 12, .color = white, .font = "HGSoeiKakugothicUB-01"})
+            .fitWidth(0.8 * toggle.img().getWidth());
+        showChosen(toggle, settings_.filter.isOn(group, entry.no));
+        return toggle.onPress([this, toggle, &group, no = entry.no] {
+            settings_.filter.toggle(group, no);
+            showChosen(toggle, settings_.filter.isOn(group, no));
+        });
+    }
+
+    void showChoice() const {
+        for (std::size_t i = 0; i < keyButtons_.size(); ++i)
+            showChosen(keyButtons_[i], choices_.sort[i].type == settings_.key.type);
+        showChosen(descending_, settings_.order == SortOrder::Descending);
+        showChosen(ascending_, settings_.order == SortOrder::Ascending);
+    }
+
+    void confirm() {
+        if (kind_ && saves_) saveSortData(*kind_, settings_);
+        window_.endFunc();
+        onSorted_(kind_ ? settings_.apply(list_, *kind_) : list_, settings_);
+    }
+
+    CheckWindow window_;
+    std::vector<Record> list_;
+    std::optional<ListKind> kind_;
+    OnSorted onSorted_;
+    bool saves_;
+    SortData choices_;
+    SortSettings settings_;
+
+    Group content_;
+    std::vector<Button> keyButtons_;
+    Button descending_;
+    Button ascending_;
+};
+
+} // namespace
+
+CheckWindow makeSortWindow(Owner owner, std::vector<Record> list, std::optional<ListKind> kind, OnSorted onSorted,
+                           const SortWindowOptions& options) {
+    const CheckWindow window = makeGeneralCheckWindow({.upperY = -140, .lowerY = 140, .wipe = 0.7});
+    window.attach<SortWindow>(window, std::move(list), kind, owner.bind(std::move(onSorted)), options).open();
+    return window;
+}
+
+} // namespace torva

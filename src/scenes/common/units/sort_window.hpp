@@ -1,0 +1,24 @@
+#pragma once
+
+#include "scenes/common/units/sort_settings.hpp"
+#include "toolkit/dialog.hpp"
+
+namespace torva {
+
+struct SortWindowOptions {
+    /// The saved file is neither read nor written.
+    bool notSave = false;
+    /// The field of the key to start from, in place of the saved or default one; and the order that goes with it.
+    std::string defKey;
+    SortOrder defOrder = SortOrder::Ascending;
+    FilterState defFilter;
+};
+
+using OnSorted = std::function<void(const std::vector<Record>& sorted, const SortSettings& settings)>;
+
+/// Lets the player choose a key, an order and filters for the whole list. "実行" saves the choice and calls back; a tap
+/// beside the buttons only closes. Without a kind there is nothing to choose, and the list comes back as it is.
+CheckWindow makeSortWindow(Owner owner, std::vector<Record> list, std::optional<ListKind> kind, OnSorted onSorted,
+                           const SortWindowOptions& options = {});
+
+} // namespace torva
