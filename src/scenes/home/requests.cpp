@@ -1,0 +1,49 @@
+#include "scenes/home/requests.hpp"
+
+#include "core/game_state.hpp"
+#include "core/request.hpp"
+#include "scenes/common/global_menu/global_menu.hpp"
+#include "scenes/home/rules/purchase_offer.hpp"
+#include "toolkit/toast.hpp"
+
+namespace torva::home {
+namespace {
+
+enum class RequestCode { HomeData = 300, LoginBonus = 302, PurchaseBonus = 1216 };
+
+void fileLoginGifts(const Reply& reply) {
+    for (const Record& gift : reply["itemUpdate"].values()) {
+        SetUserData(gift);
+        makeGlobalMenuUpdate();
+    }
+}
+
+} // namespace
+
+void requestHomeData(Owner owner, OnReply onReply) {
+    send(owner, Request{RequestCode::HomeData}, std::move(onReply));
+}
+
+void requestLoginBonus(Owner owner, std::function<void(std::vector<LoginBonusPage>)> onPages) {
+    send(Owner::application(), Request{RequestCode::LoginBonus},
+         [show = owner.bind(std::move(onPages))](const Reply& reply) mutable {
+             auto pages = loginBonusPages(reply.refused() ? Record() : reply.data());
+             if (!pages.empty()) fileLoginGifts(reply);
+             show(std::move(pages));
+         });
+}
+
+void claimPurchaseBonus(Owner owner, Action onClaimed) {
+    send(Owner::application(), Request{RequestCode::PurchaseBonus}.trailingSeparator(),
+         [claimed = owner.bind(std::move(onClaimed))](const Reply& reply) mutable {
+             if (reply.refused()) return makeNoticeWindow(reply.errorText());
+             markPurchaseBonusClaimed(USER_DATA());
+             claimed();
+         });
+}
+
+void requestSandboxGrant(SandboxGrant grant) {
+    send(Owner::application(), Request{grant}, [](const Reply&) {});
+}
+
+} // namespace torva::home
