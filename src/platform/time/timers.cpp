@@ -1,5 +1,6 @@
 #include "platform/time/timers.hpp"
 
+#include "platform/runtime.hpp"
 #include "platform/world.hpp"
 
 #include <ctime>
@@ -38,6 +39,8 @@ double elapsedMs() {
 }
 
 double processorSeconds() {
+    // A virtual run must not depend on how fast the machine is.
+    if (Runtime::current().options().virtualTime) return elapsedMs() / 1000;
     return static_cast<double>(std::clock()) / CLOCKS_PER_SEC;
 }
 

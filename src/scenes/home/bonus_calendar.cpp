@@ -13,13 +13,12 @@ constexpr Point firstCell{-224, -65};
 constexpr double rowPitch = 80;
 constexpr int cellsInRow = 5;
 constexpr double enlargement = 1.15;
-constexpr double usualBaseScale = 0.8;
 constexpr double turnTime = 250;
 
 } // namespace
 
-void BonusCalendar::Cell::addReward(const Record& reward, double x, double baseScale) {
-    bases.push_back(setImage(group, "image/ui/login_base.png").scaledBy(baseScale).at(x, 0));
+void BonusCalendar::Cell::addReward(const Record& reward, double x) {
+    bases.push_back(setImage(group, "image/ui/login_base.png").scaledBy(0.8).at(x, 0));
     icons.push_back(newIcon(group, reward[1], IconKind::Item, {.count = reward[2].number()}).at(x, 5));
 }
 
@@ -47,7 +46,7 @@ void BonusCalendar::showToday() {
     if (page_.inRows)
         layRows();
     else
-        layGrid(0, usualBaseScale);
+        layGrid(0);
     for (const Cell& cell : cells_)
         if (cell.login == page_.login) cell.light();
 }
@@ -70,8 +69,9 @@ void BonusCalendar::layRows() {
     for (const BonusDay& day : page_.days) {
         const Point place = firstCell + Point{0, rowPitch * static_cast<double>(cells_.size())};
         Cell row{.login = day.login, .group = newGroup(root_).at(place).withScale(enlargement * enlargement)};
-        for (double x = 30.0 * static_cast<double>(cellsInRow - std::ssize(day.rewards)); const Record& reward : day.rewards) {
-            row.addReward(reward, x, usualBaseScale);
+        for (double x = 30.0 * static_cast<double>(cellsInRow - std::ssize(day.rewards));
+             const Record& reward : day.rewards) {
+            row.addReward(reward, x);
             x += 60;
         }
         row.addLabel(120);
@@ -80,7 +80,7 @@ void BonusCalendar::layRows() {
     }
 }
 
-void BonusCalendar::layGrid(std::size_t firstDay, double baseScale) {
+void BonusCalendar::layGrid(std::size_t firstDay) {
     root_.removeChildren();
     cells_.clear();
     for (int index = 0; index < daysOnSheet && firstDay + index < page_.days.size(); ++index) {
@@ -88,7 +88,7 @@ void BonusCalendar::layGrid(std::size_t firstDay, double baseScale) {
         const std::div_t slot = std::div(index, cellsInRow);
         const Point place = firstCell + Point{57.0 * slot.rem, rowPitch * slot.quot};
         Cell cell{.login = day.login, .group = newGroup(root_).at(place).withScale(enlargement)};
-        if (!day.rewards.empty()) cell.addReward(day.rewards.front(), 0, baseScale);
+        if (!day.rewards.empty()) cell.addReward(day.rewards.front(), 0);
         cell.addLabel(0);
         cell.grey();
         cells_.push_back(std::move(cell));
@@ -96,7 +96,7 @@ void BonusCalendar::layGrid(std::size_t firstDay, double baseScale) {
 }
 
 void BonusCalendar::turnSheet() {
-    layGrid(daysOnSheet, enlargement);
+    layGrid(daysOnSheet);
     for (const Cell& cell : cells_) {
         if (cell.login != page_.login + 1) continue;
         cell.light();

@@ -20,7 +20,7 @@ private:
         std::vector<Image> bases;
         std::vector<Icon> icons;
 
-        void addReward(const Record& reward, double x, double baseScale);
+        void addReward(const Record& reward, double x);
         void addLabel(double x) const;
         void grey() const;
         /// Shows it in colour, with that many of its bases and icons flashing.
@@ -28,7 +28,7 @@ private:
     };
 
     void layRows();
-    void layGrid(std::size_t firstDay, double baseScale);
+    void layGrid(std::size_t firstDay);
     void turnSheet();
     /// An empty cell when there is none.
     [[nodiscard]] Cell cellAt(std::int64_t index) const;

@@ -49,7 +49,8 @@ private:
         const std::size_t coming = (shown_ + (turn == Turn::Next ? 1 : pages_.size() - 1)) % pages_.size();
         const double travel = step_ * static_cast<int>(turn);
         pages_[coming].content.setX(-travel);
-        slide_ = tween::to(strip_, {.time = slideTime, .x = travel, .onComplete = [this, coming] { showPage(coming); }});
+        slide_ =
+            tween::to(strip_, {.time = slideTime, .x = travel, .onComplete = [this, coming] { showPage(coming); }});
     }
 
     void showPage(std::size_t index) {

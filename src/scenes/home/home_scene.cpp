@@ -33,8 +33,8 @@ struct GrantButton {
 };
 
 constexpr GrantButton grantButtons[] = {
-    {"全装備取得", {50, 135}, SandboxGrant::Equipment}, {"全アバター取得", {50, 160}, SandboxGrant::Avatars},
-    {"全キャラ取得", {50, 185}, SandboxGrant::Charas},  {"全ブースター取得", {50, 210}, SandboxGrant::Boosters},
+    {"全装備取得", {50, 135}, SandboxGrant::Equipment},  {"全アバター取得", {50, 160}, SandboxGrant::Avatars},
+    {"全キャラ取得", {50, 185}, SandboxGrant::Charas},   {"全ブースター取得", {50, 210}, SandboxGrant::Boosters},
     {"全アイテム獲得", {120, 135}, SandboxGrant::Items},
 };
 
@@ -59,9 +59,9 @@ void HomeScene::final() {
 
 void HomeScene::initFucn() {
     requestHomeData(*this, endLoad([this](const Reply& reply) {
-                        home_ = reply.data();
-                        unlockNotices_.setNotices(home_["content_open_data"].valuesByKey());
-                    }));
+        home_ = reply.data();
+        unlockNotices_.setNotices(home_["content_open_data"].valuesByKey());
+    }));
 }
 
 void HomeScene::initView() {
@@ -99,9 +99,9 @@ void HomeScene::putUpMenu() {
     const Action redrawCharacter = [this] {
         if (auto* character = layout_["charaGroup"].attached<FavoriteCharacter>()) character->draw();
     };
-    makeGlobalMenu("home", {.homeBatchFunc = checkHeadBarBadges,
-                            .homeSideBatchFunc = checkTownBadge,
-                            .hameCharaFunc = redrawCharacter});
+    makeGlobalMenu(
+        "home",
+        {.homeBatchFunc = checkHeadBarBadges, .homeSideBatchFunc = checkTownBadge, .hameCharaFunc = redrawCharacter});
 }
 
 void HomeScene::addSandboxGrants() const {

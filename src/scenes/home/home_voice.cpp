@@ -27,7 +27,7 @@ void showBubble(Group bubble, std::string_view text) {
     tween::cancel(fadeTag);
     bubble.withAlpha(1).removeChildren();
     const Group balloon = newGroup(bubble);
-    setImage(balloon, "image/ui/home_serif.png");
+    setImage(balloon, "image/ui/home_serif.png").at(7, -13);
     newText(balloon, text, {.size = 8, .color = black, .width = 115}).anchored(anchor::topLeft).at(-50, -30);
     tween::from(balloon, {.time = 100, .y = 20, .alpha = 0});
 }

@@ -21,7 +21,7 @@ public:
         : root_(root), page_(std::move(page)), onEnd_(std::move(onEnd)) {}
 
     void open() {
-        const Sprite backdrop = newBlurredBackdrop(root_, white).at(screen::center);
+        const Sprite backdrop = newBlurredBackdrop(root_, grey(0.4)).at(screen::center);
         backdrop.setHitTestable(true);
         tween::from(backdrop, {.time = 600, .alpha = 0, .onComplete = [this] {
                                    addPresenter();
@@ -62,7 +62,8 @@ private:
         const Bounds frame = setImage(box_, "image/ui/adv_base.png").withAlpha(0.8).boundsInParent();
         const std::string name = _getMaster("chara_master", page_.presenter)["name"].text();
         newText(box_, name, {.size = 13, .color = white}).anchored(anchor::bottomLeft).at(frame.left + 12, frame.top);
-        tween::from(box_, {.time = 150, .delay = 300, .yScale = 0.01, .alpha = 0, .onComplete = [this] { tellToday(); }});
+        tween::from(box_,
+                    {.time = 150, .delay = 300, .yScale = 0.01, .alpha = 0, .onComplete = [this] { tellToday(); }});
     }
 
     void tellToday() {

@@ -7,6 +7,7 @@
 #include "scenes/home/carousel.hpp"
 #include "scenes/home/links.hpp"
 #include "scenes/home/overlay.hpp"
+#include "toolkit/image.hpp"
 #include "toolkit/popup.hpp"
 #include "toolkit/press.hpp"
 #include "toolkit/text.hpp"
@@ -31,7 +32,7 @@ public:
     NoticePopup(Group root, Action onDone) : root_(root), onDone_(std::move(onDone)) {}
 
     void open(const std::vector<Record>& entries) {
-        onTapped(newBlurredBackdrop(root_, white), [this] { closeToNews(); });
+        onTapped(newBlurredBackdrop(root_, grey(0.5)), [this] { closeToNews(); });
         newRect(root_, panelSize.width, panelSize.height).filled(black.withAlpha(0.5));
         addCheckBox();
         addCarousel(root_, static_cast<int>(entries.size()),
@@ -69,7 +70,8 @@ private:
             newRect(page, panelSize.width, panelSize.height).at(0, -70).filled(transparent);
         } else {
             picture.setY(-70);
-            newWebView(page, {.size = {440, 140}, .url = entry["news_path"].text(), .background = false, .onTap = follow})
+            newWebView(page,
+                       {.size = {440, 140}, .url = entry["news_path"].text(), .background = false, .onTap = follow})
                 .at(0, 50);
         }
     }

@@ -142,7 +142,8 @@ void ChatWindow::addRow(Group row, const Record& message) {
     newChatText(row, chatMessageText(message), 8, ink, {370, 29}).anchored(anchor::topLeft).at(-185, -7);
     newChatText(row, chatMessageTime(message), 8, system ? systemInk : chatCyan)
         .anchored(anchor::bottomRight)
-        .at(228, 20);
+        .at(229, 20)
+        .fitWidth(43);
 
     if (message["uid"].is(USER_DATA()["uid"].number()) || log_.moderates(channel_))
         Push(plate, {}, [this, id = message["id"]] { askToDelete(id); });

@@ -30,7 +30,8 @@ ServerLink ServerLink::of(const Record& entry) {
 
 std::optional<LevelGate> ServerLink::gateFor(const Record& user) const {
     for (const GatedLink& gated : gatedLinks) {
-        const bool meant = link == gated.link && (gated.view.empty() || (!post.empty() && post.values()[0].is(gated.view)));
+        const bool meant =
+            link == gated.link && (gated.view.empty() || (!post.empty() && post.values()[0].is(gated.view)));
         if (meant && user["level"].number() < user[gated.levelField].number())
             return LevelGate{gated.text, user[gated.levelField]};
     }
