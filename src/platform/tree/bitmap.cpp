@@ -10,6 +10,7 @@ namespace {
 using Surface = std::unique_ptr<SDL_Surface, decltype([](SDL_Surface* surface) { SDL_FreeSurface(surface); })>;
 
 constexpr std::string_view pngStart{"\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16};
+constexpr std::string_view pngEnd = "IEND";
 constexpr std::string_view jpegStart = "\xff\xd8\xff";
 constexpr int jpegQuality = 92;
 
@@ -19,6 +20,7 @@ bool isSound(Size size) {
 
 std::optional<Size> pngSize(std::string_view file) {
     if (!file.starts_with(pngStart) || file.size() < pngStart.size() + 8) return std::nullopt;
+    if (file.rfind(pngEnd) == std::string_view::npos) return std::nullopt;
     const auto number = [file](std::size_t offset) {
         double value = 0;
         for (const char byte : file.substr(offset, 4))

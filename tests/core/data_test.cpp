@@ -1,0 +1,79 @@
+#include "core/arithmetic.hpp"
+#include "core/saved_files.hpp"
+#include "core/settings.hpp"
+#include "core/sorting.hpp"
+#include "core/table_filter.hpp"
+#include "core/text_table.hpp"
+#include "tests/support/game.hpp"
+
+namespace torva {
+namespace {
+
+using namespace testing;
+
+std::vector<int> numbersOf(const std::vector<Record>& records) {
+    std::vector<int> numbers;
+    for (const Record& record : records)
+        numbers.push_back(record["no"].integer());
+    return numbers;
+}
+
+TEST(TextTable, EveryRowCanBeDrawnInBothLanguages) {
+    Game game;
+    const Record table = Record::parse(files::read("text/table.json", Folder::Resources).value_or(""));
+    ASSERT_FALSE(table.empty());
+    for (const char* language : {"jp", "tw"}) {
+        setting().language = language;
+        for (const auto& [id, row] : table.entries()) {
+            const std::string text = getTextData(std::stoi(id), {1, 2});
+            EXPECT_TRUE(!text.empty() && canDraw(text, setting().appFontName)) << language << ' ' << id;
+        }
+    }
+}
+
+TEST(SavedFiles, AFileIsReplacedAndNeverWrittenInPlace) {
+    Game game;
+    dataSaveSys("account", "old");
+    std::filesystem::create_hard_link(*files::pathOf("account", Folder::Documents),
+                                      *files::pathOf("witness", Folder::Documents));
+    dataSaveSys("account", "new");
+    EXPECT_EQ(loadSavedText("account"), "new");
+    EXPECT_EQ(loadSavedText("witness"), "old");
+}
+
+TEST(Sorting, NumericTextsCountAsNumbersAndMissingValuesAsZero) {
+    Game game;
+    const Record list = Record::parse(
+        R"([{"no":1,"status":{"hp":"10"}}, {"no":2}, {"no":4,"status":{"hp":9}}, {"no":3,"status":{"hp":9}}])");
+    EXPECT_THAT(numbersOf(tableSort(list, "hp", SortOrder::Descending, {.child = "status"})), ElementsAre(1, 3, 4, 2));
+}
+
+TEST(Sorting, OnlyAGroupWithAnEntryOffFilters) {
+    Game game;
+    const FilterGroup group = getSortData(ListKind::Chara).filter.front();
+    const auto unit = [&](int no, const Record& value) {
+        Record record = Record::map({{"no", no}});
+        (group.child.empty() ? record : record.child(group.child)).set(group.type, value);
+        return record;
+    };
+    const std::vector units{unit(901, group.list[0].no), unit(902, std::to_string(group.list[1].no)), unit(903, 99)};
+
+    SortOptions options{.sortType = ListKind::Chara};
+    EXPECT_THAT(numbersOf(tableSort(units, "no", SortOrder::Ascending, options)), ElementsAre(901, 902, 903));
+    options.filter.set(group, group.list[0].no, false);
+    EXPECT_THAT(numbersOf(tableSort(units, "no", SortOrder::Ascending, options)), ElementsAre(902));
+}
+
+TEST(Arithmetic, EvaluatesSumsAndNothingElse) {
+    const std::pair<std::string, double> cases[] = {
+        {"1+2*3", 7}, {"(1+2)*-3", -9}, {"2^3^2", 512}, {"quit()", 0}, {"1+", 0}, {std::string(100'000, '('), 0}};
+    for (const auto& [expression, value] : cases)
+        EXPECT_EQ(getMathsValue(expression), value) << expression.substr(0, 20);
+}
+
+TEST(TableFilter, AValueCannotLeaveItsQuotes) {
+    EXPECT_THAT(conditionFilter(Record::map({{"name", "a' OR '1"}})), Not(HasSubstr("a' OR '1")));
+}
+
+} // namespace
+} // namespace torva

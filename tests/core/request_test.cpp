@@ -1,0 +1,131 @@
+#include "core/loaders.hpp"
+#include "core/loading_indicator.hpp"
+#include "core/request.hpp"
+#include "core/request_layer.hpp"
+#include "localserver/frame/http_endpoint.hpp"
+#include "tests/support/game.hpp"
+
+#include <mutex>
+
+namespace torva {
+namespace {
+
+using namespace testing;
+
+/// Sends to a server on loopback that notes every form body and gives one answer to all.
+class RequestLayer : public Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(endpoint_.start(0));
+        setting().SERVER_LISTS.at(SERVER_NO() - 1).url = endpoint_.baseUrl();
+        UID() = 7;
+    }
+
+    void answerWith(server::HttpReply reply) {
+        const std::lock_guard lock(mutex_);
+        answer_ = std::move(reply);
+    }
+
+    std::vector<std::string> takeForms() {
+        const std::lock_guard lock(mutex_);
+        return std::exchange(forms_, {});
+    }
+
+    void ask(const Request& request = Request{300}) {
+        send(game.root(), request, [this](const Reply&) { ++replies; });
+        game.settle();
+    }
+
+    Game game;
+    int replies = 0;
+
+private:
+    server::HttpReply serve(std::string_view form) {
+        const std::lock_guard lock(mutex_);
+        forms_.emplace_back(form);
+        return answer_;
+    }
+
+    std::mutex mutex_;
+    std::vector<std::string> forms_;
+    server::HttpReply answer_{.body = R"({"code":0})"};
+    server::HttpEndpoint endpoint_{{.post = [this](std::string_view form) { return serve(form); }}};
+};
+
+const std::string plainForm = "reqcode%40300%26uid%407%26language%40jp=7";
+
+TEST_F(RequestLayer, PostsTheEscapedStringWithTheAccountOnceThereIsOne) {
+    ask(Request{200}.text("name", "ア b\n"));
+    UID().reset();
+    ask();
+    EXPECT_THAT(takeForms(), ElementsAre("reqcode%40200%26name%40%E3%82%A2+b%0D%0A%26uid%407%26language%40jp=7",
+                                         "reqcode%40300"));
+    EXPECT_EQ(replies, 2);
+}
+
+TEST_F(RequestLayer, ATypedTextCannotAddAKey) {
+    EXPECT_EQ(Request{200}.text("name", "a&uid@1").value("id", "@&b").string(), "reqcode@200&name@auid1&id@b");
+}
+
+TEST_F(RequestLayer, TriesTenTimesAndThenOffersARetryOfTheSameString) {
+    answerWith({.dropsConnection = true});
+    ask();
+    EXPECT_THAT(takeForms(), AllOf(SizeIs(10), Each(plainForm)));
+    EXPECT_EQ(replies, 0);
+
+    answerWith({.body = R"({"code":0})"});
+    game.press("リトライ");
+    EXPECT_THAT(takeForms(), ElementsAre(plainForm));
+    EXPECT_EQ(replies, 1);
+    EXPECT_FALSE(game.shows("リトライ"));
+}
+
+TEST_F(RequestLayer, AnErrorPageIsNotResentAndReachesNoCaller) {
+    answerWith({.status = 500, .body = R"({"code":0})"});
+    ask();
+    EXPECT_THAT(takeForms(), SizeIs(1));
+    EXPECT_TRUE(game.shows("タイトルへ"));
+    EXPECT_EQ(replies, 0);
+}
+
+TEST_F(RequestLayer, MaintenanceOpensOneAlertAndReleasesEverySender) {
+    answerWith({.body = R"({"maintenanceMode":1})"});
+    int released = 0;
+    for (int i = 0; i < 2; ++i)
+        ask(Request{300}.onDropped([&] { ++released; }));
+    EXPECT_THAT(game.texts(), Contains("メンテナンス中").Times(1));
+    game.press("OK");
+    EXPECT_EQ(released, 2);
+    EXPECT_EQ(replies, 0);
+}
+
+TEST_F(RequestLayer, APlayersWordsAreNoSignal) {
+    answerWith({.body = R"({"code":0,"chat":[{"name":"errorInfo","text":"maintenanceMode"}]})"});
+    ask();
+    EXPECT_EQ(replies, 1);
+}
+
+TEST_F(RequestLayer, GrantsAreFiledEvenWhenTheSenderHasGone) {
+    answerWith({.body = R"({"code":0,"items":[{"no":10000,"num":123}]})"});
+    Lifetime sender;
+    send(sender, Request{300}.grants({"items"}), [this](const Reply&) { ++replies; });
+    sender.end();
+    game.settle();
+    EXPECT_EQ(itemCount(ITEM_NO_COIN), 123);
+    EXPECT_EQ(replies, 0);
+}
+
+TEST_F(RequestLayer, FailedLoginDataLeaveTheUserRecordAlone) {
+    const Record before = USER_DATA().clone();
+    for (const char* body : {"", "[]", "<html>", R"({"code":1})"}) {
+        answerWith({.body = body});
+        bool refused = false;
+        LoadUserData(game.root(), [&](const Reply& reply) { refused = reply.refused(); });
+        game.settle();
+        EXPECT_TRUE(refused) << body;
+        EXPECT_TRUE(USER_DATA() == before) << body;
+    }
+}
+
+} // namespace
+} // namespace torva

@@ -1,0 +1,144 @@
+#include "platform/audio.hpp"
+#include "platform/device.hpp"
+#include "platform/physics.hpp"
+#include "platform/zip.hpp"
+#include "tests/platform/display_fixture.hpp"
+#include "tests/support/zip_archive.hpp"
+
+namespace torva {
+namespace {
+
+using testing::ElementsAre;
+
+class Zip : public DisplayFixture {
+protected:
+    bool extract(const std::string& archive) {
+        EXPECT_TRUE(files::write("pack.zip", Folder::Caches, archive));
+        std::optional<bool> result;
+        zip::extract(Owner::application(), "pack.zip", Folder::Caches, Folder::Documents,
+                     [&](bool succeeded) { result = succeeded; });
+        step(2);
+        return result.value();
+    }
+};
+
+TEST_F(Zip, KeepsThePathsInsideTheArchive) {
+    EXPECT_TRUE(extract(zipArchive({{"image/a.txt", "first"}, {"b.txt", "second"}})));
+    EXPECT_EQ(files::read("image/a.txt", Folder::Documents), "first");
+    EXPECT_EQ(files::read("b.txt", Folder::Documents), "second");
+}
+
+TEST_F(Zip, AnEntryThatLeavesTheFolderFailsTheWholeArchive) {
+    const std::filesystem::path outside = folder.path() / "escaped";
+    for (const std::string& name : {std::string("../escaped"), std::string("a/../../escaped"), outside.string()}) {
+        EXPECT_FALSE(extract(zipArchive({{"harmless", "x"}, {name, "x"}}))) << name;
+        EXPECT_FALSE(std::filesystem::exists(outside)) << name;
+        EXPECT_FALSE(files::exists("harmless", Folder::Documents)) << name;
+    }
+}
+
+TEST_F(Zip, ADamagedArchiveFails) {
+    std::string archive = zipArchive({{"a.txt", "content"}});
+    EXPECT_FALSE(extract(archive.substr(0, archive.size() / 2)));
+    archive[archive.find("content")] = 'C';
+    EXPECT_FALSE(extract(archive));
+    EXPECT_FALSE(files::exists("a.txt", Folder::Documents));
+}
+
+class Audio : public DisplayFixture {
+protected:
+    /// Half a second of silence at 8,000 samples a second.
+    static audio::Sound halfSecond() {
+        using namespace std::string_literals;
+        const std::string header = "RIFF\xc4\x0f\0\0WAVEfmt \x10\0\0\0\1\0\1\0\x40\x1f\0\0\x40\x1f\0\0\1\0\x08\0"
+                                   "data\xa0\x0f\0\0"s;
+        files::write("half.wav", Folder::Documents, header + std::string(4000, '\x80'));
+        return audio::loadSound("half.wav", Folder::Documents);
+    }
+
+    audio::PlayOptions noting(audio::PlayOptions options = {}) {
+        options.onEnd = [this](bool completed) { ends.push_back(completed); };
+        return options;
+    }
+
+    std::vector<bool> ends;
+};
+
+TEST_F(Audio, ASoundHoldsItsChannelForAllItsLoops) {
+    const int channel = audio::play(halfSecond(), noting({.loops = 1}));
+    step(55);
+    EXPECT_TRUE(audio::isPlaying(channel));
+    EXPECT_NE(audio::findFreeChannel(), channel);
+    step(10);
+    EXPECT_FALSE(audio::isPlaying(channel));
+    EXPECT_THAT(ends, ElementsAre(true));
+}
+
+TEST_F(Audio, StoppedAndFadedSoundsEndIncomplete) {
+    audio::stop(audio::play(halfSecond(), noting()));
+    const int fading = audio::play(halfSecond(), noting({.loops = -1, .volume = 1}));
+    audio::fadeOut(fading, 1000);
+    step(30);
+    EXPECT_NEAR(audio::volume(fading), 0.5, 0.05);
+    step(35);
+    EXPECT_THAT(ends, ElementsAre(false, false));
+}
+
+TEST_F(Audio, ReservedChannelsAreNeverHandedOut) {
+    audio::reserveChannels(audio::totalChannels - 1);
+    EXPECT_EQ(audio::play(halfSecond()), audio::totalChannels);
+    EXPECT_EQ(audio::play(halfSecond()), 0);
+}
+
+using CorruptFiles = DisplayFixture;
+
+TEST_F(CorruptFiles, LoadAsNothing) {
+    const std::string whole = png(8, 8, [](int, int) { return white; });
+    EXPECT_FALSE(picture("cut.png", whole.substr(0, whole.size() / 2)));
+    EXPECT_FALSE(picture("empty.png", ""));
+
+    files::write("noise.mp3", Folder::Documents, "ID3\3" + std::string(2000, '\x7f'));
+    EXPECT_FALSE(audio::loadSound("noise.mp3", Folder::Documents));
+    EXPECT_EQ(audio::play(audio::loadStream("noise.mp3", Folder::Documents)), 0);
+}
+
+using Physics = DisplayFixture;
+
+TEST_F(Physics, ABodyFallsAndComesToRestOnTheGround) {
+    const Node ground = newRect(stage(), 200, 10).at(100, 200);
+    const Node crate = newRect(stage(), 20, 20).at(100, 100);
+    physics::addBody(ground, {.type = physics::BodyType::Static, .boxes = {{.size = {200, 10}}}});
+    physics::addBody(crate, {.boxes = {{.size = {20, 20}}}});
+    step(180);
+    EXPECT_NEAR(crate.y(), 185, 1);
+
+    physics::setVelocity(crate, {0, -200});
+    step(10);
+    EXPECT_LT(crate.y(), 170);
+}
+
+TEST_F(Physics, AContactMayRemoveBothBodies) {
+    const Node basket = newGroup(stage()).at(100, 150);
+    const Node coin = newGroup(stage()).at(100, 100);
+    physics::addBody(coin, {.boxes = {{.size = {10, 10}}}});
+    physics::addBody(basket, {.type = physics::BodyType::Static,
+                              .boxes = {{.size = {40, 10}, .sensor = true}},
+                              .onContact = [basket](Node other) {
+                                  other.remove();
+                                  basket.remove();
+                              }});
+    step(90);
+    EXPECT_FALSE(coin.alive());
+    EXPECT_FALSE(basket.alive());
+}
+
+using Device = DisplayFixture;
+
+TEST_F(Device, OpensWebAddressesOnly) {
+    for (const char* address : {"file:///etc/passwd", "javascript:alert(1)", "-x", "", "https://torva.example/a;b"})
+        device::openUrl(address);
+    EXPECT_THAT(device::takeOpenedUrls(), ElementsAre("https://torva.example/a;b"));
+}
+
+} // namespace
+} // namespace torva

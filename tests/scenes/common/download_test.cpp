@@ -1,0 +1,126 @@
+#include "localserver/frame/answer.hpp"
+#include "localserver/frame/http_endpoint.hpp"
+#include "localserver/frame/registry.hpp"
+#include "core/saved_files.hpp"
+#include "scenes/common/download/downloader.hpp"
+#include "tests/support/game.hpp"
+#include "tests/support/zip_archive.hpp"
+
+#include <mutex>
+
+namespace torva {
+namespace {
+
+using namespace testing;
+
+/// A file server of the test's own making, which the local server lists.
+class Download : public Test {
+protected:
+    void SetUp() override { ASSERT_TRUE(endpoint_.start(0)); }
+
+    void offer(const std::string& name, server::HttpReply reply) {
+        const std::lock_guard lock(mutex_);
+        offered_[name] = std::move(reply);
+    }
+
+    std::vector<std::string> takeFetched() {
+        const std::lock_guard lock(mutex_);
+        return std::exchange(fetched_, {});
+    }
+
+    /// Runs up to the frame on which the first transfers have begun.
+    void begin() {
+        APPMASTERS().set("resourceURL", endpoint_.packsUrl());
+        networkFileDL(game.root(), DownloadKind::All, [this] { ++completions; });
+        game.settle();
+        game.tap("はい");
+        ASSERT_TRUE(game.until([this] { return game.shows("%"); }));
+    }
+
+    static bool arrived(std::string_view name) { return files::exists(name, Folder::Documents); }
+
+private:
+    server::HttpReply serve(std::string_view name) {
+        const std::lock_guard lock(mutex_);
+        return offered_[fetched_.emplace_back(name)];
+    }
+
+    server::Answer list() {
+        const std::lock_guard lock(mutex_);
+        Record entries = Record::list();
+        for (const auto& [name, reply] : offered_)
+            entries.push(Record::map(
+                {{"id", 9000 + entries.size()}, {"name", name}, {"modified", 5}, {"type", 1}, {"size", 1e6}}));
+        return {{"newFiles", entries}};
+    }
+
+    std::mutex mutex_;
+    std::map<std::string, server::HttpReply> offered_;
+    std::vector<std::string> fetched_;
+    server::HttpEndpoint endpoint_{{.download = [this](std::string_view name) { return serve(name); }}};
+
+protected:
+    Game game{{.handlers = [this](server::Registry& registry) {
+        registry.handle(101, [this](server::Call&) { return list(); });
+    }}};
+    int completions = 0;
+};
+
+TEST_F(Download, GoesTwentyAtATimeAndAfterAKillFetchesOnlyTheRest) {
+    for (int i = 0; i < 40; ++i)
+        offer(fmt::format("loose{}.txt", i), {.body = "text"});
+    for (int i = 0; i < 5; ++i)
+        offer(fmt::format("pack{}.zip", i), {.body = zipArchive({{fmt::format("packed/{}.txt", i), "text"}})});
+
+    const auto recorded = [] { return loadSavedRecord("loadfilesCheck1").size(); };
+    const int before = recorded();
+    begin();
+    ASSERT_TRUE(game.until([&] { return recorded() > before; }));
+    EXPECT_EQ(recorded() - before, 20);
+
+    game.restart();
+    takeFetched();
+    begin();
+    ASSERT_TRUE(game.until([this] { return completions > 0; }));
+    EXPECT_THAT(takeFetched(), SizeIs(25));
+    EXPECT_TRUE(arrived("loose0.txt") && arrived("loose39.txt") && arrived("packed/4.txt"));
+    EXPECT_FALSE(arrived("pack4.zip"));
+    EXPECT_THAT(game.missing(), IsEmpty());
+}
+
+TEST_F(Download, AnErrorPageIsTriedTenTimesAndNeverKept) {
+    offer("a.png", {.status = 404, .body = "<html>"});
+    begin();
+    game.settle();
+    EXPECT_THAT(takeFetched(), SizeIs(10));
+    EXPECT_FALSE(arrived("a.png"));
+    game.press("ＯＫ");
+    EXPECT_FALSE(game.shows("%"));
+    EXPECT_EQ(completions, 0);
+}
+
+TEST_F(Download, ANameThatLeavesTheFolderFailsTheRun) {
+    offer("../caches/planted", {.body = "text"});
+    begin();
+    game.settle();
+    EXPECT_TRUE(game.shows("ＯＫ"));
+    EXPECT_FALSE(files::exists("planted", Folder::Caches));
+}
+
+TEST_F(Download, APackThatFailsToUnpackIsFetchedAgain) {
+    offer("good.txt", {.body = "text"});
+    offer("pack.zip", {.body = "no archive"});
+    begin();
+    ASSERT_TRUE(game.until([this] { return game.shows("インストールエラー"); }));
+
+    game.restart();
+    takeFetched();
+    offer("pack.zip", {.body = zipArchive({{"mended.txt", "text"}})});
+    begin();
+    game.wait(2000);
+    EXPECT_THAT(takeFetched(), ElementsAre("pack.zip"));
+    EXPECT_TRUE(arrived("mended.txt"));
+}
+
+} // namespace
+} // namespace torva

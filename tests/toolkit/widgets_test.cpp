@@ -1,0 +1,152 @@
+#include "platform/device.hpp"
+#include "tests/support/game.hpp"
+#include "toolkit/button.hpp"
+#include "toolkit/content_list.hpp"
+#include "toolkit/cost_check.hpp"
+#include "toolkit/countdown.hpp"
+#include "toolkit/item_details.hpp"
+#include "toolkit/loading_view.hpp"
+#include "toolkit/message.hpp"
+#include "toolkit/outside.hpp"
+#include "toolkit/press.hpp"
+#include "toolkit/scroll_view.hpp"
+#include "toolkit/text_entry.hpp"
+#include "core/settings.hpp"
+#include "platform/tween.hpp"
+
+namespace torva {
+namespace {
+
+using namespace testing;
+
+class Widgets : public Test {
+protected:
+    Button counted(Group parent, Point position = screen::center) {
+        return makeRectButton(parent, "押す").at(position).onPress([this] { ++calls; });
+    }
+
+    Game game;
+    int calls = 0;
+};
+
+TEST_F(Widgets, OnePressRunsAtATime) {
+    const Button button = counted(game.root());
+    game.tap(button);
+    game.press(button);
+    EXPECT_EQ(calls, 1);
+}
+
+TEST_F(Widgets, AnInterruptedPressLeavesOtherButtonsAlive) {
+    const std::function<void(Node)> interruptions[] = {[](Node pressed) { pressed.remove(); },
+                                                       [](Node pressed) { tween::cancel(pressed); },
+                                                       [](Node) { tween::cancelAll(); }};
+    const Button other = counted(game.root());
+    for (const auto& interrupt : interruptions) {
+        const Button pressed = makeRectButton(game.root(), "").at(50, 50).onPress([] {});
+        game.tap(pressed);
+        ASSERT_TRUE(tapPushFlag());
+        interrupt(pressed);
+        game.wait(500);
+        game.press(other);
+    }
+    EXPECT_EQ(calls, 3);
+}
+
+TEST_F(Widgets, ADragScrollsAListWithoutPressingItsRows) {
+    const Group host = newGroup(game.root());
+    const Group rows = newGroup(host);
+    for (int row = 0; row < 30; ++row)
+        counted(rows, {200, 110.0 + 20 * row});
+    const ScrollView view = sc::set({.group = rows, .maskGroup = host, .controlRect = {200, 100, 200, 150}});
+
+    game.drag({200, 215}, {200, 115});
+    game.wait(3000);
+    EXPECT_GT(view.getYpos(), 80);
+    game.press(Point{200, 90});
+    EXPECT_EQ(calls, 0) << "a row that has scrolled out of the area";
+    view.setYpos(0, 0);
+    game.press(Point{200, 135});
+    EXPECT_EQ(calls, 1);
+}
+
+TEST_F(Widgets, ADialogGuardsTheSceneAndAnswersOnce) {
+    const Button beneath = counted(game.root(), {30, 30});
+    std::vector<int> answers;
+    showAlert(game.root(), "?", {"はい", "いいえ"}, [&](int selected) { answers.push_back(selected); });
+    game.settle();
+    game.press(beneath);
+    game.tap("いいえ");
+    game.press("はい");
+    EXPECT_EQ(calls, 0);
+    EXPECT_THAT(answers, ElementsAre(2));
+}
+
+TEST_F(Widgets, AMessageWithoutButtonsClosesAfterItsLastPage) {
+    makeMessage(game.root(), {{.text = "一"}, {.text = "二"}}, {.onClose = [this] { ++calls; }});
+    game.settle();
+    game.press("一");
+    EXPECT_EQ(calls, 0);
+    game.press("二");
+    EXPECT_EQ(calls, 1);
+    EXPECT_FALSE(game.shows("二"));
+}
+
+TEST_F(Widgets, OnlyWebAddressesLeaveTheGame) {
+    for (const char* address : {"file:///etc/passwd", "--help", "https://torva.example/a;b"}) {
+        openURL(address);
+        game.settle();
+        game.press("はい");
+    }
+    EXPECT_THAT(device::takeOpenedUrls(), ElementsAre("https://torva.example/a;b"));
+}
+
+TEST_F(Widgets, RefusedBoxContentsShowTheErrorAndNoList) {
+    game.refuse(2101, "期間外です");
+    showBoxContents(game.root(), 1);
+    game.settle();
+    EXPECT_THAT(game.texts(), ElementsAre("期間外です"));
+}
+
+TEST_F(Widgets, TheLoadingViewCallsBackOnce) {
+    const LoadingView view = newLoadingView(game.root(), "", [this] { ++calls; });
+    view.updateGauge(5, 5);
+    view.updateGauge(6, 5);
+    view.closeFunc();
+    game.wait(3000);
+    EXPECT_EQ(calls, 1);
+}
+
+TEST_F(Widgets, ACostIsConfirmedOnlyWhenItCanBePaid) {
+    for (const double shortfall : {1, 0}) {
+        const auto cost = static_cast<int>(itemCount(ITEM_NO_COIN) + shortfall);
+        const CheckWindow window = costCheckWindow(game.root(), ITEM_NO_COIN, cost, "?", [this](int) { ++calls; });
+        game.settle();
+        game.press("はい");
+        EXPECT_EQ(calls, 1 - shortfall);
+        window.remove();
+    }
+}
+
+TEST_F(Widgets, TypedTextIsCutAtItsCapInCharacters) {
+    std::string typed;
+    textField(game.root(), {.cap = 3}, [&](const std::string& text) { typed = text; });
+    game.settle();
+    game.type("アイウエオ");
+    game.key("enter");
+    game.settle();
+    EXPECT_EQ(typed, "アイウ");
+}
+
+TEST_F(Widgets, CountdownsShowOnlyTheFieldsThatCount) {
+    EXPECT_EQ(makeCountDown(59), "00:59");
+    EXPECT_EQ(makeCountDown(3725), "01:02:05");
+    EXPECT_EQ(makeCountDown(90061), "1日01:01:01");
+}
+
+TEST(ItemDetails, AMastersExpressionIsNoFormat) {
+    EXPECT_EQ(withLevel("10+%d*2", 3), "10+3*2");
+    EXPECT_EQ(withLevel("%n%s{}", 3), "3%s{}");
+}
+
+} // namespace
+} // namespace torva
