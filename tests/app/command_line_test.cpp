@@ -26,8 +26,9 @@ TEST(CommandLine, WhatStopsTheStartIsToldInOneLine) {
     };
     const std::string program = disk::assetsFolder().parent_path() / "torva";
     for (const auto& [options, advice] : cases) {
-        const std::string command = fmt::format(
-            "cd '{}' && env -u DISPLAY -u WAYLAND_DISPLAY -u XDG_RUNTIME_DIR timeout 60 '{}' {} 2>errors", folder, program, options);
+        const std::string command =
+            fmt::format("cd '{}' && env -u DISPLAY -u WAYLAND_DISPLAY -u XDG_RUNTIME_DIR timeout 60 '{}' {} 2>errors",
+                        folder, program, options);
         EXPECT_NE(std::system(command.c_str()), 0) << options;
         const std::string errors = disk::read(folder + "/errors").value_or("");
         EXPECT_THAT(errors, HasSubstr(advice));

@@ -65,8 +65,8 @@ TEST(Sorting, OnlyAGroupWithAnEntryOffFilters) {
 }
 
 TEST(Arithmetic, EvaluatesSumsAndNothingElse) {
-    const std::pair<std::string, double> cases[] = {
-        {"1+2*3", 7}, {"(1+2)*-3", -9}, {"2^3^2", 512}, {"quit()", 0}, {"1+", 0}, {std::string(100'000, '('), 0}};
+    const std::pair<std::string, double> cases[] = {{"1+2*3", 7},  {"(1+2)*-3", -9}, {"2^3^2", 512},
+                                                    {"quit()", 0}, {"1+", 0},        {std::string(100'000, '('), 0}};
     for (const auto& [expression, value] : cases)
         EXPECT_EQ(getMathsValue(expression), value) << expression.substr(0, 20);
 }

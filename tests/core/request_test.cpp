@@ -58,8 +58,8 @@ TEST_F(RequestLayer, PostsTheEscapedStringWithTheAccountOnceThereIsOne) {
     ask(Request{200}.text("name", "ア b\n"));
     UID().reset();
     ask();
-    EXPECT_THAT(takeForms(), ElementsAre("reqcode%40200%26name%40%E3%82%A2+b%0D%0A%26uid%407%26language%40jp=7",
-                                         "reqcode%40300"));
+    EXPECT_THAT(takeForms(),
+                ElementsAre("reqcode%40200%26name%40%E3%82%A2+b%0D%0A%26uid%407%26language%40jp=7", "reqcode%40300"));
     EXPECT_EQ(replies, 2);
 }
 

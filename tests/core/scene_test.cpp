@@ -1,11 +1,11 @@
 #include "core/gate.hpp"
 #include "core/layers.hpp"
+#include "core/request.hpp"
 #include "core/settings.hpp"
 #include "platform/device.hpp"
 #include "platform/tween.hpp"
 #include "scenes/common/loading_scene.hpp"
 #include "tests/support/game.hpp"
-#include "core/request.hpp"
 #include "toolkit/button.hpp"
 
 namespace torva {
@@ -38,7 +38,9 @@ TEST(SceneSwitch, ThePlainFadeFrameByFrame) {
         game.step();
         EXPECT_NEAR(gm().fade().opacity(), opacity, 1e-6) << "frame " << frame;
         EXPECT_EQ(game.scene(), frame < 8 ? "blank" : "plain") << "frame " << frame;
-        if (frame++ == 4) EXPECT_FALSE(gm().setView("blank"));
+        if (frame++ == 4) {
+            EXPECT_FALSE(gm().setView("blank"));
+        }
     }
     game.step();
     EXPECT_FALSE(gm().switching());
@@ -47,7 +49,8 @@ TEST(SceneSwitch, ThePlainFadeFrameByFrame) {
 TEST(SceneSwitch, EveryEffectEndsOnAUsableScene) {
     Game game;
     gm().add<Plain>("plain");
-    for (const char* effect : {"left", "right", "up", "down", "downup", "mosaic", "sfc", "radialWipe", "iris", "slash"}) {
+    for (const char* effect :
+         {"left", "right", "up", "down", "downup", "mosaic", "sfc", "radialWipe", "iris", "slash"}) {
         SCOPED_TRACE(effect);
         ASSERT_TRUE(gm().setView("plain", {}, effect));
         game.wait(4000);

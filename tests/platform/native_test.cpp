@@ -89,7 +89,8 @@ TEST_F(Native, AnAlertKeepsInputFromTheGameUntilAButtonIsChosen) {
 
 TEST_F(Native, AScrollWidgetFollowsADragAndSpringsBackAtItsEnd) {
     const ScrollWidget widget =
-        newScrollWidget(stage(), {.size = {200, 100}, .axis = ScrollAxis::Horizontal, .length = 300}).at(screen::center);
+        newScrollWidget(stage(), {.size = {200, 100}, .axis = ScrollAxis::Horizontal, .length = 300})
+            .at(screen::center);
     int taps = 0;
     newRect(widget.content(), 300, 100).anchored(anchor::topLeft).onTap([&](const TapEvent&) { return ++taps, true; });
 
@@ -139,7 +140,8 @@ TEST_P(Store, KeepsAPurchaseAcrossRestartsUntilItIsSettled) {
     buy("キャンセル");
     buy("後で支払う");
     step(330);
-    ASSERT_THAT(heard, ElementsAre(is(store::State::Cancelled), is(store::State::Pending), is(store::State::Purchased)));
+    ASSERT_THAT(heard,
+                ElementsAre(is(store::State::Cancelled), is(store::State::Pending), is(store::State::Purchased)));
     const store::Transaction purchase = heard.back();
     EXPECT_EQ(receipt::read(purchase.receipt).value().productIdentifier, "crystals");
 

@@ -28,8 +28,8 @@ inline std::string zipArchive(const std::vector<std::pair<std::string, std::stri
     std::string directory;
     for (const auto& [name, content] : entries) {
         const std::string description = number(10, 2) + number(0, 8) + number(checksum(content), 4) +
-                                        number(content.size(), 4) + number(content.size(), 4) +
-                                        number(name.size(), 2) + number(0, 2);
+                                        number(content.size(), 4) + number(content.size(), 4) + number(name.size(), 2) +
+                                        number(0, 2);
         directory += "PK\1\2" + number(10, 2) + description + number(0, 10) + number(files.size(), 4) + name;
         files += "PK\3\4" + description + name + content;
     }

@@ -1,4 +1,6 @@
+#include "core/settings.hpp"
 #include "platform/device.hpp"
+#include "platform/tween.hpp"
 #include "tests/support/game.hpp"
 #include "toolkit/button.hpp"
 #include "toolkit/content_list.hpp"
@@ -11,8 +13,6 @@
 #include "toolkit/press.hpp"
 #include "toolkit/scroll_view.hpp"
 #include "toolkit/text_entry.hpp"
-#include "core/settings.hpp"
-#include "platform/tween.hpp"
 
 namespace torva {
 namespace {

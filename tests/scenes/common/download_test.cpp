@@ -1,7 +1,7 @@
+#include "core/saved_files.hpp"
 #include "localserver/frame/answer.hpp"
 #include "localserver/frame/http_endpoint.hpp"
 #include "localserver/frame/registry.hpp"
-#include "core/saved_files.hpp"
 #include "scenes/common/download/downloader.hpp"
 #include "tests/support/game.hpp"
 #include "tests/support/zip_archive.hpp"
