@@ -119,11 +119,10 @@ TEST_F(Widgets, TheLoadingViewCallsBackOnce) {
 TEST_F(Widgets, ACostIsConfirmedOnlyWhenItCanBePaid) {
     for (const double shortfall : {1, 0}) {
         const auto cost = static_cast<int>(itemCount(ITEM_NO_COIN) + shortfall);
-        const CheckWindow window = costCheckWindow(game.root(), ITEM_NO_COIN, cost, "?", [this](int) { ++calls; });
+        costCheckWindow(game.root(), ITEM_NO_COIN, cost, "?", [this](int) { ++calls; });
         game.settle();
-        game.press("はい");
+        game.press(shortfall > 0 ? "閉じる" : "はい");
         EXPECT_EQ(calls, 1 - shortfall);
-        window.remove();
     }
 }
 
