@@ -26,7 +26,12 @@ void setHints(GlWindow::Kind kind) {
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
 }
 
-/// Without a display SDL settles for a driver that shows nothing.
+/// Asked before SDL looks for one, since the libraries that it tries write their own complaints.
+bool displayIsNamed() {
+    return std::getenv("DISPLAY") || std::getenv("WAYLAND_DISPLAY") || SDL_GetHint(SDL_HINT_VIDEODRIVER);
+}
+
+/// When the display does not answer SDL settles for a driver that shows nothing.
 bool fellBackToNoDisplay() {
     const std::string_view driver = SDL_GetCurrentVideoDriver();
     return (driver == "offscreen" || driver == "dummy") && !SDL_GetHint(SDL_HINT_VIDEODRIVER);
@@ -67,9 +72,10 @@ GlWindow::~GlWindow() {
 
 std::optional<std::string> GlWindow::open(Kind kind, const std::string& title) {
     setHints(kind);
+    if (!displayIsNamed()) return "no display was found";
     videoStarted_ = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
     if (!videoStarted_) return SDL_GetError();
-    if (fellBackToNoDisplay()) return "no display was found";
+    if (fellBackToNoDisplay()) return "the display does not answer";
 
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
