@@ -61,7 +61,7 @@ private:
 
 protected:
     Game game{{.handlers = [this](server::Registry& registry) {
-        registry.handle(101, [this](server::Call&) { return list(); });
+        registry.handle(101, [this](server::Call&) { return list(); }, {.key = "conditions"});
     }}};
     int completions = 0;
 };
