@@ -13,24 +13,31 @@ namespace {
 constexpr Color plateColor = grey(0.2);
 constexpr double entryStep = 80;
 constexpr double entryStagger = 100;
+constexpr double flashTime = 300;
+constexpr double tagY = -22;
 constexpr double footY = 110;
 
 void addEntry(Group parent, const ResultEntry& entry, Point position, int index) {
     const Group cell = newGroup(parent).at(position);
-    const Image image = setImage(cell, entry.image).sized(60, 60);
+    const Image image = setImage(cell, entry.image).sized(resultEntrySize, resultEntrySize);
     if (!entry.quantity.empty())
         newText(cell, entry.quantity, {.size = 15, .outline = outlineFull}).at(20, 20).fitWidth(58);
     newRect(cell, 60, 15).at(0, 40).filled(plateColor);
     newText(cell, entry.name, {.size = 10, .color = white}).at(0, 40).fitWidth(58);
+    const Text tag = entry.tag.empty() ? Text() : newText(cell, entry.tag, {.size = 10, .outline = outlineFull});
+    tag.setY(tagY);
+    if (entry.adorn) entry.adorn(cell);
 
     const double delay = entryStagger * index;
-    after(image, delay, [image] { image.flash(); });
-    tween::from(cell, {.time = 800,
-                       .delay = delay,
-                       .y = position.y + 5,
-                       .alpha = 0,
-                       .easing = Easing::OutCubic,
-                       .onComplete = [image] { repeatMotionB(image, 1500, {.y = 3}); }});
+    after(image, delay, [image] { image.flash(flashTime); });
+    if (entry.onFlashed) after(image, delay + flashTime, entry.onFlashed);
+    const auto bob = [image, tag] {
+        repeatMotionB(image, 1500, {.y = 3});
+        repeatMotionB(tag, 1500, {.y = tagY + 3});
+    };
+    tween::from(
+        cell,
+        {.time = 800, .delay = delay, .y = position.y + 5, .alpha = 0, .easing = Easing::OutCubic, .onComplete = bob});
 }
 
 void addGrid(Group window, const std::vector<ResultEntry>& entries, int columns) {
@@ -59,10 +66,10 @@ ResultFrame openResultFrame() {
     return window;
 }
 
-void ResultFrame::addTitle(std::string_view title) const {
+void ResultFrame::addTitle(std::string_view title, double size, double y) const {
     const Group group = newGroup(*this).at(0, -110);
     setImage(group, "image/ui/victory_base.png").blended(Blend::Add);
-    newText(group, title, {.size = 30, .outline = rgb(100, 100, 100)}).at(0, -15);
+    newText(group, title, {.size = size, .outline = rgb(100, 100, 100)}).at(0, y);
     tween::from(group, {.time = 1200, .y = group.y() + 10, .alpha = 0, .easing = Easing::OutCubic});
 }
 

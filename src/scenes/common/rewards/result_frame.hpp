@@ -12,7 +12,13 @@ struct ResultEntry {
     std::string image;
     std::string name;
     std::string quantity; ///< Not shown when empty.
+    std::string tag;      ///< A word over the top of the picture, which moves with it.
+    /// Draws more into the entry, whose origin is the picture's centre.
+    std::function<void(Group cell)> adorn;
+    Action onFlashed;
 };
+
+inline constexpr double resultEntrySize = 60;
 
 struct ResultEntryLayout {
     double rowShift = 0; ///< Of a single row.
@@ -25,7 +31,7 @@ class ResultFrame : public Chainable<ResultFrame, Group> {
 public:
     using Chainable::Chainable;
 
-    void addTitle(std::string_view title) const;
+    void addTitle(std::string_view title, double size = 30, double y = -15) const;
     void addEntries(const std::vector<ResultEntry>& entries, const ResultEntryLayout& layout = {}) const;
     /// `onConfirm` runs once, at the press, while the window still fades.
     void addConfirmButton(Action onConfirm) const;
