@@ -1,6 +1,7 @@
 // What the display tree costs over bare GL, and how well a busy screen is batched.
 
 #include "base/disk.hpp"
+#include "bench/stopwatch.hpp"
 #include "platform/display.hpp"
 #include "platform/render/gl_texture.hpp"
 #include "platform/render/program.hpp"
@@ -8,7 +9,6 @@
 
 #include <GLES3/gl3.h>
 #include <benchmark/benchmark.h>
-#include <chrono>
 #include <fmt/format.h>
 
 namespace torva {
@@ -88,13 +88,6 @@ private:
     GLuint buffers_[2]{};
     std::vector<float> vertices_;
 };
-
-template <class Work>
-double millisecondsOf(Work work) {
-    const auto start = std::chrono::steady_clock::now();
-    work();
-    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
-}
 
 /// The two take turns frame by frame, so that a busy machine slows both alike.
 void movingSprites(benchmark::State& state) {

@@ -32,11 +32,11 @@ public:
 private:
     void paintChara() {
         addPicture(charaPicture());
+        addBadge("frame", isAvatar(record_) ? 2 : 3, anchor::bottomLeft, {-23, 23});
         addBreakMarks({-25, -12});
         if (const Record vehicle = record_["class"].orElse(record_["class_type"]); vehicle.present())
             addImage(classIconPath(vehicle)).sized(20, 20).at(-20, -20);
         addLevelLine(addRankMarks());
-        addBadge("frame", isAvatar(record_) ? 2 : 3, anchor::bottomLeft, {-23, 23});
     }
 
     void paintFairy() {
@@ -102,11 +102,11 @@ private:
 
     void addLevelLine(int cap) {
         if (record_["level"].absent()) return;
-        double right = 25;
+        double right = 21;
         const auto prepend = [&](std::string_view text, double size) {
             right -= newText(layer_, text, {.size = size, .outline = outlineFull})
                          .anchored(anchor::right)
-                         .at(right, -18)
+                         .at(right, -17)
                          .getWidth();
         };
         prepend(fmt::format("/{}", cap), 5);

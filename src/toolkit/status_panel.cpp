@@ -88,8 +88,8 @@ private:
         addStatusLines(false);
         const Text slash = label("/", 9, rightOf(addLevel()));
         label(std::to_string(levelCap(rank)), 9, rightOf(slash)).filled(colorOf(options_.rankUp.present()));
-        label("【妖精言語】", 9, {-10, 80});
-        label(record_["fairy_lang"].text(), 9, {40, 80});
+        label("【妖精言語】", 9, {-10, 84});
+        label(record_["fairy_lang"].text(), 9, {40, 84});
     }
 
     void addFairy() {
@@ -115,7 +115,7 @@ private:
         }
         addStatusLines(true);
         const Record type = _getMaster("equip_type_master", record_["equip_type"]);
-        label(type["equip_genre"].text(), 8, rightOf(label("【種別】", 8, {-10, 80}), 7));
+        label(type["equip_genre"].text(), 8, rightOf(label("【種別】", 8, {-10, 84}), 7));
     }
 
     void addUnitName() {
@@ -149,14 +149,14 @@ private:
 
     void addStatusLines(bool missingToo) {
         if (options_.statusHide) return;
-        constexpr int linesPerColumn = 4;
+        constexpr int linesPerColumn = 5;
         int shown = 0;
         for (const StatusType& status : getStatusType(StatusGroup::Unit)) {
             if (!missingToo && statusesOf(record_)[status.type].absent()) continue;
-            const Point left{-5 + shown / linesPerColumn * 50.0, 36 + shown % linesPerColumn * 11.0};
+            const Point left{-5 + shown / linesPerColumn * 50.0, 35 + shown % linesPerColumn * 9.5};
             const auto [value, color] = previewOf(status.type);
-            label(status.miniName + ":", 9, left).fitWidth(14);
-            label(formatNumber(std::floor(value)), 9, left + Point{15, 0}).fitWidth(30).filled(color);
+            label(status.miniName + ":", 8, left).fitWidth(14);
+            label(formatNumber(std::floor(value)), 8, left + Point{15, 0}).fitWidth(30).filled(color);
             ++shown;
         }
     }

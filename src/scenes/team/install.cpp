@@ -1,6 +1,9 @@
 #include "scenes/team/install.hpp"
 
+#include "core/layers.hpp"
+#include "scenes/common/global_menu/menu_windows.hpp"
 #include "scenes/common/units/chara_popup.hpp"
+#include "scenes/common/units/select_menu/select_menu.hpp"
 #include "scenes/common/units/skill_views.hpp"
 
 namespace torva::team {
@@ -8,6 +11,8 @@ namespace torva::team {
 void install() {
     upcalls<UnitPopups>().charaInfoStatus = charaInfoStatus;
     upcalls<UnitPopups>().skillStatusWindow = skillStatusWindow;
+    // The way back is the side menu's button, which the head bar has set.
+    upcalls<BagWindows>().openItemList = [](const Action&) { makeSelectMenu(layers().camera, SelectList::Item); };
 }
 
 } // namespace torva::team

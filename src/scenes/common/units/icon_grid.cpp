@@ -22,6 +22,7 @@ public:
         const int rows = (count + shape.columns - 1) / shape.columns;
         // The scroll view takes its range from the content's height, which the few living cells do not give.
         newRect(content, 1, shape.topMargin + rows * shape.pitch.height).anchored(anchor::top).filled(transparent);
+        underlay = newGroup(content);
         cellLayer_ = newGroup(content);
         overlay = newGroup(content);
         view = sc::set({.group = content, .maskGroup = root, .controlRect = shape.area, .scroll = shape.scroll});
@@ -57,6 +58,7 @@ public:
     }
 
     std::map<int, Group> cells;
+    Group underlay;
     Group overlay;
     ScrollView view;
 
@@ -93,6 +95,11 @@ void IconGrid::forEachCell(const DrawGridCell& visit) const {
 
 void IconGrid::redraw() const {
     if (auto* state = attached<GridState>()) state->redraw();
+}
+
+Group IconGrid::underlay() const {
+    const auto* state = attached<GridState>();
+    return state ? state->underlay : Group();
 }
 
 Group IconGrid::overlay() const {

@@ -30,7 +30,8 @@ public:
     /// Draws the cells in sight again, without moving.
     void redraw() const;
 
-    /// What scrolls with the cells and lies in front of them, and where a cell stands in it.
+    /// What scrolls with the cells, behind and in front of them, and where a cell stands in both.
+    [[nodiscard]] Group underlay() const;
     [[nodiscard]] Group overlay() const;
     [[nodiscard]] Point cellPosition(int index) const;
 

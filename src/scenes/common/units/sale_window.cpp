@@ -83,6 +83,22 @@ private:
 
 } // namespace
 
+bool SaleChoice::contains(const Record& unit) const {
+    return std::ranges::find(units_, unitId(unit), unitId) != units_.end();
+}
+
+void SaleChoice::toggle(const Record& unit) {
+    if (refuseIfLocked(unit)) return;
+    if (const auto marked = std::ranges::find(units_, unitId(unit), unitId); marked != units_.end())
+        units_.erase(marked);
+    else
+        units_.push_back(unit);
+}
+
+void SaleChoice::dropLocked() {
+    std::erase_if(units_, isLocked);
+}
+
 SaleTotals saleTotals(Holding holding, const std::vector<Record>& units) {
     const bool boosters = holding == Holding::Fairy;
     SaleTotals totals;

@@ -4,6 +4,22 @@
 
 namespace torva {
 
+/// The units that the player has marked for a sale, in that order.
+class SaleChoice {
+public:
+    [[nodiscard]] const std::vector<Record>& units() const { return units_; }
+    [[nodiscard]] bool empty() const { return units_.empty(); }
+    [[nodiscard]] bool contains(const Record& unit) const;
+
+    /// A locked unit is refused with a toast.
+    void toggle(const Record& unit);
+    void dropLocked();
+    void clear() { units_.clear(); }
+
+private:
+    std::vector<Record> units_;
+};
+
 struct SaleTotals {
     double coins = 0;
     double exclusiveCoins = 0; ///< What equipment made for one character brings.

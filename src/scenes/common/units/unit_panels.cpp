@@ -15,7 +15,7 @@ namespace torva {
 namespace {
 
 constexpr Color headerColor = rgb(255, 230, 60);
-constexpr Color panelFill = black.withAlpha(0.55);
+constexpr Color panelFill = black.withAlpha(0.65);
 constexpr double areaBottom = 155;
 constexpr double footY = 135;
 constexpr double nameBarHeight = 18;
@@ -46,8 +46,8 @@ public:
 
     /// Goes over the picture that the caller has drawn.
     void build(std::string_view name) {
-        nameBar_ = newGroup(root_).at(0, areaTop_ - 2 - nameBarHeight / 2).shown(!isAvatar(record_));
-        newRect(nameBar_, width_, nameBarHeight).filled(panelFill);
+        nameBar_ = newGroup(root_).at(0, areaTop_ - nameBarHeight / 2).shown(!isAvatar(record_));
+        newRect(nameBar_, width_, nameBarHeight).filled(black.withAlpha(0.8));
         newLabel(nameBar_, name, 11, {left(), 0}).fitWidth(subject_ == Subject::Chara ? 90 : width_ - 2 * margin);
         newRect(root_, width_, areaBottom - areaTop_).anchored(anchor::top).at(0, areaTop_).filled(panelFill);
         page_ = newGroup(root_);
@@ -96,7 +96,7 @@ private:
     /// Takes up that much height, and gives its middle.
     double advance(double height) { return (y_ += height) - height / 2; }
 
-    Text addHeader(std::string_view text) { return newLabel(page_, text, 8, {left() - 3, advance(12)}, headerColor); }
+    Text addHeader(std::string_view text) { return newLabel(page_, text, 8, {left() - 3, advance(11)}, headerColor); }
 
     void addStatus() {
         addHeader("【ステータス】");
@@ -112,7 +112,7 @@ private:
                        .bonus = bonus,
                        .bonusBelow = true})
             .at(left(), y_);
-        advance(rowHeight * std::min<double>(types.size(), 5) + 1);
+        advance(rowHeight * std::min<double>(types.size(), 5));
         if (isChara && !power_.alive())
             power_ = newText(nameBar_, "戦闘力:" + record_["fp"].text("0"), {.size = 9, .color = rgb(0, 255, 255)})
                          .anchored(anchor::right)
@@ -139,7 +139,7 @@ private:
     void addSkills(std::initializer_list<Record> lists, double size) {
         if (std::ranges::all_of(lists, &Record::empty)) return;
         addHeader("【スキル】");
-        const Group row = newGroup(page_).at(left(), advance(size + 2));
+        const Group row = newGroup(page_).at(left(), advance(size + 1));
         for (const Record& skills : lists)
             for (const Record& skill : skills.valuesByKey()) {
                 const double x = size / 2 + (size + 4) * row.childCount();
@@ -156,7 +156,7 @@ private:
 
     void addMaterials() {
         addHeader("【必要素材】");
-        const Group row = newGroup(page_).at(left(), advance(48) - 5);
+        const Group row = newGroup(page_).at(left(), advance(46) - 5);
         for (const Record& material : master_["materials"].valuesByKey()) {
             const double x = 19 + 41.0 * row.childCount();
             newIcon(row, material[1], IconKind::Item, {.showInfo = true, .costNum = material[2].number()})

@@ -129,7 +129,7 @@ private:
         grid_ = newIconGrid(listHost_, shape, static_cast<int>(entries_.size()),
                             [this](Group cell, int index) { drawCell(cell, index); });
         mark_ = newGroup(grid_.overlay()).hidden().named("selectionMark");
-        setImage(mark_, "image/ui/frame_select.png").sized(58, 58);
+        frame_ = setImage(grid_.underlay(), "image/ui/frame_select.png").sized(61, 61).hidden();
         newParticle(mark_, "image/effect/select/select.json", "image/effect/select/select.png").withScale(0.6);
 
         if (entries_.empty())
@@ -163,6 +163,7 @@ private:
         const Record record = isNowEquip(index) ? entries_[index] : current(entries_[index]);
         const bool same = std::exchange(selectedId_, unitId(record)) == unitId(record);
         mark_.shown(true).at(grid_.cellPosition(index));
+        frame_.shown(true).at(mark_.position());
         parts.infoGroup.removeChildren();
         options_.pushFunc({.pane = parts.infoGroup,
                            .record = record,
@@ -189,6 +190,7 @@ private:
     Group listHost_;
     IconGrid grid_;
     Group mark_;
+    Image frame_;
 };
 
 } // namespace
