@@ -33,9 +33,11 @@ public:
         : panel_(newGroup(parent)), record_(std::move(record)), options_(options) {}
 
     Group show(IconKind kind) {
+        // A character's marks reach beyond its icon, and must stay clear of the name.
+        const bool marked = kind == IconKind::Chara;
         newIcon(panel_, record_["no"], kind, {.record = record_, .charaHide = true, .lockHide = true})
-            .at(picturePosition)
-            .scaledBy(1.5);
+            .at(picturePosition + (marked ? Point{2, 4} : Point{}))
+            .scaledBy(marked ? 1.3 : 1.5);
         addInfoGroup();
         switch (kind) {
         case IconKind::Chara: addChara(); break;

@@ -6,6 +6,7 @@
 #include "scenes/common/global_menu/global_menu.hpp"
 #include "scenes/common/rewards/item_box.hpp"
 #include "scenes/common/rewards/result_windows.hpp"
+#include "scenes/common/rewards/reward_window.hpp"
 #include "scenes/common/units/owned_units.hpp"
 #include "scenes/common/units/sale_window.hpp"
 #include "scenes/common/units/unit_panels.hpp"
@@ -132,7 +133,7 @@ private:
     void unpack(int boxNo) {
         requestBoxOpening(picker_, boxNo, BoxAmount::One, onSuccess([this, boxNo](const Reply& reply) {
                               if (reply["equipstatus"].empty())
-                                  makeEquipWindow(picker_, reply["box_drop"], {.text = "獲得"});
+                                  makeRewardWindow(picker_, reply["box_drop"]);
                               else
                                   makeEquipWindow(picker_, reply["equipstatus"], {.text = "獲得"});
                               rebuild(itemCount(boxNo) > 0 ? UnitPicker::Select::Nothing : UnitPicker::Select::First);
