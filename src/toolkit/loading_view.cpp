@@ -81,7 +81,7 @@ private:
         // As low as it can stand and still be read.
         plate.at(screen::centerX, screen::height - plate.getHeight() / 2);
         tween::from(plate, {.time = 400, .yScale = 0.1 * plate.yScale(), .alpha = 0, .easing = Easing::OutCubic});
-        const Text tip = addText(getTipsText().front(), 11, plate.y() + 5);
+        const Text tip = addText(getTipsText().front(), 11, plate.y());
         every(tip, 4000, [tip, tips = getTipsText()] {
             tip.setText(tips[chance().index(tips.size())]);
             tween::from(tip, {.time = 200, .alpha = 0});
