@@ -51,6 +51,10 @@ Answer finishBattle(Call& call, BattleKind kind) {
     reply.set("chara_no", sortie->stage["chara_no"]);
     if (const BattleHost host = hostOf(call, kind); host.onResult) host.onResult(player, *sortie, outcome, reply);
     reply.set("new_items", player.changedStacks());
+    // A character's stage has no result window, at whose closing the client would file the grown members.
+    if (kind == BattleKind::Chara)
+        for (const Record& member : reply["level_up_chara"].values())
+            reply.child("new_items").push(member);
     return reply;
 }
 

@@ -1,7 +1,12 @@
 #include "scenes/battle/install.hpp"
 
+#include "core/scene_manager.hpp"
+#include "scenes/battle/battle_scene.hpp"
+
 namespace torva::battle {
 
-void install() {}
+void install() {
+    gm().add<BattleScene>("mode_battle");
+}
 
 } // namespace torva::battle

@@ -32,8 +32,9 @@ public:
 
     void draw(std::string_view usualKind) {
         const std::string kind = sheet_.recipe.text("kind", usualKind);
-        const double scale = sheet_.area().height / height;
-        sheet_.at(0, 0, scale, scale, 0, [&] {
+        const double zoom = sheet_.recipe.number("zoom", 1);
+        const double scale = zoom * sheet_.area().height / height;
+        sheet_.at(sheet_.area().width * (1 - zoom) / 2, sheet_.area().height * (1 - zoom), scale, scale, 0, [&] {
             if (kind == "grid") return grid();
             if (kind == "hangar" || kind == "room") return interior(kind == "room");
             if (kind == "map") return map();

@@ -15,7 +15,6 @@ constexpr double defenceThatHalves = 1000;
 constexpr int secondHitFrame = 11;
 constexpr int numberColumns = 3;
 constexpr double numberSpacing = 30;
-constexpr double numberDelayMs = 100;
 
 Luck drawLuck(Field& field, double criticalPercent) {
     return {field.chance(criticalPercent), field.random.between(990, 1010)};
@@ -89,7 +88,7 @@ struct Volley {
         field.presenter().showNumber(target, {.value = amount,
                                               .digits = luck.critical ? criticalDigits : damageDigits,
                                               .offset = {numberSpacing * (index % numberColumns), 0},
-                                              .delayMs = numberDelayMs * index});
+                                              .delayIndex = index});
         if (!notBuffEffect) {
             spendCount(field, target, State::Stone);
             spendCount(field, target, State::Barrier);
