@@ -19,7 +19,10 @@ TEST(BattleEffects, EachCallsBackOnTimeAndLeavesNothingBehind) {
         std::function<void(Action)> play;
     } cases[] = {
         {"raid", 1200, [](Action end) { raidEffect({}, {}, end); }},
-        {"nameless raid", 900, [](Action end) { raidEffect(Record::map({{"monster_name", ""}}), {}, end); }},
+        {"nameless raid", 900,
+         [](Action end) {
+             raidEffect(Record::map({{"monster_name", ""}}), {}, end);
+         }},
         {"arena", 2200, [](Action end) { arenaEffect({}, {}, end); }},
         {"event", 625, [&](Action end) { stageEffectAnim(announcement, end); }},
         {"silent event", 500, [](Action end) { stageEffectAnim(Record::map(), end); }},

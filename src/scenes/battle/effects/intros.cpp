@@ -85,9 +85,8 @@ void arenaEffect(const Record& own, const Record& rival, Action onEnd) {
     const Group root = newBackdrop(plainBackground);
     sound().play("sound/document/se/arena_1.mp3");
     slideIn(newPortraitColumn(root, own["team"], -1), -1, slideMs);
-    slideIn(newPortraitColumn(root, rival["team"], 1), 1, slideMs, [root, onEnd = std::move(onEnd)] {
-        endWith(root, {.time = fadeOutMs, .delay = 1800, .alpha = 0}, onEnd);
-    });
+    slideIn(newPortraitColumn(root, rival["team"], 1), 1, slideMs,
+            [root, onEnd = std::move(onEnd)] { endWith(root, {.time = fadeOutMs, .delay = 1800, .alpha = 0}, onEnd); });
     slideIn(newNamePlate(root, USER_DATA(), own["rank_data"], -1), -1, slideMs);
     slideIn(newNamePlate(root, rival, rival["rank_data"], 1), 1, slideMs, [root] { addStreaks(root, {.scale = 1.5}); });
     tween::from(setImage(root, "image/ui/battle_versus.png"), {.time = slideMs, .scale = 2, .alpha = 0});

@@ -45,7 +45,7 @@ struct FloatingNumber {
     double value = 0;
     Digits digits = damageDigits;
     Point offset;
-    int delayIndex = 0; ///< Tenths of a second before it rises.
+    int delayIndex = 0;       ///< Tenths of a second before it rises.
     bool inUnitLayer = false; ///< Drawn at the unit's place in the layer of all units, not inside the unit.
 };
 

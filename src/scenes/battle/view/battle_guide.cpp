@@ -16,8 +16,8 @@ struct Pointing {
 };
 /// At the first member's HP, auto switch, charge and picture, the order of action and the speed switch.
 constexpr Pointing pointings[] = {
-    {4, {{-140, 130}}},       {6, {{-190, 115}, 110}}, {8, {{-115, 115}, 110}},
-    {10, {{-190, 75}, 110}},  {12, {{230, -25}}},      {14, {{-205, 115}, 250, FingerFlip::Horizontal}},
+    {4, {{-140, 130}}},      {6, {{-190, 115}, 110}}, {8, {{-115, 115}, 110}},
+    {10, {{-190, 75}, 110}}, {12, {{230, -25}}},      {14, {{-205, 115}, 250, FingerFlip::Horizontal}},
 };
 
 std::vector<GuideStep> firstBattleSteps() {

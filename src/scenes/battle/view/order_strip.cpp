@@ -39,7 +39,8 @@ void OrderStrip::fadeIn(std::span<const OrderEntry> order, Done done) const {
     const Gathering fades(std::move(done));
     double delay = 0;
     for (const Node& icon : icons_.children())
-        tween::from(icon, {.time = 100, .delay = delay += 20, .alpha = 0, .tag = battleTag, .onComplete = fades.part()});
+        tween::from(icon,
+                    {.time = 100, .delay = delay += 20, .alpha = 0, .tag = battleTag, .onComplete = fades.part()});
     fades.close();
 }
 

@@ -21,7 +21,8 @@ void addLine(Group list, const StateLine& line, double top) {
     newParagraph(row, line.description, 10, {-80, 15}, 200).fitHeight(32);
     const TextStyle small{.size = 8, .color = white};
     const Text duration = newText(row, line.duration, small).anchored(anchor::right).at(right, 55);
-    if (!line.count.empty()) newText(row, line.count, small).anchored(anchor::right).at(right - duration.width() - 10, 55);
+    if (!line.count.empty())
+        newText(row, line.count, small).anchored(anchor::right).at(right - duration.width() - 10, 55);
 }
 
 } // namespace

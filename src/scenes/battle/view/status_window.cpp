@@ -57,8 +57,8 @@ void addSkills(Group popup, const Unit& unit) {
 } // namespace
 
 Group openStatusWindow(const Unit& unit) {
-    const Popup popup =
-        makePopupWindow({.position = screen::center, .width = 500, .height = 300, .closeMode = CloseMode::CornerButton});
+    const Popup popup = makePopupWindow(
+        {.position = screen::center, .width = 500, .height = 300, .closeMode = CloseMode::CornerButton});
     addColumn(popup, -230, "ステータス", StatusGroup::Unit, unit.status);
     addColumn(popup, -85, "異常状態耐性", StatusGroup::Ailment, unit.abnormalResist);
     addSkills(popup, unit);

@@ -71,9 +71,9 @@ void UnitFigure::flash(double ms, Done done) const {
 
 void UnitFigure::flicker() {
     flicker_.cancel();
-    flicker_ = tween::to(
-        image_.withAlpha(1),
-        {.time = 100, .alpha = 0, .easing = Easing::ContinuousLoop, .iterations = 2, .tag = battleTag});
+    flicker_ =
+        tween::to(image_.withAlpha(1),
+                  {.time = 100, .alpha = 0, .easing = Easing::ContinuousLoop, .iterations = 2, .tag = battleTag});
 }
 
 void UnitFigure::moveToRow(bool animated, Done done) const {
