@@ -1,14 +1,21 @@
 #include "localserver/features.hpp"
 #include "localserver/gacha/boxes.hpp"
+#include "localserver/gacha/gachas.hpp"
 
 namespace torva::server {
 namespace {
 
-enum class GachaCode { OpenBoxes = 2100, BoxContents };
+enum class GachaCode { List = 1100, Roll, Rates, TimeWindow, Lineup, OpenBoxes = 2100, BoxContents };
 
 } // namespace
 
 void installGacha(Registry& registry) {
+    registry.handle(GachaCode::List, gacha::listGachas);
+    registry.handle(GachaCode::Roll, gacha::roll);
+    registry.handle(GachaCode::Rates, gacha::listRates);
+    registry.handle(GachaCode::TimeWindow, gacha::tellTimeWindow);
+    registry.handle(GachaCode::Lineup, gacha::listLineup);
+    registry.handle(GachaCode::Lineup, gacha::describeFeaturedUnit, {.key = "charaType"});
     registry.handle(GachaCode::OpenBoxes, gacha::openBoxes);
     registry.handle(GachaCode::BoxContents, gacha::listBoxContents);
 }

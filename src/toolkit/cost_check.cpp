@@ -11,12 +11,6 @@
 namespace torva {
 namespace {
 
-double spendable(int itemNo) {
-    if (itemNo != ITEM_NO_DIA_FREE) return itemCount(itemNo);
-    SetUserData();
-    return USER_DATA()["totalDia"].number();
-}
-
 Image addImageOfHeight(Group parent, std::string_view path, double height) {
     const Image image = setImage(parent, path);
     return image.height() > 0 ? image.withScale(height / image.height()) : image;
@@ -26,7 +20,7 @@ class CostCheck {
 public:
     CostCheck(CheckWindow window, Owner owner, int itemNo, int cost, std::function<void(int)> onConfirm,
               CostCheckOptions options)
-        : window_(window), owner_(std::move(owner)), itemNo_(itemNo), cost_(cost), owned_(spendable(itemNo)),
+        : window_(window), owner_(std::move(owner)), itemNo_(itemNo), cost_(cost), owned_(spendableCount(itemNo)),
           stamina_(itemCount(ITEM_STAMINA)), onConfirm_(std::move(onConfirm)), options_(std::move(options)) {}
 
     void open(std::string_view message) {
@@ -120,6 +114,12 @@ private:
 };
 
 } // namespace
+
+double spendableCount(int itemNo) {
+    if (itemNo != ITEM_NO_DIA_FREE) return itemCount(itemNo);
+    SetUserData();
+    return USER_DATA()["totalDia"].number();
+}
 
 CheckWindow costCheckWindow(Owner owner, int itemNo, int cost, std::string_view message,
                             std::function<void(int cost)> onConfirm, CostCheckOptions options) {

@@ -14,7 +14,10 @@ struct CostCheckOptions {
     Action cancelFunc; ///< Runs after "いいえ" alone.
 };
 
-/// Asks before an item is spent, and refuses when too little is owned. Free crystals count together with paid ones.
+/// What the player can pay in that item. Free crystals count together with paid ones.
+[[nodiscard]] double spendableCount(int itemNo);
+
+/// Asks before an item is spent, and refuses when too little is owned.
 CheckWindow costCheckWindow(Owner owner, int itemNo, int cost, std::string_view message,
                             std::function<void(int cost)> onConfirm, CostCheckOptions options = {});
 

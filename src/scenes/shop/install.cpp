@@ -1,7 +1,12 @@
 #include "scenes/shop/install.hpp"
 
+#include "core/scene_manager.hpp"
+#include "scenes/shop/gacha/gacha_scene.hpp"
+
 namespace torva::shop {
 
-void install() {}
+void install() {
+    gm().add<gacha::GachaScene>("mode_gacha");
+}
 
 } // namespace torva::shop

@@ -1,4 +1,6 @@
 #include "platform/audio.hpp"
+#include "scenes/common/rewards/door_effect.hpp"
+#include "scenes/common/rewards/door_hints.hpp"
 #include "scenes/common/rewards/item_box.hpp"
 #include "scenes/common/rewards/result_windows.hpp"
 #include "scenes/common/rewards/special_reveal.hpp"
@@ -42,6 +44,29 @@ TEST_F(Rewards, SpecialRevealEndsOnceByItselfOrBySkip) {
     game.wait(10000);
     EXPECT_EQ(ends, 2);
     EXPECT_THAT(audio::takePlayed(), Not(Contains(HasSubstr("_Gacha"))));
+}
+
+TEST(DoorHints, NeverPromiseMoreThanWasDrawn) {
+    Random random(1);
+    for (int i = 0; i < 100; ++i) {
+        EXPECT_EQ(drawDoorHints({}, random), DoorHints{});
+        EXPECT_FALSE(drawDoorHints(Record::parse(R"({"maxRare":2})"), random).goldField);
+        const DoorHints best = drawDoorHints(Record::parse(R"({"maxRare":"4","roleRareCnts":{"3":2}})"), random);
+        EXPECT_FALSE(best.ajar);
+        EXPECT_NE(best.colors, DoorColors::Plain);
+    }
+}
+
+TEST_F(Rewards, DoorEffectEndsOnceAndKeepsItsSpeed) {
+    newGachaEffect(game.root(), Record::map({{"maxRare", 3}}), countEnd);
+    game.pressName("gachaSpeed");
+    game.pressName("gachaSpeed");
+    game.pressImage("image/ui/adv/skip.png");
+    EXPECT_EQ(ends, 1);
+    newGachaEffect(game.root(), {}, countEnd);
+    game.wait(3000);
+    EXPECT_EQ(ends, 2);
+    EXPECT_THAT(game.missing(), IsEmpty());
 }
 
 TEST_F(Rewards, BoxesOpenInTurnAndEveryReplyIsFiled) {

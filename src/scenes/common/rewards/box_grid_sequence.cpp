@@ -30,7 +30,7 @@ public:
         : root_(root), stage_(root, opening, std::move(onExit)) {}
 
     void play(const BoxOpening& opening) {
-        skipButton_ = setImage(root_, "image/ui/adv_skip.png").at(210, -130).scaledBy(0.8).withAlpha(0);
+        skipButton_ = newSkipButton(root_, {}, 0.8).at(210, -130).withAlpha(0);
         Push(skipButton_, [this] { skip(); });
         addPanel(opening.message);
         addGrid(opening.drops);
@@ -119,7 +119,7 @@ private:
 
     Group root_;
     BoxStage stage_;
-    Image skipButton_;
+    Button skipButton_;
     Group panel_;
     ScrollWidget scroller_;
     Group grid_;

@@ -4,6 +4,7 @@
 #include "core/sound_player.hpp"
 #include "core/text_table.hpp"
 #include "platform/tween.hpp"
+#include "scenes/common/rewards/presentation.hpp"
 #include "toolkit/button.hpp"
 #include "toolkit/press.hpp"
 
@@ -37,16 +38,6 @@ constexpr Puff puffs[] = {{0.12, {-13, -13}, 2000, 180},
                           {0.12, {13, 13}, 1500, 250},
                           {0.09, {10, -10}, 100, 180},
                           {0.09, {-10, 10}, 1500, 120}};
-
-/// Runs the motions one after the other.
-void playInTurn(Node target, std::vector<Motion> motions) {
-    if (motions.empty()) return;
-    Motion first = std::move(motions.front());
-    motions.erase(motions.begin());
-    first.easing = smooth;
-    first.onComplete = [target, motions] { playInTurn(target, motions); };
-    tween::to(target, std::move(first));
-}
 
 } // namespace
 
@@ -112,9 +103,11 @@ void BoxStage::addBox() {
     const Image ribbon = addPart("boxribbon").at(0, -110);
 
     playInTurn(box_,
-               {{.time = 50, .delay = 50, .rotation = 8}, {.time = 50, .rotation = -8}, {.time = 50, .rotation = 0}});
-    playInTurn(
-        box_, {{.time = 400, .delay = 200, .yScale = 0.4}, {.time = 150, .yScale = 0.6}, {.time = 150, .yScale = 0.5}});
+               {{.time = 50, .delay = 50, .rotation = 8}, {.time = 50, .rotation = -8}, {.time = 50, .rotation = 0}},
+               smooth);
+    playInTurn(box_,
+               {{.time = 400, .delay = 200, .yScale = 0.4}, {.time = 150, .yScale = 0.6}, {.time = 150, .yScale = 0.5}},
+               smooth);
     tween::to(ribbon, {.time = 200, .delay = 600, .alpha = 0, .easing = smooth});
     tween::to(glow, {.time = 200, .delay = 750, .scale = 0.6, .alpha = 1, .easing = smooth});
     const Tween flight =

@@ -16,9 +16,30 @@ Group newPresentationLayer() {
     return layer;
 }
 
-Emitter newFolderParticle(Group parent, std::string_view folder) {
+Group replacePresentation(Group& slot) {
+    slot.remove();
+    slot = newPresentationLayer();
+    tween::protect(slot);
+    return slot;
+}
+
+Button newSkipButton(Group parent, Point right, double scale) {
+    const Button button = makeGeneralButton(parent, "image/ui/adv_skip.png", "スキップ", {.size = 10}).scaledBy(scale);
+    return button.at(right.x - button.getWidth() / 2, right.y);
+}
+
+void playInTurn(Node target, std::vector<Motion> motions, Easing easing) {
+    if (motions.empty()) return;
+    Motion first = std::move(motions.front());
+    motions.erase(motions.begin());
+    if (first.easing == Easing::Linear) first.easing = easing;
+    first.onComplete = [=] { playInTurn(target, motions, easing); };
+    tween::to(target, std::move(first));
+}
+
+Emitter newFolderParticle(Group parent, std::string_view folder, const Record& overrides) {
     return newParticle(parent, fmt::format("image/effect/{}/param.json", folder),
-                       fmt::format("image/effect/{}/texture.png", folder));
+                       fmt::format("image/effect/{}/texture.png", folder), {.emitterParams = overrides});
 }
 
 } // namespace torva

@@ -124,7 +124,7 @@ private:
         setImage(band, "image/ui/gacha_base.png").scaledBy(2.5, 2).at(-30, 0);
         const Text name = newText(band, chara_["name"].text(), {.size = 50, .outline = rgb(21, 145, 245)})
                               .anchored(anchor::bottomLeft)
-                              .at(-400, -135)
+                              .at(-400, -150)
                               .withAlpha(0);
         const auto drift = [name] { tween::to(name, {.time = 8000, .x = 80 - name.getWidth() / 2}); };
         tween::to(name, {.time = 300, .delay = 4800, .x = -220, .alpha = 1, .tag = tag, .onComplete = drift});
@@ -166,7 +166,7 @@ private:
     }
 
     void addSkipButton() {
-        Push(setImage(root_, "image/ui/adv_skip.png").anchored(anchor::right).at(screen::width - 10, 25), [this] {
+        newSkipButton(root_, {screen::width - 10, 25}).onPress([this] {
             tween::to(root_, {.time = endingTime, .alpha = 0});
             end();
         });
@@ -193,10 +193,7 @@ private:
 } // namespace
 
 void newGachaEffectSP(Owner owner, int charaNo, Action onEnd) {
-    Group& root = perRun<RunningReveal>().root;
-    root.remove();
-    root = newPresentationLayer();
-    tween::protect(root);
+    const Group root = replacePresentation(perRun<RunningReveal>().root);
     root.attach<SpecialReveal>(root, charaNo, owner.bind(std::move(onEnd))).play();
 }
 
