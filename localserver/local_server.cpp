@@ -14,6 +14,7 @@ namespace torva::server {
 namespace {
 
 constexpr int notFound = 404;
+constexpr std::string_view pagesFolder = "pages/";
 
 HttpReply replyOf(const Fault& fault) {
     return {.status = fault.status, .body = fault.body, .dropsConnection = fault.dropsConnection};
@@ -39,21 +40,22 @@ struct LocalServer::Parts {
         return found->second;
     }
 
-    HttpReply post(std::string_view form) {
+    HttpReply post(std::string_view form, std::string_view device) {
         const RequestItems request = RequestItems::fromForm(form);
         if (const auto fault = takeFault(request.code())) return replyOf(*fault);
-        return {.body = answer(request)};
+        return {.body = answer(request, device)};
     }
 
     HttpReply download(std::string_view name) {
         if (const auto fault = takeFault(downloads)) return replyOf(*fault);
-        auto pack = game.content.pack(name);
-        return pack ? HttpReply{.body = std::move(*pack)} : HttpReply{.status = notFound};
+        const bool isPage = name.starts_with(pagesFolder);
+        auto file = isPage ? game.content.page(name.substr(pagesFolder.size())) : game.content.pack(name);
+        return file ? HttpReply{.body = std::move(*file), .isPage = isPage} : HttpReply{.status = notFound};
     }
 
-    std::string answer(const RequestItems& request) {
+    std::string answer(const RequestItems& request, std::string_view device = {}) {
         const std::scoped_lock lock(mutex);
-        return game.answer(request).body();
+        return game.answer(request, device).body();
     }
 
     /// The game serves one caller at a time, so that no handler has to think of threads.
@@ -62,7 +64,7 @@ struct LocalServer::Parts {
     std::map<int, Fault> faults;
     std::string error;
     /// Last, so that its threads have ended before the rest goes.
-    HttpEndpoint endpoint{{.post = [this](std::string_view form) { return post(form); },
+    HttpEndpoint endpoint{{.post = [this](std::string_view form, std::string_view device) { return post(form, device); },
                            .download = [this](std::string_view name) { return download(name); }}};
 };
 

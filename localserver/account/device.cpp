@@ -6,25 +6,28 @@
 #include <sodium.h>
 
 namespace torva::server {
-namespace {
 
 /// Identifiers are long and random, so a fast hash without salt is enough.
-std::string hashOf(std::string_view device) {
+std::string deviceKey(std::string_view device) {
     std::array<unsigned char, crypto_hash_sha256_BYTES> hash;
     crypto_hash_sha256(hash.data(), reinterpret_cast<const unsigned char*>(device.data()), device.size());
     return fmt::format("{:02x}", fmt::join(hash, ""));
 }
 
-} // namespace
-
 void bindDevice(Player& player, std::string_view device) {
     if (Player* former = playerOfDevice(player.call(), device)) former->document().erase("device");
-    player.document().set("device", hashOf(device));
+    if (const Record left = player.document()["device"]; left.present())
+        player.document().child("former_devices").set(left.text(), true);
+    player.document().set("device", deviceKey(device));
     player.document().erase("awaits_device");
 }
 
 bool isBoundTo(Player& player, std::string_view device) {
-    return player.document()["device"].is(hashOf(device));
+    return player.document()["device"].is(deviceKey(device));
+}
+
+bool hasLeft(Player& player, std::string_view device) {
+    return player.document()["former_devices"][deviceKey(device)].isSet() && !isBoundTo(player, device);
 }
 
 Player* playerOfDevice(Call& call, std::string_view device) {

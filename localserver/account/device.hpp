@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <string_view>
 
 /// An account belongs to one device. The identifier is the key to the account, so only its hash is kept.
@@ -8,9 +9,16 @@ namespace torva::server {
 class Call;
 class Player;
 
+inline constexpr const char* movedAway = "このアカウントは別の端末に引き継がれました";
+
+/// What is stored in place of the identifier.
+[[nodiscard]] std::string deviceKey(std::string_view device);
+
 /// A device has one account: any other that it had is left without a device.
 void bindDevice(Player& player, std::string_view device);
 [[nodiscard]] bool isBoundTo(Player& player, std::string_view device);
+/// Whether the account was on that device and has moved to another.
+[[nodiscard]] bool hasLeft(Player& player, std::string_view device);
 /// Null when the device has no account.
 [[nodiscard]] Player* playerOfDevice(Call& call, std::string_view device);
 

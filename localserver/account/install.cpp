@@ -26,7 +26,6 @@ enum class Code {
 };
 
 constexpr int longestName = 8;
-constexpr const char* movedAway = "このアカウントは別の端末に引き継がれました";
 
 bool hasMovedAway(Call& call) {
     Player* player = call.findPlayer(call.uid());
@@ -72,7 +71,8 @@ Answer logIn(Call& call) {
     const std::string device = call.text("oudid");
     if (device.empty()) return Refusal::badRequest();
     Player* named = call.findPlayer(call.uid());
-    Player& player = named ? *named : accountForDevice(call, device);
+    // A device that has given its account away starts anew, under a number of its own.
+    Player& player = named && !hasLeft(*named, device) ? *named : accountForDevice(call, device);
     if (awaitsDevice(player)) bindDevice(player, device);
     if (!isBoundTo(player, device)) return Refusal{movedAway};
 

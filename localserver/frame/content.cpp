@@ -58,6 +58,13 @@ std::optional<std::string> Content::pack(std::string_view name) const {
     return readInside(assets_ / "packs", name);
 }
 
+std::optional<std::string> Content::page(std::string_view path) const {
+    const std::size_t slash = path.find('/');
+    if (slash == std::string_view::npos) return std::nullopt;
+    const auto pages = disk::inside(assets_ / "server", std::string(path.substr(0, slash)) + "/pages");
+    return pages ? readInside(*pages, path.substr(slash + 1)) : std::nullopt;
+}
+
 std::vector<fs::path> Content::featureFolders() const {
     std::vector<fs::path> folders;
     std::error_code error;

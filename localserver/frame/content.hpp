@@ -24,6 +24,8 @@ public:
     /// The entries of the downloadable files.
     [[nodiscard]] Record packIndex() const;
     [[nodiscard]] std::optional<std::string> pack(std::string_view name) const;
+    /// The web page "content/<feature>/server/pages/<name>", asked for as "<feature>/<name>".
+    [[nodiscard]] std::optional<std::string> page(std::string_view path) const;
 
 private:
     [[nodiscard]] std::vector<std::filesystem::path> featureFolders() const;

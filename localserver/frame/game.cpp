@@ -1,5 +1,7 @@
 #include "localserver/frame/game.hpp"
 
+#include "localserver/account/device.hpp"
+
 #include <fmt/format.h>
 
 namespace torva::server {
@@ -9,16 +11,17 @@ constexpr std::size_t mostUnknownRequestsKept = 1000;
 
 } // namespace
 
-Answer Game::answer(const RequestItems& request) {
+Answer Game::answer(const RequestItems& request, std::string_view device) {
     const Registry::Route* route = registry.find(request);
     if (!route) {
         if (unknownRequests.size() < mostUnknownRequestsKept) unknownRequests.push_back(request.requestString());
         return Refusal{"この機能は利用できません"};
     }
-    return transact(request, [route](Call& call) -> Answer {
+    return transact(request, [route, device](Call& call) -> Answer {
         if (route->options.anonymous) return route->handler(call);
         Player* sender = call.findPlayer(call.uid());
         if (!sender) return Refusal::noAccount();
+        if (hasLeft(*sender, device)) return Refusal{movedAway};
         if (sender->banned()) return Refusal{"アクセスが制限されているアカウントです"};
         return route->handler(call);
     });

@@ -14,8 +14,8 @@ public:
          std::function<Timestamp()> clock)
         : store(dataFolder), content(std::move(assetsFolder)), seed(seed), clock(std::move(clock)) {}
 
-    /// Finds the request's handler and runs it.
-    [[nodiscard]] Answer answer(const RequestItems& request);
+    /// Finds the request's handler and runs it. A device that the account has left is refused.
+    [[nodiscard]] Answer answer(const RequestItems& request, std::string_view device = {});
     /// Runs a handler in one transaction, which a refusal rolls back.
     Answer transact(const RequestItems& request, const Handler& handler);
 

@@ -20,7 +20,7 @@ void respond(httplib::Response& response, HttpReply reply, const char* type) {
     if (reply.dropsConnection) {
         response.set_content_provider(1, type, [](std::size_t, std::size_t, httplib::DataSink&) { return false; });
     } else {
-        response.set_header("Content-Type", type);
+        response.set_header("Content-Type", reply.isPage ? "text/html; charset=utf-8" : type);
         response.body = std::move(reply.body);
     }
 }
@@ -70,7 +70,7 @@ private:
             return form.append(data, size).size() <= largestForm;
         };
         const bool whole = !request.is_multipart_form_data() && read(gather);
-        respond(response, whole ? services_.post(form) : HttpReply{.status = tooLarge},
+        respond(response, whole ? services_.post(form, request.get_header_value("X-Device")) : HttpReply{.status = tooLarge},
                 "application/json; charset=utf-8");
     }
 

@@ -11,13 +11,14 @@ struct HttpReply {
     int status = 200;
     std::string body;
     bool dropsConnection = false;
+    bool isPage = false;
 };
 
 /// HTTP on the loopback address: the game's one form post, and the packs. Both are served on the endpoint's threads.
 class HttpEndpoint {
 public:
     struct Services {
-        std::function<HttpReply(std::string_view form)> post;
+        std::function<HttpReply(std::string_view form, std::string_view device)> post;
         std::function<HttpReply(std::string_view name)> download;
     };
 

@@ -127,7 +127,11 @@ std::string escape(std::string_view text) {
 }
 
 void postForm(std::string address, std::string body, http::OnResponse onResponse) {
-    const http::Headers headers{{"Content-Type", "application/x-www-form-urlencoded"}, {"Accept-Language", "en-US"}};
+    http::Headers headers{{"Content-Type", "application/x-www-form-urlencoded"}, {"Accept-Language", "en-US"}};
+    // The request string names only the account; this lets the game server turn away a device that the account has left.
+    const std::string& device = setting().oudid;
+    if (address == setting().get_phpurl() && !device.empty() && device.find_first_of("\r\n") == std::string::npos)
+        headers.emplace_back("X-Device", device);
     http::post(Owner::application(), std::move(address), headers, std::move(body), std::move(onResponse));
 }
 

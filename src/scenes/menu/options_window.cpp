@@ -1,0 +1,101 @@
+#include "scenes/menu/options_window.hpp"
+
+#include "base/numbers.hpp"
+#include "core/music_player.hpp"
+#include "core/saved_files.hpp"
+#include "core/sound_player.hpp"
+#include "scenes/menu/requests.hpp"
+#include "scenes/menu/window_parts.hpp"
+#include "toolkit/gauge.hpp"
+#include "toolkit/label.hpp"
+
+#include <fmt/format.h>
+
+namespace torva::menu {
+namespace {
+
+constexpr double trackLength = 250;
+
+struct VolumeControl {
+    const char* caption;
+    const char* file;
+    double& volume;
+    bool heardAtOnce = false;
+};
+
+/// Silence and full volume each take a stretch of the track, so that they are easy to hit.
+double volumeAt(double share) {
+    return share < 0.05 ? 0 : share > 0.95 ? 1 : share;
+}
+
+class VolumeSlider {
+public:
+    VolumeSlider(Group row, const VolumeControl& control) : control_(control) {
+        setImage(row, "image/ui/option_row.png");
+        const Text caption = newLabel(row, control.caption, 14, {-trackLength / 2 - 34, -20});
+        percentage_ = newLabel(row, "", 13, rightOf(caption, 8), accentColor);
+        setImage(row, "image/ui/option_minus.png").at(-trackLength / 2 - 26, 14);
+        setImage(row, "image/ui/option_plus.png").at(trackLength / 2 + 26, 14);
+
+        slider_ = newGroup(row).at(-trackLength / 2, 14).named(control.file);
+        newRect(slider_, trackLength, 28).anchored(anchor::left).filled(black).withAlpha(0.01);
+        setImage(slider_, "image/ui/option_track.png").anchored(anchor::left);
+        fill_ = makeWipeGauge(setImage(slider_, "image/ui/option_fill.png").anchored(anchor::left), 0);
+        knob_ = setImage(slider_, "image/ui/option_knob.png");
+        slider_.onTouch([this](const TouchEvent& event) { return touch(event), true; });
+        show(control.volume);
+    }
+
+private:
+    void touch(const TouchEvent& event) {
+        if (event.phase == TouchPhase::Began) {
+            dragging_ = true;
+            slider_.takeFocus();
+        } else if (dragging_ && event.released()) {
+            dragging_ = false;
+            dataSaveSys(control_.file, formatNumber(control_.volume));
+            releaseFocus();
+        } else if (dragging_) {
+            dragTo(std::clamp(slider_.contentToLocal(event.position).x / trackLength, 0.0, 1.0));
+        }
+    }
+
+    void dragTo(double share) {
+        control_.volume = volumeAt(share);
+        if (control_.heardAtOnce) bgm().volchange(control_.volume);
+        show(share);
+    }
+
+    void show(double share) const {
+        knob_.setX(share * trackLength);
+        fill_.setProgress(share);
+        percentage_.setText(fmt::format("({}%)", floorToInt(control_.volume * 100)));
+    }
+
+    VolumeControl control_;
+    Text percentage_;
+    Group slider_;
+    WipeGauge fill_;
+    Image knob_;
+    bool dragging_ = false;
+};
+
+void addVolumeRow(Group window, double y, const VolumeControl& control) {
+    const Group row = newGroup(window).at(0, y);
+    row.attach<VolumeSlider>(row, control);
+}
+
+} // namespace
+
+void makeOptionScene(std::function<void(bool changedOption)> onClose) {
+    const auto report = [onClose = std::move(onClose)] {
+        reportPreferences();
+        if (onClose) onClose(false);
+    };
+    const FullScreenWindow window = openFullScreenWindow({.fadeIn = 150, .startAlpha = 0.2, .onClosed = report});
+    addWindowTitle(window, "オプション");
+    addVolumeRow(window, -50, {"BGM", "bgmVol", bgm().volume, true});
+    addVolumeRow(window, 45, {"SE/VOICE　　", "seVol", sound().volume});
+}
+
+} // namespace torva::menu
