@@ -30,6 +30,11 @@ void countEvent(Player& player, const Event& event) {
         MissionBook(player, period).note(event);
 }
 
+void checkBadge(Player& player, Record& reply) {
+    const auto claimable = [&](MissionPeriod period) { return MissionBook(player, period).hasSomethingToClaim(); };
+    reply.set("mission_check", std::ranges::any_of(missionPeriods, claimable));
+}
+
 Record listHead(Player& player, const std::string& view) {
     const auto claimable = [&](MissionPeriod period) { return MissionBook(player, period).hasSomethingToClaim(); };
     return Record::map({{"view_type", view},
@@ -92,6 +97,7 @@ void handlePeriod(Registry& registry, MissionPeriod period, std::string view, Co
 
 void installMissions(Registry& registry) {
     registry.observe(countEvent);
+    registry.onBadgeCheck(checkBadge);
     registry.handle(Code::LifetimeList, listLifetime);
     registry.handle(Code::ClaimLifetime, claimLifetime);
     handlePeriod(registry, MissionPeriod::Day, "daily", Code::DailyList, Code::ClaimDaily, Code::ClaimDailyBonus);
