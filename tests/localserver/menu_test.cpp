@@ -1,0 +1,109 @@
+#include "tests/localserver/server_test.hpp"
+
+#include <fmt/format.h>
+
+namespace torva::server {
+namespace {
+
+class Menu : public ServerTest {
+protected:
+    Record ask(const std::string& request) { return server.ask(uid, "reqcode@" + request); }
+    bool granted(const std::string& request) { return ask(request)["code"].is(0); }
+    void announce(const Event& event) {
+        server.withPlayer(uid, [&](Player& player) { player.announce(event); });
+    }
+    Record give(int no, int count = 1) {
+        Record records;
+        server.withPlayer(uid, [&](Player& player) { records = player.grant(no, count); });
+        return records;
+    }
+
+    const int uid = server.makeAccount({.device = "OLD"});
+};
+
+TEST_F(Menu, MissionsAdvanceWithPlayPayOnceAndStartAnewWithTheirPeriod) {
+    announce({EventKind::StageCleared, 101, 2});
+    EXPECT_FALSE(granted("1507&no@2"));
+    announce({EventKind::StageCleared, 102});
+    const auto before = held(uid, 10030);
+    EXPECT_TRUE(granted("1507&no@2"));
+    EXPECT_FALSE(granted("1507&no@2"));
+    EXPECT_EQ(held(uid, 10030), before + 3);
+    EXPECT_FALSE(granted("1508&no@1")) << "the first bonus step takes two missions";
+
+    now += secondsPerDay; // A Thursday.
+    EXPECT_EQ(ask("1501")["daily_mission_info"][2][3].integer(), 0);
+    EXPECT_EQ(ask("1511")["weekly_mission_info"][2][3].integer(), 3);
+    now += 4 * secondsPerDay;
+    EXPECT_EQ(ask("1511")["weekly_mission_info"][2][3].integer(), 0);
+}
+
+TEST_F(Menu, ASeriesIsClaimedInOrderAndALoginCountsOnceADay) {
+    announce({EventKind::StageCleared, 101, 10});
+    EXPECT_FALSE(granted("1506&no@2"));
+    EXPECT_TRUE(granted("1506&no@1"));
+    EXPECT_TRUE(granted("1506&no@2"));
+
+    announce({EventKind::LoggedIn});
+    announce({EventKind::LoggedIn});
+    EXPECT_EQ(ask("1511")["weekly_mission_info"][1][3].integer(), 1);
+}
+
+TEST_F(Menu, AHandInTakesExactlyWhatTheRequestNeeds) {
+    const int gun = give(70001)[1]["eid"].integer();
+    const int howitzer = give(70002)[1]["eid"].integer();
+    const int spare = give(70002)[1]["eid"].integer();
+    const auto handIn = [&](const std::vector<int>& eids) {
+        return ask(fmt::format("1510&rewardKey@102&equips@{}&dinners@", fmt::join(eids, ",")));
+    };
+    for (const auto& wrong : {std::vector{gun}, {gun, gun}, {gun, howitzer, spare}})
+        EXPECT_FALSE(handIn(wrong)["code"].is(0));
+    EXPECT_EQ(handIn({gun, howitzer})["use_equip"], Record::list({gun, howitzer}));
+    EXPECT_EQ(errorOf(handIn({spare})), "この依頼は終了しています");
+}
+
+TEST_F(Menu, ADeclinedRequestIsReplacedTheNextDay) {
+    EXPECT_TRUE(granted("1505&rewardKey@2"));
+    EXPECT_TRUE(ask("1500")["flag"][2].is(1));
+    now += secondsPerDay;
+    EXPECT_TRUE(ask("1500")["flag"][2].is(0));
+}
+
+TEST_F(Menu, AGiftWithoutRoomStaysInTheBox) {
+    server.editAccount(uid, [](Record& account) { account.set("equip_max", 1); });
+    server.withPlayer(uid, [](Player& player) { sendPresent(player, {{70001, 2}, "二門"}); });
+    EXPECT_TRUE(granted("2002"));
+    EXPECT_EQ(ask("2004")["present_count"].integer(), 1);
+    EXPECT_FALSE(granted("2002"));
+}
+
+TEST_F(Menu, IdleMinutesArePaidOnce) {
+    EXPECT_EQ(ask("3100&min@99999")["getCoin"].integer(), 720 * 12);
+    EXPECT_FALSE(granted("3100&min@60"));
+    now += 5 * secondsPerMinute;
+    EXPECT_EQ(ask("3100&min@60")["getCoin"].integer(), 5 * 12);
+}
+
+TEST_F(Menu, ATransferCodeServesOnceAndADeviceOnceADay) {
+    const auto arm = [&] {
+        EXPECT_TRUE(granted("107&type@setpass&pass@Secret42"));
+        return ask("107&type@check")["inheritingCode"].text();
+    };
+    const auto redeem = [&](const std::string& code, const char* device) {
+        return server.ask(-1, fmt::format("reqcode@108&code@{}&pass@Secret42&oudid@{}", code, device))["newUid"].is(uid);
+    };
+    EXPECT_FALSE(redeem(ask("107&type@check")["inheritingCode"].text(), "NEW")) << "no password is set yet";
+    const std::string code = arm();
+    EXPECT_THAT(server.account(uid).json(), testing::Not(testing::HasSubstr("Secret42")));
+    EXPECT_TRUE(redeem(code, "NEW"));
+    EXPECT_FALSE(redeem(code, "THIRD"));
+    EXPECT_FALSE(ask("102&oudid@OLD")["uid"].is(uid));
+
+    const std::string next = arm();
+    EXPECT_FALSE(redeem(next, "NEW"));
+    now += secondsPerDay;
+    EXPECT_TRUE(redeem(next, "NEW"));
+}
+
+} // namespace
+} // namespace torva::server

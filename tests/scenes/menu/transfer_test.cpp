@@ -1,0 +1,93 @@
+#include "core/loaders.hpp"
+#include "core/saved_files.hpp"
+#include "platform/clipboard.hpp"
+#include "scenes/menu/present_box.hpp"
+#include "scenes/menu/transfer_windows.hpp"
+#include "tests/support/game.hpp"
+
+namespace torva::menu {
+namespace {
+
+using testing::IsEmpty;
+
+void enter(Game& game, std::string_view box, std::string_view text) {
+    game.pressName(box);
+    game.type(text);
+    game.key("enter");
+    game.settle();
+}
+
+/// Gives the code.
+std::string setPassword(Game& game, std::string_view password) {
+    newInheritingWindow();
+    game.settle();
+    enter(game, "transferPassword", password);
+    game.press("設定する");
+    game.pressName("transferCode");
+    return clipboard::text();
+}
+
+void redeem(Game& game, std::string_view code, std::string_view password) {
+    newInheritingDoneWindow();
+    game.settle();
+    enter(game, "transferCode", code);
+    enter(game, "transferPassword", password);
+    game.press("データ引き継ぎ実行");
+}
+
+TEST(Transfer, ThePasswordIsCutCheckedAndNeverShown) {
+    Game game;
+    newInheritingWindow();
+    game.settle();
+    (void)game.requests();
+    enter(game, "transferPassword", "pass word");
+    EXPECT_TRUE(game.shows("半角英数字以外は設定できません") && game.shows("●●●●●●●●●"));
+    EXPECT_FALSE(game.shows("pass"));
+    game.press("設定する");
+    EXPECT_THAT(game.requests(), IsEmpty());
+
+    setPassword(game, "abcdefghij0123456789");
+    EXPECT_THAT(game.requests(), testing::Contains("reqcode@107&type@setpass&pass@abcdefghij012345"));
+}
+
+TEST(Transfer, TheRightPasswordBringsTheAccountAndAWrongOneChangesNothing) {
+    Game game;
+    const int own = game.uid();
+    const int other = game.server().makeAccount({.device = "OLD"});
+    game.server().ask(other, "reqcode@107&type@setpass&pass@right");
+    const std::string code = game.server().ask(other, "reqcode@107&type@check")["inheritingCode"].text();
+
+    redeem(game, code, "a&b");
+    EXPECT_TRUE(game.shows("使用できない文字が含まれています"));
+    redeem(game, code, "wrong");
+    EXPECT_FALSE(game.shows("wrong"));
+    EXPECT_EQ(UID(), own);
+    EXPECT_EQ(loadSavedText(perServer("uid")), std::to_string(own));
+
+    redeem(game, code, "right");
+    EXPECT_EQ(UID(), -1);
+    EXPECT_EQ(loadSavedText(perServer("uid")), std::to_string(other));
+    gm().add<Scene>("mode_logo");
+    game.press("OK");
+    EXPECT_EQ(game.scene(), "mode_logo");
+}
+
+TEST(Transfer, TheOldDeviceIsRefusedAtOnceAndSentToTheLogo) {
+    Game game;
+    gm().add<Scene>("mode_logo");
+    const std::string code = setPassword(game, "right");
+    game.pressName("back");
+    presentWindow({});
+    game.settle();
+    ASSERT_TRUE(game.server().ask(-1, "reqcode@108&pass@right&oudid@NEW&code@" + code)["code"].is(0));
+
+    game.press("一括受取");
+    EXPECT_TRUE(game.shows("別の端末に引き継がれました"));
+    EXPECT_EQ(game.server().ask(game.uid(), "reqcode@2004")["present_count"].integer(), 3);
+    LoadMasterData(gm().visit());
+    game.settle();
+    EXPECT_EQ(game.scene(), "mode_logo");
+}
+
+} // namespace
+} // namespace torva::menu

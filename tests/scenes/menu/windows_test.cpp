@@ -1,0 +1,178 @@
+#include "core/music_player.hpp"
+#include "core/saved_files.hpp"
+#include "core/sound_player.hpp"
+#include "localserver/handler.hpp"
+#include "platform/device.hpp"
+#include "scenes/common/global_menu/global_menu.hpp"
+#include "scenes/menu/first_run_window.hpp"
+#include "scenes/menu/idle_reward.hpp"
+#include "scenes/menu/news_window.hpp"
+#include "scenes/menu/options_window.hpp"
+#include "scenes/menu/other_menu/other_menu.hpp"
+#include "scenes/menu/present_box.hpp"
+#include "tests/support/game.hpp"
+
+#include <fmt/format.h>
+
+namespace torva::menu {
+namespace {
+
+using testing::Contains;
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+const server::Fault bareFailure{.body = R"({"code": 5, "presentCount": 3, "newCoin": 1, "getCoin": 1})", .times = 1};
+
+TEST(PresentBox, GivesOneGiftThenAllAndLeavesTheScenesMenuAsItWas) {
+    Game game;
+    game.server().withPlayer(game.uid(), [](server::Player& player) { server::sendPresent(player, {{105}, "増援"}); });
+    bool wentBack = false;
+    makeGlobalMenu("quest", {.sideHide = true, .backFunc = [&] { wentBack = true; }});
+    const Node badge = newRect(game.root(), 5, 5);
+    presentWindow(badge);
+    game.settle();
+    game.pressImage("image/ui/menu_btn1.png");
+    EXPECT_TRUE(USER_DATA()["charas"][105].present());
+    EXPECT_TRUE(game.shows("3/100"));
+    EXPECT_TRUE(badge.visible());
+
+    game.server().withPlayer(game.uid(), [](server::Player& player) { server::sendPresent(player, {{106}, "増援"}); });
+    game.press("一括受取");
+    EXPECT_TRUE(game.shows("4個受け取りました"));
+    EXPECT_EQ(itemCount(10031), 5);
+    EXPECT_FALSE(badge.visible());
+    game.wait(11'000);
+    game.pressName("back");
+    game.pressName("back");
+    EXPECT_TRUE(wentBack);
+    EXPECT_THAT(game.missing(), IsEmpty());
+}
+
+TEST(PresentBox, AFailureIsNeitherAnEmptyBoxNorAReceipt) {
+    Game game;
+    USER_DATA().set("presentBatch", true);
+    game.refuse(2004, "混み合っています");
+    presentWindow({});
+    game.settle();
+    EXPECT_TRUE(game.shows("混み合っています"));
+    EXPECT_TRUE(USER_DATA()["presentBatch"].isSet());
+
+    presentWindow({});
+    game.settle();
+    game.server().setFault(2002, bareFailure);
+    game.press("一括受取");
+    EXPECT_FALSE(game.shows("個受け取りました"));
+}
+
+TEST(News, ShowsTheHighestNoticeFirstAndAPageClosesItself) {
+    Game game;
+    newsWindow();
+    game.settle();
+    EXPECT_TRUE(game.shows("ご着任おめでとうございます"));
+    game.press("収穫祭の納品依頼 受付中");
+    EXPECT_TRUE(game.shows("町の収穫祭"));
+    EXPECT_FALSE(game.shows("ご着任おめでとうございます"));
+    game.press("閉じる");
+    EXPECT_FALSE(game.shows("町の収穫祭"));
+    EXPECT_TRUE(game.shows("ミッションの更新時刻"));
+}
+
+TEST(Options, VolumesSnapAtTheEndsAndOutlastARestart) {
+    Game game;
+    makeOptionScene();
+    game.settle();
+    const auto slide = [&](const char* slider, double distance) {
+        const Point start = game.findName(slider).localToContent();
+        game.drag(start + Point{200, 0}, start + Point{distance, 0});
+    };
+    slide("bgmVol", 10);
+    slide("seVol", 125);
+    EXPECT_TRUE(game.shows("(0%)") && game.shows("(50%)"));
+    game.pressName("back");
+    EXPECT_THAT(game.requests(), Contains(R"(reqcode@106&&animation@1&options@{"fps":30,"battleEffect":"low"})"));
+
+    game.restart();
+    EXPECT_EQ(bgm().volume, 0);
+    EXPECT_EQ(sound().volume, 0.5);
+}
+
+TEST(FirstRun, SavesEachChoiceAndLeadsHome) {
+    Game game{{.tutorialState = 0}};
+    gm().add<Scene>("mode_home");
+    bool changed = false;
+    makeOptionSceneTuto([&](bool changedOption) { changed = changedOption; });
+    game.settle();
+    EXPECT_EQ(loadSavedText(perServer("animationMode")), "2");
+    game.press("高");
+    game.press("最低");
+    EXPECT_EQ(loadSavedRecord("game_options"), Record::map({{"fps", 60}, {"battleEffect", "lowest"}}));
+    game.press("決定");
+    EXPECT_TRUE(changed);
+    EXPECT_THAT(game.requests(), Contains("reqcode@4005&tutorialState@1"));
+    EXPECT_TRUE(game.until([&] { return game.tap(screen::center), game.scene() == "mode_home"; }));
+}
+
+TEST(IdleReward, IsAToastUnlessThePlayerWasAwayForAnHourAndNothingWhenRefused) {
+    Game game{{.account = Account::Veteran}};
+    const double coins = itemCount(10000);
+    const auto claim = [&](int minutes) {
+        newHoutiProc(minutes, IdleClaim::Now);
+        game.settle();
+    };
+    USER_DATA().set("nonLoginHoutiMin", 125);
+    game.server().setFault(3100, bareFailure);
+    claim(1);
+    EXPECT_FALSE(game.shows("獲得"));
+    EXPECT_EQ(itemCount(10000), coins);
+    claim(59);
+    EXPECT_TRUE(game.shows("コイン:708 EXP:177 獲得"));
+
+    claim(125);
+    game.press(Point{540, 300});
+    game.wait(4000);
+    EXPECT_TRUE(game.shows("02:05の放置報酬") && game.shows("戦利品"));
+    game.press(Point{540, 300});
+    EXPECT_FALSE(game.shows("放置報酬"));
+    EXPECT_THAT(game.missing(), IsEmpty());
+}
+
+TEST(OtherMenu, OffersHelpOnlyWithAnAddress) {
+    Game game;
+    menuWindow();
+    game.settle();
+    game.press("ヘルプ");
+    game.press("はい");
+    EXPECT_THAT(device::takeOpenedUrls(), ElementsAre(fmt::format("https://torva.example/help?uid={}", game.uid())));
+    game.pressName("back");
+
+    APPMASTERS().set("helpURL", "");
+    menuWindow();
+    game.settle();
+    game.press("ヘルプ");
+    EXPECT_FALSE(game.shows("はい") || game.shows("公式Twitter"));
+}
+
+TEST(OtherMenu, ShowsTheScheduleAndTheStoriesThatAreOpen) {
+    Game game;
+    menuWindow();
+    game.settle();
+    game.press("ログインボーナス");
+    game.press("新任司令官");
+    EXPECT_TRUE(game.shows("明日のボーナス"));
+    game.pressName("back");
+
+    game.press("シナリオ");
+    game.pressImage("image/document/stage/story_chara.png");
+    game.press("朝霧ヒナタ");
+    game.press("迷子の車長");
+    EXPECT_TRUE(game.shows("キャラシナリオをクリアすると確認できます"));
+    game.press(Point{20, 160});
+    game.press("シナリオ");
+    game.pressImage("image/document/stage/story_1.png");
+    game.press("着任");
+    EXPECT_TRUE(game.until([&] { return game.shows("空を貫く塔"); }));
+    EXPECT_THAT(game.missing(), IsEmpty());
+}
+
+} // namespace
+} // namespace torva::menu
