@@ -9,7 +9,7 @@
 #include "scenes/common/global_menu/menu_requests.hpp"
 #include "scenes/common/guide/guide_chain.hpp"
 #include "scenes/common/guide/tutorial.hpp"
-#include "scenes/common/rewards/reward_window.hpp"
+#include "scenes/common/rewards/result_windows.hpp"
 #include "scenes/menu/missions/mission_menu.hpp"
 #include "scenes/menu/missions/mission_views.hpp"
 #include "scenes/menu/requests.hpp"
@@ -158,7 +158,7 @@ void MissionWindow::claimBonus(const BonusStep& step) {
 }
 
 void MissionWindow::showClaimed(const Reply& reply) {
-    makeRewardWindow(gm().visit(), reply["new_items"]);
+    makeEquipWindow(gm().visit(), reply["new_items"], {.text = "獲得"});
     makeGlobalMenuUpdate();
     refreshBadge(badge_);
     missionMenu(kind_, {.badge = badge_});
@@ -168,7 +168,7 @@ void MissionWindow::showClaimed(const Reply& reply) {
 void MissionWindow::endLesson(const Reply& reply) {
     removeTutoPointer();
     completeTutorialStep(missionLesson, window_, [window = window_] { window.remove(); });
-    makeRewardWindow(gm().visit(), reply["new_items"], guideToTown);
+    makeEquipWindow(gm().visit(), reply["new_items"], {.text = "獲得"}, guideToTown);
     makeGlobalMenuUpdate();
 }
 
