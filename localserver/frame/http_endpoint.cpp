@@ -70,7 +70,8 @@ private:
             return form.append(data, size).size() <= largestForm;
         };
         const bool whole = !request.is_multipart_form_data() && read(gather);
-        respond(response, whole ? services_.post(form, request.get_header_value("X-Device")) : HttpReply{.status = tooLarge},
+        respond(response,
+                whole ? services_.post(form, request.get_header_value("X-Device")) : HttpReply{.status = tooLarge},
                 "application/json; charset=utf-8");
     }
 

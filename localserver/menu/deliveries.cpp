@@ -69,11 +69,12 @@ Answer showEventBoard(Call& call) {
     Record reply = Record::map({{"view_type", "deliveryEvent"}, {"event_data", all["event"]}});
     for (const auto& [no, request] : all["event_requests"].entries()) {
         const Record needs = Record::list({requiredItems(request)});
-        reply.child("sort_data").set(no, Record::map({{"no", Record(no).integer()},
-                                                      {"title", request["title"]},
-                                                      {"info", request["info"]},
-                                                      {"reward", request["reward"]},
-                                                      {"delivery_item", needs}}));
+        reply.child("sort_data")
+            .set(no, Record::map({{"no", Record(no).integer()},
+                                  {"title", request["title"]},
+                                  {"info", request["info"]},
+                                  {"reward", request["reward"]},
+                                  {"delivery_item", needs}}));
         reply.child("sort_count").set(no, request["times"].integer() - timesDone(call.player(), no));
         reply.child("default_data").set(no, Record::map({{"delivery_item", needs}}));
     }

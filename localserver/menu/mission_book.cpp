@@ -7,17 +7,26 @@
 namespace torva::server {
 namespace {
 
-constexpr std::pair<EventKind, std::string_view> eventNames[] = {
-    {EventKind::LoggedIn, "login_day"},         {EventKind::GoodsSpent, "spend"},
-    {EventKind::StageCleared, "stage"},         {EventKind::DailyStageCleared, "daily_stage"},
-    {EventKind::EventStageCleared, "event_stage"}, {EventKind::TowerFloorCleared, "tower"},
-    {EventKind::RaidFought, "raid"},            {EventKind::ArenaFought, "arena"},
-    {EventKind::ArenaWon, "arena_win"},         {EventKind::Searched, "search"},
-    {EventKind::GachaDrawn, "gacha"},           {EventKind::ShopPurchased, "shop"},
-    {EventKind::CharaLevelled, "chara_level"},  {EventKind::CharaRankedUp, "rank_up"},
-    {EventKind::Crafted, "craft"},              {EventKind::Synthesized, "synthesis"},
-    {EventKind::Dispatched, "dispatch"},        {EventKind::Harvested, "harvest"},
-    {EventKind::Delivered, "delivery"},         {EventKind::GuildJoined, "guild"}};
+constexpr std::pair<EventKind, std::string_view> eventNames[] = {{EventKind::LoggedIn, "login_day"},
+                                                                 {EventKind::GoodsSpent, "spend"},
+                                                                 {EventKind::StageCleared, "stage"},
+                                                                 {EventKind::DailyStageCleared, "daily_stage"},
+                                                                 {EventKind::EventStageCleared, "event_stage"},
+                                                                 {EventKind::TowerFloorCleared, "tower"},
+                                                                 {EventKind::RaidFought, "raid"},
+                                                                 {EventKind::ArenaFought, "arena"},
+                                                                 {EventKind::ArenaWon, "arena_win"},
+                                                                 {EventKind::Searched, "search"},
+                                                                 {EventKind::GachaDrawn, "gacha"},
+                                                                 {EventKind::ShopPurchased, "shop"},
+                                                                 {EventKind::CharaLevelled, "chara_level"},
+                                                                 {EventKind::CharaRankedUp, "rank_up"},
+                                                                 {EventKind::Crafted, "craft"},
+                                                                 {EventKind::Synthesized, "synthesis"},
+                                                                 {EventKind::Dispatched, "dispatch"},
+                                                                 {EventKind::Harvested, "harvest"},
+                                                                 {EventKind::Delivered, "delivery"},
+                                                                 {EventKind::GuildJoined, "guild"}};
 
 /// Not counted but read from the player, so that it holds for levels reached in any way.
 constexpr std::string_view commanderLevel = "commander_level";
@@ -56,11 +65,13 @@ std::string tablePrefix(MissionPeriod period) {
 
 MissionBook::MissionBook(Player& player, MissionPeriod period)
     : player_(player), table_(player.call().content().table(tablePrefix(period) + "_master")),
-      bonusTable_(player.call().content().table(tablePrefix(period) + "_bonus_master")), state_(stateOf(player, period)) {}
+      bonusTable_(player.call().content().table(tablePrefix(period) + "_bonus_master")),
+      state_(stateOf(player, period)) {}
 
 void MissionBook::note(const Event& event) {
     for (const auto& [no, mission] : table_.entries())
-        if (counts(mission, event) && !cleared(mission)) state_.child("progress").set(no, progress(mission) + event.count);
+        if (counts(mission, event) && !cleared(mission))
+            state_.child("progress").set(no, progress(mission) + event.count);
 }
 
 std::vector<Record> MissionBook::missions() const {
@@ -70,7 +81,8 @@ std::vector<Record> MissionBook::missions() const {
 }
 
 std::int64_t MissionBook::progress(const Record& mission) const {
-    const std::int64_t reached = mission["event"].is(commanderLevel) ? player_.level() : state_["progress"][mission["no"].integer()].integer64();
+    const std::int64_t reached =
+        mission["event"].is(commanderLevel) ? player_.level() : state_["progress"][mission["no"].integer()].integer64();
     return std::min(reached, mission["count"].integer64());
 }
 
@@ -92,7 +104,8 @@ bool MissionBook::bonusReceived(const Record& step) const {
 
 bool MissionBook::hasSomethingToClaim() const {
     return std::ranges::any_of(missions(), [this](const Record& row) { return cleared(row) && !received(row); }) ||
-           std::ranges::any_of(bonusSteps(), [this](const Record& row) { return bonusReached(row) && !bonusReceived(row); });
+           std::ranges::any_of(bonusSteps(),
+                               [this](const Record& row) { return bonusReached(row) && !bonusReceived(row); });
 }
 
 Answer MissionBook::claim(int no) {

@@ -20,17 +20,25 @@ enum class Code {
 constexpr int missionLesson = 50;
 constexpr int afterMissionLesson = 60;
 
-void countEvent(Player& player, const Event& event) {
-    if (event.kind == EventKind::LoggedIn) {
-        Record today = player.dailyState("missions");
-        if (today["logged_in"].isSet()) return;
-        today.set("logged_in", true);
-    }
+void noteInEveryBook(Player& player, const Event& event) {
     for (const MissionPeriod period : missionPeriods)
         MissionBook(player, period).note(event);
 }
 
+/// A day counts once, and also for a player who has stayed on since the day before.
+void countLoginDay(Player& player) {
+    Record today = player.dailyState("missions");
+    if (today["logged_in"].isSet()) return;
+    today.set("logged_in", true);
+    noteInEveryBook(player, {EventKind::LoggedIn});
+}
+
+void countEvent(Player& player, const Event& event) {
+    event.kind == EventKind::LoggedIn ? countLoginDay(player) : noteInEveryBook(player, event);
+}
+
 void checkBadge(Player& player, Record& reply) {
+    countLoginDay(player);
     const auto claimable = [&](MissionPeriod period) { return MissionBook(player, period).hasSomethingToClaim(); };
     reply.set("mission_check", std::ranges::any_of(missionPeriods, claimable));
 }
@@ -44,6 +52,7 @@ Record listHead(Player& player, const std::string& view) {
 }
 
 Answer listLifetime(Call& call) {
+    countLoginDay(call.player());
     const MissionBook book(call.player(), MissionPeriod::Lifetime);
     Record list = Record::list();
     for (const Record& mission : book.missions())
@@ -61,6 +70,7 @@ Answer listLifetime(Call& call) {
 }
 
 Answer listPeriod(Player& player, MissionPeriod period, const std::string& view) {
+    countLoginDay(player);
     const MissionBook book(player, period);
     Record info = Record::list();
     Record rewards = Record::list();
@@ -89,8 +99,10 @@ Answer claimLifetime(Call& call) {
 
 void handlePeriod(Registry& registry, MissionPeriod period, std::string view, Code list, Code claim, Code bonus) {
     registry.handle(list, [period, view](Call& call) { return listPeriod(call.player(), period, view); });
-    registry.handle(claim, [period](Call& call) { return MissionBook(call.player(), period).claim(call.integer("no")); });
-    registry.handle(bonus, [period](Call& call) { return MissionBook(call.player(), period).claimBonus(call.integer("no")); });
+    registry.handle(claim,
+                    [period](Call& call) { return MissionBook(call.player(), period).claim(call.integer("no")); });
+    registry.handle(bonus,
+                    [period](Call& call) { return MissionBook(call.player(), period).claimBonus(call.integer("no")); });
 }
 
 } // namespace

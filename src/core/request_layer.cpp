@@ -128,7 +128,8 @@ std::string escape(std::string_view text) {
 
 void postForm(std::string address, std::string body, http::OnResponse onResponse) {
     http::Headers headers{{"Content-Type", "application/x-www-form-urlencoded"}, {"Accept-Language", "en-US"}};
-    // The request string names only the account; this lets the game server turn away a device that the account has left.
+    // The request string names only the account; this lets the game server turn away a device that the account has
+    // left.
     const std::string& device = setting().oudid;
     if (address == setting().get_phpurl() && !device.empty() && device.find_first_of("\r\n") == std::string::npos)
         headers.emplace_back("X-Device", device);

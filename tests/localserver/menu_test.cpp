@@ -90,7 +90,8 @@ TEST_F(Menu, ATransferCodeServesOnceAndADeviceOnceADay) {
         return ask("107&type@check")["inheritingCode"].text();
     };
     const auto redeem = [&](const std::string& code, const char* device) {
-        return server.ask(-1, fmt::format("reqcode@108&code@{}&pass@Secret42&oudid@{}", code, device))["newUid"].is(uid);
+        return server.ask(-1, fmt::format("reqcode@108&code@{}&pass@Secret42&oudid@{}", code, device))["newUid"].is(
+            uid);
     };
     EXPECT_FALSE(redeem(ask("107&type@check")["inheritingCode"].text(), "NEW")) << "no password is set yet";
     const std::string code = arm();

@@ -28,12 +28,13 @@ class Browser {
 public:
     Browser(Group place, WebViewOptions options) : place_(place), options_(std::move(options)) {
         const Group surface = native::newSurface(place, options_.size);
-        scroller_ = newScrollWidget(
-            surface, {.size = options_.size, .background = options_.background ? native::paper : transparent});
-        scroller_.onTap([this](const TapEvent&) {
+        // Behind the page: the scroller itself would hear a tap before the links in it do.
+        newRect(surface, options_.size.width, options_.size.height).filled(transparent).onTap([this](const TapEvent&) {
             if (options_.onTap) options_.onTap();
             return true;
         });
+        scroller_ = newScrollWidget(
+            surface, {.size = options_.size, .background = options_.background ? native::paper : transparent});
         if (!options_.url.empty()) load(options_.url);
     }
 

@@ -60,7 +60,8 @@ std::vector<SettingRow> recommendSettings() {
     saveGameOptions();
     return {{"キャラクターアニメーション",
              "「OFF」にするとバトル以外のキャラクターが静止します",
-             {{"ON", [] { setAnimationMode(AnimationMode::Animated); }}, {"OFF", [] { setAnimationMode(AnimationMode::Still); }}},
+             {{"ON", [] { setAnimationMode(AnimationMode::Animated); }},
+              {"OFF", [] { setAnimationMode(AnimationMode::Still); }}},
              animated ? 0U : 1U},
             {"バトルフレームレート",
              "「高」にするとゲームの動作がなめらかになりますが\n電池消費が多くなる場合があります",
@@ -68,7 +69,9 @@ std::vector<SettingRow> recommendSettings() {
              1},
             {"バトルエフェクト表示",
              "バトル中のエフェクトの設定です\n「最低」にすると最小限のエフェクトのみ再生されます",
-             {{"高画質", [] { setBattleEffect("high"); }}, {"低画質", [] { setBattleEffect("low"); }}, {"最低", [] { setBattleEffect("lowest"); }}},
+             {{"高画質", [] { setBattleEffect("high"); }},
+              {"低画質", [] { setBattleEffect("low"); }},
+              {"最低", [] { setBattleEffect("lowest"); }}},
              1}};
 }
 
@@ -79,7 +82,8 @@ void updateButtons(const std::vector<Button>& buttons, std::size_t selected) {
 
 void goHome() {
     if (const Record favorite = USER_DATA()["favorite_pid"]; favorite.present())
-        preloadTexture(Preload::Set, fmt::format("image/document/live2d/{}/", utf8::slice(favorite.text(), 1, 3)), {.subfolders = {"standby"}});
+        preloadTexture(Preload::Set, fmt::format("image/document/live2d/{}/", utf8::slice(favorite.text(), 1, 3)),
+                       {.subfolders = {"standby"}});
     gm().setViewWhenFree("mode_home");
 }
 
@@ -94,7 +98,8 @@ void playOpening(const Reply&) {
 
 class FirstRunWindow {
 public:
-    FirstRunWindow(Group window, std::function<void(bool)> onDecide) : window_(window), onDecide_(std::move(onDecide)) {}
+    FirstRunWindow(Group window, std::function<void(bool)> onDecide)
+        : window_(window), onDecide_(std::move(onDecide)) {}
 
     void open() {
         setImage(window_, "image/ui/menu_panel.png").sized(510, 296);
@@ -102,8 +107,12 @@ public:
         double y = -88;
         for (const SettingRow& row : recommendSettings())
             addRow(newGroup(window_).at(0, std::exchange(y, y + 56)), row);
-        newText(window_, "※設定はゲーム開始後でも「その他」「オプション」よりいつでも変更できます。", {.size = 10, .color = quietColor}).at(0, 82);
-        makeGeneralButton(window_, "image/ui/btn_buy1.png", "決定", {.size = 14}).at(0, 116).onPress([this] { decide(); });
+        newText(window_, "※設定はゲーム開始後でも「その他」「オプション」よりいつでも変更できます。",
+                {.size = 10, .color = quietColor})
+            .at(0, 82);
+        makeGeneralButton(window_, "image/ui/btn_buy1.png", "決定", {.size = 14}).at(0, 116).onPress([this] {
+            decide();
+        });
     }
 
 private:
@@ -112,7 +121,8 @@ private:
         newText(group, row.info, {.size = 9, .color = quietColor}).anchored(anchor::topLeft).at(-232, 10);
         std::vector<Button> buttons;
         for (const Choice& choice : row.choices)
-            buttons.push_back(makeGeneralButton(group, "image/ui/btn_buy1.png", choice.label, {.xScale = 0.38}).at(198 - 73.0 * buttons.size(), 10));
+            buttons.push_back(makeGeneralButton(group, "image/ui/btn_buy1.png", choice.label, {.xScale = 0.38})
+                                  .at(198 - 73.0 * buttons.size(), 10));
         for (std::size_t index = 0; index < buttons.size(); ++index)
             buttons[index].onPress([this, buttons, index, apply = row.choices[index].apply] {
                 changed_ = true;

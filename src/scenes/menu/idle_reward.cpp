@@ -28,7 +28,8 @@ bool hasAccount() {
 void armInterval() {
     Timer& timer = perRun<IdleInterval>().timer;
     const double seconds = APPMASTERS()["houtiSec"].number();
-    if (!timer.active()) timer = after(Owner::application(), 1000 * (seconds > 0 ? seconds : defaultIntervalSeconds), [] {});
+    if (!timer.active())
+        timer = after(Owner::application(), 1000 * (seconds > 0 ? seconds : defaultIntervalSeconds), [] {});
 }
 
 std::string gainsText(const Reply& reply) {

@@ -1,12 +1,15 @@
 #include "scenes/menu/install.hpp"
 
 #include "core/system_upcalls.hpp"
+#include "scenes/common/account_windows.hpp"
 #include "scenes/common/global_menu/menu_windows.hpp"
+#include "scenes/menu/first_run_window.hpp"
 #include "scenes/menu/idle_reward.hpp"
 #include "scenes/menu/missions/mission_menu.hpp"
 #include "scenes/menu/news_window.hpp"
 #include "scenes/menu/other_menu/other_menu.hpp"
 #include "scenes/menu/present_box.hpp"
+#include "scenes/menu/transfer_windows.hpp"
 
 namespace torva::menu {
 
@@ -19,6 +22,8 @@ void install() {
     windows.menuWindow = menuWindow;
     windows.newsWindow = newsWindow;
 
+    upcalls<AccountWindows>().newInheritingDoneWindow = newInheritingDoneWindow;
+    upcalls<AccountWindows>().makeOptionSceneTuto = [] { makeOptionSceneTuto(); };
     upcalls<DeveloperUpcalls>().claimIdleReward = [](int minutes) { newHoutiProc(minutes, IdleClaim::Now); };
 }
 

@@ -36,8 +36,12 @@ private:
     void drawRow(Group row, int index) {
         newRect(row, 150, 34).filled(black).withAlpha(0.01);
         const Group scaled = newGroup(row).withScale(rowScale);
-        titles_.push_back(newText(scaled, notices_[index]["mail_title"].text(), {.size = 7, .color = white, .width = 100})
-                              .at(-40, 0).anchored(anchor::left).scaledBy(0.92, 1).fitHeight(21));
+        titles_.push_back(
+            newText(scaled, notices_[index]["mail_title"].text(), {.size = 7, .color = white, .width = 100})
+                .at(-40, 0)
+                .anchored(anchor::left)
+                .scaledBy(0.92, 1)
+                .fitHeight(21));
         rows_.push_back(row);
         Push(row, [this, index] { select(index); });
     }

@@ -53,7 +53,8 @@ public:
             .at(listArea.center() + Point{2, 0})
             .filled(black.withAlpha(0.45));
         addCount(list);
-        const Button all = makeGeneralButton(content_, "image/ui/menu_btnex.png", "一括受取", {.xScale = 0.95, .yScale = 0.7});
+        const Button all =
+            makeGeneralButton(content_, "image/ui/menu_btnex.png", "一括受取", {.xScale = 0.95, .yScale = 0.7});
         all.at(sideX, -18);
         if (list["allflag"] == Record(true)) {
             all.onPress([this] { receiveAll(); });
@@ -82,7 +83,8 @@ private:
     void drawGift(Group row, const Record& gift) {
         constexpr double textLeft = -128;
         const GiftKind kind = kindOf(gift);
-        newIcon(row, gift["no"], kind.icon, {.count = kind.icon == IconKind::Item ? gift["qty"].number() : 0}).at(-162, 0);
+        newIcon(row, gift["no"], kind.icon, {.count = kind.icon == IconKind::Item ? gift["qty"].number() : 0})
+            .at(-162, 0);
         newLabel(row, gift["title"].text(), 10, {textLeft, -16}, accentColor).fitWidth(185);
         newLabel(row, _getMaster(kind.master, gift["no"])["name"].text(), 13, {textLeft, 0}).fitWidth(110);
         const Text caption = newLabel(row, "受取期限:", 9, {textLeft, 16}, quietColor);
@@ -100,21 +102,23 @@ private:
 
     void receiveAll() {
         receiveAllPresents(window_, unlessRefused([this](const Reply& reply) {
-            if (const auto newcomers = reply["getPartners"].values(); !newcomers.empty())
-                newGachaEffectSP(gm().visit(), newcomers.front()["no"].integer(), {});
-            makeGlobalMenuUpdate();
-            reload();
-            after(gm().visit(), 100, [count = reply["presentCount"].text()] { makeNoticeWindow(count + "個受け取りました"); });
-        }));
+                               if (const auto newcomers = reply["getPartners"].values(); !newcomers.empty())
+                                   newGachaEffectSP(gm().visit(), newcomers.front()["no"].integer(), {});
+                               makeGlobalMenuUpdate();
+                               reload();
+                               after(gm().visit(), 100, [count = reply["presentCount"].text()] {
+                                   makeNoticeWindow(count + "個受け取りました");
+                               });
+                           }));
     }
 
     /// Keeps the blurred capture, since a fresh one would be of the reveal.
     void reload() {
         content_.remove();
         requestPresents(window_, unlessRefused([this](const Reply& list) {
-            show(list);
-            tween::from(content_, {.time = fadeInTime, .alpha = 0});
-        }));
+                            show(list);
+                            tween::from(content_, {.time = fadeInTime, .alpha = 0});
+                        }));
     }
 
     FullScreenWindow window_;
@@ -126,10 +130,10 @@ private:
 
 void presentWindow(Node badge) {
     requestPresents(gm().visit(), unlessRefused([badge](const Reply& list) {
-        const FullScreenWindow window = openFullScreenWindow({.fadeIn = fadeInTime});
-        addWindowTitle(window, "プレゼント");
-        window.attach<PresentBox>(window, badge).show(list);
-    }));
+                        const FullScreenWindow window = openFullScreenWindow({.fadeIn = fadeInTime});
+                        addWindowTitle(window, "プレゼント");
+                        window.attach<PresentBox>(window, badge).show(list);
+                    }));
 }
 
 } // namespace torva::menu

@@ -121,7 +121,13 @@ void setTransferPassword(Owner owner, std::string_view password, OnReply onReply
 
 void redeemTransfer(Owner owner, std::string_view code, std::string_view password, OnReply onReply) {
     const std::string device = loadSavedText(perServer("uuid"));
-    send(owner, Request{RequestCode::TransferRedeem}.text("code", code).text("pass", password).text("oudid", device).files(adoptAccount), std::move(onReply));
+    send(owner,
+         Request{RequestCode::TransferRedeem}
+             .text("code", code)
+             .text("pass", password)
+             .text("oudid", device)
+             .files(adoptAccount),
+         std::move(onReply));
 }
 
 void reportPreferences() {

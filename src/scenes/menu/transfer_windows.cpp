@@ -41,7 +41,8 @@ public:
 
     void open() {
         newText(window_,
-                "※引継ぎパスワードを設定する事で違う端末へデータを引き継げます。\n　引継ぎの際は引継ぎコードと引継ぎパスワードが\n　必要になります。必ずメモをとり保管をして下さい。\n",
+                "※引継ぎパスワードを設定する事で違う端末へデータを引き継げます。\n　引継ぎの際は引継ぎコードと引継ぎパ"
+                "スワードが\n　必要になります。必ずメモをとり保管をして下さい。\n",
                 {.size = 10, .color = quietColor})
             .anchored(anchor::top)
             .at(0, 88);
@@ -83,8 +84,11 @@ private:
         onTapped(passwordBox_, [this] { openEntry(); });
         passwordMarks_ = newText(content_, "", {.size = 12}).at(passwordBox_.position());
         newLabel(content_, "16文字までの半角英数字", 9, {left, 13}, quietColor);
-        setButton_ = makeGeneralButton(content_, "image/ui/btn_buy1.png", "設定する").at(0, 44).onPress([this] { setPassword(); });
-        warning_ = newText(content_, "半角英数字以外は設定できません", {.size = 10, .color = warningColor}).at(0, 72).hidden();
+        setButton_ = makeGeneralButton(content_, "image/ui/btn_buy1.png", "設定する").at(0, 44).onPress([this] {
+            setPassword();
+        });
+        warning_ =
+            newText(content_, "半角英数字以外は設定できません", {.size = 10, .color = warningColor}).at(0, 72).hidden();
     }
 
     void openEntry() {
@@ -152,7 +156,8 @@ public:
         code_ = addField("引き継ぎコードを入力してください", -88, false).named("transferCode");
         password_ = addField("引き継ぎパスワードを入力して下さい", -32, true).named("transferPassword");
         newText(window_,
-                "※データ引き継ぎが完了すると\n引継ぎコードとパスワードはリセットされます\n\n※データ引き継ぎを行った場合、\n24時間は同じ端末での引き継ぎはできません",
+                "※データ引き継ぎが完了すると\n引継ぎコードとパスワードはリセットされます\n\n※データ引き継ぎを行った場合"
+                "、\n24時間は同じ端末での引き継ぎはできません",
                 {.size = 10, .color = quietColor})
             .at(0, 38);
         execute_ = makeGeneralButton(window_, "image/ui/btn_buy1.png", "データ引き継ぎ実行", {.xScale = 0.85});
@@ -187,8 +192,10 @@ private:
 
     void closeAndRestart() const {
         tween::cancel(window_);
-        tween::to(window_, {.time = 100, .scale = 0.8, .alpha = 0, .onComplete = [window = window_] { window.remove(); }});
-        showAlert(Owner::application(), "データ引き継ぎが完了しました", {"OK"}, [](int) { gm().setViewWhenFree("mode_logo"); });
+        tween::to(window_,
+                  {.time = 100, .scale = 0.8, .alpha = 0, .onComplete = [window = window_] { window.remove(); }});
+        showAlert(Owner::application(), "データ引き継ぎが完了しました", {"OK"},
+                  [](int) { gm().setViewWhenFree("mode_logo"); });
     }
 
     Group window_;

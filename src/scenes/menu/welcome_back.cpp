@@ -26,7 +26,7 @@ constexpr int defaultFavorite = 16;
 constexpr double closableAfter = 4000;
 constexpr int lootColumns = 7;
 constexpr double lootPitch = 40;
-constexpr Point formation[] = {{290, 140}, {260, 176}, {200, 140}, {170, 176}, {110, 140}, {80, 176}};
+constexpr Point formation[] = {{330, 134}, {276, 162}, {222, 134}, {168, 162}, {114, 134}, {60, 162}};
 
 struct ShownWelcome {
     Group root;
@@ -38,12 +38,15 @@ int favorite() {
 }
 
 void unfold(Node node) {
-    tween::from(node, {.time = 600, .delay = 600, .yScale = 0.1 * node.yScale(), .alpha = 0, .easing = Easing::OutExpo});
+    tween::from(node,
+                {.time = 600, .delay = 600, .yScale = 0.1 * node.yScale(), .alpha = 0, .easing = Easing::OutExpo});
 }
 
 void addFavorite(Group layer) {
     const Group art = live2dDisplay(layer, fmt::format("{:03}", favorite()), true).at(462, 130).withScale(0.75);
-    tween::from(art, {.time = 600, .delay = 400, .x = art.x() + 60, .scale = 0.9 * 0.75, .alpha = 0, .easing = Easing::OutExpo});
+    tween::from(
+        art,
+        {.time = 600, .delay = 400, .x = art.x() + 60, .scale = 0.9 * 0.75, .alpha = 0, .easing = Easing::OutExpo});
 }
 
 void addGreeting(Group root) {
@@ -53,19 +56,22 @@ void addGreeting(Group root) {
     const std::string greeting = own.empty() ? defaultGreeting : own;
     const Text line = newParagraph(root, "", 11, bubble.position() - Point{90, 35}, 180);
     after(bubble, 1000, [=] {
-        every(bubble, 30, [=, typed = 0]() mutable { line.setText(utf8::prefix(greeting, ++typed)); }, utf8::length(greeting));
+        every(
+            bubble, 30, [=, typed = 0]() mutable { line.setText(utf8::prefix(greeting, ++typed)); },
+            utf8::length(greeting));
     });
 }
 
 void addTimePlate(Group root, int minutes) {
     const Group plate = newGroup(root).at(88, 30);
     setImage(plate, "image/ui/equip/card_equipinfobg_1.png").sized(148, 26);
-    newText(plate, fmt::format("{:02}:{:02}の放置報酬", minutes / 60, minutes % 60), {.size = 13, .color = white}).fitWidth(138);
+    newText(plate, fmt::format("{:02}:{:02}の放置報酬", minutes / 60, minutes % 60), {.size = 13, .color = white})
+        .fitWidth(138);
     unfold(plate);
 }
 
 void addTeamLine(Group root) {
-    const Image line = setImage(root, "image/ui/team/formation_line.png").at(195, 198);
+    const Image line = setImage(root, "image/ui/team/formation_line.png").at(195, 200);
     const auto shimmer = [line] {
         tween::to(line, {.time = 1500, .effect = 30, .easing = Easing::ContinuousLoop, .tag = resultTag});
     };
@@ -76,9 +82,9 @@ void addTeamLine(Group root) {
 }
 
 void showGain(Group member, double gain) {
-    const Image icon = setImage(member, "image/ui/icon/fight_drop_exp.png").scaledBy(0.7).at(28, -18);
+    const Image icon = setImage(member, "image/ui/icon/fight_drop_exp.png").scaledBy(0.7).at(-13, 47);
     tween::from(icon, {.time = 300, .x = icon.x() - 5, .alpha = 0, .tag = resultTag});
-    const Group digits = newGroup(member).at(21, -6);
+    const Group digits = newGroup(member).at(3, 47);
     drawNumOld(digits, "+" + formatNumber(gain), {.align = Align::Right, .prefix = "+", .step = 5.7, .scale = 0.3});
     for (int place = 1; const Node digit : digits.children())
         tween::from(digit, {.time = 300, .delay = 50.0 * place++, .x = digit.x() + 5, .alpha = 0, .tag = resultTag});
@@ -86,7 +92,9 @@ void showGain(Group member, double gain) {
 
 void addMember(Group root, const Record& unit, int index) {
     const Group member = newGroup(root).at(formation[index]);
-    newAnim(member, idleFramesOf(_getMaster("role_resource_master", unit["no"])["model"].text())).withScale(-0.4, 0.4).PlayFPS({.fps = 4});
+    newAnim(member, idleFramesOf(_getMaster("role_resource_master", unit["no"])["model"].text()))
+        .withScale(-0.4, 0.4)
+        .PlayFPS({.fps = 4});
     const double gain = unit["getexp"].number() - unit["exp"].number();
     tween::from(member, {.time = 300,
                          .delay = 1600 + 50.0 * index,
@@ -101,7 +109,9 @@ void showLootIcons(Group panel, const std::vector<Record>& loot, double top) {
         const Record entry = loot[index];
         const Icon icon = newIcon(panel, entry["no"], IconKind::Item).scaledBy(0.7);
         icon.at((index % lootColumns - lootColumns / 2) * lootPitch, top + (index / lootColumns + 0.5) * lootPitch);
-        tween::from(icon, {.time = 200, .delay = 200 + 30.0 * index, .scale = 0.8 * icon.xScale(), .alpha = 0, .tag = resultTag});
+        tween::from(
+            icon,
+            {.time = 200, .delay = 200 + 30.0 * index, .scale = 0.8 * icon.xScale(), .alpha = 0, .tag = resultTag});
         onTapped(icon, [entry] {
             if (const Record item = _getMaster("item_master", entry["no"]); item.present())
                 makeNotice(fmt::format("{} x{}", item["name"].text(), entry["add_qty"].text()));
@@ -119,8 +129,9 @@ void addLoot(Group root, const std::vector<Record>& loot) {
     setImage(panel, "image/ui/idle_loot_bottom.png").anchored(anchor::top).at(0, height / 2);
     const Image header = setImage(panel, "image/ui/equip/card_equipinfobg_1.png").sized(80, 16).at(0, -height / 2 - 6);
     newText(panel, "戦利品", {.size = 11, .color = white}).at(header.position());
-    tween::from(panel, {.time = 300, .delay = 2000, .yScale = 0.2, .alpha = 0, .tag = resultTag,
-                        .onComplete = [=] { showLootIcons(panel, loot, 5 - height / 2); }});
+    tween::from(panel, {.time = 300, .delay = 2000, .yScale = 0.2, .alpha = 0, .tag = resultTag, .onComplete = [=] {
+                            showLootIcons(panel, loot, 5 - height / 2);
+                        }});
 }
 
 void close(Group root, Action onEnd) {
@@ -133,12 +144,14 @@ void close(Group root, Action onEnd) {
 }
 
 void addBackdrop(Group root, Action onEnd) {
-    const Shape backdrop = newRect(root, screen::width, screen::height).at(screen::center).filled(grey(0.02)).withAlpha(0.8);
+    const Shape backdrop =
+        newRect(root, screen::width, screen::height).at(screen::center).filled(grey(0.02)).withAlpha(0.8);
     backdrop.setHitTestable(true);
     tween::from(backdrop, {.time = 500, .alpha = 0});
-    onTapped(backdrop, [root, onEnd = std::move(onEnd), opensAt = elapsedMs() + closableAfter, closed = false]() mutable {
-        if (elapsedMs() >= opensAt && !std::exchange(closed, true)) close(root, onEnd);
-    });
+    onTapped(backdrop,
+             [root, onEnd = std::move(onEnd), opensAt = elapsedMs() + closableAfter, closed = false]() mutable {
+                 if (elapsedMs() >= opensAt && !std::exchange(closed, true)) close(root, onEnd);
+             });
 }
 
 } // namespace

@@ -51,7 +51,8 @@ Group newRowList(Group parent, const RowListOptions& options, int count, const s
 
 Icon newRewardIcon(Group parent, const Record& reward, bool showInfo) {
     const auto kind = static_cast<IconKind>(reward[3].integer(static_cast<int>(IconKind::Item)));
-    return newIcon(parent, reward[1], kind, {.count = reward[2].number(), .showInfo = showInfo});
+    return newIcon(parent, reward[1], kind,
+                   {.count = reward[2].number(), .showInfo = showInfo, .gradePos = gradeBesideCount});
 }
 
 } // namespace torva::menu

@@ -20,14 +20,16 @@ void open(Game& game, MissionKind kind, Node badge = {}) {
 
 TEST(Missions, AClaimPaysRebuildsTheTabAndCollectsTheBonusThatItReaches) {
     Game game;
-    game.server().withPlayer(game.uid(), [](server::Player& player) { player.announce({server::EventKind::GachaDrawn}); });
+    game.server().withPlayer(game.uid(),
+                             [](server::Player& player) { player.announce({server::EventKind::GachaDrawn}); });
     const double coins = itemCount(10000);
     open(game, MissionKind::Daily);
     game.press(firstRowButton);
     game.press("確認");
     game.tap(firstRowButton);
     ASSERT_TRUE(game.until([&] { return game.shows("デイリー報酬を受け取りました"); }));
-    EXPECT_THAT(game.requests(), IsSupersetOf({"reqcode@1501&", "reqcode@1507&no@1", "reqcode@1507&no@10", "reqcode@301", "reqcode@1508&no@1"}));
+    EXPECT_THAT(game.requests(), IsSupersetOf({"reqcode@1501&", "reqcode@1507&no@1", "reqcode@1507&no@10",
+                                               "reqcode@301", "reqcode@1508&no@1"}));
     EXPECT_EQ(itemCount(10023), 2);
     EXPECT_EQ(itemCount(10000), coins + 3000);
     EXPECT_THAT(game.missing(), IsEmpty());

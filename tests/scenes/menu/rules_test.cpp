@@ -15,7 +15,9 @@ std::vector<std::string> describe(const std::vector<MissionRow>& rows) {
     std::vector<std::string> lines;
     for (const MissionRow& row : rows)
         lines.push_back(fmt::format("{} {} {}", row.mission["no"].text("-"), row.progress,
-                                    row.received ? "received" : row.open ? "open" : row.target.scene));
+                                    row.received ? "received"
+                                    : row.open   ? "open"
+                                                 : row.target.scene));
     return lines;
 }
 
@@ -34,7 +36,8 @@ MissionSheet sheetOf(MissionKind kind) {
 TEST(MissionRows, DailyOnesOpenByProgressAndWeeklyOnesByTheirFlag) {
     const MissionSheet daily = sheetOf(MissionKind::Daily);
     EXPECT_THAT(describe(daily.rows), ElementsAre("3 3/3 open", "2 3/3 open", "1 3/3 received", "-  "));
-    EXPECT_THAT(describe(sheetOf(MissionKind::Weekly).rows), ElementsAre("3 3/3 open", "2 3/3 mode_town", "1 3/3 received", "-  "));
+    EXPECT_THAT(describe(sheetOf(MissionKind::Weekly).rows),
+                ElementsAre("3 3/3 open", "2 3/3 mode_town", "1 3/3 received", "-  "));
     EXPECT_EQ(daily.received, 1) << "a mission without a master row does not count";
     EXPECT_EQ(daily.total, 5);
     EXPECT_TRUE(daily.steps[0].reached && daily.steps[0].received);
@@ -45,7 +48,8 @@ TEST(MissionRows, CumulativeOnesLeadWhereTheirNumberSays) {
     const auto rows = readCumulativeRows(Record::parse(R"({"mission_list": [
         {"no":7,"flag":-1}, {"no":49999,"flag":0,"now":1,"max":5}, {"no":50000,"flag":0}, {"no":60000,"flag":0},
         {"flag":1}, {"no":8,"flag":2}, {"no":9,"flag":1}]})"));
-    ASSERT_THAT(describe(rows), ElementsAre("9  open", "49999 1/5 mode_quest", "50000  mode_town", "60000  ", "7  received"));
+    ASSERT_THAT(describe(rows),
+                ElementsAre("9  open", "49999 1/5 mode_quest", "50000  mode_town", "60000  ", "7  received"));
     EXPECT_TRUE(rows[1].target.post["currentView"].is("worldRaid"));
     EXPECT_EQ(getMissionType(0).scene + getMissionType(10).scene, "");
 }
@@ -88,7 +92,8 @@ TEST(Archive, ListsTheChaptersThatOccurInAscendingOrder) {
         {"chapter":10,"title":"c"}, {"chapter":"3","title":"b","scenario_no":8}, {"chapter":1}, {"chapter":3,"title":"a"}]})");
     const auto chapters = readArchive(reply, ArchiveKind::MainStory).value().chapters;
     using testing::Field;
-    ASSERT_THAT(chapters, ElementsAre(Field(&ArchiveShelf::no, 1), Field(&ArchiveShelf::no, 3), Field(&ArchiveShelf::no, 10)));
+    ASSERT_THAT(chapters,
+                ElementsAre(Field(&ArchiveShelf::no, 1), Field(&ArchiveShelf::no, 3), Field(&ArchiveShelf::no, 10)));
     EXPECT_EQ(chapters[1].stories[0].script.size(), 1);
     EXPECT_FALSE(readArchive(reply, ArchiveKind::Events));
 }

@@ -109,7 +109,10 @@ TEST(FirstRun, SavesEachChoiceAndLeadsHome) {
     game.press("決定");
     EXPECT_TRUE(changed);
     EXPECT_THAT(game.requests(), Contains("reqcode@4005&tutorialState@1"));
-    EXPECT_TRUE(game.until([&] { return game.tap(screen::center), game.scene() == "mode_home"; }));
+    EXPECT_TRUE(game.until([&] {
+        game.shows("はい") && game.shows("いいえ") ? game.press("はい") : game.tap(screen::center);
+        return game.scene() == "mode_home";
+    }));
 }
 
 TEST(IdleReward, IsAToastUnlessThePlayerWasAwayForAnHourAndNothingWhenRefused) {

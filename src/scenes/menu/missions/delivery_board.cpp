@@ -30,14 +30,15 @@ void fileHandIn(const Reply& reply) {
 
 class DeliveryBoard {
 public:
-    DeliveryBoard(FullScreenWindow window, MissionKind kind, bool eventHide) : window_(window), kind_(kind), eventHide_(eventHide) {}
+    DeliveryBoard(FullScreenWindow window, MissionKind kind, bool eventHide)
+        : window_(window), kind_(kind), eventHide_(eventHide) {}
 
     void open(const Record& reply) {
         addTabs(reply["event_data"].present());
         addFrame(reply["event_data"]);
         const auto requests = isEvent() ? readEventDeliveryBoard(reply) : readDeliveryBoard(reply);
-        newRowList(window_, {.area = Bounds::around(boardCenter + Point{-3, 6}, {280, 270}), .pitch = deliveryRowPitch}, requests,
-                   [this](Group row, const DeliveryRequest& request) {
+        newRowList(window_, {.area = Bounds::around(boardCenter + Point{-3, 6}, {280, 270}), .pitch = deliveryRowPitch},
+                   requests, [this](Group row, const DeliveryRequest& request) {
                        drawDeliveryRow(row, request);
                        if (request.open) Push(row, [this, row, request] { showDetails(row, request); });
                    });
@@ -48,13 +49,16 @@ private:
     [[nodiscard]] bool isEvent() const { return kind_ == MissionKind::DeliveryEvent; }
 
     void putUpBar() {
-        makeGlobalMenu(isEvent() ? "town" : "map",
-                       {.topHide = true, .sideHide = true, .pileUp = true, .backFunc = Owner(window_).bind([this] { leave(); })});
+        makeGlobalMenu(
+            isEvent() ? "town" : "map",
+            {.topHide = true, .sideHide = true, .pileUp = true, .backFunc = Owner(window_).bind([this] { leave(); })});
     }
 
     void leave() const {
         window_.remove();
-        if (eventHide_) makeGlobalMenu("quest", {.topHide = true, .sideHide = true, .backFunc = [] { gm().setView("mode_quest"); }});
+        if (eventHide_)
+            makeGlobalMenu("quest",
+                           {.topHide = true, .sideHide = true, .backFunc = [] { gm().setView("mode_quest"); }});
     }
 
     void addTabs(bool eventRuns) const {
@@ -70,16 +74,20 @@ private:
     void addFrame(const Record& event) const {
         if (!isEvent()) return void(setImage(window_, "image/ui/delivery_base3.png").at(boardCenter));
         if (event.absent()) return;
-        setImage(window_, fmt::format("image/document/event/delivery/{}.png", event["delivery_img"].text())).at(boardCenter);
-        newText(window_, event["after_time_text"].text(), {.size = 9, .outline = outlineFull}).at(boardCenter.x, 150).fitWidth(290);
+        setImage(window_, fmt::format("image/document/event/delivery/{}.png", event["delivery_img"].text()))
+            .at(boardCenter);
+        newText(window_, event["after_time_text"].text(), {.size = 9, .outline = outlineFull})
+            .at(boardCenter.x, 150)
+            .fitWidth(290);
     }
 
     void showDetails(Group row, const DeliveryRequest& request) {
         details_.remove();
         marker_.remove();
         marker_ = setImage(row, "image/ui/delivery_title_frame.png");
-        details_ = newDeliveryDetails(window_, request, {.decline = [this, request] { decline(request); },
-                                                         .handIn = [this, request] { openHandIn(request); }});
+        details_ = newDeliveryDetails(
+            window_, request,
+            {.decline = [this, request] { decline(request); }, .handIn = [this, request] { openHandIn(request); }});
     }
 
     void decline(const DeliveryRequest& request) const {

@@ -22,7 +22,7 @@ constexpr double panelLeft = -98;
 
 Icon newNeedIcon(Group parent, const Record& need, double count = 0) {
     const IconKind kind = need["no"].integer() >= firstEquipNo ? IconKind::Equip : IconKind::Dinner;
-    return newIcon(parent, need["no"], kind, {.count = count});
+    return newIcon(parent, need["no"], kind, {.count = count, .gradePos = gradeBesideCount});
 }
 
 /// Fills lines of that many cells from the left; all shrink when a second line is needed.
@@ -30,7 +30,9 @@ void arrange(const std::vector<Icon>& icons, Point first, int perLine, double pi
     const int lines = static_cast<int>(icons.size() + perLine - 1) / perLine;
     const double cell = pitch / std::max(lines, 1);
     for (int index = 0; index < std::ssize(icons); ++index)
-        icons[index].scaledBy((cell - 1) / iconSize).at(first + Point{index % perLine * cell, (index / perLine - (lines - 1) / 2.0) * cell});
+        icons[index]
+            .scaledBy((cell - 1) / iconSize)
+            .at(first + Point{index % perLine * cell, (index / perLine - (lines - 1) / 2.0) * cell});
 }
 
 void drawEmptySlot(Group row, Image base) {
@@ -71,14 +73,20 @@ void addNeedLine(Group line, const Record& need, bool event) {
 
     const double owned = ownedCount(USER_DATA(), need, event);
     const Text caption = newLabel(line, "数:", 10, {28, 8}, quietColor);
-    const Text count = newLabel(line, Record(owned).text(), 10, rightOf(caption, 2), owned < need["num"].number() ? warningColor : white);
+    const Text count = newLabel(line, Record(owned).text(), 10, rightOf(caption, 2),
+                                owned < need["num"].number() ? warningColor : white);
     newLabel(line, "/" + need["num"].text(), 10, rightOf(count));
 }
 
 void addPanelButtons(Group panel, bool event, const DeliveryActions& actions) {
     constexpr double y = 108;
-    if (!event) makeGeneralButton(panel, "image/ui/Search_BTN1.png", getTextData(declineText)).at(-50, y).onPress(actions.decline);
-    makeGeneralButton(panel, "image/ui/Search_BTN3.png", getTextData(handInText)).at(event ? 0 : 50, y).onPress(actions.handIn);
+    if (!event)
+        makeGeneralButton(panel, "image/ui/Search_BTN1.png", getTextData(declineText))
+            .at(-50, y)
+            .onPress(actions.decline);
+    makeGeneralButton(panel, "image/ui/Search_BTN3.png", getTextData(handInText))
+        .at(event ? 0 : 50, y)
+        .onPress(actions.handIn);
 }
 
 } // namespace
@@ -88,7 +96,9 @@ void drawDeliveryRow(Group row, const DeliveryRequest& request) {
     if (!request.open && !request.event) return drawEmptySlot(row, base);
 
     if (!request.event || request.timesLeft) newLabel(row, request.title, 12, {rowLeft, -18}).fitWidth(190);
-    if (request.timesLeft) newLabel(row, fmt::format("残り{}回", *request.timesLeft), 10, {-rowLeft, -18}, fontColorY).anchored(anchor::right);
+    if (request.timesLeft)
+        newLabel(row, fmt::format("残り{}回", *request.timesLeft), 10, {-rowLeft, -18}, fontColorY)
+            .anchored(anchor::right);
     const std::vector<Icon> iconLines[] = {addRowRewards(row, request), addRowNeeds(row, request)};
     if (request.open) return;
 

@@ -32,9 +32,10 @@ void showView(MissionKind kind, const Reply& reply, const MissionMenuOptions& op
 
 void missionMenu(MissionKind kind, MissionMenuOptions options) {
     requestMissions(gm().visit(), kind, onSuccess([options = std::move(options)](const Reply& reply) {
-        if (const auto named = missionKindNamed(reply["view_type"].text())) showView(*named, reply, options);
-        if (options.onShown) options.onShown();
-    }));
+                        if (const auto named = missionKindNamed(reply["view_type"].text()))
+                            showView(*named, reply, options);
+                        if (options.onShown) options.onShown();
+                    }));
 }
 
 } // namespace torva::menu

@@ -21,10 +21,12 @@ constexpr int mostRewardsShown = 4;
 
 /// Grey unless it claims; missing when the mission can be neither claimed nor gone to.
 Button addRowButton(Group group, const MissionRow& row, Action onPress) {
-    if (!row.progress.empty()) newText(group, row.progress, {.size = 10, .color = quietColor}).at(buttonX, -17).fitWidth(64);
+    if (!row.progress.empty())
+        newText(group, row.progress, {.size = 10, .color = quietColor}).at(buttonX, -17).fitWidth(64);
     if (!row.open && row.target.scene.empty()) return {};
     const std::string caption = !row.open ? row.target.caption : row.received ? "受取済" : "受取";
-    const Button button = makeGeneralButton(group, "image/ui/menu_btnex.png", caption, {.size = 11, .xScale = 0.64, .yScale = 0.55});
+    const Button button =
+        makeGeneralButton(group, "image/ui/menu_btnex.png", caption, {.size = 11, .xScale = 0.64, .yScale = 0.55});
     if (!row.open || row.received) button.changeEffect();
     if (!row.received) button.resetTextEffect();
     setTouchFlag(button, !row.received);
@@ -76,8 +78,10 @@ void drawPeriodicRow(Group group, const MissionRow& row, Action onPress) {
         line.changeEffect();
     else if (row.open)
         flashing(line, 2000, 1.5);
-    if (const Record reward = row.mission["reward"][1]; reward.present()) newRewardIcon(group, reward).at(textLeft + 22, 0);
-    newLabel(group, row.mission["info"].text(), 13, {textLeft + 54, 0}, row.received ? quietColor : white).fitWidth(250);
+    if (const Record reward = row.mission["reward"][1]; reward.present())
+        newRewardIcon(group, reward).at(textLeft + 22, 0);
+    newLabel(group, row.mission["info"].text(), 13, {textLeft + 54, 0}, row.received ? quietColor : white)
+        .fitWidth(250);
     addRowButton(group, row, std::move(onPress));
 }
 
@@ -88,7 +92,8 @@ void drawMissionGauge(Group group, const MissionSheet& sheet) {
     const double share = gaugeShare(sheet.received, sheet.total);
     fill.at(-length / 2, 0).scaledBy(std::max(share, 0.001), 1).shown(share > 0);
     for (const BonusStep& step : sheet.steps)
-        addBonusMarker(newGroup(group).at(length * (gaugeShare(step.needed, sheet.total) - 0.5), 0), step, sheet.received);
+        addBonusMarker(newGroup(group).at(length * (gaugeShare(step.needed, sheet.total) - 0.5), 0), step,
+                       sheet.received);
 }
 
 } // namespace torva::menu

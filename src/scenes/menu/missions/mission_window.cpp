@@ -9,7 +9,7 @@
 #include "scenes/common/global_menu/menu_requests.hpp"
 #include "scenes/common/guide/guide_chain.hpp"
 #include "scenes/common/guide/tutorial.hpp"
-#include "scenes/common/rewards/result_windows.hpp"
+#include "scenes/common/rewards/reward_window.hpp"
 #include "scenes/menu/missions/mission_menu.hpp"
 #include "scenes/menu/missions/mission_views.hpp"
 #include "scenes/menu/requests.hpp"
@@ -112,9 +112,8 @@ void MissionWindow::showCumulative(const Record& reply) {
 }
 
 void MissionWindow::showPeriodic(const MissionSheet& sheet) {
-    newRowList(body_, listOf(215, scrollbar::normal), sheet.rows, [this](Group line, const MissionRow& row) {
-        drawPeriodicRow(line, row, [this, row] { press(row); });
-    });
+    newRowList(body_, listOf(215, scrollbar::normal), sheet.rows,
+               [this](Group line, const MissionRow& row) { drawPeriodicRow(line, row, [this, row] { press(row); }); });
     drawMissionGauge(newGroup(body_).at(missionRowX - 10, 142), sheet);
     for (const BonusStep& step : sheet.steps)
         if (step.reached && !step.received) claimBonus(step);
@@ -148,7 +147,8 @@ void MissionWindow::claimCumulative(const Record& no) {
 }
 
 void MissionWindow::claimBonus(const BonusStep& step) {
-    const char* const notice = kind_ == MissionKind::Daily ? "デイリー報酬を受け取りました" : "ウィークリー報酬を受け取りました";
+    const char* const notice =
+        kind_ == MissionKind::Daily ? "デイリー報酬を受け取りました" : "ウィークリー報酬を受け取りました";
     claimMissionBonus(gm().visit(), kind_, step.no, [notice](const Reply& reply) {
         if (!reply.ok()) return;
         sound().play("sound/card/break3.wav");
@@ -158,7 +158,7 @@ void MissionWindow::claimBonus(const BonusStep& step) {
 }
 
 void MissionWindow::showClaimed(const Reply& reply) {
-    makeEquipWindow(gm().visit(), reply["new_items"], {.text = "獲得"});
+    makeRewardWindow(gm().visit(), reply["new_items"]);
     makeGlobalMenuUpdate();
     refreshBadge(badge_);
     missionMenu(kind_, {.badge = badge_});
@@ -168,7 +168,7 @@ void MissionWindow::showClaimed(const Reply& reply) {
 void MissionWindow::endLesson(const Reply& reply) {
     removeTutoPointer();
     completeTutorialStep(missionLesson, window_, [window = window_] { window.remove(); });
-    makeEquipWindow(gm().visit(), reply["new_items"], {.text = "獲得"}, guideToTown);
+    makeRewardWindow(gm().visit(), reply["new_items"], guideToTown);
     makeGlobalMenuUpdate();
 }
 

@@ -22,7 +22,9 @@ void drawDay(Group row, const Record& day, bool tomorrow) {
     for (double x = -40; const Record& reward : day["reward"].values())
         newRewardIcon(row, reward).scaledBy(0.8).at(std::exchange(x, x + 38), 0);
     if (tomorrow)
-        newText(row, "明日のボーナス", {.size = 9, .color = fontColorY, .outline = outlineFull}).anchored(anchor::right).at(126, -20);
+        newText(row, "明日のボーナス", {.size = 9, .color = fontColorY, .outline = outlineFull})
+            .anchored(anchor::right)
+            .at(126, -20);
 }
 
 class ScheduleWindow {
@@ -52,12 +54,14 @@ private:
         const Record& schedule = schedules_[chosen];
         const std::vector<Record> days = schedule["list"].values();
         page_.remove();
-        page_ = newScrollWidget(window_, {.size = pageSize, .length = rowPitch * static_cast<double>(days.size()) + 70});
+        page_ =
+            newScrollWidget(window_, {.size = pageSize, .length = rowPitch * static_cast<double>(days.size()) + 70});
         page_.at(0, tabs_.empty() ? 0 : 18);
         for (int index = 0; index < std::ssize(days); ++index) {
             const Group row = newGroup(page_.content()).at(pageSize.width / 2, (index + 0.5) * rowPitch).withScale(1.4);
             drawDay(row, days[index], days[index]["login"].is(schedule["login"].number() + 1));
-            tween::from(row, {.time = 350, .delay = 50.0 * index, .x = row.x() + 70, .alpha = 0, .easing = Easing::OutCubic});
+            tween::from(
+                row, {.time = 350, .delay = 50.0 * index, .x = row.x() + 70, .alpha = 0, .easing = Easing::OutCubic});
         }
     }
 

@@ -45,24 +45,32 @@ void showCrystals() {
         setImage(window, "image/ui/Chat_line.png").sized(300, 2).at(0, y + 18);
         y += 46;
     }
-    newText(window, "※クリスタルの使用時は有償クリスタルが優先的に消費されます", {.size = 9, .color = quietColor}).at(0, 78);
+    newText(window, "※クリスタルの使用時は有償クリスタルが優先的に消費されます", {.size = 9, .color = quietColor})
+        .at(0, 78);
 }
 
 std::vector<Entry> entriesOf(Node window) {
     const std::string helpUrl = APPMASTERS()["helpURL"].text();
-    std::vector<Entry> entries{
-        {"シナリオ", [] { sinarioGroupType(ArchiveKind::MainStory); }},
-        {"データ引き継ぎ", newInheritingWindow},
-        {"お知らせ", newsWindow},
-        {"資金決済法に基づく表示", [] { openURL(setting().kessaiURL); }},
-        {"クレジット", showCredits},
-        {"利用規約", [] { openURL(setting().appRuleURL); }},
-        {"ログインボーナス", openLoginBonusSchedule},
-        {"タイトルへ", [window] { if (gm().setView("mode_title")) window.remove(); }},
-        {"クリスタル詳細", showCrystals},
-        {"ヘルプ", [helpUrl] { if (!helpUrl.empty()) openURL(fmt::format("{}?uid={}", helpUrl, USER_DATA()["uid"].text())); }},
-        {"オプション", [] { makeOptionScene(); }}};
-    if (!helpUrl.empty()) entries.insert(entries.begin() + 1, {"公式Twitter", [] { openURL(setting().officialTwitterURL); }});
+    std::vector<Entry> entries{{"シナリオ", [] { sinarioGroupType(ArchiveKind::MainStory); }},
+                               {"データ引き継ぎ", newInheritingWindow},
+                               {"お知らせ", newsWindow},
+                               {"資金決済法に基づく表示", [] { openURL(setting().kessaiURL); }},
+                               {"クレジット", showCredits},
+                               {"利用規約", [] { openURL(setting().appRuleURL); }},
+                               {"ログインボーナス", openLoginBonusSchedule},
+                               {"タイトルへ",
+                                [window] {
+                                    if (gm().setView("mode_title")) window.remove();
+                                }},
+                               {"クリスタル詳細", showCrystals},
+                               {"ヘルプ",
+                                [helpUrl] {
+                                    if (!helpUrl.empty())
+                                        openURL(fmt::format("{}?uid={}", helpUrl, USER_DATA()["uid"].text()));
+                                }},
+                               {"オプション", [] { makeOptionScene(); }}};
+    if (!helpUrl.empty())
+        entries.insert(entries.begin() + 1, {"公式Twitter", [] { openURL(setting().officialTwitterURL); }});
     return entries;
 }
 
@@ -75,7 +83,8 @@ void menuWindow() {
         const Group entry = newGroup(window);
         const Image picture = setImage(entry, fmt::format("image/ui/Menubutton_{}.png", index + 1)).withScale(0.22);
         newText(entry, caption, {.size = 10, .outline = outlineFull}).at(0, 30).fitWidth(columnPitch - 12);
-        entry.at((index % columns - (columns - 1) / 2.0) * columnPitch, (index / columns - 1) * (picture.getHeight() + rowGap) + 4);
+        entry.at((index % columns - (columns - 1) / 2.0) * columnPitch,
+                 (index / columns - 1) * (picture.getHeight() + rowGap) + 4);
         Push(entry, action);
         ++index;
     }

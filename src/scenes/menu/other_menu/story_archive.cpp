@@ -24,9 +24,11 @@ public:
 
     void open() {
         showList(51.6, static_cast<int>(archive_.chapters.size()) + 1, [this](Group row, int index) {
-            if (index == 0) return Push(setImage(row, "image/document/stage/story_chara.png"), [this] { showCharacters(); });
+            if (index == 0)
+                return Push(setImage(row, "image/document/stage/story_chara.png"), [this] { showCharacters(); });
             const ArchiveShelf& chapter = archive_.chapters[index - 1];
-            Push(setImage(row, fmt::format("image/document/stage/story_{}.png", chapter.no)), [this, &chapter] { showStories(chapter); });
+            Push(setImage(row, fmt::format("image/document/stage/story_{}.png", chapter.no)),
+                 [this, &chapter] { showStories(chapter); });
         });
     }
 
@@ -34,7 +36,8 @@ private:
     /// The list is no wider than its rows, so that a tap beside them reaches the backdrop and closes the window.
     void showList(double pitch, int count, const std::function<void(Group, int)>& draw) {
         list_.remove();
-        list_ = newRowList(window_, {.area = Bounds::around({}, {260, screen::height - 80}), .pitch = pitch}, count, draw);
+        list_ =
+            newRowList(window_, {.area = Bounds::around({}, {260, screen::height - 80}), .pitch = pitch}, count, draw);
     }
 
     void showCharacters() {
@@ -50,7 +53,9 @@ private:
     void showStories(const ArchiveShelf& shelf) {
         showList(48, static_cast<int>(shelf.stories.size()), [this, &shelf](Group row, int index) {
             const ArchivedStory& story = shelf.stories[index];
-            makeGeneralButton(row, "image/ui/tab_battle.png", story.title, {.size = 14}).scaledBy(0.9).onPress([this, &story] { play(story); });
+            makeGeneralButton(row, "image/ui/tab_battle.png", story.title, {.size = 14})
+                .scaledBy(0.9)
+                .onPress([this, &story] { play(story); });
         });
     }
 
@@ -74,7 +79,8 @@ private:
 void sinarioGroupType(ArchiveKind kind) {
     requestArchive(gm().visit(), [kind](const Reply& reply) {
         const CheckWindow window = makeGeneralCheckWindow({.upperY = -140, .lowerY = 140});
-        if (auto archive = readArchive(reply.data(), kind)) window.attach<ArchiveWindow>(window, std::move(*archive)).open();
+        if (auto archive = readArchive(reply.data(), kind))
+            window.attach<ArchiveWindow>(window, std::move(*archive)).open();
     });
 }
 

@@ -52,7 +52,8 @@ double ownedCount(const Record& user, const Record& need, bool event) {
 
     const std::string wanted = need["custom_name"].text("-1");
     return static_cast<double>(std::ranges::count_if(user["equips"].values(), [&](const Record& equip) {
-        const bool named = !event || wanted == "-1" || wanted == equip["customname"].text() + equip["customname_under"].text();
+        const bool named =
+            !event || wanted == "-1" || wanted == equip["customname"].text() + equip["customname_under"].text();
         return equip["no"].is(no) && equip["hidden"].integer() == 0 && named;
     }));
 }

@@ -33,8 +33,8 @@ struct NumberRange {
 };
 
 constexpr NumberRange cumulativePlaces[] = {
-    {1, 10000, quest},        {10000, 20000, nowhere},   {20000, 30000, workshop}, {40000, 50000, worldRaid},
-    {50000, 60000, arena},    {70000, 90000, workshop},  {240000, 250000, search}, {250000, 260000, quest},
+    {1, 10000, quest},         {10000, 20000, nowhere},  {20000, 30000, workshop}, {40000, 50000, worldRaid},
+    {50000, 60000, arena},     {70000, 90000, workshop}, {240000, 250000, search}, {250000, 260000, quest},
     {260000, 270000, nowhere}, {270000, 280000, team},   {280000, 300000, quest}};
 
 GoToTarget targetAt(const Place& place) {
