@@ -49,7 +49,7 @@ private:
     std::mutex mutex_;
     std::vector<std::string> forms_;
     server::HttpReply answer_{.body = R"({"code":0})"};
-    server::HttpEndpoint endpoint_{{.post = [this](std::string_view form) { return serve(form); }}};
+    server::HttpEndpoint endpoint_{{.post = [this](std::string_view form, std::string_view) { return serve(form); }}};
 };
 
 const std::string plainForm = "reqcode%40300%26uid%407%26language%40jp=7";
