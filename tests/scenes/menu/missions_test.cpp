@@ -70,6 +70,9 @@ TEST(Missions, TheLessonSurvivesARefusalAndLeadsOnToTheTown) {
     game.press(screen::center);
     EXPECT_TRUE(game.findName("tutoPointer").alive());
     EXPECT_FALSE(game.shows("着任の挨拶"));
+    gm().add<Scene>("mode_town");
+    game.press(screen::center + Point{120, 15});
+    EXPECT_EQ(game.scene(), "mode_town");
 }
 
 TEST(Deliveries, AHandInSparesLockedPiecesPlaysItsStoryAndGivesTheSceneItsMenuBack) {

@@ -1,6 +1,7 @@
 #include "scenes/menu/missions/mission_window.hpp"
 
 #include "core/game_state.hpp"
+#include "core/layers.hpp"
 #include "core/loaders.hpp"
 #include "core/scene_manager.hpp"
 #include "core/sound_player.hpp"
@@ -14,6 +15,7 @@
 #include "scenes/menu/missions/mission_views.hpp"
 #include "scenes/menu/requests.hpp"
 #include "scenes/menu/window_parts.hpp"
+#include "toolkit/button.hpp"
 #include "toolkit/press.hpp"
 #include "toolkit/toast.hpp"
 
@@ -57,10 +59,17 @@ void pointAtFirstRow() {
     makeTutoPointCiecle({.hole = row, .xScale = 7.9, .yScale = 1.2, .mask = "mask_r", .fingerX = row.x + 136});
 }
 
-void guideToTown() {
-    playGuide(gm().visit(), numberedGuideSteps("craft1-2_", 2), [] {
-        makeTutoPointCiecle({.hole = screen::center + Point{120, 15}, .xScale = 1.7, .yScale = 4.5, .mask = "mask_r"});
+/// The window may have been opened over any scene, so the lesson brings its own door to put under the hole.
+void pointAtTown() {
+    const Point place = screen::center + Point{120, 15};
+    makeGeneralButton(layers().now_front, "image/ui/mission_town.png").at(place).onPress([] {
+        gm().setView("mode_town");
     });
+    makeTutoPointCiecle({.hole = place, .xScale = 1.7, .yScale = 4.5, .mask = "mask_r"});
+}
+
+void guideToTown() {
+    playGuide(gm().visit(), numberedGuideSteps("craft1-2_", 2), pointAtTown);
 }
 
 } // namespace
@@ -95,7 +104,8 @@ void MissionWindow::addTabs(const Record& reply) {
         setImage(tab, fmt::format("image/ui/menu_tab{}.png", number));
         if (kind == kind_) setImage(tab, "image/ui/menu_tabmark.png");
         Push(tab, [this, kind] { missionMenu(kind, {.badge = badge_}); });
-        setTouchFlag(tab, kind != kind_);
+        // The lesson's hole reaches into the tabs, and no other tab has a way out from under its veil.
+        setTouchFlag(tab, kind != kind_ && !atTutorialStep(missionLesson));
         return tab;
     };
     for (const auto& [kind, check] : tabs)
