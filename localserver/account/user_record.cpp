@@ -50,6 +50,7 @@ Record userRecord(Player& player) {
     for (const std::string_view field : plainFields)
         reply.set(field, player.document()[field]);
     reply.set("uid", player.uid());
+    reply.set("onesignalID", player.document()["onesignalID"].text());
     reply.set("now_exp", player.nowExp());
     reply.set("next_exp", player.nextExp());
     reply.set("stamina_max", player.staminaMax());

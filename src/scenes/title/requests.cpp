@@ -1,0 +1,97 @@
+#include "scenes/title/requests.hpp"
+
+#include "core/game_state.hpp"
+#include "core/request_layer.hpp"
+#include "core/settings.hpp"
+#include "platform/device.hpp"
+#include "scenes/title/saved_state.hpp"
+
+namespace torva::title {
+namespace {
+
+enum class RequestCode {
+    Login = 102,
+    DeviceReport = 105,
+    PushPlayer = 110,
+    Name = 200,
+    Retreat = 501,
+    PrologueName = 4003,
+    DeleteAccount = 9000,
+};
+
+enum class SystemKind { Android = 1, IOS = 2, Other = 3, Simulator = 4 };
+
+SystemKind systemKind(const device::Information& device) {
+    if (isSimulator()) return SystemKind::Simulator;
+    if (device.platformName == "Android") return SystemKind::Android;
+    return device.platformName == "iPhone OS" ? SystemKind::IOS : SystemKind::Other;
+}
+
+void addMake(Request& request, const device::Information& device) {
+    request.text("deviceID", device.id).text("model", device.model).text("name", device.name);
+}
+
+void addMarket(Request& request, const device::Information& device) {
+    request.text("targetAppStore", device.targetAppStore).text("architectureInfo", device.architecture);
+    request.text("country", device.language);
+}
+
+void adoptAccount(const Reply& reply) {
+    UID() = reply["uid"].integer64();
+    saveAccountNumber(std::to_string(*UID()));
+    USER_DATA().set("nonLoginHoutiMin", reply["nonLoginHoutiMin"].number());
+}
+
+} // namespace
+
+bool loggedIn(const Reply& reply) {
+    return !reply.refused() && reply["uid"].integer64() > 0;
+}
+
+void requestLogin(Owner owner, OnReply onReply) {
+    const device::Information device = device::information();
+    Request request{RequestCode::Login};
+    request.value("uid", UID().value_or(-1)).text("oudid", setting().oudid);
+    request.number("os", static_cast<int>(systemKind(device)));
+    addMake(request, device);
+    request.text("platformName", device.platformName).text("platformVersion", device.platformVersion);
+    addMarket(request, device);
+    // Adopted only while the title stands: a later one may have chosen another server.
+    send(owner, request, [onReply = std::move(onReply)](const Reply& reply) {
+        if (loggedIn(reply)) adoptAccount(reply);
+        onReply(reply);
+    });
+}
+
+void reportDevice() {
+    const device::Information device = device::information();
+    Request request{RequestCode::DeviceReport};
+    request.text("t", "save").value("uid", UID().value_or(-1));
+    addMake(request, device);
+    request.text("platform", escape(withoutSeparators(device.platformName))).text("version", device.platformVersion);
+    addMarket(request, device);
+    send({}, request.quietly());
+}
+
+void reportPushPlayer(std::string_view playerId) {
+    send({}, Request{RequestCode::PushPlayer}.text("playerID", playerId).quietly());
+}
+
+void registerName(Owner owner, std::string_view name, OnReply onReply) {
+    send(owner, Request{RequestCode::Name}.text("name", name), std::move(onReply));
+}
+
+void registerPrologueName(Owner owner, std::string_view name, OnReply onReply) {
+    send(owner, Request{RequestCode::PrologueName}.text("name", name), std::move(onReply));
+}
+
+void retreatFromStage(Owner owner, OnReply onReply) {
+    send(owner, Request{RequestCode::Retreat}.grants({"get_items"}).onDropped([onReply] { onReply({}); }), onReply);
+}
+
+void deleteAccount(Owner owner, OnReply onReply) {
+    const auto forget = [](const Reply&) { saveAccountNumber("-1"); };
+    send(owner, Request{RequestCode::DeleteAccount}.files(forget), std::move(onReply));
+}
+
+} // namespace torva::title

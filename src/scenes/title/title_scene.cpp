@@ -1,0 +1,118 @@
+#include "scenes/title/title_scene.hpp"
+
+#include "core/game_state.hpp"
+#include "core/gate.hpp"
+#include "core/layers.hpp"
+#include "core/loading_indicator.hpp"
+#include "core/scene_manager.hpp"
+#include "core/settings.hpp"
+#include "platform/keyboard.hpp"
+#include "scenes/common/global_menu/global_menu.hpp"
+#include "scenes/title/entrance.hpp"
+#include "scenes/title/file_listing.hpp"
+#include "scenes/title/push_registration.hpp"
+#include "scenes/title/requests.hpp"
+#include "scenes/title/saved_state.hpp"
+#include "toolkit/dialog.hpp"
+#include "toolkit/toast.hpp"
+
+namespace torva::title {
+namespace {
+
+std::string loginFailureText(const Reply& reply) {
+    const auto messageIn = [](const Record& holder) { return holder["error_data"]["error_msg"]; };
+    return messageIn(reply.data()).orElse(messageIn(reply["__bastion"])).text("ログインに失敗しました");
+}
+
+} // namespace
+
+void TitleScene::init(const Record&) {
+    newRect(root(), 2 * screen::width, 2 * screen::height).at(screen::center).filled(black);
+    gm().fade().setColor(black);
+    makeGlobalMenu(MenuMode::Del);
+    loadSavedState();
+    if (isSimulator()) writeFileListing();
+}
+
+void TitleScene::play() {
+    if (phase_ == Phase::Start) return initFucn();
+    if (phase_ == Phase::AwaitingAppMasters || phase_ == Phase::Over) return;
+    if (phase_ == Phase::LoggedIn && masters_.complete()) return loadingComplete();
+    if (phase_ != Phase::LoggingIn && masters_.failed()) return offerMasterRetry();
+    if (phase_ != Phase::AwaitingTap) keepIndicatorUp();
+}
+
+void TitleScene::touch(const TouchEvent& event) {
+    if (event.phase == TouchPhase::Began) keyboard::release();
+}
+
+/// Whichever reply it was, the title cannot go on without it. The logo's pause keeps this from spinning.
+void TitleScene::onRequestDropped() {
+    if (phase_ != Phase::Over) gm().setViewWhenFree("mode_logo");
+}
+
+void TitleScene::initFucn() {
+    phase_ = Phase::AwaitingAppMasters;
+    LoadMasterData(*this, std::bind_front(&TitleScene::initView, this), TransferTest::Skip);
+    DB_MASTER_DATA() = Record::map();
+    masters_.fetch();
+    loading::stopFunc();
+}
+
+void TitleScene::initView() {
+    startPushService();
+    loading::stopFunc();
+    phase_ = Phase::AwaitingTap;
+    view_.emplace(root(), [this] { logIn(); });
+}
+
+void TitleScene::logIn() {
+    if (phase_ != Phase::AwaitingTap) return;
+    phase_ = Phase::LoggingIn;
+    masterRetryOffered_ = false;
+    view_->showStartPrompt(false);
+    requestLogin(*this, [this](const Reply& reply) { readLogin(reply); });
+}
+
+void TitleScene::readLogin(const Reply& reply) {
+    if (!loggedIn(reply)) return turnBack(loginFailureText(reply));
+    reportDevice();
+    LoadUserData(*this, [this](const Reply& record) { readUserRecord(record); });
+}
+
+void TitleScene::readUserRecord(const Reply& reply) {
+    if (reply.refused()) return turnBack(loginFailureText(reply));
+    if (USER_DATA()["ban"].is(1)) return turnBack("アクセスが制限されているアカウントです");
+    registerForPush();
+    phase_ = maintenanceCheck() ? Phase::Over : Phase::LoggedIn;
+}
+
+void TitleScene::turnBack(std::string_view notice) {
+    phase_ = Phase::AwaitingTap;
+    loading::stopFunc();
+    view_->showStartPrompt(true);
+    if (!notice.empty()) makeNotice(notice);
+}
+
+void TitleScene::offerMasterRetry() {
+    if (std::exchange(masterRetryOffered_, true)) return;
+    loading::stopFunc();
+    showAlert(*this, "データの取得に失敗しました", {"リトライ", "閉じる"}, [this](int selected) {
+        if (selected != 1) return turnBack();
+        masterRetryOffered_ = false;
+        masters_.fetch();
+    });
+}
+
+/// Each reply stops the indicator, though others are still awaited. It would block a window that asks for a retry.
+void TitleScene::keepIndicatorUp() const {
+    if (!loading::running() && layers().now_front.childCount() == 0) loading::playFunc();
+}
+
+void TitleScene::loadingComplete() {
+    phase_ = Phase::Over;
+    loading::stopFunc();
+    view_->dissolve([this] { enterGame(view_->front()); });
+}
+
+} // namespace torva::title
