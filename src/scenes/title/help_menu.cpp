@@ -74,7 +74,8 @@ void askToStartOver(CheckWindow menu) {
                   });
     };
     const auto askAgain = [menu, askLast] {
-        confirm(menu, "引き継ぎコードは控えましたか？\n購入したクリスタルも全て消えますが\n本当によろしいですか？", askLast);
+        confirm(menu, "引き継ぎコードは控えましたか？\n購入したクリスタルも全て消えますが\n本当によろしいですか？",
+                askLast);
     };
     confirm(menu, "全てのデータを削除し\nはじめからのスタートになりますがよろしいですか？", askAgain);
 }
