@@ -55,13 +55,15 @@ public:
     void onBadgeCheck(ReplyHook hook) { hooks_.badgeCheck.push_back(std::move(hook)); }
     /// Seats a guild's member in its chat: sets `gid`, and `moderator` for one who may delete any message there.
     void onChatSeat(ReplyHook hook) { hooks_.chatSeat.push_back(std::move(hook)); }
+    /// Adds fields to a player's profile as others see it: the guild, the ratings, the rankings.
+    void onProfile(ReplyHook hook) { hooks_.profile.push_back(std::move(hook)); }
     void observe(Observer observer) { hooks_.observers.push_back(std::move(observer)); }
     /// Puts a feature's own rules around the battles of one kind.
     void hostBattles(BattleKind kind, BattleHost host) { hooks_.battleHosts[kind] = std::move(host); }
 
     struct Hooks {
         std::vector<PlayerHook> newAccount, veteran, deleteAccount;
-        std::vector<ReplyHook> login, userRecord, homeData, badgeCheck, chatSeat;
+        std::vector<ReplyHook> login, userRecord, profile, homeData, badgeCheck, chatSeat;
         std::vector<Observer> observers;
         std::map<BattleKind, BattleHost> battleHosts;
     };

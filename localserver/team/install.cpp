@@ -1,10 +1,14 @@
 #include "localserver/features.hpp"
+#include "localserver/team/formation.hpp"
 #include "localserver/team/inventory.hpp"
+#include "localserver/team/unit_data.hpp"
 
 namespace torva::server {
 
 void installTeam(Registry& registry) {
+    installFormation(registry);
     installInventory(registry);
+    installUnitData(registry);
 }
 
 } // namespace torva::server

@@ -1,0 +1,44 @@
+#include "scenes/team/requests.hpp"
+
+#include "core/units.hpp"
+
+namespace torva::team {
+namespace {
+
+enum class RequestCode { ClassDetail = 804, UnitData = 810, RankUp = 901, Awaken = 902, UnitDetail = 903 };
+
+void sendGrowth(Owner owner, Request request, const Record& chara, OnReply onReply) {
+    request.grants({"new_items"}).files([chara](const Reply& reply) { copyFieldsInto(chara, reply["chara"]); });
+    send(std::move(owner), request, std::move(onReply));
+}
+
+} // namespace
+
+void requestUnitData(Owner owner, OnReply onReply) {
+    send(std::move(owner), Request{RequestCode::UnitData}, std::move(onReply));
+}
+
+void requestUnitDetail(Owner owner, const Record& unit, OnReply onReply) {
+    const bool isBooster = unit["fid"].present();
+    const bool isClass = !isBooster && isProtagonist(unit["no"].integer());
+    Request request{isClass ? RequestCode::ClassDetail : RequestCode::UnitDetail};
+    request.value("charaNo", unit["no"]);
+    if (isBooster) request.value("fid", unit["fid"]);
+    send(std::move(owner), request, std::move(onReply));
+}
+
+void requestRankUp(Owner owner, const Record& chara, OnReply onReply) {
+    sendGrowth(std::move(owner), Request{RequestCode::RankUp}.value("charaNo", chara["no"]), chara, std::move(onReply));
+}
+
+void requestAwakening(Owner owner, const Record& chara, int costNo, OnReply onReply) {
+    sendGrowth(std::move(owner), Request{RequestCode::Awaken}.value("charaNo", chara["no"]).number("costNo", costNo),
+               chara, std::move(onReply));
+}
+
+void copyFieldsInto(Record unit, const Record& changed) {
+    for (const auto& [field, value] : changed.entries())
+        unit.set(field, value);
+}
+
+} // namespace torva::team
