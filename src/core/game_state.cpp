@@ -2,6 +2,7 @@
 
 #include "base/numbers.hpp"
 #include "core/settings.hpp"
+#include "core/units.hpp"
 #include "platform/runtime.hpp"
 
 namespace torva {
@@ -44,11 +45,16 @@ void fileUnder(std::string_view collection, const Record& key, const Record& rec
     if (key.asNumber()) USER_DATA().child(collection).set(key.integer64(), record);
 }
 
+std::string_view unitCollectionOf(const Record& unit) {
+    if (unit["is_equip"].isSet()) return "avatars";
+    return isProtagonist(unit["no"].integer()) ? "chara_players" : "charas";
+}
+
 void route(const Record& record) {
     const Record no = record["no"];
     const int number = no.integer();
     if (number <= lastUnitNo) {
-        if (!record["fid"].isSet()) fileUnder(record["is_equip"].isSet() ? "avatars" : "charas", no, record);
+        if (!record["fid"].isSet()) fileUnder(unitCollectionOf(record), no, record);
     } else if (record["eid"].isSet()) {
         fileUnder("equips", record["eid"], record);
     } else if (record["fid"].isSet()) {
