@@ -4,7 +4,7 @@
 #include "core/units.hpp"
 #include "platform/tween.hpp"
 #include "scenes/team/enhancement_tab.hpp"
-#include "scenes/team/growth_screens.hpp"
+#include "scenes/team/growth/level_up_panel.hpp"
 #include "scenes/team/requests.hpp"
 #include "scenes/team/tab_marker.hpp"
 #include "toolkit/press.hpp"
@@ -133,7 +133,7 @@ private:
         const auto keepPoints = [detail = detail_](const Reply& reply) {
             Record(detail).set("skill_point", reply["skill_point"]);
         };
-        upcalls<GrowthScreens>().levelUpWindow(
+        levelUpWindow(
             {.host = controls_,
              .statusGroup = menu_.pane,
              .levels = scene_.unitData[levelsField()],

@@ -4,9 +4,9 @@
 
 namespace torva::team {
 
-/// Covers the screen with a character's status card before and after a step of growth, and asks whether to take it.
+/// Covers the screen with a unit's status card before and after a step of growth, and asks whether to take it.
 /// "いいえ" closes it; `onYes` gets the overlay, which stays until the caller removes it.
-Group openGrowthPreview(const Record& chara, StatusOptions after, std::string_view text,
+Group openGrowthPreview(const Record& unit, StatusOptions after, std::string_view text,
                         std::function<void(Group overlay)> onYes);
 
 } // namespace torva::team

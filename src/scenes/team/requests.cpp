@@ -31,9 +31,11 @@ void requestRankUp(Owner owner, const Record& chara, OnReply onReply) {
     sendGrowth(std::move(owner), Request{RequestCode::RankUp}.value("charaNo", chara["no"]), chara, std::move(onReply));
 }
 
-void requestAwakening(Owner owner, const Record& chara, int costNo, OnReply onReply) {
-    sendGrowth(std::move(owner), Request{RequestCode::Awaken}.value("charaNo", chara["no"]).number("costNo", costNo),
-               chara, std::move(onReply));
+void requestAwakening(Owner owner, const Record& chara, std::optional<int> costNo, OnReply onReply) {
+    Request request{RequestCode::Awaken};
+    request.value("charaNo", chara["no"]);
+    if (costNo) request.number("costNo", *costNo);
+    sendGrowth(std::move(owner), request, chara, std::move(onReply));
 }
 
 void copyFieldsInto(Record unit, const Record& changed) {

@@ -8,7 +8,7 @@
 #include "scenes/common/team/team_editor.hpp"
 #include "scenes/common/team/team_row.hpp"
 #include "scenes/common/units/select_menu/select_menu.hpp"
-#include "scenes/team/growth_screens.hpp"
+#include "scenes/team/growth/protagonist_screen.hpp"
 #include "scenes/team/side_panel_row.hpp"
 #include "scenes/team/tab_marker.hpp"
 #include "scenes/team/team_guide.hpp"
@@ -201,12 +201,11 @@ private:
             main.remove();
             comeBack();
         };
-        upcalls<GrowthScreens>().playerCharaSetting({.teamNumber = team().reply()["team_info"]["team_no"].integer(),
+        playerCharaSetting({.teamNumber = team().reply()["team_info"]["team_no"].integer(),
                                                      .protagonist = team().member(1),
                                                      .mainGroup = main,
                                                      .bgGroup = background,
                                                      .hideGroup = root_,
-                                                     .team = team().address(),
                                                      .backFunc = Owner(root_).bind(back)});
     }
 

@@ -2,7 +2,7 @@
 #include "core/text_table.hpp"
 #include "core/units.hpp"
 #include "scenes/common/global_menu/global_menu.hpp"
-#include "scenes/common/units/growth_windows.hpp"
+#include "scenes/team/growth/skill_window.hpp"
 #include "scenes/common/units/select_menu/select_menu.hpp"
 #include "scenes/common/units/skill_views.hpp"
 #include "scenes/team/enhancement_tab.hpp"
@@ -53,7 +53,7 @@ Image addRow(Group rows, const Record& skill) {
 }
 
 void raiseSkill(const EnhancementTab& tab, const Record& skill) {
-    upcalls<GrowthWindows>().skillLevelUp(tab.unit, skill, false, [tab](const Reply& reply) {
+    skillLevelUp(tab.unit, skill, false, [tab](const Reply& reply) {
         makeGlobalMenuUpdate();
         copyFieldsInto(tab.unit, reply["chara_data"]);
         tab.reloadDetail();

@@ -11,7 +11,8 @@
 #include "scenes/common/units/owned_units.hpp"
 #include "scenes/common/units/unit_panels.hpp"
 #include "scenes/common/units/unit_picker.hpp"
-#include "scenes/team/growth_screens.hpp"
+#include "scenes/team/growth/booster_window.hpp"
+#include "scenes/team/growth/chara_list.hpp"
 #include "scenes/team/item_view.hpp"
 #include "scenes/team/requests.hpp"
 #include "toolkit/back_button.hpp"
@@ -30,7 +31,7 @@ LayoutLabel cardLabel(std::string text) {
 void showBooster(const PickerSelection& selection) {
     using enum PanelSection;
     const auto enhance = [booster = selection.record, icon = selection.icon] {
-        upcalls<GrowthScreens>().equipSpEnhance(ownedUnit(IconKind::Fairy, booster),
+        equipSpEnhance(ownedUnit(IconKind::Fairy, booster),
                                                 [booster, icon] { icon.reload(ownedUnit(IconKind::Fairy, booster)); });
     };
     makeEquipStatus(selection.pane, selection.record,
@@ -125,7 +126,7 @@ void TeamScene::openPostedFormation() {
 
 void TeamScene::openCharaView() {
     state_.backState = BackState::Show;
-    upcalls<GrowthScreens>().charaSelectMenu(Owner(*this).bind([this] { onListClosed(); }));
+    charaSelectMenu(Owner(*this).bind([this] { onListClosed(); }));
 }
 
 void TeamScene::openBoosterView() {
