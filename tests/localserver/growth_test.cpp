@@ -15,7 +15,7 @@ TEST_F(Growth, RefusesWhatIsNotOwnedOrPaidForAndChangesNothing) {
     const Record before = server.account(uid);
     for (const char* request : {"901&charaNo@101",
                                 "902&charaNo@101&costNo@4",
-                                "903&charaNo@102",
+                                "903&charaNo@112",
                                 "904&charaNo@101&skillType@1&level@2",
                                 "904&charaNo@101&skillNo@100011&skillType@1&level@1",
                                 "904&charaNo@1&skillNo@100021&skillType@1&level@1",

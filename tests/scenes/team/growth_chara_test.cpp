@@ -1,4 +1,3 @@
-#include "core/layers.hpp"
 #include "platform/audio.hpp"
 #include "scenes/common/units/chara_popup.hpp"
 #include "scenes/team/growth/unit_overlay.hpp"
@@ -146,11 +145,8 @@ TEST_F(CharaGrowth, TheProfileOpensWithoutARequestAndPlaysVoices) {
     shot("profile"); // SHOT
     EXPECT_THAT(game.requests(), IsEmpty());
     EXPECT_TRUE(game.shows("製作者メモ"));
-    game.drag({380, 200}, {380, 100}, 60);
-    game.settle();
-    shot("profile2"); // SHOT
-    game.press("攻撃");
-    EXPECT_THAT(audio::takePlayed(), Contains("sound/document/voice/101/101_Attack.mp3"));
+    game.press("怒り");
+    EXPECT_THAT(audio::takePlayed(), Contains("sound/document/voice/101/101_Anger.mp3"));
 }
 
 TEST_F(CharaGrowth, TheOverlaysGiftFollowsTheCandyInStock) {

@@ -1,5 +1,7 @@
 #include "scenes/team/growth/booster_window.hpp"
-#include "scenes/team/growth/level_up_panel.hpp"
+#include "core/scene_manager.hpp"
+#include "scenes/team/enhancement_panel.hpp"
+#include "scenes/team/team_scene.hpp"
 #include "scenes/team/growth/skill_window.hpp"
 #include "scenes/team/side_panel_picker.hpp"
 #include "tests/scenes/team/growth_game.hpp"
@@ -18,7 +20,7 @@ protected:
     void openProtagonist() {
         const TeamPicker picker = _teamSetUp(game.root(), TeamType::Quest);
         game.settle();
-        game.press(asGroup(picker.find("slot1")).find("icon"));
+        game.press(asGroup(picker.find("slot1")).find("icon").localToContent());
     }
 
     void confirmPreview() {
@@ -62,25 +64,23 @@ TEST_F(GrowthWindowsTest, ABoosterIsFedFromTheTeamSceneAndANewLevelClosesItsWind
 
 TEST_F(GrowthWindowsTest, ThePanelStopsABoosterAtLevelFive) {
     grant({{2001}, {10035, 2}});
-    const Record tables = ask("810");
-    int raised = 0;
-    levelUpWindow({.host = newGroup(game.root()).at(350, 160),
-                   .statusGroup = newGroup(game.root()).at(100, 100),
-                   .levels = tables["fairy_lvs"],
-                   .items = tables["fairy_lv_items"],
-                   .detail = ask("903&charaNo@2001&fid@1"),
-                   .unit = USER_DATA()["fairys"][1],
-                   .onRaised = [&](const Reply&) { ++raised; }});
+    game.open("mode_team");
+    openEnhancementList(static_cast<TeamScene*>(gm().nowView())->state(), SelectList::Fairy);
+    game.settle();
+    game.press("詳細");
+    EXPECT_TRUE(game.showsImage("icon_job_f.png"));
+    game.pressName("closeButton");
+    game.pressName("enhanceButton");
     chooseItem(10035);
     shot("panel"); // SHOT
     game.refuse(910, "だめ");
     confirmPreview();
-    EXPECT_EQ(raised, 0);
+    EXPECT_EQ(USER_DATA()["fairys"][1]["level"], 1);
     game.pressImage("image/ui/Team_skill_NO.png");
     confirmPreview();
     EXPECT_THAT(game.requests(), Contains("reqcode@910&fid@1&itemNo@10035&count@1&maxLevel@5"));
     EXPECT_EQ(USER_DATA()["fairys"][1]["level"], 5);
-    EXPECT_EQ(raised, 1);
+    shot("panel2"); // SHOT
     EXPECT_TRUE(game.shows("Lv最大"));
 }
 

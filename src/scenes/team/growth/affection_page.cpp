@@ -52,7 +52,7 @@ private:
             const double ahead = entry["level"].number() - affection_.level;
             const Color color = ahead > 1 ? grey(0.2) : ahead == 1 ? headingColor : white;
             // What lies further ahead is dark, so its row is light.
-            if (ahead > 1) newRect(content_, 208, 10).at(0, y).filled(grey(0.6));
+            if (ahead > 1) newRect(content_, 208, 9).at(0, y).filled(rgb(132, 152, 170));
             newLabel(content_, "Lv:" + entry["level"].text(), 8, {-100, y}, color);
             newLabel(content_, entry["info"].text(), 8, {-68, y}, color).fitWidth(168);
             y += 10;

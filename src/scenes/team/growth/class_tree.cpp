@@ -37,8 +37,8 @@ public:
                                 .pileUp = true,
                                 .backFunc = Owner(root_).bind([this] { leave(); })});
         picture_ = newGroup(root_).at(-150, 0);
-        setImage(root_, "image/ui/growth/class_name.png").at(100, 122);
-        name_ = newText(root_, "", {.size = 50, .color = black.withAlpha(0.7), .font = headingFont}).at(100, 122);
+        setImage(root_, "image/ui/growth/class_name.png").at(95, 126);
+        name_ = newText(root_, "", {.size = 50, .color = black.withAlpha(0.7), .font = headingFont}).at(95, 126);
         for (int row = 1; row <= std::min(data_["normal_class_num"].integer(), classRows); ++row)
             addRow(row);
 

@@ -28,7 +28,7 @@ Text newFigure(Group parent, std::string_view text, double size, Point right) {
 
 Text addItemLine(Group parent, std::string_view caption, int itemNo, std::string_view figure, Point left) {
     newLabel(parent, caption, 10, left);
-    setImage(parent, itemIconPath(itemNo)).sized(15, 15).at(left + Point{46, 0});
+    if (itemNo > 0) setImage(parent, itemIconPath(itemNo)).sized(15, 15).at(left + Point{46, 0});
     return newFigure(parent, figure, 11, left + Point{150, 0});
 }
 
