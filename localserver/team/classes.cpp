@@ -67,7 +67,8 @@ Answer openClass(Call& call) {
     Player& player = call.player();
     const int no = call.integer("classNo");
     const std::vector<Record> upperClasses = classTree(call)["upper"].values();
-    const auto found = std::ranges::find_if(upperClasses, [no](const Record& entry) { return entry["chara_no"].is(no); });
+    const auto found =
+        std::ranges::find_if(upperClasses, [no](const Record& entry) { return entry["chara_no"].is(no); });
     if (found == upperClasses.end() || ownsClass(player, no)) return Refusal::badRequest();
 
     for (const Record& requirement : (*found)["class_level"].values())

@@ -88,7 +88,8 @@ struct Diet {
 /// Charges the request's items, and sets `exp` to what they bring within the unit's cap and the request's `maxLevel`.
 Refused chargeFeed(Call& call, const Record& unit, const Diet& diet, std::int64_t& exp) {
     const std::vector<Record> items = call.masterRows(diet.itemTable);
-    const auto fed = std::ranges::find_if(items, [&](const Record& row) { return row["item_no"].is(call.integer("itemNo")); });
+    const auto fed =
+        std::ranges::find_if(items, [&](const Record& row) { return row["item_no"].is(call.integer("itemNo")); });
     const std::int64_t count = call.integer("count");
     if (fed == items.end() || count < 1) return Refusal::badRequest();
 

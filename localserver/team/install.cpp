@@ -2,8 +2,8 @@
 #include "localserver/team/classes.hpp"
 #include "localserver/team/formation.hpp"
 #include "localserver/team/growth.hpp"
-#include "localserver/team/skills.hpp"
 #include "localserver/team/inventory.hpp"
+#include "localserver/team/skills.hpp"
 #include "localserver/team/unit_data.hpp"
 
 namespace torva::server {

@@ -60,7 +60,8 @@ Refused chargeLevel(Player& player, Record chara, int level) {
     const Record price = player.call().master("skill_lv_item_master", level);
     if (price.absent()) return Refusal{"最大Lvです"};
     if (!isProtagonist(chara["no"].integer()))
-        return player.charge({{price["cost"][1].integer(), price["cost"][2].integer()}, {item::coin, price["coin"].integer()}});
+        return player.charge(
+            {{price["cost"][1].integer(), price["cost"][2].integer()}, {item::coin, price["coin"].integer()}});
 
     const int left = chara["skill_point"].integer() - price["skill_point"].integer();
     if (left < 0) return Refusal{"スキルptが足りません"};

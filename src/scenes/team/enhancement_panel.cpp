@@ -133,14 +133,13 @@ private:
         const auto keepPoints = [detail = detail_](const Reply& reply) {
             Record(detail).set("skill_point", reply["skill_point"]);
         };
-        levelUpWindow(
-            {.host = controls_,
-             .statusGroup = menu_.pane,
-             .levels = scene_.unitData[levelsField()],
-             .items = scene_.unitData[isBooster() ? "fairy_lv_items" : "chara_lv_items"],
-             .detail = detail_,
-             .unit = unit(),
-             .onRaised = isClass() ? OnReply(keepPoints) : OnReply()});
+        levelUpWindow({.host = controls_,
+                       .statusGroup = menu_.pane,
+                       .levels = scene_.unitData[levelsField()],
+                       .items = scene_.unitData[isBooster() ? "fairy_lv_items" : "chara_lv_items"],
+                       .detail = detail_,
+                       .unit = unit(),
+                       .onRaised = isClass() ? OnReply(keepPoints) : OnReply()});
     }
 
     void refreshUnit() {

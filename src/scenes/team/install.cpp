@@ -4,11 +4,11 @@
 #include "core/scene_manager.hpp"
 #include "scenes/common/global_menu/menu_windows.hpp"
 #include "scenes/common/units/chara_popup.hpp"
+#include "scenes/common/units/growth_windows.hpp"
 #include "scenes/common/units/select_menu/select_menu.hpp"
 #include "scenes/common/units/skill_views.hpp"
 #include "scenes/team/growth/skill_window.hpp"
 #include "scenes/team/growth/unit_overlay.hpp"
-#include "scenes/common/units/growth_windows.hpp"
 #include "scenes/team/team_scene.hpp"
 
 namespace torva::team {

@@ -202,11 +202,11 @@ private:
             comeBack();
         };
         playerCharaSetting({.teamNumber = team().reply()["team_info"]["team_no"].integer(),
-                                                     .protagonist = team().member(1),
-                                                     .mainGroup = main,
-                                                     .bgGroup = background,
-                                                     .hideGroup = root_,
-                                                     .backFunc = Owner(root_).bind(back)});
+                            .protagonist = team().member(1),
+                            .mainGroup = main,
+                            .bgGroup = background,
+                            .hideGroup = root_,
+                            .backFunc = Owner(root_).bind(back)});
     }
 
     void start() {

@@ -32,7 +32,7 @@ void showBooster(const PickerSelection& selection) {
     using enum PanelSection;
     const auto enhance = [booster = selection.record, icon = selection.icon] {
         equipSpEnhance(ownedUnit(IconKind::Fairy, booster),
-                                                [booster, icon] { icon.reload(ownedUnit(IconKind::Fairy, booster)); });
+                       [booster, icon] { icon.reload(ownedUnit(IconKind::Fairy, booster)); });
     };
     makeEquipStatus(selection.pane, selection.record,
                     {.defaultInfo = {Status, PassiveSkill, PanelSection::Button},

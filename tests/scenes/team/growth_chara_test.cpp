@@ -1,5 +1,4 @@
 #include "platform/audio.hpp"
-#include "scenes/common/units/chara_popup.hpp"
 #include "scenes/team/growth/unit_overlay.hpp"
 #include "tests/scenes/team/growth_game.hpp"
 
@@ -29,11 +28,9 @@ TEST_F(CharaGrowth, TrainsUpToTheCapRanksUpAndKeepsIt) {
     game.pressName("decide");
     EXPECT_TRUE(game.shows("アイテムが選択されていません"));
     chooseItem(10031);
-    shot("choice"); // SHOT
     EXPECT_TRUE(game.shows("演習記録・中を所持していません"));
     game.pressName("item10032");
     raiseCount(4);
-    shot("train"); // SHOT
     EXPECT_EQ(textOf("count"), "3");
     EXPECT_EQ(textOf("levelPreview"), "Lv20"); // The experience would do for 21.
     const std::string previewed = textOf("atkPreview");
@@ -50,7 +47,6 @@ TEST_F(CharaGrowth, TrainsUpToTheCapRanksUpAndKeepsIt) {
     EXPECT_TRUE(game.shows("最大Lvです"));
 
     game.pressName("rankUpButton");
-    game.wait(3000); shot("rank"); // SHOT
     decide();
     dismiss();
     EXPECT_EQ(textOf("levelPreview"), "最大Lv60");
@@ -74,7 +70,6 @@ TEST_F(CharaGrowth, UpdatesToTheTop) {
         server::storedChara(player, 101).set("break_level", 4);
     });
     openTab("breakUpButton");
-    shot("update"); // SHOT
     const std::string previewed = textOf("hpPreview");
     decide();
     dismiss();
@@ -89,7 +84,6 @@ TEST_F(CharaGrowth, RaisesThePassiveSkillAndStaysOnItsList) {
     grant({{10022, 2}});
     openTab("skillLvUpButton");
     game.pressImage("image/ui/btn_tab18.png");
-    shot("skill"); // SHOT
     decide();
     dismiss();
     EXPECT_THAT(game.requests(), Contains("reqcode@904&charaNo@101&skillType@2&level@1"));
@@ -142,7 +136,6 @@ TEST_F(CharaGrowth, TheProfileOpensWithoutARequestAndPlaysVoices) {
     game.pressName("profile");
     std::ignore = game.requests();
     game.pressName("cell1");
-    shot("profile"); // SHOT
     EXPECT_THAT(game.requests(), IsEmpty());
     EXPECT_TRUE(game.shows("製作者メモ"));
     game.press("怒り");
@@ -153,13 +146,10 @@ TEST_F(CharaGrowth, TheOverlaysGiftFollowsTheCandyInStock) {
     grant({{10023, 3}});
     showCharaImage(IconKind::Chara, chara());
     game.settle();
-    shot("overlay"); // SHOT
     game.pressImage("image/ui/Change_Change.png");
-    shot("overlay2"); // SHOT
     EXPECT_TRUE(game.shows("ステータス"));
     game.press("寵愛");
     raiseCount(4);
-    shot("gift"); // SHOT
     EXPECT_EQ(textOf("count"), "3");
     game.pressImage("image/ui/volume_minus.png");
     game.press("付与");
@@ -171,12 +161,6 @@ TEST_F(CharaGrowth, TheOverlaysGiftFollowsTheCandyInStock) {
     EXPECT_THAT(game.requests(), IsEmpty());
     EXPECT_EQ(chara()["affection_exp"], 60);
 }
-
-TEST_F(CharaGrowth, Shots) { // SHOT
-    grant({{102}, {103}, {104}, {105}, {106}, {107}, {108}, {109}, {110},{111},{112}, {10023, 30}, {2005}}); openList(); shot("list"); // SHOT
-    openTab("affectionButton"); shot("affection"); game.open("blank"); // SHOT
-    showCharaImage(IconKind::Fairy, USER_DATA()["fairys"][1]); game.settle(); shot("overlay3"); game.open("blank"); // SHOT
-    charaInfoStatus(chara()); game.settle(); shot("status"); } // SHOT
 
 } // namespace
 } // namespace torva::team

@@ -42,7 +42,6 @@ protected:
 
     [[nodiscard]] std::string textOf(std::string_view name) const { return TextNode(game.findName(name).id()).text(); }
     [[nodiscard]] double fillOf(std::string_view name) const { return WipeGauge(game.findName(name).id()).progress(); }
-    void shot(const std::string& n) { game.shot("/tmp/gs/" + n + ".png"); } // SHOT
     void TearDown() override { EXPECT_THAT(game.missing(), testing::IsEmpty()); }
 
     Game game;

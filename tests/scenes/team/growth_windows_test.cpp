@@ -1,9 +1,9 @@
-#include "scenes/team/growth/booster_window.hpp"
 #include "core/scene_manager.hpp"
 #include "scenes/team/enhancement_panel.hpp"
-#include "scenes/team/team_scene.hpp"
+#include "scenes/team/growth/booster_window.hpp"
 #include "scenes/team/growth/skill_window.hpp"
 #include "scenes/team/side_panel_picker.hpp"
+#include "scenes/team/team_scene.hpp"
 #include "tests/scenes/team/growth_game.hpp"
 
 namespace torva::team {
@@ -25,7 +25,6 @@ protected:
 
     void confirmPreview() {
         game.pressName("decide");
-        shot("preview"); // SHOT
         game.pressImage("image/ui/Team_skill_YES.png");
         game.wait(1000);
         game.settle();
@@ -42,7 +41,6 @@ TEST_F(GrowthWindowsTest, ABoosterIsFedFromTheTeamSceneAndANewLevelClosesItsWind
     game.press("強化");
     chooseItem(10034);
     game.pressName("item10033");
-    shot("booster"); // SHOT
     decide();
     EXPECT_THAT(game.requests(), Contains("reqcode@910&fid@1&itemNo@10033&count@1"));
     EXPECT_TRUE(game.shows("強化を行いました"));
@@ -65,14 +63,13 @@ TEST_F(GrowthWindowsTest, ABoosterIsFedFromTheTeamSceneAndANewLevelClosesItsWind
 TEST_F(GrowthWindowsTest, ThePanelStopsABoosterAtLevelFive) {
     grant({{2001}, {10035, 2}});
     game.open("mode_team");
-    openEnhancementList(static_cast<TeamScene*>(gm().nowView())->state(), SelectList::Fairy);
+    openEnhancementList(dynamic_cast<TeamScene&>(*gm().nowView()).state(), SelectList::Fairy);
     game.settle();
     game.press("詳細");
     EXPECT_TRUE(game.showsImage("icon_job_f.png"));
     game.pressName("closeButton");
     game.pressName("enhanceButton");
     chooseItem(10035);
-    shot("panel"); // SHOT
     game.refuse(910, "だめ");
     confirmPreview();
     EXPECT_EQ(USER_DATA()["fairys"][1]["level"], 1);
@@ -80,7 +77,6 @@ TEST_F(GrowthWindowsTest, ThePanelStopsABoosterAtLevelFive) {
     confirmPreview();
     EXPECT_THAT(game.requests(), Contains("reqcode@910&fid@1&itemNo@10035&count@1&maxLevel@5"));
     EXPECT_EQ(USER_DATA()["fairys"][1]["level"], 5);
-    shot("panel2"); // SHOT
     EXPECT_TRUE(game.shows("Lv最大"));
 }
 
@@ -90,7 +86,6 @@ TEST_F(GrowthWindowsTest, ASkillRisesSeveralLevelsForMaterials) {
     skillLevelUp(USER_DATA()["charas"][101], ask("903&charaNo@101")["active_skill"][1], false,
                  [&](const Reply& reply) { result = reply.data(); });
     game.pressImage("image/ui/Team_skill_MAX.png");
-    shot("skillwin"); // SHOT
     game.press("強化");
     EXPECT_TRUE(game.shows("素材が足りません"));
     for (int i = 0; i < 7; ++i)
@@ -110,7 +105,6 @@ TEST_F(GrowthWindowsTest, AClassAcquiresASkillForPoints) {
     Record result;
     skillLevelUp(USER_DATA()["chara_players"][1], skill, true, [&](const Reply& reply) { result = reply.data(); });
     game.pressImage("image/ui/Team_skill_PLUS.png");
-    shot("skillwin2"); // SHOT
     game.press("獲得");
     EXPECT_TRUE(game.shows("スキルptが足りません"));
     game.pressImage("image/ui/Team_skill_MINUS.png");
@@ -123,10 +117,8 @@ TEST_F(GrowthWindowsTest, AClassAcquiresASkillForPoints) {
 
 TEST_F(GrowthWindowsTest, TheProtagonistLevelsAndSwitchesGender) {
     openProtagonist();
-    shot("player"); // SHOT
     game.pressName("lvUpButton");
     chooseItem(10030);
-    shot("player2"); // SHOT
     confirmPreview();
     EXPECT_EQ(textOf("level"), "2");
     EXPECT_EQ(USER_DATA()["chara_players"][1]["level"], 2);
@@ -149,15 +141,12 @@ TEST_F(GrowthWindowsTest, AnOpenedClassIsKeptAmongTheClassesAndChangedTo) {
     });
     openProtagonist();
     game.pressName("classButton");
-    shot("tree"); // SHOT
     game.pressName("class6");
     game.pressName("decide");
-    shot("require"); // SHOT
     EXPECT_TRUE(game.shows("クラスレベルが足りません"));
     game.pressName("back");
 
     game.pressName("class2");
-    game.wait(3000); shot("tree2"); // SHOT
     game.pressName("class7");
     decide();
     ASSERT_TRUE(game.until([&] {

@@ -28,7 +28,8 @@ public:
         gauge_ = addExpGauge(content_, atTop ? 1 : affection_.share(),
                              atTop ? "--" : formatNumber(affection_.expToNext()), {0, -78});
         addLevels();
-        countText_ = addItemLine(content_, "使用数", page_.detail["candy_no"].integer(), "--", {-75, 64}).named("count");
+        countText_ =
+            addItemLine(content_, "使用数", page_.detail["candy_no"].integer(), "--", {-75, 64}).named("count");
 
         const int most = affection_.mostUseful(candyExp(), stock_);
         const bool chooses = !atTop && stock_ > 0;
@@ -60,20 +61,21 @@ private:
     }
 
     void preview(int count) const {
-        gauge_.setProgress(levelProgress(affection_.levels, affection_.level, affection_.exp + count * candyExp()).share());
+        gauge_.setProgress(
+            levelProgress(affection_.levels, affection_.level, affection_.exp + count * candyExp()).share());
         countText_.setText(std::to_string(count) + "/" + formatNumber(stock_));
     }
 
     void give() const {
         requestGift(content_, page_.chara, slider_.count(), ifAccepted([this](const Reply& reply) {
-            const Record level = page_.chara["affection_level"];
-            if (level.integer() == affection_.level)
-                makeNotice("寵愛キャンディを渡しました");
-            else
-                enhanceEffect(gm().visit(), "親愛Lvアップ", affection_.level, level,
-                              [unlock = reply["lv_up_info"]] { showAffectionUnlock(unlock); });
-            page_.changed();
-        }));
+                        const Record level = page_.chara["affection_level"];
+                        if (level.integer() == affection_.level)
+                            makeNotice("寵愛キャンディを渡しました");
+                        else
+                            enhanceEffect(gm().visit(), "親愛Lvアップ", affection_.level, level,
+                                          [unlock = reply["lv_up_info"]] { showAffectionUnlock(unlock); });
+                        page_.changed();
+                    }));
     }
 
     EnhancePage page_;

@@ -96,11 +96,12 @@ private:
 
     void feed(const Portion& portion) {
         requestLevelUp(window_, booster_, portion, std::nullopt, ifAccepted([this](const Reply&) {
-            if (!booster_["level"].is(feeding_.level))
-                return enhanceEffect(window_, "Lvアップ", feeding_.level, booster_["level"], [this] { close(); });
-            makeNotice("強化を行いました");
-            build();
-        }));
+                           if (!booster_["level"].is(feeding_.level))
+                               return enhanceEffect(window_, "Lvアップ", feeding_.level, booster_["level"],
+                                                    [this] { close(); });
+                           makeNotice("強化を行いました");
+                           build();
+                       }));
     }
 
     void close() {

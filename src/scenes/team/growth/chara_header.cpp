@@ -24,7 +24,8 @@ void addAffection(const CharaFrame& frame, const Record& chara) {
     newFigure(line, next.present() ? chara["affection_exp"].text("0") : "--", 8, {66, 1}).filled(faint).fitWidth(30);
     newLabel(line, "/", 8, {68, 1}, faint);
     newLabel(line, next["exp"].text("--"), 8, {74, 1}, faint).fitWidth(30);
-    makeWipeGauge(frame.layout["affectionExpMain"], levelProgress(levels, level, chara["affection_exp"].number()).share());
+    makeWipeGauge(frame.layout["affectionExpMain"],
+                  levelProgress(levels, level, chara["affection_exp"].number()).share());
 }
 
 void addNameAndClass(const CharaFrame& frame, const Record& chara) {

@@ -47,8 +47,8 @@ private:
     void choose(const Record& chara) {
         if (modes_.selected() == Profile) return charaProfile(chara);
         requestUnitDetail(window_, chara, ifAccepted([this, chara](const Reply& detail) {
-            charaEnhance(chara, detail.data(), Owner(window_).bind([this] { grid_.redraw(); }));
-        }));
+                              charaEnhance(chara, detail.data(), Owner(window_).bind([this] { grid_.redraw(); }));
+                          }));
     }
 
     FullScreenWindow window_;

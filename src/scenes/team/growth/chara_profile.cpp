@@ -64,7 +64,8 @@ private:
     void addBuild() {
         const double y = advance(28);
         setImage(page_, "image/ui/profile_text2.png").at(0, y);
-        newLabel(page_, "身長体重：" + info_["height"].text() + "cm / " + info_["weight"].text() + "kg", 10, {left + 8, y});
+        newLabel(page_, "身長体重：" + info_["height"].text() + "cm / " + info_["weight"].text() + "kg", 10,
+                 {left + 8, y});
     }
 
     void addVoices() {
@@ -73,7 +74,8 @@ private:
              voiceLines(files::list(folder, Folder::Documents), chara_["affection_level"].integer())) {
             const Group row = newGroup(page_).at(0, advance(25));
             setImage(row, line.locked ? "image/ui/profile_voice2.png" : "image/ui/profile_voice1.png");
-            setImage(row, line.locked ? "image/ui/growth/voice_locked.png" : "image/ui/growth/voice_play.png").at(-94, 0);
+            setImage(row, line.locked ? "image/ui/growth/voice_locked.png" : "image/ui/growth/voice_play.png")
+                .at(-94, 0);
             newLabel(row, line.label, 10, {-80, 0}, line.locked ? grey(0.7) : white);
             if (!line.locked) Push(row, [this, path = folder + line.file] { play(path); });
         }

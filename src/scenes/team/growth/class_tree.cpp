@@ -32,10 +32,9 @@ public:
 
     void open() {
         touchOff(setImage(root_, "image/ui/bg/BG_5.png"));
-        makeGlobalMenu("team", {.topHide = true,
-                                .sideHide = true,
-                                .pileUp = true,
-                                .backFunc = Owner(root_).bind([this] { leave(); })});
+        makeGlobalMenu(
+            "team",
+            {.topHide = true, .sideHide = true, .pileUp = true, .backFunc = Owner(root_).bind([this] { leave(); })});
         picture_ = newGroup(root_).at(-150, 0);
         setImage(root_, "image/ui/growth/class_name.png").at(95, 126);
         name_ = newText(root_, "", {.size = 50, .color = black.withAlpha(0.7), .font = headingFont}).at(95, 126);
@@ -59,9 +58,9 @@ private:
             if (const auto other = rows_.find(rows_.at(row).otherClass()); other != rows_.end())
                 other->second.group().toFront();
         };
-        rows_.try_emplace(row, root_, row, upperClasses,
-                          ClassRow::Events{chosen, [this, row](const Record& entry) { pressUpperClass(row, entry); },
-                                           raiseOtherRow});
+        rows_.try_emplace(
+            row, root_, row, upperClasses,
+            ClassRow::Events{chosen, [this, row](const Record& entry) { pressUpperClass(row, entry); }, raiseOtherRow});
     }
 
     void chooseRow(int chosen) {
@@ -85,10 +84,11 @@ private:
         const int classNo = entry["chara_no"].integer();
         if (entry["is_open"].isSet()) return select(classNo);
         openClassRequirements(entry, Owner(root_).bind([this, row, entry, classNo](Group window) {
-            requestClassOpening(root_, screen_.teamNumber, classNo, ifAccepted([this, row, entry, window](const Reply&) {
-                window.remove();
-                celebrate(row, entry);
-            }));
+            requestClassOpening(root_, screen_.teamNumber, classNo,
+                                ifAccepted([this, row, entry, window](const Reply&) {
+                                    window.remove();
+                                    celebrate(row, entry);
+                                }));
         }));
     }
 
@@ -109,10 +109,10 @@ private:
 
     void leave() const {
         requestClassChange(root_, screen_.teamNumber, selection_, ifAccepted([this](const Reply& reply) {
-            ProtagonistScreen next = screen_;
-            next.protagonist = reply["chara_data"].orElse(screen_.protagonist);
-            playerCharaSetting(next);
-        }));
+                               ProtagonistScreen next = screen_;
+                               next.protagonist = reply["chara_data"].orElse(screen_.protagonist);
+                               playerCharaSetting(next);
+                           }));
     }
 
     Group root_;

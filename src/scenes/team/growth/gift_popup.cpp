@@ -40,10 +40,10 @@ private:
 
     void give() const {
         requestGift(popup_, chara_, slider_.count(), ifAccepted([this](const Reply& reply) {
-            onGiven_();
-            showStock();
-            showAffectionUnlock(reply["lv_up_info"]);
-        }));
+                        onGiven_();
+                        showStock();
+                        showAffectionUnlock(reply["lv_up_info"]);
+                    }));
     }
 
     Popup popup_;
@@ -59,11 +59,12 @@ private:
 } // namespace
 
 void openGiftPopup(Owner owner, const Record& chara, Action onGiven) {
-    requestUnitDetail(owner, chara, onSuccess([chara, onGiven = std::move(onGiven)](const Reply& detail) {
-        const Popup popup = makePopupWindow(
-            {.position = screen::center, .width = 200, .height = 200, .closeMode = CloseMode::CornerButton});
-        popup.attach<GiftPopup>(popup, chara, detail["candy_no"].integer(), onGiven).open();
-    }));
+    requestUnitDetail(
+        owner, chara, onSuccess([chara, onGiven = std::move(onGiven)](const Reply& detail) {
+            const Popup popup = makePopupWindow(
+                {.position = screen::center, .width = 200, .height = 200, .closeMode = CloseMode::CornerButton});
+            popup.attach<GiftPopup>(popup, chara, detail["candy_no"].integer(), onGiven).open();
+        }));
 }
 
 } // namespace torva::team

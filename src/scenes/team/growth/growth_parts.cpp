@@ -82,8 +82,8 @@ void playLevelUpAnimation(Owner owner, std::string_view folder, Action onEnd) {
         layer.remove();
         onEnd();
     };
-    newAnim(layer, folder).PlayFPS(
-        {.loop = 1, .speed = 2, .sound = "sound/document/se/se_lvup01.mp3", .onFrame = finish});
+    newAnim(layer, folder)
+        .PlayFPS({.loop = 1, .speed = 2, .sound = "sound/document/se/se_lvup01.mp3", .onFrame = finish});
 }
 
 void showAffectionUnlock(const Record& unlock) {

@@ -50,8 +50,8 @@ void requestGift(Owner owner, const Record& chara, int count, OnReply onReply) {
     Request request{RequestCode::Gift};
     request.value("charaNo", chara["no"]).number("itemNum", count).grants({"new_items"});
     request.files([chara](const Reply& reply) {
-        const Record affection = Record::map(
-            {{"affection_exp", reply["affection_exp"]}, {"affection_level", reply["affection_level"]}});
+        const Record affection =
+            Record::map({{"affection_exp", reply["affection_exp"]}, {"affection_level", reply["affection_level"]}});
         copyFieldsInto(chara, affection);
         // The screen's record may be a team's copy of the owned one.
         copyFieldsInto(ownedUnit(IconKind::Chara, chara), affection);

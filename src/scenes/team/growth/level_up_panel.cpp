@@ -141,13 +141,13 @@ private:
 
     void feed(Group overlay) {
         requestLevelUp(root_, panel_.unit, portion_, feeding_.cap, ifAccepted([this, overlay](const Reply& reply) {
-            overlay.remove();
-            showResult();
-            if (reply["level"].number() > 0)
-                playLevelUpAnimation(root_, "image/effect/Lvup/", [this, reply] { finish(reply); });
-            else
-                finish(reply);
-        }));
+                           overlay.remove();
+                           showResult();
+                           if (reply["level"].number() > 0)
+                               playLevelUpAnimation(root_, "image/effect/Lvup/", [this, reply] { finish(reply); });
+                           else
+                               finish(reply);
+                       }));
     }
 
     void showResult() {

@@ -65,23 +65,23 @@ void addCostAndButton(Group content, const Step& step) {
 void update(const EnhancePage& page) {
     const int before = page.chara["break_level"].integer();
     requestAwakening(page.content, page.chara, std::nullopt, ifAccepted([page, before](const Reply& reply) {
-        Record detail = page.detail;
-        enhanceEffect(page.content, "アップデート", before, detail["break_up_master"]["break_level"]);
-        detail.set("break_up_master", reply["break_up_master"]);
-        makeGlobalMenuUpdate();
-        page.changed();
-    }));
+                         Record detail = page.detail;
+                         enhanceEffect(page.content, "アップデート", before, detail["break_up_master"]["break_level"]);
+                         detail.set("break_up_master", reply["break_up_master"]);
+                         makeGlobalMenuUpdate();
+                         page.changed();
+                     }));
 }
 
 void rankUp(const EnhancePage& page) {
     requestRankUp(page.content, page.chara, ifAccepted([page](const Reply& reply) {
-        Record detail = page.detail;
-        enhanceEffect(page.content, "極秘改造", detail["now_rank"]["rank"], detail["next_rank"]["rank"]);
-        for (const char* row : {"now_rank", "next_rank"})
-            detail.set(row, reply[row]);
-        makeGlobalMenuUpdate(MenuRedraw::None);
-        page.changed();
-    }));
+                      Record detail = page.detail;
+                      enhanceEffect(page.content, "極秘改造", detail["now_rank"]["rank"], detail["next_rank"]["rank"]);
+                      for (const char* row : {"now_rank", "next_rank"})
+                          detail.set(row, reply[row]);
+                      makeGlobalMenuUpdate(MenuRedraw::None);
+                      page.changed();
+                  }));
 }
 
 } // namespace

@@ -69,6 +69,7 @@ private:
     void addClassButton() const {
         const Group button = newGroup(info_).at(71, -133).named("classButton");
         setImage(button, "image/ui/Player_change.png").rotated(-90);
+        setImage(button, "image/ui/growth/class_swap.png").at(24, 0);
         setImage(button, classIconPath(protagonist()["class"])).scaledBy(0.8).at(-9, 0);
         Push(button, [this] { openClassTree(screen_, data_); });
     }
@@ -109,9 +110,9 @@ private:
 
     void switchGender() {
         requestGenderSwitch(info_, screen_.teamNumber, ifAccepted([this](const Reply& reply) {
-            data_.set("gender", reply["gender"]);
-            drawPortrait();
-        }));
+                                data_.set("gender", reply["gender"]);
+                                drawPortrait();
+                            }));
     }
 
     ProtagonistScreen screen_;
@@ -126,12 +127,12 @@ private:
 
 void playerCharaSetting(const ProtagonistScreen& screen) {
     requestProtagonist(screen.mainGroup, screen.teamNumber, ifAccepted([screen](const Reply& reply) {
-        ProtagonistScreen shown = screen;
-        shown.protagonist = reply["chara_data"].orElse(screen.protagonist);
-        shown.hideGroup.setVisible(false);
-        const Layout layout = loadUIData(shown.mainGroup, shown.bgGroup, "scene_player_chara");
-        layout["playerInfoGroup"].attach<ProtagonistView>(shown, layout, reply.data()).build();
-    }));
+                           ProtagonistScreen shown = screen;
+                           shown.protagonist = reply["chara_data"].orElse(screen.protagonist);
+                           shown.hideGroup.setVisible(false);
+                           const Layout layout = loadUIData(shown.mainGroup, shown.bgGroup, "scene_player_chara");
+                           layout["playerInfoGroup"].attach<ProtagonistView>(shown, layout, reply.data()).build();
+                       }));
 }
 
 } // namespace torva::team

@@ -22,8 +22,9 @@ class SkillOffer {
 public:
     SkillOffer(Group root, const EnhancePage& page, Record skill)
         : root_(root), page_(page), skill_(std::move(skill)), level_(skill_["level"].integer(1)),
-          nextLevel_(floorToInt(level_ + 1.0)), price_(byLevel(_getMaster("skill_lv_item_master"))[nextLevel_]),
-          material_{price_["cost"][1].integer(), price_["cost"][2].number()} {}
+          nextLevel_(floorToInt(level_ + 1.0)),
+          price_(byLevel(_getMaster("skill_lv_item_master"))[nextLevel_]), material_{price_["cost"][1].integer(),
+                                                                                     price_["cost"][2].number()} {}
 
     void draw() const {
         addHeading();
@@ -73,10 +74,10 @@ private:
 
     void raise() const {
         requestFirstSkillLevel(root_, page_.chara, page_.skillList, ifAccepted([this](const Reply&) {
-            enhanceEffect(root_, "スキルLvアップ", level_, nextLevel_);
-            makeGlobalMenuUpdate();
-            page_.changed();
-        }));
+                                   enhanceEffect(root_, "スキルLvアップ", level_, nextLevel_);
+                                   makeGlobalMenuUpdate();
+                                   page_.changed();
+                               }));
     }
 
     Group root_;

@@ -89,7 +89,8 @@ private:
         const bool lacking = held < price.points;
         newLabel(price_, "必要スキルpt", 13, {-190, 0});
         const Text needed = newFigure(price_, "/" + formatNumber(price.points), 15, {190, 0});
-        newFigure(price_, formatNumber(held), 15, {needed.boundsInParent().left, 0}).filled(lacking ? shortColor : white);
+        newFigure(price_, formatNumber(held), 15, {needed.boundsInParent().left, 0})
+            .filled(lacking ? shortColor : white);
         return lacking ? "スキルptが足りません" : "";
     }
 
@@ -118,11 +119,11 @@ private:
             return;
         }
         requestSkillLevels(root_, chara_, skill_, steps_, ifAccepted([this](const Reply& reply) {
-            playLevelUpAnimation(root_, "image/effect/SkillUP/", [this, reply] {
-                root_.remove();
-                if (onRaised_) onRaised_(reply);
-            });
-        }));
+                               playLevelUpAnimation(root_, "image/effect/SkillUP/", [this, reply] {
+                                   root_.remove();
+                                   if (onRaised_) onRaised_(reply);
+                               });
+                           }));
     }
 
     Group root_;

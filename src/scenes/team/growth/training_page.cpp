@@ -16,13 +16,13 @@ constexpr FeedingFormLook look{.slotImage = "image/ui/icon_2.png",
 
 void train(const EnhancePage& page, const Feeding& before, const Portion& portion) {
     requestLevelUp(page.content, page.chara, portion, before.cap, ifAccepted([page, before](const Reply&) {
-        const Record level = page.chara["level"];
-        if (level.is(before.level))
-            makeNotice("特訓を行いました");
-        else
-            enhanceEffect(page.content, "Lvアップ", before.level, level);
-        page.changed();
-    }));
+                       const Record level = page.chara["level"];
+                       if (level.is(before.level))
+                           makeNotice("特訓を行いました");
+                       else
+                           enhanceEffect(page.content, "Lvアップ", before.level, level);
+                       page.changed();
+                   }));
 }
 
 } // namespace
@@ -37,11 +37,12 @@ void drawTrainingPage(const EnhancePage& page) {
         levelText.setText("Lv" + std::to_string(level));
         block.preview(gainsOver(gains, level - from));
     };
-    newFeedingForm(page.content, {.look = look,
-                                  .feeding = feeding,
-                                  .items = FeedItem::listOf(page.detail["chara_lv_items"].valuesByKey()),
-                                  .onPreview = preview,
-                                  .onConfirm = [page, feeding](const Portion& portion) { train(page, feeding, portion); }})
+    newFeedingForm(page.content,
+                   {.look = look,
+                    .feeding = feeding,
+                    .items = FeedItem::listOf(page.detail["chara_lv_items"].valuesByKey()),
+                    .onPreview = preview,
+                    .onConfirm = [page, feeding](const Portion& portion) { train(page, feeding, portion); }})
         .at(0, 6);
 }
 

@@ -78,7 +78,9 @@ private:
         setImage(picture, "image/ui/growth/picture_ground.png");
 
         const Record back = info_["profile_back_pos"];
-        ArtPlacement{{back[1].number(-150), back[2].number(100)}, back[3].number(0.75)}.draw(picture, path).setAlpha(0.3);
+        ArtPlacement{{back[1].number(-150), back[2].number(100)}, back[3].number(0.75)}
+            .draw(picture, path)
+            .setAlpha(0.3);
         const Image portrait = ArtPlacement::from(info_["profile_pos"]).draw(picture, path).named("portrait");
         portrait.onTouch(onTouch(portrait));
         frame_.rootGroup().toFront();
@@ -108,7 +110,8 @@ private:
 
     void drawPage() const {
         page_.removeChildren();
-        newText(page_, options_.showStatus ? "ステータス" : "プロフィール", {.size = 13, .color = headingColor}).at(0, -124);
+        newText(page_, options_.showStatus ? "ステータス" : "プロフィール", {.size = 13, .color = headingColor})
+            .at(0, -124);
         if (options_.showStatus)
             drawStatusPage();
         else
@@ -154,7 +157,8 @@ private:
         for (const StatusType& kind : getStatusType(StatusGroup::Unit)) {
             if (master[kind.type].absent()) continue;
             const int row = index / 2;
-            addValue(area, kind.miniName, master[kind.type], {index++ % 2 ? secondColumn : pageLeft, 22 + rowHeight * row});
+            addValue(area, kind.miniName, master[kind.type],
+                     {index++ % 2 ? secondColumn : pageLeft, 22 + rowHeight * row});
         }
         addSkills(area, master["skill"].valuesByKey(), 100, {.levelHide = true});
     }
