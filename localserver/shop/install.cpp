@@ -1,8 +1,12 @@
 #include "localserver/features.hpp"
-#include "localserver/handler.hpp"
+#include "localserver/shop/services.hpp"
 
 namespace torva::server {
 
-void installShop(Registry&) {}
+void installShop(Registry& registry) {
+    shop::installCounters(registry);
+    shop::installStoreGoods(registry);
+    shop::installChargeBonus(registry);
+}
 
 } // namespace torva::server

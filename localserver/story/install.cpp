@@ -27,7 +27,7 @@ Answer sendDialogue(Call& call) {
 
 void installStory(Registry& registry) {
     registry.handle(Code::Scenario, sendScenario);
-    registry.handle(Code::Dialogue, sendDialogue);
+    registry.handle(Code::Dialogue, sendDialogue, {.key = "task_id"}); // Without it, the shop's overview.
 }
 
 } // namespace torva::server

@@ -2,12 +2,11 @@
 
 #include "core/scene_manager.hpp"
 #include "platform/tween.hpp"
+#include "scenes/common/charge_bonus.hpp"
 #include "scenes/common/windows/full_screen_window.hpp"
-#include "scenes/home/requests.hpp"
 #include "toolkit/motion.hpp"
 #include "toolkit/popup.hpp"
 #include "toolkit/press.hpp"
-#include "toolkit/toast.hpp"
 
 namespace torva::home {
 namespace {
@@ -15,9 +14,8 @@ namespace {
 constexpr Size popupSize{496, 266};
 
 void claim(Node area, Action onClaimed) {
-    claimPurchaseBonus(gm().visit(), [area, onClaimed = std::move(onClaimed)] {
+    claimChargeBonus(gm().visit(), [area, onClaimed = std::move(onClaimed)] {
         onClaimed();
-        makeNoticeWindow("チャージボーナスを獲得しました");
         area.setEffect(effect::grayscale());
         setTouchFlag(area, false);
     });

@@ -3,13 +3,11 @@
 #include "core/game_state.hpp"
 #include "core/request.hpp"
 #include "scenes/common/global_menu/global_menu.hpp"
-#include "scenes/home/rules/purchase_offer.hpp"
-#include "toolkit/toast.hpp"
 
 namespace torva::home {
 namespace {
 
-enum class RequestCode { HomeData = 300, LoginBonus = 302, PurchaseBonus = 1216 };
+enum class RequestCode { HomeData = 300, LoginBonus = 302 };
 
 void fileLoginGifts(const Reply& reply) {
     for (const Record& gift : reply["itemUpdate"].values()) {
@@ -30,15 +28,6 @@ void requestLoginBonus(Owner owner, std::function<void(std::vector<LoginBonusPag
              auto pages = loginBonusPages(reply.refused() ? Record() : reply.data());
              if (!pages.empty()) fileLoginGifts(reply);
              show(std::move(pages));
-         });
-}
-
-void claimPurchaseBonus(Owner owner, Action onClaimed) {
-    send(Owner::application(), Request{RequestCode::PurchaseBonus}.trailingSeparator(),
-         [claimed = owner.bind(std::move(onClaimed))](const Reply& reply) mutable {
-             if (reply.refused()) return makeNoticeWindow(reply.errorText());
-             markPurchaseBonusClaimed(USER_DATA());
-             claimed();
          });
 }
 

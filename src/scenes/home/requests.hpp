@@ -11,8 +11,6 @@ enum class SandboxGrant { Charas = 9001, Boosters = 9002, Items = 9004, Equipmen
 void requestHomeData(Owner owner, OnReply onReply);
 /// Files today's gifts. There are no pages when there is no bonus, or the request has failed.
 void requestLoginBonus(Owner owner, std::function<void(std::vector<LoginBonusPage>)> onPages);
-/// Notes the claim in `USER_DATA`; a refusal shows its text.
-void claimPurchaseBonus(Owner owner, Action onClaimed);
 void requestSandboxGrant(SandboxGrant grant);
 
 } // namespace torva::home

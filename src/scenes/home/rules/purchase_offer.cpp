@@ -1,13 +1,11 @@
 #include "scenes/home/rules/purchase_offer.hpp"
 
+#include "scenes/common/charge_bonus.hpp"
+
 #include <fmt/format.h>
 
 namespace torva::home {
 namespace {
-
-// The last values of `firstpay` and `limitpay`.
-constexpr int firstBonusClaimed = 2;
-constexpr int limitedBonusClaimed = 100;
 
 PurchaseOffer limitedOffer(const Record& user, bool withFirstBonus) {
     const Record art = user["chargeData"];
@@ -36,11 +34,6 @@ std::optional<PurchaseOffer> purchaseOfferFor(const Record& user) {
                          .popupImage = "image/document/pops/first_charge.png",
                          .flashes = firstpay != 0,
                          .claimable = firstpay == 1};
-}
-
-void markPurchaseBonusClaimed(Record user) {
-    user.set("firstpay", firstBonusClaimed);
-    user.set("limitpay", limitedBonusClaimed);
 }
 
 } // namespace torva::home

@@ -16,6 +16,5 @@ struct PurchaseOffer {
 };
 
 [[nodiscard]] std::optional<PurchaseOffer> purchaseOfferFor(const Record& user);
-void markPurchaseBonusClaimed(Record user);
 
 } // namespace torva::home
