@@ -58,7 +58,7 @@ void linkDownloads(server::LocalServer& server, const std::filesystem::path& doc
     std::error_code alreadyThere;
     for (const auto& entry : fs::directory_iterator(disk::assetsFolder() / "downloads", alreadyThere))
         fs::create_symlink(entry.path(), documents / entry.path().filename(), alreadyThere);
-    recordAsFetched(server.ask(static_cast<int>(*UID()), "reqcode@101&fileTime@1=0,2=0,9=0,")["newFiles"]);
+    recordAsFetched(server.ask(static_cast<int>(*UID()), "reqcode@101&conditions@1=0,2=0,9=0,")["newFiles"]);
 }
 
 } // namespace torva::quick_start

@@ -31,7 +31,7 @@ public:
 private:
     Group addFrame() const {
         const Group frame = newGroup(root_);
-        repeatMotion(setImage(frame, "image/ui/search_ring.png"), 180'000, {.rotation = -360});
+        repeatMotion(setImage(frame, "image/ui/search_ring.png").withAlpha(0.3), 180'000, {.rotation = -360});
         setImage(frame, "image/ui/login_bg.png");
         return frame;
     }
@@ -43,6 +43,7 @@ private:
         onTapped(plate, [this] { edit(); });
         mark_ = setImage(form, "image/ui/login_3.png").at(plate.boundsInParent().right - 18, -20).hidden();
         name_ = newLabel(form, "", 15, {-80, -20});
+        newText(form, "枠をタップして入力（8文字以内）", {.size = 10, .color = white}).at(0, 24);
         makeGeneralButton(form, "image/ui/login_entry.png").at(0, 90).onPress([this] { submit(); });
         return form;
     }

@@ -89,8 +89,11 @@ void TitleView::addVersion() const {
     constexpr Color ink = rgb(50, 50, 50);
     std::string version = "ver " + setting().AppVersion;
     if (setting().sandbox) version += "[開発用]　接続先：" + selectedServerName();
-    newLabel(front_, version, 9, {8, 10}, ink);
-    newLabel(front_, "ID：" + (UID() > 0 ? std::to_string(*UID()) : ""), 9, {8, 22}, ink);
+    const Group lines = newGroup(front_);
+    newLabel(lines, version, 9, {8, 10}, ink);
+    newLabel(lines, "ID：" + (UID() > 0 ? std::to_string(*UID()) : ""), 9, {8, 22}, ink);
+    // The dark ink needs a light ground.
+    newRect(lines, lines.boundsInParent().right + 8, 32).anchored(anchor::topLeft).withAlpha(0.7).toBack();
 }
 
 void TitleView::dissolve(Action onCovered) const {
