@@ -58,6 +58,8 @@ void linkDownloads(server::LocalServer& server, const std::filesystem::path& doc
     std::error_code alreadyThere;
     for (const auto& entry : fs::directory_iterator(disk::assetsFolder() / "downloads", alreadyThere))
         fs::create_symlink(entry.path(), documents / entry.path().filename(), alreadyThere);
+    // A later run goes on from what the earlier ones have really fetched.
+    if (files::exists("loadfilesTime1", Folder::Documents)) return;
     recordAsFetched(server.ask(static_cast<int>(*UID()), "reqcode@101&conditions@1=0,2=0,9=0,")["newFiles"]);
 }
 
