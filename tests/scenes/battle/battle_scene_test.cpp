@@ -114,6 +114,35 @@ TEST_F(BattleScene, TheTutorialHoldsItsBattlesWhichANewPlayerWins) {
     }
 }
 
+TEST_F(BattleScene, ANewPlayerWinsTheFirstChapterStageByStage) {
+    begin({});
+    for (int stageNo = 101; stageNo <= bossStage; ++stageNo) {
+        fight("NORMAL", stageNo);
+        ASSERT_TRUE(sends(fmt::format("reqcode@601&stageNo@{}&areaCount@1&result@win", stageNo))) << stageNo;
+        tapThrough();
+    }
+}
+
+TEST_F(BattleScene, EveryOtherKindOfStageIsFoughtAndLeadsBack) {
+    begin();
+    const struct {
+        const char* type;
+        Record stageNo;
+        const char* report;
+        const char* view;
+    } cases[] = {{"DAILY", 1011, "reqcode@601", "dailyStage"},   {"EVENT", 2001, "reqcode@613", "eventStage"},
+                 {"EVENT_TOWER", {}, "reqcode@617", "towerStage"}, {"EVENT_RAID", {}, "reqcode@621", "eventStage"},
+                 {"CHARA", 5101, "reqcode@623", "charaStage"},   {"GUILD_RAID", {}, "reqcode@604", "guildRaid"},
+                 {"GVG_RAID", {}, "reqcode@606", "gvgRaid"},     {"WORLD_RAID", {}, "reqcode@610", "worldRaid"}};
+    for (const auto& [type, stageNo, report, view] : cases) {
+        fight(type, stageNo);
+        ASSERT_TRUE(sends(report)) << type;
+        tapThrough();
+        EXPECT_TRUE(NOWVIEDATA().post["currentView"].is(view)) << type;
+        EXPECT_THAT(game->missing(), IsEmpty()) << type;
+    }
+}
+
 TEST_F(BattleScene, AContinueIsPaidForAndARefusedOneLoses) {
     begin({});
     game->server().withPlayer(game->uid(), [](server::Player& player) { player.grant(10001, 500); });

@@ -23,7 +23,7 @@ constexpr Pointing pointings[] = {
 std::vector<GuideStep> firstBattleSteps() {
     // The box keeps clear of the plates that the lines are about.
     NaviPlacement overField = naviOnLeft;
-    overField.box = Point{75, 22};
+    overField.box = Point{54, 22};
     std::vector<GuideStep> steps = numberedGuideSteps("battle1-1_", firstBattleLines, overField);
     for (const auto& [line, finger] : pointings)
         steps[line - 1].finger = {screen::center + finger.position, finger.rotation, finger.flip};
