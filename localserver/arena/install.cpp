@@ -1,8 +1,35 @@
+#include "localserver/arena/league.hpp"
 #include "localserver/features.hpp"
-#include "localserver/handler.hpp"
 
 namespace torva::server {
+namespace {
 
-void installArena(Registry&) {}
+enum class Code { Start = 607, Result = 608, Lobby = 1800, Refill = 1803 };
+
+/// A veteran has fought its way into the advanced grade, and has collected what that brought.
+void giveArenaCareer(Player& player) {
+    const arena::League league(player.call(), arena::League::normal);
+    const std::vector<arena::Contender> rivals = league.rivals(league.season());
+    for (int battle = 0; battle < 16; ++battle) {
+        const arena::Contender& rival = rivals[battle * rivals.size() / 36];
+        const bool won = battle % 5 != 3;
+        league.recordBattle(player, won, won ? 28 : 5, Record::map({{"name", rival.name()}, {"rate", rival.rate}}));
+    }
+    Record career = league.career(player);
+    Record received = Record::list();
+    while (received.size() < career["best_class"].integer())
+        received.push(received.size() + 1);
+    career.set("promotions", received);
+}
+
+} // namespace
+
+void installArena(Registry& registry) {
+    registry.handle(Code::Lobby, arena::showLobby);
+    registry.handle(Code::Refill, arena::refillAttempts);
+    registry.handle(Code::Start, arena::startMatch);
+    registry.handle(Code::Result, arena::finishMatch);
+    registry.onVeteran(giveArenaCareer);
+}
 
 } // namespace torva::server

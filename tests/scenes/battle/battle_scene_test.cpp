@@ -130,10 +130,10 @@ TEST_F(BattleScene, EveryOtherKindOfStageIsFoughtAndLeadsBack) {
         Record stageNo;
         const char* report;
         const char* view;
-    } cases[] = {{"DAILY", 1011, "reqcode@601", "dailyStage"},   {"EVENT", 2001, "reqcode@613", "eventStage"},
+    } cases[] = {{"DAILY", 1011, "reqcode@601", "dailyStage"},     {"EVENT", 2001, "reqcode@613", "eventStage"},
                  {"EVENT_TOWER", {}, "reqcode@617", "towerStage"}, {"EVENT_RAID", {}, "reqcode@621", "eventStage"},
-                 {"CHARA", 5101, "reqcode@623", "charaStage"},   {"GUILD_RAID", {}, "reqcode@604", "guildRaid"},
-                 {"GVG_RAID", {}, "reqcode@606", "gvgRaid"},     {"WORLD_RAID", {}, "reqcode@610", "worldRaid"}};
+                 {"CHARA", 5101, "reqcode@623", "charaStage"},     {"GUILD_RAID", {}, "reqcode@604", "guildRaid"},
+                 {"GVG_RAID", {}, "reqcode@606", "gvgRaid"},       {"WORLD_RAID", {}, "reqcode@610", "worldRaid"}};
     for (const auto& [type, stageNo, report, view] : cases) {
         fight(type, stageNo);
         ASSERT_TRUE(sends(report)) << type;

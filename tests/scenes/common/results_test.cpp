@@ -1,8 +1,11 @@
 #include "core/game_state.hpp"
 #include "platform/audio.hpp"
 #include "platform/inspection.hpp"
+#include "platform/scroll_widget.hpp"
 #include "scenes/common/effects/growth_effects.hpp"
+#include "scenes/common/results/battle_result_panel.hpp"
 #include "scenes/common/results/result_window.hpp"
+#include "scenes/common/results/stage_detail.hpp"
 #include "scenes/common/rewards/reward_window.hpp"
 #include "tests/support/game.hpp"
 
@@ -133,6 +136,51 @@ TEST_F(Results, AffectionRewardsFollowOneAnotherBeforeTheEnd) {
         game.press("確認");
     }
     EXPECT_EQ(ends, 1);
+}
+
+TEST_F(Results, EarlierPanelFilesTheResultAndRunsFromTheOldValues) {
+    USER_DATA()["charas"][102].set("fairy", USER_DATA()["fairys"].values().at(0));
+    const Record result =
+        Record::parse(R"({"old_level": 7, "need_exp": 15, "now_exp": 5, "next_exp": 20, "sub_level": 2,
+        "get_items": [{"no": 10040, "num": 777, "add_qty": 3}, {"no": 10041, "num": 1, "add_qty": 0}],
+        "special_drop": [[10042, 2]], "team_data": {"chara1": 102, "chara2": 0, "chara3": 1, "gender": 2},
+        "exp": {"102": {"newLv": 41, "newExp": 0, "subLv": 1}}, "level_up_chara": [{"no": 102, "level": 41}]})");
+    battleResultWindow(result, game.root());
+    EXPECT_EQ(itemCount(10040), 777);
+    EXPECT_EQ(USER_DATA()["charas"][102]["level"].integer(), 41);
+    EXPECT_FALSE(game.showsImage("10041"));
+    game.wait(2200);
+    EXPECT_THAT(game.texts(), IsSupersetOf({"プレイヤーLv9", "next:15", "bonus"}));
+    EXPECT_THAT(game.missing(), IsEmpty());
+    game.pressImage("image/ui/Win_chat_etc_close.png");
+    EXPECT_FALSE(game.shows("ドロップ"));
+}
+
+TEST_F(Results, StageDetailBuildsTheSectionsOfThePartAskedFor) {
+    const Record stage = Record::parse(R"({"startype_1": 1, "startype_2": 2, "starvalue_2": 60, "startype_3": 7,
+        "exp_boss": 120, "drop_first": [], "drop": [[10000, 500], [10040, 2], [10041, 2], [10042, 2], [10043, 2],
+        [10044, 2], [10045, 2]]})");
+    const Record stars = Record::list({1, 2, 0});
+    const auto starsShown = [&] { return std::ranges::count(game.images(), "image/ui/stageselect/reward_star.png"); };
+    const auto scrollRange = [](Group view) { return ScrollWidget(view.children().at(0).id()).maxOffset(); };
+
+    const Group all = newStageDetailData(game.root(), stage, stars).view.at(screen::centerX, 0);
+    game.wait(450);
+    EXPECT_EQ(starsShown(), 1);
+    game.wait(2200);
+    EXPECT_EQ(starsShown(), 2);
+    EXPECT_THAT(game.texts(), IsSupersetOf({"60秒以内にクリア", "未設定値が割り当てられています type=7",
+                                            "ユニットEXP(ボス撃破時)", "初回クリアボーナスはありません"}));
+    EXPECT_FALSE(game.shows("ボスドロップアイテム"));
+    EXPECT_GT(scrollRange(all), 0);
+    game.pressImage("image/document/icon/10000.png");
+    EXPECT_TRUE(game.shows("コイン x500"));
+    EXPECT_THAT(game.missing(), IsEmpty());
+    all.remove();
+
+    EXPECT_FALSE(newStageDetailData(game.root(), stage, stars, StageDetailPart::Drop).missionTitle.alive());
+    EXPECT_FALSE(game.shows("ユニットEXP"));
+    EXPECT_EQ(newStageDetailData(game.root(), stage, {}, StageDetailPart::Mission).view.childCount(), 0);
 }
 
 } // namespace

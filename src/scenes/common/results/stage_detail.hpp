@@ -1,0 +1,22 @@
+#pragma once
+
+#include "base/record.hpp"
+#include "platform/node.hpp"
+
+namespace torva {
+
+enum class StageDetailPart { All, Mission, Drop };
+
+struct StageDetail {
+    /// For the caller to place; its origin is the middle of its top edge. It scrolls, except for the missions alone.
+    Group view;
+    /// Dead when no missions are shown.
+    Node missionTitle;
+};
+
+/// The earlier generation's panel of a stage's star conditions, boss experience and drops. `stars` has one value for
+/// each condition, 1 when it was earned before and 2 when it has just been; without them the conditions are left out.
+StageDetail newStageDetailData(Group parent, const Record& stage, const Record& stars = {},
+                               StageDetailPart part = StageDetailPart::All);
+
+} // namespace torva
