@@ -17,7 +17,9 @@ void giveStartingKit(Player& player) {
     document.child("stacks").set(item::stamina, player.staminaMax());
     for (const Record& no : kit["charas"].values())
         addChara(player, no.integer());
-    (void)saveTeam(player, TeamType::Quest, 1, {TeamSlot{.charaNo = document["favorite_chara"].integer()}});
+    // The tutorial has the player fill the first two slots.
+    const TeamSlot starter{.charaNo = document["favorite_chara"].integer()};
+    (void)saveTeam(player, TeamType::Quest, 1, {TeamSlot{}, TeamSlot{}, starter});
 }
 
 } // namespace torva::server

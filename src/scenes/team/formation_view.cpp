@@ -143,9 +143,16 @@ int FormationView::fittableSlot(int teamSlot) const {
     return 0;
 }
 
+/// The first empty row, provided that somebody could take it.
+Node FormationView::vacantRow() const {
+    if (team().outsiders(USER_DATA()["charas"]).empty()) return {};
+    for (int slot = 1; slot <= team().slotCount(); ++slot)
+        if (!team().isFilled(slot)) return rows_[slot - 1].root();
+    return {};
+}
+
 FormationTargets FormationView::guideTargets() const {
-    const auto row = [this](std::size_t index) -> Node { return index < rows_.size() ? rows_[index].root() : Group(); };
-    return {row(0), row(1), statusGroup_.find("equip" + std::to_string(fittableSlot(selectedSlot_)) + "Cell")};
+    return {vacantRow(), statusGroup_.find("equip" + std::to_string(fittableSlot(selectedSlot_)) + "Cell")};
 }
 
 } // namespace torva::team

@@ -31,6 +31,7 @@ private:
 
     void selectWearer();
     [[nodiscard]] FormationTargets guideTargets() const;
+    [[nodiscard]] Node vacantRow() const;
     [[nodiscard]] int fittableSlot(int teamSlot) const;
 
     Owner visit_;

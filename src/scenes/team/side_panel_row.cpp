@@ -45,8 +45,8 @@ MemberPages addSidePanelDetails(Group row, TeamModel& team, int slot) {
         x += 42;
     }
     addSkillAutoSwitch(row, team, slot, {"image/ui/Battle_btn_Auto_on.png", "image/ui/Battle_btn_Auto_off.png"})
-        .sized(36, 18)
-        .at(231, -10);
+        .sized(32, 16)
+        .at(210, -12);
     return pages;
 }
 

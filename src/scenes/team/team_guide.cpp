@@ -25,7 +25,7 @@ void pointAt(Node target) {
                          .mask = "mask_r",
                          .fingerX = box.center().x - 20,
                          .fingerY = nearBottom ? box.top - 14 : box.bottom + 8,
-                         .flip = nearBottom ? FingerFlip::Vertical : FingerFlip::None});
+                         .rotation = nearBottom ? 90.0 : 0.0});
 }
 
 void pointFromCenter(Point hole, double xScale, double yScale, double fingerY, double rotation = 0) {
@@ -59,9 +59,9 @@ void guideMainView() {
 void guideFormation(Owner owner, const FormationTargets& targets) {
     if (atTutorialStep(FirstAssignment)) {
         removeTutoPointer();
-        playGuide(owner, numberedGuideSteps("team1-1_", 1, naviOnRight), [row = targets.firstRow] { pointAt(row); });
+        playGuide(owner, numberedGuideSteps("team1-1_", 1, naviOnRight), [row = targets.vacantRow] { pointAt(row); });
     } else if (atTutorialStep(SecondAssignment)) {
-        pointAt(targets.secondRow);
+        pointAt(targets.vacantRow);
     } else if (atTutorialStep(VisitTown)) {
         playGuide(owner, numberedGuideSteps("team1-2_", 2, naviOnRight), goHome);
     } else if (atTutorialStep(Equip)) {

@@ -9,8 +9,7 @@ void guideMainView();
 
 /// What the formation view offers the pointer; a dead handle leaves the player unguided.
 struct FormationTargets {
-    Node firstRow;
-    Node secondRow;
+    Node vacantRow;
     Node equipCell;
 };
 

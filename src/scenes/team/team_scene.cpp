@@ -99,6 +99,8 @@ void TeamScene::showMainView() {
                                                                       {"charaButton", cardLabel("仮想兵器強化")},
                                                                       {"productButton", cardLabel("アイテム・装備")},
                                                                       {"equipSp", cardLabel("ブ｜スタ｜強化")}}});
+    for (const char* label : {"teamButton", "charaButton", "productButton", "equipSp"})
+        layout.button(label).setPos({0, -80});
     const std::pair<const char*, Action> entries[] = {{"team", [this] { formation_.show({}); }},
                                                       {"chara", [this] { openCharaView(); }},
                                                       {"equipSpEntry", [this] { openBoosterView(); }},

@@ -21,13 +21,13 @@ TeamRow::TeamRow(Group parent, std::string_view prefab, const TeamModel& team, i
     parts_["icon"].remove();
     icon_ = newGroup(root()).named("icon").at(portraitX(), 0).shown(team.isFilled(slot));
     portrait_ = makeTeamChara(icon_, member_, team.gender());
+    if (!team.isFilled(slot)) setImage(root(), "image/ui/icon_3.png").sized(30, 30);
     labelRow();
 }
 
 TeamRow TeamRow::wide(Group parent, const TeamModel& team, int slot) {
     const TeamRow row(parent, "teamSetChara", team, slot);
     row["charaChange"].setMask({.path = "image/mask/mask_slash.png", .position = {3, -5}, .rotation = -85});
-    if (!team.isFilled(slot)) setImage(row.root(), "image/ui/icon_3.png").sized(30, 30);
     return row;
 }
 
