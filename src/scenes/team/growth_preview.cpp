@@ -13,7 +13,8 @@ void addCard(Group overlay, double x, const Record& unit, const StatusOptions& o
     setImage(card, "image/ui/Team_skill_base.png").sized(220, 210);
     for (const double y : {-107, 107})
         setImage(card, "image/ui/Team_skill_LINE.png").at(0, y);
-    const Group status = showStatus(card, unit["fid"].present() ? IconKind::Fairy : IconKind::Chara, unit, options).scaledBy(1.25);
+    const Group status =
+        showStatus(card, unit["fid"].present() ? IconKind::Fairy : IconKind::Chara, unit, options).scaledBy(1.25);
     status.setPosition(status.position() - status.boundsInParent().center());
 }
 
