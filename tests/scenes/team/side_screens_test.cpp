@@ -155,6 +155,7 @@ TEST_F(EnhancementPanelTest, ABoosterOnlyTrains) {
     enhance(SelectList::Fairy);
     EXPECT_THAT(game.requests(), Contains(testing::MatchesRegex("reqcode@903&charaNo@[0-9]+&fid@[0-9]+")));
     EXPECT_TRUE(game.shows("交流"));
+    game.pressName("itemSlot");
     EXPECT_TRUE(game.showsImage(itemIconPath(10033)));
 }
 
