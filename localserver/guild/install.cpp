@@ -1,8 +1,15 @@
 #include "localserver/features.hpp"
-#include "localserver/handler.hpp"
+#include "localserver/guild/services.hpp"
 
 namespace torva::server {
 
-void installGuild(Registry&) {}
+void installGuild(Registry& registry) {
+    guild::installLobby(registry);
+    guild::installMembership(registry);
+    guild::installRaid(registry);
+    guild::installGvg(registry);
+    guild::installTraining(registry);
+    guild::installProfile(registry);
+}
 
 } // namespace torva::server
