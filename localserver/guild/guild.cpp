@@ -1,5 +1,6 @@
 #include "localserver/guild/guild.hpp"
 
+#include "localserver/frame/content.hpp"
 #include "localserver/guild/services.hpp"
 #include "localserver/player/chat_rooms.hpp"
 

@@ -1,5 +1,6 @@
 // Guild against guild: a match a day, and a ranking a week.
 
+#include "base/numbers.hpp"
 #include "localserver/guild/attempts.hpp"
 #include "localserver/guild/services.hpp"
 #include "localserver/player/duties.hpp"

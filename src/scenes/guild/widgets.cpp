@@ -40,6 +40,20 @@ ScrollView newRowList(Group parent, const RowList& list, const std::vector<Recor
     return sc::set({.group = rows, .maskGroup = host, .controlRect = list.area, .scroll = list.bar});
 }
 
+void BarSwitch::add(Button bar, Action onSelect) {
+    bar.onPress([this, index = bars_.size()] { select(index); });
+    bars_.emplace_back(bar, std::move(onSelect));
+}
+
+void BarSwitch::select(std::size_t index) const {
+    const auto& [chosen, onSelect] = bars_[index];
+    for (const auto& [bar, action] : bars_) {
+        setTouchFlag(bar, bar != chosen);
+        bar.text().setFill(bar == chosen ? rgb(0, 255, 255) : white);
+    }
+    onSelect();
+}
+
 std::string guildIconPath(int icon) {
     return fmt::format("image/document/icon/union/uni_icon{}.png", icon);
 }

@@ -28,6 +28,17 @@ struct RowList {
 ScrollView newRowList(Group parent, const RowList& list, const std::vector<Record>& records,
                       const std::function<void(Group row, const Record& record)>& drawRow);
 
+/// Rectangle buttons of which the selected one is lit and takes no presses. It must outlive them.
+class BarSwitch {
+public:
+    void add(Button bar, Action onSelect);
+    /// As a press on that bar, counted from 0.
+    void select(std::size_t index) const;
+
+private:
+    std::vector<std::pair<Button, Action>> bars_;
+};
+
 [[nodiscard]] std::string guildIconPath(int icon);
 /// The pen that opens a text entry. It is named "write".
 Image newPen(Group parent, Action onPress);
