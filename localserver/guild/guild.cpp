@@ -98,7 +98,9 @@ void Guild::release(Player& player) const {
 }
 
 void Guild::contribute(int uid, std::int64_t points) const {
-    const auto add = [points](Record record, const char* field) { record.set(field, record[field].integer64() + points); };
+    const auto add = [points](Record record, const char* field) {
+        record.set(field, record[field].integer64() + points);
+    };
     add(document_, "exp");
     add(document_, "total_stamina");
     add(member(uid), "total_stamina");

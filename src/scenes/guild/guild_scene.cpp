@@ -2,6 +2,7 @@
 
 #include "core/music_player.hpp"
 #include "core/scene_manager.hpp"
+#include "platform/clock.hpp"
 #include "platform/device.hpp"
 #include "platform/keyboard.hpp"
 #include "scenes/common/global_menu/chat_menu.hpp"

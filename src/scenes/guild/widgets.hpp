@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/record.hpp"
 #include "toolkit/button.hpp"
 #include "toolkit/label.hpp"
 #include "toolkit/press.hpp"

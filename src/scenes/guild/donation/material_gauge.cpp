@@ -27,10 +27,11 @@ void MaterialGauge::raiseTo(const Record& level) {
     const int from = std::exchange(reached_, level["level"].integer(reached_));
     tween::cancel(gauge_);
     level_.setText(std::to_string(from));
-    gaugeUpdate(gauge_, {.wraps = std::max(reached_ - from, 0),
-                         .progress = levelShare(level),
-                         .onEnd = [text = level_, to = reached_] { text.setText(std::to_string(to)); },
-                         .onWrap = [text = level_] { text.setText(std::to_string(Record(text.text()).integer() + 1)); }});
+    gaugeUpdate(gauge_,
+                {.wraps = std::max(reached_ - from, 0),
+                 .progress = levelShare(level),
+                 .onEnd = [text = level_, to = reached_] { text.setText(std::to_string(to)); },
+                 .onWrap = [text = level_] { text.setText(std::to_string(Record(text.text()).integer() + 1)); }});
 }
 
 void MaterialGauge::showFigures(const Record& level) const {

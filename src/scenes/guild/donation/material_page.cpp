@@ -87,7 +87,8 @@ private:
         counterLabel_.setText(kindOf(material_).label + "投入数:");
         things().setRecords(donatable(material_, USER_DATA()));
         sort_.removeChildren();
-        newSortButton(sort_, things(), [this] { drawIcons(); }, true);
+        newSortButton(
+            sort_, things(), [this] { drawIcons(); }, true);
         drawIcons();
         showCount();
     }
@@ -96,7 +97,7 @@ private:
         list_.removeChildren();
         const std::vector<Record>& shown = things().shown();
         newIconGrid(list_, {.area = {0, -105, 280, 210}, .pitch = {50, 50}}, static_cast<int>(shown.size()),
-                            [this](Group cell, int index) { drawCell(cell, things().shown()[index]); });
+                    [this](Group cell, int index) { drawCell(cell, things().shown()[index]); });
         showDetail(shown.empty() ? Record() : shown.front());
     }
 

@@ -74,7 +74,8 @@ private:
                                                                 : "レベルアップ";
         const Button button = makeGeneralButton(detail_, "image/ui/btn_1.png", label, {.size = 10}).at(0, 86);
         if (raise != Buff::Raise::Possible) return button.changeEffect();
-        button.onPress([this, no = buff.no()] { confirm(window_, "レベルアップしますか？", [this, no] { levelUp(no); }); });
+        button.onPress(
+            [this, no = buff.no()] { confirm(window_, "レベルアップしますか？", [this, no] { levelUp(no); }); });
     }
 
     void levelUp(const Record& no) {
@@ -98,11 +99,10 @@ private:
 void guildBuffWindow(Owner owner, GuildState& state) {
     requestBuffs(owner, [owner, &state](const Reply& reply) {
         if (!reply.ok()) return reloadGuildScene();
-        const FullScreenWindow window = openFullScreenWindow({.blurTint = grey(0.3),
-                                                              .dim = 0,
-                                                              .fadeIn = 100,
-                                                              .startAlpha = 0.2,
-                                                              .onClosed = [] { layers().now_front.removeChildren(); }});
+        const FullScreenWindow window =
+            openFullScreenWindow({.blurTint = grey(0.3), .dim = 0, .fadeIn = 100, .startAlpha = 0.2, .onClosed = [] {
+                                      layers().now_front.removeChildren();
+                                  }});
         window.attach<BuffWindow>(owner, state, window).open(reply.data());
     });
 }

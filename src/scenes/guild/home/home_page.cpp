@@ -23,8 +23,9 @@ constexpr const char* featureButtons[] = {"guildRaid", "gvgRaid", "guildShop", "
 class HomePage {
 public:
     HomePage(GuildScene& scene, Group page)
-        : scene_(scene), page_(page), layout_(loadUIData(page, scene.bgGroup(), "scene_union_home")),
-          area_{scene.state(), layout_, newGroup(layout_.group("infoGroup"))} {}
+        : scene_(scene), page_(page),
+          layout_(loadUIData(page, scene.bgGroup(), "scene_union_home")), area_{scene.state(), layout_,
+                                                                                newGroup(layout_.group("infoGroup"))} {}
 
     void open() {
         addDriftingLights(scene_.bgGroup());

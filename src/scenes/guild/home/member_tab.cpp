@@ -19,8 +19,8 @@ constexpr int appointText = 7080;
 class MemberTab {
 public:
     MemberTab(const TabArea& area, Group tab, const Record& reply)
-        : area_(area), tab_(tab), members_(reply["members"].values()),
-          mode_{.mayAppoint = reply["submaster_appoint"].isSet()} {}
+        : area_(area), tab_(tab),
+          members_(reply["members"].values()), mode_{.mayAppoint = reply["submaster_appoint"].isSet()} {}
 
     void draw() {
         tab_.removeChildren();

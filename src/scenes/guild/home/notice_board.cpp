@@ -65,10 +65,12 @@ private:
         const Group entries = newGroup(host).at(textCorner);
         double y = 0;
         for (const Record& entry : state_.guild_sys_message.values()) {
-            y += newParagraph(entries, entry["message_time"].text(), 8, {0, y}, textWidth).filled(lightBlue).getHeight();
+            y +=
+                newParagraph(entries, entry["message_time"].text(), 8, {0, y}, textWidth).filled(lightBlue).getHeight();
             y += newParagraph(entries, entry["text"].text(), 8, {0, y}, textWidth).getHeight() + 3;
         }
-        sc::set({.group = entries, .maskGroup = host, .controlRect = {0, textCorner.y, 180, textHeight}}).scrollBottom();
+        sc::set({.group = entries, .maskGroup = host, .controlRect = {0, textCorner.y, 180, textHeight}})
+            .scrollBottom();
     }
 
     void saveNotice(const std::string& notice) {

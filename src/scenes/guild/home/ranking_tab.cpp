@@ -71,7 +71,8 @@ private:
         (showsRewards_ ? rewards_ : periods_).select(0);
     }
 
-    void addList(double top, const std::vector<Record>& rows, const std::function<void(Group, const Record&)>& drawRow) {
+    void addList(double top, const std::vector<Record>& rows,
+                 const std::function<void(Group, const Record&)>& drawRow) {
         newRowList(page_, {.area = {0, top, rowWidth, 130}}, rows, drawRow);
     }
 
@@ -80,7 +81,8 @@ private:
         const Record guild = state_.guild_data;
         const int rank = guild[period.ownRank].integer(-1);
         if (rank >= 1)
-            drawStanding(newHeader(), rank > lowestRank ? "--" : std::to_string(rank), guild["name"], guild[period.points]);
+            drawStanding(newHeader(), rank > lowestRank ? "--" : std::to_string(rank), guild["name"],
+                         guild[period.points]);
         addList(rank >= 1 ? headerY + 30 : -100, reply_[period.list].values(), [&](Group row, const Record& entry) {
             drawStanding(row, entry["ranking"].text(), entry["name"], entry[period.points]);
         });
@@ -102,7 +104,8 @@ private:
     }
 
     void drawReward(Group row, const Record& reward, double left) const {
-        newLabel(row, reward["rate"].text(), 13, rightOf(newLabel(row, getTextData(pointsNeededText), 13, {left, 0}), 6));
+        newLabel(row, reward["rate"].text(), 13,
+                 rightOf(newLabel(row, getTextData(pointsNeededText), 13, {left, 0}), 6));
         const double coinX = newFigure(row, reward["gvg_coin"].text(), 20, {edge, 0}).boundsInParent().left - 18;
         setImage(row, itemIconPath(state_.gvg_raid_coin)).sized(30, 30).at(coinX, 0);
         newFigure(row, getTextData(rewardText), 10, {coinX - 19, 0}, lightBlue);

@@ -48,10 +48,11 @@ private:
     }
 
     void chooseStyle() {
-        styleApplyWindow(page_, state_.play_style_list, {*settings_.style, *settings_.apply}, [this](StyleChoice choice) {
-            settings_.style = choice.selectStyle;
-            change(settings_.apply, choice.selectApply);
-        });
+        styleApplyWindow(page_, state_.play_style_list, {*settings_.style, *settings_.apply},
+                         [this](StyleChoice choice) {
+                             settings_.style = choice.selectStyle;
+                             change(settings_.apply, choice.selectApply);
+                         });
     }
 
     void submit() const {

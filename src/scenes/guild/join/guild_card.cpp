@@ -80,7 +80,8 @@ Group showGuildInfo(Group parent, const Record& guild, const Record& listReply, 
     newLabel(card, "申請可否 : " + applyWord(guild["join_check"]), 10, terms + Point{0, 15});
     if (options.comment) {
         setImage(card, "image/ui/guild/paper.png").sized(260, 136).at(70, 108);
-        newText(card, withoutCarriageReturns(guild["comment"]), {.size = 10, .color = black, .width = 250, .height = 126})
+        newText(card, withoutCarriageReturns(guild["comment"]),
+                {.size = 10, .color = black, .width = 250, .height = 126})
             .at(70, 108);
     } else {
         Push(card, options.onPress);

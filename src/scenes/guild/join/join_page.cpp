@@ -50,8 +50,9 @@ private:
             addRecommendation(reply["list_text"].text());
         newRowList(content_, {.area = {0, -103, 430, 210}, .pitch = 80}, reply["guild_list"].values(),
                    [&](Group row, const Record& guild) {
-                       showGuildInfo(row, guild, reply,
-                                     {.styles = state_.play_style_list, .onPress = [this, guild] { openDetail(guild); }});
+                       showGuildInfo(row, guild, reply, {.styles = state_.play_style_list, .onPress = [this, guild] {
+                                                             openDetail(guild);
+                                                         }});
                    });
     }
 

@@ -37,7 +37,8 @@ std::string nameOf(PictureKind kind, int no) {
 
 class PictureTile {
 public:
-    PictureTile(Group tile, PictureUse use, Action onChanged) : tile_(tile), use_(use), onChanged_(std::move(onChanged)) {}
+    PictureTile(Group tile, PictureUse use, Action onChanged)
+        : tile_(tile), use_(use), onChanged_(std::move(onChanged)) {}
 
     void draw() const {
         tile_.removeChildren();

@@ -67,8 +67,9 @@ private:
     }
 
     void addSortieButton() {
-        const RaidButton button = newRaidButton(page_, raidRuns(guild_) ? "image/ui/Arena_go.png" : "image/ui/Arena_open.png",
-                                                state_.guild_user["raid_battle_count"]);
+        const RaidButton button =
+            newRaidButton(page_, raidRuns(guild_) ? "image/ui/Arena_go.png" : "image/ui/Arena_open.png",
+                          state_.guild_user["raid_battle_count"]);
         if (raidEntry(state_) == RaidEntry::NoAttemptsLeft) button.face.changeEffect();
         Push(button.group.at(sortiePlace), [this] { enter(); });
     }
@@ -79,7 +80,8 @@ private:
         };
         const auto cost = openingCost(guild_);
         if (!cost) return void(line("無料で開放可能", secondLine));
-        line(formatNumber(*cost), rightOf(line("必要貢献値:", firstLine), 3), lacksOpeningCost(guild_) ? warningRed : white);
+        line(formatNumber(*cost), rightOf(line("必要貢献値:", firstLine), 3),
+             lacksOpeningCost(guild_) ? warningRed : white);
         line(guild_["total_stamina"].text(), rightOf(line("貢献値:", secondLine), 3));
     }
 

@@ -10,12 +10,9 @@ struct Page {
 };
 
 constexpr Page pages[] = {
-    {View::Home, "home", WayBack::HomeScene},
-    {View::GuildRaid, "guildRaid", WayBack::GuildHome},
-    {View::GvgRaid, "gvgRaid", WayBack::GuildHome},
-    {View::Material, "material", WayBack::GvgScreen},
-    {View::GuildBuff, "guildBuff", WayBack::GuildHome},
-    {View::GuildCreate, "guildCreate", WayBack::FirstPage},
+    {View::Home, "home", WayBack::HomeScene},           {View::GuildRaid, "guildRaid", WayBack::GuildHome},
+    {View::GvgRaid, "gvgRaid", WayBack::GuildHome},     {View::Material, "material", WayBack::GvgScreen},
+    {View::GuildBuff, "guildBuff", WayBack::GuildHome}, {View::GuildCreate, "guildCreate", WayBack::FirstPage},
     {View::GuildJoin, "guildJoin", WayBack::FirstPage},
 };
 
