@@ -1,6 +1,9 @@
+#include "localserver/frame/content.hpp"
+#include "localserver/player/stages.hpp"
 #include "localserver/shop/services.hpp"
 #include "localserver/shop/shelf.hpp"
 
+#include <algorithm>
 #include <array>
 
 namespace torva::server::shop {
@@ -151,12 +154,20 @@ Answer tellOverview(Call& call) {
     return reply;
 }
 
+/// A character that a stage announces as its `new_shop` is on sale once that stage has been cleared.
+bool awaitsStage(Player& player, const Record& product) {
+    return std::ranges::any_of(player.call().content().table("battle_stage").values(), [&](const Record& stage) {
+        return stage["new_shop"]["no"] == product["no"] && timesCleared(player, stage["no"].integer()) == 0;
+    });
+}
+
 Answer listCharas(Call& call) {
     const Shelf shelf(call.player(), "chara");
     const int currency = shelf.rules()["cost_item"].integer();
-    return {{"shopmaster", rowsOf(call, shelf, charaRow)},
-            {"itemNo", currency},
-            {"itemNum", call.player().count(currency)}};
+    Record rows = Record::list();
+    for (const Record& product : shelf.products())
+        if (!awaitsStage(call.player(), product)) rows.push(charaRow(call, shelf, product));
+    return {{"shopmaster", rows}, {"itemNo", currency}, {"itemNum", call.player().count(currency)}};
 }
 
 Answer sellChara(Call& call) {
@@ -170,7 +181,8 @@ Answer sellChara(Call& call) {
     Shelf shelf(player, "chara");
     player.advanceTutorial(state);
     for (const Record& product : shelf.products())
-        if (goodsOf(product).no == no && call.integer("num") == 1) return sellFrom(call, shelf, product);
+        if (goodsOf(product).no == no && call.integer("num") == 1 && !awaitsStage(player, product))
+            return sellFrom(call, shelf, product);
     return Refusal::badRequest();
 }
 
