@@ -13,6 +13,7 @@
 #include "scenes/quest/hub/sortie.hpp"
 #include "scenes/quest/requests.hpp"
 #include "scenes/quest/stagecraft.hpp"
+#include "toolkit/dialog.hpp"
 #include "toolkit/label.hpp"
 #include "toolkit/tabs.hpp"
 #include "toolkit/toast.hpp"
