@@ -73,9 +73,12 @@ Answer listEventStages(Call& call) {
     Player& player = call.player();
     const Record event = runningEvent(call);
     if (event.absent()) return noEvent();
-    Record reply = Record::map({{"event_data", event}, {"help_data", event["help"]}, {"user_stage_data", userStage(player)}});
+    Record reply =
+        Record::map({{"event_data", event}, {"help_data", event["help"]}, {"user_stage_data", userStage(player)}});
     switch (EventType{event["event_type"].integer()}) {
-    case EventType::StageList: reply.set("stage_data", limitedRows(player, runningStages(call, BattleKind::Event))); break;
+    case EventType::StageList:
+        reply.set("stage_data", limitedRows(player, runningStages(call, BattleKind::Event)));
+        break;
     case EventType::Tower: describeTowerEvent(player, reply); break;
     case EventType::Raid: describeRaidEvent(player, reply); break;
     }

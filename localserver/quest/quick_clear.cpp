@@ -27,11 +27,12 @@ Answer quickClear(Call& call, const std::vector<Record>& stages, std::string_vie
 
 void installQuickClear(Registry& registry) {
     registry.handle(Code::QuickClear, [](Call& call) {
-        return quickClear(call, stagesWhere(call, BattleKind::Main, "chapter_no", call.integer("chapterNo")), "stageNo");
+        return quickClear(call, stagesWhere(call, BattleKind::Main, "chapter_no", call.integer("chapterNo")),
+                          "stageNo");
     });
-    registry.handle(
-        Code::QuickClear, [](Call& call) { return quickClear(call, stagesOf(call, BattleKind::Daily), "dailyType"); },
-        {.key = "dailyType"});
+    registry.handle(Code::QuickClear,
+                    [](Call& call) { return quickClear(call, stagesOf(call, BattleKind::Daily), "dailyType"); },
+                    {.key = "dailyType"});
     registry.handle(Code::EventQuickClear,
                     [](Call& call) { return quickClear(call, runningStages(call, BattleKind::Event), "stageNo"); });
 }

@@ -227,9 +227,10 @@ void reportUnfinishedRun(Player& player, Record& reply) {
 BattleHost stageHost(decltype(BattleHost::onResult) onResult) {
     return {.admit = admit,
             .onStart = fieldTheStanding,
-            .onResult = [onResult](Player& player, const Sortie& sortie, const BattleOutcome& outcome, Record& reply) {
-                if (settleRun(player, sortie, outcome, reply) && onResult) onResult(player, sortie, outcome, reply);
-            },
+            .onResult =
+                [onResult](Player& player, const Sortie& sortie, const BattleOutcome& outcome, Record& reply) {
+                    if (settleRun(player, sortie, outcome, reply) && onResult) onResult(player, sortie, outcome, reply);
+                },
             .onRetreat = retreat};
 }
 

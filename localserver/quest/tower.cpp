@@ -36,10 +36,11 @@ Record describeTower(Player& player) {
     }
     const Record progress = Record::map(
         {{"now_stage", highestOpen}, {"new_stage", highestOpen}, {"battle_times", towerAttempts(player).left()}});
-    return Record::map({{"tower_user", progress},
-                        {"tower_info", Record::map({{"max_stage", floors.size()}, {"continue_cost", Attempts::restoreCost}})},
-                        {"stage_data", floors},
-                        {"help_data", true}});
+    return Record::map(
+        {{"tower_user", progress},
+         {"tower_info", Record::map({{"max_stage", floors.size()}, {"continue_cost", Attempts::restoreCost}})},
+         {"stage_data", floors},
+         {"help_data", true}});
 }
 
 void installTower(Registry& registry) {

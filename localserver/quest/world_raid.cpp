@@ -110,7 +110,8 @@ void countDamage(Player& player, const Sortie&, const BattleOutcome& outcome, Re
 }
 
 void addProfileRank(Player& player, Record& reply) {
-    reply.set("world_ranking", rankingOf(player, raidStart(player.call().now()))["my_ranking"]);
+    const Record rank = rankingOf(player, raidStart(player.call().now()))["my_ranking"];
+    if (rank.integer() > 0) reply.set("world_ranking", rank);
 }
 
 } // namespace

@@ -7,9 +7,23 @@ namespace torva::quest {
 namespace {
 
 enum class RequestCode {
-    Overview = 400, Chapter = 401, DailyStages = 402, WorldRaid = 403, RaidRanking = 404, CharaStages = 407,
-    Tower = 408, TowerRestore = 409, DailyRestore = 410, Run = 500, Retreat = 501, UseDish = 502, QuickClear = 614,
-    EventQuickClear = 615, Rows = 802, EventEntrance = 1600, EventStages = 1601,
+    Overview = 400,
+    Chapter = 401,
+    DailyStages = 402,
+    WorldRaid = 403,
+    RaidRanking = 404,
+    CharaStages = 407,
+    Tower = 408,
+    TowerRestore = 409,
+    DailyRestore = 410,
+    Run = 500,
+    Retreat = 501,
+    UseDish = 502,
+    QuickClear = 614,
+    EventQuickClear = 615,
+    Rows = 802,
+    EventEntrance = 1600,
+    EventStages = 1601,
 };
 
 } // namespace
@@ -88,7 +102,8 @@ void requestDishUse(Owner owner, int teamNo, int slot, int charaNo, OnReply onRe
 }
 
 void requestRows(Owner owner, int teamNo, const std::vector<int>& positions, OnReply onReply) {
-    send(owner, Request{RequestCode::Rows}.number("teamNo", teamNo).list("position", positions, "/"), std::move(onReply));
+    send(owner, Request{RequestCode::Rows}.number("teamNo", teamNo).list("position", positions, "/"),
+         std::move(onReply));
 }
 
 } // namespace torva::quest

@@ -37,8 +37,10 @@ Group newListContent(Group parent, Point top) {
 }
 
 ScrollView makeScrollable(Group content, Size size, const ScrollBar& bar) {
-    return sc::set(
-        {.group = content, .maskGroup = content.parent(), .controlRect = {0, 0, size.width, size.height}, .scroll = bar});
+    return sc::set({.group = content,
+                    .maskGroup = content.parent(),
+                    .controlRect = {0, 0, size.width, size.height},
+                    .scroll = bar});
 }
 
 } // namespace torva::quest

@@ -1,5 +1,6 @@
 #include "core/saved_files.hpp"
 #include "localserver/player/player.hpp"
+#include "localserver/player/stages.hpp"
 #include "platform/device.hpp"
 #include "tests/support/game.hpp"
 
@@ -31,6 +32,10 @@ protected:
 
     void fight(std::string_view type, Record stageNo = {}) {
         sent.clear();
+        // A main stage opens with the one before it.
+        if (type == "NORMAL")
+            game->server().withPlayer(game->uid(),
+                                      [&](server::Player& player) { markCleared(player, stageNo.integer() - 1); });
         gm().setView("mode_battle", Record::map({{"battleType", type}, {"stageNo", stageNo}, {"gid", 1}}));
         ASSERT_TRUE(game->until([&] { return game->scene() == "mode_battle"; }));
     }
@@ -203,7 +208,7 @@ TEST_F(BattleScene, EachKindOfRetreat) {
     game->pressName("pauseButton");
     game->press("はい");
     EXPECT_THAT(game->requests(), Contains("reqcode@501&is_battle@1"));
-    EXPECT_TRUE(NOWVIEDATA().post["stageNo"].is(bossStage));
+    EXPECT_TRUE(NOWVIEDATA().post["stageNo"].is(5));
 
     fight("CHARA", 5101);
     askToRetreat();

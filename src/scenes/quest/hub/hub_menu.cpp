@@ -81,7 +81,9 @@ private:
         });
         pageUI_.button("arena").onPress([] { passGate(arenaGate(USER_DATA()), [] { gm().setView("mode_arena"); }); });
         pageUI_.button("eventStage")
-            .onPress([] { gm().setView("mode_quest", Record::map({{"currentView", "eventStage"}})); })
+            .onPress([] {
+                gm().setView("mode_quest", Record::map({{"currentView", "eventStage"}}));
+            })
             .setVisible(visit_.overview["event_open"].isSet());
     }
 

@@ -25,7 +25,8 @@ constexpr double panelX = -12;
 constexpr double bossX = 260;
 
 void addBossPlate(Group body, const Record& boss) {
-    const Text name = newText(body, boss["name"].text(), {.size = 12, .outline = outlineFull}).at(bossX, -130).fitWidth(150);
+    const Text name =
+        newText(body, boss["name"].text(), {.size = 12, .outline = outlineFull}).at(bossX, -130).fitWidth(150);
     const double iconOffset = name.getWidth() / 2 + 13;
     setImage(body, fmt::format("image/ui/icon_type_{}.png", boss["element"].text()))
         .sized(20, 20)
@@ -101,7 +102,8 @@ private:
         makeGeneralButton(body, "image/ui/Setting_BTN.png", getTextData(text::prepare)).at(-10, 123).onPress([this] {
             prepareSortie(visit_, {"EVENT_RAID", shown_["stage_no"]});
         });
-        makeGeneralButton(body, "image/ui/Player_skil_change.png", "ステージ変更", {.size = 8, .outline = fontColorOMFM})
+        makeGeneralButton(body, "image/ui/Player_skil_change.png", "ステージ変更",
+                          {.size = 8, .outline = fontColorOMFM})
             .at(100, 123)
             .onPress([this] { openStageList(); });
     }
@@ -142,7 +144,8 @@ private:
                 .toBack();
             setImage(block, "image/ui/Team_line.png").rotated(90).scaledBy(1.5, 1.8);
             newLabel(block, stage["name"].text(), 12, {-115, 10}).fitWidth(230);
-            if (grid.greyed) setImage(block, "image/ui/Dispatch_stamp1.png").anchored(anchor::left).at(-120, 35).scaledBy(0.5);
+            if (grid.greyed)
+                setImage(block, "image/ui/Dispatch_stamp1.png").anchored(anchor::left).at(-120, 35).scaledBy(0.5);
         }
         blocks.finish();
     }
@@ -179,8 +182,8 @@ void showRaidEventHelp(const Record& tabs) {
     };
     for (const Record& entry : tabs.valuesByKey()) {
         const double x = -185 + 115.0 * row.childCount();
-        const Button tab =
-            makeGeneralButton(row, "image/ui/userinfo_base05.png", entry["name"].text(), {.size = 8, .yScale = -artScale});
+        const Button tab = makeGeneralButton(row, "image/ui/userinfo_base05.png", entry["name"].text(),
+                                             {.size = 8, .yScale = -artScale});
         tab.at(x, -145).onPress([choose, tab, entry] { choose(tab, entry["text"].text()); }).text().fitWidth(80);
     }
     if (row.childCount() > 0) pushFunc(row.children().front())();

@@ -32,9 +32,9 @@ void showQuickClearResult(Owner owner, const Record& result) {
     });
 }
 
-class StageDetail {
+class StagePanel {
 public:
-    StageDetail(QuestVisit& visit, Group root, StageOffer offer)
+    StagePanel(QuestVisit& visit, Group root, StageOffer offer)
         : visit_(visit), root_(root), offer_(std::move(offer)) {}
 
     void show() {
@@ -100,7 +100,8 @@ private:
 
     void offerFuel() const {
         const auto onSelect = [page = pageNameOf(offer_.kind())](int selected) {
-            Record post = Record::map({{"backScene", "mode_quest"}, {"backPost", Record::map({{"currentView", page}})}});
+            Record post =
+                Record::map({{"backScene", "mode_quest"}, {"backPost", Record::map({{"currentView", page}})}});
             if (selected == 2) post.set("shopType", "glow");
             gm().setView(selected == 1 ? "mode_town" : "mode_shop", post);
         };
@@ -148,7 +149,7 @@ void makeStageDetail(QuestVisit& visit, StageOffer offer) {
     visit.nowDifficult = offer.difficulty();
     visit.detailGroup.removeChildren();
     const Group root = newGroup(visit.detailGroup);
-    root.attach<StageDetail>(visit, root, std::move(offer)).show();
+    root.attach<StagePanel>(visit, root, std::move(offer)).show();
 }
 
 void makeCharaStageDetail(QuestVisit& visit, const Record& stage) {

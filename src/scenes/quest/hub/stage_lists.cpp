@@ -10,7 +10,8 @@ void addStageButtons(Group rows, const Record& stages, const StageButtonLook& lo
                      const std::function<void(const Record& stage)>& onPick) {
     double y = -25;
     for (const Record& stage : byStageNo(stages)) {
-        const Button button = makeGeneralButton(rows, look.image, stage["name"].text(), {.size = 14, .color = look.label});
+        const Button button =
+            makeGeneralButton(rows, look.image, stage["name"].text(), {.size = 14, .color = look.label});
         button.at(0, y += 50).withScale(0.8);
         if (stage["close_flag"].isSet())
             button.changeEffect();

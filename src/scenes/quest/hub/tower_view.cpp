@@ -55,8 +55,9 @@ private:
             icons.push_back(newGroup(ladder).withScale(0.01));
             setImage(asGroup(icons.back()), "image/ui/home_icon.png");
         }
-        bezierCurveTransition(icons, {{100, 100}, {-45, 75}, {-45, -175}, {100, -150}},
-                              {.time = 700, .start = defTime, .end = restTime(), .gap = floorGap, .easing = Easing::OutExpo});
+        bezierCurveTransition(
+            icons, {{100, 100}, {-45, 75}, {-45, -175}, {100, -150}},
+            {.time = 700, .start = defTime, .end = restTime(), .gap = floorGap, .easing = Easing::OutExpo});
         onFrame(ladder, [icons] {
             for (const Node icon : icons)
                 shapeFloorIcon(asGroup(icon));

@@ -10,8 +10,8 @@ struct Tower {
     Record floors;   ///< By number.
 };
 
-/// Shows the floor `now_stage`: the ladder in the host, and its details in `detailGroup`. The ladder glides to its place
-/// from the path parameter `defTime`.
+/// Shows the floor `now_stage`: the ladder in the host, and its details in `detailGroup`. The ladder glides to its
+/// place from the path parameter `defTime`.
 void makeTowerView(QuestVisit& visit, Group host, const Tower& tower, double defTime = 0.5);
 
 } // namespace torva::quest

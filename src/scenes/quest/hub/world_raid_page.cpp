@@ -94,9 +94,8 @@ private:
         newParagraph(overlay, raid_["info"].text(), 10, {40, 50}, 230);
         boss_.shown(true).toFront();
         tween::from(overlay, {.time = 200, .alpha = 0});
-        newCornerBackButton(overlay, [overlay, boss = boss_] {
-            tween::fadeOutAndRemove(overlay, 200, [boss] { boss.toBack(); });
-        });
+        newCornerBackButton(
+            overlay, [overlay, boss = boss_] { tween::fadeOutAndRemove(overlay, 200, [boss] { boss.toBack(); }); });
     }
 
     void addLeftColumn() {
@@ -118,7 +117,8 @@ private:
     }
 
     void loadRanking(RaidPeriod period) {
-        requestRaidRanking(root_, period, onSuccess([this, period](const Reply& reply) { showRanking(reply.data(), period); }));
+        requestRaidRanking(root_, period,
+                           onSuccess([this, period](const Reply& reply) { showRanking(reply.data(), period); }));
     }
 
     void showRanking(const Record& ranking, RaidPeriod period = RaidPeriod::Current) {
@@ -164,7 +164,8 @@ private:
     void showSortieRewards() {
         column_.removeChildren();
         // Five icons to a row are wider than the other lists.
-        addScrollingPrizes(column_, distinctItems(raid_["drop"], Counts::Shown), listTop, {5 * prizeStep, listView.height});
+        addScrollingPrizes(column_, distinctItems(raid_["drop"], Counts::Shown), listTop,
+                           {5 * prizeStep, listView.height});
         addRewardSwitches(false);
     }
 

@@ -12,7 +12,10 @@ constexpr std::string_view litNode = "image/ui/Adventure_icon_L_on.png";
 
 void addLineTo(Group chain, Point node, int area) {
     const double downwards = area % 2 == 1 ? 1 : -1;
-    setImage(chain, "image/ui/Adventure_line.png").at(node + Point{-45, 30 * downwards}).scaledBy(1, downwards).toBack();
+    setImage(chain, "image/ui/Adventure_line.png")
+        .at(node + Point{-45, 30 * downwards})
+        .scaledBy(1, downwards)
+        .toBack();
 }
 
 Image newNode(Group chain, const Run& run, int area) {
@@ -50,7 +53,11 @@ void AreaChain::setPressable(bool pressable) const {
 
 void AreaChain::startWalk(Action onArrival) const {
     repeatMotionB(token_, 250, {.rotation = 20}, walkTag);
-    tween::to(token_, {.time = 1000, .delay = 500, .x = destination_.x, .y = destination_.y, .tag = walkTag,
+    tween::to(token_, {.time = 1000,
+                       .delay = 500,
+                       .x = destination_.x,
+                       .y = destination_.y,
+                       .tag = walkTag,
                        .onComplete = std::move(onArrival)});
 }
 

@@ -22,7 +22,10 @@ Group newSelectionFrame(Group row, Node face) {
     const Group frame = newGroup(row).hidden();
     const Point corner{face.getWidth() / 2 + 2, face.getHeight() / 2 + 2};
     for (const double side : {-1, 1})
-        setImage(frame, "image/ui/battle_frame.png").anchored(anchor::topLeft).at(corner * side).rotated(side > 0 ? 180 : 0);
+        setImage(frame, "image/ui/battle_frame.png")
+            .anchored(anchor::topLeft)
+            .at(corner * side)
+            .rotated(side > 0 ? 180 : 0);
     return frame;
 }
 

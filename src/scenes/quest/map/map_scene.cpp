@@ -61,7 +61,8 @@ void MapScene::playScenario(int scenarioNo) {
         if (!reply.ok()) makeNotice(reply.errorText());
     };
     const ScenarioKind kind = post_.eventNo ? ScenarioKind::Event : ScenarioKind::Main;
-    tween::to(cover, {.time = 500, .alpha = 1, .onComplete = [=, this] { requestScenario(*this, scenarioNo, play, kind); }});
+    tween::to(cover,
+              {.time = 500, .alpha = 1, .onComplete = [=, this] { requestScenario(*this, scenarioNo, play, kind); }});
 }
 
 void MapScene::buildMap() {

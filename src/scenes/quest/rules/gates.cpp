@@ -33,8 +33,9 @@ Barred worldRaidGate(const Record& overview, const Record& user) {
 
 Barred towerGate(const Record& overview, const Record& user) {
     const Record needed = user["tower_open"];
-    return seasonalGate(overview["tower_open"], overview["tower_close_text"],
-                        levelGate(user, needed, fmt::format("深層ウェブは司令官レベル{}で開放されます", needed.text())));
+    return seasonalGate(
+        overview["tower_open"], overview["tower_close_text"],
+        levelGate(user, needed, fmt::format("深層ウェブは司令官レベル{}で開放されます", needed.text())));
 }
 
 Barred arenaGate(const Record& user) {
