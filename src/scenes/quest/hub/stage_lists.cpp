@@ -14,7 +14,7 @@ void addStageButtons(Group rows, const Record& stages, const StageButtonLook& lo
             makeGeneralButton(rows, look.image, stage["name"].text(), {.size = 14, .color = look.label});
         button.at(0, y += 50).withScale(0.8);
         if (stage["close_flag"].isSet())
-            button.changeEffect();
+            button.withAlpha(0.6).changeEffect();
         else
             button.onPress([onPick, stage] { onPick(stage); });
     }

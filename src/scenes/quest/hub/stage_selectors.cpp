@@ -97,6 +97,11 @@ private:
         const double from = std::exchange(start_, curve::startFocusing(position));
         tween::cancel(entryGroup_);
         bezierCurveTransition(entries_, path(), {.time = 100, .start = from, .end = start_, .gap = curve::gap});
+        // Entries overlap towards the ends of the path, where the one nearer the focus has to stay readable.
+        for (int beyond = position; beyond < count(); ++beyond)
+            entries_[beyond].toBack();
+        for (int before = 0; before < position; ++before)
+            entries_[before].toFront();
         select(position);
     }
 

@@ -25,7 +25,8 @@ void shapeFloorIcon(Group icon) {
     const double time = curveTime(icon);
     const double scale = time == 1.6 ? 0.01 : 1.6 - time;
     icon.setScale(scale, scale / 2);
-    icon.children().front().setFill(grey(std::max(0.0, 1 - std::abs(curve::focus - time))));
+    for (const Node part : icon.children())
+        part.setFill(grey(std::max(0.0, 1 - std::abs(curve::focus - time))));
 }
 
 class TowerView {
@@ -53,7 +54,11 @@ private:
         std::vector<Node> icons;
         for (int floor = 0; floor <= std::min(tower_.settings["max_stage"].integer(), mostFloors); ++floor) {
             icons.push_back(newGroup(ladder).withScale(0.01));
-            setImage(asGroup(icons.back()), "image/ui/home_icon.png");
+            const Group icon = asGroup(icons.back());
+            setImage(icon, "image/ui/home_icon.png");
+            // The one icon beyond the floors is the roof.
+            if (floor < tower_.settings["max_stage"].integer())
+                newText(icon, std::to_string(floor + 1), {.size = 48, .color = white}).fitWidth(70);
         }
         bezierCurveTransition(
             icons, {{100, 100}, {-45, 75}, {-45, -175}, {100, -150}},

@@ -67,11 +67,12 @@ private:
         newText(column, raidPeriodText(raid_), {.size = 10, .outline = outlineFull}).at(0, -110);
 
         const Group sortie = newGroup(column).at(0, 125).named("sortie");
-        const Image face = setImage(sortie, "image/ui/Arena_go.png");
+        const Image face = setImage(sortie, "image/ui/Arena_go.png").scaledBy(0.85);
         if (sortiesLeft() <= 0) face.changeEffect();
-        newLabel(sortie, getTextData(text::sortie), 12, {-38, 0});
-        const Text count = newLabel(sortie, std::to_string(sortiesLeft()) + "/4", 15, {-6, 0});
-        newLabel(sortie, "回", 8, rightOf(count, 2) + Point{0, 3});
+        const Text unit = newText(sortie, "回", {.size = 8, .outline = outlineFull}).anchored(anchor::right).at(-64, 3);
+        newText(sortie, std::to_string(sortiesLeft()) + "/4", {.size = 15, .outline = outlineFull})
+            .anchored(anchor::right)
+            .at(unit.boundsInParent().left - 2, 0);
         Push(sortie, [this] { pressSortie(); });
         Push(setImage(column, "image/ui/Arena_info.png").at(80, 125), [this] { showInformation(); });
     }
