@@ -22,6 +22,15 @@ void giveArenaCareer(Player& player) {
     career.set("promotions", received);
 }
 
+void addProfileRatings(Player& player, Record& reply) {
+    for (const auto& [field, grade] :
+         {std::pair{"arena_user", arena::League::normal}, {"advanced_arena_user", arena::League::advanced}}) {
+        const arena::League league(player.call(), grade);
+        if (league.score(player, league.season()).present())
+            reply.set(field, Record::map({{"rate", league.rate(player)}}));
+    }
+}
+
 } // namespace
 
 void installArena(Registry& registry) {
@@ -30,6 +39,7 @@ void installArena(Registry& registry) {
     registry.handle(Code::Start, arena::startMatch);
     registry.handle(Code::Result, arena::finishMatch);
     registry.onVeteran(giveArenaCareer);
+    registry.onProfile(addProfileRatings);
 }
 
 } // namespace torva::server

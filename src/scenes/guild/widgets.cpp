@@ -59,7 +59,7 @@ std::string guildIconPath(int icon) {
 }
 
 Image newPen(Group parent, Action onPress) {
-    const Image pen = setImage(parent, "image/ui/player_profile_write.png").named("write");
+    const Image pen = setImage(parent, "image/ui/player_profile_write.png").named("pen");
     Push(pen, std::move(onPress));
     return pen;
 }

@@ -41,7 +41,7 @@ private:
 };
 
 [[nodiscard]] std::string guildIconPath(int icon);
-/// The pen that opens a text entry. It is named "write".
+/// The pen that opens a text entry. It is named "pen".
 Image newPen(Group parent, Action onPress);
 Button newChangeButton(Group parent, Action onPress);
 void addMenuBackground(Group parent);

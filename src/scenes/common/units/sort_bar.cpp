@@ -18,6 +18,7 @@ struct SortControls {
     Layout piece;
     Text filterMarker; ///< Of the one-button form alone.
     bool notSave = false;
+    std::function<void(CheckWindow)> onOpened;
 
     void update() const {
         const SortSettings& settings = units.settings();
@@ -52,7 +53,8 @@ struct SortControls {
             units.setSettings(chosen);
             changed();
         };
-        makeSortWindow(piece.rootGroup(), units.all(), units.kind(), take, options);
+        const CheckWindow window = makeSortWindow(piece.rootGroup(), units.all(), units.kind(), take, options);
+        if (onOpened) onOpened(window);
     }
 };
 
@@ -74,12 +76,14 @@ SortBar newSortBar(Group parent, SortedUnits& units, Action onChange) {
     return bar;
 }
 
-SortBar newSortButton(Group parent, SortedUnits& units, Action onChange, bool notSave) {
+SortBar newSortButton(Group parent, SortedUnits& units, Action onChange, bool notSave,
+                      std::function<void(CheckWindow)> onOpened) {
     const SortBar bar(newGroup(parent).id());
     const Layout piece = loadPrefabData(bar, "sort", {.textObj = {{"sort", {getTextData(sortText), 8}}}});
     const Text label = newLabel(bar, getTextData(filterText), 8, {-36, 17});
     const Text marker = newLabel(bar, "OFF", 10, rightOf(label, 5));
-    const auto& controls = bar.attach<SortControls>(SortControls{units, std::move(onChange), piece, marker, notSave});
+    const auto& controls =
+        bar.attach<SortControls>(SortControls{units, std::move(onChange), piece, marker, notSave, std::move(onOpened)});
     Push(piece.rootGroup(), [&controls] { controls.openWindow(); });
     bar.update();
     return bar;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "scenes/common/units/sort_settings.hpp"
+#include "toolkit/dialog.hpp"
 #include "toolkit/icon.hpp"
 
 namespace torva {
@@ -18,7 +19,9 @@ public:
 /// The piece "sortPrefab", 250 by 26 units around its origin: the key, the filter state and the order arrow.
 SortBar newSortBar(Group parent, SortedUnits& units, Action onChange);
 /// The piece "sort", 76 by 22 units: one button with the key and the order's mark, over the filter state.
-SortBar newSortButton(Group parent, SortedUnits& units, Action onChange, bool notSave = false);
+/// `onOpened` may dress the sort window.
+SortBar newSortButton(Group parent, SortedUnits& units, Action onChange, bool notSave = false,
+                      std::function<void(CheckWindow)> onOpened = {});
 
 /// A unit's icon in a sorted list, with its count and, under it, the value that it is sorted by.
 Icon newSortedIcon(Group cell, const Record& unit, IconKind kind, const SortSettings& settings);

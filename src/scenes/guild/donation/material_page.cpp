@@ -2,6 +2,7 @@
 
 #include "core/game_state.hpp"
 #include "core/settings.hpp"
+#include "platform/tween.hpp"
 #include "scenes/common/units/icon_grid.hpp"
 #include "scenes/common/units/sort_bar.hpp"
 #include "scenes/common/windows/full_screen_window.hpp"
@@ -25,6 +26,17 @@ Record gradeOf(Material material, const Record& thing) {
     const bool dish = material == Material::Dinner;
     const Record row = _getMaster(dish ? "dinners" : "equips", thing["no"]);
     return row.orElse(_getMaster(dish ? "dinner_master" : "equip_master", thing["no"]))["grade"];
+}
+
+/// The window grows out of a black veil, and gets a button that closes it.
+void dressSortWindow(CheckWindow window) {
+    const Shape veil = newStrip(window.parent(), screen::width, screen::height, 0.8).at(screen::center);
+    onTapped(veil, [window] { window.endFunc(); });
+    window.onRemove([veil] { veil.remove(); });
+    window.toFront();
+    Push(setImage(window, "image/ui/profile_back.png").at(screen::centerX - 22, 22 - screen::centerY),
+         [window] { window.endFunc(); });
+    tween::from(window, {.time = 100, .scale = 0.1});
 }
 
 LayoutOptions labels() {
@@ -88,7 +100,7 @@ private:
         things().setRecords(donatable(material_, USER_DATA()));
         sort_.removeChildren();
         newSortButton(
-            sort_, things(), [this] { drawIcons(); }, true);
+            sort_, things(), [this] { drawIcons(); }, true, dressSortWindow);
         drawIcons();
         showCount();
     }

@@ -36,7 +36,7 @@ private:
         newLabel(tab_, "Lv" + guild_["level"].text("--"), 14, plate - plateReach).fitWidth(36);
         const Point barStart = plate + plateReach + Point{-expBarLength, 7};
         const double share = std::max(gaugeShare(guild_["now_exp"].number(), guild_["need_exp"].number()), 0.01);
-        newRect(tab_, expBarLength, 2).anchored(anchor::left).at(barStart).filled(black);
+        newRect(tab_, expBarLength, 2).anchored(anchor::left).at(barStart).filled(black).stroked(0.5, grey(0.4));
         newRect(tab_, expBarLength, 2).anchored(anchor::left).at(barStart).filled(rgb(255, 255, 0)).withScale(share, 1);
         newFigure(tab_, "next:" + guild_["next_exp"].text(), 9, plate + plateReach + Point{0, -3});
     }

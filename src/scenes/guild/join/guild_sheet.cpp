@@ -12,7 +12,7 @@ GuildSheet::GuildSheet(Group main, Group background, Record styles)
     newStrip(info, 220, 220, 0.15).stroked(2, black.withAlpha(0.5)).at(place("iconBase"));
     newLabel(info, "プレイスタイル", 10, place("styleBase") + Point{-118, -8}).fitWidth(60);
     newLabel(info, "申請可否", 10, place("styleBase") + Point{-118, 8});
-    newLabel(info, "紹介コメント", 12, place("commentBase") + Point{-88, -140}, lightBlue);
+    newLabel(info, "紹介コメント", 12, place("commentBase") + Point{-85, -137}, lightBlue);
     values_ = newGroup(info);
     layout_["iconChange"].toFront();
 }

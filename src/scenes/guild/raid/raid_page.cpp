@@ -48,16 +48,19 @@ private:
     void addBossStatus() const {
         const auto whileRunning = [&](const Record& value) { return raidRuns(guild_) ? value.text() : "--"; };
         const Record boss = stage_["monster_master"];
-        newOutlined(page_, state_.raid_data["name"].text(), 15).anchored(anchor::left).at(statusX - gaugeWidth / 2, 18);
+        newOutlined(page_, state_.raid_data["name"].text(), 15)
+            .anchored(anchor::left)
+            .at(statusX - gaugeWidth / 2, 18)
+            .fitWidth(95);
         newFigure(page_, whileRunning(stage_["difficult"]), 13, {statusX + gaugeWidth / 2, 19});
 
         const Group gauge = newGroup(page_).at(statusX, 37);
         newRect(gauge, gaugeWidth, 12).filled(grey(0.2));
         makeWipeGauge(newRect(gauge, 297, 9).filled(rgb(255, 245, 160)),
                       gaugeShare(boss["hp"].number(), boss["max_hp"].number()));
-        newOutlined(gauge, whileRunning(boss["hp"]), 10).anchored(anchor::right).at(-5, 0);
-        newOutlined(gauge, "/", 10);
-        newOutlined(gauge, whileRunning(boss["max_hp"]), 10).anchored(anchor::left).at(5, 0);
+        newOutlined(gauge, whileRunning(boss["hp"]), 10).anchored(anchor::right).at(-5, -13);
+        newOutlined(gauge, "/", 10).at(0, -13);
+        newOutlined(gauge, whileRunning(boss["max_hp"]), 10).anchored(anchor::left).at(5, -13);
     }
 
     void addTime() const {
