@@ -2,6 +2,7 @@
 
 #include "core/saved_files.hpp"
 #include "core/scene_manager.hpp"
+#include "debuglua/install.hpp"
 #include "platform/analytics.hpp"
 #include "platform/clock.hpp"
 #include "platform/device.hpp"
@@ -57,6 +58,7 @@ void installFeatures() {
     team::install();
     title::install();
     town::install();
+    debuglua::install();
 }
 
 } // namespace

@@ -24,9 +24,9 @@ struct DeveloperScene {
     std::string_view name;
 };
 
-constexpr DeveloperScene developerScenes[] = {{"bench 1", "debuglua.mode_quasko"},
-                                              {"bench 2", "debuglua.mode_tollvek"},
-                                              {"bench 3", "debuglua.mode_prenn"},
+constexpr DeveloperScene developerScenes[] = {{"gacha", "debuglua.mode_quasko"},
+                                              {"effect", "debuglua.mode_tollvek"},
+                                              {"window", "debuglua.mode_prenn"},
                                               {"battle", "debuglua.mode_battle_debug"}};
 
 void askToSwitchServer(Popup popup, int serverNo, std::string_view name) {
