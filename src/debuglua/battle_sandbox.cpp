@@ -45,8 +45,8 @@ void addUnitRow(Group row, const Record& unit) {
     newRect(row, 260, 26).filled(toolPlate.withAlpha(0.5));
     newLabel(row, unit["position"].is("front") ? "前" : "後", 10, {-124, 0}, toolHint);
     newLabel(row, unit["name"].text(unit["no"].text()), 11, {-108, 0}).fitWidth(88);
-    const std::string figures =
-        fmt::format("HP {}  ATK {}  SPD {}", status["hp"].text("0"), status["atk"].text("0"), status["speed"].text("0"));
+    const std::string figures = fmt::format("HP {}  ATK {}  SPD {}", status["hp"].text("0"), status["atk"].text("0"),
+                                            status["speed"].text("0"));
     newLabel(row, figures, 9, {-14, 0}, toolHint).fitWidth(138);
 }
 
@@ -77,8 +77,8 @@ Button newTargetingSwitch(Group parent) {
 
 /// One star earned before, one just now, and one not at all.
 void showMissions() {
-    const Record stage = Record::map(
-        {{"startype_1", 1}, {"startype_2", 2}, {"starvalue_2", 60}, {"startype_3", 3}, {"starvalue_3", 1}});
+    const Record stage =
+        Record::map({{"startype_1", 1}, {"startype_2", 2}, {"starvalue_2", 60}, {"startype_3", 3}, {"starvalue_3", 1}});
     const StageDetail detail = newStageDetailData(makePopupWindow({.width = 340, .height = 120}), stage,
                                                   Record::list({1, 2, 0}), StageDetailPart::Mission);
     detail.view.setY(-64);

@@ -7,6 +7,7 @@
 #include "core/units.hpp"
 #include "debuglua/tool_page.hpp"
 #include "platform/runtime.hpp"
+#include "platform/tween.hpp"
 #include "scenes/common/download/downloader.hpp"
 #include "scenes/common/rewards/door_effect.hpp"
 #include "scenes/common/rewards/item_box.hpp"
@@ -52,10 +53,10 @@ std::vector<int> recruits() {
     return numbers;
 }
 
-/// Another character stands in where the server's world has no recruit of that number.
+/// Another character stands in where the server's world has none of that number.
 void reveal(Owner bench, int charaNo) {
     const std::vector<int> known = recruits();
-    if (!known.empty() && std::ranges::count(known, charaNo) == 0) charaNo = known[charaNo % known.size()];
+    if (!known.empty() && _getMaster("chara_master", charaNo).absent()) charaNo = known.front();
     newGachaEffectSP(bench, charaNo, [] {});
 }
 

@@ -9,7 +9,8 @@ namespace torva::debuglua {
 
 void EditorScene::init(const Record&) {
     constexpr Grid grid{.first = {screen::centerX - 207, 14}, .step = {138, 26}, .columns = 4};
-    const Group page = newToolPage(root(), "レイアウト編集", "ドラッグか矢印キーで動かし、documents フォルダに保存します");
+    const Group page =
+        newToolPage(root(), "レイアウト編集", "ドラッグか矢印キーで動かし、documents フォルダに保存します");
     const ScrollWidget list = newScrollWidget(page, {.size = {screen::width, 256}}).at(screen::centerX, 178);
     for (int index = 0; const LayoutFile& file : listLayoutFiles())
         newToolButton(list.content(), file.workingCopy(), {134, 22}, [this, file] {

@@ -44,9 +44,12 @@ LayoutEditor::LayoutEditor(Group root, LayoutDocument document)
 
 void LayoutEditor::addToolBar() {
     const std::pair<std::string_view, Action> tools[] = {
-        {"前", [this] { canvas_.selectNext(-1); }}, {"次", [this] { canvas_.selectNext(1); }},
-        {"戻す", [this] { undo(); }},               {"保存", [this] { save(); }},
-        {"上下", [this] { flipToolBar(); }},        {"閉じる", [this] { close(); }},
+        {"前", [this] { canvas_.selectNext(-1); }},
+        {"次", [this] { canvas_.selectNext(1); }},
+        {"戻す", [this] { undo(); }},
+        {"保存", [this] { save(); }},
+        {"上下", [this] { flipToolBar(); }},
+        {"閉じる", [this] { close(); }},
     };
     constexpr Grid row{.first = {330, 0}, .step = {42, 0}, .columns = std::size(tools)};
     bar_ = newGroup(root_).at(0, upperBarY);
@@ -57,8 +60,8 @@ void LayoutEditor::addToolBar() {
 }
 
 void LayoutEditor::showStatus() const {
-    status_.setText(
-        fmt::format("{}{}: {}", document_.file().name, document_.modified() ? "*" : "", describe(canvas_.selectedEntry())));
+    status_.setText(fmt::format("{}{}: {}", document_.file().name, document_.modified() ? "*" : "",
+                                describe(canvas_.selectedEntry())));
     status_.withScale(1).fitWidth(298);
 }
 
