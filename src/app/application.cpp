@@ -12,6 +12,7 @@
 #include "scenes/home/install.hpp"
 #include "scenes/menu/install.hpp"
 #include "scenes/quest/install.hpp"
+#include "scenes/search/install.hpp"
 #include "scenes/shop/install.hpp"
 #include "scenes/story/install.hpp"
 #include "scenes/system/install.hpp"
@@ -53,6 +54,7 @@ void installFeatures() {
     home::install();
     menu::install();
     quest::install();
+    search::install();
     shop::install();
     story::install();
     team::install();
