@@ -45,7 +45,8 @@ TEST_F(SearchServer, OnlyWhatWasComeUponIsGrantedAndOnce) {
     const std::string find = "reqcode@704&itemNo@10040&areaNo@1&itemNum@";
     EXPECT_TRUE(refuses(find + "2"));
     comeUpon(1);
-    for (const std::string& wrong : {find + "999", std::string("reqcode@710"), std::string("reqcode@702&setFairy@2001&areaNo@1")})
+    for (const std::string& wrong :
+         {find + "999", std::string("reqcode@710"), std::string("reqcode@702&setFairy@2001&areaNo@1")})
         EXPECT_TRUE(refuses(wrong)) << wrong;
     EXPECT_FALSE(refuses(find + "2"));
     EXPECT_TRUE(refuses(find + "2"));

@@ -66,8 +66,9 @@ void FeverView::feverDisplay(bool on) {
 }
 
 void FeverView::addEffects() {
-    feverEmi_ = newParticle(feverDisplayGroup_, "image/effect/W_feveremi/fever.json", "image/effect/W_feveremi/fever.png")
-                    .withAlpha(0.65);
+    feverEmi_ =
+        newParticle(feverDisplayGroup_, "image/effect/W_feveremi/fever.json", "image/effect/W_feveremi/fever.png")
+            .withAlpha(0.65);
     flashing(newGaugeBar(feverDisplayGroup_).filled({0.5, 0, 0}), 300, 1);
     const Shape veil = newRect(feverDisplayGroup_, 2 * screen::width, 2 * screen::height).filled({1, 0.4, 0});
     veil.setAlpha(0.25);

@@ -69,7 +69,8 @@ protected:
         return game.findName("area1").alive();
     }
     int sent(std::string_view start) {
-        return static_cast<int>(std::ranges::count_if(game.requests(), [&](auto& one) { return one.starts_with(start); }));
+        return static_cast<int>(
+            std::ranges::count_if(game.requests(), [&](auto& one) { return one.starts_with(start); }));
     }
     int litPoints() { return static_cast<int>(std::ranges::count(game.images(), "image/ui/search_gage1.png")); }
 
@@ -139,8 +140,8 @@ TEST_F(Exploration, FindsAreGrantedAndLeaveNothingBehind) {
     const int fairies = USER_DATA()["fairys"].size();
 
     stepInto(itemType);
-    EXPECT_THAT(game.requests(), ElementsAre("reqcode@701&searchNo@1",
-                                             "reqcode@704&itemNo@10040&itemNum@2&areaNo@1&feverFlag@0"));
+    EXPECT_THAT(game.requests(),
+                ElementsAre("reqcode@701&searchNo@1", "reqcode@704&itemNo@10040&itemNum@2&areaNo@1&feverFlag@0"));
     EXPECT_TRUE(game.until([&] { return contains(typed(game), "【鋼材】を入手"); }, 1500));
     EXPECT_EQ(itemCount(10040), steel + 2);
     game.wait(2500);

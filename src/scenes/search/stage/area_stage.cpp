@@ -100,7 +100,8 @@ void AreaStage::offerRefill(const Action& onDone) {
             onDone();
         });
     };
-    confirm(*this, fmt::format("探索ポイントが回復していません\n{}クリスタルを使用して全回復しますか", area.refillPrice),
+    confirm(*this,
+            fmt::format("探索ポイントが回復していません\n{}クリスタルを使用して全回復しますか", area.refillPrice),
             refill, onDone);
 }
 

@@ -83,12 +83,15 @@ private:
         stage_.shake(hitShake);
         sound().play("sound/document/se/search_attack.mp3");
         const Point place = stage_.front().contentToLocal(monster_.localToContent());
-        newAnim(stage_.front(), "image/document/battleEffect/b_skill_boss2/").at(place).play({.loop = 1, .remove = true});
+        newAnim(stage_.front(), "image/document/battleEffect/b_skill_boss2/")
+            .at(place)
+            .play({.loop = 1, .remove = true});
 
         const Text number =
             newText(stage_.front(), formatNumber(hit.damage), {.size = 22, .color = white, .outline = rgb(53, 15, 15)})
                 .at(place + Point{1, 1} * hit.scatter);
-        tween::to(number, {.time = 1000, .y = number.y() - 50, .alpha = 0, .onComplete = [number] { number.remove(); }});
+        tween::to(number,
+                  {.time = 1000, .y = number.y() - 50, .alpha = 0, .onComplete = [number] { number.remove(); }});
     }
 
     /// The buttons stay off from here on, so that no retreat can lose the drop.
