@@ -31,6 +31,13 @@ void addProfileRatings(Player& player, Record& reply) {
     }
 }
 
+/// The town opens the lobby while a season runs, and marks it until an advanced grade that has opened is visited.
+void describeArena(Player& player, Record& town) {
+    const arena::League league(player.call(), arena::League::normal);
+    town.set("now_arena", league.seasonRecord());
+    town.set("arena_batch", league.advancedIsNew(player));
+}
+
 } // namespace
 
 void installArena(Registry& registry) {
@@ -38,6 +45,7 @@ void installArena(Registry& registry) {
     registry.handle(Code::Refill, arena::refillAttempts);
     registry.handle(Code::Start, arena::startMatch);
     registry.handle(Code::Result, arena::finishMatch);
+    registry.onTownState(describeArena);
     registry.onVeteran(giveArenaCareer);
     registry.onProfile(addProfileRatings);
 }

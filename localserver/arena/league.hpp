@@ -43,6 +43,9 @@ public:
 
     [[nodiscard]] Record classOf(int rate) const;
     [[nodiscard]] bool qualifiesForAdvanced(Player& player) const;
+    [[nodiscard]] bool advancedIsNew(Player& player) const {
+        return qualifiesForAdvanced(player) && player.state("arena")[advanced]["visited"].absent();
+    }
     /// What the advanced grade takes, as a caption and as a sentence.
     [[nodiscard]] std::string qualificationText() const;
     [[nodiscard]] std::string unqualifiedText() const { return "上級模擬戦は" + qualificationText() + "されます"; }

@@ -100,8 +100,6 @@ Answer showLobby(Call& call) {
     Player& player = call.player();
     if (auto refusal = league->admit(player)) return *refusal;
     league->career(player).set("visited", true);
-    const bool advancedIsNew =
-        league->qualifiesForAdvanced(player) && player.state("arena")[League::advanced]["visited"].absent();
 
     const Record& rules = league->rules();
     Record reply = Record::map({{"now_arena", league->seasonRecord()},
@@ -116,7 +114,7 @@ Answer showLobby(Call& call) {
                                 {"advanced_open_text", league->unqualifiedText()},
                                 {"continue_cost", rules["refill_cost"]},
                                 {"help_data", rules["help"]},
-                                {"arena_batch", advancedIsNew},
+                                {"arena_batch", league->advancedIsNew(player)},
                                 {"my_rank_master", league->classOf(league->rate(player))}});
     payEndedSeasons(*league, player);
     promote(*league, player, reply);

@@ -53,6 +53,8 @@ public:
     /// Adds to the home's data (banners, the event button), or to the check of what waits behind the menu's buttons.
     void onHomeData(ReplyHook hook) { hooks_.homeData.push_back(std::move(hook)); }
     void onBadgeCheck(ReplyHook hook) { hooks_.badgeCheck.push_back(std::move(hook)); }
+    /// Adds to the state of the town what stands in it and is another feature's: the arena.
+    void onTownState(ReplyHook hook) { hooks_.townState.push_back(std::move(hook)); }
     /// Seats a guild's member in its chat: sets `gid`, and `moderator` for one who may delete any message there.
     void onChatSeat(ReplyHook hook) { hooks_.chatSeat.push_back(std::move(hook)); }
     /// Adds fields to a player's profile as others see it: the guild, the ratings, the rankings.
@@ -63,7 +65,7 @@ public:
 
     struct Hooks {
         std::vector<PlayerHook> newAccount, veteran, deleteAccount;
-        std::vector<ReplyHook> login, userRecord, profile, homeData, badgeCheck, chatSeat;
+        std::vector<ReplyHook> login, userRecord, profile, homeData, badgeCheck, townState, chatSeat;
         std::vector<Observer> observers;
         std::map<BattleKind, BattleHost> battleHosts;
     };

@@ -55,7 +55,8 @@ struct SandboxGrant {
 constexpr SandboxGrant sandboxGrants[] = {{9001, "chara_master", 1},
                                           {9002, "fairy_master", 1},
                                           {9004, "item_master", 100},
-                                          {9006, "equip_master", 1},
+                                          {9005, "gem_master", 10},
+{9006, "equip_master", 1},
                                           {9008, "avatar_master", 1}};
 
 Answer grantAll(Call& call, const SandboxGrant& grant) {

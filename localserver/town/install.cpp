@@ -1,8 +1,17 @@
 #include "localserver/features.hpp"
 #include "localserver/handler.hpp"
+#include "localserver/town/facilities.hpp"
 
 namespace torva::server {
 
-void installTown(Registry&) {}
+void installTown(Registry& registry) {
+    town::installWorkshop(registry);
+    town::installFarm(registry);
+    town::installDispatchOffice(registry);
+    town::installPartnerDispatch(registry);
+    registry.onBadgeCheck([](Player& player, Record& reply) {
+        reply.set("town_check", town::farmIsFull(player) || town::dispatchHasReturned(player));
+    });
+}
 
 } // namespace torva::server

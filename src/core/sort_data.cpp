@@ -73,6 +73,14 @@ SortData dinnerData() {
     return {{idKey(), grade}, {numberFilter(grade, 10, 100, 10)}};
 }
 
+SortData partnerData() {
+    const SortKey type{"タイプ", "def_type", "masterData"};
+    const SortKey rarity{"レアリティ", "quality", "masterData"};
+    const SortKey power{getTextData(combatPowerText), "fp", "status"};
+    return {{power, type, {"兵種", "type", "masterData"}, rarity, {getTextData(gradeText), "grade"}, {"入手日", "ctime"}},
+            {numberFilter(rarity, 1, 5), numberFilter(type, 1, 3)}};
+}
+
 struct KindRow {
     std::string_view name;
     SortData (*data)();
@@ -80,7 +88,7 @@ struct KindRow {
 
 /// In the order of `ListKind`.
 constexpr KindRow kinds[] = {
-    {"CHARA", charaData}, {"EQUIP", equipData}, {"ITEM", itemData}, {"FAIRY", fairyData}, {"DINNER", dinnerData}};
+    {"CHARA", charaData}, {"EQUIP", equipData}, {"ITEM", itemData}, {"FAIRY", fairyData}, {"DINNER", dinnerData}, {"PARTNER", partnerData}};
 
 } // namespace
 

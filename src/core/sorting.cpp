@@ -44,6 +44,7 @@ void complete(Record& record, ListKind kind, std::string_view key) {
         return fillStatus(record);
     case ListKind::Dinner: return fillMaster(record, "dinner_master");
     case ListKind::Fairy: return fillMaster(record, "fairy_master");
+    case ListKind::Partner: return record.set("masterData", _getMaster("roles", record["no"]));
     case ListKind::Chara: return;
     }
 }

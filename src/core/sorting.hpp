@@ -7,7 +7,7 @@
 /// The one ordering of the game's lists, and the keys and filters that each kind of list offers.
 namespace torva {
 
-enum class ListKind { Chara, Equip, Item, Fairy, Dinner };
+enum class ListKind { Chara, Equip, Item, Fairy, Dinner, Partner };
 
 /// "CHARA", "EQUIP" and so on, as in the names of saved sort settings.
 [[nodiscard]] std::string_view listKindName(ListKind kind);
@@ -58,7 +58,7 @@ private:
 
 struct SortOptions {
     std::string child; ///< The sub-record that holds the key.
-    /// Completes the records as lists of that kind need them: `master`, `status`, `sidNum` and `topSid`.
+    /// Completes the records as lists of that kind need them: `master`, `masterData`, `status`, `sidNum`, `topSid`.
     std::optional<ListKind> sortType;
     std::string secondKey; ///< Breaks ties, ascending, before `no` does.
     /// Over the groups of `sortType`. One that is all on, or all off, sets no condition; with nothing on at all,

@@ -1,0 +1,49 @@
+#include "localserver/player/duties.hpp"
+#include "localserver/town/dispatch_board.hpp"
+#include "localserver/town/facilities.hpp"
+
+namespace torva::server::town {
+namespace {
+
+enum class Code { List = 1400, Start = 1402, Collect = 1403 };
+
+DispatchBoard boardOf(Player& player) {
+    return {player, "dispatch_office"};
+}
+
+Answer start(Call& call) {
+    Player& player = call.player();
+    const int teamNo = call.integer("team_no");
+    const std::vector<int> members = membersOf(loadTeam(player, TeamType::Dispatch, teamNo));
+    std::vector<int> named = call.integers("team_pid");
+    std::erase_if(named, [](int no) { return no <= 0; });
+    if (named != members) return Refusal::badRequest();
+    if (auto refusal = boardOf(player).start(call.integer("index"), members, teamNo, call.integer("percent")))
+        return *refusal;
+    setDispatched(player, members, true);
+    return {};
+}
+
+Answer collect(Call& call) {
+    DispatchBoard board = boardOf(call.player());
+    const int index = call.integer("index");
+    const std::vector<int> members = board.team(index);
+    Record granted;
+    if (auto refusal = board.collect(index, granted)) return *refusal;
+    setDispatched(call.player(), members, false);
+    return {{"new_items", granted}};
+}
+
+} // namespace
+
+bool dispatchHasReturned(Player& player) {
+    return boardOf(player).anyReturned();
+}
+
+void installDispatchOffice(Registry& registry) {
+    registry.handle(Code::List, [](Call& call) { return boardOf(call.player()).listing(); });
+    registry.handle(Code::Start, start);
+    registry.handle(Code::Collect, collect);
+}
+
+} // namespace torva::server::town

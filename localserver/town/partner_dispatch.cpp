@@ -1,0 +1,98 @@
+#include "localserver/player/partners.hpp"
+#include "localserver/town/dispatch_board.hpp"
+#include "localserver/town/facilities.hpp"
+
+#include <algorithm>
+
+namespace torva::server::town {
+namespace {
+
+enum class Code { List = 4220, Formation = 4222, Start = 4224, Collect = 4226, Cancel = 4228, EditTeam = 4450 };
+
+constexpr int teamsBeforeDispatch = 12;
+constexpr std::size_t places = 6;
+
+DispatchBoard boardOf(Call& call) {
+    return {call.player(), "partner_dispatch"};
+}
+
+Record listOf(const std::vector<int>& ids) {
+    return Record::list({ids.begin(), ids.end()});
+}
+
+/// The request's team; nothing unless it fills the places with different partners of the player's own.
+std::optional<std::vector<int>> namedTeam(Call& call) {
+    const std::vector<int> team = call.integers("team_pid");
+    const Record partners = partnersOf(call.player());
+    const auto fits = [&](int pid) { return pid <= 0 || (partners[pid].present() && std::ranges::count(team, pid) == 1); };
+    if (team.size() != places || !std::ranges::all_of(team, fits)) return std::nullopt;
+    return team;
+}
+
+Answer list(Call& call) {
+    Record reply = boardOf(call).listing();
+    reply.set("partners", partnersOf(call.player()));
+    return reply;
+}
+
+Answer showFormation(Call& call) {
+    const DispatchBoard board = boardOf(call);
+    const int index = call.integer("index");
+    if (!board.has(index)) return Refusal::badRequest();
+    std::vector<int> team = board.team(index);
+    team.resize(places, -1);
+    return {{"team_pid", listOf(team)}, {"in_delegation_pid", listOf(board.awayElsewhere(index))}};
+}
+
+Answer editTeam(Call& call) {
+    const auto team = namedTeam(call);
+    if (!team) return Refusal::badRequest();
+    const Record info = Record::map({{"team_pid", listOf(*team)}, {"team_leader_pos", call.integer("team_leader_pos")}});
+    call.player().state("partner_teams").set(call.integer("tid"), info);
+    return {{"team_info", info}};
+}
+
+Answer start(Call& call) {
+    const auto team = namedTeam(call);
+    const int index = call.integer("index");
+    DispatchBoard board = boardOf(call);
+    if (!team || !board.has(index)) return Refusal::badRequest();
+    if (auto refusal = board.start(index, *team, index + teamsBeforeDispatch, call.integer("percent"))) return *refusal;
+    return {};
+}
+
+Answer cancel(Call& call) {
+    if (auto refusal = boardOf(call).cancel(call.integer("index"))) return *refusal;
+    return {};
+}
+
+Answer collect(Call& call) {
+    DispatchBoard board = boardOf(call);
+    const int index = call.integer("index");
+    const std::vector<int> members = board.team(index);
+    const int exp = board.mission(index)["exp"].integer();
+    Record granted;
+    if (auto refusal = board.collect(index, granted)) return *refusal;
+
+    Record team = Record::list();
+    for (const int pid : members) {
+        Record partner = partnersOf(call.player())[pid];
+        if (partner.absent()) continue;
+        partner.set("exp", partner["exp"].integer64() + exp);
+        team.push(Record::map({{"no", partner["no"]}, {"pid", pid}, {"getexp", exp}}));
+    }
+    return {{"new_items", granted}, {"team", team}};
+}
+
+} // namespace
+
+void installPartnerDispatch(Registry& registry) {
+    registry.handle(Code::List, list);
+    registry.handle(Code::Formation, showFormation);
+    registry.handle(Code::EditTeam, editTeam);
+    registry.handle(Code::Start, start);
+    registry.handle(Code::Cancel, cancel);
+    registry.handle(Code::Collect, collect);
+}
+
+} // namespace torva::server::town

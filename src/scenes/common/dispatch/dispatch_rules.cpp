@@ -1,0 +1,54 @@
+#include "scenes/common/dispatch/dispatch_rules.hpp"
+
+#include "core/sorting.hpp"
+
+#include <algorithm>
+
+namespace torva {
+namespace {
+
+constexpr int teamSizeKind = 4;
+constexpr double highestRate = 100;
+
+bool meets(const std::vector<Record>& members, const Record& condition, const DispatchTraits& traits) {
+    const int kind = condition["type1"].integer();
+    if (kind < 1 || kind > teamSizeKind) return false;
+    const auto counts = [&](const Record& member) {
+        return kind == teamSizeKind || member[traits[kind - 1]].is(condition["type2"].number());
+    };
+    return static_cast<double>(std::ranges::count_if(members, counts)) >= condition["value"].number();
+}
+
+} // namespace
+
+std::vector<DispatchMission> DispatchMissions::inOrder() const {
+    std::vector<DispatchMission> missions;
+    for (const Record& entry : tableSort(entries_, "order"))
+        missions.push_back({entry});
+    return missions;
+}
+
+bool DispatchMissions::teamIsOut(int teamNo) const {
+    return teamNo > 0 &&
+           std::ranges::any_of(entries_.values(), [teamNo](const Record& entry) { return entry["team_no"].is(teamNo); });
+}
+
+DispatchBonus conditionCheck(const DispatchMission& mission, const Record& table, std::vector<Record> members,
+                             const DispatchTraits& traits) {
+    std::erase_if(members, std::mem_fn(&Record::absent));
+    DispatchBonus bonus;
+    for (const Record& no : mission.data()["condition"].valuesByKey()) {
+        const Record condition = table[no.integer()];
+        if (condition.absent()) continue;
+        const bool met = meets(members, condition, traits);
+        if (met) bonus.rate = std::min(bonus.rate + condition["successrate"].number(), highestRate);
+        bonus.conditions.push_back({condition["remardk"].text(), met});
+    }
+    return bonus;
+}
+
+bool hasDispatchMembers(const std::vector<int>& slots) {
+    return std::ranges::any_of(slots, [](int id) { return id > 0; });
+}
+
+} // namespace torva
