@@ -52,12 +52,9 @@ struct SandboxGrant {
     const char* table;
     int count;
 };
-constexpr SandboxGrant sandboxGrants[] = {{9001, "chara_master", 1},
-                                          {9002, "fairy_master", 1},
-                                          {9004, "item_master", 100},
-                                          {9005, "gem_master", 10},
-{9006, "equip_master", 1},
-                                          {9008, "avatar_master", 1}};
+constexpr SandboxGrant sandboxGrants[] = {{9001, "chara_master", 1},  {9002, "fairy_master", 1},
+                                          {9004, "item_master", 100}, {9005, "gem_master", 10},
+                                          {9006, "equip_master", 1},  {9008, "avatar_master", 1}};
 
 Answer grantAll(Call& call, const SandboxGrant& grant) {
     Player& player = call.player();

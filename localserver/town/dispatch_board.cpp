@@ -37,7 +37,8 @@ Record DispatchBoard::slotRecord(int index) const {
 }
 
 bool DispatchBoard::anyReturned() const {
-    return std::ranges::any_of(trips_.values(), [this](const Record& trip) { return trip["ends"].integer64() <= now(); });
+    return std::ranges::any_of(trips_.values(),
+                               [this](const Record& trip) { return trip["ends"].integer64() <= now(); });
 }
 
 int DispatchBoard::offer(int index) const {

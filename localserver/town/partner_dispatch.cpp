@@ -24,7 +24,9 @@ Record listOf(const std::vector<int>& ids) {
 std::optional<std::vector<int>> namedTeam(Call& call) {
     const std::vector<int> team = call.integers("team_pid");
     const Record partners = partnersOf(call.player());
-    const auto fits = [&](int pid) { return pid <= 0 || (partners[pid].present() && std::ranges::count(team, pid) == 1); };
+    const auto fits = [&](int pid) {
+        return pid <= 0 || (partners[pid].present() && std::ranges::count(team, pid) == 1);
+    };
     if (team.size() != places || !std::ranges::all_of(team, fits)) return std::nullopt;
     return team;
 }
@@ -47,7 +49,8 @@ Answer showFormation(Call& call) {
 Answer editTeam(Call& call) {
     const auto team = namedTeam(call);
     if (!team) return Refusal::badRequest();
-    const Record info = Record::map({{"team_pid", listOf(*team)}, {"team_leader_pos", call.integer("team_leader_pos")}});
+    const Record info =
+        Record::map({{"team_pid", listOf(*team)}, {"team_leader_pos", call.integer("team_leader_pos")}});
     call.player().state("partner_teams").set(call.integer("tid"), info);
     return {{"team_info", info}};
 }

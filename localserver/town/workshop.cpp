@@ -6,7 +6,14 @@
 namespace torva::server::town {
 namespace {
 
-enum class Code { Recipes = 1000, Create = 1001, Synthesize = 1003, FitGem = 1004, RemoveGem = 1005, GrantCoins = 9007 };
+enum class Code {
+    Recipes = 1000,
+    Create = 1001,
+    Synthesize = 1003,
+    FitGem = 1004,
+    RemoveGem = 1005,
+    GrantCoins = 9007
+};
 
 constexpr int equipmentCraft = 1;
 constexpr int largestBatch = 10;
@@ -56,7 +63,9 @@ void rollAbilities(Call& call, Record piece) {
         if (place.integer() > 0 || !call.chance(odds["percent"].number())) continue;
         std::vector<Record> pool = call.masterRows("equip_skill_master");
         std::erase_if(pool, [&](const Record& row) {
-            const auto sameKind = [&](const Record& held) { return ability(call, held)["skill_no"] == row["skill_no"]; };
+            const auto sameKind = [&](const Record& held) {
+                return ability(call, held)["skill_no"] == row["skill_no"];
+            };
             return row["rank"].integer() > odds["highest_rank"].integer() || std::ranges::any_of(abilities, sameKind);
         });
         if (!pool.empty()) place = pool[call.random().index(pool.size())]["no"];

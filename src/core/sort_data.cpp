@@ -77,8 +77,9 @@ SortData partnerData() {
     const SortKey type{"タイプ", "def_type", "masterData"};
     const SortKey rarity{"レアリティ", "quality", "masterData"};
     const SortKey power{getTextData(combatPowerText), "fp", "status"};
-    return {{power, type, {"兵種", "type", "masterData"}, rarity, {getTextData(gradeText), "grade"}, {"入手日", "ctime"}},
-            {numberFilter(rarity, 1, 5), numberFilter(type, 1, 3)}};
+    return {
+        {power, type, {"兵種", "type", "masterData"}, rarity, {getTextData(gradeText), "grade"}, {"入手日", "ctime"}},
+        {numberFilter(rarity, 1, 5), numberFilter(type, 1, 3)}};
 }
 
 struct KindRow {
@@ -87,8 +88,8 @@ struct KindRow {
 };
 
 /// In the order of `ListKind`.
-constexpr KindRow kinds[] = {
-    {"CHARA", charaData}, {"EQUIP", equipData}, {"ITEM", itemData}, {"FAIRY", fairyData}, {"DINNER", dinnerData}, {"PARTNER", partnerData}};
+constexpr KindRow kinds[] = {{"CHARA", charaData}, {"EQUIP", equipData},   {"ITEM", itemData},
+                             {"FAIRY", fairyData}, {"DINNER", dinnerData}, {"PARTNER", partnerData}};
 
 } // namespace
 

@@ -29,8 +29,8 @@ std::vector<DispatchMission> DispatchMissions::inOrder() const {
 }
 
 bool DispatchMissions::teamIsOut(int teamNo) const {
-    return teamNo > 0 &&
-           std::ranges::any_of(entries_.values(), [teamNo](const Record& entry) { return entry["team_no"].is(teamNo); });
+    return teamNo > 0 && std::ranges::any_of(entries_.values(),
+                                             [teamNo](const Record& entry) { return entry["team_no"].is(teamNo); });
 }
 
 DispatchBonus conditionCheck(const DispatchMission& mission, const Record& table, std::vector<Record> members,

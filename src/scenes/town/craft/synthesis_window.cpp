@@ -11,9 +11,9 @@
 #include "scenes/town/craft/choice_window.hpp"
 #include "scenes/town/requests.hpp"
 #include "toolkit/icon.hpp"
-#include "toolkit/press.hpp"
 #include "toolkit/label.hpp"
 #include "toolkit/layout.hpp"
+#include "toolkit/press.hpp"
 
 namespace torva::town {
 namespace {
@@ -114,8 +114,9 @@ private:
     }
 
     void fuse() {
-        requestSynthesis(root_, base_, material_,
-                         onSuccess([this](const Reply& reply) { craftAnime([&] { showResult(reply["equipdata"]); }); }));
+        requestSynthesis(root_, base_, material_, onSuccess([this](const Reply& reply) {
+                             craftAnime([&] { showResult(reply["equipdata"]); });
+                         }));
     }
 
     void showResult(const Record& fused) const {

@@ -7,7 +7,8 @@ void WorkList::openList(std::vector<Record> records, double offset) {
     const auto onSelect = [this](const PickerSelection& selection) {
         showDetail(selection.pane, std::exchange(lastResult_, {}).orElse(selection.record));
     };
-    picker_ = itemSelectMenu(IconKind::Equip, ListKind::Equip, std::move(records), {.pushFunc = onSelect, .offset = offset});
+    picker_ =
+        itemSelectMenu(IconKind::Equip, ListKind::Equip, std::move(records), {.pushFunc = onSelect, .offset = offset});
 }
 
 void WorkList::reloadList(IconKind kind, std::vector<Record> records, double offset, Record result) {

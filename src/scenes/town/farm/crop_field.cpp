@@ -116,7 +116,8 @@ void flyYield(Group effects, Point place) {
     const Group flight = newGroup(effects).at(place);
     const Emitter spark = newParticle(flight, "image/effect/W_farm/farm2.json", "image/effect/W_farm/tex.png");
     tween::to(spark.withAlpha(0.5).withScale(0.1), {.time = 300, .delay = 900, .alpha = 0});
-    tween::to(setImage(flight, "image/ui/tabigate.png").scaledBy(0.6), {.time = 1200, .alpha = 0, .easing = Easing::InQuad});
+    tween::to(setImage(flight, "image/ui/tabigate.png").scaledBy(0.6),
+              {.time = 1200, .alpha = 0, .easing = Easing::InQuad});
     tween::to(flight, {.time = 1000, .x = 160});
     playInTurn(flight, {{.time = 400, .y = -70, .easing = Easing::OutQuad}, {.time = 800, .y = -20}});
 }

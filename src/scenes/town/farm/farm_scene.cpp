@@ -114,9 +114,9 @@ void FarmScene::reload() {
     LoadMasterData(*this, [this] {
         if (maintenanceCheck()) return;
         requestTownState(*this, FarmTable::Scene, onSuccess([this](const Reply& state) {
-                             take(state);
-                             initView();
-                         }));
+            take(state);
+            initView();
+        }));
     });
 }
 

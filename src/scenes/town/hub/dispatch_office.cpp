@@ -107,7 +107,8 @@ void DispatchOffice::choose(int index) {
 }
 
 void DispatchOffice::slideList(double distance, Action onArrival) const {
-    tween::by(list_, {.time = slideTime, .x = distance, .easing = Easing::InOutQuad, .onComplete = std::move(onArrival)});
+    tween::by(list_,
+              {.time = slideTime, .x = distance, .easing = Easing::InOutQuad, .onComplete = std::move(onArrival)});
 }
 
 void DispatchOffice::conditionUpdate(int index) {

@@ -37,7 +37,8 @@ void addRowRewards(Group strip, const Record& rewards, bool bonus) {
 }
 
 void addTimes(Group row, const DispatchMission& mission) {
-    const Text heading = newLabel(row, getTextData(mission.dispatched() ? untilReturnText : untilRenewalText), 8, {0, -8});
+    const Text heading =
+        newLabel(row, getTextData(mission.dispatched() ? untilReturnText : untilRenewalText), 8, {0, -8});
     const double left = mission.secondsLeft();
     const Text countdown =
         newLabel(row, getTextData(remainingText) + makeCountDownC(std::max(left, 0.0)), 8, rightOf(heading, 6), gold);

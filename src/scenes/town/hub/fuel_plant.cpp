@@ -72,9 +72,9 @@ void FuelPlant::playCharge(int amount) const {
 
 void FuelPlant::showAmount(int amount) const {
     const std::string digits = std::to_string(amount);
-    const Typewriter text = textEffect(
-        building_, digits,
-        {.size = 20, .color = rgb(200, 255, 255), .textType = Placeholders::Letters, .animTag = "text"});
+    const Typewriter text =
+        textEffect(building_, digits,
+                   {.size = 20, .color = rgb(200, 255, 255), .textType = Placeholders::Letters, .animTag = "text"});
     text.at(5 - 10 * std::min<double>(digits.size(), 4), -50).withAlpha(0);
     tween::to(text, {.time = 350, .y = -60, .alpha = 1, .tag = "text"});
     after(text, 200, [] { sound().play("sound/document/se/result_se1.mp3"); });

@@ -41,9 +41,9 @@ void TownScene::onRequestDropped() {
 
 void TownScene::initFucn() {
     requestTownState(*this, FarmTable::Hub, endLoad([this](const Reply& state) {
-                         farm_ = Farm::from(state["functions"], _getMaster(nameOf(FarmTable::Hub)));
-                         facilities_ = Facilities::from(state.data());
-                     }));
+        farm_ = Farm::from(state["functions"], _getMaster(nameOf(FarmTable::Hub)));
+        facilities_ = Facilities::from(state.data());
+    }));
 }
 
 void TownScene::initView() {

@@ -57,7 +57,8 @@ std::vector<AbilityLine> SynthesisRules::preview(const Record& base, const Recor
     const std::vector<Record> offered = abilitiesOf(material, abilityMaster);
     std::vector<AbilityLine> lines;
     for (const Record& ability : abilitiesOf(base, abilityMaster))
-        lines.push_back({ability, matched(ability, offered) ? abilityMaster[ability["next_skill"].integer()] : Record()});
+        lines.push_back(
+            {ability, matched(ability, offered) ? abilityMaster[ability["next_skill"].integer()] : Record()});
     return lines;
 }
 
