@@ -46,6 +46,7 @@ Answer listRecipes(Call& call) {
                 return call.player().count(material.no) < material.count;
             });
             Record row = sampleRecord(call, {no.integer()});
+            row.erase("skill_status"); // The abilities are drawn only when the piece is made.
             row.set("type", master["type"]);
             row.set("material_flag", lacking ? 1 : 0);
             rows.push(row);

@@ -26,7 +26,7 @@
 namespace torva {
 namespace {
 
-constexpr Size rowSize{410, 80};
+constexpr Size rowSize{410, 90};
 constexpr double rowPitch = 102;
 constexpr double listX = 270;
 constexpr Color gold = rgb(255, 220, 90);
@@ -104,10 +104,10 @@ void PartnerDispatchScene::addRow(Group rows, const DispatchMission& mission, in
     const Group row = makeGeneralWindow(rows, {.width = rowSize.width, .height = rowSize.height, .style = 2});
     row.at(listX, rowPitch * (index - 0.5));
     const Record data = mission.data();
-    newLabel(row, data["name"].text(), 14, {-196, -29}).fitWidth(145);
+    newLabel(row, data["name"].text(), 14, {-196, -31}).fitWidth(145);
     addControl(row, mission, index);
 
-    const Group strip = newScrollWidget(row, {.size = {200, 60}, .axis = ScrollAxis::Horizontal}).at(-99, 12).content();
+    const Group strip = newScrollWidget(row, {.size = {200, 60}, .axis = ScrollAxis::Horizontal}).at(-99, 10).content();
     addRewards(strip, mission.record["reward_extra"], true);
     addRewards(strip, mission.record["reward"], false);
 

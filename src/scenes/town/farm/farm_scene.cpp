@@ -70,7 +70,7 @@ void FarmScene::addStaminaGauge() const {
 }
 
 void FarmScene::addCountUp() const {
-    const Group line = newGroup(layout_.group("farmGroup")).at(-180, footY);
+    const Group line = newGroup(layout_.group("farmGroup")).at(-160, footY);
     newRoundedRect(line, 180, 26, 13).filled(black.withAlpha(0.6));
     const Text time = newText(line, makeCountDownC(std::max(farm_.elapsed, 0.0)), {.size = 15, .color = white});
     time.anchored(anchor::right).at(8, 0).fitWidth(88);
@@ -87,7 +87,7 @@ void FarmScene::addCountUp() const {
 void FarmScene::addHarvestButton() {
     harvestButton_ = makeGeneralButton(layout_.group("farmGroup"), "image/ui/Setting_BTN.png",
                                        fmt::format("収穫　　旅糧+{}", farm_.totalProdFarm()))
-                         .at(0, footY)
+                         .at(20, footY)
                          .withScale(0.8)
                          .named("harvest")
                          .onPress([this] { townFarmGet(); });

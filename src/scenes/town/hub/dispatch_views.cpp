@@ -85,7 +85,7 @@ Group newMissionRow(Group parent, const DispatchMission& mission, Action onChoos
 }
 
 void drawConditionPanel(Group panel, const DispatchMission& mission, const DispatchBonus& bonus, Action onStart) {
-    setImage(panel, "image/ui/Dispatch_base.png").sized(panelWidth + 30, 256);
+    setImage(panel, "image/ui/town/conditions.png");
     newLabel(panel, mission.data()["name"].text(), 16, {panelLeft, -106}).fitWidth(panelWidth);
     for (double y = -72; const DispatchBonus::Condition& condition : bonus.conditions) {
         setImage(panel, "image/ui/Union_win_checkbox.png").sized(12, 12).at(panelLeft + 7, y);
