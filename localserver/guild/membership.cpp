@@ -97,6 +97,7 @@ void seatInChat(Player& player, Record& seat) {
     const auto guild = Guild::of(player);
     if (!guild) return;
     seat.set("gid", guild->gid());
+    seat.set("guild_level", guild->card()["level"]);
     seat.set("moderator", guild->officeOf(player.uid()) == Office::Master);
 }
 

@@ -32,10 +32,18 @@ TEST_F(ShopServer, LimitsHoldUntilTheCounterIsRenewed) {
     EXPECT_FALSE(refuses(purchase + "5"));
     EXPECT_TRUE(refuses(purchase + "1"));
     EXPECT_EQ(held(uid, item::raidCoin), 50);
-    EXPECT_TRUE(refuses("reqcode@1214&type@1&productNo@1&num@1")) << "no member of a union";
 
     now = server.ask(uid, "reqcode@1200")["world_shop"]["end_time"].integer64();
     EXPECT_FALSE(refuses(purchase + "1"));
+}
+
+TEST_F(ShopServer, TheUnionShopFollowsMembershipAndLevel) {
+    uid = server.makeAccount();
+    server.withPlayer(uid, [](Player& player) { player.grant(item::gvgCoin, 1000); });
+    EXPECT_TRUE(refuses("reqcode@1214&type@1&productNo@1&num@1"));
+    ASSERT_FALSE(refuses("reqcode@1701&name@白銀"));
+    EXPECT_FALSE(refuses("reqcode@1214&type@1&productNo@1&num@1"));
+    EXPECT_TRUE(refuses("reqcode@1214&type@1&productNo@12&num@1")) << "needs level 2";
 }
 
 TEST_F(ShopServer, TheTutorialMayRepeatAPurchaseButPaysOnce) {

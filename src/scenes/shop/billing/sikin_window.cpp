@@ -57,7 +57,7 @@ void showPrices(Popup popup, const std::vector<Record>& rows) {
 } // namespace
 
 void sikinWindow() {
-    const Popup popup = makePopupWindow({.position = screen::center, .width = 500, .height = 275});
+    const Popup popup = makePopupWindow({.width = 500, .height = 275});
     requestStoreList(popup, onSuccess([popup](const Reply& reply) {
                          showPrices(popup, reply["tab_data"][1]["product_data"].values());
                      }));
