@@ -3,6 +3,7 @@
 #include "scenes/quest/rules/selection.hpp"
 #include "scenes/quest/stagecraft.hpp"
 #include "toolkit/button.hpp"
+#include "toolkit/press.hpp"
 
 namespace torva::quest {
 
@@ -13,10 +14,10 @@ void addStageButtons(Group rows, const Record& stages, const StageButtonLook& lo
         const Button button =
             makeGeneralButton(rows, look.image, stage["name"].text(), {.size = 14, .color = look.label});
         button.at(0, y += 50).withScale(0.8);
-        if (stage["close_flag"].isSet())
-            button.withAlpha(0.6).changeEffect();
-        else
-            button.onPress([onPick, stage] { onPick(stage); });
+        button.onPress([onPick, stage] { onPick(stage); });
+        if (!stage["close_flag"].isSet()) continue;
+        button.withAlpha(0.6).changeEffect();
+        setTouchFlag(button, false);
     }
 }
 

@@ -14,6 +14,12 @@ double portraitX(const Record& member) {
     return member["position"].number() <= frontRow ? 16 : -16;
 }
 
+void labelRow(const Layout& piece, const Record& member) {
+    const bool front = member["position"].number() <= frontRow;
+    piece["frontLabel"].setVisible(front);
+    piece["backLabel"].setVisible(!front);
+}
+
 double hpShare(const Record& member) {
     return gaugeShare(member["status"]["hp"].number(), member["status"]["max_hp"].number());
 }
@@ -37,13 +43,16 @@ void PartyColumn::addMember(Group root, const Record& member) {
     piece["statusBg"].setVisible(false);
     piece["baseLong"].setVisible(false);
     piece["icon"].remove();
+    labelRow(piece, member);
     const Group portrait = newGroup(piece.rootGroup()).at(portraitX(member), 0);
     const WipeGauge bar = makeWipeGauge(piece["hpMain"], hpShare(member), wipe::fromBottom);
-    drawPortrait(slots_.emplace_back(Slot{member, portrait, bar, root.named("member" + member["no"].text())}));
+    drawPortrait(slots_.emplace_back(Slot{member, portrait, bar, root}));
 
-    piece["base"].onTap([this, member, portrait](const TapEvent&) {
+    piece["base"].setName("member" + member["no"].text());
+    piece["base"].onTap([this, piece, member, portrait](const TapEvent&) {
         if (dishMode_) return false;
         switchRow(member);
+        labelRow(piece, member);
         rowsSwitched_ = true;
         tween::to(portrait, {.time = 100, .x = portraitX(member)});
         return true;
