@@ -100,6 +100,26 @@ TEST_F(BattleScene, ThreeWavesRunTheSameAtEverySpeedAndEndInTheirRewards) {
     EXPECT_THAT(reports, testing::Each(reports.front()));
 }
 
+TEST_F(BattleScene, ThreeWavesAreWonByHandAtEverySpeed) {
+    for (const char* speed : {"1", "2", "3"}) {
+        SCOPED_TRACE(speed);
+        begin({.account = Account::Veteran}, speed);
+        fight("NORMAL", bossStage);
+        ASSERT_TRUE(comesToShow("turn 1"));
+        for (int slot = 0; slot < 4; ++slot)
+            game->tap(Point{92.0 + 120 * slot, 303});
+        game->tap(Point{113, 250});
+        game->tap(Point{422, 110});
+        game->wait(300);
+        EXPECT_TRUE(game->showsImage("search_ring"));
+        // The first member has gone to the back row.
+        ASSERT_TRUE(sends("reqcode@601&stageNo@105&areaCount@1&result@win"));
+        EXPECT_THAT(sent.back(), testing::HasSubstr("&position@2/1/2/2/1/1"));
+        tapThrough();
+        EXPECT_EQ(game->scene(), "mode_quest");
+    }
+}
+
 TEST_F(BattleScene, TheTutorialHoldsItsBattlesWhichANewPlayerWins) {
     for (const auto [state, stageNo, lines, next] : {std::array{70, 101, 20, 90}, std::array{120, 102, 3, 130}}) {
         begin({.tutorialState = state});
