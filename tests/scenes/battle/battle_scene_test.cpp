@@ -36,7 +36,7 @@ protected:
         if (type == "NORMAL")
             game->server().withPlayer(game->uid(),
                                       [&](server::Player& player) { markCleared(player, stageNo.integer() - 1); });
-        gm().setView("mode_battle", Record::map({{"battleType", type}, {"stageNo", stageNo}, {"gid", 1}}));
+        gm().setView("mode_battle", Record::map({{"battleType", type}, {"stageNo", stageNo}, {"gid", gid}}));
         ASSERT_TRUE(game->until([&] { return game->scene() == "mode_battle"; }));
     }
 
@@ -79,6 +79,7 @@ protected:
 
     std::optional<Game> game;
     std::vector<std::string> sent;
+    int gid = 0;
 };
 
 TEST_F(BattleScene, ThreeWavesRunTheSameAtEverySpeedAndEndInTheirRewards) {
@@ -150,6 +151,8 @@ TEST_F(BattleScene, ANewPlayerWinsTheFirstChapterStageByStage) {
 
 TEST_F(BattleScene, EveryOtherKindOfStageIsFoughtAndLeadsBack) {
     begin();
+    gid = game->server().ask(game->uid(), "reqcode@1701&name@第一小隊")["gid"].integer();
+    game->server().ask(game->uid(), "reqcode@1709&difficult@6001");
     const struct {
         const char* type;
         Record stageNo;
