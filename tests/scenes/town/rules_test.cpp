@@ -37,12 +37,9 @@ TEST(DispatchRules, BonusAddsTheMetConditionsUpToAHundred) {
     const Record medium = Record::map({{"class_type", 2}});
     const Record direct = Record::map({{"atk_type", 1}});
     const Record ace = Record::map({{"rank", 3}});
-    const std::pair<std::vector<Record>, double> cases[] = {{{}, 0},
-                                                            {{medium, {}, {}}, 0},
-                                                            {{medium, medium}, 60},
-                                                            {{ace}, 33.5},
-                                                            {{ace, medium, direct}, 93.5},
-                                                            {{medium, medium, direct}, 100}};
+    const std::pair<std::vector<Record>, double> cases[] = {
+        {{}, 0},       {{medium, {}, {}}, 0},         {{medium, medium}, 60},
+        {{ace}, 33.5}, {{ace, medium, direct}, 93.5}, {{medium, medium, direct}, 100}};
     for (const auto& [members, rate] : cases)
         EXPECT_EQ(conditionCheck(mission, table, members, charaDispatchTraits).rate, rate);
     EXPECT_EQ(conditionCheck(mission, table, {ace, Record::map({{"force_type", 1}})}, partnerDispatchTraits).rate, 50);
