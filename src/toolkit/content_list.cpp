@@ -112,6 +112,8 @@ Group itemInfoAll(const Record& rows, const Record& records, Point position) {
 
 Group itemInfoAllBox(const Record& rows, const Record& texts, const Record& records, Point position) {
     const Group popup = openOverBlur(stage(), position, white);
+    // The capture is not darkened, and the rows lie over the icons of a list.
+    newRoundedRect(popup, 300, 272, 6).at(0, -4).filled(black.withAlpha(0.8));
     ContentList list(popup, getTextData(boxTitleText), boxStyle);
     for (int i = 1; rows[i].present(); ++i) {
         const Record no = rows[i][1];

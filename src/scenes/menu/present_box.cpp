@@ -101,15 +101,17 @@ private:
     }
 
     void receiveAll() {
-        receiveAllPresents(window_, unlessRefused([this](const Reply& reply) {
-                               if (const auto newcomers = reply["getPartners"].values(); !newcomers.empty())
-                                   newGachaEffectSP(gm().visit(), newcomers.front()["no"].integer(), {});
-                               makeGlobalMenuUpdate();
-                               reload();
-                               after(gm().visit(), 100, [count = reply["presentCount"].text()] {
-                                   makeNoticeWindow(count + "個受け取りました");
-                               });
-                           }));
+        receiveAllPresents(window_, unlessRefused([this](const Reply& reply) { showReceived(reply); }));
+    }
+
+    void showReceived(const Reply& reply) {
+        if (const auto newcomers = reply["getPartners"].values(); !newcomers.empty())
+            newGachaEffectSP(gm().visit(), newcomers.front()["no"].integer(), {});
+        makeGlobalMenuUpdate();
+        reload();
+        // Without a count nothing is known to have arrived, and the reloaded box tells what is left.
+        if (const std::string count = reply["presentCount"].text(); !count.empty())
+            after(gm().visit(), 100, [count] { makeNoticeWindow(count + "個受け取りました"); });
     }
 
     /// Keeps the blurred capture, since a fresh one would be of the reveal.

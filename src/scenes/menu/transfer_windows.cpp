@@ -41,8 +41,9 @@ public:
 
     void open() {
         newText(window_,
-                "※引継ぎパスワードを設定する事で違う端末へデータを引き継げます。\n　引継ぎの際は引継ぎコードと引継ぎパ"
-                "スワードが\n　必要になります。必ずメモをとり保管をして下さい。\n",
+                "※引継ぎパスワードを設定する事で違う端末へデータを引き継げます。\n"
+                "　引継ぎの際は引継ぎコードと引継ぎパスワードが\n"
+                "　必要になります。必ずメモをとり保管をして下さい。\n",
                 {.size = 10, .color = quietColor})
             .anchored(anchor::top)
             .at(0, 88);
@@ -156,8 +157,8 @@ public:
         code_ = addField("引き継ぎコードを入力してください", -88, false).named("transferCode");
         password_ = addField("引き継ぎパスワードを入力して下さい", -32, true).named("transferPassword");
         newText(window_,
-                "※データ引き継ぎが完了すると\n引継ぎコードとパスワードはリセットされます\n\n※データ引き継ぎを行った場合"
-                "、\n24時間は同じ端末での引き継ぎはできません",
+                "※データ引き継ぎが完了すると\n引継ぎコードとパスワードはリセットされます\n\n"
+                "※データ引き継ぎを行った場合、\n24時間は同じ端末での引き継ぎはできません",
                 {.size = 10, .color = quietColor})
             .at(0, 38);
         execute_ = makeGeneralButton(window_, "image/ui/btn_buy1.png", "データ引き継ぎ実行", {.xScale = 0.85});

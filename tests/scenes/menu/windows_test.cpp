@@ -23,6 +23,20 @@ using testing::IsEmpty;
 
 const server::Fault bareFailure{.body = R"({"code": 5, "presentCount": 3, "newCoin": 1, "getCoin": 1})", .times = 1};
 
+TEST(MenuWindows, OpenFromTheHeadBar) {
+    Game game;
+    makeGlobalMenu("home");
+    game.settle();
+    const std::pair<const char*, const char*> windows[] = {
+        {"Mission", "ログインしよう"}, {"Present", "一括受取"}, {"Menu", "クリスタル詳細"}};
+    for (const auto& [button, text] : windows) {
+        game.pressImage(fmt::format("image/ui/HeadUI_{}.png", button));
+        EXPECT_TRUE(game.shows(text)) << button;
+        game.pressName("back");
+        EXPECT_FALSE(game.shows(text)) << button;
+    }
+}
+
 TEST(PresentBox, GivesOneGiftThenAllAndLeavesTheScenesMenuAsItWas) {
     Game game;
     game.server().withPlayer(game.uid(), [](server::Player& player) { server::sendPresent(player, {{105}, "増援"}); });
@@ -59,9 +73,12 @@ TEST(PresentBox, AFailureIsNeitherAnEmptyBoxNorAReceipt) {
 
     presentWindow({});
     game.settle();
-    game.server().setFault(2002, bareFailure);
-    game.press("一括受取");
-    EXPECT_FALSE(game.shows("個受け取りました"));
+    for (const server::Fault& fault : {bareFailure, server::Fault{.body = "{}", .times = 1}}) {
+        game.server().setFault(2002, fault);
+        game.press("一括受取");
+        EXPECT_FALSE(game.shows("個受け取りました"));
+        EXPECT_TRUE(game.shows("3/100"));
+    }
 }
 
 TEST(News, ShowsTheHighestNoticeFirstAndAPageClosesItself) {

@@ -1,11 +1,15 @@
 #include "scenes/common/rewards/result_frame.hpp"
 
+#include "core/sound_player.hpp"
 #include "platform/clock.hpp"
 #include "platform/tween.hpp"
 #include "toolkit/button.hpp"
 #include "toolkit/modal.hpp"
 #include "toolkit/motion.hpp"
+#include "toolkit/particle.hpp"
 #include "toolkit/scroll_view.hpp"
+
+#include <utility>
 
 namespace torva {
 namespace {
@@ -16,6 +20,13 @@ constexpr double entryStagger = 100;
 constexpr double flashTime = 300;
 constexpr double tagY = -22;
 constexpr double footY = 110;
+
+struct FanfareLoop {
+    int channel = 0;
+
+    /// Acts once only, for the channel may soon carry another sound.
+    void stop() { sound().stop(std::exchange(channel, 0)); }
+};
 
 void addEntry(Group parent, const ResultEntry& entry, Point position, int index) {
     const Group cell = newGroup(parent).at(position);
@@ -66,6 +77,14 @@ ResultFrame openResultFrame() {
     return window;
 }
 
+void ResultFrame::addFanfare() const {
+    newParticle(*this, "image/effect/test/test_particle.json", "image/effect/test/test_particle.png").withScale(0.5);
+    newParticle(*this, "image/effect/test/test_particle2.json", "image/ui/Craft_Grade_10.png").withScale(0.5);
+    sound().play("sound/document/se/result_jingle.mp3");
+    const int channel = sound().play("sound/document/se/result_loop.mp3", {.loop = -1});
+    onRemove([&loop = attach<FanfareLoop>(FanfareLoop{channel})] { loop.stop(); });
+}
+
 void ResultFrame::addTitle(std::string_view title, double size, double y) const {
     const Group group = newGroup(*this).at(0, -110);
     setImage(group, "image/ui/victory_base.png").blended(Blend::Add);
@@ -90,6 +109,7 @@ void ResultFrame::addConfirmButton(Action onConfirm) const {
     }
     const Button button = makeRectButton(*this, "確認", {.width = 70, .height = 30, .fill = plateColor}).at(0, footY);
     button.onPress([window = *this, onConfirm = std::move(onConfirm)] {
+        if (auto* loop = window.attached<FanfareLoop>()) loop->stop();
         if (closeModal(window, 100) && onConfirm) onConfirm();
     });
     tween::from(button, {.time = 600, .alpha = 0, .easing = Easing::OutCubic});

@@ -31,6 +31,8 @@ class ResultFrame : public Chainable<ResultFrame, Group> {
 public:
     using Chainable::Chainable;
 
+    /// Particles, the jingle and the looping sound, which lasts until "確認" or the window's removal.
+    void addFanfare() const;
     void addTitle(std::string_view title, double size = 30, double y = -15) const;
     void addEntries(const std::vector<ResultEntry>& entries, const ResultEntryLayout& layout = {}) const;
     /// `onConfirm` runs once, at the press, while the window still fades.

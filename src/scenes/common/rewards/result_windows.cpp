@@ -1,12 +1,10 @@
 #include "scenes/common/rewards/result_windows.hpp"
 
 #include "core/game_state.hpp"
-#include "core/sound_player.hpp"
 #include "core/units.hpp"
 #include "scenes/common/rewards/result_frame.hpp"
 #include "toolkit/icon_info.hpp"
 #include "toolkit/label.hpp"
-#include "toolkit/particle.hpp"
 #include "toolkit/press.hpp"
 
 #include <fmt/format.h>
@@ -57,15 +55,6 @@ void addAbilityPanel(Group window, const Record& equip, const Record& before) {
         newText(window, "▶", {.size = 6, .color = white}).at(68, y);
 }
 
-/// Gives what stops the loop; the window's removal does so too.
-Action startFanfare(Group window) {
-    sound().play("sound/document/se/result_jingle.mp3");
-    const auto channel = std::make_shared<int>(sound().play("sound/document/se/result_loop.mp3", {.loop = -1}));
-    const Action stop = [channel] { sound().stop(std::exchange(*channel, 0)); };
-    window.onRemove(stop);
-    return stop;
-}
-
 } // namespace
 
 void makeGetRewardWindow(Owner owner, const Record& rewards, Action onClose) {
@@ -86,16 +75,12 @@ void makeEquipWindow(Owner owner, const Record& records, const EquipWindowOption
         entries.push_back(grantedEntry(record));
 
     const ResultFrame window = openResultFrame();
-    newParticle(window, "image/effect/test/test_particle.json", "image/effect/test/test_particle.png").withScale(0.5);
-    newParticle(window, "image/effect/test/test_particle2.json", "image/ui/Craft_Grade_10.png").withScale(0.5);
+    window.addFanfare();
     window.addTitle(options.text);
     // However many there are, the entries keep to the left of the ability panel.
     window.addEntries(entries, {.rowShift = -10 - 40 * static_cast<double>(entries.size()), .columns = 3});
     addAbilityPanel(window, granted.empty() ? Record() : granted.front(), options.before);
-    window.addConfirmButton([stopLoop = startFanfare(window), closed = Action(owner.bind(std::move(onClose)))] {
-        stopLoop();
-        closed();
-    });
+    window.addConfirmButton(owner.bind(std::move(onClose)));
 }
 
 void craftAnime(const Action& onEnd) {

@@ -5,7 +5,6 @@
 #include "core/units.hpp"
 #include "scenes/common/rewards/result_frame.hpp"
 #include "toolkit/digits.hpp"
-#include "toolkit/particle.hpp"
 #include "toolkit/text.hpp"
 #include "toolkit/typewriter.hpp"
 
@@ -84,28 +83,15 @@ void addDamage(Group window, const Record& damage) {
         typeDamage(window, "今回の与ダメージ：", now, total.present() ? 80 : 100);
 }
 
-/// Gives what stops the loop. That acts once only, for the channel may soon carry another sound.
-Action startMusic() {
-    sound().play("sound/document/se/result_jingle.mp3");
-    const auto channel = std::make_shared<int>(sound().play("sound/document/se/result_loop.mp3", {.loop = -1}));
-    return [channel] { sound().stop(std::exchange(*channel, 0)); };
-}
-
 } // namespace
 
 void makeRewardWindow(Owner owner, const Record& rewards, Action onClose, const RewardWindowOptions& options) {
     const ResultFrame window = openResultFrame();
-    newParticle(window, "image/effect/test/test_particle.json", "image/effect/test/test_particle.png").withScale(0.5);
-    newParticle(window, "image/effect/test/test_particle2.json", "image/ui/Craft_Grade_10.png").withScale(0.5);
+    window.addFanfare();
     window.addTitle(options.title, 20, 0);
     window.addEntries(entriesOf(rewards, options));
 
-    const Action stopMusic = startMusic();
-    window.onRemove(stopMusic);
-    window.addConfirmButton([stopMusic, close = owner.bind(std::move(onClose))]() mutable {
-        stopMusic();
-        close();
-    });
+    window.addConfirmButton(owner.bind(std::move(onClose)));
     addDamage(window, options.damage_data);
 }
 
