@@ -1,3 +1,4 @@
+#include "core/loading_indicator.hpp"
 #include "core/settings.hpp"
 #include "platform/device.hpp"
 #include "platform/tween.hpp"
@@ -107,13 +108,19 @@ TEST_F(Widgets, RefusedBoxContentsShowTheErrorAndNoList) {
     EXPECT_THAT(game.texts(), ElementsAre("期間外です"));
 }
 
-TEST_F(Widgets, TheLoadingViewCallsBackOnce) {
+TEST_F(Widgets, TheLoadingViewCallsBackOnceAndReleasesTheIndicator) {
     const LoadingView view = newLoadingView(game.root(), "", [this] { ++calls; });
     view.updateGauge(5, 5);
     view.updateGauge(6, 5);
     view.closeFunc();
     game.wait(3000);
     EXPECT_EQ(calls, 1);
+    EXPECT_FALSE(loading::running());
+
+    newLoadingView(game.root(), "バトルセットアップ中");
+    ASSERT_TRUE(loading::running());
+    game.open("blank");
+    EXPECT_FALSE(loading::running());
 }
 
 TEST_F(Widgets, ACostIsConfirmedOnlyWhenItCanBePaid) {
