@@ -1,4 +1,5 @@
 #include "core/arithmetic.hpp"
+#include "core/game_state.hpp"
 #include "core/saved_files.hpp"
 #include "core/settings.hpp"
 #include "core/sorting.hpp"
@@ -30,6 +31,37 @@ TEST(TextTable, EveryRowCanBeDrawnInBothLanguages) {
             EXPECT_TRUE(!text.empty() && canDraw(text, font)) << language << ' ' << id;
         }
     }
+}
+
+TEST(UserRecord, AGrantedRecordIsFiledByItsNumberAndMarks) {
+    Game game;
+    struct Case {
+        const char* record;
+        const char* collection;
+        int key;
+    };
+    const Case cases[] = {
+        {R"({"no":1000,"is_equip":1})", "avatars", 1000},
+        {R"({"no":500})", "charas", 500},
+        {R"({"no":1001})", "items", 1001},
+        {R"({"no":30999})", "gem", 30999},
+        {R"({"no":31000})", "items", 31000},
+        {R"({"no":69999})", "dinner", 69999},
+        {R"({"no":70000})", "items", 70000},
+        {R"({"no":2000,"eid":7,"fid":8})", "equips", 7},
+        {R"({"no":2000,"fid":8})", "fairys", 8},
+        {R"({"no":"10001","num":5})", "items", 10001},
+    };
+    for (const auto& [json, collection, key] : cases) {
+        const Record record = Record::parse(json);
+        fileGranted(Record::list({record}));
+        EXPECT_TRUE(USER_DATA()[collection][key] == record) << json;
+    }
+    EXPECT_EQ(USER_DATA()["totalDia"].number(), 5 + itemCount(ITEM_NO_DIA));
+
+    const Record before = USER_DATA().clone();
+    SetUserData(Record::parse(R"({"no":500,"fid":5})"));
+    EXPECT_TRUE(USER_DATA() == before) << "a booster numbered as a character goes nowhere";
 }
 
 TEST(SavedFiles, AFileIsReplacedAndNeverWrittenInPlace) {
