@@ -22,11 +22,12 @@ TEST(TextTable, EveryRowCanBeDrawnInBothLanguages) {
     Game game;
     const Record table = Record::parse(files::read("text/table.json", Folder::Resources).value_or(""));
     ASSERT_FALSE(table.empty());
-    for (const char* language : {"jp", "tw"}) {
+    const std::pair<const char*, const char*> languages[] = {{"jp", "mplus-2p-heavy"}, {"tw", "cwtexhei-zhonly"}};
+    for (const auto& [language, font] : languages) {
         setting().language = language;
         for (const auto& [id, row] : table.entries()) {
             const std::string text = getTextData(std::stoi(id), {1, 2});
-            EXPECT_TRUE(!text.empty() && canDraw(text, setting().appFontName)) << language << ' ' << id;
+            EXPECT_TRUE(!text.empty() && canDraw(text, font)) << language << ' ' << id;
         }
     }
 }
@@ -46,6 +47,16 @@ TEST(Sorting, NumericTextsCountAsNumbersAndMissingValuesAsZero) {
     const Record list = Record::parse(
         R"([{"no":1,"status":{"hp":"10"}}, {"no":2}, {"no":4,"status":{"hp":9}}, {"no":3,"status":{"hp":9}}])");
     EXPECT_THAT(numbersOf(tableSort(list, "hp", SortOrder::Descending, {.child = "status"})), ElementsAre(1, 3, 4, 2));
+}
+
+TEST(Sorting, ABoosterWithoutItsMasterIsRankedByTheTable) {
+    Game game;
+    DB_MASTER_DATA().set("fairy_master",
+                         Record::parse(R"({"1":{"no":1,"rank":2}, "2":{"no":2,"rank":5}, "3":{"no":3,"rank":1}})"));
+    const Record boosters = Record::parse(R"([{"no":1,"fid":11}, {"no":2,"fid":12}, {"no":3,"master":{"rank":9}}])");
+    EXPECT_THAT(
+        numbersOf(tableSort(boosters, "rank", SortOrder::Descending, {.child = "master", .sortType = ListKind::Fairy})),
+        ElementsAre(3, 2, 1));
 }
 
 TEST(Sorting, OnlyAGroupWithAnEntryOffFilters) {

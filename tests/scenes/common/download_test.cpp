@@ -99,6 +99,15 @@ TEST_F(Download, AnErrorPageIsTriedTenTimesAndNeverKept) {
     EXPECT_EQ(completions, 0);
 }
 
+TEST_F(Download, ACutOffTransferIsTriedTenTimesAndLeavesNoFile) {
+    offer("cut/a.png", {.dropsConnection = true});
+    begin();
+    game.settle();
+    EXPECT_THAT(takeFetched(), SizeIs(10));
+    EXPECT_THAT(files::list("cut", Folder::Documents), IsEmpty());
+    EXPECT_TRUE(game.shows("ＯＫ"));
+}
+
 TEST_F(Download, ANameThatLeavesTheFolderFailsTheRun) {
     offer("../caches/planted", {.body = "text"});
     begin();
