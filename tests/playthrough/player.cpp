@@ -151,6 +151,15 @@ bool Player::reachHome(int moves) {
     return false;
 }
 
+std::string Player::visitFromHome(std::string_view name) {
+    const std::string before = snapshot();
+    game_.pressName(name);
+    game_.wait(1000);
+    const std::string after = snapshot();
+    note(fmt::format("mode_home: {}", name), after == before ? std::string() : "opened");
+    return after == before ? std::string() : game_.scene() + " " + join(game_.texts(), " | ");
+}
+
 std::string Player::lastMoves(std::size_t count) const {
     std::string lines;
     for (std::size_t i = log_.size() > count ? log_.size() - count : 0; i < log_.size(); ++i)

@@ -20,6 +20,10 @@ public:
     /// The home with no window over it: its side menu takes the player to the quests.
     [[nodiscard]] bool atUsableHome();
 
+    /// Presses the home's control of that name and comes back; gives what the press showed, empty when it showed
+    /// nothing new.
+    std::string visitFromHome(std::string_view name);
+
     /// What was done, one line a move.
     [[nodiscard]] const std::vector<std::string>& log() const { return log_; }
     [[nodiscard]] std::string lastMoves(std::size_t count = 15) const;
