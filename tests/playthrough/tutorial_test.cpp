@@ -1,5 +1,8 @@
 #include "base/strings.hpp"
+#include "scenes/common/guide/tutorial.hpp"
 #include "tests/playthrough/player.hpp"
+
+#include <set>
 
 namespace torva::playthrough {
 namespace {
@@ -38,6 +41,21 @@ TEST(Tutorial, IsPlayedThroughFromAnEmptyFolder) {
         ASSERT_TRUE(player.reachHome()) << entry << "\n" << player.lastMoves();
     }
     EXPECT_THAT(game.server().unknownRequests(), IsEmpty());
+}
+
+TEST(Tutorial, IsFinishedAfterARestartAtEachOfItsStates) {
+    Game game{{.account = Account::None}};
+    Player player{game};
+    std::set<int> restartedAt;
+    const auto restartAtEachNewState = [&] {
+        const int state = tutorialState();
+        if (state < 0 || !restartedAt.insert(state).second) return;
+        game.restart();
+    };
+    ASSERT_TRUE(player.finishTutorial(1500, restartAtEachNewState)) << player.lastMoves();
+    EXPECT_THAT(restartedAt, testing::IsSupersetOf({0, 10, 20, 30, 40, 50, 60, 70, 90, 100, 110, 120, 130, 140}));
+    EXPECT_TRUE(player.reachHome()) << player.lastMoves();
+    EXPECT_THAT(game.missing(), IsEmpty());
 }
 
 } // namespace
