@@ -2,6 +2,8 @@
 
 #include "tests/support/game.hpp"
 
+#include <set>
+
 namespace torva::playthrough {
 
 /// A new player who does what the game asks: follows the tutorial's pointer, reads the guide's lines, skips the
