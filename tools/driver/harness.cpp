@@ -85,7 +85,7 @@ void Harness::launch(bool loggedIn) {
     RuntimeOptions runtime = deployment_.runtimeOptions(options_.data, options_.seed + launches_++);
     runtime.virtualTime = now_.load();
     application_ = std::make_unique<Application>(std::move(runtime), deployment_.settings);
-    heldBy_.clear();
+    holding_ = false;
     observeRequests([this](const std::string& request) { heard(request); });
     application_->start();
     gm().add<BlankScene>(blankScene);
@@ -97,13 +97,14 @@ void Harness::heard(const std::string& request) {
     ++requestCount_;
     if (!lateCode_ || !hasCode(request, *lateCode_)) return;
     lateCode_.reset();
-    heldBy_ = scene();
+    holding_ = true;
+    heldBy_ = gm().visit();
     http::holdReplies(true);
 }
 
 void Harness::releaseWhenSceneHasGone() {
-    if (heldBy_.empty() || scene() == heldBy_ || gm().switching()) return;
-    heldBy_.clear();
+    if (!holding_ || heldBy_.alive() || gm().switching()) return;
+    holding_ = false;
     http::holdReplies(false);
 }
 

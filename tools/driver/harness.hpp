@@ -124,7 +124,7 @@ public:
     /// Holds back the reply to the next request of that code until the scene that sent it has gone.
     void answerLate(int code);
     /// Whether such a reply is held back now.
-    [[nodiscard]] bool holdsReply() const { return !heldBy_.empty(); }
+    [[nodiscard]] bool holdsReply() const { return holding_; }
     /// Changes a field of the app-master record, from the next scene load on.
     void setAppMaster(std::string_view field, const Record& value);
     /// The account number; -1 without an account.
@@ -148,7 +148,8 @@ private:
     int requestCount_ = 0;
     int launches_ = 0;
     std::optional<int> lateCode_;
-    std::string heldBy_;
+    bool holding_ = false;
+    Owner heldBy_;
     std::unique_ptr<server::LocalServer> server_;
     std::unique_ptr<Application> application_;
 };
