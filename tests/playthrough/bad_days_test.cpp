@@ -116,15 +116,27 @@ std::vector<BadDay> thisShard(std::vector<BadDay> days) {
     return mine;
 }
 
-TEST(BadDays, LeaveAWayOutAndNothingFalse) {
+class BadDayTest : public testing::TestWithParam<BadDay> {};
+
+TEST_P(BadDayTest, LeavesAWayOutAndNothingFalse) {
+    live(GetParam());
+}
+
+INSTANTIATE_TEST_SUITE_P(Sample, BadDayTest, testing::ValuesIn(sample), [](const auto& day) {
+    return fmt::format("request{}_{}", day.param.code,
+                       day.param.trouble == Trouble::ServerError ? "status500" : nameOf(day.param.trouble));
+});
+
+/// The days that BAD_DAYS names: "all", or "300:refusal,601:late".
+TEST(BadDays, ChosenOnes) {
     const char* chosen = std::getenv("BAD_DAYS");
-    std::vector<BadDay> days(std::begin(sample), std::end(sample));
-    if (chosen && std::string_view(chosen) == "all") {
-        days.clear();
+    if (!chosen) GTEST_SKIP() << "BAD_DAYS chooses the days";
+    std::vector<BadDay> days;
+    if (std::string_view(chosen) == "all") {
         for (const int code : playedCodes())
             for (const auto& [trouble, name] : troubleNames)
                 days.push_back({code, trouble});
-    } else if (chosen) {
+    } else {
         days = daysIn(chosen);
     }
     for (const BadDay& day : thisShard(days))
