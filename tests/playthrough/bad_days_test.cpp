@@ -62,6 +62,7 @@ void live(const BadDay& day) {
             // way out is the way home.
             if (tutorialState() == static_cast<int>(TutorialStep::Finished)) {
                 EXPECT_TRUE(player.reachHome(40)) << "no way out\n" << player.lastMoves();
+                EXPECT_THAT(disagreements(game), IsEmpty()) << "on the way out";
             }
         }
     };

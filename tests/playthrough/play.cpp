@@ -41,6 +41,9 @@ void playThrough(Game& game, Player& player, const std::function<void()>& afterM
         ASSERT_TRUE(player.reachHome()) << entry << "\n" << player.lastMoves();
     }
 
+    // Before the other-menu's way to the title, which loads the account afresh.
+    EXPECT_THAT(disagreements(game), IsEmpty()) << "after the bars";
+
     const std::vector<std::string> entries = menuEntries(game);
     ASSERT_GT(entries.size(), 3u);
     ASSERT_TRUE(player.reachHome()) << player.lastMoves();
@@ -57,10 +60,12 @@ std::vector<std::string> disagreements(Game& game) {
     std::vector<std::string> found;
     const Record server = game.server().ask(game.uid(), "reqcode@103");
     const Record client = USER_DATA();
-    for (const char* field : {"name", "level", "exp", "tutorialState"})
-        if (server[field].text() != client[field].text())
+    // The client keeps the experience within the level, which the server sends apart.
+    for (const auto& [mine, theirs] :
+         {std::pair{"name", "name"}, {"level", "level"}, {"nowExp", "now_exp"}, {"tutorialState", "tutorialState"}})
+        if (server[theirs].text() != client[mine].text())
             found.push_back(
-                fmt::format("{}: {} here, {} on the server", field, client[field].text(), server[field].text()));
+                fmt::format("{}: {} here, {} on the server", mine, client[mine].text(), server[theirs].text()));
     for (const Record& item : server["bag"]["items"].values()) {
         const Record mine = client["items"][item["no"].text()]["num"];
         if (mine.integer() != item["num"].integer())

@@ -19,7 +19,7 @@ constexpr std::string_view quitQuestion = "アプリを終了しますか？";
 constexpr std::array goOnWords{"スキップ", "終了", "はい",   "OK",       "リトライ",
                                "決定",     "確認", "閉じる", "受け取る", "戻る"};
 /// What closes a window or leaves a screen, most final first.
-constexpr std::array closeWords{"閉じる", "戻る", "キャンセル", "いいえ", "終了", "OK", "確認"};
+constexpr std::array closeWords{"閉じる", "戻る", "キャンセル", "いいえ", "終了", "OK", "確認", "リトライ"};
 
 } // namespace
 
