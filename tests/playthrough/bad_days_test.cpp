@@ -66,7 +66,7 @@ void live(const BadDay& day) {
             }
         }
     };
-    playThrough(game, player, afterMove);
+    playThrough(game, player, {.afterMove = afterMove, .everyEntryShows = false});
     EXPECT_THAT(sent, Contains(day.code)) << "the play-through never sent it";
     EXPECT_THAT(disagreements(game), IsEmpty());
 }
@@ -93,10 +93,10 @@ std::set<int> playedCodes() {
     Game game{{.account = Account::None}};
     Player player{game};
     std::set<int> sent;
-    playThrough(game, player, [&] {
-        const std::set<int> codes = requestCodes(game);
-        sent.insert(codes.begin(), codes.end());
-    });
+    playThrough(game, player, {.afterMove = [&] {
+                    const std::set<int> codes = requestCodes(game);
+                    sent.insert(codes.begin(), codes.end());
+                }});
     return sent;
 }
 

@@ -19,23 +19,29 @@ std::vector<std::string> menuEntries(Game& game) {
     return entries.size() > 1 ? std::vector(entries.begin() + 1, entries.end()) : std::vector<std::string>();
 }
 
-void useMenuEntry(Game& game, const std::string& entry) {
+void useMenuEntry(Game& game, const std::string& entry, bool shows) {
     game.pressName("menuButton");
     const auto menu = std::pair(game.texts(), game.images());
     game.press(entry);
     game.wait(1000);
-    EXPECT_NE(std::pair(game.texts(), game.images()), menu) << entry << " shows nothing";
+    if (shows) {
+        EXPECT_NE(std::pair(game.texts(), game.images()), menu) << entry << " shows nothing";
+    }
 }
 
 } // namespace
 
-void playThrough(Game& game, Player& player, const std::function<void()>& afterMove) {
+void playThrough(Game& game, Player& player, const PlayOptions& options) {
+    const std::function<void()>& afterMove = options.afterMove;
     ASSERT_TRUE(player.finishTutorial(1500, afterMove)) << player.lastMoves();
     EXPECT_THAT(game.missing(), IsEmpty());
     ASSERT_TRUE(player.reachHome()) << player.lastMoves();
 
     for (const char* entry : barEntries) {
-        EXPECT_FALSE(player.visitFromHome(entry).empty()) << entry << " shows nothing";
+        const bool showed = !player.visitFromHome(entry).empty();
+        if (options.everyEntryShows) {
+            EXPECT_TRUE(showed) << entry << " shows nothing";
+        }
         if (afterMove) afterMove();
         EXPECT_THAT(game.missing(), IsEmpty()) << entry;
         ASSERT_TRUE(player.reachHome()) << entry << "\n" << player.lastMoves();
@@ -48,7 +54,7 @@ void playThrough(Game& game, Player& player, const std::function<void()>& afterM
     ASSERT_GT(entries.size(), 3u);
     ASSERT_TRUE(player.reachHome()) << player.lastMoves();
     for (const std::string& entry : entries) {
-        useMenuEntry(game, entry);
+        useMenuEntry(game, entry, options.everyEntryShows);
         if (afterMove) afterMove();
         EXPECT_THAT(game.missing(), IsEmpty()) << entry;
         ASSERT_TRUE(player.reachHome()) << entry << "\n" << player.lastMoves();
