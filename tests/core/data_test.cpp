@@ -1,4 +1,5 @@
 #include "core/arithmetic.hpp"
+#include "core/game_state.hpp"
 #include "core/saved_files.hpp"
 #include "core/settings.hpp"
 #include "core/sorting.hpp"
@@ -22,13 +23,45 @@ TEST(TextTable, EveryRowCanBeDrawnInBothLanguages) {
     Game game;
     const Record table = Record::parse(files::read("text/table.json", Folder::Resources).value_or(""));
     ASSERT_FALSE(table.empty());
-    for (const char* language : {"jp", "tw"}) {
+    const std::pair<const char*, const char*> languages[] = {{"jp", "mplus-2p-heavy"}, {"tw", "cwtexhei-zhonly"}};
+    for (const auto& [language, font] : languages) {
         setting().language = language;
         for (const auto& [id, row] : table.entries()) {
             const std::string text = getTextData(std::stoi(id), {1, 2});
-            EXPECT_TRUE(!text.empty() && canDraw(text, setting().appFontName)) << language << ' ' << id;
+            EXPECT_TRUE(!text.empty() && canDraw(text, font)) << language << ' ' << id;
         }
     }
+}
+
+TEST(UserRecord, AGrantedRecordIsFiledByItsNumberAndMarks) {
+    Game game;
+    struct Case {
+        const char* record;
+        const char* collection;
+        int key;
+    };
+    const Case cases[] = {
+        {R"({"no":1000,"is_equip":1})", "avatars", 1000},
+        {R"({"no":500})", "charas", 500},
+        {R"({"no":1001})", "items", 1001},
+        {R"({"no":30999})", "gem", 30999},
+        {R"({"no":31000})", "items", 31000},
+        {R"({"no":69999})", "dinner", 69999},
+        {R"({"no":70000})", "items", 70000},
+        {R"({"no":2000,"eid":7,"fid":8})", "equips", 7},
+        {R"({"no":2000,"fid":8})", "fairys", 8},
+        {R"({"no":"10001","num":5})", "items", 10001},
+    };
+    for (const auto& [json, collection, key] : cases) {
+        const Record record = Record::parse(json);
+        fileGranted(Record::list({record}));
+        EXPECT_TRUE(USER_DATA()[collection][key] == record) << json;
+    }
+    EXPECT_EQ(USER_DATA()["totalDia"].number(), 5 + itemCount(ITEM_NO_DIA));
+
+    const Record before = USER_DATA().clone();
+    SetUserData(Record::parse(R"({"no":500,"fid":5})"));
+    EXPECT_TRUE(USER_DATA() == before) << "a booster numbered as a character goes nowhere";
 }
 
 TEST(SavedFiles, AFileIsReplacedAndNeverWrittenInPlace) {
@@ -46,6 +79,16 @@ TEST(Sorting, NumericTextsCountAsNumbersAndMissingValuesAsZero) {
     const Record list = Record::parse(
         R"([{"no":1,"status":{"hp":"10"}}, {"no":2}, {"no":4,"status":{"hp":9}}, {"no":3,"status":{"hp":9}}])");
     EXPECT_THAT(numbersOf(tableSort(list, "hp", SortOrder::Descending, {.child = "status"})), ElementsAre(1, 3, 4, 2));
+}
+
+TEST(Sorting, ABoosterWithoutItsMasterIsRankedByTheTable) {
+    Game game;
+    DB_MASTER_DATA().set("fairy_master",
+                         Record::parse(R"({"1":{"no":1,"rank":2}, "2":{"no":2,"rank":5}, "3":{"no":3,"rank":1}})"));
+    const Record boosters = Record::parse(R"([{"no":1,"fid":11}, {"no":2,"fid":12}, {"no":3,"master":{"rank":9}}])");
+    EXPECT_THAT(
+        numbersOf(tableSort(boosters, "rank", SortOrder::Descending, {.child = "master", .sortType = ListKind::Fairy})),
+        ElementsAre(3, 2, 1));
 }
 
 TEST(Sorting, OnlyAGroupWithAnEntryOffFilters) {

@@ -2,6 +2,8 @@
 #include "core/loading_indicator.hpp"
 #include "core/request.hpp"
 #include "core/request_layer.hpp"
+#include "core/settings.hpp"
+#include "core/table_requests.hpp"
 #include "localserver/frame/http_endpoint.hpp"
 #include "tests/support/game.hpp"
 
@@ -55,16 +57,38 @@ private:
 const std::string plainForm = "reqcode%40300%26uid%407%26language%40jp=7";
 
 TEST_F(RequestLayer, PostsTheEscapedStringWithTheAccountOnceThereIsOne) {
-    ask(Request{200}.text("name", "ア b\n"));
+    ask(Request{200}.text("name", "名 b\n"));
+    ask(Request{103}.trailingSeparator());
+    UID() = -1;
+    ask(Request{103});
+    setting().language = "tw";
+    ask(Request{103});
     UID().reset();
     ask();
-    EXPECT_THAT(takeForms(),
-                ElementsAre("reqcode%40200%26name%40%E3%82%A2+b%0D%0A%26uid%407%26language%40jp=7", "reqcode%40300"));
-    EXPECT_EQ(replies, 2);
+    EXPECT_THAT(takeForms(), ElementsAre("reqcode%40200%26name%40%E5%90%8D+b%0D%0A%26uid%407%26language%40jp=7",
+                                         "reqcode%40103%26%26uid%407%26language%40jp=7",
+                                         "reqcode%40103%26uid%40%2D1%26language%40jp=-1",
+                                         "reqcode%40103%26uid%40%2D1%26language%40tw=-1", "reqcode%40300"));
+    EXPECT_EQ(replies, 5);
 }
 
 TEST_F(RequestLayer, ATypedTextCannotAddAKey) {
     EXPECT_EQ(Request{200}.text("name", "a&uid@1").value("id", "@&b").string(), "reqcode@200&name@auid1&id@b");
+    EXPECT_FALSE(fitsInRequest("a&b"));
+
+    loadDB(game.root(), "mail&uid@1", "first", {.condition = Record::map({{"title", "x&limit@9"}})}, {});
+    saveDB(game.root(), "mail", Record::map({{"id", "1&a@2"}}), Record::map({{"body", "b@c"}}));
+    game.settle();
+    EXPECT_THAT(game.wholeRequests(), Each(AllOf(Not(HasSubstr("uid@1&")), Not(HasSubstr("&limit@9")),
+                                                 Not(HasSubstr("&a@2")), Not(HasSubstr("b@c")))));
+}
+
+TEST_F(RequestLayer, ARequestThatNobodyAwaitsIsSentOnceAndFailsQuietly) {
+    answerWith({.dropsConnection = true});
+    send(game.root(), Request{104}.number("type", 1));
+    game.settle();
+    EXPECT_THAT(takeForms(), SizeIs(1));
+    EXPECT_FALSE(game.shows("リトライ"));
 }
 
 TEST_F(RequestLayer, TriesTenTimesAndThenOffersARetryOfTheSameString) {

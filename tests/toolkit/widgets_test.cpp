@@ -1,3 +1,4 @@
+#include "core/loading_indicator.hpp"
 #include "core/settings.hpp"
 #include "platform/device.hpp"
 #include "platform/tween.hpp"
@@ -7,6 +8,7 @@
 #include "toolkit/cost_check.hpp"
 #include "toolkit/countdown.hpp"
 #include "toolkit/item_details.hpp"
+#include "toolkit/layout.hpp"
 #include "toolkit/loading_view.hpp"
 #include "toolkit/message.hpp"
 #include "toolkit/outside.hpp"
@@ -107,13 +109,19 @@ TEST_F(Widgets, RefusedBoxContentsShowTheErrorAndNoList) {
     EXPECT_THAT(game.texts(), ElementsAre("期間外です"));
 }
 
-TEST_F(Widgets, TheLoadingViewCallsBackOnce) {
+TEST_F(Widgets, TheLoadingViewCallsBackOnceAndReleasesTheIndicator) {
     const LoadingView view = newLoadingView(game.root(), "", [this] { ++calls; });
     view.updateGauge(5, 5);
     view.updateGauge(6, 5);
     view.closeFunc();
     game.wait(3000);
     EXPECT_EQ(calls, 1);
+    EXPECT_FALSE(loading::running());
+
+    newLoadingView(game.root(), "バトルセットアップ中");
+    ASSERT_TRUE(loading::running());
+    game.open("blank");
+    EXPECT_FALSE(loading::running());
 }
 
 TEST_F(Widgets, ACostIsConfirmedOnlyWhenItCanBePaid) {
@@ -140,6 +148,27 @@ TEST_F(Widgets, CountdownsShowOnlyTheFieldsThatCount) {
     EXPECT_EQ(makeCountDown(59), "00:59");
     EXPECT_EQ(makeCountDown(3725), "01:02:05");
     EXPECT_EQ(makeCountDown(90061), "1日01:01:01");
+}
+
+TEST_F(Widgets, ALayoutFileScalesByHalfUnlessItSaysOtherwise) {
+    ASSERT_TRUE(files::write("gallery_ui", Folder::Documents, R"({"object": [{"name": "main", "child": [
+        {"name": "plain", "path": "image/ui/btn_buy1.png"},
+        {"name": "sized", "path": "image/ui/btn_buy1.png", "xScale": 1, "yScale": 1},
+        {"name": "panel", "windowType": -1, "r": 1, "g": 0, "b": 0},
+        {"name": "push", "path": "image/ui/btn_buy1.png", "xScale": 0.5, "yScale": 0.5},
+        {"name": "twice", "path": "image/ui/btn_buy1.png", "x": 10},
+        {"name": "twice", "path": "image/ui/btn_buy1.png", "x": 20}]}]})"));
+    const Layout layout =
+        loadUIData(newGroup(game.root()), newGroup(game.root()), "gallery", {.textObj = {{"push", {.name = "押す"}}}});
+    ASSERT_TRUE(layout.loaded());
+    EXPECT_EQ(layout.image("plain").xScale(), 0.5);
+    EXPECT_EQ(layout.image("sized").xScale(), 1);
+    EXPECT_EQ(layout["push"].xScale(), 1);
+    EXPECT_TRUE(game.shows("押す"));
+    EXPECT_EQ(layout["panel"].width(), 100);
+    EXPECT_EQ(layout["twice"].x(), 20);
+    EXPECT_FALSE(layout["absent"].alive());
+    EXPECT_THAT(game.missing(), IsEmpty());
 }
 
 TEST(ItemDetails, AMastersExpressionIsNoFormat) {

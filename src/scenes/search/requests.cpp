@@ -18,6 +18,7 @@ enum class RequestCode {
     Encounter = 711,
     Refill = 712,
     OpenAreas = 713,
+    ThirdRefill = 714,
 };
 
 void ask(Owner owner, Request request, const OnReply& onReply) {
@@ -52,6 +53,10 @@ void requestFeverEnd(Owner owner, OnReply onReply) {
 
 void requestRefill(Owner owner, int areaNo, OnReply onReply) {
     ask(owner, Request{RequestCode::Refill}.number("areaNo", areaNo), onReply);
+}
+
+void requestThirdRefill(Owner owner, int areaNo, OnReply onReply) {
+    ask(owner, Request{RequestCode::ThirdRefill}.number("areaNo", areaNo), onReply);
 }
 
 void requestStep(Owner owner, int areaNo, OnReply onReply) {

@@ -15,6 +15,8 @@ void requestClocks(Owner owner, OnReply onReply);
 void requestRecovery(Owner owner, Timestamp serverTime, OnReply onReply);
 void requestFeverEnd(Owner owner, OnReply onReply);
 void requestRefill(Owner owner, int areaNo, OnReply onReply);
+/// The refill of a third answer to the prompt, which offers only two; its reply reads as that of `requestRefill`.
+void requestThirdRefill(Owner owner, int areaNo, OnReply onReply);
 
 void requestStep(Owner owner, int areaNo, OnReply onReply);
 void reportItem(Owner owner, int areaNo, const Find& item, OnReply onReply);

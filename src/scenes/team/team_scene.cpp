@@ -73,7 +73,8 @@ void TeamScene::initView() {
     if (firstView_ == "setting") return openPostedFormation();
     if (firstView_ == "chara") return openCharaView();
     if (firstView_ == "equipSp") return openBoosterView();
-    if (firstView_ == "item") return openItems();
+    // A scene sends the player here when more equipment is held than the cap allows.
+    if (firstView_ == "item") return openItems(ItemViewTab::EquipNormal);
     showMainView();
     guideMainView();
 }
@@ -104,7 +105,7 @@ void TeamScene::showMainView() {
     const std::pair<const char*, Action> entries[] = {{"team", [this] { formation_.show({}); }},
                                                       {"chara", [this] { openCharaView(); }},
                                                       {"equipSpEntry", [this] { openBoosterView(); }},
-                                                      {"product", [this] { openItems(); }}};
+                                                      {"product", [this] { openItems(ItemViewTab::Item); }}};
     double delay = 150;
     for (const auto& [name, open] : entries) {
         const Node card = layout[name];
@@ -137,9 +138,9 @@ void TeamScene::openBoosterView() {
                    {.pushFunc = showBooster, .endFunc = [this] { onListClosed(); }, .offset = -20});
 }
 
-void TeamScene::openItems() {
+void TeamScene::openItems(ItemViewTab first) {
     state_.backState = BackState::Show;
-    openItemView(ItemViewTab::Item, [this] {
+    openItemView(first, [this] {
         if (gm().knows(backScene_))
             leave();
         else

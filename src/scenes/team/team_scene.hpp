@@ -2,6 +2,7 @@
 
 #include "scenes/common/loading_scene.hpp"
 #include "scenes/team/formation_view.hpp"
+#include "scenes/team/item_view.hpp"
 
 namespace torva::team {
 
@@ -28,7 +29,7 @@ private:
     void openPostedFormation();
     void openCharaView();
     void openBoosterView();
-    void openItems();
+    void openItems(ItemViewTab first);
     void onListClosed();
 
     std::string firstView_;

@@ -192,6 +192,21 @@ TEST_F(BattleScene, AContinueIsPaidForAndARefusedOneLoses) {
     EXPECT_EQ(game->scene(), "mode_quest");
 }
 
+TEST_F(BattleScene, AContinueBringsBackEvenAMemberWhoStartedDown) {
+    begin({.sandbox = true});
+    game->open("mode_battle", Record::parse(R"({"battleType": "DEBUG",
+        "team_data": [{"no": 101, "position": "front", "status": {"hp": 0, "max_hp": 500}},
+                      {"no": 102, "position": "front", "status": {"hp": 10, "max_hp": 10, "atk": 0}}],
+        "stage_data": {"totalWave": 1, "wave_info": [[{"position": "front",
+                       "status": {"hp": 9000, "atk": 9000, "hit": 100, "speed": 200}}]]}})"));
+    EXPECT_FALSE(game->showsImage("chara/chr_101"));
+    ASSERT_TRUE(comesToShow("コンティニューしますか"));
+    game->settle();
+    game->press("はい");
+    game->wait(1000);
+    EXPECT_TRUE(game->showsImage("chara/chr_101"));
+}
+
 TEST_F(BattleScene, ARefusedResultCanBeSentAgainOrLeft) {
     for (const bool resend : {true, false}) {
         begin();

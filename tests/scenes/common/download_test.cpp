@@ -2,6 +2,7 @@
 #include "localserver/frame/answer.hpp"
 #include "localserver/frame/http_endpoint.hpp"
 #include "localserver/frame/registry.hpp"
+#include "scenes/common/download/catch_game.hpp"
 #include "scenes/common/download/downloader.hpp"
 #include "tests/support/game.hpp"
 #include "tests/support/zip_archive.hpp"
@@ -99,6 +100,15 @@ TEST_F(Download, AnErrorPageIsTriedTenTimesAndNeverKept) {
     EXPECT_EQ(completions, 0);
 }
 
+TEST_F(Download, ACutOffTransferIsTriedTenTimesAndLeavesNoFile) {
+    offer("cut/a.png", {.dropsConnection = true});
+    begin();
+    game.settle();
+    EXPECT_THAT(takeFetched(), SizeIs(10));
+    EXPECT_THAT(files::list("cut", Folder::Documents), IsEmpty());
+    EXPECT_TRUE(game.shows("ＯＫ"));
+}
+
 TEST_F(Download, ANameThatLeavesTheFolderFailsTheRun) {
     offer("../caches/planted", {.body = "text"});
     begin();
@@ -120,6 +130,21 @@ TEST_F(Download, APackThatFailsToUnpackIsFetchedAgain) {
     game.wait(2000);
     EXPECT_THAT(takeFetched(), ElementsAre("pack.zip"));
     EXPECT_TRUE(arrived("mended.txt"));
+}
+
+TEST(CatchGame, ATapLiftsTheTankAndWhatItTouchesIsCounted) {
+    Game game;
+    makeCatchGame(newGroup(game.root()).at(screen::center));
+    const Node tank = game.findName("player");
+    game.wait(1000);
+    const double landed = tank.y();
+    EXPECT_GT(landed, 0) << "it has fallen to the ground";
+    game.tap(Point{300, 200});
+    game.wait(100);
+    EXPECT_LT(tank.y(), landed - 10);
+
+    EXPECT_THAT(game.texts(), Contains("0"));
+    EXPECT_TRUE(game.until([&] { return std::ranges::count(game.texts(), "0") == 0; }, 20'000));
 }
 
 } // namespace

@@ -55,6 +55,43 @@ TEST(SortWindow, SortsFiltersAndIsRememberedAcrossARestart) {
     EXPECT_FALSE(saved->filter.active());
 }
 
+TEST(SortWindow, StartsFromTheKindsFirstKeyUnlessTheCallerOrTheFileSaysOtherwise) {
+    const Record savedLevel = Record::map({{"sortKey", "level"}, {"order", "ASC"}});
+    const struct {
+        ListKind kind;
+        Record saved;
+        SortWindowOptions options;
+        std::string key;
+        SortOrder order;
+        std::string keptKey; ///< What the file holds afterwards.
+    } cases[] = {
+        {ListKind::Chara, {}, {}, "fp", SortOrder::Descending, "fp"},
+        {ListKind::Equip, {}, {}, "hp", SortOrder::Descending, "hp"},
+        {ListKind::Fairy, {}, {}, "hp", SortOrder::Descending, "hp"},
+        {ListKind::Item, {}, {}, "no", SortOrder::Descending, "no"},
+        {ListKind::Dinner, {}, {}, "no", SortOrder::Descending, "no"},
+        {ListKind::Chara, savedLevel, {}, "level", SortOrder::Ascending, "level"},
+        {ListKind::Chara, savedLevel, {.notSave = true}, "fp", SortOrder::Descending, "level"},
+        {ListKind::Chara, {}, {.notSave = true, .defKey = "rank"}, "rank", SortOrder::Ascending, ""},
+        {ListKind::Chara, savedLevel, {.defKey = "nonsense"}, "level", SortOrder::Ascending, "level"},
+    };
+    for (const auto& [kind, saved, options, key, order, keptKey] : cases) {
+        Game game;
+        const std::string file = "sort_data_" + std::string(listKindName(kind)) + "_1";
+        if (saved.present()) dataSaveSys(file, saved.json(), Folder::Caches);
+        std::optional<SortSettings> chosen;
+        makeSortWindow(
+            game.root(), {}, kind, [&](const auto&, const SortSettings& settings) { chosen = settings; }, options);
+        game.settle();
+        game.press("実行");
+        ASSERT_TRUE(chosen) << listKindName(kind) << " " << key;
+        EXPECT_EQ(chosen->key.type, key) << listKindName(kind);
+        EXPECT_EQ(chosen->order, order) << listKindName(kind) << " " << key;
+        const auto kept = checkSortData(kind);
+        EXPECT_EQ(kept ? kept->key.type : "", keptKey) << listKindName(kind) << " " << key;
+    }
+}
+
 TEST(SortWindow, FallsBackOnBadFilesAndUnknownKinds) {
     Game game;
     for (const char* content : {"", "7", "[1]", "{", R"({"sortKey": "nonsense", "order": "ASC"})"}) {

@@ -70,6 +70,10 @@ TEST(QuestHub, WhatCannotBeShownFallsBackWithItsReason) {
     game.answer(400, R"("event_open": false)");
     game.openPage("eventStage");
     EXPECT_TRUE(game.onHub());
+    game.answer(403, R"("world_raid_user": {"battle_count": 4})");
+    game.openPage("worldRaid");
+    EXPECT_TRUE(game.onHub());
+    EXPECT_THAT(game.missing(), IsEmpty());
 
     game.refuse(400, "混雑しています");
     gm().setView("mode_quest");

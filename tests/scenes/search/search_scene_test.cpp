@@ -198,18 +198,34 @@ TEST_F(Exploration, EmptyPointsAreRefilledForCrystals) {
     EXPECT_TRUE(isIdle());
 }
 
-TEST_F(Exploration, APointComesBackOnTimeAndErrorsOnlyDelayIt) {
+TEST_F(Exploration, APointIsAskedForOnTheSecondItIsDueAndErrorsOnlyDelayIt) {
+    constexpr Timestamp lastRecovery = 1'750'000'000;
+    setState("search_time", Record(lastRecovery));
     setState("points", 3);
     game.skipTime(600 - 30);
+    enter();
+    std::vector<std::string> asked;
+    ASSERT_TRUE(game.until(
+        [&] {
+            std::ranges::copy_if(game.requests(), std::back_inserter(asked),
+                                 [](const std::string& one) { return one.starts_with("reqcode@707"); });
+            return !asked.empty();
+        },
+        40'000));
+    EXPECT_EQ(asked.front(), "reqcode@707&server_time@" + std::to_string(lastRecovery + 600));
+    EXPECT_TRUE(game.until([&] { return litPoints() == 4; }, 3000));
+
+    // Without the clocks of a refused 706 nothing falls due, and a refused 707 leaves the points as they were.
     game.refuse(706, "混雑中");
     game.refuse(707, "混雑中");
+    game.skipTime(600 - 30);
     enter();
-    game.wait(20'000);
+    game.wait(3000);
     EXPECT_EQ(sent("reqcode@707"), 0);
-    EXPECT_TRUE(game.until([&] { return sent("reqcode@707&server_time@") > 0; }, 10'000));
+    EXPECT_TRUE(game.until([&] { return sent("reqcode@707&server_time@") > 0; }, 40'000));
     game.wait(500);
-    EXPECT_EQ(litPoints(), 3);
-    EXPECT_TRUE(game.until([&] { return litPoints() == 4; }, 10'000));
+    EXPECT_EQ(USER_DATA()["searchpoint"].integer(), 4);
+    EXPECT_TRUE(game.until([&] { return litPoints() == 5; }, 10'000));
 
     game.pressImage(mapButton);
     game.skipTime(580);
@@ -244,6 +260,17 @@ TEST_F(Exploration, AFeverBeginsWithAFindCountsDownAndEndsEvenElsewhere) {
     EXPECT_TRUE(USER_DATA()["feverflag"].is(1));
     EXPECT_TRUE(game.until([] { return USER_DATA()["feverflag"].is(0); }, 10'000));
     EXPECT_THAT(bgm().playingFilename(), HasSubstr("search_map"));
+}
+
+TEST_F(Exploration, AFeverWaitsForTheClocksOfARefusedReply) {
+    setState("gauge", 95);
+    enter();
+    answerOnce(706, R"({"code": 1, "server_time": 1750009999, "fever_time": 0, "search_time": 0})");
+    stepInto(itemType);
+    game.wait(3000);
+    EXPECT_EQ(sent("reqcode@709"), 0);
+    EXPECT_TRUE(USER_DATA()["feverflag"].is(1));
+    EXPECT_TRUE(comesToShow("02:5"));
 }
 
 TEST_F(Exploration, HitsCountAcrossARetreatAndTheKillCannotBeWalkedAwayFrom) {

@@ -31,31 +31,59 @@ std::int64_t crystalsOnServer(Game& game) {
     return game.server().account(game.uid())["stacks"][paidCrystal].integer64();
 }
 
+bool isUpload(const std::string& request) {
+    return request.find("&receipt@") != std::string::npos;
+}
+
+/// The receipt and, where there is one, the signature of an upload.
+std::vector<std::string> proofsIn(const std::string& upload) {
+    const std::size_t receipt = upload.find("&receipt@") + 9;
+    const std::size_t signature = upload.find("&signature@");
+    std::vector<std::string> proofs{upload.substr(receipt, signature - receipt)};
+    if (const std::string text = upload.substr(signature + 11); text != "0") proofs.push_back(text);
+    return proofs;
+}
+
 std::vector<std::string> uploadsOf(Game& game) {
     std::vector<std::string> requests = game.requests();
-    std::erase_if(requests, [](const std::string& request) { return request.find("&receipt@") == std::string::npos; });
+    std::erase_if(requests, [](const std::string& request) { return !isUpload(request); });
     return requests;
 }
 
 class OnEachStore : public testing::TestWithParam<Platform> {
 protected:
     Game game{{.platform = GetParam()}};
+
+    /// Runs `payment` with the debug output on, and checks that what it uploaded never reached the log.
+    std::vector<std::string> payWithoutLoggingProof(const std::function<void()>& payment) {
+        setDebugOutput(true);
+        testing::internal::CaptureStderr();
+        payment();
+        const std::string log = testing::internal::GetCapturedStderr();
+        setDebugOutput(false);
+        const std::vector<std::string> requests = game.requests();
+        const auto upload = std::ranges::find_if(requests, isUpload);
+        EXPECT_NE(upload, requests.end());
+        if (upload == requests.end()) return requests;
+        for (const std::string& proof : proofsIn(*upload)) {
+            EXPECT_THAT(log, Not(HasSubstr(proof)));
+        }
+        return requests;
+    }
 };
 
 INSTANTIATE_TEST_SUITE_P(Checkout, OnEachStore, testing::Values(Platform::Android, Platform::IOS),
                          [](const auto& each) { return each.param == Platform::IOS ? "IOS" : "Android"; });
 
 TEST_P(OnEachStore, CrystalsAPackAndAPassArriveAndNoProofIsLogged) {
-    setDebugOutput(true);
-    testing::internal::CaptureStderr();
-    openStore(game);
-    askForCrystals(game);
-    game.press(pay);
-    EXPECT_THAT(testing::internal::GetCapturedStderr(), Not(HasSubstr("orderId")));
-    setDebugOutput(false);
+    const std::vector<std::string> requests = payWithoutLoggingProof([&] {
+        openStore(game);
+        askForCrystals(game);
+        game.press(pay);
+    });
     EXPECT_EQ(itemCount(paidCrystal), 120);
     EXPECT_TRUE(game.shows("チャージボーナスを獲得しました"));
-    EXPECT_EQ(game.requests().back(), "reqcode@1216&");
+    EXPECT_EQ(requests.back(), "reqcode@1216&");
 
     openStore(game, "pack");
     game.press("￥4900");
@@ -128,12 +156,16 @@ TEST_P(OnEachStore, ALatePaymentBuysItsOwnProductEvenAfterTheVisit) {
 TEST(Checkout, AndroidUploadsAnUnconsumedPurchaseBeforeBuyingItAgain) {
     Game game;
     openStore(game);
-    game.server().setFault(1212, server::Fault::refusal("確認できません", 2));
+    game.server().setFault(1212, server::Fault::refusal("確認できません", 3));
     askForCrystals(game);
     game.press(pay);
     game.press("購入");
     EXPECT_FALSE(game.shows(pay));
-    game.press("購入");
+    // Consumed at that second start, the payment would now be gone for good.
+    game.restart();
+    openStore(game);
+    EXPECT_EQ(crystalsOnServer(game), 0);
+    askForCrystals(game);
     EXPECT_EQ(crystalsOnServer(game), 120);
     game.press(pay);
     EXPECT_EQ(crystalsOnServer(game), 240);
@@ -167,11 +199,13 @@ TEST_P(OnEachStore, TheOlderWindowBuysWithoutClaimingTheBonus) {
     askForCrystals(game);
     game.press("キャンセル");
     EXPECT_FALSE(loading::running());
-    game.press("購入");
-    game.press(pay);
+    const std::vector<std::string> requests = payWithoutLoggingProof([&] {
+        game.press("購入");
+        game.press(pay);
+    });
     EXPECT_EQ(itemCount(paidCrystal), 120);
     EXPECT_EQ(USER_DATA()["firstpay"].integer(), 1);
-    EXPECT_THAT(game.requests(), Not(Contains("reqcode@1216&")));
+    EXPECT_THAT(requests, Not(Contains("reqcode@1216&")));
     EXPECT_THAT(game.missing(), IsEmpty());
 }
 

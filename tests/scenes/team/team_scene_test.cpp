@@ -67,6 +67,10 @@ TEST_F(TeamSceneTest, APostedListClosesOntoTheMainView) {
         game.open("blank");
         game.open("mode_team", Record::map({{"view", view}}));
         EXPECT_FALSE(game.findName("teamButton").alive());
+        if (view == std::string_view("item")) {
+            EXPECT_TRUE(game.findName("sellMode").visible()) << "the equipment is for sale at once";
+            EXPECT_TRUE(game.showsImage("icon/70001.png"));
+        }
         game.pressImage("image/ui/back.png");
         EXPECT_TRUE(game.findName("teamButton").alive()) << view;
     }

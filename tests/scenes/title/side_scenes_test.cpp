@@ -74,6 +74,7 @@ TEST(Maintenance, ShowsTheMessageAndCanBeLeft) {
     TitleGame game;
     game.open("mode_maintenance");
     EXPECT_TRUE(game.shows("終了までしばらくお待ちください"));
+    EXPECT_LT(game.findText("タイトル").contentBounds().bottom, screen::height);
     game.tap("タイトル");
     EXPECT_TRUE(game.reaches("mode_logo"));
 }

@@ -94,15 +94,19 @@ void AreaStage::enableButtons(bool enabled) const {
 }
 
 void AreaStage::offerRefill(const Action& onDone) {
-    const auto refill = [this, onDone] {
-        requestRefill(*this, area.no, [this, onDone](const Reply& reply) {
-            takeRefill(reply);
-            onDone();
-        });
+    const OnReply take = [this, onDone](const Reply& reply) {
+        takeRefill(reply);
+        onDone();
     };
-    confirm(*this,
-            fmt::format("探索ポイントが回復していません\n{}クリスタルを使用して全回復しますか", area.refillPrice),
-            refill, onDone);
+    const auto onSelect = [this, onDone, take](int selected) {
+        if (selected == 1) return requestRefill(*this, area.no, take);
+        // The prompt has no third button, but the answer would be understood.
+        if (selected == 3) return requestThirdRefill(*this, area.no, take);
+        onDone();
+    };
+    showAlert(*this,
+              fmt::format("探索ポイントが回復していません\n{}クリスタルを使用して全回復しますか", area.refillPrice),
+              {"はい", "いいえ"}, onSelect);
 }
 
 void AreaStage::takeRefill(const Reply& reply) const {

@@ -55,7 +55,7 @@ private:
     void showHp() const { drawBossGauge(visit_.layout.group("gaugeGroup"), boss_.name, bossHp_, stage_.area.bossHp); }
 
     void attack() {
-        if (searchPoints() <= 0) return stage_.offerRefill([] {});
+        if (searchPoints() <= 0) return stage_.offerRefill([this] { visit_.fever.feverGauge(); });
         stage_.enableButtons(false);
         requestBossHit(root_, [this](const Reply& reply) { bossDamage(reply); });
     }
