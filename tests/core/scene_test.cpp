@@ -108,14 +108,18 @@ TEST(Application, TheBackKeyAsksBeforeQuitting) {
     EXPECT_TRUE(Runtime::current().exitRequested());
 }
 
-TEST(Application, OnlyALongAbsenceEndsThePlay) {
-    Game game;
-    for (const Timestamp minutes : {30, 31}) {
+TEST(Application, OnlyALongAbsenceOrAClockSetBackEndsThePlay) {
+    const std::pair<Timestamp, bool> absences[] = {
+        {30 * secondsPerMinute, false}, {30 * secondsPerMinute + 1, true}, {-1, true}};
+    for (const auto& [seconds, ends] : absences) {
+        Game game;
+        (void)game.requests();
         game.system(SystemEvent::Suspend);
-        game.skipTime(minutes * secondsPerMinute);
+        game.skipTime(seconds);
         game.system(SystemEvent::Resume);
         game.step();
-        EXPECT_EQ(game.shows("タイトルへ戻ります"), minutes > 30);
+        EXPECT_EQ(game.shows("タイトルへ戻ります"), ends) << seconds;
+        EXPECT_THAT(game.requests(), ElementsAre(fmt::format("reqcode@104&uid@{}&type@1", *UID())));
     }
 }
 
