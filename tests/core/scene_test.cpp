@@ -86,6 +86,17 @@ TEST(Gate, MaintenanceAndANewVersionKeepTheViewFromBeingBuilt) {
     EXPECT_TRUE(game.shows("【スーパーユーザー】"));
 }
 
+TEST(Gate, AStoreVersionIsNewerOnlyByThePartsBothHave) {
+    Game game;
+    setting().AppVersion = "1.0.6";
+    const std::pair<const char*, bool> versions[] = {{"1.0.10", true},   {"1.0.6", false}, {"1.1", false},
+                                                     {"1.0.6.1", false}, {"0.9.9", false}, {"2", false}};
+    for (const auto& [store, newer] : versions) {
+        APPMASTERS() = Record::map({{"ver_android", store}});
+        EXPECT_EQ(checkVersion(), newer) << store;
+    }
+}
+
 TEST(LoadingScene, ARefusedLoadCanBeTriedAgain) {
     Game game;
     gm().add<Loaded>("loaded");

@@ -15,6 +15,7 @@
 #include "toolkit/press.hpp"
 #include "toolkit/scroll_view.hpp"
 #include "toolkit/text_entry.hpp"
+#include "toolkit/toast.hpp"
 
 namespace torva {
 namespace {
@@ -83,6 +84,20 @@ TEST_F(Widgets, ADialogGuardsTheSceneAndAnswersOnce) {
     EXPECT_THAT(answers, ElementsAre(2));
 }
 
+TEST_F(Widgets, ASecondDialogOrToastTakesThePlaceOfTheFirst) {
+    showAlert(game.root(), "一つ目", {"OK"}, [this](int) { calls += 10; });
+    showAlert(game.root(), "二つ目", {"OK"}, [this](int) { ++calls; });
+    makeNotice("古い知らせ");
+    makeNotice("新しい知らせ");
+    game.step();
+    EXPECT_FALSE(game.shows("一つ目"));
+    EXPECT_FALSE(game.shows("古い知らせ"));
+    EXPECT_TRUE(game.shows("新しい知らせ"));
+    game.press("OK");
+    game.settle();
+    EXPECT_EQ(calls, 1);
+}
+
 TEST_F(Widgets, AMessageWithoutButtonsClosesAfterItsLastPage) {
     makeMessage(game.root(), {{.text = "一"}, {.text = "二"}}, {.onClose = [this] { ++calls; }});
     game.settle();
@@ -148,6 +163,13 @@ TEST_F(Widgets, CountdownsShowOnlyTheFieldsThatCount) {
     EXPECT_EQ(makeCountDown(59), "00:59");
     EXPECT_EQ(makeCountDown(3725), "01:02:05");
     EXPECT_EQ(makeCountDown(90061), "1日01:01:01");
+    EXPECT_EQ(makeCountDown(0), "00:00");
+    EXPECT_EQ(makeCountDown(-5), "00:00");
+    EXPECT_EQ(makeCountDownB(45.5), "45.5秒");
+    EXPECT_EQ(makeCountDownB(7200), "2時間");
+    EXPECT_EQ(makeCountDownD(6 * 86400), "6日前");
+    EXPECT_EQ(makeCountDownD(7 * 86400), "7日以上前");
+    EXPECT_EQ(makeCountDownD(30), "1分以内");
 }
 
 TEST_F(Widgets, ALayoutFileScalesByHalfUnlessItSaysOtherwise) {
