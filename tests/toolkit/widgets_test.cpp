@@ -1,5 +1,6 @@
 #include "core/loading_indicator.hpp"
 #include "core/settings.hpp"
+#include "core/table_filter.hpp"
 #include "platform/device.hpp"
 #include "platform/tween.hpp"
 #include "tests/support/game.hpp"
@@ -14,6 +15,7 @@
 #include "toolkit/outside.hpp"
 #include "toolkit/press.hpp"
 #include "toolkit/scroll_view.hpp"
+#include "toolkit/text.hpp"
 #include "toolkit/text_entry.hpp"
 #include "toolkit/toast.hpp"
 
@@ -191,6 +193,18 @@ TEST_F(Widgets, ALayoutFileScalesByHalfUnlessItSaysOtherwise) {
     EXPECT_EQ(layout["twice"].x(), 20);
     EXPECT_FALSE(layout["absent"].alive());
     EXPECT_THAT(game.missing(), IsEmpty());
+}
+
+TEST_F(Widgets, AVerticalTextStandsEachCharacterBelowTheLastByItsWidth) {
+    EXPECT_EQ(verticalText(game.root(), "").childCount(), 0);
+    const std::vector<Node> letters = verticalText(game.root(), "縦aー", 12).children();
+    ASSERT_EQ(letters.size(), 3);
+    for (std::size_t i = 1; i < letters.size(); ++i) {
+        EXPECT_NEAR(letters[i].y() - letters[i - 1].y(), letters[i - 1].width(), 1e-6);
+        EXPECT_EQ(letters[i].x(), 0);
+    }
+    EXPECT_TRUE(isHanAlphaNum("123") && isHanAlphaNum(""));
+    EXPECT_FALSE(isHanAlphaNum("12a") || isHanAlphaNum("-1") || isHanAlphaNum("１"));
 }
 
 TEST(ItemDetails, AMastersExpressionIsNoFormat) {
