@@ -1,5 +1,6 @@
 #include "core/gate.hpp"
 #include "core/layers.hpp"
+#include "core/music_player.hpp"
 #include "core/request.hpp"
 #include "core/settings.hpp"
 #include "platform/device.hpp"
@@ -105,6 +106,23 @@ TEST(LoadingScene, ARefusedLoadCanBeTriedAgain) {
     EXPECT_TRUE(game.shows("混雑しています"));
     game.press("リトライ");
     EXPECT_TRUE(game.shows("表示"));
+}
+
+TEST(Music, EachChangeTakesTheNextOfTenChannelsAndTheSamePieceIsNotRestarted) {
+    Game game;
+    const std::string pieces[] = {"sound/document/bgm/title.mp3", "sound/document/bgm/bgm_scenario_normal.mp3"};
+    bgm().stop(1);
+    bgm().free();
+    std::vector<int> channels;
+    for (int change = 0; change < 11; ++change) {
+        ASSERT_TRUE(bgm().loadPlay(pieces[change % 2]));
+        channels.push_back(bgm().channel());
+    }
+    EXPECT_THAT(channels, ElementsAre(2, 3, 4, 5, 6, 7, 8, 9, 10, 1, 2));
+    EXPECT_TRUE(bgm().loadPlay(pieces[0]));
+    EXPECT_EQ(bgm().channel(), 2);
+    EXPECT_FALSE(bgm().loadPlay("sound/document/bgm/none.mp3"));
+    EXPECT_EQ(bgm().channel(), 2);
 }
 
 TEST(Application, TheBackKeyAsksBeforeQuitting) {
