@@ -132,7 +132,7 @@ private:
     }
 
     void removeUnlisted() {
-        std::set<fs::path> listed{assets_ / "packs/index.json"};
+        std::set<fs::path> listed{(assets_ / "packs/index.json").lexically_normal()};
         for (const auto* outputs : {&files_, &packFiles_})
             for (const Output& output : *outputs)
                 listed.insert((assets_ / output.path).lexically_normal());
