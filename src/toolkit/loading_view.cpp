@@ -15,6 +15,7 @@ namespace torva {
 namespace {
 
 constexpr Color paleBlue = rgb(230, 240, 255);
+constexpr double captionY = 70;
 
 class LoadingProgress {
 public:
@@ -28,6 +29,8 @@ public:
         tween::protect(root_);
         tween::from(root_, {.time = 200, .alpha = 0});
         loading::playFunc();
+        // Also when a scene switch takes the view away unfinished: the indicator would hold every later screen.
+        root_.onRemove([] { loading::stopFunc(); });
     }
 
     void show(double now, double total) {
@@ -65,9 +68,10 @@ private:
         newParticle(root_, "image/effect/generic4/hanyo4.json", "image/effect/generic4/hanyo4.png").at(screen::center);
     }
 
+    /// Above the loading indicator, which holds the middle of the screen.
     void addCaption(std::string_view caption) {
-        setImage(root_, "image/ui/common/common_bg_6B.png").at(screen::centerX, 160).scaledBy(0.9, 0.6);
-        addText(caption, 11.5, 160);
+        setImage(root_, "image/ui/common/common_bg_6B.png").at(screen::centerX, captionY).scaledBy(0.9, 0.6);
+        addText(caption, 11.5, captionY);
     }
 
     void addGauge() {
@@ -90,7 +94,6 @@ private:
 
     void fadeAway() {
         const auto finish = [this] {
-            loading::stopFunc();
             root_.remove();
             if (onClosed_) onClosed_();
         };

@@ -1,9 +1,11 @@
 #include "core/arithmetic.hpp"
+#include "core/game_state.hpp"
 #include "core/saved_files.hpp"
 #include "core/settings.hpp"
 #include "core/sorting.hpp"
 #include "core/table_filter.hpp"
 #include "core/text_table.hpp"
+#include "core/vocabulary.hpp"
 #include "tests/support/game.hpp"
 
 namespace torva {
@@ -30,6 +32,37 @@ TEST(TextTable, EveryRowCanBeDrawnInBothLanguages) {
             EXPECT_TRUE(!text.empty() && canDraw(text, font)) << language << ' ' << id;
         }
     }
+}
+
+TEST(UserRecord, AGrantedRecordIsFiledByItsNumberAndMarks) {
+    Game game;
+    struct Case {
+        const char* record;
+        const char* collection;
+        int key;
+    };
+    const Case cases[] = {
+        {R"({"no":1000,"is_equip":1})", "avatars", 1000},
+        {R"({"no":500})", "charas", 500},
+        {R"({"no":1001})", "items", 1001},
+        {R"({"no":30999})", "gem", 30999},
+        {R"({"no":31000})", "items", 31000},
+        {R"({"no":69999})", "dinner", 69999},
+        {R"({"no":70000})", "items", 70000},
+        {R"({"no":2000,"eid":7,"fid":8})", "equips", 7},
+        {R"({"no":2000,"fid":8})", "fairys", 8},
+        {R"({"no":"10001","num":5})", "items", 10001},
+    };
+    for (const auto& [json, collection, key] : cases) {
+        const Record record = Record::parse(json);
+        fileGranted(Record::list({record}));
+        EXPECT_TRUE(USER_DATA()[collection][key] == record) << json;
+    }
+    EXPECT_EQ(USER_DATA()["totalDia"].number(), 5 + itemCount(ITEM_NO_DIA));
+
+    const Record before = USER_DATA().clone();
+    SetUserData(Record::parse(R"({"no":500,"fid":5})"));
+    EXPECT_TRUE(USER_DATA() == before) << "a booster numbered as a character goes nowhere";
 }
 
 TEST(SavedFiles, AFileIsReplacedAndNeverWrittenInPlace) {
@@ -73,6 +106,31 @@ TEST(Sorting, OnlyAGroupWithAnEntryOffFilters) {
     EXPECT_THAT(numbersOf(tableSort(units, "no", SortOrder::Ascending, options)), ElementsAre(901, 902, 903));
     options.filter.set(group, group.list[0].no, false);
     EXPECT_THAT(numbersOf(tableSort(units, "no", SortOrder::Ascending, options)), ElementsAre(902));
+}
+
+TEST(Vocabulary, HateTakesTheNinthPlaceAndOnlyItsOwnGroupsAreTranslated) {
+    Game game;
+    EXPECT_EQ(getStatusType(StatusGroup::Unit).size(), 9);
+    EXPECT_EQ(getStatusType(StatusGroup::Unit, Hate::With).size(), 10);
+    EXPECT_EQ(getStatusType(StatusGroup::Unit, 9)->type, "anti_def");
+    EXPECT_EQ(getStatusType(StatusGroup::Unit, 9, Hate::With)->type, "hate");
+    EXPECT_EQ(getStatusType(StatusGroup::Unit, 10, Hate::With)->type, "anti_def");
+    EXPECT_EQ(getStatusType(StatusGroup::Ailment, 2)->type, "blood");
+    EXPECT_EQ(getStatusType("fire")->name, "火耐性");
+    EXPECT_FALSE(getStatusType("hate"));
+    EXPECT_FALSE(getStatusType(StatusGroup::Unit, 0));
+    EXPECT_EQ(getEquipType(3)->name, "装甲");
+    EXPECT_FALSE(getEquipType(fairySlotNo));
+    EXPECT_EQ(getCharaType(2)->name, "中戦車");
+    EXPECT_FALSE(getCharaType(7));
+
+    const std::string unitName = getStatusType(StatusGroup::Unit, 1)->name;
+    const std::string resistance = getStatusType("fire")->name;
+    setting().language = "tw";
+    EXPECT_EQ(getStatusType(StatusGroup::Unit, 1)->name, unitName);
+    EXPECT_NE(getStatusType("fire")->name, resistance);
+    EXPECT_EQ(getStatusType("hate", Hate::With)->name, "憎恨值");
+    EXPECT_EQ(getCharaType(2)->name, "中戦車");
 }
 
 TEST(Arithmetic, EvaluatesSumsAndNothingElse) {

@@ -96,6 +96,8 @@ TEST_F(Menu, ATransferCodeServesOnceAndADeviceOnceADay) {
     EXPECT_FALSE(redeem(ask("107&type@check")["inheritingCode"].text(), "NEW")) << "no password is set yet";
     const std::string code = arm();
     EXPECT_THAT(server.account(uid).json(), testing::Not(testing::HasSubstr("Secret42")));
+    EXPECT_TRUE(ask("107&type@check")["inheritingPass"].absent());
+    EXPECT_FALSE(server.ask(-1, "reqcode@108&pass@Secret43&oudid@NEW&code@" + code)["newUid"].present());
     EXPECT_TRUE(redeem(code, "NEW"));
     EXPECT_FALSE(redeem(code, "THIRD"));
     EXPECT_FALSE(ask("102&oudid@OLD")["uid"].is(uid));

@@ -1,4 +1,6 @@
+#include "core/loading_indicator.hpp"
 #include "core/settings.hpp"
+#include "core/table_filter.hpp"
 #include "platform/device.hpp"
 #include "platform/tween.hpp"
 #include "tests/support/game.hpp"
@@ -7,12 +9,15 @@
 #include "toolkit/cost_check.hpp"
 #include "toolkit/countdown.hpp"
 #include "toolkit/item_details.hpp"
+#include "toolkit/layout.hpp"
 #include "toolkit/loading_view.hpp"
 #include "toolkit/message.hpp"
 #include "toolkit/outside.hpp"
 #include "toolkit/press.hpp"
 #include "toolkit/scroll_view.hpp"
+#include "toolkit/text.hpp"
 #include "toolkit/text_entry.hpp"
+#include "toolkit/toast.hpp"
 
 namespace torva {
 namespace {
@@ -81,6 +86,20 @@ TEST_F(Widgets, ADialogGuardsTheSceneAndAnswersOnce) {
     EXPECT_THAT(answers, ElementsAre(2));
 }
 
+TEST_F(Widgets, ASecondDialogOrToastTakesThePlaceOfTheFirst) {
+    showAlert(game.root(), "一つ目", {"OK"}, [this](int) { calls += 10; });
+    showAlert(game.root(), "二つ目", {"OK"}, [this](int) { ++calls; });
+    makeNotice("古い知らせ");
+    makeNotice("新しい知らせ");
+    game.step();
+    EXPECT_FALSE(game.shows("一つ目"));
+    EXPECT_FALSE(game.shows("古い知らせ"));
+    EXPECT_TRUE(game.shows("新しい知らせ"));
+    game.press("OK");
+    game.settle();
+    EXPECT_EQ(calls, 1);
+}
+
 TEST_F(Widgets, AMessageWithoutButtonsClosesAfterItsLastPage) {
     makeMessage(game.root(), {{.text = "一"}, {.text = "二"}}, {.onClose = [this] { ++calls; }});
     game.settle();
@@ -107,13 +126,19 @@ TEST_F(Widgets, RefusedBoxContentsShowTheErrorAndNoList) {
     EXPECT_THAT(game.texts(), ElementsAre("期間外です"));
 }
 
-TEST_F(Widgets, TheLoadingViewCallsBackOnce) {
+TEST_F(Widgets, TheLoadingViewCallsBackOnceAndReleasesTheIndicator) {
     const LoadingView view = newLoadingView(game.root(), "", [this] { ++calls; });
     view.updateGauge(5, 5);
     view.updateGauge(6, 5);
     view.closeFunc();
     game.wait(3000);
     EXPECT_EQ(calls, 1);
+    EXPECT_FALSE(loading::running());
+
+    newLoadingView(game.root(), "バトルセットアップ中");
+    ASSERT_TRUE(loading::running());
+    game.open("blank");
+    EXPECT_FALSE(loading::running());
 }
 
 TEST_F(Widgets, ACostIsConfirmedOnlyWhenItCanBePaid) {
@@ -140,6 +165,46 @@ TEST_F(Widgets, CountdownsShowOnlyTheFieldsThatCount) {
     EXPECT_EQ(makeCountDown(59), "00:59");
     EXPECT_EQ(makeCountDown(3725), "01:02:05");
     EXPECT_EQ(makeCountDown(90061), "1日01:01:01");
+    EXPECT_EQ(makeCountDown(0), "00:00");
+    EXPECT_EQ(makeCountDown(-5), "00:00");
+    EXPECT_EQ(makeCountDownB(45.5), "45.5秒");
+    EXPECT_EQ(makeCountDownB(7200), "2時間");
+    EXPECT_EQ(makeCountDownD(6 * 86400), "6日前");
+    EXPECT_EQ(makeCountDownD(7 * 86400), "7日以上前");
+    EXPECT_EQ(makeCountDownD(30), "1分以内");
+}
+
+TEST_F(Widgets, ALayoutFileScalesByHalfUnlessItSaysOtherwise) {
+    ASSERT_TRUE(files::write("gallery_ui", Folder::Documents, R"({"object": [{"name": "main", "child": [
+        {"name": "plain", "path": "image/ui/btn_buy1.png"},
+        {"name": "sized", "path": "image/ui/btn_buy1.png", "xScale": 1, "yScale": 1},
+        {"name": "panel", "windowType": -1, "r": 1, "g": 0, "b": 0},
+        {"name": "push", "path": "image/ui/btn_buy1.png", "xScale": 0.5, "yScale": 0.5},
+        {"name": "twice", "path": "image/ui/btn_buy1.png", "x": 10},
+        {"name": "twice", "path": "image/ui/btn_buy1.png", "x": 20}]}]})"));
+    const Layout layout =
+        loadUIData(newGroup(game.root()), newGroup(game.root()), "gallery", {.textObj = {{"push", {.name = "押す"}}}});
+    ASSERT_TRUE(layout.loaded());
+    EXPECT_EQ(layout.image("plain").xScale(), 0.5);
+    EXPECT_EQ(layout.image("sized").xScale(), 1);
+    EXPECT_EQ(layout["push"].xScale(), 1);
+    EXPECT_TRUE(game.shows("押す"));
+    EXPECT_EQ(layout["panel"].width(), 100);
+    EXPECT_EQ(layout["twice"].x(), 20);
+    EXPECT_FALSE(layout["absent"].alive());
+    EXPECT_THAT(game.missing(), IsEmpty());
+}
+
+TEST_F(Widgets, AVerticalTextStandsEachCharacterBelowTheLastByItsWidth) {
+    EXPECT_EQ(verticalText(game.root(), "").childCount(), 0);
+    const std::vector<Node> letters = verticalText(game.root(), "縦aー", 12).children();
+    ASSERT_EQ(letters.size(), 3);
+    for (std::size_t i = 1; i < letters.size(); ++i) {
+        EXPECT_NEAR(letters[i].y() - letters[i - 1].y(), letters[i - 1].width(), 1e-6);
+        EXPECT_EQ(letters[i].x(), 0);
+    }
+    EXPECT_TRUE(isHanAlphaNum("123") && isHanAlphaNum(""));
+    EXPECT_FALSE(isHanAlphaNum("12a") || isHanAlphaNum("-1") || isHanAlphaNum("１"));
 }
 
 TEST(ItemDetails, AMastersExpressionIsNoFormat) {

@@ -111,6 +111,29 @@ TEST_F(AssetBuild, RedoesOnlyWhatChangedAndDatesItsPack) {
     EXPECT_EQ(build(2), 4);
 }
 
+// A glyph named "/" makes a path with two slashes in a row. Its file went missing on the next run, so that a pack made
+// again in that run could not hold it.
+TEST_F(AssetBuild, KeepsWhatAPathOfAnotherSpellingMade) {
+    write("town/art.json", R"({"image/font/{/,x}.png": "4 digit '{1}'", "image/document/bg/{/,x}.png": "4 fill"})");
+    EXPECT_EQ(build(), 5);
+
+    write("town/art.json",
+          R"({"image/font/{/,x}.png": "4 digit '{1}'", "image/document/bg/{/,x}.png": "4 fill|plate"})");
+    EXPECT_EQ(build(), 2);
+    EXPECT_THAT(report_.errors, IsEmpty());
+    EXPECT_TRUE(built("shipped/image/font/.png"));
+    EXPECT_THAT(built("packs/pack1_image_bg.zip").value(), HasSubstr("image/document/bg/.png"));
+    EXPECT_EQ(build(), 0);
+}
+
+TEST_F(AssetBuild, SaysWhyAFileCannotBeWritten) {
+    write("town/art.json", R"({"image/document/bg/a.png": "4 fill"})");
+    fs::create_directories(assets_ / "packs/pack1_image_bg.zip");
+    build();
+    EXPECT_THAT(report_.errors, ElementsAre(testing::MatchesRegex("cannot write .*/packs/pack1_image_bg.zip: .+"),
+                                            "cannot write the pack index"));
+}
+
 TEST_F(AssetBuild, SharedEntriesWinWithAWarningAndFallbacksYield) {
     write("world/art.json", R"({"{a,b}.png": "1 fill", "c.png": "1 fill fallback", "fx/": "1 glow frames=1"})");
     write("battle/art.json", R"({"{a,b,c}.png": "1|2|2 fill", "fx/": "1 glow frames=2"})");

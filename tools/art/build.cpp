@@ -8,10 +8,16 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
 #include <fmt/format.h>
 #include <fstream>
 #include <functional>
+#include <sys/file.h>
+#include <system_error>
 #include <thread>
+#include <unistd.h>
 
 namespace torva::art {
 namespace {
@@ -20,24 +26,31 @@ namespace fs = std::filesystem;
 
 /// One line for each output that was up to date when the last run ended.
 constexpr std::string_view stampsFile = "stamps";
+/// Held while a build runs.
+constexpr std::string_view lockFile = "lock";
 
 struct Output {
     /// Under the assets folder.
     std::string path;
     std::uint64_t stamp = 0;
-    std::function<bool(const fs::path&)> write;
+    /// Returns what went wrong, or an empty text.
+    std::function<std::string(const fs::path&)> write;
     bool current = false;
+    std::string failure;
 
     std::string stampLine() const { return fmt::format("{:016x} {}", stamp, path); }
 };
 
 /// Replaces the file in one step, as a running game may be reading it. It is not flushed: it can be made again.
-bool writeFile(const fs::path& file, const std::optional<std::string>& content) {
+std::string writeFile(const fs::path& file, const std::optional<std::string>& content) {
+    if (!content) return "nothing was made";
     const fs::path partial = file.string() + ".partial";
-    if (!content || !(std::ofstream(partial, std::ios::binary) << *content << std::flush)) return false;
+    errno = 0;
+    if (!(std::ofstream(partial, std::ios::binary) << *content << std::flush))
+        return errno == 0 ? "the write failed" : std::error_code(errno, std::generic_category()).message();
     std::error_code error;
     fs::rename(partial, file, error);
-    return !error;
+    return error ? error.message() : "";
 }
 
 void inParallel(const std::vector<Output*>& outputs, const std::function<void(Output&)>& work) {
@@ -63,8 +76,9 @@ public:
         for (const auto& [path, asset] : catalog.server)
             planFile("server/", path, asset);
         planPacks();
-        markCurrentOutputs();
+        // Removed first, so that no file is taken for current and then removed.
         removeUnlisted();
+        markCurrentOutputs();
 
         const auto rewrittenPacks = stalePackNames();
         // Saved before as well as after, so that an interrupted run leaves no stamp on a file that it changed.
@@ -118,16 +132,16 @@ private:
     }
 
     void removeUnlisted() {
-        std::set<std::string> listed{assets_ / "packs/index.json"};
+        std::set<fs::path> listed{assets_ / "packs/index.json"};
         for (const auto* outputs : {&files_, &packFiles_})
             for (const Output& output : *outputs)
-                listed.insert(assets_ / output.path);
+                listed.insert((assets_ / output.path).lexically_normal());
         std::error_code error;
         for (const char* name : {"shipped", "downloads", "packs", "server"}) {
             fs::create_directories(assets_ / name, error);
             std::vector<fs::path> unlisted;
             for (const auto& entry : fs::recursive_directory_iterator(assets_ / name, error))
-                if (!listed.contains(entry.path())) unlisted.push_back(entry.path());
+                if (!listed.contains(entry.path().lexically_normal())) unlisted.push_back(entry.path());
             // Deepest first, so that emptied folders go too; removing a folder that still holds files just fails.
             std::for_each(unlisted.rbegin(), unlisted.rend(), [&](const fs::path& path) { fs::remove(path, error); });
         }
@@ -148,9 +162,14 @@ private:
             fs::create_directories((assets_ / output.path).parent_path(), error);
             stale.push_back(&output);
         }
-        inParallel(stale, [this](Output& output) { output.current = output.write(assets_ / output.path); });
+        inParallel(stale, [this](Output& output) {
+            output.failure = output.write(assets_ / output.path);
+            output.current = output.failure.empty();
+        });
         for (const Output* output : stale)
-            if (!output->current) report_.errors.push_back("cannot write " + (assets_ / output->path).string());
+            if (!output->current)
+                report_.errors.push_back(
+                    fmt::format("cannot write {}: {}", (assets_ / output->path).string(), output->failure));
         return static_cast<int>(stale.size());
     }
 
@@ -159,8 +178,9 @@ private:
         for (const auto* outputs : {&files_, &packFiles_})
             for (const Output& output : *outputs)
                 if (output.current) stamps += output.stampLine() + "\n";
-        if (stamps != savedStamps_ && !writeFile(assets_ / stampsFile, stamps))
-            report_.errors.push_back("cannot write in " + assets_.string());
+        if (stamps == savedStamps_) return;
+        if (const auto failure = writeFile(assets_ / stampsFile, stamps); !failure.empty())
+            report_.errors.push_back(fmt::format("cannot write in {}: {}", assets_.string(), failure));
         savedStamps_ = stamps;
     }
 
@@ -176,7 +196,18 @@ private:
 } // namespace
 
 int buildAssets(const Catalog& catalog, const fs::path& assets, std::uint64_t generatorVersion, Report& report) {
-    return Builder(assets, generatorVersion, report).build(catalog);
+    // Another build of the same folder would take this one's unfinished files for strays and remove them.
+    std::error_code error;
+    fs::create_directories(assets, error);
+    const int lock = open((assets / lockFile).c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+    if (lock < 0 || flock(lock, LOCK_EX) != 0) {
+        report.errors.push_back(fmt::format("cannot lock {}: {}", assets.string(), std::strerror(errno)));
+        if (lock >= 0) close(lock);
+        return 0;
+    }
+    const int written = Builder(assets, generatorVersion, report).build(catalog);
+    close(lock);
+    return written;
 }
 
 } // namespace torva::art

@@ -139,7 +139,10 @@ private:
     }
 
     /// Returns whether the path was free.
-    bool add(const std::string& path, const Asset& asset) {
+    bool add(const std::string& spelt, const Asset& asset) {
+        // One spelling for each file: "font//.png" and "font/.png" are one file, and a pack entry must be found as
+        // such.
+        const std::string path = fs::path(spelt).lexically_normal();
         const auto [held, added] = catalog_.game.try_emplace(path, asset);
         const bool deliberate = asset.recipe.has("fallback");
         if (!added && !deliberate && held->second.recipe != asset.recipe) warnOfTwins(path, held->second, asset.origin);

@@ -28,6 +28,21 @@ bool addStored(zip_t* archive, const std::string& name, const std::filesystem::p
     return zip_set_file_compression(archive, index, ZIP_CM_STORE, 0) == 0;
 }
 
+std::string openingError(int code) {
+    zip_error_t error;
+    zip_error_init_with_code(&error, code);
+    std::string text = zip_error_strerror(&error);
+    zip_error_fini(&error);
+    return text;
+}
+
+/// Takes libzip's account of what failed before the archive is let go.
+std::string discard(zip_t* archive, const std::string& context) {
+    std::string text = context + zip_strerror(archive);
+    zip_discard(archive);
+    return text;
+}
+
 } // namespace
 
 void addToPack(Packs& packs, const std::string& path, const Recipe& recipe, std::uint64_t stamp) {
@@ -40,15 +55,14 @@ void addToPack(Packs& packs, const std::string& path, const Recipe& recipe, std:
     pack.stamp = hashOf(path, pack.stamp ^ stamp);
 }
 
-bool writePack(const Pack& pack, const std::filesystem::path& downloads, const std::filesystem::path& zip) {
-    zip_t* archive = zip_open(zip.c_str(), ZIP_CREATE | ZIP_TRUNCATE, nullptr);
-    if (!archive) return false;
-    bool written = true;
+std::string writePack(const Pack& pack, const std::filesystem::path& downloads, const std::filesystem::path& zip) {
+    int code = ZIP_ER_OK;
+    zip_t* archive = zip_open(zip.c_str(), ZIP_CREATE | ZIP_TRUNCATE, &code);
+    if (!archive) return openingError(code);
     for (const auto& path : pack.paths)
-        written = written && addStored(archive, path, downloads / path);
-    if (written && zip_close(archive) == 0) return true;
-    zip_discard(archive);
-    return false;
+        if (!addStored(archive, path, downloads / path)) return discard(archive, path + ": ");
+    if (zip_close(archive) != 0) return discard(archive, "");
+    return "";
 }
 
 bool writePackIndex(const Packs& packs, const std::set<std::string>& rewritten, const std::filesystem::path& folder) {

@@ -25,8 +25,9 @@ using Packs = std::map<std::string, Pack>;
 /// Files a download under its pack: one for each group and folder, so that a small change makes a small download.
 void addToPack(Packs& packs, const std::string& path, const Recipe& recipe, std::uint64_t stamp);
 
-[[nodiscard]] bool writePack(const Pack& pack, const std::filesystem::path& downloads,
-                             const std::filesystem::path& zip);
+/// Returns what went wrong, in libzip's words, or an empty text.
+[[nodiscard]] std::string writePack(const Pack& pack, const std::filesystem::path& downloads,
+                                    const std::filesystem::path& zip);
 
 /// Writes `index.json` in the packs' folder. The rewritten packs become newer than any that was listed before.
 [[nodiscard]] bool writePackIndex(const Packs& packs, const std::set<std::string>& rewritten,

@@ -2,6 +2,7 @@
 #include "localserver/frame/answer.hpp"
 #include "localserver/frame/http_endpoint.hpp"
 #include "localserver/frame/registry.hpp"
+#include "scenes/common/download/catch_game.hpp"
 #include "scenes/common/download/downloader.hpp"
 #include "tests/support/game.hpp"
 #include "tests/support/zip_archive.hpp"
@@ -66,6 +67,27 @@ protected:
     int completions = 0;
 };
 
+TEST_F(Download, AsksAboutTheGroupsOfItsKind) {
+    (void)game.requests();
+    networkFileDL(game.root(), DownloadKind::All);
+    game.settle();
+    networkFileDL(game.root(), DownloadKind::Tutorial);
+    game.settle();
+    networkFileDL(game.root(), std::vector{5, 7});
+    game.settle();
+    networkFileDL(game.root(), DownloadKind::Sound, [this] { ++completions; });
+    game.wait(1500);
+
+    const auto stamp = [](int group) { return loadSavedText(fmt::format("loadfilesTime{}", group)); };
+    std::vector<std::string> asked;
+    std::ranges::copy_if(game.requests(), std::back_inserter(asked),
+                         [](const std::string& request) { return request.starts_with("reqcode@101&"); });
+    EXPECT_THAT(asked, ElementsAre(fmt::format("reqcode@101&conditions@1={},2={},9={},", stamp(1), stamp(2), stamp(9)),
+                                   "reqcode@101&conditions@9=" + stamp(9), "reqcode@101&conditions@5=0,7=0,",
+                                   "reqcode@101&conditions@"));
+    EXPECT_EQ(completions, 1);
+}
+
 TEST_F(Download, GoesTwentyAtATimeAndAfterAKillFetchesOnlyTheRest) {
     for (int i = 0; i < 40; ++i)
         offer(fmt::format("loose{}.txt", i), {.body = "text"});
@@ -129,6 +151,21 @@ TEST_F(Download, APackThatFailsToUnpackIsFetchedAgain) {
     game.wait(2000);
     EXPECT_THAT(takeFetched(), ElementsAre("pack.zip"));
     EXPECT_TRUE(arrived("mended.txt"));
+}
+
+TEST(CatchGame, ATapLiftsTheTankAndWhatItTouchesIsCounted) {
+    Game game;
+    makeCatchGame(newGroup(game.root()).at(screen::center));
+    const Node tank = game.findName("player");
+    game.wait(1000);
+    const double landed = tank.y();
+    EXPECT_GT(landed, 0) << "it has fallen to the ground";
+    game.tap(Point{300, 200});
+    game.wait(100);
+    EXPECT_LT(tank.y(), landed - 10);
+
+    EXPECT_THAT(game.texts(), Contains("0"));
+    EXPECT_TRUE(game.until([&] { return std::ranges::count(game.texts(), "0") == 0; }, 20'000));
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 #include "scenes/menu/rules/deliveries.hpp"
 #include "scenes/menu/rules/mission_rows.hpp"
 #include "scenes/menu/rules/transfer.hpp"
+#include "tests/support/game.hpp"
 
 #include <fmt/format.h>
 #include <gmock/gmock.h>
@@ -72,6 +73,8 @@ TEST(TransferReplies, OnlyANumericResultWithAnAccountSucceeds) {
         {R"({"result":"error","newUid":42})", ":101"},
         {R"({"result":1})", ":900"},
         {R"({"result":1,"newUid":"x"})", ":900"},
+        {R"({"result":true,"newUid":42})", ":101"},
+        {R"({"code":5,"result":1,"newUid":42})", ":101"},
         {R"({"result":1,"newUid":42,"__bastion":{"error_data":{"error_msg":"だめ"}}})", "だめ"}};
     for (const auto& [body, ending] : failures) {
         const TransferOutcome outcome = readTransferReply(Reply(body));
@@ -85,6 +88,10 @@ TEST(TransferReplies, EveryKindOfRefusalOfAPasswordIsOne) {
     EXPECT_EQ(refusalOfPassword(Reply(R"({"result":"error","messe":"短い"})")), "短い");
     EXPECT_EQ(refusalOfPassword(Reply(R"({"result":"error","messe":""})")), "通信エラー\nエラーコード：I03");
     EXPECT_EQ(refusalOfPassword(Reply(R"({"code":3,"__bastion":{"error_data":{"error_msg":"だめ"}}})")), "だめ");
+
+    const Game game; // A refusal without a text of its own reads the text table.
+    for (const char* bare : {R"({"code":3})", R"({"code":0,"__bastion":{"error_data":{"error_code":7}}})"})
+        EXPECT_EQ(refusalOfPassword(Reply(bare)), Reply(bare).errorText()) << bare;
 }
 
 TEST(Archive, ListsTheChaptersThatOccurInAscendingOrder) {

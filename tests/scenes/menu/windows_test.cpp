@@ -65,11 +65,12 @@ TEST(PresentBox, GivesOneGiftThenAllAndLeavesTheScenesMenuAsItWas) {
 TEST(PresentBox, AFailureIsNeitherAnEmptyBoxNorAReceipt) {
     Game game;
     USER_DATA().set("presentBatch", true);
+    const Node badge = newRect(game.root(), 5, 5);
     game.refuse(2004, "混み合っています");
-    presentWindow({});
+    presentWindow(badge);
     game.settle();
     EXPECT_TRUE(game.shows("混み合っています"));
-    EXPECT_TRUE(USER_DATA()["presentBatch"].isSet());
+    EXPECT_TRUE(USER_DATA()["presentBatch"].isSet() && badge.visible());
 
     presentWindow({});
     game.settle();

@@ -1,3 +1,4 @@
+#include "platform/inspection.hpp"
 #include "scenes/quest/hub/stage_selectors.hpp"
 #include "tests/scenes/quest/quest_game.hpp"
 
@@ -54,6 +55,20 @@ TEST(QuestHub, TheTutorialsHolesLeadIntoTheFirstBattleAndOutOfTheLastLesson) {
     EXPECT_TRUE(game.findText("出撃").alive());
 }
 
+TEST(QuestHub, TheWorkshopsHoleLetsThroughTheWorkshopAlone) {
+    QuestGame game({.tutorialState = 90});
+    game.open("mode_quest");
+    for (int line = 0; line < 2; ++line)
+        game.press(screen::center);
+    ASSERT_TRUE(game.findName("tutoPointer").alive());
+    // The veil takes what falls beside the hole: one point for it, one for the button beneath.
+    EXPECT_THAT(inspection::pressable(), testing::SizeIs(2)) << testing::PrintToString(inspection::pressable());
+    game.press(Point{screen::centerX + 247, 126});
+    EXPECT_EQ(game.scene(), "mode_quest") << "the team's button below stays veiled";
+    game.press(Point{screen::centerX + 247, 104});
+    EXPECT_EQ(game.scene(), "mode_craft");
+}
+
 TEST(QuestHub, WhatCannotBeShownFallsBackWithItsReason) {
     QuestGame game;
     const std::pair<const char*, int> pages[] = {{"mainStage", 401},  {"dailyStage", 402},  {"charaStage", 407},
@@ -70,6 +85,10 @@ TEST(QuestHub, WhatCannotBeShownFallsBackWithItsReason) {
     game.answer(400, R"("event_open": false)");
     game.openPage("eventStage");
     EXPECT_TRUE(game.onHub());
+    game.answer(403, R"("world_raid_user": {"battle_count": 4})");
+    game.openPage("worldRaid");
+    EXPECT_TRUE(game.onHub());
+    EXPECT_THAT(game.missing(), IsEmpty());
 
     game.refuse(400, "混雑しています");
     gm().setView("mode_quest");

@@ -194,7 +194,12 @@ void showWorldRaidPage(QuestVisit& visit, const Reply& reply) {
 } // namespace
 
 void openWorldRaid(QuestVisit& visit) {
-    const OnReply build = visit.onPage([&visit](const Reply& reply) { showWorldRaidPage(visit, reply); });
+    const OnReply build = visit.onPage([&visit](const Reply& reply) {
+        // Without its raid the page would be a placeholder boss with no period.
+        if (reply["world_raid"].isCollection()) return showWorldRaidPage(visit, reply);
+        visit.fallBack();
+        makeNotice(reply.errorText());
+    });
     requestWorldRaid(visit.owner, [&visit, build](const Reply& reply) {
         build(reply);
         guideFirstPageVisit(visit.owner, "worldraid", "wordraid-1-");
