@@ -67,6 +67,27 @@ protected:
     int completions = 0;
 };
 
+TEST_F(Download, AsksAboutTheGroupsOfItsKind) {
+    (void)game.requests();
+    networkFileDL(game.root(), DownloadKind::All);
+    game.settle();
+    networkFileDL(game.root(), DownloadKind::Tutorial);
+    game.settle();
+    networkFileDL(game.root(), std::vector{5, 7});
+    game.settle();
+    networkFileDL(game.root(), DownloadKind::Sound, [this] { ++completions; });
+    game.wait(1500);
+
+    const auto stamp = [](int group) { return loadSavedText(fmt::format("loadfilesTime{}", group)); };
+    std::vector<std::string> asked;
+    std::ranges::copy_if(game.requests(), std::back_inserter(asked),
+                         [](const std::string& request) { return request.starts_with("reqcode@101&"); });
+    EXPECT_THAT(asked, ElementsAre(fmt::format("reqcode@101&conditions@1={},2={},9={},", stamp(1), stamp(2), stamp(9)),
+                                   "reqcode@101&conditions@9=" + stamp(9), "reqcode@101&conditions@5=0,7=0,",
+                                   "reqcode@101&conditions@"));
+    EXPECT_EQ(completions, 1);
+}
+
 TEST_F(Download, GoesTwentyAtATimeAndAfterAKillFetchesOnlyTheRest) {
     for (int i = 0; i < 40; ++i)
         offer(fmt::format("loose{}.txt", i), {.body = "text"});
