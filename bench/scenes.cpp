@@ -5,6 +5,7 @@
 #include "core/game_state.hpp"
 #include "core/loading_indicator.hpp"
 #include "core/scene_manager.hpp"
+#include "platform/files.hpp"
 #include "platform/inspection.hpp"
 #include "platform/runtime.hpp"
 #include "scenes/common/units/unit_panels.hpp"
@@ -15,6 +16,7 @@
 #include <fmt/format.h>
 
 #include <fstream>
+#include <numeric>
 
 namespace torva {
 namespace {
@@ -24,6 +26,8 @@ constexpr int mostDrawCalls = 40;
 constexpr double frameBudgetMs = 1000.0 / 60;
 constexpr double mostOwnMs = 2;
 constexpr double mostBuildMs = 100;
+/// A scene that has stood still builds its view in its next two frames at most.
+constexpr int settlingFrames = 3;
 constexpr int switches = 200;
 constexpr double mostGrowth = 0.05;
 constexpr double mostPeakMb = 300;
@@ -64,10 +68,16 @@ Frame drawnFrame(Run& run) {
     return frame;
 }
 
-/// The 99th of 100 frames, the mean of the program's own share, and the most draw calls of any frame.
+/// What 99 of 100 stay within.
+double percentile99(std::vector<double> values) {
+    std::ranges::sort(values);
+    return values[values.size() * 99 / 100 - 1];
+}
+
+/// The 99th of 100 frames, the program's own share of them, and the most draw calls of any frame.
 void measureFrames(benchmark::State& state, Run& run, std::string_view name, const Action& beforeEach = {}) {
     std::vector<double> wholeMs;
-    double ownMs = 0;
+    std::vector<double> ownMs;
     int drawCalls = 0;
     drawnFrame(run);
     for ([[maybe_unused]] auto turn : state)
@@ -75,15 +85,18 @@ void measureFrames(benchmark::State& state, Run& run, std::string_view name, con
             if (beforeEach) beforeEach();
             const Frame frame = drawnFrame(run);
             wholeMs.push_back(frame.wholeMs);
-            ownMs += frame.ownMs;
+            ownMs.push_back(frame.ownMs);
             drawCalls = std::max(drawCalls, frame.drawCalls);
         }
     if (const char* folder = std::getenv("BENCH_SHOTS"))
         Runtime::current().drawOffScreen(std::filesystem::path(folder) / fmt::format("{}.png", name));
-    std::ranges::sort(wholeMs);
-    const double p99 = wholeMs[wholeMs.size() * 99 / 100 - 1];
-    const double meanOwn = ownMs / static_cast<double>(wholeMs.size());
-    state.counters = {{"drawCalls", drawCalls}, {"p99Ms", p99}, {"slowestMs", wholeMs.back()}, {"ownMs", meanOwn}};
+    const double meanOwn = std::accumulate(ownMs.begin(), ownMs.end(), 0.0) / static_cast<double>(ownMs.size());
+    const double p99 = percentile99(wholeMs);
+    state.counters = {{"drawCalls", drawCalls},
+                      {"p99Ms", p99},
+                      {"slowestMs", std::ranges::max(wholeMs)},
+                      {"ownMs", meanOwn},
+                      {"ownP99Ms", percentile99(ownMs)}};
     if (drawCalls > mostDrawCalls || p99 > frameBudgetMs || meanOwn > mostOwnMs) state.SetLabel("OVER BUDGET");
 }
 
@@ -162,24 +175,39 @@ void longListFrames(benchmark::State& state) {
     run.touch(TouchPhase::Ended, start);
 }
 
-/// From the request until the scene stands with nothing loading: every frame's work, the local server's included.
+/// From the request until the scene stands with nothing loading, a few frames more for what it builds in its first
+/// frames, and its first frame drawn: every frame's work, the local server's included, but not the drawing of the fade.
 double buildMs(Run& run, std::string_view scene, const Record& post = {}) {
     if (!run.until([] { return !gm().switching(); }) || !gm().setView(scene, post)) return -1;
     double ms = 0;
     for (int frame = 0; frame < 600; ++frame) {
         ms += millisecondsOf([&] { run.step(); });
-        if (!gm().switching() && !loading::running() && gm().nowViewName() == scene) return ms;
+        if (!gm().switching() && !loading::running() && gm().nowViewName() == scene)
+            return ms + millisecondsOf([&] {
+                       run.step(settlingFrames);
+                       Runtime::current().drawOffScreen();
+                   });
     }
     return -1;
 }
 
-/// The second visit of each, as the art of the first has to be decoded once.
+/// The battle sandbox's shipped units, as it would start them.
+Record sampleBattle() {
+    const auto units = [](std::string_view file) {
+        return Record::parse(files::read(file, Folder::Resources).value_or(""));
+    };
+    const Record stage = Record::map({{"totalWave", 1}, {"wave_info", Record::list({units("debug_team/enemy_data")})}});
+    return Record::map({{"battleType", "DEBUG"}, {"team_data", units("debug_team/team_data")}, {"stage_data", stage}});
+}
+
+/// Each scene's first visit, which decodes its art, and the slowest of the second visits. A sandbox build, which may
+/// start a battle from a post alone.
 void sceneBuilds(benchmark::State& state) {
-    Run run(state);
-    for (const std::string_view scene : tour)
-        run.open(scene);
+    Run run(state, true);
+    Runtime::current().drawOffScreen();
     double slowest = 0;
-    for ([[maybe_unused]] auto turn : state)
+    double slowestAgain = 0;
+    for ([[maybe_unused]] auto turn : state) {
         for (const std::string_view scene : tour) {
             const double ms = buildMs(run, scene);
             state.counters[std::string(scene)] = ms;
@@ -187,7 +215,16 @@ void sceneBuilds(benchmark::State& state) {
             if (ms < 0) state.SetLabel(fmt::format("{} never stood", scene));
             run.settle();
         }
+        for (const std::string_view scene : tour) {
+            slowestAgain = std::max(slowestAgain, buildMs(run, scene));
+            run.settle();
+        }
+    }
+    const double battle = buildMs(run, "mode_battle", sampleBattle());
+    state.counters["mode_battle"] = battle;
+    slowest = std::max(slowest, battle);
     state.counters["slowestMs"] = slowest;
+    state.counters["slowestAgainMs"] = slowestAgain;
     if (slowest > mostBuildMs) state.SetLabel("OVER BUDGET");
 }
 
