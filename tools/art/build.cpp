@@ -15,6 +15,7 @@
 #include <fstream>
 #include <functional>
 #include <sys/file.h>
+#include <system_error>
 #include <thread>
 #include <unistd.h>
 
@@ -44,8 +45,9 @@ struct Output {
 std::string writeFile(const fs::path& file, const std::optional<std::string>& content) {
     if (!content) return "nothing was made";
     const fs::path partial = file.string() + ".partial";
+    errno = 0;
     if (!(std::ofstream(partial, std::ios::binary) << *content << std::flush))
-        return "cannot write " + partial.string();
+        return errno == 0 ? "the write failed" : std::error_code(errno, std::generic_category()).message();
     std::error_code error;
     fs::rename(partial, file, error);
     return error ? error.message() : "";
@@ -130,7 +132,7 @@ private:
     }
 
     void removeUnlisted() {
-        std::set<fs::path> listed{assets_ / "packs/index.json"};
+        std::set<fs::path> listed{(assets_ / "packs/index.json").lexically_normal()};
         for (const auto* outputs : {&files_, &packFiles_})
             for (const Output& output : *outputs)
                 listed.insert((assets_ / output.path).lexically_normal());

@@ -1,3 +1,4 @@
+#include "platform/inspection.hpp"
 #include "scenes/quest/hub/stage_selectors.hpp"
 #include "tests/scenes/quest/quest_game.hpp"
 
@@ -52,6 +53,20 @@ TEST(QuestHub, TheTutorialsHolesLeadIntoTheFirstBattleAndOutOfTheLastLesson) {
     throughHoles(game);
     EXPECT_THAT(game.requests(), Contains("reqcode@305&tutorialState@1000"));
     EXPECT_TRUE(game.findText("出撃").alive());
+}
+
+TEST(QuestHub, TheWorkshopsHoleLetsThroughTheWorkshopAlone) {
+    QuestGame game({.tutorialState = 90});
+    game.open("mode_quest");
+    for (int line = 0; line < 2; ++line)
+        game.press(screen::center);
+    ASSERT_TRUE(game.findName("tutoPointer").alive());
+    // The veil takes what falls beside the hole: one point for it, one for the button beneath.
+    EXPECT_THAT(inspection::pressable(), testing::SizeIs(2)) << testing::PrintToString(inspection::pressable());
+    game.press(Point{screen::centerX + 247, 126});
+    EXPECT_EQ(game.scene(), "mode_quest") << "the team's button below stays veiled";
+    game.press(Point{screen::centerX + 247, 104});
+    EXPECT_EQ(game.scene(), "mode_craft");
 }
 
 TEST(QuestHub, WhatCannotBeShownFallsBackWithItsReason) {

@@ -13,9 +13,10 @@ void pointAtMainButton() {
     makeTutoPointCiecle({.hole = screen::center + Point{162, 16}, .xScale = 1.3, .yScale = 4.6, .mask = "mask_r"});
 }
 
+/// Level with the side menu's second button, so that the team's below it stays veiled.
 void pointAtWorkshop() {
     makeTutoPointCiecle(
-        {.hole = {screen::centerX + 267, 107}, .xScale = 2, .yScale = 0.75, .mask = "mask_r", .fingerY = 137});
+        {.hole = {screen::centerX + 267, 104}, .xScale = 2, .yScale = 0.75, .mask = "mask_r", .fingerY = 130});
 }
 
 void debrief(Owner owner) {
