@@ -35,6 +35,20 @@ TEST_F(TownServer, TheOfficeHoldsATeamUntilItReturns) {
     EXPECT_EQ(errorOf(start(2, firstTeam, 1)), "");
 }
 
+TEST_F(TownServer, ABonusRateCountsOnlyAsFarAsTheTeamEarnsIt) {
+    const auto claimedRate = [this](const char* features) {
+        return server.account(uid)["features"][features]["trips"][1]["percent"].number();
+    };
+    server.ask(uid, "reqcode@4220");
+    // One partner meets none of the first mission's conditions, which ask for two or more.
+    EXPECT_EQ(errorOf(server.ask(uid, "reqcode@4224&team_pid@12,-1,-1,-1,-1,-1&index@1&percent@100")), "");
+    EXPECT_EQ(claimedRate("partner_dispatch"), 0);
+
+    EXPECT_EQ(errorOf(server.ask(uid, fmt::format("reqcode@1402&team_pid@{}&index@1&team_no@1&percent@1", firstTeam))),
+              "");
+    EXPECT_EQ(claimedRate("dispatch_office"), 1);
+}
+
 TEST_F(TownServer, AHarvestTakesNoMoreThanHasGrown) {
     const auto stamina = held(uid, item::stamina);
     const Record first = harvest(1000);
