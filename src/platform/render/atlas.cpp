@@ -70,7 +70,7 @@ Atlas::Shelf* Atlas::shelfFor(int width, int height) {
     for (Shelf& shelf : shelves_)
         if (shelf.height == height && shelf.used + width <= texture_->width()) return &shelf;
     const int top = shelves_.empty() ? 0 : shelves_.back().top + shelves_.back().height;
-    return top + height <= texture_->height() ? &shelves_.emplace_back(top, height) : nullptr;
+    return top + height <= texture_->height() ? &shelves_.emplace_back(Shelf{.top = top, .height = height}) : nullptr;
 }
 
 } // namespace torva::detail
