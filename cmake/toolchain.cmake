@@ -18,6 +18,10 @@ if(TORVA_SANITIZE)
     set(sanitizers -fsanitize=address,undefined,float-cast-overflow -fno-sanitize-recover=all)
     add_compile_options(${sanitizers} -fno-omit-frame-pointer -D_GLIBCXX_ASSERTIONS)
     add_link_options(${sanitizers})
+    # UBSan keeps a record of every check, and in a position-independent program each needs a relocation: that was a
+    # third of every test program, and the sanitized build took 8.8 GB.
+    # Released programs stay position-independent.
+    add_link_options(-no-pie)
 endif()
 
 # Paths are hashed relative to the checkout, so that all checkouts of a machine share one cache.

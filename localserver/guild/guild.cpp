@@ -36,7 +36,7 @@ Record rules(const Call& call) {
 Guild Guild::found(Player& master) {
     Record document = master.call().store().create(guildKind);
     document.set("rate", rules(master.call())["gvg"]["first_rate"]);
-    const Guild guild(master.call(), document);
+    Guild guild(master.call(), document);
     guild.log("ユニオンが設立されました。");
     guild.admit(master, Office::Master);
     return guild;

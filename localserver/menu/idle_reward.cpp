@@ -35,6 +35,7 @@ std::vector<Goods> drawLoot(Call& call, const Record& table, std::int64_t finds)
     for (; finds > 0; --finds)
         ++counts[call.draw(table.values())["no"].integer()];
     std::vector<Goods> loot;
+    loot.reserve(counts.size());
     for (const auto& [no, count] : counts)
         loot.push_back({no, count});
     return loot;

@@ -42,7 +42,7 @@ Record rowsOf(Call& call, const Shelf& shelf, RowOf rowOf, const Record& tab = {
 }
 
 Record tabsOf(Call& call, const Shelf& shelf, RowOf rowOf) {
-    const Record tabs = shelf.rules()["tabs"];
+    Record tabs = shelf.rules()["tabs"];
     for (Record tab : tabs.values())
         tab.set("product_data", rowsOf(call, shelf, rowOf, tab["type"]));
     return tabs;

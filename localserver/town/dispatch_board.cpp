@@ -9,6 +9,18 @@ namespace {
 
 enum class SlotState { Offered = 1, Away = 2 };
 
+constexpr int teamSizeKind = 4;
+constexpr double highestRate = 100;
+
+bool meets(const std::vector<Record>& members, const Record& condition, const Record& traits) {
+    const int kind = condition["type1"].integer();
+    if (kind < 1 || kind > teamSizeKind) return false;
+    const auto counts = [&](const Record& member) {
+        return kind == teamSizeKind || member[traits[kind].text()].is(condition["type2"].number());
+    };
+    return static_cast<double>(std::ranges::count_if(members, counts)) >= condition["value"].number();
+}
+
 } // namespace
 
 DispatchBoard::DispatchBoard(Player& player, std::string_view name)
@@ -64,7 +76,22 @@ std::vector<int> DispatchBoard::awayElsewhere(int index) const {
     return away;
 }
 
-Refused DispatchBoard::start(int index, const std::vector<int>& team, int teamNo, int percent) {
+/// As the client works it out: each condition met adds its rate, up to a hundred.
+double DispatchBoard::earnedRate(int index, const std::vector<Record>& memberRows) const {
+    std::vector<Record> members = memberRows;
+    std::erase_if(members, std::mem_fn(&Record::absent));
+    const Record bonus = rules_["bonus"];
+    double rate = 0;
+    for (const Record& no : mission(index)["condition"].values()) {
+        const Record condition = player_.call().master(bonus["conditions"].text(), no.integer());
+        if (condition.present() && meets(members, condition, bonus["traits"]))
+            rate = std::min(rate + condition["successrate"].number(), highestRate);
+    }
+    return rate;
+}
+
+Refused DispatchBoard::start(int index, const std::vector<int>& team, int teamNo, int percent,
+                             const std::vector<Record>& memberRows) {
     if (!has(index) || std::ranges::none_of(team, [](int id) { return id > 0; })) return Refusal::badRequest();
     const std::vector<int> away = awayElsewhere(index);
     const bool teamIsOut =
@@ -75,7 +102,7 @@ Refused DispatchBoard::start(int index, const std::vector<int>& team, int teamNo
                                    {"ends", now() + mission(index)["date2"].integer64()},
                                    {"team", Record::list({team.begin(), team.end()})},
                                    {"team_no", teamNo},
-                                   {"percent", std::clamp(percent, 0, 100)}}));
+                                   {"percent", std::clamp<double>(percent, 0, earnedRate(index, memberRows))}}));
     return {};
 }
 

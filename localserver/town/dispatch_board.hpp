@@ -21,8 +21,10 @@ public:
     /// Who is out from any other slot.
     [[nodiscard]] std::vector<int> awayElsewhere(int index) const;
 
-    /// Refuses an empty team, and one of which a member or the number is out already.
-    [[nodiscard]] Refused start(int index, const std::vector<int>& team, int teamNo, int percent);
+    /// Refuses an empty team, and one of which a member or the number is out already. The members' master rows are
+    /// those that the mission's conditions test: the rate that the client claims counts only as far as they earn it.
+    [[nodiscard]] Refused start(int index, const std::vector<int>& team, int teamNo, int percent,
+                                const std::vector<Record>& memberRows);
     [[nodiscard]] Refused cancel(int index);
     /// Grants the rewards, each bonus one by the team's rate, into `granted`, and frees the slot.
     [[nodiscard]] Refused collect(int index, Record& granted);
@@ -32,6 +34,7 @@ private:
     [[nodiscard]] Timestamp renewalPeriod() const { return rules_["renewal_hours"].integer(1) * secondsPerHour; }
     [[nodiscard]] int offer(int index) const;
     [[nodiscard]] Record slotRecord(int index) const;
+    [[nodiscard]] double earnedRate(int index, const std::vector<Record>& memberRows) const;
 
     Player& player_;
     Record rules_;

@@ -18,7 +18,10 @@ Answer start(Call& call) {
     std::vector<int> named = call.integers("team_pid");
     std::erase_if(named, [](int no) { return no <= 0; });
     if (named != members) return Refusal::badRequest();
-    if (auto refusal = boardOf(player).start(call.integer("index"), members, teamNo, call.integer("percent")))
+    std::vector<Record> rows;
+    for (const int no : members)
+        rows.push_back(call.master("chara_master", no));
+    if (auto refusal = boardOf(player).start(call.integer("index"), members, teamNo, call.integer("percent"), rows))
         return *refusal;
     setDispatched(player, members, true);
     return {};

@@ -60,7 +60,11 @@ Answer start(Call& call) {
     const int index = call.integer("index");
     DispatchBoard board = boardOf(call);
     if (!team || !board.has(index)) return Refusal::badRequest();
-    if (auto refusal = board.start(index, *team, index + teamsBeforeDispatch, call.integer("percent"))) return *refusal;
+    std::vector<Record> rows;
+    for (const int pid : *team)
+        if (pid > 0) rows.push_back(call.master("roles", partnersOf(call.player())[pid]["no"].integer()));
+    if (auto refusal = board.start(index, *team, index + teamsBeforeDispatch, call.integer("percent"), rows))
+        return *refusal;
     return {};
 }
 

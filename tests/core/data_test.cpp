@@ -5,6 +5,7 @@
 #include "core/sorting.hpp"
 #include "core/table_filter.hpp"
 #include "core/text_table.hpp"
+#include "core/vocabulary.hpp"
 #include "tests/support/game.hpp"
 
 namespace torva {
@@ -105,6 +106,31 @@ TEST(Sorting, OnlyAGroupWithAnEntryOffFilters) {
     EXPECT_THAT(numbersOf(tableSort(units, "no", SortOrder::Ascending, options)), ElementsAre(901, 902, 903));
     options.filter.set(group, group.list[0].no, false);
     EXPECT_THAT(numbersOf(tableSort(units, "no", SortOrder::Ascending, options)), ElementsAre(902));
+}
+
+TEST(Vocabulary, HateTakesTheNinthPlaceAndOnlyItsOwnGroupsAreTranslated) {
+    Game game;
+    EXPECT_EQ(getStatusType(StatusGroup::Unit).size(), 9);
+    EXPECT_EQ(getStatusType(StatusGroup::Unit, Hate::With).size(), 10);
+    EXPECT_EQ(getStatusType(StatusGroup::Unit, 9)->type, "anti_def");
+    EXPECT_EQ(getStatusType(StatusGroup::Unit, 9, Hate::With)->type, "hate");
+    EXPECT_EQ(getStatusType(StatusGroup::Unit, 10, Hate::With)->type, "anti_def");
+    EXPECT_EQ(getStatusType(StatusGroup::Ailment, 2)->type, "blood");
+    EXPECT_EQ(getStatusType("fire")->name, "火耐性");
+    EXPECT_FALSE(getStatusType("hate"));
+    EXPECT_FALSE(getStatusType(StatusGroup::Unit, 0));
+    EXPECT_EQ(getEquipType(3)->name, "装甲");
+    EXPECT_FALSE(getEquipType(fairySlotNo));
+    EXPECT_EQ(getCharaType(2)->name, "中戦車");
+    EXPECT_FALSE(getCharaType(7));
+
+    const std::string unitName = getStatusType(StatusGroup::Unit, 1)->name;
+    const std::string resistance = getStatusType("fire")->name;
+    setting().language = "tw";
+    EXPECT_EQ(getStatusType(StatusGroup::Unit, 1)->name, unitName);
+    EXPECT_NE(getStatusType("fire")->name, resistance);
+    EXPECT_EQ(getStatusType("hate", Hate::With)->name, "憎恨值");
+    EXPECT_EQ(getCharaType(2)->name, "中戦車");
 }
 
 TEST(Arithmetic, EvaluatesSumsAndNothingElse) {

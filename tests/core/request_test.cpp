@@ -129,6 +129,31 @@ TEST_F(RequestLayer, APlayersWordsAreNoSignal) {
     EXPECT_EQ(replies, 1);
 }
 
+TEST(Reply, FailsByItsCodeOrAnErrorReportInEitherPlace) {
+    Game game;
+    struct Case {
+        const char* body;
+        bool ok;
+        const char* errorText;
+    };
+    const Case cases[] = {
+        {R"({"code":0,"items":[]})", true, "通信エラーが発生しました"},
+        {R"({"code":"0"})", true, "通信エラーが発生しました"},
+        {R"({"code":3,"__bastion":{"error_data":{"error_code":3,"error_msg":"足りません"}}})", false, "足りません"},
+        {R"({"code":0,"__bastion":{"error_data":{"error_msg":"期限切れ"}}})", false, "期限切れ"},
+        {R"({"error_data":{"error_code":12,"error_msg":"凍結中"}})", false, "凍結中"},
+        {R"({"code":1})", false, "通信エラーが発生しました"},
+        {"<html>", false, "通信エラーが発生しました"},
+        {"[]", false, "通信エラーが発生しました"},
+    };
+    for (const auto& [body, ok, errorText] : cases) {
+        const Reply reply(body);
+        EXPECT_EQ(reply.ok(), ok) << body;
+        EXPECT_EQ(reply.refused(), !ok) << body;
+        EXPECT_EQ(reply.errorText(), errorText) << body;
+    }
+}
+
 TEST_F(RequestLayer, GrantsAreFiledEvenWhenTheSenderHasGone) {
     answerWith({.body = R"({"code":0,"items":[{"no":10000,"num":123}]})"});
     Lifetime sender;

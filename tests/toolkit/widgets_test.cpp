@@ -1,5 +1,6 @@
 #include "core/loading_indicator.hpp"
 #include "core/settings.hpp"
+#include "core/table_filter.hpp"
 #include "platform/device.hpp"
 #include "platform/tween.hpp"
 #include "tests/support/game.hpp"
@@ -14,7 +15,9 @@
 #include "toolkit/outside.hpp"
 #include "toolkit/press.hpp"
 #include "toolkit/scroll_view.hpp"
+#include "toolkit/text.hpp"
 #include "toolkit/text_entry.hpp"
+#include "toolkit/toast.hpp"
 
 namespace torva {
 namespace {
@@ -83,6 +86,20 @@ TEST_F(Widgets, ADialogGuardsTheSceneAndAnswersOnce) {
     EXPECT_THAT(answers, ElementsAre(2));
 }
 
+TEST_F(Widgets, ASecondDialogOrToastTakesThePlaceOfTheFirst) {
+    showAlert(game.root(), "一つ目", {"OK"}, [this](int) { calls += 10; });
+    showAlert(game.root(), "二つ目", {"OK"}, [this](int) { ++calls; });
+    makeNotice("古い知らせ");
+    makeNotice("新しい知らせ");
+    game.step();
+    EXPECT_FALSE(game.shows("一つ目"));
+    EXPECT_FALSE(game.shows("古い知らせ"));
+    EXPECT_TRUE(game.shows("新しい知らせ"));
+    game.press("OK");
+    game.settle();
+    EXPECT_EQ(calls, 1);
+}
+
 TEST_F(Widgets, AMessageWithoutButtonsClosesAfterItsLastPage) {
     makeMessage(game.root(), {{.text = "一"}, {.text = "二"}}, {.onClose = [this] { ++calls; }});
     game.settle();
@@ -148,6 +165,13 @@ TEST_F(Widgets, CountdownsShowOnlyTheFieldsThatCount) {
     EXPECT_EQ(makeCountDown(59), "00:59");
     EXPECT_EQ(makeCountDown(3725), "01:02:05");
     EXPECT_EQ(makeCountDown(90061), "1日01:01:01");
+    EXPECT_EQ(makeCountDown(0), "00:00");
+    EXPECT_EQ(makeCountDown(-5), "00:00");
+    EXPECT_EQ(makeCountDownB(45.5), "45.5秒");
+    EXPECT_EQ(makeCountDownB(7200), "2時間");
+    EXPECT_EQ(makeCountDownD(6 * 86400), "6日前");
+    EXPECT_EQ(makeCountDownD(7 * 86400), "7日以上前");
+    EXPECT_EQ(makeCountDownD(30), "1分以内");
 }
 
 TEST_F(Widgets, ALayoutFileScalesByHalfUnlessItSaysOtherwise) {
@@ -169,6 +193,18 @@ TEST_F(Widgets, ALayoutFileScalesByHalfUnlessItSaysOtherwise) {
     EXPECT_EQ(layout["twice"].x(), 20);
     EXPECT_FALSE(layout["absent"].alive());
     EXPECT_THAT(game.missing(), IsEmpty());
+}
+
+TEST_F(Widgets, AVerticalTextStandsEachCharacterBelowTheLastByItsWidth) {
+    EXPECT_EQ(verticalText(game.root(), "").childCount(), 0);
+    const std::vector<Node> letters = verticalText(game.root(), "縦aー", 12).children();
+    ASSERT_EQ(letters.size(), 3);
+    for (std::size_t i = 1; i < letters.size(); ++i) {
+        EXPECT_NEAR(letters[i].y() - letters[i - 1].y(), letters[i - 1].width(), 1e-6);
+        EXPECT_EQ(letters[i].x(), 0);
+    }
+    EXPECT_TRUE(isHanAlphaNum("123") && isHanAlphaNum(""));
+    EXPECT_FALSE(isHanAlphaNum("12a") || isHanAlphaNum("-1") || isHanAlphaNum("１"));
 }
 
 TEST(ItemDetails, AMastersExpressionIsNoFormat) {

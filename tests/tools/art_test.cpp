@@ -6,7 +6,11 @@
 #include "tools/art/styles.hpp"
 
 #include <cairo.h>
+#include <fcntl.h>
 #include <gmock/gmock.h>
+#include <sys/file.h>
+#include <thread>
+#include <unistd.h>
 
 /// Fontconfig keeps its configuration until the program ends, behind offsets that the leak checker cannot follow.
 extern "C" const char* __lsan_default_suppressions() {
@@ -124,6 +128,21 @@ TEST_F(AssetBuild, KeepsWhatAPathOfAnotherSpellingMade) {
     EXPECT_TRUE(built("shipped/image/font/.png"));
     EXPECT_THAT(built("packs/pack1_image_bg.zip").value(), HasSubstr("image/document/bg/.png"));
     EXPECT_EQ(build(), 0);
+}
+
+// Each would take the other's unfinished files for strays and remove them.
+TEST_F(AssetBuild, TwoBuildsOfOneFolderTakeTurns) {
+    write("town/art.json", R"({"image/a.png": "4 fill"})");
+    fs::create_directories(assets_);
+    const int otherBuild = open((assets_ / "lock").c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+    ASSERT_EQ(flock(otherBuild, LOCK_EX), 0);
+    std::jthread waiting([this] { build(); });
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    EXPECT_FALSE(built("shipped/image/a.png"));
+    close(otherBuild);
+    waiting.join();
+    EXPECT_THAT(report_.errors, IsEmpty());
+    EXPECT_TRUE(built("shipped/image/a.png"));
 }
 
 TEST_F(AssetBuild, SaysWhyAFileCannotBeWritten) {

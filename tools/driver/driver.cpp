@@ -147,7 +147,15 @@ void Driver::system(const Record& command) {
         problem_ = "\"type\" must be suspend, resume or exit";
         return;
     }
-    game_.skipTime(command["seconds"].integer());
+    // The seconds are time spent away: they pass after a suspend, so that the resume measures them, and before the
+    // other events.
+    const Timestamp away = command["seconds"].integer();
+    if (event == SystemEvent::Suspend) {
+        game_.system(*event);
+        game_.skipTime(away);
+        return;
+    }
+    game_.skipTime(away);
     if (event) game_.system(*event);
 }
 

@@ -117,6 +117,8 @@ public:
     /// The request strings since the last call of either, without the account suffix; and with it.
     [[nodiscard]] std::vector<std::string> requests();
     [[nodiscard]] std::vector<std::string> wholeRequests();
+    /// How many requests this run has sent; one that rose since the last frame is still on its way.
+    [[nodiscard]] int requestsSent() const { return requestCount_; }
     [[nodiscard]] bool hasServer() const { return server_ != nullptr; }
     [[nodiscard]] server::LocalServer& server() { return *server_; }
     /// Has the local server refuse the next request of that code; `server().setFault` does more.

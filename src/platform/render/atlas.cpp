@@ -40,9 +40,13 @@ Atlas::Entry Atlas::add(const Bitmap& bitmap) {
     Shelf* shelf = shelfFor(bordered.width, bordered.height);
     if (!shelf) {
         beforeRenewal_();
-        renew(fullSide);
+        // The large one holds 66 MB for as long as it stands, so it is only for a frame that fills most of the small
+        // one by itself; an atlas that has filled over many frames starts small again.
+        const double area = static_cast<double>(texture_->width()) * texture_->height();
+        renew(frameArea_ * 2 > area ? fullSide : firstSide);
         shelf = shelfFor(bordered.width, bordered.height);
     }
+    frameArea_ += static_cast<double>(bordered.width) * bordered.height;
     const int left = std::exchange(shelf->used, shelf->used + bordered.width);
     texture_->write(left, shelf->top, bordered);
 
@@ -70,7 +74,7 @@ Atlas::Shelf* Atlas::shelfFor(int width, int height) {
     for (Shelf& shelf : shelves_)
         if (shelf.height == height && shelf.used + width <= texture_->width()) return &shelf;
     const int top = shelves_.empty() ? 0 : shelves_.back().top + shelves_.back().height;
-    return top + height <= texture_->height() ? &shelves_.emplace_back(top, height) : nullptr;
+    return top + height <= texture_->height() ? &shelves_.emplace_back(Shelf{.top = top, .height = height}) : nullptr;
 }
 
 } // namespace torva::detail

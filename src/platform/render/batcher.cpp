@@ -1,10 +1,10 @@
 #include "platform/render/batcher.hpp"
 
+#include "platform/render/driver_time.hpp"
 #include "platform/tree/object.hpp"
 
 #include <GLES3/gl3.h>
 #include <algorithm>
-#include <cstring>
 #include <fmt/format.h>
 
 namespace torva::detail {
@@ -17,9 +17,12 @@ enum Buffer : std::size_t { VertexBuffer, ColorBuffer, IndexBuffer };
 /// further draw call is cheaper.
 constexpr double mostPlainAreaRecolored = screen::width * screen::height / 2;
 
+bool same(const Transform& a, const Transform& b) {
+    return a.a == b.a && a.b == b.b && a.c == b.c && a.d == b.d && a.tx == b.tx && a.ty == b.ty;
+}
+
 bool same(const MaskBinding& a, const MaskBinding& b) {
-    return a.texture == b.texture && a.showOutside == b.showOutside &&
-           std::memcmp(&a.toMask, &b.toMask, sizeof(Transform)) == 0;
+    return a.texture == b.texture && a.showOutside == b.showOutside && same(a.toMask, b.toMask);
 }
 
 bool same(const Material& a, const Material& b) {
@@ -80,6 +83,7 @@ Batcher::~Batcher() {
 }
 
 void Batcher::begin(const Target& target, bool opaque) {
+    const DriverTime driverTime;
     glBindFramebuffer(GL_FRAMEBUFFER, target.framebuffer);
     glViewport(target.x, target.y, target.width, target.height);
     glClearColor(0, 0, 0, opaque ? 1 : 0);
@@ -116,6 +120,7 @@ void Batcher::add(std::span<const Vertex> corners) {
 
 void Batcher::flush() {
     if (!indices_.empty()) {
+        const DriverTime driverTime;
         const bool recolors = !vertexColors_.empty();
         applyMaterial(recolors);
         sendPolygons(recolors);

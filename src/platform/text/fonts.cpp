@@ -24,7 +24,10 @@ constexpr const char* notoPath = "/usr/share/fonts/opentype/noto/NotoSansCJK-Bol
 constexpr Family mplus{"/usr/share/fonts/opentype/mplus/Mplus2-ExtraBold.otf", 0, "M PLUS 2:extrabold:lang=ja"};
 constexpr Family cwtex{"/usr/share/fonts/truetype/cwtex/cwheib.ttf", 0, "cwTeXHeiBold:lang=zh-tw"};
 constexpr Family notoJapanese{notoPath, 0, "Noto Sans CJK JP:bold:lang=ja"};
-constexpr Family notoChinese{notoPath, 3, "Noto Sans CJK TC:bold:lang=zh-tw"};
+/// The Chinese font is lighter than the bold one, whose characters (the long vowel mark, a Japanese kanji such as 戦)
+/// stood out of their words.
+constexpr Family notoChinese{"/usr/share/fonts/opentype/noto/NotoSansCJK-Regular.ttc", 3,
+                             "Noto Sans CJK TC:regular:lang=zh-tw"};
 
 constexpr std::array japanese{&mplus, &notoJapanese};
 constexpr std::array chinese{&cwtex, &notoChinese};

@@ -39,7 +39,7 @@ Texture TextureCache::load(std::string_view path, Folder folder) {
     if (!size) return nullptr;
 
     if (bytesSinceDrop_ > budgetBytes) dropUnused();
-    const auto texture = std::make_shared<TextureData>(key.second, std::move(*file), *size);
+    auto texture = std::make_shared<TextureData>(key.second, std::move(*file), *size);
     bytesSinceDrop_ += texture->memoryBytes();
     textures_.emplace(std::move(key), texture);
     return texture;

@@ -25,7 +25,8 @@ public:
         newRect(root_, screen::width, barHeight).filled(black.withAlpha(0.6));
         memory_ = addFigure(-screen::centerX + 5, anchor::topLeft);
         textures_ = addFigure(-25, anchor::topLeft);
-        channels_ = addFigure(screen::centerX - 5, anchor::topRight);
+        // Clear of the dimming square at the bar's right end.
+        channels_ = addFigure(screen::centerX - barHeight - 5, anchor::topRight);
         addDimButton();
         onFrame(root_, [this] { refresh(); });
     }

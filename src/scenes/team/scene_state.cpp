@@ -5,7 +5,7 @@
 namespace torva::team {
 
 Layout SceneState::showLayout(std::string_view name, const LayoutOptions& options) const {
-    const Layout layout = loadUIData(mainGroup, bgGroup, name, options);
+    Layout layout = loadUIData(mainGroup, bgGroup, name, options);
     newParticle(bgGroup, "image/effect/W_home_bg/home_bg.json", "image/effect/W_home_bg/home_bg.png")
         .at(screen::center);
     return layout;

@@ -110,10 +110,12 @@ void PrologueScene::addNameEntry() {
 }
 
 void PrologueScene::submitName() const {
-    registerPrologueName(entry_, field_.text(), [entry = entry_](const Reply& reply) {
+    registerPrologueName(entry_, field_.text(), [entry = entry_, page = page_](const Reply& reply) {
         if (reply.data().absent()) return;
         if (reply.refused()) return makeNoticeWindow(reply.errorText());
         USER_DATA().set("name", reply["name"]);
+        // Where the name is asked before the story ends, the story must not run on behind the settings.
+        page.remove();
         entry.remove();
         upcalls<AccountWindows>().makeOptionSceneTuto();
     });

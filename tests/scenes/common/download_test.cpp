@@ -1,3 +1,4 @@
+#include "base/disk.hpp"
 #include "core/saved_files.hpp"
 #include "localserver/frame/answer.hpp"
 #include "localserver/frame/http_endpoint.hpp"
@@ -67,6 +68,27 @@ protected:
     int completions = 0;
 };
 
+TEST_F(Download, AsksAboutTheGroupsOfItsKind) {
+    (void)game.requests();
+    networkFileDL(game.root(), DownloadKind::All);
+    game.settle();
+    networkFileDL(game.root(), DownloadKind::Tutorial);
+    game.settle();
+    networkFileDL(game.root(), std::vector{5, 7});
+    game.settle();
+    networkFileDL(game.root(), DownloadKind::Sound, [this] { ++completions; });
+    game.wait(1500);
+
+    const auto stamp = [](int group) { return loadSavedText(fmt::format("loadfilesTime{}", group)); };
+    std::vector<std::string> asked;
+    std::ranges::copy_if(game.requests(), std::back_inserter(asked),
+                         [](const std::string& request) { return request.starts_with("reqcode@101&"); });
+    EXPECT_THAT(asked, ElementsAre(fmt::format("reqcode@101&conditions@1={},2={},9={},", stamp(1), stamp(2), stamp(9)),
+                                   "reqcode@101&conditions@9=" + stamp(9), "reqcode@101&conditions@5=0,7=0,",
+                                   "reqcode@101&conditions@"));
+    EXPECT_EQ(completions, 1);
+}
+
 TEST_F(Download, GoesTwentyAtATimeAndAfterAKillFetchesOnlyTheRest) {
     for (int i = 0; i < 40; ++i)
         offer(fmt::format("loose{}.txt", i), {.body = "text"});
@@ -130,6 +152,35 @@ TEST_F(Download, APackThatFailsToUnpackIsFetchedAgain) {
     game.wait(2000);
     EXPECT_THAT(takeFetched(), ElementsAre("pack.zip"));
     EXPECT_TRUE(arrived("mended.txt"));
+}
+
+/// The build's downloads are shared by the runs in parallel; each run writes over and removes only its own.
+TEST_F(Download, WhatARunFetchesOrRemovesLeavesTheSharedDownloadsAlone) {
+    const std::filesystem::path shared = disk::assetsFolder() / "downloads";
+    std::string replaced;
+    std::string removed;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(shared / "image"))
+        if (entry.is_regular_file()) (replaced.empty() ? replaced : removed) = entry.path().lexically_relative(shared);
+    const std::string original = disk::read(shared / replaced).value_or("");
+    ASSERT_FALSE(original.empty());
+
+    offer(replaced, {.body = "fetched"});
+    offer("image/fetched_by_one_run.txt", {.body = "fetched"});
+    offer("sound_pack.zip", {.body = zipArchive({{"sound/unpacked_by_one_run.txt", "unpacked"}})});
+    begin();
+    ASSERT_TRUE(game.until([this] { return completions > 0; }));
+    ASSERT_TRUE(files::remove(removed, Folder::Documents));
+
+    EXPECT_EQ(files::read(replaced, Folder::Documents), "fetched");
+    EXPECT_TRUE(arrived("image/fetched_by_one_run.txt") && arrived("sound/unpacked_by_one_run.txt"));
+    EXPECT_TRUE(disk::read(shared / replaced) == original) << "the shared " << replaced << " was written over";
+    EXPECT_TRUE(std::filesystem::exists(shared / removed));
+    EXPECT_FALSE(std::filesystem::exists(shared / "image/fetched_by_one_run.txt"));
+    EXPECT_FALSE(std::filesystem::exists(shared / "sound/unpacked_by_one_run.txt"));
+
+    game.restart();
+    EXPECT_EQ(files::read(replaced, Folder::Documents), "fetched");
+    EXPECT_TRUE(arrived(removed));
 }
 
 TEST(CatchGame, ATapLiftsTheTankAndWhatItTouchesIsCounted) {

@@ -127,6 +127,35 @@ TEST_F(GuildPlay, AnApplicationIsRememberedAtOnceAndCanBeWithdrawn) {
     EXPECT_TRUE(game.shows("IDが正しくありません"));
 }
 
+TEST_F(GuildPlay, TwoPlayersOfOneGuildSeeWhatTheOtherDoes) {
+    const int master = game.server().makeAccount({.name = "アイ"});
+    gid = found(master);
+    game.open("mode_guild");
+    game.pressImage("image/ui/guild_1.png");
+    game.pressName("searchTab");
+    game.press("IDを入力");
+    game.type(gid);
+    game.key("enter");
+    game.press("検索");
+    pressAndConfirm("申請する");
+
+    const std::string uid = std::to_string(game.uid());
+    EXPECT_TRUE(ask(master, fmt::format("reqcode@1704&gid@{}&applyUid@{}", gid, uid))["code"].is(0));
+    game.pressName("listTab");
+    ASSERT_TRUE(game.findName("memberTab").alive());
+
+    ask(master, "reqcode@308&chatType@2&message@ようこそ");
+    game.wait(61'000);
+    EXPECT_TRUE(game.shows("ようこそ"));
+
+    ask(master, "reqcode@1712&appointUid@" + uid);
+    game.pressName("memberTab");
+    EXPECT_TRUE(game.shows("副管理者") && game.shows("アイ"));
+    pressAndConfirm("脱退");
+    EXPECT_TRUE(game.findImage("image/ui/guild_1.png").alive());
+    EXPECT_EQ(ask(master, "reqcode@1706&gid@" + gid)["members"].size(), 1);
+}
+
 TEST_F(GuildPlay, AFailedLoadOrRaidRequestLeavesAWayOut) {
     game.refuse(1700, "混み合っています");
     openOwnGuild();

@@ -102,5 +102,18 @@ TEST(Prologue, IsReadToItsEndAndThenRegistersAName) {
     EXPECT_THAT(game.missing(), IsEmpty());
 }
 
+TEST(Prologue, EndsItsStoryWhenANameIsGivenBeforeTheStoryIsRead) {
+    TitleGame game{{.simulator = true}};
+    game.open("mode_prologue");
+    game.press(screen::center + Point{0, -20});
+    game.type("ユウ");
+    game.key("enter");
+    game.press("決定");
+    ASSERT_TRUE(game.shows("お使いの端末のおすすめ設定"));
+    game.wait(30000);
+    EXPECT_FALSE(game.shows("かつて、空を貫く塔があった。"));
+    EXPECT_FALSE(game.shows("Tap Next Scene"));
+}
+
 } // namespace
 } // namespace torva::title

@@ -41,7 +41,8 @@ TEST_F(Town, NoSceneIsADeadEnd) {
     game.refuse(1400, "満員");
     press("派遣");
     EXPECT_TRUE(game.shows("満員"));
-    EXPECT_TRUE(game.findName("back").alive());
+    back();
+    EXPECT_EQ(game.scene(), "mode_home");
 
     enter("mode_delivery");
     back();
@@ -70,6 +71,18 @@ TEST_F(Town, AHarvestedFarmCountsUpFromZeroByElapsedTime) {
     EXPECT_FALSE(game.shows("MAX"));
     EXPECT_TRUE(game.shows("0:02:0"));
     EXPECT_THAT(game.missing(), IsEmpty());
+}
+
+TEST_F(Town, TheFarmSceneHarvestsAndStandsOnTheNewState) {
+    enter("mode_farm");
+    const double stamina = itemCount(ITEM_STAMINA);
+    game.pressName("harvest");
+    ASSERT_TRUE(game.until([&] { return game.shows("旅糧を90獲得しました"); }));
+    game.settle();
+    EXPECT_THAT(game.requests(), IsSupersetOf({"reqcode@1304&gen@1&prod@90", "reqcode@1307"}));
+    EXPECT_EQ(itemCount(ITEM_STAMINA), stamina + 90);
+    EXPECT_TRUE(game.shows("旅糧+0"));
+    EXPECT_FALSE(game.showsImage("farm_stamina"));
 }
 
 TEST_F(Town, TheOfficeSendsATeamAndCollectsItLater) {

@@ -13,7 +13,7 @@
 namespace torva::battle {
 
 Group battleTurnEffect(Group parent, int turnNo, int limit, const Pace& pace, Action onEnd) {
-    constexpr double sliver = 0.01;
+    static constexpr double sliver = 0.01;
     const Group root = newGroup(parent).at(screen::center).withAlpha(0.9).withScale(1, sliver);
     const std::string label = limit > 0 ? fmt::format("turn {}/{}", turnNo, limit) : fmt::format("turn {}", turnNo);
     newBand(root, newText(root, label, {.size = 22, .color = white}).height()).toBack();

@@ -18,6 +18,9 @@
 #include "toolkit/dialog.hpp"
 #include "toolkit/message.hpp"
 
+#include <span>
+#include <variant>
+
 namespace torva {
 namespace {
 
@@ -25,29 +28,45 @@ enum class RequestCode { ChangedFiles = 101 };
 
 constexpr double closingPauseMs = 1200;
 
+using Groups = std::variant<DownloadKind, std::vector<int>>;
+
+bool isBootMusic(std::string_view path) {
+    return path == "bgm/M0.wav" || path == "bgm/M1.wav";
+}
+
 /// One run of the downloader; it lives as long as its group on the downloader's layer.
 class DownloadRun {
 public:
     DownloadRun(Group root, Action onDone) : root_(root), onDone_(std::move(onDone)) {}
 
-    void start(DownloadKind kind) {
+    void start(const Groups& groups) {
+        freesMusic_ =
+            std::holds_alternative<DownloadKind>(groups) && std::get<DownloadKind>(groups) == DownloadKind::Sound;
         device::setIdleTimer(false);
         root_.onRemove([] { device::setIdleTimer(true); });
         bgm().loadPlay("sound/document/bgm/bgm_scenario_normal.mp3");
-        send(root_, Request{RequestCode::ChangedFiles}.text("conditions", conditions(kind)).onDropped([this] {
+        send(root_, Request{RequestCode::ChangedFiles}.text("conditions", conditions(groups)).onDropped([this] {
             leaveFor("mode_title");
         }),
              [this](const Reply& reply) { readList(reply); });
     }
 
 private:
-    [[nodiscard]] std::string conditions(DownloadKind kind) const {
+    [[nodiscard]] std::string conditions(const Groups& groups) const {
         const auto item = [this](int group) { return fmt::format("{}={}", group, formatNumber(ledger_.stamp(group))); };
-        if (kind == DownloadKind::Tutorial) return item(DownloadLedger::tutorialGroup);
-        std::string all;
-        for (const int group : DownloadLedger::allGroups)
-            all += item(group) + ",";
-        return all;
+        const auto items = [&](std::span<const int> listed) {
+            std::string text;
+            for (const int group : listed)
+                text += item(group) + ",";
+            return text;
+        };
+        if (const auto* listed = std::get_if<std::vector<int>>(&groups)) return items(*listed);
+        switch (std::get<DownloadKind>(groups)) {
+        case DownloadKind::All: return items(DownloadLedger::allGroups);
+        case DownloadKind::Tutorial: return item(DownloadLedger::tutorialGroup);
+        case DownloadKind::Sound: return "";
+        }
+        return "";
     }
 
     void readList(const Reply& reply) {
@@ -89,6 +108,7 @@ private:
                            .onGiveUp = [this] { giveUp(); },
                        });
         queue_->start();
+        if (freesMusic_ && !isBootMusic(bgm().playingFilename())) bgm().free();
     }
 
     void transferred() {
@@ -150,11 +170,14 @@ private:
     std::vector<std::string> packs_;
     std::optional<WaitingScreen> screen_;
     std::optional<TransferQueue> queue_;
+    bool freesMusic_ = false;
 };
 
 } // namespace
 
-void networkFileDL(Owner owner, DownloadKind kind, Action onDone) {
+namespace {
+
+void download(Owner owner, const Groups& groups, Action onDone) {
     const Group layer = layers().front_downloader;
     layer.removeChildren();
     const Group root = newGroup(layer);
@@ -162,7 +185,17 @@ void networkFileDL(Owner owner, DownloadKind kind, Action onDone) {
     onFrame(root, [owner, root] {
         if (!owner.alive()) root.remove();
     });
-    root.attach<DownloadRun>(root, owner.bind(std::move(onDone))).start(kind);
+    root.attach<DownloadRun>(root, owner.bind(std::move(onDone))).start(groups);
+}
+
+} // namespace
+
+void networkFileDL(Owner owner, DownloadKind kind, Action onDone) {
+    download(std::move(owner), kind, std::move(onDone));
+}
+
+void networkFileDL(Owner owner, std::vector<int> groups, Action onDone) {
+    download(std::move(owner), std::move(groups), std::move(onDone));
 }
 
 } // namespace torva
