@@ -32,8 +32,8 @@ void useMenuEntry(Game& game, const std::string& entry, bool shows) {
 } // namespace
 
 void playThrough(Game& game, Player& player, const PlayOptions& options) {
-    const std::function<void()>& afterMove = options.afterMove;
-    ASSERT_TRUE(player.finishTutorial(1500, afterMove)) << player.lastMoves();
+    player.everyMove(options.afterMove);
+    ASSERT_TRUE(player.finishTutorial()) << player.lastMoves();
     EXPECT_THAT(game.missing(), IsEmpty());
     ASSERT_TRUE(player.reachHome()) << player.lastMoves();
 
@@ -42,7 +42,6 @@ void playThrough(Game& game, Player& player, const PlayOptions& options) {
         if (options.everyEntryShows) {
             EXPECT_TRUE(showed) << entry << " shows nothing";
         }
-        if (afterMove) afterMove();
         EXPECT_THAT(game.missing(), IsEmpty()) << entry;
         ASSERT_TRUE(player.reachHome()) << entry << "\n" << player.lastMoves();
     }
@@ -55,7 +54,7 @@ void playThrough(Game& game, Player& player, const PlayOptions& options) {
     ASSERT_TRUE(player.reachHome()) << player.lastMoves();
     for (const std::string& entry : entries) {
         useMenuEntry(game, entry, options.everyEntryShows);
-        if (afterMove) afterMove();
+        if (options.afterMove) options.afterMove();
         EXPECT_THAT(game.missing(), IsEmpty()) << entry;
         ASSERT_TRUE(player.reachHome()) << entry << "\n" << player.lastMoves();
     }

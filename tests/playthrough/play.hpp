@@ -12,7 +12,7 @@ inline constexpr std::array barEntries{"player",        "charge",        "shopBu
 /// From an empty folder, the whole tutorial, then every entry of the bars and of the other-menu, each time back home.
 /// Whatever goes wrong fails the test.
 struct PlayOptions {
-    /// Runs after each thing done.
+    /// Runs after each thing done, as `Player::everyMove`.
     std::function<void()> afterMove;
     /// That each entry shows something new: not so on a day when its own request fails.
     bool everyEntryShows = true;

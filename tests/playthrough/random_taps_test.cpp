@@ -80,9 +80,11 @@ TEST(RandomTaps, NeverLeaveAScreenWithoutAWayHome) {
         }
         if (done % checkEvery != 0 && done != taps) continue;
         game.settle();
+        ASSERT_FALSE(Runtime::current().exitRequested()) << "the game ended by itself after " << done << " actions:\n"
+                                                         << fmt::format("{}", fmt::join(recent, "\n"));
         ASSERT_TRUE(player.reachHome(60)) << "after " << done << " actions, ending with:\n"
                                           << fmt::format("{}", fmt::join(recent, "\n")) << "\nand then\n"
-                                          << player.lastMoves();
+                                          << player.lastMoves(60);
     }
     EXPECT_THAT(game.server().unknownRequests(), testing::IsEmpty());
 }
