@@ -140,8 +140,12 @@ TEST(BadDays, ChosenOnes) {
     } else {
         days = daysIn(chosen);
     }
-    for (const BadDay& day : thisShard(days))
-        live(day);
+    const std::vector<BadDay> mine = thisShard(days);
+    for (std::size_t i = 0; i < mine.size(); ++i) {
+        std::fprintf(stderr, "day %zu of %zu: request %d meets %s\n", i + 1, mine.size(), mine[i].code,
+                     std::string(nameOf(mine[i].trouble)).c_str());
+        live(mine[i]);
+    }
 }
 
 } // namespace
