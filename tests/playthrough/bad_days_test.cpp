@@ -102,7 +102,8 @@ std::set<int> playedCodes() {
 
 /// One of each trouble, on requests that grant, that lead on and that load a screen, in the tutorial and after it.
 constexpr BadDay sample[] = {{200, Trouble::Refusal},      {1219, Trouble::EmptyBody}, {601, Trouble::WrongShape},
-                             {1101, Trouble::ServerError}, {302, Trouble::Dropped},    {2004, Trouble::Late}};
+                             {1101, Trouble::ServerError}, {302, Trouble::Dropped},    {2004, Trouble::Late},
+                             {801, Trouble::Refusal}};
 
 /// BAD_DAYS_SHARD=2/3 plays the second third of the days.
 std::vector<BadDay> thisShard(std::vector<BadDay> days) {

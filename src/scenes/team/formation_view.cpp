@@ -121,9 +121,16 @@ void FormationView::select(int slot) {
 
 void FormationView::chooseMember(int slot) {
     selectedSlot_ = slot;
+    // The lesson moves on only once the server has taken the member, and before the view points at the next row.
     const auto assign = [this, slot](int charaNo, Confirmation how) {
-        editor_.assign(slot, charaNo, [this] { show(team().address()); });
-        if (charaNo != nobody && how == Confirmation::Button) completeAssignment();
+        const bool lesson = charaNo != nobody && how == Confirmation::Button;
+        editor_.assign(
+            slot, charaNo,
+            [this, lesson] {
+                if (lesson) completeAssignment();
+                show(team().address());
+            },
+            [this] { show(team().address()); });
     };
     openSlotChooser(visit_, team(), slot, {.onChosen = assign, .onOffered = guideSlotChooser});
 }

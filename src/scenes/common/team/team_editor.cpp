@@ -1,6 +1,7 @@
 #include "scenes/common/team/team_editor.hpp"
 
 #include "core/sound_player.hpp"
+#include "toolkit/toast.hpp"
 
 #include <fmt/format.h>
 
@@ -22,9 +23,13 @@ void TeamEditor::load(TeamAddress address, Action onLoaded, OnReply onFailed) {
     }));
 }
 
-void TeamEditor::assign(int slot, int charaNo, Action onAssigned) {
+void TeamEditor::assign(int slot, int charaNo, Action onAssigned, Action onRefused) {
     requestTeamSlot(alive_, team_.address(), slot, charaNo, owner_.bind([=](const Reply& reply) {
-        if (!reply.ok()) return;
+        if (!reply.ok()) {
+            makeNotice(reply.errorText());
+            if (onRefused) onRefused();
+            return;
+        }
         if (charaNo != nobody) playMemberVoice(charaNo, "Teaming");
         onAssigned();
     }));
