@@ -131,6 +131,12 @@ void LocalServer::editMaster(std::string_view table, const std::function<void(Re
     edit(rows);
 }
 
+void LocalServer::editData(std::string_view path, const std::function<void(Record&)>& edit) {
+    const std::scoped_lock lock(parts_->mutex);
+    Record data = parts_->game.content.data(path);
+    edit(data);
+}
+
 void LocalServer::setFault(int code, Fault fault) {
     const std::scoped_lock lock(parts_->mutex);
     parts_->faults[code] = std::move(fault);

@@ -72,6 +72,8 @@ public:
     bool withPlayer(int uid, const std::function<void(Player&)>& action);
     /// Changes a master table for the life of this server: "app_masters" holds the maintenance switch, for one.
     void editMaster(std::string_view table, const std::function<void(Record& rows)>& edit);
+    /// Changes a data file under "server/" for the life of this server: "search/rules.json", for one.
+    void editData(std::string_view path, const std::function<void(Record& data)>& edit);
 
     void setFault(int code, Fault fault);
     void clearFaults();

@@ -17,8 +17,13 @@ Explorer::Explorer(Player& player)
     if (now_ >= state_["fever_time"].integer64() + rules_["fever_seconds"].integer()) endFever();
 }
 
+/// Without a positive interval in the rules no point comes back by itself; a rest still fills them.
 void Explorer::recoverPoints() {
     const Timestamp interval = rules_["recovery_seconds"].integer();
+    if (interval <= 0) {
+        if (isRested()) refill();
+        return;
+    }
     const Timestamp since = std::min(state_["search_time"].integer64(), now_);
     const Timestamp recovered = (now_ - since) / interval;
     state_.set("points", points() + recovered);

@@ -116,6 +116,7 @@ void SceneManager::endVisit() {
     nowView_->root_.remove();
     nowView_->visit_.end();
     Runtime::current().releaseLater(std::exchange(nowView_, nullptr));
+    Runtime::current().collectGarbage();
     nowViewName_.clear();
 }
 

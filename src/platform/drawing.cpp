@@ -1,6 +1,7 @@
 // The parts of the runtime and of the display that need the graphics driver.
 
 #include "base/disk.hpp"
+#include "platform/render/driver_time.hpp"
 #include "platform/render/renderer.hpp"
 #include "platform/window/event_pump.hpp"
 #include "platform/world.hpp"
@@ -91,7 +92,10 @@ std::optional<int> Runtime::drawOffScreen(const std::filesystem::path& png) {
     Graphics& graphics = perRun<Graphics>();
     if (!graphics.renderer()) return std::nullopt;
     const int drawCalls = graphics.drawStage(Target::of(graphics.offScreen(), screenBox));
-    glFinish();
+    {
+        const DriverTime driverTime;
+        glFinish();
+    }
     if (glGetError() != GL_NO_ERROR) return std::nullopt;
     if (png.empty()) return drawCalls;
 

@@ -1,6 +1,7 @@
 #include "platform/inspection.hpp"
 
 #include "platform/input/hit_map.hpp"
+#include "platform/render/driver_time.hpp"
 #include "platform/text/layout.hpp"
 #include "platform/world.hpp"
 
@@ -93,6 +94,10 @@ void markPassThrough(Node node) {
 
 Counts counts() {
     return {world().tree.count(), world().tweens.count(), world().timers.count()};
+}
+
+double graphicsDriverMs() {
+    return detail::driverMilliseconds();
 }
 
 } // namespace torva::inspection

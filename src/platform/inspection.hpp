@@ -31,4 +31,8 @@ struct Counts {
 
 [[nodiscard]] Counts counts();
 
+/// The wall time that drawing has spent inside the graphics driver since the run began: clearing, uploading,
+/// submitting batches and waiting for the frame. The rest of a frame is the program's own work.
+[[nodiscard]] double graphicsDriverMs();
+
 } // namespace torva::inspection

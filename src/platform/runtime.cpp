@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <deque>
+#include <malloc.h>
 
 namespace torva {
 namespace {
@@ -45,6 +46,8 @@ struct Run : detail::World {
     Timestamp wallClockShift = 0;
     SteadyClock::time_point lastStep = SteadyClock::now();
     int eventDepth = 0;
+    /// The step in which garbage collection was asked for; -1 when it was not.
+    std::int64_t garbageStep = -1;
     bool suspended = false;
     bool exitRequested = false;
     bool exitAnnounced = false;
@@ -142,6 +145,11 @@ bool Runtime::exitRequested() const {
 
 void Runtime::step() {
     Run& run = *parts_;
+    if (run.garbageStep >= 0 && run.steps > run.garbageStep) {
+        // By now the frame after the request has also let go of the graphics side of what ended.
+        malloc_trim(0);
+        run.garbageStep = -1;
+    }
     run.advanceClock();
     run.handle([&] {
         for (std::size_t index = 0; index < run.services.size(); ++index)
@@ -196,6 +204,10 @@ void Runtime::composeText(std::string_view text) {
 
 void Runtime::addService(Action poll) {
     if (poll) parts_->services.push_back(std::move(poll));
+}
+
+void Runtime::collectGarbage() {
+    if (parts_->garbageStep < 0) parts_->garbageStep = parts_->steps;
 }
 
 void Runtime::releaseLater(std::shared_ptr<void> object) {

@@ -66,6 +66,9 @@ public:
 
     /// Lets a service such as HTTP or audio deliver its completions at the start of every frame.
     void addService(Action poll);
+    /// Hands the memory that has been freed back to the system at the start of the step after next, when what ended
+    /// is gone from the graphics side too. Without it a long game keeps the high mark of every scene it has shown.
+    void collectGarbage();
     /// Keeps the object until the running event has ended.
     void releaseLater(std::shared_ptr<void> object);
 

@@ -33,6 +33,22 @@ TEST_F(SearchServer, PointsAreSpentComeBackAndAreRefilled) {
     EXPECT_EQ(held(uid, item::freeCrystal), crystals - 50);
 }
 
+TEST_F(SearchServer, NoIntervalMeansNoRecovery) {
+    for (const std::optional<int> interval : {std::optional<int>(0), std::optional<int>(-5), std::optional<int>()}) {
+        server.editData("search/rules.json", [&](Record& rules) {
+            if (interval)
+                rules.set("recovery_seconds", *interval);
+            else
+                rules.erase("recovery_seconds");
+        });
+        uid = server.makeAccount({.veteran = true});
+        EXPECT_EQ(ask("reqcode@701&searchNo@1")["search_point"].integer(), 9);
+        now += 100000;
+        EXPECT_EQ(ask("reqcode@707&server_time@9999999999")["search_point"].integer(), 9);
+        EXPECT_EQ(ask("reqcode@712&areaNo@1")["search_point"].integer(), 10);
+    }
+}
+
 TEST_F(SearchServer, StagesOpenAreas) {
     uid = server.makeAccount();
     EXPECT_EQ(ask("reqcode@713")["serch_info"].json(), R"({"1":1})");

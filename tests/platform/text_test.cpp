@@ -1,4 +1,5 @@
 #include "display_fixture.hpp"
+#include "platform/text/fonts.hpp"
 
 namespace torva {
 namespace {
@@ -25,6 +26,19 @@ TEST_F(Text, FallsBackGlyphByGlyphInEveryFont) {
         EXPECT_NEAR(measureText("【図體】", {.font = font, .size = 10}).width, 40, 3) << font;
     }
     EXPECT_EQ(measureText("a\xff", {}), measureText("a\uFFFD", {}));
+}
+
+TEST_F(Text, GivesTheKanaTheirFontsWeight) {
+    detail::Fonts fonts;
+    const detail::Face* kana = fonts.faceFor(U'\u30ED', "mplus-2p-heavy");
+    for (const char32_t character : std::u32string_view{U"\u30FC\u30FB\u3042"})
+        EXPECT_EQ(fonts.faceFor(character, "mplus-2p-heavy"), kana);
+    // The Chinese font has neither the long vowel mark nor 戦, and takes both from the weight that matches its own.
+    const detail::Face* chinese = fonts.faceFor(U'\u6230', "cwtexhei-zhonly");
+    for (const char32_t character : std::u32string_view{U"\u30FC\u6226"}) {
+        EXPECT_NE(fonts.faceFor(character, "cwtexhei-zhonly"), chinese);
+        EXPECT_THAT(fonts.faceFor(character, "cwtexhei-zhonly")->file().path, testing::HasSubstr("Regular"));
+    }
 }
 
 } // namespace

@@ -147,7 +147,15 @@ void Driver::system(const Record& command) {
         problem_ = "\"type\" must be suspend, resume or exit";
         return;
     }
-    game_.skipTime(command["seconds"].integer());
+    // The seconds are time spent away: they pass after a suspend, so that the resume measures them, and before the
+    // other events.
+    const Timestamp away = command["seconds"].integer();
+    if (event == SystemEvent::Suspend) {
+        game_.system(*event);
+        game_.skipTime(away);
+        return;
+    }
+    game_.skipTime(away);
     if (event) game_.system(*event);
 }
 
@@ -175,6 +183,7 @@ void Driver::requests(const Record&) {
 void Driver::fail(const Record& command) {
     if (!hasServer()) return;
     if (command["code"].absent()) return game_.server().clearFaults();
+    if (command["late"].isSet()) return game_.answerLate(command["code"].integer());
     auto fault = server::Fault::refusal(command["text"].text("エラーが発生しました"), command["times"].integer(1));
     fault.status = command["status"].integer(fault.status);
     fault.body = command["body"].text(fault.body);

@@ -12,6 +12,8 @@
 namespace torva::quick_start {
 namespace {
 
+namespace fs = std::filesystem;
+
 /// Without the flush of `dataSaveSys`, which would be most of a test's start.
 void leaveFile(std::string_view name, std::string_view content) {
     if (const auto path = files::pathOf(name, Folder::Documents)) std::ofstream(*path) << content;
@@ -44,6 +46,27 @@ void recordAsFetched(const Record& newFiles) {
     }
 }
 
+/// Mirrors a folder of the build's downloads: folders of the run's own, with a symbolic link for each file. What the
+/// game writes there lands by renaming over the link and what it removes is the link, so the shared file, which runs in
+/// parallel read too, never changes, and one that the art build replaces shows at once. A file that the run has
+/// replaced stays its own; one that it has removed is linked again on a later start.
+void mirror(const fs::path& shared, const fs::path& own) {
+    std::error_code error;
+    // Earlier runs linked the whole folder.
+    if (fs::is_symlink(own, error)) fs::remove(own, error);
+    fs::create_directories(own, error);
+    for (fs::recursive_directory_iterator entry(shared, error), end; !error && entry != end; entry.increment(error)) {
+        const fs::path target = own / entry->path().lexically_relative(shared);
+        std::error_code linked;
+        if (entry->is_directory(linked)) {
+            fs::create_directory(target, linked);
+            continue;
+        }
+        // Where a file is already, it stays.
+        fs::create_symlink(entry->path(), target, linked);
+    }
+}
+
 } // namespace
 
 void adoptAccount(server::LocalServer& server, const GameOptions& options) {
@@ -54,10 +77,9 @@ void adoptAccount(server::LocalServer& server, const GameOptions& options) {
 }
 
 void linkDownloads(server::LocalServer& server, const std::filesystem::path& documents) {
-    namespace fs = std::filesystem;
-    std::error_code alreadyThere;
-    for (const auto& entry : fs::directory_iterator(disk::assetsFolder() / "downloads", alreadyThere))
-        fs::create_symlink(entry.path(), documents / entry.path().filename(), alreadyThere);
+    std::error_code error;
+    for (const auto& entry : fs::directory_iterator(disk::assetsFolder() / "downloads", error))
+        mirror(entry.path(), documents / entry.path().filename());
     // A later run goes on from what the earlier ones have really fetched.
     if (files::exists("loadfilesTime1", Folder::Documents)) return;
     recordAsFetched(server.ask(static_cast<int>(*UID()), "reqcode@101&conditions@1=0,2=0,9=0,")["newFiles"]);

@@ -1,5 +1,6 @@
 #include "platform/render/batcher.hpp"
 
+#include "platform/render/driver_time.hpp"
 #include "platform/tree/object.hpp"
 
 #include <GLES3/gl3.h>
@@ -82,6 +83,7 @@ Batcher::~Batcher() {
 }
 
 void Batcher::begin(const Target& target, bool opaque) {
+    const DriverTime driverTime;
     glBindFramebuffer(GL_FRAMEBUFFER, target.framebuffer);
     glViewport(target.x, target.y, target.width, target.height);
     glClearColor(0, 0, 0, opaque ? 1 : 0);
@@ -118,6 +120,7 @@ void Batcher::add(std::span<const Vertex> corners) {
 
 void Batcher::flush() {
     if (!indices_.empty()) {
+        const DriverTime driverTime;
         const bool recolors = !vertexColors_.empty();
         applyMaterial(recolors);
         sendPolygons(recolors);

@@ -1,10 +1,13 @@
 #include "platform/render/gl_texture.hpp"
 
+#include "platform/render/driver_time.hpp"
+
 #include <GLES3/gl3.h>
 
 namespace torva::detail {
 
 GlTexture::GlTexture(int width, int height) : width_(width), height_(height) {
+    const DriverTime driverTime;
     glGenTextures(1, &name_);
     glBindTexture(GL_TEXTURE_2D, name_);
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
@@ -24,6 +27,7 @@ GlTexture::~GlTexture() {
 }
 
 void GlTexture::write(int x, int y, const Bitmap& bitmap) const {
+    const DriverTime driverTime;
     glBindTexture(GL_TEXTURE_2D, name_);
     glTexSubImage2D(GL_TEXTURE_2D, 0, x, y, bitmap.width, bitmap.height, GL_RGBA, GL_UNSIGNED_BYTE,
                     bitmap.bytes.data());
@@ -31,6 +35,7 @@ void GlTexture::write(int x, int y, const Bitmap& bitmap) const {
 
 Bitmap GlTexture::read() {
     Bitmap bitmap(width_, height_);
+    const DriverTime driverTime;
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer());
     glReadPixels(0, 0, width_, height_, GL_RGBA, GL_UNSIGNED_BYTE, bitmap.bytes.data());
     return bitmap;

@@ -20,11 +20,12 @@ struct Family {
 
 namespace {
 
+constexpr const char* notoPath = "/usr/share/fonts/opentype/noto/NotoSansCJK-Bold.ttc";
 constexpr Family mplus{"/usr/share/fonts/opentype/mplus/Mplus2-ExtraBold.otf", 0, "M PLUS 2:extrabold:lang=ja"};
 constexpr Family cwtex{"/usr/share/fonts/truetype/cwtex/cwheib.ttf", 0, "cwTeXHeiBold:lang=zh-tw"};
-constexpr Family notoJapanese{"/usr/share/fonts/opentype/noto/NotoSansCJK-Bold.ttc", 0,
-                              "Noto Sans CJK JP:bold:lang=ja"};
-// The Chinese face's strokes are of the regular weight, and a bold stand-in would stand out among them.
+constexpr Family notoJapanese{notoPath, 0, "Noto Sans CJK JP:bold:lang=ja"};
+/// The Chinese font is lighter than the bold one, whose characters (the long vowel mark, a Japanese kanji such as 戦)
+/// stood out of their words.
 constexpr Family notoChinese{"/usr/share/fonts/opentype/noto/NotoSansCJK-Regular.ttc", 3,
                              "Noto Sans CJK TC:regular:lang=zh-tw"};
 

@@ -68,16 +68,28 @@ std::optional<Size> sizeOfImage(std::string_view file) {
 }
 
 std::optional<Bitmap> decodeImage(std::string_view file) {
+    // A PNG with alpha mostly loads in the bitmap's own byte order already; it is then premultiplied in one pass.
     const Surface loaded = load(file);
-    const Surface straight(loaded ? SDL_ConvertSurfaceFormat(loaded.get(), SDL_PIXELFORMAT_ARGB8888, 0) : nullptr);
-    if (!straight) return std::nullopt;
+    if (!loaded) return std::nullopt;
+    Surface converted;
+    if (loaded->format->format != SDL_PIXELFORMAT_RGBA32) {
+        converted.reset(SDL_ConvertSurfaceFormat(loaded.get(), SDL_PIXELFORMAT_RGBA32, 0));
+        if (!converted) return std::nullopt;
+    }
+    const SDL_Surface& straight = converted ? *converted : *loaded;
 
-    Bitmap bitmap(straight->w, straight->h);
-    if (SDL_PremultiplyAlpha(bitmap.width, bitmap.height, SDL_PIXELFORMAT_ARGB8888, straight->pixels, straight->pitch,
-                             SDL_PIXELFORMAT_ARGB8888, straight->pixels, straight->pitch) != 0 ||
-        SDL_ConvertPixels(bitmap.width, bitmap.height, SDL_PIXELFORMAT_ARGB8888, straight->pixels, straight->pitch,
-                          SDL_PIXELFORMAT_RGBA32, bitmap.bytes.data(), bitmap.width * Bitmap::channels) != 0)
-        return std::nullopt;
+    Bitmap bitmap(straight.w, straight.h);
+    for (int y = 0; y < bitmap.height; ++y) {
+        const auto* from = static_cast<const std::uint8_t*>(straight.pixels) + std::ptrdiff_t{y} * straight.pitch;
+        std::uint8_t* to = bitmap.at(0, y);
+        for (int x = 0; x < bitmap.width; ++x, from += Bitmap::channels, to += Bitmap::channels) {
+            // Truncated, as SDL_PremultiplyAlpha does, so that every picture stays as it was.
+            const unsigned alpha = from[3];
+            for (int channel = 0; channel < 3; ++channel)
+                to[channel] = static_cast<std::uint8_t>(from[channel] * alpha / 255);
+            to[3] = from[3];
+        }
+    }
     return bitmap;
 }
 

@@ -23,9 +23,12 @@ struct Suspension {
     Timestamp since = 0;
 };
 
+/// Quietly: its reply is ignored, and the loading indicator, which a suspended game cannot take down, would catch the
+/// player's first touch after the return.
 void report(Leaving kind) {
     if (UID().value_or(0) <= 0) return;
-    send(Owner::application(), Request{leaveReportCode}.value("uid", *UID()).number("type", static_cast<int>(kind)));
+    send(Owner::application(),
+         Request{leaveReportCode}.value("uid", *UID()).number("type", static_cast<int>(kind)).quietly());
 }
 
 void suspend() {

@@ -1,3 +1,4 @@
+#include "base/disk.hpp"
 #include "core/saved_files.hpp"
 #include "localserver/frame/answer.hpp"
 #include "localserver/frame/http_endpoint.hpp"
@@ -151,6 +152,35 @@ TEST_F(Download, APackThatFailsToUnpackIsFetchedAgain) {
     game.wait(2000);
     EXPECT_THAT(takeFetched(), ElementsAre("pack.zip"));
     EXPECT_TRUE(arrived("mended.txt"));
+}
+
+/// The build's downloads are shared by the runs in parallel; each run writes over and removes only its own.
+TEST_F(Download, WhatARunFetchesOrRemovesLeavesTheSharedDownloadsAlone) {
+    const std::filesystem::path shared = disk::assetsFolder() / "downloads";
+    std::string replaced;
+    std::string removed;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(shared / "image"))
+        if (entry.is_regular_file()) (replaced.empty() ? replaced : removed) = entry.path().lexically_relative(shared);
+    const std::string original = disk::read(shared / replaced).value_or("");
+    ASSERT_FALSE(original.empty());
+
+    offer(replaced, {.body = "fetched"});
+    offer("image/fetched_by_one_run.txt", {.body = "fetched"});
+    offer("sound_pack.zip", {.body = zipArchive({{"sound/unpacked_by_one_run.txt", "unpacked"}})});
+    begin();
+    ASSERT_TRUE(game.until([this] { return completions > 0; }));
+    ASSERT_TRUE(files::remove(removed, Folder::Documents));
+
+    EXPECT_EQ(files::read(replaced, Folder::Documents), "fetched");
+    EXPECT_TRUE(arrived("image/fetched_by_one_run.txt") && arrived("sound/unpacked_by_one_run.txt"));
+    EXPECT_TRUE(disk::read(shared / replaced) == original) << "the shared " << replaced << " was written over";
+    EXPECT_TRUE(std::filesystem::exists(shared / removed));
+    EXPECT_FALSE(std::filesystem::exists(shared / "image/fetched_by_one_run.txt"));
+    EXPECT_FALSE(std::filesystem::exists(shared / "sound/unpacked_by_one_run.txt"));
+
+    game.restart();
+    EXPECT_EQ(files::read(replaced, Folder::Documents), "fetched");
+    EXPECT_TRUE(arrived(removed));
 }
 
 TEST(CatchGame, ATapLiftsTheTankAndWhatItTouchesIsCounted) {

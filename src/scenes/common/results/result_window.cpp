@@ -37,11 +37,14 @@ public:
         gauge_.setProgress(share);
     }
 
-    void showGained(const Record& amount) const {
+    /// Beside the gauge where the row has room, otherwise over the gauge's right end.
+    void showGained(const Record& amount, bool beside) const {
         if (amount.absent()) return;
-        newText(row_, "+" + amount.text(), {.size = 11, .outline = outlineFull})
-            .anchored(anchor::right)
-            .at(right_ - 2, 0);
+        const Text gained = newText(row_, "+" + amount.text(), {.size = 11, .outline = outlineFull});
+        if (beside)
+            gained.anchored(anchor::left).at(right_ + 6, 0);
+        else
+            gained.anchored(anchor::right).at(right_ - 2, 0);
     }
 
     void run(const ExperienceGain& gain) const {
@@ -72,7 +75,7 @@ private:
 void addCommander(Group panel, const Record& result) {
     LevelRow row(panel, {-120, 70}, "司令官Lv", 120, 80);
     row.show(USER_DATA()["level"].integer(), commanderShare());
-    row.showGained(result["user_exp"]["getExp"]);
+    row.showGained(result["user_exp"]["getExp"], true);
     if (const auto gain = fileCommanderGain(result)) {
         sound().play("sound/document/se/exp_get1.mp3");
         row.run(*gain);
@@ -88,7 +91,7 @@ void addPortrait(Group portraits, const Record& member, double x) {
 void showGrowth(LevelRow& row, std::string_view table, const Record& level, const Record& exp, const Record& gain) {
     row.show(level.integer(), levelShare(table, level, exp));
     if (gain.absent()) return;
-    row.showGained(gain["getExp"]);
+    row.showGained(gain["getExp"], false);
     row.run(unitGain(table, gain, level));
 }
 

@@ -13,6 +13,8 @@
 namespace torva::quest {
 namespace {
 
+constexpr double labelShift = 50;
+
 /// The entries, the touch catcher behind them, and the choice; how the entries move is the subclass's.
 class Selector {
 public:
@@ -56,9 +58,12 @@ protected:
 private:
     void addEntry(const Record& row, int labelDifficulty) {
         const Group entry = newGroup(entryGroup_);
-        const Image face = setImage(entry, "image/ui/tab_battle.png").scaledBy(1, 0.8);
+        // Below the focus the path runs towards the right edge, which cuts the plate; its label stays left of centre,
+        // where it shows whole. The plate is low enough that neighbours near the path's ends do not cover each other.
+        const Image face = setImage(entry, "image/ui/tab_battle.png").scaledBy(1, 0.65);
         const Record named = kind_ == StageKind::Main ? row[labelDifficulty][1] : row;
-        const Text label = newText(entry, named["name"].text(), {.size = 12, .color = white}).fitWidth(120);
+        const Text label =
+            newText(entry, named["name"].text(), {.size = 12, .color = white}).fitWidth(120).at(-labelShift, 0);
         if (kind_ == StageKind::Chara && isFalse(row["stage_open"])) {
             face.changeEffect();
             label.setFill(grey(0.6));

@@ -1,0 +1,49 @@
+#pragma once
+
+#include "tests/support/game.hpp"
+
+#include <set>
+
+namespace torva::playthrough {
+
+/// A new player who does what the game asks: follows the tutorial's pointer, reads the guide's lines, skips the
+/// stories, answers the windows and gives a name. Nothing in it knows where a control stands.
+class Player {
+public:
+    explicit Player(Game& game) : game_(game) {}
+
+    /// One thing a player would do next; gives what it was, empty when the screen offers nothing to do.
+    std::string move();
+    /// Moves until the tutorial is over and the guide has fallen silent, for that many moves at most. `afterMove` runs
+    /// after each, and may restart the game.
+    [[nodiscard]] bool finishTutorial(int moves = 1500, const std::function<void()>& afterMove = {});
+    /// Closes what stands open and goes back, until the home stands usable: the way out of any screen.
+    [[nodiscard]] bool reachHome(int moves = 20);
+    /// The home with no window over it: its side menu takes the player to the quests.
+    [[nodiscard]] bool atUsableHome();
+
+    /// Presses the home's control of that name and comes back; gives what the press showed, empty when it showed
+    /// nothing new.
+    std::string visitFromHome(std::string_view name);
+
+    /// What was done, one line a move.
+    [[nodiscard]] const std::vector<std::string>& log() const { return log_; }
+    [[nodiscard]] std::string lastMoves(std::size_t count = 15) const;
+
+private:
+    [[nodiscard]] std::string snapshot() const;
+    [[nodiscard]] bool guided() const;
+    void note(std::string_view before, const std::string& done);
+    std::string followPointer();
+    std::string answerWindow();
+    std::string closeWindow();
+    std::string tapAndSettle(Point point, std::string what);
+    std::string tryInTurn(const std::vector<Point>& points, std::string_view what);
+
+    Game& game_;
+    std::vector<std::string> log_;
+    std::string unchanged_;
+    std::size_t tries_ = 0;
+};
+
+} // namespace torva::playthrough

@@ -1,0 +1,46 @@
+#include "tools/driver/driver.hpp"
+
+#include <gmock/gmock.h>
+
+namespace torva {
+namespace {
+
+using testing::HasSubstr;
+using testing::Not;
+
+constexpr std::string_view returnToTitle = "タイトルへ戻ります";
+
+/// The texts on the screen, as the driver gives them.
+std::string textsOn(Driver& driver) {
+    return driver.answer(R"({"do":"texts"})")["texts"].json();
+}
+
+TEST(Driver, SecondsGivenWithASuspendOrAResumeAreTimeAway) {
+    struct Case {
+        std::vector<std::string> commands;
+        bool ends;
+    };
+    const Case cases[] = {
+        {{R"({"do":"system","type":"suspend","seconds":1801})", R"({"do":"system","type":"resume"})"}, true},
+        {{R"({"do":"system","type":"suspend"})", R"({"do":"system","type":"resume","seconds":1801})"}, true},
+        {{R"({"do":"system","type":"suspend","seconds":1800})", R"({"do":"system","type":"resume"})"}, false},
+        // Time that passed before the suspend is no absence.
+        {{R"({"do":"system","seconds":3600})", R"({"do":"system","type":"suspend"})",
+          R"({"do":"system","type":"resume"})"},
+         false},
+    };
+    for (const auto& [commands, ends] : cases) {
+        Driver driver({});
+        for (const std::string& command : commands)
+            ASSERT_TRUE(driver.answer(command)["ok"].isSet()) << command;
+        (void)driver.answer(R"({"do":"step"})");
+        const std::string texts = textsOn(driver);
+        if (ends)
+            EXPECT_THAT(texts, HasSubstr(returnToTitle)) << commands[0];
+        else
+            EXPECT_THAT(texts, Not(HasSubstr(returnToTitle))) << commands[0];
+    }
+}
+
+} // namespace
+} // namespace torva
