@@ -53,10 +53,9 @@ std::string writeFile(const fs::path& file, const std::optional<std::string>& co
     return error ? error.message() : "";
 }
 
-void inParallel(const std::vector<Output*>& outputs, const std::function<void(Output&)>& work) {
+void inParallel(const std::vector<Output*>& outputs, const std::function<void(Output&)>& work, unsigned threads) {
     std::atomic<std::size_t> next = 0;
-    std::vector<std::jthread> workers(
-        std::min<std::size_t>(outputs.size(), std::max(1U, std::thread::hardware_concurrency())));
+    std::vector<std::jthread> workers(std::min<std::size_t>(outputs.size(), threads));
     for (auto& worker : workers) {
         worker = std::jthread([&] {
             for (auto index = next++; index < outputs.size(); index = next++)
@@ -83,9 +82,11 @@ public:
         const auto rewrittenPacks = stalePackNames();
         // Saved before as well as after, so that an interrupted run leaves no stamp on a file that it changed.
         saveStamps();
-        const int files = writeStale(files_);
+        const int files = writeStale(files_, std::max(1U, std::thread::hardware_concurrency()));
         if (!report_.errors.empty()) return files;
-        const int packs = writeStale(packFiles_);
+        // One at a time: libzip sets the process-wide umask while it makes an archive's temporary file, and a clean
+        // build under load once failed to open a pack as "Read-only archive" when they were written side by side.
+        const int packs = writeStale(packFiles_, 1);
         if (!writePackIndex(packs_, rewrittenPacks, assets_ / "packs"))
             report_.errors.push_back("cannot write the pack index");
         if (report_.errors.empty()) saveStamps();
@@ -116,9 +117,17 @@ private:
 
     void planPacks() {
         for (const auto& [name, pack] : packs_)
-            packFiles_.push_back({"packs/" + name, pack.stamp, [this, &pack = pack](const fs::path& file) {
-                                      return writePack(pack, assets_ / "downloads", file);
-                                  }});
+            packFiles_.push_back({"packs/" + name, pack.stamp,
+                                  [this, &pack = pack](const fs::path& file) { return writePackAnew(pack, file); }});
+    }
+
+    /// A pack that fails is made once more from nothing, so that what its first try left cannot stand in the way;
+    /// what fails twice is reported.
+    std::string writePackAnew(const Pack& pack, const fs::path& file) const {
+        if (auto failure = writePack(pack, assets_ / "downloads", file); failure.empty()) return failure;
+        std::error_code error;
+        if (!fs::is_directory(file, error)) fs::remove(file, error);
+        return writePack(pack, assets_ / "downloads", file);
     }
 
     void markCurrentOutputs() {
@@ -154,7 +163,7 @@ private:
         return names;
     }
 
-    int writeStale(std::vector<Output>& outputs) {
+    int writeStale(std::vector<Output>& outputs, unsigned threads) {
         std::vector<Output*> stale;
         std::error_code error;
         for (Output& output : outputs) {
@@ -162,10 +171,13 @@ private:
             fs::create_directories((assets_ / output.path).parent_path(), error);
             stale.push_back(&output);
         }
-        inParallel(stale, [this](Output& output) {
-            output.failure = output.write(assets_ / output.path);
-            output.current = output.failure.empty();
-        });
+        inParallel(
+            stale,
+            [this](Output& output) {
+                output.failure = output.write(assets_ / output.path);
+                output.current = output.failure.empty();
+            },
+            threads);
         for (const Output* output : stale)
             if (!output->current)
                 report_.errors.push_back(

@@ -117,10 +117,16 @@ public:
     /// The request strings since the last call of either, without the account suffix; and with it.
     [[nodiscard]] std::vector<std::string> requests();
     [[nodiscard]] std::vector<std::string> wholeRequests();
+    /// How many requests this run has sent; one that rose since the last frame is still on its way.
+    [[nodiscard]] int requestsSent() const { return requestCount_; }
     [[nodiscard]] bool hasServer() const { return server_ != nullptr; }
     [[nodiscard]] server::LocalServer& server() { return *server_; }
     /// Has the local server refuse the next request of that code; `server().setFault` does more.
     void refuse(int code, std::string_view text);
+    /// Holds back the reply to the next request of that code until the scene that sent it has gone.
+    void answerLate(int code);
+    /// Whether such a reply is held back now.
+    [[nodiscard]] bool holdsReply() const { return holding_; }
     /// Changes a field of the app-master record, from the next scene load on.
     void setAppMaster(std::string_view field, const Record& value);
     /// The account number; -1 without an account.
@@ -132,6 +138,8 @@ private:
     void launch(bool loggedIn);
     void logIn();
     void tapFound(std::optional<Point> point, std::string_view what);
+    void heard(const std::string& request);
+    void releaseWhenSceneHasGone();
 
     GameOptions options_;
     OnFailure fail_;
@@ -141,6 +149,9 @@ private:
     std::vector<std::string> requests_;
     int requestCount_ = 0;
     int launches_ = 0;
+    std::optional<int> lateCode_;
+    bool holding_ = false;
+    Owner heldBy_;
     std::unique_ptr<server::LocalServer> server_;
     std::unique_ptr<Application> application_;
 };

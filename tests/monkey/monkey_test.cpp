@@ -1,0 +1,71 @@
+#include "base/strings.hpp"
+#include "core/game_state.hpp"
+#include "core/scene_manager.hpp"
+#include "platform/inspection.hpp"
+#include "tests/monkey/monkey.hpp"
+
+#include <charconv>
+#include <fmt/format.h>
+
+namespace torva::monkey {
+namespace {
+
+using testing::IsEmpty;
+
+int number(const char* name, int fallback) {
+    const std::string text = setting(name, "");
+    int value = fallback;
+    std::from_chars(text.data(), text.data() + text.size(), value);
+    return value;
+}
+
+/// TORVA_MONKEY_ACCOUNT: "veteran", "new" (a first run from the logo) or a tutorial state, several with commas.
+std::vector<Player> players() {
+    std::vector<Player> chosen;
+    for (const std::string& word : explode(",", setting("TORVA_MONKEY_ACCOUNT", "veteran,new,60"))) {
+        const auto player = Player::parse(word);
+        if (player)
+            chosen.push_back(*player);
+        else
+            ADD_FAILURE() << "TORVA_MONKEY_ACCOUNT names no account: " << word;
+    }
+    return chosen;
+}
+
+TEST(Monkey, LeavesAWayOutUnderRandomPlay) {
+    const int taps = number("TORVA_MONKEY_TAPS", 300);
+    const int firstSeed = number("TORVA_MONKEY_SEED", 1);
+    const int seeds = number("TORVA_MONKEY_SEEDS", 1);
+    for (const Player& player : players()) {
+        for (int seed = firstSeed; seed < firstSeed + seeds; ++seed) {
+            const std::string run = fmt::format("{}, seed {}", player.name(), seed);
+            Game game{{.account = player.account == Account::None ? Account::None : player.account,
+                       .tutorialState = player.tutorialState,
+                       .seed = std::uint64_t(seed)}};
+            ASSERT_TRUE(game.running()) << run;
+            Monkey monkey{game, player, std::uint64_t(seed)};
+            const Findings found = monkey.play(taps);
+            EXPECT_THAT(found.faults, IsEmpty())
+                << run << "\n"
+                << monkey.lastMoves(setting("TORVA_MONKEY_LOG", "").empty() ? 25 : 400);
+            EXPECT_THAT(game.server().unknownRequests(), IsEmpty()) << run;
+            fmt::print("{}: {} taps, {} quits, {} switches with a reply on its way\n", run, found.taps, found.quits,
+                       found.lateSwitches);
+        }
+    }
+}
+
+// Whenever a frame has sent a request, the player is taken to another scene before the reply: no crash, a way out, and
+// the user record is still the server's.
+TEST(Monkey, OutlivesARepliesSceneAndStillFilesIt) {
+    const int seed = number("TORVA_MONKEY_SEED", 1);
+    Game game{{.account = Account::Veteran, .seed = std::uint64_t(seed)}};
+    Monkey monkey{game, {}, std::uint64_t(seed), 1.0};
+    const Findings found = monkey.play(number("TORVA_MONKEY_TAPS", 300) / 2);
+    EXPECT_THAT(found.faults, IsEmpty()) << monkey.lastMoves(setting("TORVA_MONKEY_LOG", "").empty() ? 25 : 400);
+    EXPECT_GT(found.lateSwitches, 0);
+    fmt::print("{} taps, {} switches with a reply on its way\n", found.taps, found.lateSwitches);
+}
+
+} // namespace
+} // namespace torva::monkey
