@@ -206,10 +206,11 @@ void Monkey::typeSomething() {
 
 void Monkey::restartIfQuit() {
     if (!Runtime::current().exitRequested()) return;
-    note("the game quit; restart");
+    note(fmt::format("the game quit at tutorial state {}; restart", tutorialState()));
     ++findings_.quits;
-    game_.restart();
-    start();
+    // As a player starts the game again: by way of the logo and the title, which choose the scene.
+    game_.restartAtLogo();
+    game_.settle();
 }
 
 bool Monkey::tutorialOver() const {
@@ -235,7 +236,8 @@ bool Monkey::findWayOut() {
     std::string points;
     for (const Point point : inspection::pressable())
         points += fmt::format(" {:.0f},{:.0f}", point.x, point.y);
-    note(fmt::format("no way out: {}\npressable:{}", join(game_.texts(), " | "), points));
+    note(fmt::format("no way out at tutorial state {}: {}\npressable:{}", tutorialState(), join(game_.texts(), " | "),
+                     points));
     return false;
 }
 
