@@ -195,6 +195,8 @@ public:
         exchanges_.push_back(std::move(exchange));
     }
 
+    void hold(bool held) { held_ = held; }
+
     void flush() {
         const auto deadline = SteadyClock::now() + flushPatience;
         for (const auto& exchange : exchanges_)
@@ -203,7 +205,7 @@ public:
 
 private:
     void poll() {
-        if (exchanges_.empty()) return;
+        if (exchanges_.empty() || held_) return;
         std::erase_if(exchanges_, [](const auto& exchange) { return exchange->abandoned(); });
         if (lockstep_) {
             // One at a time, so that the server too sees them in the order in which they were sent.
@@ -241,6 +243,7 @@ private:
     bool lockstep_ = Runtime::current().options().virtualTime.has_value();
     std::vector<std::shared_ptr<Exchange>> exchanges_;
     std::uint64_t serial_ = 0;
+    bool held_ = false;
 };
 
 } // namespace
@@ -262,6 +265,10 @@ void download(Owner owner, Download download) {
     auto exchange = std::make_shared<Exchange>(std::move(owner), download.url);
     exchange->prepareDownload(std::move(download), client.nextSerial());
     client.send(std::move(exchange));
+}
+
+void holdReplies(bool held) {
+    perRun<Client>().hold(held);
 }
 
 void flush() {

@@ -34,6 +34,9 @@ struct Download {
 /// The file gets its name only once it is complete with status 200. The transfer stops when its owner goes.
 void download(Owner owner, Download download);
 
+/// A slow network, for tests: while held, the exchanges under way neither finish nor answer.
+void holdReplies(bool held);
+
 /// Gives the posts under way a moment to leave before the program ends.
 void flush();
 

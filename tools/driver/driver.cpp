@@ -183,6 +183,7 @@ void Driver::requests(const Record&) {
 void Driver::fail(const Record& command) {
     if (!hasServer()) return;
     if (command["code"].absent()) return game_.server().clearFaults();
+    if (command["late"].isSet()) return game_.answerLate(command["code"].integer());
     auto fault = server::Fault::refusal(command["text"].text("エラーが発生しました"), command["times"].integer(1));
     fault.status = command["status"].integer(fault.status);
     fault.body = command["body"].text(fault.body);

@@ -9,6 +9,7 @@
 #include "core/saved_files.hpp"
 #include "core/scene_manager.hpp"
 #include "platform/clock.hpp"
+#include "platform/http.hpp"
 #include "toolkit/press.hpp"
 #include "tools/driver/quick_start.hpp"
 
@@ -28,6 +29,11 @@ public:
         newRect(root(), screen::width, screen::height).at(screen::center).filled(rgb(24, 32, 46));
     }
 };
+
+bool hasCode(std::string_view request, int code) {
+    const std::string prefix = fmt::format("reqcode@{}", code);
+    return request.starts_with(prefix) && (request.size() == prefix.size() || request[prefix.size()] == '&');
+}
 
 int framesIn(double milliseconds) {
     return floorToInt(std::ceil(milliseconds * screen::framesPerSecond / 1000));
@@ -79,13 +85,31 @@ void Harness::launch(bool loggedIn) {
     RuntimeOptions runtime = deployment_.runtimeOptions(options_.data, options_.seed + launches_++);
     runtime.virtualTime = now_.load();
     application_ = std::make_unique<Application>(std::move(runtime), deployment_.settings);
-    observeRequests([this](const std::string& request) {
-        requests_.push_back(request);
-        ++requestCount_;
-    });
+    holding_ = false;
+    observeRequests([this](const std::string& request) { heard(request); });
     application_->start();
     gm().add<BlankScene>(blankScene);
     if (loggedIn) logIn();
+}
+
+void Harness::heard(const std::string& request) {
+    requests_.push_back(request);
+    ++requestCount_;
+    if (!lateCode_ || !hasCode(request, *lateCode_)) return;
+    lateCode_.reset();
+    holding_ = true;
+    heldBy_ = gm().visit();
+    http::holdReplies(true);
+}
+
+void Harness::releaseWhenSceneHasGone() {
+    if (!holding_ || heldBy_.alive() || gm().switching()) return;
+    holding_ = false;
+    http::holdReplies(false);
+}
+
+void Harness::answerLate(int code) {
+    lateCode_ = code;
 }
 
 void Harness::logIn() {
@@ -131,6 +155,7 @@ void Harness::step(int frames) {
     for (int frame = 0; frame < frames; ++frame) {
         application_->runtime().step();
         now_ = wallClock();
+        releaseWhenSceneHasGone();
     }
 }
 

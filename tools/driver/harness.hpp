@@ -123,6 +123,10 @@ public:
     [[nodiscard]] server::LocalServer& server() { return *server_; }
     /// Has the local server refuse the next request of that code; `server().setFault` does more.
     void refuse(int code, std::string_view text);
+    /// Holds back the reply to the next request of that code until the scene that sent it has gone.
+    void answerLate(int code);
+    /// Whether such a reply is held back now.
+    [[nodiscard]] bool holdsReply() const { return holding_; }
     /// Changes a field of the app-master record, from the next scene load on.
     void setAppMaster(std::string_view field, const Record& value);
     /// The account number; -1 without an account.
@@ -134,6 +138,8 @@ private:
     void launch(bool loggedIn);
     void logIn();
     void tapFound(std::optional<Point> point, std::string_view what);
+    void heard(const std::string& request);
+    void releaseWhenSceneHasGone();
 
     GameOptions options_;
     OnFailure fail_;
@@ -143,6 +149,9 @@ private:
     std::vector<std::string> requests_;
     int requestCount_ = 0;
     int launches_ = 0;
+    std::optional<int> lateCode_;
+    bool holding_ = false;
+    Owner heldBy_;
     std::unique_ptr<server::LocalServer> server_;
     std::unique_ptr<Application> application_;
 };

@@ -40,9 +40,13 @@ Atlas::Entry Atlas::add(const Bitmap& bitmap) {
     Shelf* shelf = shelfFor(bordered.width, bordered.height);
     if (!shelf) {
         beforeRenewal_();
-        renew(fullSide);
+        // The large one holds 66 MB for as long as it stands, so it is only for a frame that fills most of the small
+        // one by itself; an atlas that has filled over many frames starts small again.
+        const double area = static_cast<double>(texture_->width()) * texture_->height();
+        renew(frameArea_ * 2 > area ? fullSide : firstSide);
         shelf = shelfFor(bordered.width, bordered.height);
     }
+    frameArea_ += static_cast<double>(bordered.width) * bordered.height;
     const int left = std::exchange(shelf->used, shelf->used + bordered.width);
     texture_->write(left, shelf->top, bordered);
 

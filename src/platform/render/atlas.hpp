@@ -27,6 +27,8 @@ public:
     [[nodiscard]] bool holds(const Entry& entry) const { return entry.edition == edition_; }
     [[nodiscard]] int edition() const { return edition_; }
     [[nodiscard]] Entry add(const Bitmap& bitmap);
+    /// Before each frame.
+    void startFrame() { frameArea_ = 0; }
     /// One white point.
     [[nodiscard]] const Patch& white() const { return white_; }
 
@@ -45,6 +47,7 @@ private:
     std::vector<Shelf> shelves_;
     Patch white_;
     int edition_ = 0;
+    double frameArea_ = 0; ///< Of what the frame has added.
 };
 
 } // namespace torva::detail

@@ -5,7 +5,6 @@
 
 #include <GLES3/gl3.h>
 #include <algorithm>
-#include <cstring>
 #include <fmt/format.h>
 
 namespace torva::detail {
@@ -18,9 +17,12 @@ enum Buffer : std::size_t { VertexBuffer, ColorBuffer, IndexBuffer };
 /// further draw call is cheaper.
 constexpr double mostPlainAreaRecolored = screen::width * screen::height / 2;
 
+bool same(const Transform& a, const Transform& b) {
+    return a.a == b.a && a.b == b.b && a.c == b.c && a.d == b.d && a.tx == b.tx && a.ty == b.ty;
+}
+
 bool same(const MaskBinding& a, const MaskBinding& b) {
-    return a.texture == b.texture && a.showOutside == b.showOutside &&
-           std::memcmp(&a.toMask, &b.toMask, sizeof(Transform)) == 0;
+    return a.texture == b.texture && a.showOutside == b.showOutside && same(a.toMask, b.toMask);
 }
 
 bool same(const Material& a, const Material& b) {

@@ -1,6 +1,7 @@
 #include "platform/render/brush.hpp"
 
 #include <algorithm>
+#include <cmath>
 
 namespace torva::detail {
 namespace {
@@ -13,7 +14,7 @@ double fraction(double value) {
 }
 
 std::uint8_t byteOf(double level) {
-    return static_cast<std::uint8_t>(fraction(level) * 255 + 0.5);
+    return static_cast<std::uint8_t>(std::lround(fraction(level) * 255));
 }
 
 Color scaled(const Color& color, double factor) {

@@ -145,8 +145,11 @@ void Painter::bindMasks() {
 void Painter::shade(const Bounds& uv) {
     if (!item_->effect || !needsShader(*item_->effect)) return;
     const Transform toObject = (item_->toContent * unitSquareTo(item_->box)).inverse().value_or(Transform{});
-    material_.shading = std::make_shared<Shading>(*item_->effect, toObject,
-                                                  Size{item_->box.width(), item_->box.height()}, uv, seconds_);
+    material_.shading = std::make_shared<Shading>(Shading{.effect = *item_->effect,
+                                                          .toObject = toObject,
+                                                          .size = {item_->box.width(), item_->box.height()},
+                                                          .uv = uv,
+                                                          .seconds = seconds_});
 }
 
 void Painter::use(unsigned texture, Mixing mixing, const std::optional<ColorMatrix>& colors) {

@@ -22,6 +22,7 @@ double effectSeconds() {
 
 int Renderer::draw(const DisplayList& list, const Target& target) {
     images_.forgetEnded();
+    atlas_.startFrame();
     const auto cover = std::find_if(list.items.rbegin(), list.items.rend(),
                                     [&](const DrawItem& item) { return hidesAllBeneath(item, target); });
     const std::span items(cover == list.items.rend() ? list.items.begin() : cover.base() - 1, list.items.end());

@@ -51,7 +51,7 @@ Bounds intersection(const Bounds& a, const Bounds& b) {
 }
 
 Placement Placement::around(const Object& object, const Bounds& view) {
-    return {object.parent ? object.parent->toContent() : Transform{}, 1, std::make_shared<Region>(view)};
+    return {object.parent ? object.parent->toContent() : Transform{}, 1, std::make_shared<Region>(Region{.box = view})};
 }
 
 } // namespace torva::detail

@@ -106,7 +106,7 @@ void addMember(Group root, const Record& unit, int index) {
 
 void showLootIcons(Group panel, const std::vector<Record>& loot, double top) {
     for (int index = 0; index < std::ssize(loot); ++index) {
-        const Record entry = loot[index];
+        const Record& entry = loot[index];
         const Icon icon = newIcon(panel, entry["no"], IconKind::Item).scaledBy(0.7);
         icon.at((index % lootColumns - lootColumns / 2) * lootPitch, top + (index / lootColumns + 0.5) * lootPitch);
         tween::from(

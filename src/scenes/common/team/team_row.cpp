@@ -26,13 +26,13 @@ TeamRow::TeamRow(Group parent, std::string_view prefab, const TeamModel& team, i
 }
 
 TeamRow TeamRow::wide(Group parent, const TeamModel& team, int slot) {
-    const TeamRow row(parent, "teamSetChara", team, slot);
+    TeamRow row(parent, "teamSetChara", team, slot);
     row["charaChange"].setMask({.path = "image/mask/mask_slash.png", .position = {3, -5}, .rotation = -85});
     return row;
 }
 
 TeamRow TeamRow::compact(Group parent, const TeamModel& team, int slot) {
-    const TeamRow row(parent, "battlePlayer", team, slot);
+    TeamRow row(parent, "battlePlayer", team, slot);
     for (const char* part : {"statusBg", "hpBase", "hpMain"})
         row[part].setVisible(false);
     return row;
@@ -60,14 +60,16 @@ Image TeamRow::replacePlate() const {
 }
 
 void TeamRow::showMaxHp() const {
-    const auto write = [this](double size, Point offset) {
+    const auto write = [this](double size, Point offset, double alpha) {
         newText(root(), member_["status"]["max_hp"].text(), {.size = size, .color = teamYellow})
             .at(parts_["charaHp"].position() + offset)
             .fitWidth(34)
-            .rotated(48);
+            .rotated(48)
+            .withAlpha(alpha);
     };
-    write(6, {5, -5});
-    write(10, {-2, 2});
+    // The small copy is a faint echo behind the figure, not a second figure to be read.
+    write(6, {5, -5}, 0.4);
+    write(10, {-2, 2}, 1);
 }
 
 void TeamRow::showBattlesLeft(Color color, Color outline) const {

@@ -45,8 +45,9 @@ public:
         setImage(tile_, "image/ui/home_icon.png");
         roundCommanderIcon(newCommanderIcon(tile_, chosenPicture(use_), 100));
         repeatMotion(setImage(tile_, "image/ui/home_icon2.png"), 60'000, {.rotation = -360});
-        newOutlined(tile_, use_ == PictureUse::HomeCharacter ? "ホームキャラ" : "アイコン", 16).at(0, 42);
-        newOutlined(tile_, "設定", 16).at(0, 61);
+        // Below the ring, clear of the face.
+        newOutlined(tile_, use_ == PictureUse::HomeCharacter ? "ホームキャラ" : "アイコン", 16).at(0, 66);
+        newOutlined(tile_, "設定", 16).at(0, 84);
     }
 
     void openPicker() {

@@ -92,8 +92,8 @@ private:
             clipboard::setText(user_["uid"].text());
             makeNotice("UIDをコピーしました");
         });
-        newPictureTile(window_, PictureUse::HomeCharacter, std::move(hameCharaFunc)).at(-192, 95);
-        newPictureTile(window_, PictureUse::PlayerIcon, [] { playerData().showIcon(); }).at(-92, 95);
+        newPictureTile(window_, PictureUse::HomeCharacter, std::move(hameCharaFunc)).at(-192, 88);
+        newPictureTile(window_, PictureUse::PlayerIcon, [] { playerData().showIcon(); }).at(-92, 88);
     }
 
     void rename(const std::string& name) {

@@ -24,7 +24,7 @@ void drawDay(Group row, const Record& day, bool tomorrow) {
     if (tomorrow)
         newText(row, "明日のボーナス", {.size = 9, .color = fontColorY, .outline = outlineFull})
             .anchored(anchor::right)
-            .at(126, -20);
+            .at(120, -12);
 }
 
 class ScheduleWindow {

@@ -1,0 +1,147 @@
+// The play-through on bad days: one request at a time meets one kind of trouble, and the player must still find a way
+// home, finish and see the account as the server keeps it. docs/playthrough.md says how to play them all.
+
+#include "core/scene_manager.hpp"
+#include "scenes/common/guide/tutorial.hpp"
+#include "tests/playthrough/play.hpp"
+
+#include <cstdlib>
+#include <fmt/format.h>
+
+namespace torva::playthrough {
+namespace {
+
+using testing::Contains;
+using testing::IsEmpty;
+
+enum class Trouble { Refusal, EmptyBody, WrongShape, ServerError, Dropped, Late };
+
+constexpr std::pair<Trouble, std::string_view> troubleNames[] = {
+    {Trouble::Refusal, "refusal"}, {Trouble::EmptyBody, "empty"}, {Trouble::WrongShape, "shape"},
+    {Trouble::ServerError, "500"}, {Trouble::Dropped, "drop"},    {Trouble::Late, "late"}};
+
+std::string_view nameOf(Trouble trouble) {
+    return std::ranges::find(troubleNames, trouble, &std::pair<Trouble, std::string_view>::first)->second;
+}
+
+struct BadDay {
+    int code;
+    Trouble trouble;
+};
+
+void bringOn(Game& game, const BadDay& day) {
+    using server::Fault;
+    switch (day.trouble) {
+    case Trouble::Refusal: return game.server().setFault(day.code, Fault::refusal("本日は不調です", 1));
+    case Trouble::EmptyBody: return game.server().setFault(day.code, {.body = "", .times = 1});
+    case Trouble::WrongShape:
+        return game.server().setFault(day.code, {.body = R"([0, "", {"code": [1]}])", .times = 1});
+    case Trouble::ServerError:
+        return game.server().setFault(day.code, {.status = 500, .body = "Internal Server Error", .times = 1});
+    case Trouble::Dropped: return game.server().setFault(day.code, {.dropsConnection = true, .times = 1});
+    case Trouble::Late: return game.answerLate(day.code);
+    }
+}
+
+/// Plays it all with the trouble on the first request of that code, and takes the scene away from under a reply that is
+/// held back.
+void live(const BadDay& day) {
+    SCOPED_TRACE(fmt::format("request {} meets {}", day.code, nameOf(day.trouble)));
+    Game game{{.account = Account::None}};
+    Player player{game};
+    bringOn(game, day);
+    std::set<int> sent;
+    bool troubled = false;
+    const auto afterMove = [&] {
+        const std::set<int> codes = requestCodes(game);
+        sent.insert(codes.begin(), codes.end());
+        if (!troubled && codes.contains(day.code)) {
+            troubled = true;
+            if (game.holdsReply()) gm().setViewWhenFree("mode_title");
+            // The tutorial leads the player on as it will, and the play-through has to finish it; after it, the
+            // way out is the way home.
+            if (tutorialState() == static_cast<int>(TutorialStep::Finished)) {
+                EXPECT_TRUE(player.reachHome(40)) << "no way out\n" << player.lastMoves();
+            }
+        }
+    };
+    playThrough(game, player, afterMove);
+    EXPECT_THAT(sent, Contains(day.code)) << "the play-through never sent it";
+    EXPECT_THAT(disagreements(game), IsEmpty());
+}
+
+std::vector<BadDay> daysIn(std::string_view list) {
+    std::vector<BadDay> days;
+    for (std::size_t start = 0; start < list.size();) {
+        const std::size_t end = std::min(list.find(',', start), list.size());
+        const std::string_view item = list.substr(start, end - start);
+        const std::size_t colon = item.find(':');
+        const std::string_view trouble = item.substr(colon + 1);
+        const auto* found = std::ranges::find(troubleNames, trouble, &std::pair<Trouble, std::string_view>::second);
+        if (colon != std::string_view::npos && found != std::end(troubleNames))
+            days.push_back({std::atoi(std::string(item.substr(0, colon)).c_str()), found->first});
+        else
+            ADD_FAILURE() << "not a bad day: " << item;
+        start = end + 1;
+    }
+    return days;
+}
+
+/// The codes that a plain play-through sends.
+std::set<int> playedCodes() {
+    Game game{{.account = Account::None}};
+    Player player{game};
+    std::set<int> sent;
+    playThrough(game, player, [&] {
+        const std::set<int> codes = requestCodes(game);
+        sent.insert(codes.begin(), codes.end());
+    });
+    return sent;
+}
+
+/// One of each trouble, on requests that grant, that lead on and that load a screen, in the tutorial and after it.
+constexpr BadDay sample[] = {{200, Trouble::Refusal},      {1219, Trouble::EmptyBody}, {601, Trouble::WrongShape},
+                             {1101, Trouble::ServerError}, {302, Trouble::Dropped},    {2004, Trouble::Late}};
+
+/// BAD_DAYS_SHARD=2/3 plays the second third of the days.
+std::vector<BadDay> thisShard(std::vector<BadDay> days) {
+    const char* shard = std::getenv("BAD_DAYS_SHARD");
+    int index = 1;
+    int count = 1;
+    if (!shard || std::sscanf(shard, "%d/%d", &index, &count) != 2 || count < 1 || index < 1 || index > count)
+        return days;
+    std::vector<BadDay> mine;
+    for (std::size_t i = 0; i < days.size(); ++i)
+        if (static_cast<int>(i % count) == index - 1) mine.push_back(days[i]);
+    return mine;
+}
+
+class BadDayTest : public testing::TestWithParam<BadDay> {};
+
+TEST_P(BadDayTest, LeavesAWayOutAndNothingFalse) {
+    live(GetParam());
+}
+
+INSTANTIATE_TEST_SUITE_P(Sample, BadDayTest, testing::ValuesIn(sample), [](const auto& day) {
+    return fmt::format("request{}_{}", day.param.code,
+                       day.param.trouble == Trouble::ServerError ? "status500" : nameOf(day.param.trouble));
+});
+
+/// The days that BAD_DAYS names: "all", or "300:refusal,601:late".
+TEST(BadDays, ChosenOnes) {
+    const char* chosen = std::getenv("BAD_DAYS");
+    if (!chosen) GTEST_SKIP() << "BAD_DAYS chooses the days";
+    std::vector<BadDay> days;
+    if (std::string_view(chosen) == "all") {
+        for (const int code : playedCodes())
+            for (const auto& [trouble, name] : troubleNames)
+                days.push_back({code, trouble});
+    } else {
+        days = daysIn(chosen);
+    }
+    for (const BadDay& day : thisShard(days))
+        live(day);
+}
+
+} // namespace
+} // namespace torva::playthrough
