@@ -223,6 +223,8 @@ bool Monkey::findWayOut() {
         game_.settle();
         restartIfQuit();
         if (game_.scene() == "mode_home" && !game_.shows(quitQuestion)) return true;
+        // A player who has started over from the title is back in the tutorial.
+        if (!tutorialOver()) return offersSomething();
         if (!closeSomething()) {
             if (const auto point = somePressable()) tapPoint(*point, "way out: tap");
         }
