@@ -115,7 +115,8 @@ Findings Monkey::play(int taps, int burst) {
             act();
         game_.settle();
         restartIfQuit();
-        if (!lateRequests_.empty()) {
+        // An account that has started over may still be in the making.
+        if (!lateRequests_.empty() && tutorialOver()) {
             for (const std::string& field : unfiledFields(game_))
                 findings_.faults.push_back(fmt::format("{} differs from the server's after late replies to {}", field,
                                                        join(lateRequests_, ", ")));
