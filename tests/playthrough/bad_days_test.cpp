@@ -62,10 +62,11 @@ void live(const BadDay& day) {
             // way out is the way home.
             if (tutorialState() == static_cast<int>(TutorialStep::Finished)) {
                 EXPECT_TRUE(player.reachHome(40)) << "no way out\n" << player.lastMoves();
+                EXPECT_THAT(disagreements(game), IsEmpty()) << "on the way out";
             }
         }
     };
-    playThrough(game, player, afterMove);
+    playThrough(game, player, {.afterMove = afterMove, .everyEntryShows = false});
     EXPECT_THAT(sent, Contains(day.code)) << "the play-through never sent it";
     EXPECT_THAT(disagreements(game), IsEmpty());
 }
@@ -92,10 +93,10 @@ std::set<int> playedCodes() {
     Game game{{.account = Account::None}};
     Player player{game};
     std::set<int> sent;
-    playThrough(game, player, [&] {
-        const std::set<int> codes = requestCodes(game);
-        sent.insert(codes.begin(), codes.end());
-    });
+    playThrough(game, player, {.afterMove = [&] {
+                    const std::set<int> codes = requestCodes(game);
+                    sent.insert(codes.begin(), codes.end());
+                }});
     return sent;
 }
 
@@ -139,8 +140,12 @@ TEST(BadDays, ChosenOnes) {
     } else {
         days = daysIn(chosen);
     }
-    for (const BadDay& day : thisShard(days))
-        live(day);
+    const std::vector<BadDay> mine = thisShard(days);
+    for (std::size_t i = 0; i < mine.size(); ++i) {
+        std::fprintf(stderr, "day %zu of %zu: request %d meets %s\n", i + 1, mine.size(), mine[i].code,
+                     std::string(nameOf(mine[i].trouble)).c_str());
+        live(mine[i]);
+    }
 }
 
 } // namespace

@@ -19,34 +19,42 @@ std::vector<std::string> menuEntries(Game& game) {
     return entries.size() > 1 ? std::vector(entries.begin() + 1, entries.end()) : std::vector<std::string>();
 }
 
-void useMenuEntry(Game& game, const std::string& entry) {
+void useMenuEntry(Game& game, const std::string& entry, bool shows) {
     game.pressName("menuButton");
     const auto menu = std::pair(game.texts(), game.images());
     game.press(entry);
     game.wait(1000);
-    EXPECT_NE(std::pair(game.texts(), game.images()), menu) << entry << " shows nothing";
+    if (shows) {
+        EXPECT_NE(std::pair(game.texts(), game.images()), menu) << entry << " shows nothing";
+    }
 }
 
 } // namespace
 
-void playThrough(Game& game, Player& player, const std::function<void()>& afterMove) {
-    ASSERT_TRUE(player.finishTutorial(1500, afterMove)) << player.lastMoves();
+void playThrough(Game& game, Player& player, const PlayOptions& options) {
+    player.everyMove(options.afterMove);
+    ASSERT_TRUE(player.finishTutorial()) << player.lastMoves();
     EXPECT_THAT(game.missing(), IsEmpty());
     ASSERT_TRUE(player.reachHome()) << player.lastMoves();
 
     for (const char* entry : barEntries) {
-        EXPECT_FALSE(player.visitFromHome(entry).empty()) << entry << " shows nothing";
-        if (afterMove) afterMove();
+        const bool showed = !player.visitFromHome(entry).empty();
+        if (options.everyEntryShows) {
+            EXPECT_TRUE(showed) << entry << " shows nothing";
+        }
         EXPECT_THAT(game.missing(), IsEmpty()) << entry;
         ASSERT_TRUE(player.reachHome()) << entry << "\n" << player.lastMoves();
     }
+
+    // Before the other-menu's way to the title, which loads the account afresh.
+    EXPECT_THAT(disagreements(game), IsEmpty()) << "after the bars";
 
     const std::vector<std::string> entries = menuEntries(game);
     ASSERT_GT(entries.size(), 3u);
     ASSERT_TRUE(player.reachHome()) << player.lastMoves();
     for (const std::string& entry : entries) {
-        useMenuEntry(game, entry);
-        if (afterMove) afterMove();
+        useMenuEntry(game, entry, options.everyEntryShows);
+        if (options.afterMove) options.afterMove();
         EXPECT_THAT(game.missing(), IsEmpty()) << entry;
         ASSERT_TRUE(player.reachHome()) << entry << "\n" << player.lastMoves();
     }
@@ -57,10 +65,12 @@ std::vector<std::string> disagreements(Game& game) {
     std::vector<std::string> found;
     const Record server = game.server().ask(game.uid(), "reqcode@103");
     const Record client = USER_DATA();
-    for (const char* field : {"name", "level", "exp", "tutorialState"})
-        if (server[field].text() != client[field].text())
+    // The client keeps the experience within the level, which the server sends apart.
+    for (const auto& [mine, theirs] :
+         {std::pair{"name", "name"}, {"level", "level"}, {"nowExp", "now_exp"}, {"tutorialState", "tutorialState"}})
+        if (server[theirs].text() != client[mine].text())
             found.push_back(
-                fmt::format("{}: {} here, {} on the server", field, client[field].text(), server[field].text()));
+                fmt::format("{}: {} here, {} on the server", mine, client[mine].text(), server[theirs].text()));
     for (const Record& item : server["bag"]["items"].values()) {
         const Record mine = client["items"][item["no"].text()]["num"];
         if (mine.integer() != item["num"].integer())

@@ -10,8 +10,14 @@ inline constexpr std::array barEntries{"player",        "charge",        "shopBu
                                        "craft",         "team",          "gacha",      "town"};
 
 /// From an empty folder, the whole tutorial, then every entry of the bars and of the other-menu, each time back home.
-/// `afterMove` runs after each thing done. Whatever goes wrong fails the test.
-void playThrough(Game& game, Player& player, const std::function<void()>& afterMove = {});
+/// Whatever goes wrong fails the test.
+struct PlayOptions {
+    /// Runs after each thing done, as `Player::everyMove`.
+    std::function<void()> afterMove;
+    /// That each entry shows something new: not so on a day when its own request fails.
+    bool everyEntryShows = true;
+};
+void playThrough(Game& game, Player& player, const PlayOptions& options = {});
 
 /// Where the client's idea of the account differs from the server's: name, level, experience, tutorial state, the
 /// count of each item and the characters owned.

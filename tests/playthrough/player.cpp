@@ -19,7 +19,7 @@ constexpr std::string_view quitQuestion = "アプリを終了しますか？";
 constexpr std::array goOnWords{"スキップ", "終了", "はい",   "OK",       "リトライ",
                                "決定",     "確認", "閉じる", "受け取る", "戻る"};
 /// What closes a window or leaves a screen, most final first.
-constexpr std::array closeWords{"閉じる", "戻る", "キャンセル", "いいえ", "終了", "OK", "確認"};
+constexpr std::array closeWords{"閉じる", "戻る", "キャンセル", "いいえ", "終了", "OK", "確認", "リトライ"};
 
 } // namespace
 
@@ -105,16 +105,16 @@ std::string Player::move() {
 void Player::note(std::string_view before, const std::string& done) {
     log_.push_back(fmt::format("{}: {} -> {} @{} [{}]", before, done.empty() ? "nothing" : done, game_.scene(),
                                tutorialState(), join(game_.texts(), " | ")));
+    if (everyMove_) everyMove_();
 }
 
-bool Player::finishTutorial(int moves, const std::function<void()>& afterMove) {
+bool Player::finishTutorial(int moves) {
     for (int left = moves; left > 0; --left) {
         if (tutorialState() == static_cast<int>(TutorialStep::Finished) && !guided()) return true;
         const std::string before = fmt::format("{} @{}", game_.scene(), tutorialState());
         const std::string done = move();
-        note(before, done);
         if (done.empty()) game_.wait(500);
-        if (afterMove) afterMove();
+        note(before, done);
     }
     return false;
 }

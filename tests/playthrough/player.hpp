@@ -14,9 +14,10 @@ public:
 
     /// One thing a player would do next; gives what it was, empty when the screen offers nothing to do.
     std::string move();
-    /// Moves until the tutorial is over and the guide has fallen silent, for that many moves at most. `afterMove` runs
-    /// after each, and may restart the game.
-    [[nodiscard]] bool finishTutorial(int moves = 1500, const std::function<void()>& afterMove = {});
+    /// Runs after every move from now on, and may restart the game.
+    void everyMove(std::function<void()> hook) { everyMove_ = std::move(hook); }
+    /// Moves until the tutorial is over and the guide has fallen silent, for that many moves at most.
+    [[nodiscard]] bool finishTutorial(int moves = 1500);
     /// Closes what stands open and goes back, until the home stands usable: the way out of any screen.
     [[nodiscard]] bool reachHome(int moves = 20);
     /// The home with no window over it: its side menu takes the player to the quests.
@@ -44,6 +45,7 @@ private:
     std::vector<std::string> log_;
     std::string unchanged_;
     std::size_t tries_ = 0;
+    std::function<void()> everyMove_;
 };
 
 } // namespace torva::playthrough

@@ -62,6 +62,13 @@ private:
     std::mt19937_64 random_;
 };
 
+/// The quit dialog's yes ends the run, once its button has sprung back; the player starts the game again.
+void restartIfQuit(Game& game, std::vector<std::string>& recent) {
+    if (!Runtime::current().exitRequested()) return;
+    game.restartAtLogo();
+    recent.push_back("restarted after quitting");
+}
+
 TEST(RandomTaps, NeverLeaveAScreenWithoutAWayHome) {
     const long taps = fromEnvironment("RANDOM_TAPS", 1000);
     const auto seed = static_cast<std::uint64_t>(fromEnvironment("RANDOM_SEED", 1));
@@ -72,17 +79,14 @@ TEST(RandomTaps, NeverLeaveAScreenWithoutAWayHome) {
     std::vector<std::string> recent;
     for (long done = 1; done <= taps; ++done) {
         recent.push_back(monkey.act());
-        if (recent.size() > 20) recent.erase(recent.begin());
-        // The quit dialog's yes ends the run; the player starts the game again.
-        if (Runtime::current().exitRequested()) {
-            game.restartAtLogo();
-            recent.push_back("restarted after quitting");
-        }
+        if (recent.size() > 20) recent.erase(recent.begin(), recent.end() - 20);
+        restartIfQuit(game, recent);
         if (done % checkEvery != 0 && done != taps) continue;
         game.settle();
+        restartIfQuit(game, recent);
         ASSERT_TRUE(player.reachHome(60)) << "after " << done << " actions, ending with:\n"
                                           << fmt::format("{}", fmt::join(recent, "\n")) << "\nand then\n"
-                                          << player.lastMoves();
+                                          << player.lastMoves(60);
     }
     EXPECT_THAT(game.server().unknownRequests(), testing::IsEmpty());
 }

@@ -22,7 +22,9 @@ TEST(Tutorial, IsFinishedAfterARestartAtEachOfItsStates) {
         if (state < 0 || !restartedAt.insert(state).second) return;
         game.restart();
     };
-    ASSERT_TRUE(player.finishTutorial(1500, restartAtEachNewState)) << player.lastMoves();
+    player.everyMove(restartAtEachNewState);
+    ASSERT_TRUE(player.finishTutorial()) << player.lastMoves();
+    player.everyMove({});
     EXPECT_THAT(restartedAt, testing::IsSupersetOf({0, 10, 20, 30, 40, 50, 60, 70, 90, 100, 110, 120, 130, 140}));
     EXPECT_TRUE(player.reachHome()) << player.lastMoves();
     EXPECT_THAT(game.missing(), IsEmpty());

@@ -1,5 +1,6 @@
 #include "scenes/system/request_error_window.hpp"
 
+#include "core/layers.hpp"
 #include "core/scene_manager.hpp"
 #include "core/settings.hpp"
 #include "core/text_table.hpp"
@@ -31,6 +32,8 @@ void addChoice(Group window, std::string_view label, double x, Color fill, Actio
 
 void openRequestErrorWindow(const RequestFailure& failure) {
     const CheckWindow window = makeGeneralCheckWindow({.upperY = -40, .lowerY = 80, .bgCancel = true});
+    // Above the windows and the tutorial's veil, which may come after it: nothing else goes on until it is answered.
+    layers().web_view.insert(window);
     newText(window, messageFor(failure.status), {.size = 12, .color = white, .align = Align::Center});
     addChoice(window, "リトライ", 50, rgb(89, 109, 132), failure.retry);
     addChoice(window, "タイトルへ", -50, rgb(132, 89, 89), [] { gm().setViewWhenFree("mode_title"); });

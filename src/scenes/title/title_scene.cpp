@@ -104,9 +104,11 @@ void TitleScene::offerMasterRetry() {
     });
 }
 
-/// Each reply stops the indicator, though others are still awaited. It would block a window that asks for a retry.
+/// Each reply stops the indicator, though others are still awaited. It would block a window that asks for a retry,
+/// which may stand above the windows' layer.
 void TitleScene::keepIndicatorUp() const {
-    if (!loading::running() && layers().now_front.childCount() == 0) loading::playFunc();
+    const bool windowOpen = layers().now_front.childCount() > 0 || layers().web_view.childCount() > 0;
+    if (!loading::running() && !windowOpen) loading::playFunc();
 }
 
 void TitleScene::loadingComplete() {

@@ -101,6 +101,19 @@ TEST(Login, AFailureKeepsTheAccountAndLeavesTheTitleReady) {
     EXPECT_EQ(game.scene(), "mode_home");
 }
 
+TEST(Login, AnErrorPageCanBeRetriedFromTheTitle) {
+    TitleGame game;
+    game.openTitle();
+    game.server().setFault(102, {.status = 500, .body = "Internal Server Error", .times = 1});
+    game.pressName("start");
+    ASSERT_TRUE(game.shows("リトライ"));
+    game.wait(3000);
+    game.press("リトライ");
+    game.wait(3000);
+    game.settle();
+    EXPECT_EQ(game.scene(), "mode_home");
+}
+
 TEST(Login, ABanOrAClosedGateStopsIt) {
     TitleGame game;
     const auto setBan = [&](int ban) {
