@@ -51,7 +51,7 @@ void promote(const League& league, Player& player, Record& reply) {
 
 /// The classes, with a sample of each booster among their rewards for its icon to show.
 Record classRows(const League& league, const Call& call) {
-    const Record classes = league.rules()["classes"].clone();
+    Record classes = league.rules()["classes"].clone();
     for (const Record& row : classes.values())
         for (Record entry : league.ofGrade(row, "rank_reward").values())
             if (entry[3].isSet()) entry.push(sampleRecord(call, {entry[1].integer()}));

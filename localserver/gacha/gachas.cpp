@@ -83,6 +83,25 @@ Record lineupCard(const Call& call, int no) {
          {"info", master["info"]}});
 }
 
+/// What the draws of one roll brought.
+struct Haul {
+    Record rows = Record::list();
+    int bestRarity = 0;
+    bool anyConverted = false;
+};
+
+Haul drawPrizes(const Call& call, const Machine& machine, Winnings& winnings, int count) {
+    Haul haul;
+    while (haul.rows.size() < count) {
+        const Prize prize = machine.draw();
+        const Winnings::Won won = winnings.grant(prize.goods);
+        haul.rows.push(resultRow(call, prize, won));
+        haul.bestRarity = std::max(haul.bestRarity, prize.rarity);
+        haul.anyConverted |= won.converted;
+    }
+    return haul;
+}
+
 } // namespace
 
 Answer listGachas(Call& call) {
@@ -103,21 +122,12 @@ Answer roll(Call& call) {
     }
 
     Winnings winnings(player);
-    Record rows = Record::list();
-    int bestRarity = 0;
-    bool anyConverted = false;
-    while (rows.size() < count) {
-        const Prize prize = machine->draw();
-        const Winnings::Won won = winnings.grant(prize.goods);
-        rows.push(resultRow(call, prize, won));
-        bestRarity = std::max(bestRarity, prize.rarity);
-        anyConverted |= won.converted;
-    }
+    const Haul haul = drawPrizes(call, *machine, winnings, count);
     machine->noteRoll(count);
     player.announce({EventKind::GachaDrawn, machine->no(), count});
-    return {{"getItemDatas", rows},
-            {"maxRare", bestRarity},
-            {"to_data", anyConverted ? Record(true) : Record()},
+    return {{"getItemDatas", haul.rows},
+            {"maxRare", haul.bestRarity},
+            {"to_data", haul.anyConverted ? Record(true) : Record()},
             {"target_moneyNo", item::coin},
             {"new_money", player.count(item::coin)},
             {"target_diaNo", item::freeCrystal},

@@ -17,7 +17,7 @@ Attempts attemptsOf(Player& player) {
 
 /// The stage of the running raid, or else of the last one, or else the first.
 Record stageOf(const Guild& guild) {
-    const Record stage = findStage(guild.call(), BattleKind::GuildRaid, guild["raid"]["stage_no"].integer());
+    Record stage = findStage(guild.call(), BattleKind::GuildRaid, guild["raid"]["stage_no"].integer());
     if (stage.present()) return stage;
     const std::vector<Record> stages = stagesOf(guild.call(), BattleKind::GuildRaid);
     return stages.empty() ? Record() : stages.front();

@@ -2,6 +2,7 @@
 #include "app/deployment.hpp"
 #include "localserver/local_server.hpp"
 #include "platform/http.hpp"
+#include "platform/log.hpp"
 
 #include <CLI/CLI.hpp>
 #include <fmt/format.h>
@@ -22,6 +23,7 @@ struct CommandLine {
     std::optional<std::string> server;
     bool sandbox = false;
     bool simulator = false;
+    bool log = false;
 };
 
 int fail(std::string_view problem, int status = failureStatus) {
@@ -48,6 +50,7 @@ std::optional<int> parse(int argc, char** argv, CommandLine& line) {
         ->type_name("FILE");
     command.add_flag("--sandbox", line.sandbox, "Run as a developer build");
     command.add_flag("--simulator", line.simulator, "Run as in the desktop simulator");
+    command.add_flag("--log", line.log, "Write the game's log to standard error");
     try {
         command.parse(argc, argv);
     } catch (const CLI::Success& request) {
@@ -68,7 +71,7 @@ Problem readDeployment(const CommandLine& line, Deployment& deployment) {
     return line.server ? setServer(*line.server, deployment) : std::nullopt;
 }
 
-Problem play(const fs::path& data, Deployment deployment) {
+Problem play(const fs::path& data, Deployment deployment, bool log) {
     std::random_device entropy;
     std::optional<server::LocalServer> localServer;
     if (deployment.needsLocalServer()) {
@@ -80,6 +83,7 @@ Problem play(const fs::path& data, Deployment deployment) {
     }
     Application application(deployment.runtimeOptions(data, std::uint64_t{entropy()} << 32 | entropy()),
                             deployment.settings);
+    if (log) setDebugOutput(true);
     if (const auto reason = application.runtime().openWindow())
         return fmt::format("cannot open a window ({}); run it on a desktop, or set DISPLAY", *reason);
     application.start();
@@ -97,7 +101,7 @@ int run(int argc, char** argv) {
     Deployment deployment;
     if (const auto problem = readDeployment(line, deployment)) return fail(*problem, usageStatus);
     if (const auto problem = prepareDataFolder(line.data)) return fail(*problem);
-    if (const auto problem = play(line.data, std::move(deployment))) return fail(*problem);
+    if (const auto problem = play(line.data, std::move(deployment), line.log)) return fail(*problem);
     return 0;
 }
 

@@ -102,6 +102,7 @@ void SceneManager::switchScene() {
         endVisit();
     }
     nowViewName_ = nextView_;
+    print(fmt::format("scene: {}", nowViewName_));
     nowView_ = factories_.at(nowViewName_)();
     nowView_->root_ = newGroup(layers().camera);
     nowView_->init(Record(post_));

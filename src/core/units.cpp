@@ -146,14 +146,25 @@ std::string skillIconPath(const Record& icon) {
     return fmt::format("image/document/icon/skill/{}.png", name.empty() ? "skill_icon_1_1" : name);
 }
 
+namespace {
+
+/// An avatar's own record, as a reward shows it, is numbered as an avatar.
+Record avatarNumberOf(const Record& unit) {
+    if (isAvatar(unit)) return unit["no"];
+    return wearsAvatar(unit) ? unit["avatar_no"] : Record();
+}
+
+} // namespace
+
 std::string portraitPath(const Record& chara) {
-    if (wearsAvatar(chara)) return fmt::format("image/document/avatar/avatar_{}.png", chara["avatar_no"].text());
+    if (const Record avatar = avatarNumberOf(chara); avatar.present())
+        return fmt::format("image/document/avatar/avatar_{}.png", avatar.text());
     return fmt::format("image/document/chara/chr_{}.png", chara["no"].text());
 }
 
 Record portraitMaster(const Record& chara) {
-    return wearsAvatar(chara) ? _getMaster("avatar_master", chara["avatar_no"])
-                              : _getMaster("chara_master", chara["no"]);
+    const Record avatar = avatarNumberOf(chara);
+    return avatar.present() ? _getMaster("avatar_master", avatar) : _getMaster("chara_master", chara["no"]);
 }
 
 } // namespace torva

@@ -62,7 +62,7 @@ struct LevelProgress {
 [[nodiscard]] std::string classIconPath(const Record& vehicleClass);
 /// The default icon when the name is empty.
 [[nodiscard]] std::string skillIconPath(const Record& icon);
-/// Of the avatar that the character wears, or else its own.
+/// Of an avatar, of the avatar that a character wears, or else the character's own.
 [[nodiscard]] std::string portraitPath(const Record& chara);
 /// The master row that holds the placements of that portrait.
 [[nodiscard]] Record portraitMaster(const Record& chara);

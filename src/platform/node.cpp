@@ -212,7 +212,8 @@ void Node::setMask(const Mask& mask) const {
     }
     const Transform placement = Transform::of(mask.position, mask.rotation, mask.xScale, mask.yScale) *
                                 detail::unitSquareTo(Bounds::around({}, sizeOf(texture)));
-    write(id_, &Object::mask, std::make_unique<detail::MaskImage>(std::move(texture), placement, mask.showOutside));
+    write(id_, &Object::mask,
+          std::make_unique<detail::MaskImage>(detail::MaskImage{std::move(texture), placement, mask.showOutside}));
 }
 
 void Node::setClip(const Bounds& box) const {

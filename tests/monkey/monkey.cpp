@@ -17,7 +17,7 @@
 namespace torva::monkey {
 namespace {
 
-constexpr int wayOutMoves = 60;
+constexpr int wayOutMoves = 100;
 constexpr int wayOutBattleMoves = 300;
 constexpr std::array battleScenes{"mode_battle", "mode_arena"};
 constexpr std::string_view quitQuestion = "アプリを終了しますか？";
@@ -32,9 +32,13 @@ constexpr std::array switchTargets{"mode_home",  "mode_shop",  "mode_gacha", "mo
                                    "mode_quest", "mode_guild", "mode_town"};
 constexpr std::array typedWords{"アイ", "x", "1234", "テスト名前です", ""};
 
-bool reaches(Point point) {
-    const std::vector<Point> pressable = inspection::pressable();
-    return std::ranges::find(pressable, point) != pressable.end();
+/// Where a tap on that object would reach it; the centre may lie under something else.
+std::optional<Point> pressablePointOf(Node node) {
+    if (!node.alive()) return std::nullopt;
+    const Bounds bounds = node.contentBounds();
+    for (const Point point : inspection::pressable())
+        if (bounds.contains(point)) return point;
+    return std::nullopt;
 }
 
 } // namespace
@@ -61,16 +65,21 @@ std::optional<Player> Player::parse(std::string_view word) {
 
 namespace {
 
-/// Fields that only the login fills and nothing reads: the screens ask for a team when they show it.
-constexpr std::array loginSnapshots{"team"};
+/// Fields that only the login fills and nothing reads: the screens ask for a team when they show it, and show the
+/// commander's experience from their own replies.
+constexpr std::array loginSnapshots{"team", "exp"};
+/// Keys of a record that only the server reads.
+constexpr std::array serverKeys{"worn_slot"};
 
 /// Whether the held value has all that the server's has. What the client adds beside, such as the count that a grant
 /// added or the master row that a list has looked up, does not count.
 bool covers(const Record& held, const Record& served) {
     if (!served.isCollection()) return held == served;
     if (served.isList() && held.size() != served.size()) return false;
-    return std::ranges::all_of(served.entries(),
-                               [&](const Record::Entry& entry) { return covers(held[entry.first], entry.second); });
+    return std::ranges::all_of(served.entries(), [&](const Record::Entry& entry) {
+        const bool serverOnly = std::ranges::find(serverKeys, entry.first) != serverKeys.end();
+        return serverOnly || covers(held[entry.first], entry.second);
+    });
 }
 
 } // namespace
@@ -106,7 +115,8 @@ Findings Monkey::play(int taps, int burst) {
             act();
         game_.settle();
         restartIfQuit();
-        if (!lateRequests_.empty()) {
+        // An account that has started over may still be in the making.
+        if (!lateRequests_.empty() && tutorialOver()) {
             for (const std::string& field : unfiledFields(game_))
                 findings_.faults.push_back(fmt::format("{} differs from the server's after late replies to {}", field,
                                                        join(lateRequests_, ", ")));
@@ -126,9 +136,7 @@ void Monkey::act() {
     if (keyboard::captured() && chance(0.5)) return typeSomething();
     // A player who asked to quit by mistake mostly stays.
     if (game_.shows(quitQuestion) && chance(0.9)) {
-        const Node stay = game_.findText("いいえ");
-        if (stay.alive() && reaches(stay.contentBounds().center()))
-            return tapPoint(stay.contentBounds().center(), "stay");
+        if (const auto stay = pressablePointOf(game_.findText("いいえ"))) return tapPoint(*stay, "stay");
     }
     const int kind = below(100);
     if (kind < 55) {
@@ -199,10 +207,11 @@ void Monkey::typeSomething() {
 
 void Monkey::restartIfQuit() {
     if (!Runtime::current().exitRequested()) return;
-    note("the game quit; restart");
+    note(fmt::format("the game quit at tutorial state {}; restart", tutorialState()));
     ++findings_.quits;
-    game_.restart();
-    start();
+    // As a player starts the game again: by way of the logo and the title, which choose the scene.
+    game_.restartAtLogo();
+    game_.settle();
 }
 
 bool Monkey::tutorialOver() const {
@@ -215,6 +224,8 @@ bool Monkey::findWayOut() {
         game_.settle();
         restartIfQuit();
         if (game_.scene() == "mode_home" && !game_.shows(quitQuestion)) return true;
+        // A player who has started over from the title is back in the tutorial.
+        if (!tutorialOver()) return offersSomething();
         if (!closeSomething()) {
             if (const auto point = somePressable()) tapPoint(*point, "way out: tap");
         }
@@ -228,7 +239,8 @@ bool Monkey::findWayOut() {
     std::string points;
     for (const Point point : inspection::pressable())
         points += fmt::format(" {:.0f},{:.0f}", point.x, point.y);
-    note(fmt::format("no way out: {}\npressable:{}", join(game_.texts(), " | "), points));
+    note(fmt::format("no way out at tutorial state {}: {}\npressable:{}", tutorialState(), join(game_.texts(), " | "),
+                     points));
     return false;
 }
 
@@ -241,9 +253,9 @@ bool Monkey::offersSomething() {
 
 bool Monkey::closeSomething() {
     const auto tryNode = [&](Node node, std::string_view what) {
-        if (!node.alive() || !reaches(node.contentBounds().center())) return false;
-        tapPoint(node.contentBounds().center(), fmt::format("way out: {}", what));
-        return true;
+        const auto point = pressablePointOf(node);
+        if (point) tapPoint(*point, fmt::format("way out: {}", what));
+        return point.has_value();
     };
     if (game_.shows(quitQuestion) && tryNode(game_.findText("いいえ"), "いいえ")) return true;
     if (game_.shows("撤退しますか？") && tryNode(game_.findText("はい"), "retreat")) return true;

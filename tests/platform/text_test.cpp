@@ -33,9 +33,10 @@ TEST_F(Text, GivesTheKanaTheirFontsWeight) {
     const detail::Face* kana = fonts.faceFor(U'\u30ED', "mplus-2p-heavy");
     for (const char32_t character : std::u32string_view{U"\u30FC\u30FB\u3042"})
         EXPECT_EQ(fonts.faceFor(character, "mplus-2p-heavy"), kana);
-    // The Chinese font has neither the long vowel mark nor 戦, and takes both from the weight that matches its own.
+    // The Chinese font lacks the long vowel mark and 戦, and draws its kana small, so all of them come from the weight
+    // that matches its own.
     const detail::Face* chinese = fonts.faceFor(U'\u6230', "cwtexhei-zhonly");
-    for (const char32_t character : std::u32string_view{U"\u30FC\u6226"}) {
+    for (const char32_t character : std::u32string_view{U"\u30FC\u6226\u30C8\u3092"}) {
         EXPECT_NE(fonts.faceFor(character, "cwtexhei-zhonly"), chinese);
         EXPECT_THAT(fonts.faceFor(character, "cwtexhei-zhonly")->file().path, testing::HasSubstr("Regular"));
     }

@@ -46,8 +46,8 @@ void broadcast(Dispatcher::Subscriptions<Signature> subscriptions, const Event& 
 template <class Signature>
 void subscribe(Dispatcher::Subscriptions<Signature>& subscriptions, Owner owner, std::function<Signature> listener) {
     if (listener)
-        subscriptions.push_back(
-            std::make_shared<Dispatcher::Subscription<Signature>>(std::move(owner), std::move(listener)));
+        subscriptions.push_back(std::make_shared<Dispatcher::Subscription<Signature>>(
+            Dispatcher::Subscription<Signature>{std::move(owner), std::move(listener)}));
 }
 
 } // namespace
@@ -162,7 +162,8 @@ void releaseFocus() {
 }
 
 void keyboard::capture(Owner owner, const Bounds& area, Receiver receiver) {
-    world().input.setTypist(std::make_shared<detail::Dispatcher::Typist>(std::move(owner), area, std::move(receiver)));
+    world().input.setTypist(std::make_shared<detail::Dispatcher::Typist>(
+        detail::Dispatcher::Typist{std::move(owner), area, std::move(receiver)}));
 }
 
 void keyboard::release() {

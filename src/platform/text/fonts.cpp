@@ -8,6 +8,7 @@
 #include <fontconfig/fontconfig.h>
 #include <hb.h>
 #include <optional>
+#include <span>
 
 namespace torva::detail {
 
@@ -31,10 +32,18 @@ constexpr Family notoChinese{"/usr/share/fonts/opentype/noto/NotoSansCJK-Regular
 
 constexpr std::array japanese{&mplus, &notoJapanese};
 constexpr std::array chinese{&cwtex, &notoChinese};
+/// The Chinese font draws kana small in its squares, so that a katakana word among its characters fell apart into
+/// letters with gaps between them; the regular stand-in draws them full, in a weight that matches.
+constexpr std::array kanaAmongChinese{&notoChinese, &cwtex};
+
+[[nodiscard]] bool isKana(char32_t character) {
+    return (character >= U'\u3041' && character <= U'\u30ff') || (character >= U'\u31f0' && character <= U'\u31ff');
+}
 
 /// The Japanese font also stands in for every name that is not known.
-const auto& familiesOf(std::string_view font) {
-    return font.find("cwtex") != std::string_view::npos ? chinese : japanese;
+std::span<const Family* const> familiesOf(std::string_view font, char32_t character) {
+    if (font.find("cwtex") == std::string_view::npos) return japanese;
+    return isKana(character) ? std::span<const Family* const>(kanaAmongChinese) : chinese;
 }
 
 /// The installed font that comes nearest to the pattern.
@@ -104,7 +113,7 @@ std::vector<ShapedGlyph> Face::shape(std::u32string_view run) const {
 
 const Face* Fonts::faceFor(char32_t character, std::string_view font) {
     const Face* last = nullptr;
-    for (const Family* family : familiesOf(font)) {
+    for (const Family* family : familiesOf(font, character)) {
         const Face* face = open(*family);
         if (face && face->has(character)) return face;
         if (face) last = face;

@@ -75,7 +75,7 @@ void wrap(Cells cells, const TextFormat& format, std::vector<Line>& lines) {
         while (!cells.empty() && !taken.empty() && taken.back().character == U' ')
             taken = taken.first(taken.size() - 1);
 
-        Line& line = lines.emplace_back(std::vector(taken.begin(), taken.end()));
+        Line& line = lines.emplace_back(Line{.cells = std::vector(taken.begin(), taken.end())});
         for (const Cell& cell : taken)
             line.width += cell.shaped.advance * format.size;
     } while (!cells.empty());

@@ -1,6 +1,7 @@
 #include "platform/window/event_pump.hpp"
 
 #include "base/numbers.hpp"
+#include "platform/log.hpp"
 #include "platform/world.hpp"
 
 #include <SDL.h>
@@ -100,13 +101,18 @@ void EventPump::followKeyboard() {
     const auto typist = world().input.typist();
     const std::optional<Bounds> area = typist ? std::optional(window_.fromContent().apply(typist->area)) : std::nullopt;
     if (area == typingArea_) return;
+    const bool wasTyping = typingArea_.has_value();
     typingArea_ = area;
-    if (!area) return SDL_StopTextInput();
+    if (!area) {
+        print("keyboard: hidden");
+        return SDL_StopTextInput();
+    }
 
     const SDL_Rect rect{floorToInt(area->left), floorToInt(area->top), floorToInt(area->width()),
                         floorToInt(area->height())};
     SDL_SetTextInputRect(&rect);
     SDL_StartTextInput();
+    if (!wasTyping) print("keyboard: shown");
 }
 
 Point EventPump::toContent(int x, int y) const {

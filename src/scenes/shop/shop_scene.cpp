@@ -123,7 +123,7 @@ SubPage ShopScene::makeShopSubPage(std::string_view bgimg) {
 Layout ShopScene::buildFrame(std::string_view layoutName, Action backFunc, std::string_view bgimg) {
     pageStands_ = true;
     makeGlobalMenu("shop", {.topHide = true, .sideHide = true, .sideHideGuild = true, .backFunc = std::move(backFunc)});
-    const Layout layout = loadUIData(mainGroup_, bgGroup_, layoutName);
+    Layout layout = loadUIData(mainGroup_, bgGroup_, layoutName);
     layout.rootBg().setFill(grey(0.7));
     if (!bgimg.empty()) setImage(bgGroup_, fmt::format("image/document/bg/{}.png", bgimg)).at(screen::center);
     newParticle(bgGroup_, "image/effect/W_home_bg/home_bg.json", "image/effect/W_home_bg/home_bg.png")

@@ -13,13 +13,14 @@ namespace {
 
 constexpr int notHeldText = 6036;
 
-/// The first cell lies under the tutorial's pointer.
+/// The first cell lies under the tutorial's pointer, and the lines are far enough apart that its hole, which is taller
+/// than a cell, does not reach the cell below.
 constexpr GridShape entryGrid{.left = 42.5,
-                              .cell = {116, 148},
+                              .cell = {116, 161},
                               .window = {275, 0, 500, 320},
                               .bar = scrollbar::normal,
                               .barShown = false,
-                              .margin = 8};
+                              .margin = 1.5};
 
 void drawEntry(Group cell, const Entry& entry) {
     const Image frame = setImage(cell, "image/ui/shop_select.png");

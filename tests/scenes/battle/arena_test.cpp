@@ -61,11 +61,13 @@ TEST_F(Arena, ShowsEveryPageOfBothGrades) {
 
     game.pressImage("image/ui/Arena_change.png");
     EXPECT_THAT(game.requests(), Contains("reqcode@1800&arenaType@2"));
-    EXPECT_THAT(game.texts(), IsSupersetOf({"上級模擬戦", "--"}));
+    EXPECT_THAT(game.texts(), IsSupersetOf({"上級模擬戦", "--", "まだ順位がありません"}));
     game.pressName("rewardTab");
     game.press("称号報酬");
     EXPECT_TRUE(game.showsImage("icon/10007"));
     game.press("昇格報酬");
+    game.pressName("logTab");
+    EXPECT_TRUE(game.shows("対戦記録はありません"));
     game.pressName("help");
     EXPECT_TRUE(game.shows("模擬戦とは"));
     EXPECT_THAT(game.missing(), IsEmpty());

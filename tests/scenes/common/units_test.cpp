@@ -1,6 +1,7 @@
 #include "core/saved_files.hpp"
 #include "core/units.hpp"
 #include "platform/inspection.hpp"
+#include "scenes/common/rewards/reward_kind.hpp"
 #include "scenes/common/units/chara_popup.hpp"
 #include "scenes/common/units/skill_text.hpp"
 #include "scenes/common/units/skill_views.hpp"
@@ -201,6 +202,15 @@ TEST(CharaPopup, OpensFromAnIconAndLeadsToItsSkills) {
     game.press(Point{20, 20});
     game.press(Point{20, 20});
     EXPECT_THAT(game.texts(), Not(Contains("【ステータス】")));
+    EXPECT_THAT(game.missing(), IsEmpty());
+}
+
+TEST(CharaPopup, ShowsADrawnAvatarInItsOwnPortrait) {
+    Game game;
+    const RewardLook avatar = rewardLook(RewardKind::Avatar, 506);
+    game.press(Node(
+        newIcon(game.root(), avatar.no, avatar.icon, {.record = avatar.master, .showInfo = true}).at(screen::center)));
+    EXPECT_TRUE(game.showsImage("image/document/avatar/avatar_506.png"));
     EXPECT_THAT(game.missing(), IsEmpty());
 }
 

@@ -76,28 +76,33 @@ void ArenaBoard::showRanking(ArenaSeason season) {
               [this](int chosen) { showRanking(static_cast<ArenaSeason>(chosen)); });
     const bool now = season == ArenaSeason::Now;
     const char* points = now ? "rate" : "old_rate";
-    if (const auto rank = lobby_.listedRankText(season)) {
-        const Group own = newGroup(content_).at(0, 47);
-        newRect(own, boardWidth, 36).filled(accent.withAlpha(0.35));
+    const Group own = newGroup(content_).at(0, 47);
+    newRect(own, boardWidth, 36).filled(accent.withAlpha(0.35));
+    if (const auto rank = lobby_.listedRankText(season))
         drawStanding(own, *rank, USER_DATA()["name"], lobby_.user()[points]);
-    }
-    addList(lobby_.reply[now ? "arena_ranking" : "arena_ranking_old"], 50, 195,
-            [points](Group row, const Record& entry) {
-                drawStanding(row, entry["rank"].text(), entry["user_data"]["name"], entry[points]);
-            });
+    else
+        // A player without a rank would otherwise see a bare strip where the own line stands.
+        newText(own, now ? "まだ順位がありません" : "前回の順位はありません", {.size = 11, .color = quiet});
+    addList(
+        lobby_.reply[now ? "arena_ranking" : "arena_ranking_old"], 50, 195,
+        [points](Group row, const Record& entry) {
+            drawStanding(row, entry["rank"].text(), entry["user_data"]["name"], entry[points]);
+        },
+        "ランキングはまだありません");
 }
 
 void ArenaBoard::showRewards(Rewards kind) {
     beginPage({"順位報酬", "称号報酬", "昇格報酬"}, static_cast<int>(kind),
               [this](int chosen) { showRewards(static_cast<Rewards>(chosen)); });
-    addList(lobby_.reply[kind == Rewards::Ranking ? "ranking_reward" : "title_reward"],
-            kind == Rewards::Promotion ? 60 : 45, 230,
-            [this, kind](Group row, const Record& entry) { drawRewardRow(row, entry, kind); });
+    addList(
+        lobby_.reply[kind == Rewards::Ranking ? "ranking_reward" : "title_reward"],
+        kind == Rewards::Promotion ? 60 : 45, 230,
+        [this, kind](Group row, const Record& entry) { drawRewardRow(row, entry, kind); }, "報酬はありません");
 }
 
 void ArenaBoard::showLog() {
     content_.removeChildren();
-    addList(lobby_.reply["arena_log"], 55, 255, drawLogRow);
+    addList(lobby_.reply["arena_log"], 55, 255, drawLogRow, "対戦記録はありません");
 }
 
 void ArenaBoard::beginPage(const std::vector<std::string>& captions, int chosen,
@@ -111,8 +116,13 @@ void ArenaBoard::beginPage(const std::vector<std::string>& captions, int chosen,
     }
 }
 
-void ArenaBoard::addList(const Record& entries, double rowHeight, double height, const DrawRow& drawRow) const {
+void ArenaBoard::addList(const Record& entries, double rowHeight, double height, const DrawRow& drawRow,
+                         std::string_view whenEmpty) const {
     const double top = boardHeight - height;
+    if (entries.values().empty()) {
+        newText(content_, whenEmpty, {.size = 12, .color = quiet}).at(0, top + height / 2);
+        return;
+    }
     const Group host = newGroup(content_);
     const Group rows = newGroup(host).at(0, top - 5);
     double y = rowHeight / 2;

@@ -21,7 +21,9 @@ private:
 
     /// Begins a page with a row of captions, of which the chosen one cannot be pressed.
     void beginPage(const std::vector<std::string>& captions, int chosen, const std::function<void(int)>& onChoose);
-    void addList(const Record& entries, double rowHeight, double height, const DrawRow& drawRow) const;
+    /// A list without entries says so in a line of its own.
+    void addList(const Record& entries, double rowHeight, double height, const DrawRow& drawRow,
+                 std::string_view whenEmpty) const;
     void drawRewardRow(Group row, const Record& entry, Rewards kind) const;
 
     Group content_;

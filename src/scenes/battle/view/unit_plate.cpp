@@ -19,7 +19,7 @@ constexpr Size pipSpacing{6, 9};
 constexpr int mostPips = 50;
 
 Layout newPlate(Group parent, Side side) {
-    const Layout plate = loadPrefabData(parent, side == Side::Player ? "battleCharaBase" : "battleEnemyBase");
+    Layout plate = loadPrefabData(parent, side == Side::Player ? "battleCharaBase" : "battleEnemyBase");
     plate.rootGroup().setScale(side == Side::Player ? 1 : enemyPlateScale);
     plate["hpGaugeBase"].setFill(grey(0.2));
     return plate;

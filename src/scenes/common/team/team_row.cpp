@@ -26,13 +26,13 @@ TeamRow::TeamRow(Group parent, std::string_view prefab, const TeamModel& team, i
 }
 
 TeamRow TeamRow::wide(Group parent, const TeamModel& team, int slot) {
-    const TeamRow row(parent, "teamSetChara", team, slot);
+    TeamRow row(parent, "teamSetChara", team, slot);
     row["charaChange"].setMask({.path = "image/mask/mask_slash.png", .position = {3, -5}, .rotation = -85});
     return row;
 }
 
 TeamRow TeamRow::compact(Group parent, const TeamModel& team, int slot) {
-    const TeamRow row(parent, "battlePlayer", team, slot);
+    TeamRow row(parent, "battlePlayer", team, slot);
     for (const char* part : {"statusBg", "hpBase", "hpMain"})
         row[part].setVisible(false);
     return row;

@@ -58,7 +58,7 @@ void charaInfoStatus(const Record& chara) {
     const auto [popup, backdrop] = openModal({.fadeTime = fadeTime, .startAlpha = 0.01, .tint = grey(0.6)});
     onTapped(backdrop, [popup = popup] { closeModal(popup, fadeTime); });
 
-    const Record place = _getMaster("chara_master", chara["no"])["profile_pos"];
+    const Record place = portraitMaster(chara)["profile_pos"];
     setImage(popup, portraitPath(chara)).at(place[1].number() - 100, place[2].number()).withScale(place[3].number(0.5));
     newCharaNamePlate(popup, chara).at(-110, 110);
 

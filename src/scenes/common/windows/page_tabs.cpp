@@ -13,7 +13,7 @@ void lockOnly(const std::vector<Node>& tabs, int chosen) {
 } // namespace
 
 TabGroup makePageTabs(const std::vector<Node>& tabs, std::function<void(int index)> onSelect) {
-    const TabGroup group(tabs, [tabs, onSelect = std::move(onSelect)](int index) {
+    TabGroup group(tabs, [tabs, onSelect = std::move(onSelect)](int index) {
         lockOnly(tabs, index);
         onSelect(index);
     });

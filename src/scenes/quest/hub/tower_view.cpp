@@ -56,9 +56,10 @@ private:
             icons.push_back(newGroup(ladder).withScale(0.01));
             const Group icon = asGroup(icons.back());
             setImage(icon, "image/ui/home_icon.png");
-            // The one icon beyond the floors is the roof.
+            // The one icon beyond the floors is the roof. The icon is squashed into an ellipse lying on the floor,
+            // and the number stands up out of it at its full height, so that it reads.
             if (floor < tower_.settings["max_stage"].integer())
-                newText(icon, std::to_string(floor + 1), {.size = 48, .color = white}).fitWidth(70);
+                newText(icon, std::to_string(floor + 1), {.size = 40, .color = white}).fitWidth(70).scaledBy(1, 2);
         }
         bezierCurveTransition(
             icons, {{100, 100}, {-45, 75}, {-45, -175}, {100, -150}},
