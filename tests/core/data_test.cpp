@@ -65,6 +65,18 @@ TEST(UserRecord, AGrantedRecordIsFiledByItsNumberAndMarks) {
     EXPECT_TRUE(USER_DATA() == before) << "a booster numbered as a character goes nowhere";
 }
 
+TEST(Settings, ASandboxBuildStartsOnItsOwnServerWithItsOwnVersion) {
+    for (const bool sandbox : {false, true}) {
+        Game game{{.account = Account::None, .sandbox = sandbox, .simulator = sandbox}};
+        EXPECT_EQ(SERVER_NO(), sandbox ? 3 : 1);
+        EXPECT_EQ(setting().AppVersion, sandbox ? "0.5.0.0" : "1.0.6");
+        EXPECT_EQ(setting().equipSaleMax, sandbox ? 99 : 10);
+        setting().SERVER_LISTS.at(1).url = "https://staging.example/";
+        SERVER_NO() = 2;
+        EXPECT_EQ(setting().get_phpurl(), "https://staging.example/bastion.php");
+    }
+}
+
 TEST(SavedFiles, AFileIsReplacedAndNeverWrittenInPlace) {
     Game game;
     dataSaveSys("account", "old");
@@ -73,6 +85,11 @@ TEST(SavedFiles, AFileIsReplacedAndNeverWrittenInPlace) {
     dataSaveSys("account", "new");
     EXPECT_EQ(loadSavedText("account"), "new");
     EXPECT_EQ(loadSavedText("witness"), "old");
+
+    EXPECT_EQ(dataLoadSys("never"), std::nullopt);
+    EXPECT_EQ(dataLoadSys("never"), "");
+    dataSaveSys("lines", "a\r\nb");
+    EXPECT_EQ(dataLoadSys("lines"), "a\nb");
 }
 
 TEST(Sorting, NumericTextsCountAsNumbersAndMissingValuesAsZero) {

@@ -13,6 +13,7 @@
 #include "toolkit/loading_view.hpp"
 #include "toolkit/message.hpp"
 #include "toolkit/outside.hpp"
+#include "toolkit/popup.hpp"
 #include "toolkit/press.hpp"
 #include "toolkit/scroll_view.hpp"
 #include "toolkit/text.hpp"
@@ -39,6 +40,24 @@ TEST_F(Widgets, OnePressRunsAtATime) {
     game.tap(button);
     game.press(button);
     EXPECT_EQ(calls, 1);
+}
+
+TEST_F(Widgets, APressSurvivesASmallSlipAndNotALargerOne) {
+    const Button button =
+        makeRectButton(game.root(), "押す", {.width = 200, .height = 60}).at(screen::center).onPress([this] {
+            ++calls;
+        });
+    const std::pair<Point, bool> slips[] = {{{19, 0}, true}, {{21, 0}, false}, {{0, 17.5}, true}, {{0, 18.5}, false}};
+    for (const auto& [slip, fires] : slips) {
+        const int before = calls;
+        game.touch(TouchPhase::Began, screen::center);
+        game.step(2);
+        game.touch(TouchPhase::Moved, screen::center + slip);
+        game.touch(TouchPhase::Ended, screen::center + slip);
+        game.wait(300);
+        EXPECT_EQ(calls - before, fires ? 1 : 0) << slip.x << ',' << slip.y;
+    }
+    EXPECT_EQ(button.xScale(), 1);
 }
 
 TEST_F(Widgets, AnInterruptedPressLeavesOtherButtonsAlive) {
@@ -71,6 +90,30 @@ TEST_F(Widgets, ADragScrollsAListWithoutPressingItsRows) {
     EXPECT_EQ(calls, 0) << "a row that has scrolled out of the area";
     view.setYpos(0, 0);
     game.press(Point{200, 135});
+    EXPECT_EQ(calls, 1);
+}
+
+TEST_F(Widgets, APopupClosesAsItsModeSaysAndNotAtASceneSwitch) {
+    const Point backdrop{10, 10};
+    const std::pair<CloseMode, int> modes[] = {
+        {CloseMode::BottomButton, 1}, {CloseMode::CornerButton, 1}, {CloseMode::ByCaller, 0}};
+    for (const auto& [mode, closes] : modes) {
+        const Popup popup =
+            makePopupWindow({.width = 300, .height = 160, .closeMode = mode, .onClose = [this] { ++calls; }});
+        game.settle();
+        game.press(backdrop);
+        game.wait(300);
+        EXPECT_EQ(calls, closes) << static_cast<int>(mode);
+        EXPECT_EQ(popup.alive(), closes == 0) << static_cast<int>(mode);
+        game.open("blank");
+        calls = 0;
+    }
+    const Popup popup = makePopupWindow({.closeMode = CloseMode::CornerButton, .onClose = [this] { ++calls; }});
+    game.settle();
+    game.press(popup.closeBt());
+    EXPECT_EQ(calls, 1);
+    makePopupWindow({.onClose = [this] { ++calls; }});
+    game.open("blank");
     EXPECT_EQ(calls, 1);
 }
 
