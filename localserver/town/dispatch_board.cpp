@@ -1,5 +1,7 @@
 #include "localserver/town/dispatch_board.hpp"
 
+#include "base/dispatch_conditions.hpp"
+
 #include <fmt/format.h>
 
 #include <algorithm>
@@ -8,18 +10,6 @@ namespace torva::server::town {
 namespace {
 
 enum class SlotState { Offered = 1, Away = 2 };
-
-constexpr int teamSizeKind = 4;
-constexpr double highestRate = 100;
-
-bool meets(const std::vector<Record>& members, const Record& condition, const Record& traits) {
-    const int kind = condition["type1"].integer();
-    if (kind < 1 || kind > teamSizeKind) return false;
-    const auto counts = [&](const Record& member) {
-        return kind == teamSizeKind || member[traits[kind].text()].is(condition["type2"].number());
-    };
-    return static_cast<double>(std::ranges::count_if(members, counts)) >= condition["value"].number();
-}
 
 } // namespace
 
@@ -81,11 +71,14 @@ double DispatchBoard::earnedRate(int index, const std::vector<Record>& memberRow
     std::vector<Record> members = memberRows;
     std::erase_if(members, std::mem_fn(&Record::absent));
     const Record bonus = rules_["bonus"];
+    const std::array<std::string, 3> names{bonus["traits"][1].text(), bonus["traits"][2].text(),
+                                           bonus["traits"][3].text()};
+    const DispatchTraits traits{names[0], names[1], names[2]};
     double rate = 0;
     for (const Record& no : mission(index)["condition"].values()) {
         const Record condition = player_.call().master(bonus["conditions"].text(), no.integer());
-        if (condition.present() && meets(members, condition, bonus["traits"]))
-            rate = std::min(rate + condition["successrate"].number(), highestRate);
+        if (condition.present() && meetsDispatchCondition(members, condition, traits))
+            rate = withDispatchRate(rate, condition);
     }
     return rate;
 }

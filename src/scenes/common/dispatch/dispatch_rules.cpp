@@ -5,21 +5,6 @@
 #include <algorithm>
 
 namespace torva {
-namespace {
-
-constexpr int teamSizeKind = 4;
-constexpr double highestRate = 100;
-
-bool meets(const std::vector<Record>& members, const Record& condition, const DispatchTraits& traits) {
-    const int kind = condition["type1"].integer();
-    if (kind < 1 || kind > teamSizeKind) return false;
-    const auto counts = [&](const Record& member) {
-        return kind == teamSizeKind || member[traits[kind - 1]].is(condition["type2"].number());
-    };
-    return static_cast<double>(std::ranges::count_if(members, counts)) >= condition["value"].number();
-}
-
-} // namespace
 
 std::vector<DispatchMission> DispatchMissions::inOrder() const {
     std::vector<DispatchMission> missions;
@@ -40,8 +25,8 @@ DispatchBonus conditionCheck(const DispatchMission& mission, const Record& table
     for (const Record& no : mission.data()["condition"].valuesByKey()) {
         const Record condition = table[no.integer()];
         if (condition.absent()) continue;
-        const bool met = meets(members, condition, traits);
-        if (met) bonus.rate = std::min(bonus.rate + condition["successrate"].number(), highestRate);
+        const bool met = meetsDispatchCondition(members, condition, traits);
+        if (met) bonus.rate = withDispatchRate(bonus.rate, condition);
         bonus.conditions.push_back({condition["remardk"].text(), met});
     }
     return bonus;

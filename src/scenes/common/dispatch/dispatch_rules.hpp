@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/dispatch_conditions.hpp"
 #include "base/record.hpp"
 
 /// Dispatch missions and their bonus, as the town's office and the dispatch scenes all have them.
@@ -30,8 +31,6 @@ private:
     Record entries_;
 };
 
-/// The fields of a member's master row that conditions of the kinds 1 to 3 compare.
-using DispatchTraits = std::array<std::string_view, 3>;
 inline constexpr DispatchTraits charaDispatchTraits{"class_type", "atk_type", "rank"};
 inline constexpr DispatchTraits partnerDispatchTraits{"type", "force_type", "quality"};
 
