@@ -1,5 +1,6 @@
 #include "core/scene_manager.hpp"
 #include "platform/audio.hpp"
+#include "scenes/common/guide/tutorial.hpp"
 #include "scenes/team/rules/wardrobe.hpp"
 #include "tests/support/game.hpp"
 
@@ -10,6 +11,7 @@ using testing::Contains;
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
+using testing::Not;
 using testing::StartsWith;
 
 constexpr Point formationButton{screen::centerX + 162, screen::centerY + 16};
@@ -205,6 +207,52 @@ TEST(TeamTutorial, FitsTheFirstPiece) {
     tapThroughGuide(game);
     EXPECT_EQ(game.scene(), "mode_home");
     EXPECT_THAT(game.missing(), IsEmpty());
+}
+
+TEST(TeamTutorial, AFailedFittingLeavesTheLessonToTryAgain) {
+    const std::pair<const char*, server::Fault> failures[] = {
+        {"a refusal", server::Fault::refusal("だめ", 1)},
+        {"an empty body", {.body = "", .times = 1}},
+        {"JSON of another shape", {.body = R"([0, "", {"code": [1]}])", .times = 1}},
+    };
+    for (const auto& [what, fault] : failures) {
+        SCOPED_TRACE(what);
+        Game game{{.tutorialState = 110}};
+        game.open("mode_team");
+        game.wait(500);
+        game.press(formationButton);
+        game.pressName("equip1Cell");
+        game.server().setFault(807, fault);
+        game.press(fitButton);
+        EXPECT_THAT(game.requests(), Not(Contains(StartsWith("reqcode@305"))));
+        EXPECT_EQ(tutorialState(), 110);
+        EXPECT_EQ(game.server().ask(game.uid(), "reqcode@103")["tutorialState"].integer(), 110);
+        EXPECT_EQ(wornBy("equips", 101), 0);
+        ASSERT_TRUE(game.findName("tutoPointer").alive());
+
+        game.press(fitButton);
+        EXPECT_THAT(game.requests(),
+                    testing::IsSupersetOf({StartsWith("reqcode@807"), StartsWith("reqcode@305&tutorialState@120")}));
+        EXPECT_EQ(wornBy("equips", 101), 1);
+        tapThroughGuide(game);
+        EXPECT_EQ(game.scene(), "mode_home");
+    }
+}
+
+TEST(TeamTutorial, TheLessonEndsWithThePieceWornEvenWhenItsScreenHasGone) {
+    Game game{{.tutorialState = 110}};
+    game.open("mode_team");
+    game.wait(500);
+    game.press(formationButton);
+    game.pressName("equip1Cell");
+    game.answerLate(807);
+    game.tap(fitButton);
+    ASSERT_TRUE(game.until([&] { return game.holdsReply(); }));
+    game.open("mode_home");
+    EXPECT_FALSE(game.holdsReply());
+    EXPECT_EQ(wornBy("equips", 101), 1);
+    EXPECT_EQ(tutorialState(), 120);
+    EXPECT_EQ(game.server().ask(game.uid(), "reqcode@103")["tutorialState"].integer(), 120);
 }
 
 } // namespace
