@@ -195,6 +195,33 @@ TEST(TeamTutorial, FormsTheFirstTeamThroughThePointersHoles) {
     EXPECT_EQ(game.scene(), "mode_home");
 }
 
+TEST(TeamTutorial, AnAssignmentWhoseReplyFindsTheSceneGoneStillEndsItsLesson) {
+    Game game{{.tutorialState = 40}};
+    game.open("mode_team");
+    game.wait(500);
+    game.press(formationButton);
+    tapThroughGuide(game);
+    game.press(rowPart(game, 1, "base"));
+    game.answerLate(801);
+    game.press("編成");
+    ASSERT_TRUE(game.holdsReply());
+    game.open("blank");
+    EXPECT_FALSE(game.holdsReply());
+    const Record account = game.server().ask(game.uid(), "reqcode@103");
+    EXPECT_EQ(account["tutorialState"].integer(), 50);
+    EXPECT_EQ(tutorialState(), 50);
+
+    // The lesson goes on at the row that is still empty, and ends the next step.
+    game.open("mode_team");
+    game.wait(500);
+    game.press(formationButton);
+    EXPECT_TRUE(rowPart(game, 1, "selectionFrame").alive()) << "the server kept the first member";
+    game.press(rowPart(game, 2, "base"));
+    game.press("編成");
+    EXPECT_EQ(game.server().ask(game.uid(), "reqcode@103")["tutorialState"].integer(), 60);
+    EXPECT_EQ(tutorialState(), 60);
+}
+
 TEST(TeamTutorial, FitsTheFirstPiece) {
     Game game{{.tutorialState = 110}};
     game.open("mode_team");
