@@ -10,7 +10,8 @@ enum class Code { Start = 607, Result = 608, Lobby = 1800, Refill = 1803 };
 void giveArenaCareer(Player& player) {
     const arena::League league(player.call(), arena::League::normal);
     const std::vector<arena::Contender> rivals = league.rivals(league.season());
-    for (int battle = 0; battle < 16; ++battle) {
+    // Without a table of rivals the account starts with no battles behind it.
+    for (int battle = 0; battle < 16 && !rivals.empty(); ++battle) {
         const arena::Contender& rival = rivals[battle * rivals.size() / 36];
         const bool won = battle % 5 != 3;
         league.recordBattle(player, won, won ? 28 : 5, Record::map({{"name", rival.name()}, {"rate", rival.rate}}));

@@ -13,22 +13,29 @@ Explorer::Explorer(Player& player)
     : player_(player), now_(player.call().now()), rules_(player.call().data("search/rules.json")),
       state_(player.state("search")) {
     if (state_["points"].absent()) refill();
-    recoverPoints();
     if (now_ >= state_["fever_time"].integer64() + rules_["fever_seconds"].integer()) endFever();
 }
 
-/// Without a positive interval in the rules no point comes back by itself; a rest still fills them.
-void Explorer::recoverPoints() {
+/// Without a positive interval in the rules no point comes back by itself.
+Explorer::Recovery Explorer::recovery() const {
     const Timestamp interval = rules_["recovery_seconds"].integer();
-    if (interval <= 0) {
-        if (isRested()) refill();
-        return;
-    }
-    const Timestamp since = std::min(state_["search_time"].integer64(), now_);
+    const Timestamp searchTime = state_["search_time"].integer64();
+    if (interval <= 0) return {points(), searchTime};
+    const Timestamp since = std::min(searchTime, now_);
     const Timestamp recovered = (now_ - since) / interval;
-    state_.set("points", points() + recovered);
-    state_.set("search_time", since + recovered * interval);
+    return {points() + recovered, since + recovered * interval};
+}
+
+/// Full points stop the clock: the wait for the next begins when one is spent.
+void Explorer::recoverPoints() {
+    const Recovery due = recovery();
+    state_.set("points", due.points);
+    state_.set("search_time", due.searchTime);
     if (isRested()) refill();
+}
+
+int Explorer::pointsWithRecovery() const {
+    return static_cast<int>(std::min<Timestamp>(recovery().points, rules_["points"].integer()));
 }
 
 /// An area that a stage announces as its `new_search` opens once that stage has been cleared.

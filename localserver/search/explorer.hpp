@@ -11,7 +11,8 @@ enum class Lead { None, Item, Fairy, Boss };
 /// are those of "content/search/server/rules.json".
 class Explorer {
 public:
-    /// Credits the points that have come back since the last request, and lets a fever that has run out end.
+    /// Lets a fever that has run out end. The points that have come back by time wait for `recoverPoints`, so that
+    /// the clocks that the client is told leave their recovery due.
     explicit Explorer(Player& player);
 
     [[nodiscard]] const Record& rules() const { return rules_; }
@@ -19,6 +20,10 @@ public:
 
     [[nodiscard]] int points() const { return state_["points"].integer(); }
     [[nodiscard]] bool isRested() const { return points() >= rules_["points"].integer(); }
+    /// Credits the points that have come back since the last credit; full points refill.
+    void recoverPoints();
+    /// The points as `recoverPoints` would leave them, credited or not.
+    [[nodiscard]] int pointsWithRecovery() const;
     [[nodiscard]] Refused spendPoint();
     void refill();
 
@@ -44,7 +49,11 @@ public:
     [[nodiscard]] Record credit(std::string_view deed);
 
 private:
-    void recoverPoints();
+    struct Recovery {
+        Timestamp points;
+        Timestamp searchTime;
+    };
+    [[nodiscard]] Recovery recovery() const;
 
     Player& player_;
     Timestamp now_;

@@ -29,7 +29,7 @@ constexpr double strongestHit = 4;
 
 void addToUserRecord(Player& player, Record& reply) {
     const Explorer explorer(player);
-    reply.set("search_point", explorer.points());
+    reply.set("search_point", explorer.pointsWithRecovery());
     reply.set("fever_flag", explorer.inFever() ? 1 : 0);
     reply.set("fever_gauge", explorer.feverGauge());
 }
@@ -48,9 +48,17 @@ Answer describeArea(Call& call) {
     return {{"fairy_list", area["fairys"]}, {"data", Record::map({{"fairies", Explorer(call.player()).analyses()}})}};
 }
 
-/// Points come back by the server's own clock, whatever time the client names.
-Answer tellStatus(Call& call) {
+/// The points as last credited: what has come back since is the recovery's to tell, which the client asks for once
+/// these clocks say that a point is due.
+Answer tellClocks(Call& call) {
     return Explorer(call.player()).status();
+}
+
+/// Points come back by the server's own clock, whatever time the client names.
+Answer recover(Call& call) {
+    Explorer explorer(call.player());
+    explorer.recoverPoints();
+    return explorer.status();
 }
 
 Answer endFever(Call& call) {
@@ -62,6 +70,7 @@ Answer refill(Call& call) {
     const Record area = call.master("search_master", call.integer("areaNo"));
     if (area.absent()) return Refusal::badRequest();
     Explorer explorer(call.player());
+    explorer.recoverPoints();
     if (!explorer.isRested())
         if (auto refusal = call.player().charge(item::freeCrystal, area["recover_dia"].integer())) return *refusal;
     explorer.refill();
@@ -72,6 +81,7 @@ Answer step(Call& call) {
     Explorer explorer(call.player());
     const int areaNo = call.integer("searchNo");
     if (!explorer.mayEnter(areaNo)) return Refusal{"まだ開放されていません"};
+    explorer.recoverPoints();
     if (auto refusal = explorer.spendPoint()) return *refusal;
     const int type = call.draw(explorer.rules()["leads"].values())["search_type"].integer();
     explorer.follow(static_cast<Lead>(type), areaNo);
@@ -127,6 +137,7 @@ Answer hitBoss(Call& call) {
     Explorer explorer(call.player());
     Record fight = explorer.event(Lead::Boss);
     if (fight.absent()) return Refusal::badRequest();
+    explorer.recoverPoints();
     if (auto refusal = explorer.spendPoint()) return *refusal;
     fight.set("hits", fight["hits"].integer() + 1);
     return explorer.credit("hit");
@@ -156,8 +167,8 @@ void installSearch(Registry& registry) {
     registry.onUserRecord(addToUserRecord);
     registry.handle(Code::OpenAreas, listOpenAreas);
     registry.handle(Code::AreaInfo, describeArea);
-    registry.handle(Code::Clocks, tellStatus);
-    registry.handle(Code::Recovery, tellStatus);
+    registry.handle(Code::Clocks, tellClocks);
+    registry.handle(Code::Recovery, recover);
     registry.handle(Code::FeverEnd, endFever);
     registry.handle(Code::Refill, refill);
     registry.handle(Code::Step, step);

@@ -94,5 +94,13 @@ TEST_F(ArenaServer, ADefeatedDefenderLosesPoints) {
     EXPECT_TRUE(seen["arena_log"][1]["win"].is(0));
 }
 
+TEST_F(ArenaServer, AVeteranWithoutRivalsStartsWithNoBattles) {
+    server.editData("arena/rivals.json", [](Record& rivals) {
+        while (!rivals.empty()) rivals.erase(std::int64_t{rivals.size()});
+    });
+    uid = server.makeAccount({.veteran = true});
+    EXPECT_EQ(lobby()["arena_log"].size(), 0);
+}
+
 } // namespace
 } // namespace torva::server

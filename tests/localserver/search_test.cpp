@@ -33,6 +33,29 @@ TEST_F(SearchServer, PointsAreSpentComeBackAndAreRefilled) {
     EXPECT_EQ(held(uid, item::freeCrystal), crystals - 50);
 }
 
+// Reading the clocks credits nothing, so that the client, which counts from them, asks for the points that are due.
+TEST_F(SearchServer, TheClocksLeaveARecoveryDueForTheRecoveryToBring) {
+    for (int left = 9; left >= 0; --left)
+        (void)ask("reqcode@701&searchNo@1");
+    now += 1250;
+    const Record clocks = ask("reqcode@706");
+    EXPECT_EQ(clocks["search_point"].integer(), 0);
+    const Timestamp due = clocks["search_time"].integer64() + clocks["search_time_recover"].integer64();
+    EXPECT_LE(due, clocks["server_time"].integer64());
+    EXPECT_EQ(ask("reqcode@103")["search_point"].integer(), 2);
+
+    const Record recovery = ask("reqcode@707&server_time@" + std::to_string(clocks["server_time"].integer64()));
+    EXPECT_EQ(recovery["search_point"].integer(), 2);
+    EXPECT_EQ(recovery["search_time"].integer64(), due + 600);
+    EXPECT_EQ(ask("reqcode@707&server_time@9999999999")["search_point"].integer(), 2);
+
+    // A step spends a point that has come back without waiting for the recovery.
+    for (int left = 1; left >= 0; --left)
+        EXPECT_TRUE(ask("reqcode@701&searchNo@1")["search_point"].is(left));
+    now += 600;
+    EXPECT_TRUE(ask("reqcode@701&searchNo@1")["search_point"].is(0));
+}
+
 TEST_F(SearchServer, NoIntervalMeansNoRecovery) {
     for (const std::optional<int> interval : {std::optional<int>(0), std::optional<int>(-5), std::optional<int>()}) {
         server.editData("search/rules.json", [&](Record& rules) {

@@ -100,6 +100,10 @@ std::vector<std::string> unfiledFields(Game& game) {
 
 Monkey::Monkey(Game& game, Player player, std::uint64_t seed, double switchChance)
     : game_(game), player_(player), random_(seed), switchChance_(switchChance) {
+    // Search points that come back by time while the player is away from the map are drawn on the next visit, so the
+    // user record would differ from the server's without a fault. Here none come back.
+    if (game_.hasServer())
+        game_.server().editData("search/rules.json", [](Record& rules) { rules.erase("recovery_seconds"); });
     start();
 }
 

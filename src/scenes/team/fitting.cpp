@@ -28,12 +28,12 @@ struct Fitting {
     bool sounds = true;
 
     void change(UnitPicker picker, int id) const {
-        request(id, [*this, picker, id](const Reply& reply) {
-            if (!reply.ok()) return;
+        const auto changed = [*this, picker, id](const Reply&) {
             if (sounds && id != noUnit) playFittingSounds();
             picker.endFunc();
             if (onChanged) onChanged();
-        });
+        };
+        request(id, onSuccess(changed));
     }
 
     /// The button asks before it takes a thing from another member; a second tap does not.
@@ -54,6 +54,17 @@ struct Fitting {
     }
 };
 
+/// The lesson ends with a piece worn, even when the player has left before the reply; after a failure its pointer
+/// stays on the button for another try. `onReply` is the owner's.
+OnReply endingTheLesson(Owner owner, OnReply onReply) {
+    return [owner, onReply = std::move(onReply)](const Reply& reply) {
+        const bool ended = reply.ok() && completeTutorialStep(TutorialStep::Equip);
+        if (!owner.alive()) return;
+        if (ended) removeTutoPointer();
+        onReply(reply);
+    };
+}
+
 void pointAtFitButton() {
     makeTutoPointCiecle({.hole = screen::center + Point{34, 135},
                          .xScale = 1.65,
@@ -70,8 +81,8 @@ void pointAtFitButton() {
 void openEquipFitting(Owner owner, const Record& member, int slot, Action onChanged) {
     const int charaNo = member["no"].integer();
     const Fitting fitting{owner, charaNo, std::move(onChanged), [owner, charaNo, slot](int eid, OnReply onReply) {
-                              requestEquipInSlot(owner, charaNo, slot, eid, std::move(onReply));
-                              if (completeTutorialStep(TutorialStep::Equip)) removeTutoPointer();
+                              requestEquipInSlot(Owner::application(), charaNo, slot, eid,
+                                                 endingTheLesson(owner, std::move(onReply)));
                           }};
     const auto show = [fitting](const PickerSelection& selection) {
         makeEquipStatus(selection.pane, selection.record, {.defaultInfo = {Status, EquipSkill, Gem, PassiveSkill}});

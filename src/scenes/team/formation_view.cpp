@@ -4,6 +4,7 @@
 #include "core/game_state.hpp"
 #include "core/vocabulary.hpp"
 #include "scenes/common/global_menu/global_menu.hpp"
+#include "scenes/common/guide/pointer.hpp"
 #include "scenes/common/guide/tutorial.hpp"
 #include "scenes/common/team/slot_chooser.hpp"
 #include "scenes/team/chara_sheet.hpp"
@@ -121,16 +122,17 @@ void FormationView::select(int slot) {
 
 void FormationView::chooseMember(int slot) {
     selectedSlot_ = slot;
-    // The lesson moves on only once the server has taken the member, and before the view points at the next row.
+    // The lesson moves on only once the server has taken the member, also when the reply finds the view gone, and
+    // before the view points at the next row.
     const auto assign = [this, slot](int charaNo, Confirmation how) {
-        const bool lesson = charaNo != nobody && how == Confirmation::Button;
+        const bool lesson = charaNo != nobody && how == Confirmation::Button && assignmentEndsALesson();
         editor_.assign(
             slot, charaNo,
             [this, lesson] {
-                if (lesson) completeAssignment();
+                if (lesson) removeTutoPointer();
                 show(team().address());
             },
-            [this] { show(team().address()); });
+            [this] { show(team().address()); }, lesson ? Action(completeAssignment) : Action());
     };
     openSlotChooser(visit_, team(), slot, {.onChosen = assign, .onOffered = guideSlotChooser});
 }

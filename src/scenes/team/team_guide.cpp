@@ -75,8 +75,12 @@ void guideSlotChooser(Node button) {
     if (atTutorialStep({FirstAssignment, SecondAssignment})) pointAt(button);
 }
 
+bool assignmentEndsALesson() {
+    return atTutorialStep({FirstAssignment, SecondAssignment});
+}
+
 void completeAssignment() {
-    if (completeTutorialStep(FirstAssignment) || completeTutorialStep(SecondAssignment)) removeTutoPointer();
+    if (!completeTutorialStep(FirstAssignment)) completeTutorialStep(SecondAssignment);
 }
 
 void guideSheet() {

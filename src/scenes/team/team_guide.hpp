@@ -16,7 +16,9 @@ struct FormationTargets {
 /// Once the view stands.
 void guideFormation(Owner owner, const FormationTargets& targets);
 void guideSlotChooser(Node button);
-/// The player has pressed the slot chooser's button.
+/// Whether a member set now by the slot chooser's button ends a lesson.
+[[nodiscard]] bool assignmentEndsALesson();
+/// Ends that lesson's step. It runs once the server has taken the member, also when the reply finds the view gone.
 void completeAssignment();
 void guideSheet();
 void guideSidePanel(Owner panel);

@@ -17,6 +17,11 @@ using testing::MatchesRegex;
 
 class BareScene : public Scene {};
 
+/// A screen without the menu, as a battle is.
+class MenuLessScene : public Scene {
+    void init(const Record&) override { makeGlobalMenu(MenuMode::Del); }
+};
+
 void putUp(Game& game, std::string_view scene, GlobalMenuOptions options = {}) {
     makeGlobalMenu(scene, std::move(options));
     game.wait(1600);
@@ -88,6 +93,19 @@ TEST(GlobalMenu, TheMainBarFollowsRefreshesAgainAfterAPile) {
     makeGlobalMenuUpdate();
     game.settle();
     EXPECT_TRUE(game.shows("10,002"));
+}
+
+TEST(GlobalMenu, APileEndsWithTheVisitThatRaisedIt) {
+    Game game{{.account = Account::Veteran}};
+    gm().add<MenuLessScene>("mode_battle");
+    game.open(Harness::blankScene);
+    putUp(game, "team");
+    putUp(game, "map", {.topHide = true, .sideHide = true, .pileUp = true, .backFunc = [] {}});
+    ASSERT_TRUE(game.findName("pileGlobalMenuGroup").alive());
+
+    game.open("mode_battle");
+    EXPECT_FALSE(game.findName("pileGlobalMenuGroup").alive());
+    EXPECT_FALSE(game.findName("back").alive());
 }
 
 TEST(GlobalMenu, ARefreshRedrawsAsMuchAsItIsAskedTo) {

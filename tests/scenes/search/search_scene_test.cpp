@@ -236,6 +236,14 @@ TEST_F(Exploration, APointIsAskedForOnTheSecondItIsDueAndErrorsOnlyDelayIt) {
     EXPECT_EQ(sent("reqcode@707"), 0);
 }
 
+TEST_F(Exploration, PointsThatCameBackWhileAwayShowSoonAfterTheMapOpens) {
+    setState("search_time", Record(Timestamp{1'750'000'000}));
+    setState("points", 3);
+    game.skipTime(2 * 600 + 50);
+    enter();
+    EXPECT_TRUE(game.until([&] { return litPoints() == 5; }, 3000));
+}
+
 TEST_F(Exploration, AFeverBeginsWithAFindCountsDownAndEndsEvenElsewhere) {
     setState("gauge", 95);
     enter();

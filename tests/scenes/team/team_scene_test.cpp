@@ -1,5 +1,6 @@
 #include "core/scene_manager.hpp"
 #include "platform/audio.hpp"
+#include "scenes/common/guide/tutorial.hpp"
 #include "scenes/team/rules/wardrobe.hpp"
 #include "tests/support/game.hpp"
 
@@ -10,6 +11,7 @@ using testing::Contains;
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
+using testing::Not;
 using testing::StartsWith;
 
 constexpr Point formationButton{screen::centerX + 162, screen::centerY + 16};
@@ -193,6 +195,33 @@ TEST(TeamTutorial, FormsTheFirstTeamThroughThePointersHoles) {
     EXPECT_EQ(game.scene(), "mode_home");
 }
 
+TEST(TeamTutorial, AnAssignmentWhoseReplyFindsTheSceneGoneStillEndsItsLesson) {
+    Game game{{.tutorialState = 40}};
+    game.open("mode_team");
+    game.wait(500);
+    game.press(formationButton);
+    tapThroughGuide(game);
+    game.press(rowPart(game, 1, "base"));
+    game.answerLate(801);
+    game.press("編成");
+    ASSERT_TRUE(game.holdsReply());
+    game.open("blank");
+    EXPECT_FALSE(game.holdsReply());
+    const Record account = game.server().ask(game.uid(), "reqcode@103");
+    EXPECT_EQ(account["tutorialState"].integer(), 50);
+    EXPECT_EQ(tutorialState(), 50);
+
+    // The lesson goes on at the row that is still empty, and ends the next step.
+    game.open("mode_team");
+    game.wait(500);
+    game.press(formationButton);
+    EXPECT_TRUE(rowPart(game, 1, "selectionFrame").alive()) << "the server kept the first member";
+    game.press(rowPart(game, 2, "base"));
+    game.press("編成");
+    EXPECT_EQ(game.server().ask(game.uid(), "reqcode@103")["tutorialState"].integer(), 60);
+    EXPECT_EQ(tutorialState(), 60);
+}
+
 TEST(TeamTutorial, FitsTheFirstPiece) {
     Game game{{.tutorialState = 110}};
     game.open("mode_team");
@@ -205,6 +234,52 @@ TEST(TeamTutorial, FitsTheFirstPiece) {
     tapThroughGuide(game);
     EXPECT_EQ(game.scene(), "mode_home");
     EXPECT_THAT(game.missing(), IsEmpty());
+}
+
+TEST(TeamTutorial, AFailedFittingLeavesTheLessonToTryAgain) {
+    const std::pair<const char*, server::Fault> failures[] = {
+        {"a refusal", server::Fault::refusal("だめ", 1)},
+        {"an empty body", {.body = "", .times = 1}},
+        {"JSON of another shape", {.body = R"([0, "", {"code": [1]}])", .times = 1}},
+    };
+    for (const auto& [what, fault] : failures) {
+        SCOPED_TRACE(what);
+        Game game{{.tutorialState = 110}};
+        game.open("mode_team");
+        game.wait(500);
+        game.press(formationButton);
+        game.pressName("equip1Cell");
+        game.server().setFault(807, fault);
+        game.press(fitButton);
+        EXPECT_THAT(game.requests(), Not(Contains(StartsWith("reqcode@305"))));
+        EXPECT_EQ(tutorialState(), 110);
+        EXPECT_EQ(game.server().ask(game.uid(), "reqcode@103")["tutorialState"].integer(), 110);
+        EXPECT_EQ(wornBy("equips", 101), 0);
+        ASSERT_TRUE(game.findName("tutoPointer").alive());
+
+        game.press(fitButton);
+        EXPECT_THAT(game.requests(),
+                    testing::IsSupersetOf({StartsWith("reqcode@807"), StartsWith("reqcode@305&tutorialState@120")}));
+        EXPECT_EQ(wornBy("equips", 101), 1);
+        tapThroughGuide(game);
+        EXPECT_EQ(game.scene(), "mode_home");
+    }
+}
+
+TEST(TeamTutorial, TheLessonEndsWithThePieceWornEvenWhenItsScreenHasGone) {
+    Game game{{.tutorialState = 110}};
+    game.open("mode_team");
+    game.wait(500);
+    game.press(formationButton);
+    game.pressName("equip1Cell");
+    game.answerLate(807);
+    game.tap(fitButton);
+    ASSERT_TRUE(game.until([&] { return game.holdsReply(); }));
+    game.open("mode_home");
+    EXPECT_FALSE(game.holdsReply());
+    EXPECT_EQ(wornBy("equips", 101), 1);
+    EXPECT_EQ(tutorialState(), 120);
+    EXPECT_EQ(game.server().ask(game.uid(), "reqcode@103")["tutorialState"].integer(), 120);
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 #include "core/game_state.hpp"
 #include "core/layers.hpp"
 #include "core/scene_manager.hpp"
+#include "platform/clock.hpp"
 #include "platform/runtime.hpp"
 #include "platform/tween.hpp"
 #include "scenes/common/global_menu/menu_bars.hpp"
@@ -87,7 +88,16 @@ private:
         menu.sideButton = newGroup(menu.root).at(0, sideBarY).named("sideButton");
         menu.topButton = newGroup(menu.root).at(screen::centerX, headBarY).named("topButton");
         tween::protect(menu.root);
+        if (pileUp) endPileWithVisit();
         return menu;
+    }
+
+    /// A pile belongs to the visit that raised it. The window that raised it may end with its scene without taking the
+    /// pile down, and a next scene that builds no menu of its own would keep a back button that leads nowhere.
+    void endPileWithVisit() {
+        onFrame(pile_.root, [this, visit = gm().visit()] {
+            if (!visit.alive()) removePile();
+        });
     }
 
     /// Between two scenes that show it the bar stays in place; it slides in only when it has been away.

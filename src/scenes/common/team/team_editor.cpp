@@ -23,8 +23,8 @@ void TeamEditor::load(TeamAddress address, Action onLoaded, OnReply onFailed) {
     }));
 }
 
-void TeamEditor::assign(int slot, int charaNo, Action onAssigned, Action onRefused) {
-    requestTeamSlot(alive_, team_.address(), slot, charaNo, owner_.bind([=](const Reply& reply) {
+void TeamEditor::assign(int slot, int charaNo, Action onAssigned, Action onRefused, Action onTaken) {
+    const auto answered = owner_.bind([=](const Reply& reply) {
         if (!reply.ok()) {
             makeNotice(reply.errorText());
             if (onRefused) onRefused();
@@ -32,7 +32,8 @@ void TeamEditor::assign(int slot, int charaNo, Action onAssigned, Action onRefus
         }
         if (charaNo != nobody) playMemberVoice(charaNo, "Teaming");
         onAssigned();
-    }));
+    });
+    requestTeamSlot(alive_, team_.address(), slot, charaNo, answered, std::move(onTaken));
 }
 
 void TeamEditor::switchRow(int slot, const Action& showRows) {

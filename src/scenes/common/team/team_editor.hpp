@@ -21,8 +21,8 @@ public:
     /// A failure leaves the present team as it is.
     void load(TeamAddress address, Action onLoaded, OnReply onFailed = {});
     /// Sets a character, who answers with a word, or `nobody`. The team is not loaded again. A refusal is shown and
-    /// runs `onRefused`.
-    void assign(int slot, int charaNo, Action onAssigned, Action onRefused = {});
+    /// runs `onRefused`. `onTaken` alone runs on a success also when the editor has gone, before `onAssigned`.
+    void assign(int slot, int charaNo, Action onAssigned, Action onRefused = {}, Action onTaken = {});
     /// Moves a member to the other row at once. `showRows` runs now, and again if the server's rows turn out to differ.
     void switchRow(int slot, const Action& showRows);
 

@@ -20,14 +20,17 @@ void requestTeam(Owner owner, TeamAddress team, TeamKeyOrder order, OnReply onRe
     send(std::move(owner), request, std::move(onReply));
 }
 
-void requestTeamSlot(Owner owner, TeamAddress team, int slot, int charaNo, OnReply onReply) {
-    send(std::move(owner),
-         Request{RequestCode::SetSlot}
-             .number("teamNo", team.index)
-             .number("teamIndex", slot)
-             .number("charaNo", charaNo)
-             .number("teamType", static_cast<int>(team.type)),
-         std::move(onReply));
+void requestTeamSlot(Owner owner, TeamAddress team, int slot, int charaNo, OnReply onReply, Action onTaken) {
+    Request request{RequestCode::SetSlot};
+    request.number("teamNo", team.index)
+        .number("teamIndex", slot)
+        .number("charaNo", charaNo)
+        .number("teamType", static_cast<int>(team.type));
+    if (onTaken)
+        request.files([onTaken = std::move(onTaken)](const Reply& reply) {
+            if (reply.ok()) onTaken();
+        });
+    send(std::move(owner), request, std::move(onReply));
 }
 
 void requestTeamPositions(Owner owner, TeamAddress team, const std::vector<int>& positions,

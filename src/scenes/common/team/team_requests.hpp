@@ -12,7 +12,8 @@ inline constexpr int nobody = -1;
 enum class TeamKeyOrder { TypeFirst, DetailFirst };
 
 void requestTeam(Owner owner, TeamAddress team, TeamKeyOrder order, OnReply onReply);
-void requestTeamSlot(Owner owner, TeamAddress team, int slot, int charaNo, OnReply onReply);
+/// `onTaken` runs on a success also when the owner has gone, for what must follow the server whatever the screen does.
+void requestTeamSlot(Owner owner, TeamAddress team, int slot, int charaNo, OnReply onReply, Action onTaken = {});
 /// Goes out without the loading indicator. `onEnd` hears whether the rows were stored.
 void requestTeamPositions(Owner owner, TeamAddress team, const std::vector<int>& positions,
                           std::function<void(bool stored)> onEnd);
