@@ -23,8 +23,13 @@ void pointAtCreateButton() {
                          .flip = FingerFlip::Horizontal});
 }
 
-void completeCreateLesson() {
-    if (completeTutorialStep(TutorialStep::Craft)) removeTutoPointer();
+OnReply endingCreateLesson(Owner owner, OnReply onReply) {
+    return [owner, onReply = std::move(onReply)](const Reply& reply) {
+        const bool ended = reply.ok() && completeTutorialStep(TutorialStep::Craft);
+        if (!owner.alive()) return;
+        if (ended) removeTutoPointer();
+        onReply(reply);
+    };
 }
 
 void playAfterFirstCreation() {

@@ -87,10 +87,13 @@ void CreateList::showDetail(Group pane, const Record& record) {
 }
 
 void CreateList::create(const Record& recipe) {
-    if (!showsItems()) completeCreateLesson();
     craftAnime([&] {
-        requestCreation(window(), recipe, showsItems() ? CraftType::Item : CraftType::Equipment, craftCount_,
-                        onSuccess([this](const Reply& reply) { showProducts(reply); }));
+        OnReply show = onSuccess([this](const Reply& reply) { showProducts(reply); });
+        if (showsItems())
+            requestCreation(window(), recipe, CraftType::Item, craftCount_, std::move(show));
+        else
+            requestCreation(Owner::application(), recipe, CraftType::Equipment, craftCount_,
+                            endingCreateLesson(window(), std::move(show)));
     });
 }
 
