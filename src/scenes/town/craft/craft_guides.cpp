@@ -23,15 +23,6 @@ void pointAtCreateButton() {
                          .flip = FingerFlip::Horizontal});
 }
 
-OnReply endingCreateLesson(Owner owner, OnReply onReply) {
-    return [owner, onReply = std::move(onReply)](const Reply& reply) {
-        const bool ended = reply.ok() && completeTutorialStep(TutorialStep::Craft);
-        if (!owner.alive()) return;
-        if (ended) removeTutoPointer();
-        onReply(reply);
-    };
-}
-
 void playAfterFirstCreation() {
     if (!atTutorialStep(TutorialStep::DrawGacha)) return;
     std::vector<GuideStep> steps = numberedGuideSteps("craft-1_", 6);

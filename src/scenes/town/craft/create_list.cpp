@@ -3,6 +3,7 @@
 #include "core/request.hpp"
 #include "core/units.hpp"
 #include "core/vocabulary.hpp"
+#include "scenes/common/guide/tutorial.hpp"
 #include "scenes/common/rewards/result_windows.hpp"
 #include "scenes/common/rewards/reward_window.hpp"
 #include "scenes/common/units/unit_panels.hpp"
@@ -93,7 +94,7 @@ void CreateList::create(const Record& recipe) {
             requestCreation(window(), recipe, CraftType::Item, craftCount_, std::move(show));
         else
             requestCreation(Owner::application(), recipe, CraftType::Equipment, craftCount_,
-                            endingCreateLesson(window(), std::move(show)));
+                            endingTutorialStep(TutorialStep::Craft, window(), std::move(show)));
     });
 }
 
