@@ -14,6 +14,8 @@ namespace {
 constexpr std::string_view finger = "image/ui/Search_tap_finger.png";
 constexpr std::string_view playerName = "トルヴァ";
 constexpr std::string_view quitQuestion = "アプリを終了しますか？";
+/// The cross in a window's corner.
+constexpr std::string_view crossButton = "image/ui/btn_cancel.png";
 
 /// What a window offers to go on, most willing first.
 constexpr std::array goOnWords{"スキップ", "終了", "はい",   "OK",       "リトライ",
@@ -62,8 +64,14 @@ std::string Player::followPointer() {
     return tryInTurn(points, "the pointer's hole");
 }
 
+std::string Player::stay() {
+    const std::string before = snapshot();
+    std::string done = tapAndSettle(game_.findText("いいえ").contentBounds().center(), "stay");
+    return snapshot() == before ? std::string() : done;
+}
+
 std::string Player::answerWindow() {
-    if (game_.shows(quitQuestion)) return tapAndSettle(game_.findText("いいえ").contentBounds().center(), "stay");
+    if (game_.shows(quitQuestion)) return stay();
     for (const char* word : goOnWords)
         if (const Node found = game_.findText(word); found.alive())
             return tapAndSettle(found.contentBounds().center(), fmt::format("\"{}\"", word));
@@ -71,10 +79,14 @@ std::string Player::answerWindow() {
 }
 
 std::string Player::closeWindow() {
-    if (game_.shows(quitQuestion)) return answerWindow();
+    // A web page stands above every window, the quit question too; where it covers the answer, it is closed first.
+    if (game_.shows(quitQuestion))
+        if (std::string done = stay(); !done.empty()) return done;
     for (const char* word : closeWords)
         if (const Node found = game_.findText(word); found.alive())
             return tapAndSettle(found.contentBounds().center(), fmt::format("\"{}\"", word));
+    if (const Node cross = game_.findImage(crossButton); cross.alive())
+        return tapAndSettle(cross.contentBounds().center(), "the cross");
     if (const Node back = game_.findName("back"); back.alive())
         return tapAndSettle(back.contentBounds().center(), "back");
     return {};

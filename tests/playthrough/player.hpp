@@ -37,6 +37,8 @@ private:
     void note(std::string_view before, const std::string& done);
     std::string followPointer();
     std::string answerWindow();
+    /// Answers the quit question with "いいえ"; nothing when the tap did not reach it.
+    std::string stay();
     std::string closeWindow();
     std::string tapAndSettle(Point point, std::string what);
     std::string tryInTurn(const std::vector<Point>& points, std::string_view what);

@@ -40,6 +40,8 @@ void welcome(Owner scene) {
 
 void showTutorialHook(Owner scene) {
     if (atTutorialStep(TutorialStep::Welcome)) welcome(scene);
+    // Both recruits are made in the shop; a home seen meanwhile, after a visit there has failed, leads back to it.
+    if (atTutorialStep({TutorialStep::FirstRecruit, TutorialStep::SecondRecruit})) pointAtShop();
     if (atTutorialStep(TutorialStep::FirstAssignment))
         playGuide(scene, {{.key = "home1-2_1"}}, [] { pointAt(SideButton::Team); });
     for (const auto& [step, button] : silentSteps)

@@ -54,17 +54,6 @@ struct Fitting {
     }
 };
 
-/// The lesson ends with a piece worn, even when the player has left before the reply; after a failure its pointer
-/// stays on the button for another try. `onReply` is the owner's.
-OnReply endingTheLesson(Owner owner, OnReply onReply) {
-    return [owner, onReply = std::move(onReply)](const Reply& reply) {
-        const bool ended = reply.ok() && completeTutorialStep(TutorialStep::Equip);
-        if (!owner.alive()) return;
-        if (ended) removeTutoPointer();
-        onReply(reply);
-    };
-}
-
 void pointAtFitButton() {
     makeTutoPointCiecle({.hole = screen::center + Point{34, 135},
                          .xScale = 1.65,
@@ -82,7 +71,7 @@ void openEquipFitting(Owner owner, const Record& member, int slot, Action onChan
     const int charaNo = member["no"].integer();
     const Fitting fitting{owner, charaNo, std::move(onChanged), [owner, charaNo, slot](int eid, OnReply onReply) {
                               requestEquipInSlot(Owner::application(), charaNo, slot, eid,
-                                                 endingTheLesson(owner, std::move(onReply)));
+                                                 endingTutorialStep(TutorialStep::Equip, owner, std::move(onReply)));
                           }};
     const auto show = [fitting](const PickerSelection& selection) {
         makeEquipStatus(selection.pane, selection.record, {.defaultInfo = {Status, EquipSkill, Gem, PassiveSkill}});

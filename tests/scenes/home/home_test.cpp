@@ -1,5 +1,6 @@
 #include "base/strings.hpp"
 #include "scenes/common/global_menu/menu_windows.hpp"
+#include "scenes/common/guide/tutorial.hpp"
 #include "tests/support/game.hpp"
 
 namespace torva::home {
@@ -100,6 +101,30 @@ TEST(Home, TheTutorialLetsThePlayerThroughToOneSceneOnly) {
         game.pressName("craft");
         game.pressName(each.button);
         EXPECT_EQ(game.scene(), each.scene);
+    }
+}
+
+TEST(Home, WhileRecruitingItLeadsBackToAShopThatFailedToOpen) {
+    const std::tuple<int, const char*, server::Fault> cases[] = {
+        {20, "a refusal", server::Fault::refusal("本日は不調です", 1)},
+        {20, "an empty body", {.body = "", .times = 1}},
+        {30, "JSON of another shape", {.body = R"([0, "", {"code": [1]}])", .times = 1}},
+    };
+    for (const auto& [state, what, fault] : cases) {
+        SCOPED_TRACE(what);
+        Game game{{.tutorialState = state}};
+        game.server().setFault(1200, fault);
+        game.open("mode_home");
+        game.pressName("shopButton");
+        EXPECT_EQ(game.scene(), "mode_home");
+        EXPECT_EQ(tutorialState(), state);
+        ASSERT_TRUE(game.findName("tutoPointer").alive());
+
+        game.pressName("quest");
+        EXPECT_EQ(game.scene(), "mode_home");
+        game.pressName("shopButton");
+        EXPECT_EQ(game.scene(), "mode_shop");
+        EXPECT_TRUE(game.findName("tutoPointer").alive());
     }
 }
 

@@ -1,6 +1,7 @@
 #include "core/saved_files.hpp"
 #include "core/server_time.hpp"
 #include "localserver/handler.hpp"
+#include "scenes/common/guide/tutorial.hpp"
 #include "scenes/shop/gacha/featured_unit_popup.hpp"
 #include "scenes/shop/gacha/rules/gacha.hpp"
 #include "tests/support/game.hpp"
@@ -8,8 +9,11 @@
 namespace torva::shop::gacha {
 namespace {
 
+using testing::Contains;
 using testing::ElementsAre;
 using testing::IsEmpty;
+using testing::Not;
+using testing::StartsWith;
 
 constexpr int premium = 1;
 constexpr int stepUp = 2;
@@ -193,6 +197,54 @@ TEST(GachaScene, TheTutorialSurvivesDetoursAndEndsAtHome) {
     for (int tap = 0; tap < 4 && game.scene() == "mode_gacha"; ++tap)
         game.press(screen::center);
     EXPECT_EQ(game.scene(), "mode_home");
+}
+
+TEST(GachaScene, AFailedTutorialRollLeavesTheLessonToTryAgain) {
+    const std::pair<const char*, server::Fault> failures[] = {
+        {"a refusal", server::Fault::refusal("だめ", 1)},
+        {"an empty body", {.body = "", .times = 1}},
+        {"JSON of another shape", {.body = R"([0, "", {"code": [1]}])", .times = 1}},
+        {"no prizes", {.body = "{}", .times = 1}},
+    };
+    for (const auto& [what, fault] : failures) {
+        SCOPED_TRACE(what);
+        Game game{{.tutorialState = 100}};
+        game.open("mode_gacha");
+        game.press(screen::center);
+        game.server().setFault(1101, fault);
+        game.pressName("roll1");
+        game.press("はい");
+        EXPECT_THAT(game.requests(), Not(Contains(StartsWith("reqcode@305"))));
+        EXPECT_EQ(tutorialState(), 100);
+        EXPECT_EQ(game.server().ask(game.uid(), "reqcode@103")["tutorialState"].integer(), 100);
+        EXPECT_FALSE(game.showsImage(skipButton));
+        ASSERT_TRUE(game.findName("tutoPointer").alive());
+
+        game.pressName("roll1");
+        confirmAndSkip(game);
+        EXPECT_THAT(game.requests(),
+                    testing::IsSupersetOf({StartsWith("reqcode@1101"), StartsWith("reqcode@305&tutorialState@110")}));
+        game.press("終了");
+        for (int tap = 0; tap < 4 && game.scene() == "mode_gacha"; ++tap)
+            game.press(screen::center);
+        EXPECT_EQ(game.scene(), "mode_home");
+    }
+}
+
+TEST(GachaScene, TheLessonEndsWithTheRollEvenWhenItsScreenHasGone) {
+    Game game{{.tutorialState = 100}};
+    game.open("mode_gacha");
+    game.press(screen::center);
+    const int prizes = USER_DATA()["equips"].size() + USER_DATA()["charas"].size();
+    game.answerLate(1101);
+    game.pressName("roll1");
+    game.tap("はい");
+    ASSERT_TRUE(game.until([&] { return game.holdsReply(); }));
+    game.open("mode_home");
+    EXPECT_FALSE(game.holdsReply());
+    EXPECT_GT(USER_DATA()["equips"].size() + USER_DATA()["charas"].size(), prizes);
+    EXPECT_EQ(tutorialState(), 110);
+    EXPECT_EQ(game.server().ask(game.uid(), "reqcode@103")["tutorialState"].integer(), 110);
 }
 
 } // namespace

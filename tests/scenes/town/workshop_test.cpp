@@ -1,6 +1,7 @@
 #include "core/first_visit.hpp"
 #include "core/game_state.hpp"
 #include "core/units.hpp"
+#include "scenes/common/guide/tutorial.hpp"
 #include "scenes/town/craft/quantity_picker.hpp"
 #include "tests/support/game.hpp"
 
@@ -9,22 +10,75 @@ namespace {
 
 using namespace testing;
 
-TEST(Workshop, TheTutorialCreatesThroughItsTwoHolesAndEndsAtHome) {
-    Game game{{.tutorialState = 90}};
+constexpr Point createModeHole = screen::center + Point{160, 16};
+constexpr Point createButtonHole = screen::center + Point{-211, 135};
+
+/// At the lesson's create button.
+void openTheCreateLesson(Game& game) {
     game.open("mode_craft");
     game.wait(500);
-    game.press(screen::center + Point{160, 16});
+    game.press(createModeHole);
     std::ignore = game.requests();
-    game.press(screen::center + Point{-211, 135});
-    EXPECT_THAT(game.requests(), ElementsAre("reqcode@305&tutorialState@100",
-                                             "reqcode@1001&itemno@70001&itemtype@1&crafttype@1&craftcount@1"));
+}
+
+int serverTutorialState(Game& game) {
+    return game.server().ask(game.uid(), "reqcode@103")["tutorialState"].integer();
+}
+
+void createAndFollowTheGuideHome(Game& game) {
+    game.press(createButtonHole);
+    EXPECT_THAT(game.requests(), ElementsAre("reqcode@1001&itemno@70001&itemtype@1&crafttype@1&craftcount@1",
+                                             "reqcode@305&tutorialState@100"));
     EXPECT_EQ(itemCount(10040), 7);
     EXPECT_EQ(USER_DATA()["equips"].size(), 1);
     game.press("確認");
     for (int box = 0; box < 6; ++box)
         game.press(screen::center);
     EXPECT_EQ(game.scene(), "mode_home");
+}
+
+TEST(Workshop, TheTutorialCreatesThroughItsTwoHolesAndEndsAtHome) {
+    Game game{{.tutorialState = 90}};
+    openTheCreateLesson(game);
+    createAndFollowTheGuideHome(game);
     EXPECT_THAT(game.missing(), IsEmpty());
+}
+
+TEST(Workshop, AFailedCreationLeavesTheLessonToTryAgain) {
+    const std::pair<const char*, server::Fault> failures[] = {
+        {"a refusal", server::Fault::refusal("だめ", 1)},
+        {"an empty body", {.body = "", .times = 1}},
+        {"JSON of another shape", {.body = R"([0, "", {"code": [1]}])", .times = 1}},
+    };
+    for (const auto& [what, fault] : failures) {
+        SCOPED_TRACE(what);
+        Game game{{.tutorialState = 90}};
+        openTheCreateLesson(game);
+        game.server().setFault(1001, fault);
+        game.press(createButtonHole);
+        EXPECT_THAT(game.requests(), Not(Contains(StartsWith("reqcode@305"))));
+        EXPECT_EQ(tutorialState(), 90);
+        EXPECT_EQ(serverTutorialState(game), 90);
+        EXPECT_EQ(itemCount(10040), 10);
+        EXPECT_EQ(USER_DATA()["equips"].size(), 0);
+        ASSERT_TRUE(game.findName("tutoPointer").alive());
+
+        createAndFollowTheGuideHome(game);
+        EXPECT_EQ(serverTutorialState(game), 100);
+    }
+}
+
+TEST(Workshop, TheLessonEndsWithThePieceMadeEvenWhenItsScreenHasGone) {
+    Game game{{.tutorialState = 90}};
+    openTheCreateLesson(game);
+    game.answerLate(1001);
+    game.tap(createButtonHole);
+    ASSERT_TRUE(game.until([&] { return game.holdsReply(); }));
+    game.open("mode_home");
+    EXPECT_FALSE(game.holdsReply());
+    EXPECT_EQ(USER_DATA()["equips"].size(), 1);
+    EXPECT_EQ(tutorialState(), 100);
+    EXPECT_EQ(serverTutorialState(game), 100);
 }
 
 TEST(Workshop, CreatesItemsUntilTheMaterialsRunOut) {

@@ -1,6 +1,7 @@
 #include "scenes/common/guide/tutorial.hpp"
 
 #include "core/game_state.hpp"
+#include "scenes/common/guide/pointer.hpp"
 
 #include <algorithm>
 
@@ -49,6 +50,15 @@ bool completeTutorialStepWith(TutorialStep step, Request& request) {
     if (!atTutorialStep(step)) return false;
     setState(static_cast<int>(tutorialStepAfter(step)), request);
     return true;
+}
+
+OnReply endingTutorialStep(TutorialStep step, Owner owner, OnReply onReply) {
+    return [step, owner = std::move(owner), onReply = std::move(onReply)](const Reply& reply) {
+        const bool ended = reply.ok() && completeTutorialStep(step);
+        if (!owner.alive()) return;
+        if (ended) removeTutoPointer();
+        if (onReply) onReply(reply);
+    };
 }
 
 void saveTutorialState(int state, Owner owner, Action onSaved) {

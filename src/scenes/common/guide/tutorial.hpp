@@ -37,6 +37,12 @@ enum class TutorialStep {
 bool completeTutorialStep(TutorialStep step, Owner owner = {}, Action onSaved = {});
 /// The same for a step whose new state travels inside the request of the action itself.
 bool completeTutorialStepWith(TutorialStep step, Request& request);
+/// For an action whose success ends a lesson, sent with `Owner::application()` so that its reply always arrives: a
+/// successful reply ends the step, also when the player has left meanwhile; the pointer goes and `onReply` runs only
+/// while the owner lives. After a failure the pointer stays for another try.
+///
+///     requestCreation(Owner::application(), ..., endingTutorialStep(TutorialStep::Craft, window, show));
+[[nodiscard]] OnReply endingTutorialStep(TutorialStep step, Owner owner, OnReply onReply);
 /// Sets and saves any state, for the skip and for the branches outside the chain.
 void saveTutorialState(int state, Owner owner = {}, Action onSaved = {});
 

@@ -126,20 +126,20 @@ void GachaScene::pressRoll(const Gacha& gacha, const Cost& entry) {
 void GachaScene::confirmRoll(const Gacha& gacha, const Cost& offer) {
     const std::string message = fmt::format("{}{}個使用してガチャを回しますか？",
                                             _getMaster("item_master", offer.item)["name"].text(), offer.amount);
-    const CheckWindow window = costCheckWindow(*this, offer.item, offer.amount, message, [this, gacha, offer](int) {
-        executionRoll(gacha, offer);
-        guideRollSent();
-    });
+    const CheckWindow window = costCheckWindow(*this, offer.item, offer.amount, message,
+                                               [this, gacha, offer](int) { executionRoll(gacha, offer); });
     if (spendableCount(offer.item) < offer.amount) return;
     guideConfirmation();
-    // Closed without a roll, the window must not leave its pointer over a button that has gone.
+    // Closed, the window must not leave its pointer over a button that has gone; until a roll has gone through, the
+    // lesson points at the roll button again.
     window.onRemove(Owner(*this).bind([] {
         if (!gm().switching()) guideDetail();
     }));
 }
 
 void GachaScene::executionRoll(const Gacha& gacha, const Cost& offer) {
-    requestRoll(*this, gacha.no, offer.rolls(), [this, gacha, offer](const Reply& reply) {
+    const auto rolled = [scene = Owner(*this)] { guideRolled(scene); };
+    requestRoll(*this, gacha.no, offer.rolls(), rolled, [this, gacha, offer](const Reply& reply) {
         preloadRevealFrames(Preload::Set);
         newGachaMovie(*this, reply.data(), 1, [this, gacha, offer, reply] { showResults(gacha, offer, reply.data()); });
     });

@@ -60,8 +60,8 @@ void guideConfirmation() {
         pointAt({.hole = {55, 42}, .xScale = 1.2, .yScale = 0.5, .fingerY = screen::centerY + 72});
 }
 
-void guideRollSent() {
-    if (completeTutorialStep(TutorialStep::DrawGacha)) removeTutoPointer();
+void guideRolled(Owner scene) {
+    if (completeTutorialStep(TutorialStep::DrawGacha) && scene.alive()) removeTutoPointer();
 }
 
 void guideResult() {

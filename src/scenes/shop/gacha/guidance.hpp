@@ -9,7 +9,8 @@ void guideView(Owner scene);
 void guideList(Owner scene, bool logosShown);
 void guideDetail();
 void guideConfirmation();
-void guideRollSent();
+/// The lesson ends with a roll that went through, even when the scene has gone before its reply.
+void guideRolled(Owner scene);
 void guideResult();
 
 } // namespace torva::shop::gacha

@@ -26,6 +26,11 @@ void fileBalances(const Reply& reply) {
     fileBalance(reply["target_diaNo"], reply["new_dia"]);
 }
 
+/// A roll that went through brings its prizes.
+bool brought(const Reply& reply) {
+    return !reply.refused() && !reply["getItemDatas"].empty();
+}
+
 OnReply unlessRefused(OnReply next) {
     return [next = std::move(next)](const Reply& reply) {
         if (reply.refused()) return makeNoticeWindow(reply.errorText());
@@ -43,14 +48,17 @@ void requestGachaList(Owner owner, OnReply onReply) {
     send(owner, Request{RequestCode::List}.files(fileSteps), std::move(onReply));
 }
 
-void requestRoll(Owner owner, int gachaNo, int count, OnReply onRolled) {
+void requestRoll(Owner owner, int gachaNo, int count, Action onFiled, OnReply onRolled) {
     Request request{RequestCode::Roll};
     request.number("flag", gachaNo).number("count", count);
     request.files(fileBalances).grants({"getItems", "getCharas", "getFairys", "getEquips"});
+    request.files([onFiled = std::move(onFiled)](const Reply& reply) {
+        if (onFiled && brought(reply)) onFiled();
+    });
     send(owner, request, [onRolled = std::move(onRolled)](const Reply& reply) {
         if (reply.data().absent()) return makeNoticeWindow("不正なデータを検知しました[G:1110]");
         if (reply["rollcount10"].present()) fileSteps(reply);
-        if (reply.refused() || reply["getItemDatas"].empty()) return makeNoticeWindow(reply.errorText());
+        if (!brought(reply)) return makeNoticeWindow(reply.errorText());
         onRolled(reply);
     });
 }

@@ -9,8 +9,9 @@ namespace torva::shop::gacha {
 [[nodiscard]] Record gachaSteps();
 
 void requestGachaList(Owner owner, OnReply onReply);
-/// Files the new balances and the prizes. A failure shows its text, and only a roll with results goes on.
-void requestRoll(Owner owner, int gachaNo, int count, OnReply onRolled);
+/// Files the new balances and the prizes and, when the roll brought them, runs `onFiled`, both even when the owner has
+/// gone by then. A failure shows its text, and only a roll with results goes on.
+void requestRoll(Owner owner, int gachaNo, int count, Action onFiled, OnReply onRolled);
 void requestTimeWindow(Owner owner, int gachaNo, OnReply onReply);
 
 // A refusal of these shows its text and does not call back.

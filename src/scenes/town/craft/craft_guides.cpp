@@ -23,10 +23,6 @@ void pointAtCreateButton() {
                          .flip = FingerFlip::Horizontal});
 }
 
-void completeCreateLesson() {
-    if (completeTutorialStep(TutorialStep::Craft)) removeTutoPointer();
-}
-
 void playAfterFirstCreation() {
     if (!atTutorialStep(TutorialStep::DrawGacha)) return;
     std::vector<GuideStep> steps = numberedGuideSteps("craft-1_", 6);

@@ -5,7 +5,6 @@ namespace torva::town {
 
 void pointAtCreateMode();
 void pointAtCreateButton();
-void completeCreateLesson();
 /// Ends in the home scene.
 void playAfterFirstCreation();
 

@@ -3,6 +3,7 @@
 #include "core/request.hpp"
 #include "core/units.hpp"
 #include "core/vocabulary.hpp"
+#include "scenes/common/guide/tutorial.hpp"
 #include "scenes/common/rewards/result_windows.hpp"
 #include "scenes/common/rewards/reward_window.hpp"
 #include "scenes/common/units/unit_panels.hpp"
@@ -87,10 +88,13 @@ void CreateList::showDetail(Group pane, const Record& record) {
 }
 
 void CreateList::create(const Record& recipe) {
-    if (!showsItems()) completeCreateLesson();
     craftAnime([&] {
-        requestCreation(window(), recipe, showsItems() ? CraftType::Item : CraftType::Equipment, craftCount_,
-                        onSuccess([this](const Reply& reply) { showProducts(reply); }));
+        OnReply show = onSuccess([this](const Reply& reply) { showProducts(reply); });
+        if (showsItems())
+            requestCreation(window(), recipe, CraftType::Item, craftCount_, std::move(show));
+        else
+            requestCreation(Owner::application(), recipe, CraftType::Equipment, craftCount_,
+                            endingTutorialStep(TutorialStep::Craft, window(), std::move(show)));
     });
 }
 
