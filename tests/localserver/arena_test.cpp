@@ -96,7 +96,8 @@ TEST_F(ArenaServer, ADefeatedDefenderLosesPoints) {
 
 TEST_F(ArenaServer, AVeteranWithoutRivalsStartsWithNoBattles) {
     server.editData("arena/rivals.json", [](Record& rivals) {
-        while (!rivals.empty()) rivals.erase(std::int64_t{rivals.size()});
+        while (!rivals.empty())
+            rivals.erase(std::int64_t{rivals.size()});
     });
     uid = server.makeAccount({.veteran = true});
     EXPECT_EQ(lobby()["arena_log"].size(), 0);
