@@ -27,12 +27,12 @@ void playThroughMemory(benchmark::State& state) {
         int moves = 0;
         double mostAnonymousMb = 0;
         double mostFileMb = 0;
-        playThrough(game, player, [&] {
-            ++moves;
-            Runtime::current().drawOffScreen();
-            mostAnonymousMb = std::max(mostAnonymousMb, statusMb("RssAnon:"));
-            mostFileMb = std::max(mostFileMb, statusMb("RssFile:"));
-        });
+        playThrough(game, player, {.afterMove = [&] {
+                        ++moves;
+                        Runtime::current().drawOffScreen();
+                        mostAnonymousMb = std::max(mostAnonymousMb, statusMb("RssAnon:"));
+                        mostFileMb = std::max(mostFileMb, statusMb("RssFile:"));
+                    }});
         state.counters["mostAnonymousMb"] = mostAnonymousMb;
         state.counters["mostFileMb"] = mostFileMb;
         state.counters["moves"] = moves;
