@@ -4,6 +4,7 @@
 #include "scenes/common/guide/tutorial.hpp"
 #include "scenes/shop/gacha/featured_unit_popup.hpp"
 #include "scenes/shop/gacha/rules/gacha.hpp"
+#include "tests/support/failed_replies.hpp"
 #include "tests/support/game.hpp"
 
 namespace torva::shop::gacha {
@@ -200,12 +201,8 @@ TEST(GachaScene, TheTutorialSurvivesDetoursAndEndsAtHome) {
 }
 
 TEST(GachaScene, AFailedTutorialRollLeavesTheLessonToTryAgain) {
-    const std::pair<const char*, server::Fault> failures[] = {
-        {"a refusal", server::Fault::refusal("だめ", 1)},
-        {"an empty body", {.body = "", .times = 1}},
-        {"JSON of another shape", {.body = R"([0, "", {"code": [1]}])", .times = 1}},
-        {"no prizes", {.body = "{}", .times = 1}},
-    };
+    std::vector<FailedReply> failures = failedReplies();
+    failures.push_back({"no prizes", {.body = "{}", .times = 1}});
     for (const auto& [what, fault] : failures) {
         SCOPED_TRACE(what);
         Game game{{.tutorialState = 100}};

@@ -2,6 +2,7 @@
 #include "platform/audio.hpp"
 #include "scenes/common/guide/tutorial.hpp"
 #include "scenes/team/rules/wardrobe.hpp"
+#include "tests/support/failed_replies.hpp"
 #include "tests/support/game.hpp"
 
 namespace torva::team {
@@ -222,12 +223,17 @@ TEST(TeamTutorial, AnAssignmentWhoseReplyFindsTheSceneGoneStillEndsItsLesson) {
     EXPECT_EQ(tutorialState(), 60);
 }
 
-TEST(TeamTutorial, FitsTheFirstPiece) {
-    Game game{{.tutorialState = 110}};
+/// The picker of the first piece, with the pointer on its fit button.
+void openTheFittingLesson(Game& game) {
     game.open("mode_team");
     game.wait(500);
     game.press(formationButton);
     game.pressName("equip1Cell");
+}
+
+TEST(TeamTutorial, FitsTheFirstPiece) {
+    Game game{{.tutorialState = 110}};
+    openTheFittingLesson(game);
     game.press(fitButton);
     EXPECT_THAT(game.requests(),
                 testing::IsSupersetOf({StartsWith("reqcode@807"), StartsWith("reqcode@305&tutorialState@120")}));
@@ -237,18 +243,10 @@ TEST(TeamTutorial, FitsTheFirstPiece) {
 }
 
 TEST(TeamTutorial, AFailedFittingLeavesTheLessonToTryAgain) {
-    const std::pair<const char*, server::Fault> failures[] = {
-        {"a refusal", server::Fault::refusal("だめ", 1)},
-        {"an empty body", {.body = "", .times = 1}},
-        {"JSON of another shape", {.body = R"([0, "", {"code": [1]}])", .times = 1}},
-    };
-    for (const auto& [what, fault] : failures) {
+    for (const auto& [what, fault] : failedReplies()) {
         SCOPED_TRACE(what);
         Game game{{.tutorialState = 110}};
-        game.open("mode_team");
-        game.wait(500);
-        game.press(formationButton);
-        game.pressName("equip1Cell");
+        openTheFittingLesson(game);
         game.server().setFault(807, fault);
         game.press(fitButton);
         EXPECT_THAT(game.requests(), Not(Contains(StartsWith("reqcode@305"))));
@@ -268,10 +266,7 @@ TEST(TeamTutorial, AFailedFittingLeavesTheLessonToTryAgain) {
 
 TEST(TeamTutorial, TheLessonEndsWithThePieceWornEvenWhenItsScreenHasGone) {
     Game game{{.tutorialState = 110}};
-    game.open("mode_team");
-    game.wait(500);
-    game.press(formationButton);
-    game.pressName("equip1Cell");
+    openTheFittingLesson(game);
     game.answerLate(807);
     game.tap(fitButton);
     ASSERT_TRUE(game.until([&] { return game.holdsReply(); }));

@@ -3,6 +3,7 @@
 #include "core/units.hpp"
 #include "scenes/common/guide/tutorial.hpp"
 #include "scenes/town/craft/quantity_picker.hpp"
+#include "tests/support/failed_replies.hpp"
 #include "tests/support/game.hpp"
 
 namespace torva::town {
@@ -45,12 +46,7 @@ TEST(Workshop, TheTutorialCreatesThroughItsTwoHolesAndEndsAtHome) {
 }
 
 TEST(Workshop, AFailedCreationLeavesTheLessonToTryAgain) {
-    const std::pair<const char*, server::Fault> failures[] = {
-        {"a refusal", server::Fault::refusal("だめ", 1)},
-        {"an empty body", {.body = "", .times = 1}},
-        {"JSON of another shape", {.body = R"([0, "", {"code": [1]}])", .times = 1}},
-    };
-    for (const auto& [what, fault] : failures) {
+    for (const auto& [what, fault] : failedReplies()) {
         SCOPED_TRACE(what);
         Game game{{.tutorialState = 90}};
         openTheCreateLesson(game);
