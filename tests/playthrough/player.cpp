@@ -14,6 +14,8 @@ namespace {
 constexpr std::string_view finger = "image/ui/Search_tap_finger.png";
 constexpr std::string_view playerName = "トルヴァ";
 constexpr std::string_view quitQuestion = "アプリを終了しますか？";
+/// A player who wants to play takes what the download offers; declining it leads back to the logo.
+constexpr std::string_view downloadQuestion = "のデータをダウンロードします";
 /// The cross in a window's corner.
 constexpr std::string_view crossButton = "image/ui/btn_cancel.png";
 
@@ -82,6 +84,7 @@ std::string Player::closeWindow() {
     // A web page stands above every window, the quit question too; where it covers the answer, it is closed first.
     if (game_.shows(quitQuestion))
         if (std::string done = stay(); !done.empty()) return done;
+    if (game_.shows(downloadQuestion)) return tapAndSettle(game_.findText("はい").contentBounds().center(), "\"はい\"");
     for (const char* word : closeWords)
         if (const Node found = game_.findText(word); found.alive())
             return tapAndSettle(found.contentBounds().center(), fmt::format("\"{}\"", word));
