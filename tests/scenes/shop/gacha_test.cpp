@@ -200,48 +200,48 @@ TEST(GachaScene, TheTutorialSurvivesDetoursAndEndsAtHome) {
     EXPECT_EQ(game.scene(), "mode_home");
 }
 
+const Lesson roll{.state = 100,
+                  .code = 1101,
+                  .open =
+                      [](Game& game) {
+                          game.open("mode_gacha");
+                          game.press(screen::center);
+                      },
+                  .act =
+                      [](Game& game) {
+                          game.pressName("roll1");
+                          game.tap("はい");
+                      }};
+
 TEST(GachaScene, AFailedTutorialRollLeavesTheLessonToTryAgain) {
     std::vector<FailedReply> failures = failedReplies();
     failures.push_back({"no prizes", {.body = "{}", .times = 1}});
-    for (const auto& [what, fault] : failures) {
-        SCOPED_TRACE(what);
-        Game game{{.tutorialState = 100}};
-        game.open("mode_gacha");
-        game.press(screen::center);
-        game.server().setFault(1101, fault);
-        game.pressName("roll1");
-        game.press("はい");
-        EXPECT_THAT(game.requests(), Not(Contains(StartsWith("reqcode@305"))));
-        EXPECT_EQ(tutorialState(), 100);
-        EXPECT_EQ(game.server().ask(game.uid(), "reqcode@103")["tutorialState"].integer(), 100);
-        EXPECT_FALSE(game.showsImage(skipButton));
-        ASSERT_TRUE(game.findName("tutoPointer").alive());
+    failTheLessonOnce(
+        roll,
+        [](Game& game) {
+            EXPECT_FALSE(game.showsImage(skipButton));
 
-        game.pressName("roll1");
-        confirmAndSkip(game);
-        EXPECT_THAT(game.requests(),
-                    testing::IsSupersetOf({StartsWith("reqcode@1101"), StartsWith("reqcode@305&tutorialState@110")}));
-        game.press("終了");
-        for (int tap = 0; tap < 4 && game.scene() == "mode_gacha"; ++tap)
-            game.press(screen::center);
-        EXPECT_EQ(game.scene(), "mode_home");
-    }
+            game.pressName("roll1");
+            confirmAndSkip(game);
+            EXPECT_THAT(game.requests(), testing::IsSupersetOf({StartsWith("reqcode@1101"),
+                                                                StartsWith("reqcode@305&tutorialState@110")}));
+            game.press("終了");
+            for (int tap = 0; tap < 4 && game.scene() == "mode_gacha"; ++tap)
+                game.press(screen::center);
+            EXPECT_EQ(game.scene(), "mode_home");
+        },
+        failures);
 }
 
 TEST(GachaScene, TheLessonEndsWithTheRollEvenWhenItsScreenHasGone) {
-    Game game{{.tutorialState = 100}};
-    game.open("mode_gacha");
-    game.press(screen::center);
-    const int prizes = USER_DATA()["equips"].size() + USER_DATA()["charas"].size();
-    game.answerLate(1101);
-    game.pressName("roll1");
-    game.tap("はい");
-    ASSERT_TRUE(game.until([&] { return game.holdsReply(); }));
-    game.open("mode_home");
-    EXPECT_FALSE(game.holdsReply());
-    EXPECT_GT(USER_DATA()["equips"].size() + USER_DATA()["charas"].size(), prizes);
-    EXPECT_EQ(tutorialState(), 110);
-    EXPECT_EQ(game.server().ask(game.uid(), "reqcode@103")["tutorialState"].integer(), 110);
+    const auto prizes = [] { return USER_DATA()["equips"].size() + USER_DATA()["charas"].size(); };
+    int before = 0;
+    Lesson counted = roll;
+    counted.open = [&](Game& game) {
+        roll.open(game);
+        before = prizes();
+    };
+    answerTheLessonLate(counted, 110, [&](Game&) { EXPECT_GT(prizes(), before); });
 }
 
 } // namespace

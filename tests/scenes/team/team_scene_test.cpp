@@ -242,18 +242,12 @@ TEST(TeamTutorial, FitsTheFirstPiece) {
     EXPECT_THAT(game.missing(), IsEmpty());
 }
 
+const Lesson fitting{
+    .state = 110, .code = 807, .open = openTheFittingLesson, .act = [](Game& game) { game.tap(fitButton); }};
+
 TEST(TeamTutorial, AFailedFittingLeavesTheLessonToTryAgain) {
-    for (const auto& [what, fault] : failedReplies()) {
-        SCOPED_TRACE(what);
-        Game game{{.tutorialState = 110}};
-        openTheFittingLesson(game);
-        game.server().setFault(807, fault);
-        game.press(fitButton);
-        EXPECT_THAT(game.requests(), Not(Contains(StartsWith("reqcode@305"))));
-        EXPECT_EQ(tutorialState(), 110);
-        EXPECT_EQ(game.server().ask(game.uid(), "reqcode@103")["tutorialState"].integer(), 110);
+    failTheLessonOnce(fitting, [](Game& game) {
         EXPECT_EQ(wornBy("equips", 101), 0);
-        ASSERT_TRUE(game.findName("tutoPointer").alive());
 
         game.press(fitButton);
         EXPECT_THAT(game.requests(),
@@ -261,20 +255,11 @@ TEST(TeamTutorial, AFailedFittingLeavesTheLessonToTryAgain) {
         EXPECT_EQ(wornBy("equips", 101), 1);
         tapThroughGuide(game);
         EXPECT_EQ(game.scene(), "mode_home");
-    }
+    });
 }
 
 TEST(TeamTutorial, TheLessonEndsWithThePieceWornEvenWhenItsScreenHasGone) {
-    Game game{{.tutorialState = 110}};
-    openTheFittingLesson(game);
-    game.answerLate(807);
-    game.tap(fitButton);
-    ASSERT_TRUE(game.until([&] { return game.holdsReply(); }));
-    game.open("mode_home");
-    EXPECT_FALSE(game.holdsReply());
-    EXPECT_EQ(wornBy("equips", 101), 1);
-    EXPECT_EQ(tutorialState(), 120);
-    EXPECT_EQ(game.server().ask(game.uid(), "reqcode@103")["tutorialState"].integer(), 120);
+    answerTheLessonLate(fitting, 120, [](Game&) { EXPECT_EQ(wornBy("equips", 101), 1); });
 }
 
 } // namespace

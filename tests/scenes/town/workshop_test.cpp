@@ -45,36 +45,21 @@ TEST(Workshop, TheTutorialCreatesThroughItsTwoHolesAndEndsAtHome) {
     EXPECT_THAT(game.missing(), IsEmpty());
 }
 
+const Lesson creation{
+    .state = 90, .code = 1001, .open = openTheCreateLesson, .act = [](Game& game) { game.tap(createButtonHole); }};
+
 TEST(Workshop, AFailedCreationLeavesTheLessonToTryAgain) {
-    for (const auto& [what, fault] : failedReplies()) {
-        SCOPED_TRACE(what);
-        Game game{{.tutorialState = 90}};
-        openTheCreateLesson(game);
-        game.server().setFault(1001, fault);
-        game.press(createButtonHole);
-        EXPECT_THAT(game.requests(), Not(Contains(StartsWith("reqcode@305"))));
-        EXPECT_EQ(tutorialState(), 90);
-        EXPECT_EQ(serverTutorialState(game), 90);
+    failTheLessonOnce(creation, [](Game& game) {
         EXPECT_EQ(itemCount(10040), 10);
         EXPECT_EQ(USER_DATA()["equips"].size(), 0);
-        ASSERT_TRUE(game.findName("tutoPointer").alive());
 
         createAndFollowTheGuideHome(game);
         EXPECT_EQ(serverTutorialState(game), 100);
-    }
+    });
 }
 
 TEST(Workshop, TheLessonEndsWithThePieceMadeEvenWhenItsScreenHasGone) {
-    Game game{{.tutorialState = 90}};
-    openTheCreateLesson(game);
-    game.answerLate(1001);
-    game.tap(createButtonHole);
-    ASSERT_TRUE(game.until([&] { return game.holdsReply(); }));
-    game.open("mode_home");
-    EXPECT_FALSE(game.holdsReply());
-    EXPECT_EQ(USER_DATA()["equips"].size(), 1);
-    EXPECT_EQ(tutorialState(), 100);
-    EXPECT_EQ(serverTutorialState(game), 100);
+    answerTheLessonLate(creation, 100, [](Game&) { EXPECT_EQ(USER_DATA()["equips"].size(), 1); });
 }
 
 TEST(Workshop, CreatesItemsUntilTheMaterialsRunOut) {
