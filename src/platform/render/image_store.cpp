@@ -39,7 +39,8 @@ std::size_t ImageStore::decodeAhead(std::span<const DrawItem> items) {
     std::size_t covered = 0;
     for (; covered < items.size(); ++covered) {
         const Texture* texture = std::get_if<Texture>(items[covered].body);
-        if (!texture || !*texture || !needsDecoding(*texture) || (!decoded_.empty() && decoded_.contains(texture->get())))
+        if (!texture || !*texture || !needsDecoding(*texture) ||
+            (!decoded_.empty() && decoded_.contains(texture->get())))
             continue;
         if (std::ranges::find(wanted, texture->get(), [](const Texture* held) { return held->get(); }) != wanted.end())
             continue;
