@@ -3,6 +3,12 @@
 #include "core/saved_files.hpp"
 #include "core/scene_manager.hpp"
 #include "debuglua/install.hpp"
+#include "old/battle/install.hpp"
+#include "old/commerce/install.hpp"
+#include "old/common/install.hpp"
+#include "old/growth/install.hpp"
+#include "old/home/install.hpp"
+#include "old/union/install.hpp"
 #include "platform/analytics.hpp"
 #include "platform/clock.hpp"
 #include "platform/device.hpp"
@@ -63,6 +69,15 @@ void installFeatures() {
     debuglua::install();
 }
 
+void installEarlierGeneration() {
+    old::install();
+    old::battle::install();
+    old::commerce::install();
+    old::growth::install();
+    old::home::install();
+    old::unions::install();
+}
+
 } // namespace
 
 Application::Application(RuntimeOptions options, Settings settings) : runtime_(std::move(options)) {
@@ -75,6 +90,7 @@ void Application::start(std::string_view firstScene) {
     chooseLanguage();
     startSceneManager();
     installFeatures();
+    installEarlierGeneration();
     gm().setView(firstScene);
 }
 

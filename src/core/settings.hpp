@@ -61,6 +61,9 @@ struct Settings {
     /// The device identifier; empty until the title has read it.
     std::string oudid;
 
+    /// The earlier generation's base address, before a script's name; the selected server's base when empty.
+    std::string url_php;
+
     /// The identifiers and keys of the earlier generation's outside services, as the deployment gives them.
     Record define = Record::map({{"app_No", 22}});
 

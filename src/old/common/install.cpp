@@ -1,0 +1,7 @@
+#include "old/common/install.hpp"
+
+namespace torva::old {
+
+void install() {}
+
+} // namespace torva::old
