@@ -15,7 +15,7 @@ constexpr std::string_view masterTables[] = {"itemMasters",     "heroMasters",  
 
 Record holdings(Player& player) {
     Record state = player.state("localdb");
-    if (!state["given"].is(true)) giveEarlierHoldings(player, "starter");
+    if (state["given"].absent()) giveEarlierHoldings(player, "starter");
     return state;
 }
 

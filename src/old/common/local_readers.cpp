@@ -100,7 +100,7 @@ Record missingEquipment() {
     return Record::map({{"no", 0}, {"color", 1}, {"star", 0}});
 }
 
-Record loadEquipsData(const Record& id) {
+Record loadEquipsData(std::int64_t id) {
     const auto pieces = loadEquipsData({{"id", id}});
     return pieces.empty() ? missingEquipment() : pieces.front();
 }
@@ -168,14 +168,14 @@ Record loadSkillMaster(Owner scene, const Record& itemNo, std::function<void(con
     return skill;
 }
 
-Record getEquipSlotMaster(const Record& no, const Record& color) {
-    const Record row = getDBdataSQLite(
-        {.table = "equipSlotMasters", .conditions = {{"no", no}, {"color", color.orElse(1)}}, .limit = 1});
+Record getEquipSlotMaster(int no, int color) {
+    const Record row =
+        getDBdataSQLite({.table = "equipSlotMasters", .conditions = {{"no", no}, {"color", color}}, .limit = 1});
     return row.isMap() ? row : Record();
 }
 
 Record getEquipSlotMaster(const Record& equipment) {
-    return getEquipSlotMaster(equipment["no"], equipment["color"].orElse(1));
+    return getEquipSlotMaster(equipment["no"].integer(), equipment["color"].integer(1));
 }
 
 int getEquipLvMax() {

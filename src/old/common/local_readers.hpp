@@ -16,7 +16,7 @@ namespace torva::old {
 [[nodiscard]] std::vector<Record> loadItemData(const std::vector<LocalCondition>& conditions, bool withMaster = false);
 
 /// The piece of that id while the player has it; the missing-equipment record {no 0, color 1, star 0} otherwise.
-[[nodiscard]] Record loadEquipsData(const Record& id);
+[[nodiscard]] Record loadEquipsData(std::int64_t id);
 /// The pieces that meet the conditions and that the player has (`viewflag` 1).
 [[nodiscard]] std::vector<Record> loadEquipsData(const std::vector<LocalCondition>& conditions);
 [[nodiscard]] Record missingEquipment();
@@ -40,7 +40,7 @@ struct HeroSelection {
 Record loadSkillMaster(Owner scene, const Record& itemNo, std::function<void(const Record&)> onDone);
 
 /// The slot layout of an equipment item at a refine grade; absent when there is none.
-[[nodiscard]] Record getEquipSlotMaster(const Record& no, const Record& color = 1);
+[[nodiscard]] Record getEquipSlotMaster(int no, int color = 1);
 [[nodiscard]] Record getEquipSlotMaster(const Record& equipment);
 
 /// The highest level that equipment can reach at the player's level.
