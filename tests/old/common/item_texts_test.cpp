@@ -1,5 +1,6 @@
 #include "old/common/item_texts.hpp"
 #include "old/common/recipe_check.hpp"
+#include "old/common/status_bar.hpp"
 #include "old/common/local_database.hpp"
 #include "old/common/earlier_state.hpp"
 #include "core/earlier_masters.hpp"
@@ -137,6 +138,33 @@ TEST_F(RecipeCheck, MarksTheHeroScreenWhenAHeroHasWork) {
     EXPECT_TRUE(marked()); // rank 4 to 5 takes 150
     own(Record::map({{"no", 102}, {"lv", 30}, {"rank", 5}, {"slot1no", 2403}, {"slot2no", 7}}));
     EXPECT_FALSE(marked());
+}
+
+} // namespace
+} // namespace torva::old
+
+namespace torva::old {
+namespace {
+
+TEST(StatusBar, FillsAQuarterForEachShareOfTheScaleAndVeilsAValueAboveIt) {
+    Game game;
+    struct Case {
+        std::string key;
+        double value;
+        int filled;
+        bool veiled;
+    };
+    const Case cases[] = {{"atk", 10, 1, false},    {"atk", 11, 2, false},    {"atk", 40, 4, false},
+                          {"atk", 41, 5, true},     {"defLUC", 25, 1, false}, {"defLUC", 26, 2, false},
+                          {"defLUC", 100, 4, false}, {"defLUC", 101, 5, true}, {"atk", 0, 0, false},
+                          {"atk", -20, -2, false}};
+    for (const Case& c : cases) {
+        StatusRating rating{c.key, c.value};
+        const Group bar = newStatusRect(game.root(), rating);
+        EXPECT_EQ(rating.filled, c.filled) << c.key << " " << c.value;
+        EXPECT_EQ(bar.childCount(), c.veiled ? 5 : 4) << c.key << " " << c.value;
+        bar.remove();
+    }
 }
 
 } // namespace
