@@ -11,11 +11,13 @@ namespace {
 /// Frames and stills are drawn ten times the skeleton's scale at half size.
 constexpr double framesPerSkeletonScale = 10 * artScale;
 
-void addSkeleton(Group figure, std::string_view model, const UnitFigureOptions& options) {
+bool addSkeleton(Group figure, std::string_view model, const UnitFigureOptions& options) {
     EarlierSkeleton skeleton = loadSkeleton(figure, model, {}, options.scale, options.animation);
+    if (!skeleton.skeleton.alive()) return false;
     skeleton.skeleton.shown(true);
     if (options.animated) skeleton.update();
     skeleton.updateDelta(0);
+    return true;
 }
 
 /// The frames stand on their foot, as the skeleton does.
@@ -35,10 +37,7 @@ void addFrames(Group figure, std::string_view model, const UnitFigureOptions& op
 
 Group newUnitFigure(Group parent, std::string_view model, const UnitFigureOptions& options) {
     const Group figure = newGroup(parent).named("unitFigure");
-    if (hasSkeletonModel(model))
-        addSkeleton(figure, model, options);
-    else
-        addFrames(figure, model, options);
+    if (!hasSkeletonModel(model) || !addSkeleton(figure, model, options)) addFrames(figure, model, options);
     return figure;
 }
 
