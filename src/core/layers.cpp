@@ -7,8 +7,10 @@ namespace torva {
 namespace {
 
 void addCatcher(Group layer, Size size, double alpha) {
-    const Shape catcher =
-        newRect(layer, size.width, size.height).at(screen::bothShapesCenter).filled(black.withAlpha(0.05)).withAlpha(alpha);
+    const Shape catcher = newRect(layer, size.width, size.height)
+                              .at(screen::bothShapesCenter)
+                              .filled(black.withAlpha(0.05))
+                              .withAlpha(alpha);
     catcher.onTouch([](const TouchEvent&) { return true; });
     catcher.onTap([](const TapEvent&) { return true; });
     layer.setAlpha(0);

@@ -52,8 +52,8 @@ public:
     [[nodiscard]] bool inEarlierGeneration() const;
 
     /// Asks for a scene, by a name that `resolve` reads; the switch follows over the next frames, by the plain fade or
-    /// the named effect. Refused while a fade runs and for a name that is not known. A post or an effect that is left out keeps that of an earlier
-    /// request which this one supersedes.
+    /// the named effect. Refused while a fade runs and for a name that is not known. A post or an effect that is left
+    /// out keeps that of an earlier request which this one supersedes.
     bool setView(std::string_view name, const Record& post = {}, std::string_view effect = {});
     /// As `setView`, but waits out a running fade: for a switch that must not be lost.
     void setViewWhenFree(std::string_view name, const Record& post = {});

@@ -59,7 +59,8 @@ Target letterbox(int width, int height, Size shape) {
     const double scale = std::min(width / shape.width, height / shape.height);
     const int boxWidth = pixels(shape.width * scale);
     const int boxHeight = pixels(shape.height * scale);
-    return {0, (width - boxWidth) / 2, (height - boxHeight) / 2, boxWidth, boxHeight, {0, 0, shape.width, shape.height}};
+    return {0,         (width - boxWidth) / 2,           (height - boxHeight) / 2, boxWidth,
+            boxHeight, {0, 0, shape.width, shape.height}};
 }
 
 } // namespace
@@ -89,12 +90,11 @@ std::optional<std::string> GlWindow::open(Kind kind, const std::string& title) {
     for (const SDL_GLattr channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE})
         SDL_GL_SetAttribute(channel, 8);
 
-    window_ =
-        kind == Kind::OffScreen
-            ? SDL_CreateWindow("", 0, 0, 1, 1, SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN)
-            : SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                               pixels(openingScale * shape_.width), pixels(openingScale * shape_.height),
-                               SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    window_ = kind == Kind::OffScreen
+                  ? SDL_CreateWindow("", 0, 0, 1, 1, SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN)
+                  : SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                     pixels(openingScale * shape_.width), pixels(openingScale * shape_.height),
+                                     SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     context_ = window_ ? SDL_GL_CreateContext(window_) : nullptr;
     if (!context_) return std::string("OpenGL ES 3 is not available: ") + SDL_GetError();
 

@@ -34,9 +34,9 @@ TEST(EarlierNames, AnUnprefixedNameMeansTheEarlierSceneThenItsAliasThenTheLiveOn
     EXPECT_EQ(screen::size(), screen::portrait);
     EXPECT_EQ(getHeight(), 480);
     const std::pair<std::string_view, std::string_view> table[] = {
-        {"mode_probe", "old.mode_probe"},  {"mode_card", "old.mode_card"},   {"mode_hero", "old.mode_card"},
-        {"mode_set_party", "old.mode_team"}, {"mode_town", "mode_town"},     {"mode_title_name", "mode_prologue"},
-        {"old.mode_card", "old.mode_card"}, {"mode_friend", "old.mode_home"}, {"mode_adventure", "old.mode_stage"},
+        {"mode_probe", "old.mode_probe"},    {"mode_card", "old.mode_card"},   {"mode_hero", "old.mode_card"},
+        {"mode_set_party", "old.mode_team"}, {"mode_town", "mode_town"},       {"mode_title_name", "mode_prologue"},
+        {"old.mode_card", "old.mode_card"},  {"mode_friend", "old.mode_home"}, {"mode_adventure", "old.mode_stage"},
     };
     for (const auto& [asked, opened] : table)
         EXPECT_EQ(gm().resolve(asked), opened) << asked;
