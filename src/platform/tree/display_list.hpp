@@ -20,8 +20,8 @@ struct DrawItem {
 /// A picture as a list of what to draw, back to front. It does not depend on the tree, so it can be kept and drawn
 /// later, or never.
 struct DisplayList {
-    Bounds view = screenBox; ///< The part of the screen that it shows.
-    bool opaque = true;      ///< Whether the ground is black or transparent.
+    Bounds view = screenBox(); ///< The part of the screen that it shows.
+    bool opaque = true;        ///< Whether the ground is black or transparent.
     std::vector<DrawItem> items;
 
     /// Replaces the items with what can be seen of the object.

@@ -50,7 +50,7 @@ struct Placement {
     Bounds reach; ///< On the screen, before any clip.
 
     /// That of the object's parent, for a view of that part of the screen.
-    [[nodiscard]] static Placement around(const Object& object, const Bounds& view = screenBox);
+    [[nodiscard]] static Placement around(const Object& object, const Bounds& view = screenBox());
 };
 
 /// Calls `visit(object, placement)` back to front, a group before its children, for all that `enters` accepts and that
