@@ -1,6 +1,7 @@
 // The parts of the runtime and of the display that need the graphics driver.
 
 #include "base/disk.hpp"
+#include "base/numbers.hpp"
 #include "platform/render/driver_time.hpp"
 #include "platform/render/renderer.hpp"
 #include "platform/window/event_pump.hpp"
@@ -47,14 +48,20 @@ public:
 
     /// Null when there is no context, nor can one be made off screen.
     Renderer* renderer() { return open(GlWindow::Kind::OffScreen) ? nullptr : &*renderer_; }
-    [[nodiscard]] const GlWindow& window() const { return *window_; }
+    [[nodiscard]] GlWindow& window() { return *window_; }
 
+    /// Of the screen's shape as it shows now.
     GlTexture& offScreen() {
-        if (!offScreen_) offScreen_.emplace(offScreenScale * screen::width, offScreenScale * screen::height);
+        const Size size = screen::size();
+        const int width = floorToInt(offScreenScale * size.width + 0.5);
+        const int height = floorToInt(offScreenScale * size.height + 0.5);
+        if (offScreen_ && (offScreen_->width() != width || offScreen_->height() != height)) offScreen_.reset();
+        if (!offScreen_) offScreen_.emplace(width, height);
         return *offScreen_;
     }
 
     int drawStage(const Target& target) {
+        frame_.view = screenBox();
         frame_.record(world().tree.stage());
         const int drawCalls = renderer_->draw(frame_, target);
         frame_.clear();
@@ -98,6 +105,7 @@ void Runtime::runWindow() {
         events.run();
         step();
         if (events.minimised()) continue;
+        graphics.window().follow(screen::size());
         graphics.drawStage(graphics.window().target());
         graphics.window().present();
     }
@@ -107,7 +115,7 @@ void Runtime::runWindow() {
 std::optional<int> Runtime::drawOffScreen(const std::filesystem::path& png) {
     Graphics& graphics = perRun<Graphics>();
     if (!graphics.renderer()) return std::nullopt;
-    const int drawCalls = graphics.drawStage(Target::of(graphics.offScreen(), screenBox));
+    const int drawCalls = graphics.drawStage(Target::of(graphics.offScreen(), screenBox()));
     {
         const DriverTime driverTime;
         glFinish();
@@ -122,7 +130,7 @@ std::optional<int> Runtime::drawOffScreen(const std::filesystem::path& png) {
 bool saveImage(Node subject, std::string_view name, Folder folder) {
     const Object* object = objectOf(subject.id());
     if (!object) return false;
-    DisplayList list{.view = object->parent ? subject.contentBounds() : screenBox, .opaque = !object->parent};
+    DisplayList list{.view = object->parent ? subject.contentBounds() : screenBox(), .opaque = !object->parent};
     Renderer* renderer = hasArea(list.view) ? perRun<Graphics>().renderer() : nullptr;
     if (!renderer) return false;
 

@@ -101,7 +101,8 @@ void Brush::fill(std::span<const Corner> polygon) {
 
 void Brush::fill(const Bounds& box, const Transform& toContent, const Bounds& uv, const Color& color) {
     const Point corners[] = {toContent.apply(Point{box.left, box.top}), toContent.apply(Point{box.right, box.top}),
-                             toContent.apply(Point{box.right, box.bottom}), toContent.apply(Point{box.left, box.bottom})};
+                             toContent.apply(Point{box.right, box.bottom}),
+                             toContent.apply(Point{box.left, box.bottom})};
     if (edges_.empty() && !fade_) {
         // Nothing to cut: most sprites and glyphs go straight to the batch.
         const std::array<std::uint8_t, 4> bytes = bytesOf(color);

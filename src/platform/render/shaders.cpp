@@ -144,8 +144,9 @@ const char* effectSource(Effect::Kind kind) {
 }
 
 std::string header(const ShaderVariant& variant) {
-    return fmt::format("#version 300 es\n#define EFFECT {:d}\n#define RECOLORS {:d}\n#define MASKS {}\n#define TINTS {:d}\n",
-                       variant.effect != None, variant.recolors, variant.masks, variant.tints);
+    return fmt::format(
+        "#version 300 es\n#define EFFECT {:d}\n#define RECOLORS {:d}\n#define MASKS {}\n#define TINTS {:d}\n",
+        variant.effect != None, variant.recolors, variant.masks, variant.tints);
 }
 
 } // namespace

@@ -24,8 +24,8 @@ struct DrawItem {
 /// does not depend on the tree and can be drawn later, or never; one that is not is drawn before the tree changes,
 /// and so takes no share of the bodies, which would cost two atomic counts an item.
 struct DisplayList {
-    Bounds view = screenBox; ///< The part of the screen that it shows.
-    bool opaque = true;      ///< Whether the ground is black or transparent.
+    Bounds view = screenBox(); ///< The part of the screen that it shows.
+    bool opaque = true;        ///< Whether the ground is black or transparent.
     std::vector<DrawItem> items;
     /// The regions that the items lie in, which the walk made for clips and masks.
     std::vector<SharedRegion> regions;

@@ -128,6 +128,10 @@ private:
 }
 
 inline constexpr Bounds unitSquare{0, 0, 1, 1};
-inline constexpr Bounds screenBox{0, 0, screen::width, screen::height};
+/// The screen as it shows now: the live landscape, or the earlier generation's portrait.
+[[nodiscard]] inline Bounds screenBox() {
+    const Size size = screen::size();
+    return {0, 0, size.width, size.height};
+}
 
 } // namespace torva::detail

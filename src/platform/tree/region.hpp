@@ -61,7 +61,7 @@ struct Outset {
     SharedRegion region;
 
     /// That of the object's parent, for a view of that part of the screen.
-    [[nodiscard]] static Outset around(const Object& object, const Bounds& view = screenBox);
+    [[nodiscard]] static Outset around(const Object& object, const Bounds& view = screenBox());
 };
 
 /// Calls `visit(object, placement)` back to front, a group before its children, for all that `enters` accepts and that
