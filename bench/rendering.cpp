@@ -258,8 +258,8 @@ double loadAverage() {
 /// Every contender takes the same frames of each count in turn, round after round, so that the machine's load falls
 /// on all of them alike; each is set against the floor of its own round.
 void movingSprites() {
-    const int rounds = settingOf("BENCH_ROUNDS", 9);
-    const int frames = settingOf("BENCH_FRAMES", 15);
+    const int rounds = settingOf("BENCH_ROUNDS", 15);
+    const int frames = settingOf("BENCH_FRAMES", 6);
     fmt::print("Moving {}-pixel sprites at 1130 by 640, {} frames a turn, {} rounds, LP_NUM_THREADS={}\n", spriteSide,
                frames, rounds, std::getenv("LP_NUM_THREADS"));
     Stage run;
