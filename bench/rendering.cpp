@@ -25,6 +25,8 @@ constexpr int spriteCounts[] = {500, 2000, 8000};
 constexpr int mostSprites = 8000;
 constexpr int spriteSide = 32;
 constexpr double mostOverFloor = 1.05;
+/// Drawn before each turn and not measured.
+constexpr int warmFrames = 2;
 constexpr int mostDrawCalls = 10;
 
 struct Stage {
@@ -279,21 +281,33 @@ void movingSprites() {
         for (const int count : spriteCounts) {
             const int first = round * frames * 2;
             Turn turn;
-            // The floor goes first and last, so that a load that changes within the round falls on it as on the others.
             const auto floorTurn = [&] {
-                floor.draw(count, first - 1);
+                for (int frame = first - warmFrames; frame < first; ++frame)
+                    floor.draw(count, frame);
                 for (int frame = first; frame < first + frames; ++frame)
                     turn.floorMs += millisecondsOf([&] { floor.draw(count, frame); }) / 2;
             };
-            floorTurn();
-            turn.loveBatchMs = love.frameMs("batch", count, frames, first);
-            turn.loveDrawsMs = love.frameMs("draws", count, frames, first);
-            tree.show(count);
-            if (!tree.draw(first - 1)) return;
-            const double driverBefore = inspection::graphicsDriverMs();
-            for (int frame = first; frame < first + frames; ++frame)
-                turn.treeMs += millisecondsOf([&] { (void)tree.draw(frame); });
-            turn.ownMs = (turn.treeMs - (inspection::graphicsDriverMs() - driverBefore)) / frames;
+            const auto treeTurn = [&] {
+                tree.show(count);
+                for (int frame = first - warmFrames; frame < first; ++frame)
+                    if (!tree.draw(frame)) return false;
+                const double driverBefore = inspection::graphicsDriverMs();
+                for (int frame = first; frame < first + frames; ++frame)
+                    turn.treeMs += millisecondsOf([&] { (void)tree.draw(frame); });
+                turn.ownMs = (turn.treeMs - (inspection::graphicsDriverMs() - driverBefore)) / frames;
+                return true;
+            };
+            // Whoever comes after the other process finds the processors' caches cold, so the order turns with each
+            // round; the floor runs twice, last as well, so that a load that changes within the round falls on it too.
+            for (int place = 0; place < 4; ++place) {
+                switch ((place + round) % 4) {
+                case 0: floorTurn(); break;
+                case 1: turn.loveBatchMs = love.frameMs("batch", count, frames, first); break;
+                case 2: turn.loveDrawsMs = love.frameMs("draws", count, frames, first); break;
+                default:
+                    if (!treeTurn()) return;
+                }
+            }
             floorTurn();
             turn.floorMs /= frames;
             turn.treeMs /= frames;

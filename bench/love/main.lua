@@ -57,7 +57,9 @@ function love.run()
             local mode, count, frames, first = line:match("^(%a+) (%d+) (%d+) (%d+)$")
             if not mode then break end
             count, frames, first = tonumber(count), tonumber(frames), tonumber(first)
-            frame(mode, count, first - 1) -- Unmeasured, as the benchmark's first frame of a turn is.
+            -- Unmeasured, as the benchmark's first frames of a turn are.
+            frame(mode, count, first - 2)
+            frame(mode, count, first - 1)
             local spent = 0
             for number = first, first + frames - 1 do
                 local start = love.timer.getTime()
