@@ -31,8 +31,9 @@ int Renderer::draw(const DisplayList& list, const Target& target) {
     const auto cover = std::find_if(list.items.rbegin(), list.items.rend(),
                                     [&](const DrawItem& item) { return hidesAllBeneath(item, target); });
     const std::span items(cover == list.items.rend() ? list.items.begin() : cover.base() - 1, list.items.end());
-    for (const DrawItem& item : items)
-        prepare(item, target);
+    if (list.prepares)
+        for (const DrawItem& item : items)
+            prepare(item, target);
 
     batcher_.begin(target, list.opaque);
     Painter painter({batcher_, atlas_, images_, glyphs_}, target, effectSeconds());
