@@ -26,6 +26,8 @@ enum class Code {
 };
 
 constexpr int longestName = 8;
+/// The client asks for ten tables at most; each name costs a look through every feature's files.
+constexpr std::size_t mostTablesAsked = 64;
 
 bool hasMovedAway(Call& call) {
     Player* player = call.findPlayer(call.uid());
@@ -33,9 +35,11 @@ bool hasMovedAway(Call& call) {
 }
 
 Answer sendMasters(Call& call) {
+    const std::vector<std::string> names = call.texts("table");
+    if (names.size() > mostTablesAsked) return Refusal::badRequest();
     Record tables = Record::map();
-    for (const std::string& name : call.texts("table"))
-        tables.set(name, call.content().table(name));
+    for (const std::string& name : names)
+        if (tables[name].absent()) tables.set(name, call.content().table(name));
     if (Record app = tables["app_masters"].clone(); app.present()) {
         app.child(1).set("resourceURL", call.packsUrl());
         tables.set("app_masters", app);
