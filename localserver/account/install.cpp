@@ -95,9 +95,7 @@ Answer logIn(Call& call) {
 
 /// Answers a banned player too, since this is how the client learns of the ban.
 Answer sendUserRecord(Call& call) {
-    Player* player = call.findPlayer(call.uid());
-    if (!player) return Refusal::noAccount();
-    return userRecord(*player);
+    return userRecord(call.player());
 }
 
 Answer noteLeaving(Call& call) {
@@ -141,7 +139,7 @@ void installAccount(Registry& registry) {
     registry.handle(Code::Masters, sendMasters, {.anonymous = true});
     registry.handle(Code::ChangedFiles, listChangedFiles, {.anonymous = true});
     registry.handle(Code::Login, logIn, {.anonymous = true});
-    registry.handle(Code::UserRecord, sendUserRecord, {.anonymous = true});
+    registry.handle(Code::UserRecord, sendUserRecord, {.banned = true});
     registry.handle(Code::Leave, noteLeaving);
     registry.handle(Code::DeviceReport, acknowledge, {.anonymous = true});
     registry.handle(Code::PushPlayer, setPushPlayer);

@@ -5,7 +5,17 @@
 #include "localserver/frame/registry.hpp"
 #include "localserver/frame/store.hpp"
 
+#include <deque>
+
 namespace torva::server {
+
+/// What the HTTP headers of a request say of its sender.
+struct Sender {
+    /// The device identifier of `X-Device`. None for the server's own callers, which are trusted: tests and tools.
+    std::optional<std::string> device;
+    /// `X-Request-Serial`: the same for every send of one request. Empty for a client that sends none.
+    std::string serial;
+};
 
 /// The server without its HTTP: all that outlives a request. For one thread at a time.
 class Game {
@@ -14,8 +24,10 @@ public:
          std::function<Timestamp()> clock)
         : store(dataFolder), content(std::move(assetsFolder)), seed(seed), clock(std::move(clock)) {}
 
-    /// Finds the request's handler and runs it. A device that the account has left is refused.
-    [[nodiscard]] Answer answer(const RequestItems& request, std::string_view device = {});
+    /// Finds the request's handler and runs it, and gives the reply's body. A request for an account is refused from any
+    /// device but the account's. A request that has changed something is not served twice: a second send of it, after
+    /// its reply was lost, is given the first reply.
+    [[nodiscard]] std::string answer(const RequestItems& request, const Sender& sender = {});
     /// Runs a handler in one transaction, which a refusal rolls back.
     Answer transact(const RequestItems& request, const Handler& handler);
 
@@ -26,6 +38,19 @@ public:
     const std::function<Timestamp()> clock;
     std::string packsUrl;
     std::vector<std::string> unknownRequests;
+
+private:
+    struct Kept {
+        int uid;
+        std::string device;
+        std::string serial;
+        std::string body;
+    };
+
+    [[nodiscard]] Answer route(const RequestItems& request, const std::optional<std::string>& device);
+
+    /// The latest replies that changed something, oldest first.
+    std::deque<Kept> replies_;
 };
 
 } // namespace torva::server

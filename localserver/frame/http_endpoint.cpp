@@ -71,7 +71,9 @@ private:
         };
         const bool whole = !request.is_multipart_form_data() && read(gather);
         respond(response,
-                whole ? services_.post(form, request.get_header_value("X-Device")) : HttpReply{.status = tooLarge},
+                whole ? services_.post(form, request.get_header_value("X-Device"),
+                                       request.get_header_value("X-Request-Serial"))
+                      : HttpReply{.status = tooLarge},
                 "application/json; charset=utf-8");
     }
 

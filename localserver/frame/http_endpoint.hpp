@@ -18,7 +18,8 @@ struct HttpReply {
 class HttpEndpoint {
 public:
     struct Services {
-        std::function<HttpReply(std::string_view form, std::string_view device)> post;
+        /// The device and the serial are the headers `X-Device` and `X-Request-Serial`, empty when not sent.
+        std::function<HttpReply(std::string_view form, std::string_view device, std::string_view serial)> post;
         std::function<HttpReply(std::string_view name)> download;
     };
 

@@ -20,8 +20,10 @@ struct RouteOptions {
     std::string key;
     /// And only with this value, ahead of a handler that asks for the key alone.
     std::string value;
-    /// Serves senders without an account too, so the handler must not count on `Call::player`.
+    /// Serves senders without an account too, and from any device, so the handler must not count on `Call::player`.
     bool anonymous = false;
+    /// Serves a banned sender too.
+    bool banned = false;
 };
 
 /// The table from request codes to handlers, and the hooks through which features meet without including one another.
