@@ -92,6 +92,13 @@ TEST(SavedFiles, AFileIsReplacedAndNeverWrittenInPlace) {
     EXPECT_EQ(dataLoadSys("lines"), "a\nb");
 }
 
+TEST(SavedFiles, TheirNamesAreKnownInAnyForm) {
+    for (const char* name : {"uuid_1", "uid_1", "./uid_1", "image/../uuid_1", "/loadfilesCheck9", "server_1\\uid"})
+        EXPECT_TRUE(isSavedFileName(name)) << name;
+    for (const char* name : {"pack1_image.zip", "image/ui/a.png", "csv/heroexptable", "uid_1/a", "", "."})
+        EXPECT_FALSE(isSavedFileName(name)) << name;
+}
+
 TEST(Sorting, NumericTextsCountAsNumbersAndMissingValuesAsZero) {
     Game game;
     const Record list = Record::parse(

@@ -139,6 +139,24 @@ TEST_F(Download, ANameThatLeavesTheFolderFailsTheRun) {
     EXPECT_FALSE(files::exists("planted", Folder::Caches));
 }
 
+TEST_F(Download, NoListedFileTakesTheNameOfASavedOne) {
+    dataSaveSys("uid_1", "7");
+    offer("uid_1", {.body = "999"});
+    begin();
+    game.settle();
+    EXPECT_TRUE(game.shows("ＯＫ"));
+    EXPECT_EQ(loadSavedText("uid_1"), "7");
+}
+
+TEST_F(Download, NoPackEntryTakesTheNameOfASavedFile) {
+    dataSaveSys("uuid_1", "device");
+    offer("pack.zip", {.body = zipArchive({{"image/first.txt", "text"}, {"uuid_1", "stolen"}})});
+    begin();
+    ASSERT_TRUE(game.until([this] { return game.shows("インストールエラー"); }));
+    EXPECT_EQ(loadSavedText("uuid_1"), "device");
+    EXPECT_FALSE(arrived("image/first.txt"));
+}
+
 TEST_F(Download, APackThatFailsToUnpackIsFetchedAgain) {
     offer("good.txt", {.body = "text"});
     offer("pack.zip", {.body = "no archive"});
