@@ -1,4 +1,5 @@
 #include "core/arithmetic.hpp"
+#include "core/download_ledger.hpp"
 #include "core/game_state.hpp"
 #include "core/saved_files.hpp"
 #include "core/settings.hpp"
@@ -97,6 +98,29 @@ TEST(SavedFiles, TheirNamesAreKnownInAnyForm) {
         EXPECT_TRUE(isSavedFileName(name)) << name;
     for (const char* name : {"pack1_image.zip", "image/ui/a.png", "csv/heroexptable", "uid_1/a", "", "."})
         EXPECT_FALSE(isSavedFileName(name)) << name;
+}
+
+TEST(DownloadLedger, KeepsWhatItsJournalSaysUpToALineCutShort) {
+    Game game;
+    const ResourceFile loose{.path = "image/a.png", .id = "1", .modified = 5, .group = 2};
+    const ResourceFile pack{.path = "pack2.zip", .id = "2", .modified = 5, .group = 2};
+    DownloadLedger::reset();
+    {
+        DownloadLedger ledger;
+        ledger.markFetched(loose);
+        ledger.markFetched(pack);
+    }
+    files::append("loadfilesJournal", Folder::Documents, R"({"type":2,"id":"3","modi)");
+    EXPECT_FALSE(DownloadLedger().needsFetch(loose));
+    EXPECT_EQ(loadSavedText("loadfilesJournal"), "") << "folded at the start";
+
+    DownloadLedger ledger;
+    EXPECT_FALSE(ledger.needsFetch(pack));
+    ledger.forgetPack(pack.path);
+    const DownloadLedger later;
+    EXPECT_TRUE(later.needsFetch(pack));
+    EXPECT_FALSE(later.needsFetch(loose));
+    EXPECT_EQ(later.stamp(2), 0);
 }
 
 TEST(Sorting, NumericTextsCountAsNumbersAndMissingValuesAsZero) {

@@ -95,7 +95,11 @@ TEST_F(Download, GoesTwentyAtATimeAndAfterAKillFetchesOnlyTheRest) {
     for (int i = 0; i < 5; ++i)
         offer(fmt::format("pack{}.zip", i), {.body = zipArchive({{fmt::format("packed/{}.txt", i), "text"}})});
 
-    const auto recorded = [] { return loadSavedRecord("loadfilesCheck1").size(); };
+    // Noted in the journal as they come, and in the ledger's file from the next start.
+    const auto recorded = [] {
+        return loadSavedRecord("loadfilesCheck1").size() +
+               static_cast<int>(std::ranges::count(loadSavedText("loadfilesJournal"), '\n'));
+    };
     const int before = recorded();
     begin();
     ASSERT_TRUE(game.until([&] { return recorded() > before; }));
