@@ -1,6 +1,7 @@
 // Who may send what over HTTP: the account's own device alone, each request served once however often it is sent.
 
 #include "base/receipt.hpp"
+#include "tests/support/stalled_connection.hpp"
 #include "tests/localserver/server_test.hpp"
 
 #include <httplib.h>
@@ -142,6 +143,21 @@ TEST(Devices, TwoClientsOnOneMachineKeepTwoAccounts) {
     EXPECT_NE(errorOf(post(server, first, {.request = "reqcode@200&name@に", .device = "CLIENT-2"})), "");
     EXPECT_EQ(server.account(first)["name"].text(), "いち");
     EXPECT_EQ(server.account(second)["name"].text(), "に");
+}
+
+TEST(StalledConnections, HoldUpNoOtherRequest) {
+    LocalServer server;
+    std::vector<std::unique_ptr<StalledConnection>> stalled;
+    for (int i = 0; i < 50; ++i)
+        stalled.push_back(std::make_unique<StalledConnection>(server.baseUrl()));
+    // The server waits 30 s for the rest of a request: an answer well within that time did not wait for them.
+    httplib::Client client(server.baseUrl().substr(0, server.baseUrl().size() - 1));
+    client.set_read_timeout(20);
+    const auto reply = client.Post("/bastion.php", formOf("reqcode@100&table@app_masters", -1),
+                                   "application/x-www-form-urlencoded");
+    ASSERT_TRUE(reply);
+    EXPECT_TRUE(Record::parse(reply->body)["db"].isMap());
+    EXPECT_TRUE(std::ranges::all_of(stalled, [](const auto& connection) { return connection->open(); }));
 }
 
 } // namespace
