@@ -71,10 +71,9 @@ struct LocalServer::Parts {
     std::map<int, Fault> faults;
     std::string error;
     /// Last, so that its threads have ended before the rest goes.
-    HttpEndpoint endpoint{
-        {.post = [this](std::string_view form, std::string_view device,
-                        std::string_view serial) { return post(form, device, serial); },
-         .download = [this](std::string_view name) { return download(name); }}};
+    HttpEndpoint endpoint{{.post = [this](std::string_view form, std::string_view device,
+                                          std::string_view serial) { return post(form, device, serial); },
+                           .download = [this](std::string_view name) { return download(name); }}};
 };
 
 LocalServer::LocalServer(ServerOptions options) : parts_(std::make_unique<Parts>(options)) {

@@ -42,7 +42,8 @@ Answer Game::route(const RequestItems& request, const std::optional<std::string>
         if (route->options.anonymous) return route->handler(call);
         Player* sender = call.findPlayer(call.uid());
         if (!sender) return Refusal::noAccount();
-        if (device && !isBoundTo(*sender, *device)) return Refusal{hasLeft(*sender, *device) ? movedAway : foreignDevice};
+        if (device && !isBoundTo(*sender, *device))
+            return Refusal{hasLeft(*sender, *device) ? movedAway : foreignDevice};
         if (sender->banned() && !route->options.banned) return Refusal{"アクセスが制限されているアカウントです"};
         return route->handler(call);
     });

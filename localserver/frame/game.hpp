@@ -24,9 +24,9 @@ public:
          std::function<Timestamp()> clock)
         : store(dataFolder), content(std::move(assetsFolder)), seed(seed), clock(std::move(clock)) {}
 
-    /// Finds the request's handler and runs it, and gives the reply's body. A request for an account is refused from any
-    /// device but the account's. A request that has changed something is not served twice: a second send of it, after
-    /// its reply was lost, is given the first reply.
+    /// Finds the request's handler and runs it, and gives the reply's body. A request for an account is refused from
+    /// any device but the account's. A request that has changed something is not served twice: a second send of it,
+    /// after its reply was lost, is given the first reply.
     [[nodiscard]] std::string answer(const RequestItems& request, const Sender& sender = {});
     /// Runs a handler in one transaction, which a refusal rolls back.
     Answer transact(const RequestItems& request, const Handler& handler);

@@ -10,8 +10,8 @@
 #include "platform/native_alert.hpp"
 
 #include <algorithm>
-#include <random>
 #include <fmt/format.h>
+#include <random>
 
 namespace torva {
 namespace {

@@ -135,8 +135,8 @@ private:
 
 } // namespace
 
-void extract(Owner owner, std::string_view archive, Folder folder, Folder destination,
-             std::function<void(bool)> onEnd, std::function<bool(std::string_view)> forbidden) {
+void extract(Owner owner, std::string_view archive, Folder folder, Folder destination, std::function<void(bool)> onEnd,
+             std::function<bool(std::string_view)> forbidden) {
     perRun<Extractor>().add({files::pathOf(archive, folder),
                              destination == Folder::Resources ? std::nullopt : files::pathOf("", destination),
                              owner.bind(std::move(onEnd)), std::move(forbidden)});

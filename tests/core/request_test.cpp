@@ -58,8 +58,9 @@ private:
     std::vector<std::string> forms_;
     std::vector<std::string> serials_;
     server::HttpReply answer_{.body = R"({"code":0})"};
-    server::HttpEndpoint endpoint_{
-        {.post = [this](std::string_view form, std::string_view, std::string_view serial) { return serve(form, serial); }}};
+    server::HttpEndpoint endpoint_{{.post = [this](std::string_view form, std::string_view, std::string_view serial) {
+        return serve(form, serial);
+    }}};
 };
 
 const std::string plainForm = "reqcode%40300%26uid%407%26language%40jp=7";

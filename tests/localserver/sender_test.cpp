@@ -1,8 +1,8 @@
 // Who may send what over HTTP: the account's own device alone, each request served once however often it is sent.
 
 #include "base/receipt.hpp"
-#include "tests/support/stalled_connection.hpp"
 #include "tests/localserver/server_test.hpp"
+#include "tests/support/stalled_connection.hpp"
 
 #include <httplib.h>
 
@@ -20,8 +20,9 @@ ServerOptions stillOptions() {
 std::string formOf(std::string_view request, int uid) {
     std::string form;
     for (const char byte : fmt::format("{}&uid@{}&language@jp", request, uid))
-        form += std::isalnum(static_cast<unsigned char>(byte)) ? std::string(1, byte)
-                                                               : fmt::format("%{:02X}", static_cast<unsigned char>(byte));
+        form += std::isalnum(static_cast<unsigned char>(byte))
+                    ? std::string(1, byte)
+                    : fmt::format("%{:02X}", static_cast<unsigned char>(byte));
     return form;
 }
 
@@ -109,8 +110,11 @@ TEST(Devices, AnAccountServesItsOwnDeviceAlone) {
     const int uid = server.makeAccount({.veteran = true, .device = phone});
     const Record before = server.account(uid);
     int refused = 0;
-    const std::vector<std::string> requests = {changes.front(), "reqcode@200&name@のっとり", "reqcode@107&type@setpass&pass@Taken1",
-                                               "reqcode@107&type@check",   "reqcode@103",
+    const std::vector<std::string> requests = {changes.front(),
+                                               "reqcode@200&name@のっとり",
+                                               "reqcode@107&type@setpass&pass@Taken1",
+                                               "reqcode@107&type@check",
+                                               "reqcode@103",
                                                "reqcode@9000"};
     for (const std::string& request : requests)
         for (const char* stranger : {"PHONE-B", ""}) {
@@ -123,7 +127,8 @@ TEST(Devices, AnAccountServesItsOwnDeviceAlone) {
 
     // What needs no account is served to anyone.
     EXPECT_TRUE(post(server, uid, {.request = "reqcode@100&table@app_masters", .device = "PHONE-B"})["db"].isMap());
-    EXPECT_TRUE(post(server, uid, {.request = "reqcode@101&conditions@1=0,", .device = "PHONE-B"})["newFiles"].isList());
+    EXPECT_TRUE(
+        post(server, uid, {.request = "reqcode@101&conditions@1=0,", .device = "PHONE-B"})["newFiles"].isList());
     EXPECT_EQ(errorOf(post(server, uid, {.request = "reqcode@200&name@アイ"})), "");
 }
 
@@ -153,8 +158,8 @@ TEST(StalledConnections, HoldUpNoOtherRequest) {
     // The server waits 30 s for the rest of a request: an answer well within that time did not wait for them.
     httplib::Client client(server.baseUrl().substr(0, server.baseUrl().size() - 1));
     client.set_read_timeout(20);
-    const auto reply = client.Post("/bastion.php", formOf("reqcode@100&table@app_masters", -1),
-                                   "application/x-www-form-urlencoded");
+    const auto reply =
+        client.Post("/bastion.php", formOf("reqcode@100&table@app_masters", -1), "application/x-www-form-urlencoded");
     ASSERT_TRUE(reply);
     EXPECT_TRUE(Record::parse(reply->body)["db"].isMap());
     EXPECT_TRUE(std::ranges::all_of(stalled, [](const auto& connection) { return connection->open(); }));
