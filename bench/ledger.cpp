@@ -14,7 +14,7 @@ namespace {
 
 constexpr int shortList = 1'000;
 constexpr int longList = 100'000;
-constexpr int filesTimed = 200;
+constexpr int filesTimed = 500;
 constexpr double allowedRatio = 2;
 
 ResourceFile fileOf(int number) {
@@ -57,7 +57,7 @@ void ledgerCostPerFile(benchmark::State& state) {
     if (longCost > allowedRatio * shortCost) state.SetLabel("TOO SLOW");
 }
 
-BENCHMARK(ledgerCostPerFile)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(ledgerCostPerFile)->Unit(benchmark::kMillisecond)->Iterations(10);
 
 } // namespace
 } // namespace torva
