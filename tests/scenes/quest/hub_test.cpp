@@ -108,6 +108,18 @@ TEST(QuestHub, TheSubMenuIsGatedAndBacksOutLevelByLevel) {
     EXPECT_EQ(game.scene(), "mode_home");
 }
 
+TEST(QuestHub, TheSpecialOperationsPagesLeadBackToTheirMenu) {
+    QuestGame game;
+    for (const char* view : {"towerStage", "eventStage", "worldRaid"}) {
+        game.openPage(view);
+        game.pressName("back");
+        ASSERT_TRUE(game.onHub()) << view;
+        EXPECT_TRUE(game.findName("towerStage").visible() && !game.findName("mainStage").visible()) << view;
+        game.pressName("back");
+        EXPECT_TRUE(game.findName("mainStage").visible()) << view;
+    }
+}
+
 TEST(QuestPages, EachLeadsToItsBattleAndBackToWhereItWas) {
     QuestGame game;
     game.clearOnServer({2001});
