@@ -113,10 +113,10 @@ TEST(QuestHub, TheSpecialOperationsPagesLeadBackToTheirMenu) {
     for (const char* view : {"towerStage", "eventStage", "worldRaid"}) {
         game.openPage(view);
         game.pressName("back");
-        ASSERT_TRUE(game.onHub()) << view;
-        EXPECT_TRUE(game.findName("towerStage").visible() && !game.findName("mainStage").visible()) << view;
+        EXPECT_EQ(game.scene(), "mode_quest") << view;
+        EXPECT_TRUE(game.findName("towerStage").alive() && !game.onHub()) << view;
         game.pressName("back");
-        EXPECT_TRUE(game.findName("mainStage").visible()) << view;
+        EXPECT_TRUE(game.onHub()) << view;
     }
 }
 
