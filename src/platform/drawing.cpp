@@ -9,6 +9,7 @@
 
 #include <GLES3/gl3.h>
 #include <chrono>
+#include <malloc.h>
 #include <thread>
 
 namespace torva {
@@ -18,12 +19,25 @@ using namespace detail;
 
 constexpr int offScreenScale = 2;
 
+/// The software driver takes and frees megabytes for each frame. By itself the allocator would hand them back to the
+/// system at every free and fault them in anew at the next frame, some twenty times a frame; it now keeps them, up to
+/// this much, until the scene manager asks for the heap to be trimmed.
+constexpr int heapKeptBytes = 64 << 20;
+/// Larger blocks, such as the atlas's bitmap, are mapped of their own and given back when freed.
+constexpr int largestHeapBlock = 32 << 20;
+
+void keepTheHeap() {
+    mallopt(M_MMAP_THRESHOLD, largestHeapBlock);
+    mallopt(M_TRIM_THRESHOLD, heapKeptBytes);
+}
+
 /// The run's drawing context and all that lives in it. A run that never draws never has one.
 class Graphics {
 public:
     /// Gives the reason when it cannot.
     std::optional<std::string> open(GlWindow::Kind kind) {
         if (!window_) {
+            keepTheHeap();
             window_.emplace(kind, Runtime::current().options().title);
             if (!window_->failure()) renderer_.emplace();
         }
@@ -48,7 +62,7 @@ public:
         frame_.view = screenBox();
         frame_.record(world().tree.stage());
         const int drawCalls = renderer_->draw(frame_, target);
-        frame_.items.clear();
+        frame_.clear();
         return drawCalls;
     }
 
