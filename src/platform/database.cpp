@@ -138,13 +138,13 @@ struct Database::Handle {
         }
         if (value.isText()) {
             const std::string text = value.text();
-            return sqlite3_bind_text(statement, place, text.data(), static_cast<int>(text.size()),
-                                     SQLITE_TRANSIENT) == SQLITE_OK;
+            return sqlite3_bind_text(statement, place, text.data(), static_cast<int>(text.size()), SQLITE_TRANSIENT) ==
+                   SQLITE_OK;
         }
         if (value.isCollection()) {
             const std::string text = value.json();
-            return sqlite3_bind_text(statement, place, text.data(), static_cast<int>(text.size()),
-                                     SQLITE_TRANSIENT) == SQLITE_OK;
+            return sqlite3_bind_text(statement, place, text.data(), static_cast<int>(text.size()), SQLITE_TRANSIENT) ==
+                   SQLITE_OK;
         }
         return sqlite3_bind_null(statement, place) == SQLITE_OK;
     }
@@ -215,7 +215,8 @@ std::optional<std::vector<Record>> Database::select(const Table& table, const Se
         if (!table.has(column)) return std::nullopt;
         columns.push_back(identifier(column));
     }
-    std::string sql = fmt::format("SELECT {} FROM {}", columns.empty() ? std::string("*") : fmt::format("{}", fmt::join(columns, ", ")),
+    std::string sql = fmt::format("SELECT {} FROM {}",
+                                  columns.empty() ? std::string("*") : fmt::format("{}", fmt::join(columns, ", ")),
                                   identifier(table.name));
     std::vector<Record> values;
     std::string where;

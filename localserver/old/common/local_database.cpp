@@ -8,10 +8,9 @@ constexpr std::string_view holdingsFile = "old/holdings.json";
 constexpr std::string_view variantSuffix = "_tw";
 
 /// The tables that the client's first filling takes; the same names as its local tables.
-constexpr std::string_view masterTables[] = {"itemMasters",     "heroMasters",  "heroSlotMasters",
-                                             "equipSlotMasters", "skillMasters", "campaignMasters",
-                                             "advMasters",      "advTextMasters", "advEventTextMasters",
-                                             "builtData"};
+constexpr std::string_view masterTables[] = {
+    "itemMasters",     "heroMasters", "heroSlotMasters", "equipSlotMasters",    "skillMasters",
+    "campaignMasters", "advMasters",  "advTextMasters",  "advEventTextMasters", "builtData"};
 
 Record holdings(Player& player) {
     Record state = player.state("localdb");

@@ -18,14 +18,29 @@ struct LabelSource {
 };
 
 constexpr LabelSource labels[] = {
-    {"STR", 600125},          {"AGI", 600126},         {"INT", 600127},
-    {"maxhp", 600128},        {"atk", 600129},         {"matk", 600130},
-    {"def", 600131},          {"mr", 600132},          {"eva", 600133},
-    {"ac", 600134, "強靭度"}, {"acBreak", 0, "強靭削り", "強靭削り"},
-    {"atkCritical", 600135},  {"magicCritical", 600136}, {"hpRecover", 600137},
-    {"energyRecover", 600138}, {"hpAbsorption", 600139}, {"passAtk", 600140},
-    {"passMatk", 600141},     {"hit", 600142},         {"speed", 600143},
-    {"atkInterval", 600144},  {"animSpeed", 600145},   {"range", 600146},
+    {"STR", 600125},
+    {"AGI", 600126},
+    {"INT", 600127},
+    {"maxhp", 600128},
+    {"atk", 600129},
+    {"matk", 600130},
+    {"def", 600131},
+    {"mr", 600132},
+    {"eva", 600133},
+    {"ac", 600134, "強靭度"},
+    {"acBreak", 0, "強靭削り", "強靭削り"},
+    {"atkCritical", 600135},
+    {"magicCritical", 600136},
+    {"hpRecover", 600137},
+    {"energyRecover", 600138},
+    {"hpAbsorption", 600139},
+    {"passAtk", 600140},
+    {"passMatk", 600141},
+    {"hit", 600142},
+    {"speed", 600143},
+    {"atkInterval", 600144},
+    {"animSpeed", 600145},
+    {"range", 600146},
 };
 
 std::string label(const LabelSource& source, bool listForm) {
@@ -46,12 +61,12 @@ struct TypeWords {
 };
 
 constexpr TypeWords equipTypes[] = {
-    {1, "sword", "剣", "weapon"},    {2, "blade", "刀", "weapon"},     {3, "spear", "槍", "weapon"},
-    {4, "bow", "弓", "weapon"},      {5, "rod", "杖", "weapon"},       {6, "whip", "鞭", "weapon"},
-    {7, "knuckle", "拳", "weapon"},  {8, "dagger", "短剣", "weapon"},  {9, "axe", "斧", "weapon"},
-    {101, "", "重装体", "armor"},    {102, "", "軽装体", "armor"},     {103, "", "魔装体", "armor"},
-    {104, "", "竜装体", "armor"},    {201, "", "重装頭", "helmet"},    {202, "", "軽装頭", "helmet"},
-    {203, "", "魔装頭", "helmet"},   {204, "", "竜装頭", "helmet"},    {301, "", "アクセサリー", "amulet"},
+    {1, "sword", "剣", "weapon"},        {2, "blade", "刀", "weapon"},        {3, "spear", "槍", "weapon"},
+    {4, "bow", "弓", "weapon"},          {5, "rod", "杖", "weapon"},          {6, "whip", "鞭", "weapon"},
+    {7, "knuckle", "拳", "weapon"},      {8, "dagger", "短剣", "weapon"},     {9, "axe", "斧", "weapon"},
+    {101, "", "重装体", "armor"},        {102, "", "軽装体", "armor"},        {103, "", "魔装体", "armor"},
+    {104, "", "竜装体", "armor"},        {201, "", "重装頭", "helmet"},       {202, "", "軽装頭", "helmet"},
+    {203, "", "魔装頭", "helmet"},       {204, "", "竜装頭", "helmet"},       {301, "", "アクセサリー", "amulet"},
     {302, "", "アクセサリー", "amulet"}, {303, "", "アクセサリー", "amulet"},
 };
 

@@ -99,12 +99,13 @@ void refill(const db::Table& table, const std::vector<std::string>& columns, con
     local.drop(table);
     local.create(table);
     for (std::size_t first = 0; first < rows.size(); first += rowsPerStatement) {
-        const std::vector<Record> batch(rows.begin() + static_cast<std::ptrdiff_t>(first),
-                                        rows.begin() + static_cast<std::ptrdiff_t>(
-                                                           std::min(rows.size(), first + rowsPerStatement)));
+        const std::vector<Record> batch(
+            rows.begin() + static_cast<std::ptrdiff_t>(first),
+            rows.begin() + static_cast<std::ptrdiff_t>(std::min(rows.size(), first + rowsPerStatement)));
         if (local.insert(table, columns, batch)) continue;
         for (const Record& row : batch)
-            if (!local.insert(table, columns, {row})) print(fmt::format("localdb: {} refused {}", table.name, row.json()));
+            if (!local.insert(table, columns, {row}))
+                print(fmt::format("localdb: {} refused {}", table.name, row.json()));
     }
 }
 
@@ -203,13 +204,13 @@ bool fillPlayerTable(std::string_view table, const Record& reply) {
 void localDBreload(Owner owner, std::string_view table, Action onDone, bool showLoading) {
     if (!isPlayerTable(table)) return;
     // What the server sent is kept even when the scene that asked has gone; only its callback is skipped.
-    retryGetDBdata(
-        Owner::application(), script, ScriptBody(operationFor(table)),
-        [table = std::string(table), onDone = owner.bind(std::move(onDone))](const Record& reply) mutable {
-            if (!fillPlayerTable(table, reply)) print(fmt::format("localdb: the reload of {} was refused", table));
-            onDone();
-        },
-        {.loading = showLoading});
+    retryGetDBdata(Owner::application(), script, ScriptBody(operationFor(table)),
+                   [table = std::string(table), onDone = owner.bind(std::move(onDone))](const Record& reply) mutable {
+                       if (!fillPlayerTable(table, reply))
+                           print(fmt::format("localdb: the reload of {} was refused", table));
+                       onDone();
+                   },
+                   {.loading = showLoading});
 }
 
 bool fillMasterTables(const Record& reply) {
@@ -228,13 +229,12 @@ bool fillMasterTables(const Record& reply) {
 }
 
 void fillLocalMasters(Owner owner, Action onDone, bool showLoading) {
-    retryGetDBdata(
-        Owner::application(), script, ScriptBody("getMasters"),
-        [onDone = owner.bind(std::move(onDone))](const Record& reply) mutable {
-            if (!fillMasterTables(reply)) print("localdb: the master tables were refused");
-            onDone();
-        },
-        {.loading = showLoading});
+    retryGetDBdata(Owner::application(), script, ScriptBody("getMasters"),
+                   [onDone = owner.bind(std::move(onDone))](const Record& reply) mutable {
+                       if (!fillMasterTables(reply)) print("localdb: the master tables were refused");
+                       onDone();
+                   },
+                   {.loading = showLoading});
 }
 
 void loadHeroMasters() {

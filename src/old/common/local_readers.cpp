@@ -38,10 +38,8 @@ bool listable(const Record& row) {
 }
 
 Record itemStack(const Record& row, bool withMaster) {
-    Record stack = Record::map({{"id", row["id"].number()},
-                                {"no", row["no"].number()},
-                                {"qty", row["qty"].number()},
-                                {"use", 0}});
+    Record stack =
+        Record::map({{"id", row["id"].number()}, {"no", row["no"].number()}, {"qty", row["qty"].number()}, {"use", 0}});
     if (withMaster) stack.set("master", getITEMMASTER(row["no"]));
     return stack;
 }
@@ -60,25 +58,17 @@ Record statusEntry(std::string_view key, std::string_view name, std::string_view
 }
 
 Record statusNames() {
-    return Record::list({statusEntry("maxhp", "最大HP", "", "main"),
-                         statusEntry("STR", "力", "", ""),
-                         statusEntry("AGI", "素早さ", "", ""),
-                         statusEntry("INT", "知力", "", ""),
-                         statusEntry("atk", "物理攻撃力", "物攻", "main"),
-                         statusEntry("matk", "魔法攻撃力", "魔攻", "main"),
-                         statusEntry("def", "物理防御力", "物防", "main"),
-                         statusEntry("mr", "魔法防御力", "魔防", "main"),
-                         statusEntry("eva", "回避", "", "bonus"),
-                         statusEntry("ac", "強靭度", "", "bonus"),
-                         statusEntry("acBreak", "強靭削り", "", "bonus"),
-                         statusEntry("atkCritical", "物理クリティカル", "", "bonus"),
-                         statusEntry("magicCritical", "魔法クリティカル", "", "bonus"),
-                         statusEntry("hpRecover", "回復", "", "bonus"),
-                         statusEntry("energyRecover", "技力", "", "bonus"),
-                         statusEntry("hpAbsorption", "HP吸収力", "", "bonus"),
-                         statusEntry("passAtk", "物理防御無視", "", "bonus"),
-                         statusEntry("passMatk", "魔法防御無視", "", "bonus"),
-                         statusEntry("luck", "運", "", "main")});
+    return Record::list(
+        {statusEntry("maxhp", "最大HP", "", "main"), statusEntry("STR", "力", "", ""),
+         statusEntry("AGI", "素早さ", "", ""), statusEntry("INT", "知力", "", ""),
+         statusEntry("atk", "物理攻撃力", "物攻", "main"), statusEntry("matk", "魔法攻撃力", "魔攻", "main"),
+         statusEntry("def", "物理防御力", "物防", "main"), statusEntry("mr", "魔法防御力", "魔防", "main"),
+         statusEntry("eva", "回避", "", "bonus"), statusEntry("ac", "強靭度", "", "bonus"),
+         statusEntry("acBreak", "強靭削り", "", "bonus"), statusEntry("atkCritical", "物理クリティカル", "", "bonus"),
+         statusEntry("magicCritical", "魔法クリティカル", "", "bonus"), statusEntry("hpRecover", "回復", "", "bonus"),
+         statusEntry("energyRecover", "技力", "", "bonus"), statusEntry("hpAbsorption", "HP吸収力", "", "bonus"),
+         statusEntry("passAtk", "物理防御無視", "", "bonus"), statusEntry("passMatk", "魔法防御無視", "", "bonus"),
+         statusEntry("luck", "運", "", "main")});
 }
 
 } // namespace
@@ -118,8 +108,7 @@ Record loadHerosData(int no) {
 
 std::vector<Record> loadHerosData(const HeroSelection& selection) {
     std::vector<Record> heroes;
-    for (const Record& row :
-         query({.table = "heroes", .limit = selection.limit, .ascendingBy = selection.ascendingBy}))
+    for (const Record& row : query({.table = "heroes", .limit = selection.limit, .ascendingBy = selection.ascendingBy}))
         heroes.push_back(withDropPoints(row));
     return heroes;
 }

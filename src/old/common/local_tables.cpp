@@ -20,10 +20,10 @@ constexpr int heroSkills = 5;
 constexpr int weaponSkills = 3;
 
 /// The status keys that equipment and heroes carry, in the order of the status-name table.
-constexpr std::array statusKeys{"maxhp",       "STR",           "AGI",       "INT",           "atk",
-                                "matk",        "def",           "mr",        "eva",           "ac",
-                                "acBreak",     "atkCritical",   "magicCritical", "hpRecover", "energyRecover",
-                                "hpAbsorption", "passAtk",      "passMatk",  "luck"};
+constexpr std::array statusKeys{"maxhp",         "STR",       "AGI",           "INT",          "atk",     "matk",
+                                "def",           "mr",        "eva",           "ac",           "acBreak", "atkCritical",
+                                "magicCritical", "hpRecover", "energyRecover", "hpAbsorption", "passAtk", "passMatk",
+                                "luck"};
 
 Column integer(std::string name, Record fallback = {}) {
     return {std::move(name), Kind::Integer, std::move(fallback)};
@@ -53,8 +53,8 @@ Table heroes() {
             columns.push_back(integer(fmt::format("slot{}{}", slot, part), 0));
     for (int skill = 1; skill <= heroSkills; ++skill)
         columns.push_back(integer(fmt::format("skill{}lv", skill), skill == 1 ? 1 : 0));
-    for (const char* name : {"merGuild", "merTime", "sizukuMAXHP", "sizukuATK", "sizukuMATK", "sizukuDEF", "sizukuMR",
-                             "sizukuLUCK"})
+    for (const char* name :
+         {"merGuild", "merTime", "sizukuMAXHP", "sizukuATK", "sizukuMATK", "sizukuDEF", "sizukuMR", "sizukuLUCK"})
         columns.push_back(integer(name, 0));
     return table;
 }
@@ -117,8 +117,8 @@ Table campaignMasters() {
 
 Table heroMasters() {
     return {"heroMasters",
-            {integer("no"), text("name"), text("weaponType"), text("armorType"), integer("gender"),
-             integer("spWeapon"), integer("atb"), text("attackType")},
+            {integer("no"), text("name"), text("weaponType"), text("armorType"), integer("gender"), integer("spWeapon"),
+             integer("atb"), text("attackType")},
             "no"};
 }
 
@@ -127,16 +127,17 @@ Table flags(std::string name) {
 }
 
 std::vector<Table> allShapes() {
-    std::vector<Table> masters{itemMasters(),
-                               heroMasters(),
-                               slotMasters("heroSlotMasters", false),
-                               slotMasters("equipSlotMasters", true),
-                               skillMasters(),
-                               campaignMasters(),
-                               {"advMasters", {integer("id"), integer("campno"), text("timing"), text("data")}, "id", true},
-                               {"advTextMasters", {integer("no"), text("data")}, "no"},
-                               {"advEventTextMasters", {integer("id"), text("memo"), text("data")}, "id", true},
-                               {"builtData", {text("fileKey"), text("data")}, "fileKey"}};
+    std::vector<Table> masters{
+        itemMasters(),
+        heroMasters(),
+        slotMasters("heroSlotMasters", false),
+        slotMasters("equipSlotMasters", true),
+        skillMasters(),
+        campaignMasters(),
+        {"advMasters", {integer("id"), integer("campno"), text("timing"), text("data")}, "id", true},
+        {"advTextMasters", {integer("no"), text("data")}, "no"},
+        {"advEventTextMasters", {integer("id"), text("memo"), text("data")}, "id", true},
+        {"builtData", {text("fileKey"), text("data")}, "fileKey"}};
     std::vector<Table> shapes{items(), heroes(), equips(), flags("tutoChecks"), flags("advChecks")};
     for (const Table& master : masters) {
         shapes.push_back(master);

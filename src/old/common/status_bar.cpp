@@ -36,7 +36,8 @@ Group newStatusRect(Group parent, StatusRating& status, double width, std::optio
             .stroked(1, black);
     if (status.filled > segments) {
         const Shape over = newRect(bar, width, barHeight).at(width / 2 - 1, 0).filled(overColor);
-        tween::to(over, {.time = pulseMs, .alpha = pulseAlpha, .easing = Easing::ContinuousLoop, .iterations = forever});
+        tween::to(over,
+                  {.time = pulseMs, .alpha = pulseAlpha, .easing = Easing::ContinuousLoop, .iterations = forever});
     }
     return bar;
 }

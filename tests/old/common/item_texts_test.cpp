@@ -1,9 +1,9 @@
+#include "core/earlier_masters.hpp"
+#include "old/common/earlier_state.hpp"
 #include "old/common/item_texts.hpp"
+#include "old/common/local_database.hpp"
 #include "old/common/recipe_check.hpp"
 #include "old/common/status_bar.hpp"
-#include "old/common/local_database.hpp"
-#include "old/common/earlier_state.hpp"
-#include "core/earlier_masters.hpp"
 #include "tests/support/game.hpp"
 
 namespace torva::old {
@@ -42,9 +42,9 @@ TEST(ItemTexts, NamesEquipmentTypesInThreeWords) {
         std::string expected;
     };
     const Case cases[] = {
-        {7, {}, "knuckle"},   {"7", "1", "拳"},       {7, 3, "weapon"},         {101, {}, ""},
-        {101, 2, "armor"},    {204, 1, "竜装頭"},     {302, 1, "アクセサリー"}, {303, 2, "amulet"},
-        {10, 1, ""},          {{}, 3, ""},            {"剣", 1, ""},            {1, "何か", "sword"},
+        {7, {}, "knuckle"}, {"7", "1", "拳"},         {7, 3, "weapon"},   {101, {}, ""}, {101, 2, "armor"},
+        {204, 1, "竜装頭"}, {302, 1, "アクセサリー"}, {303, 2, "amulet"}, {10, 1, ""},   {{}, 3, ""},
+        {"剣", 1, ""},      {1, "何か", "sword"},
     };
     for (const Case& c : cases)
         EXPECT_EQ(checkEquipTypeName(c.type, c.mode), c.expected) << c.type.json() << " " << c.mode.json();
@@ -66,11 +66,12 @@ protected:
         master(2405, R"({"recipe":[{"no":2401,"qty":1},{"no":2403,"qty":1}]})");
         master(60101, "");
         items.set(6, Record::map({{"no", 60101}, {"type", 3101}, {"soul", 30}}));
-        const Record heroes = Record::list({Record::map({{"no", 101}, {"name", "アルト"}}),
-                                            Record::map({{"no", 102}, {"name", "リーネ"}})});
+        const Record heroes = Record::list(
+            {Record::map({{"no", 101}, {"name", "アルト"}}), Record::map({{"no", 102}, {"name", "リーネ"}})});
         const Record layouts = Record::list({Record::map({{"no", 102}, {"slot1no", 2403}, {"slot2no", 2405}})});
         ASSERT_TRUE(fillMasterTables(Record::map(
-            {{"tables", Record::map({{"itemMasters", items}, {"heroMasters", heroes}, {"heroSlotMasters", layouts}})}})));
+            {{"tables",
+              Record::map({{"itemMasters", items}, {"heroMasters", heroes}, {"heroSlotMasters", layouts}})}})));
     }
 
     static void stock(std::initializer_list<std::pair<int, int>> stacks) {
@@ -96,13 +97,13 @@ TEST_F(RecipeCheck, SetsFromStockOrCraftsFromTheIngredients) {
         {{{2403, 1}}, 2403, 10, Composition::EquipLvShort},
         {{{2401, 3}, {2402, 1}}, 2403, 0, Composition::Craft},
         {{{2401, 3}, {2402, 1}}, 2403, 5, Composition::CraftLvShort},
-        {{{2401, 1}, {2402, 1}}, 2403, 0, Composition::None},   // A is short and has no recipe
-        {{{2402, 1}}, 2403, 0, Composition::None},              // no stack of A at all
-        {{{2401, 4}, {2402, 2}}, 2404, 0, Composition::Craft},  // one ingredient record, crafted twice
-        {{{2401, 3}, {2402, 2}}, 2404, 0, Composition::None},   // the second craft finds A drawn down
-        {{{2401, 3}, {2402, 1}}, 2405, 0, Composition::Craft},  // A drawn for the ingredient and for itself
+        {{{2401, 1}, {2402, 1}}, 2403, 0, Composition::None},  // A is short and has no recipe
+        {{{2402, 1}}, 2403, 0, Composition::None},             // no stack of A at all
+        {{{2401, 4}, {2402, 2}}, 2404, 0, Composition::Craft}, // one ingredient record, crafted twice
+        {{{2401, 3}, {2402, 2}}, 2404, 0, Composition::None},  // the second craft finds A drawn down
+        {{{2401, 3}, {2402, 1}}, 2405, 0, Composition::Craft}, // A drawn for the ingredient and for itself
         {{{2401, 2}, {2402, 1}}, 2405, 0, Composition::None},
-        {{{2401, 9}}, 9999, 0, Composition::None},              // no master at all
+        {{{2401, 9}}, 9999, 0, Composition::None}, // no master at all
     };
     for (const Case& c : cases) {
         stock(c.stacks);
@@ -154,8 +155,8 @@ TEST(StatusBar, FillsAQuarterForEachShareOfTheScaleAndVeilsAValueAboveIt) {
         int filled;
         bool veiled;
     };
-    const Case cases[] = {{"atk", 10, 1, false},    {"atk", 11, 2, false},    {"atk", 40, 4, false},
-                          {"atk", 41, 5, true},     {"defLUC", 25, 1, false}, {"defLUC", 26, 2, false},
+    const Case cases[] = {{"atk", 10, 1, false},     {"atk", 11, 2, false},    {"atk", 40, 4, false},
+                          {"atk", 41, 5, true},      {"defLUC", 25, 1, false}, {"defLUC", 26, 2, false},
                           {"defLUC", 100, 4, false}, {"defLUC", 101, 5, true}, {"atk", 0, 0, false},
                           {"atk", -20, -2, false}};
     for (const Case& c : cases) {

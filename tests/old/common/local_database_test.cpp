@@ -63,11 +63,12 @@ TEST_F(LocalDatabaseTest, ReadsWhatTheServerFilledThroughTheReaders) {
         Record expected;
     };
     const Read reads[] = {
-        {"a stack by number", loadItemData(2401), Record::map({{"id", loadItemData(2401)["id"]}, {"no", 2401},
-                                                               {"qty", 40}, {"use", 0}})},
+        {"a stack by number", loadItemData(2401),
+         Record::map({{"id", loadItemData(2401)["id"]}, {"no", 2401}, {"qty", 40}, {"use", 0}})},
         {"a stack with its master", loadItemData(2501, true)["master"]["comment"], "商人に1,000銀貨で売却ができる"},
         {"a stack the player lacks", loadItemData(2404), Record()},
-        {"the soul stacks, by range", Record(static_cast<int>(loadItemData({{"no", 60000, Compare::AtLeast}}).size())), 2},
+        {"the soul stacks, by range", Record(static_cast<int>(loadItemData({{"no", 60000, Compare::AtLeast}}).size())),
+         2},
         {"a worn piece", loadEquipsData(11)["heroNo"], 101},
         {"a piece that is not there", loadEquipsData(99), missingEquipment()},
         {"the pieces nobody wears", Record(static_cast<int>(loadEquipsData({{"heroNo", 0}}).size())), 2},
@@ -161,10 +162,9 @@ TEST_F(LocalDatabaseTest, SavesEquipmentAndHeroesIntoTheirColumnsAlone) {
     EXPECT_EQ(made["heroNo"], 0);
 
     // A reply carries fields that are no columns: the columns among them are written all the same.
-    controllLocalDB("heroes", Record::map({{"save", Record::map({{"no", 101},
-                                                                  {"lv", 12},
-                                                                  {"heroName", "アルト"},
-                                                                  {"lv\" = 1; --", 3}})}}));
+    controllLocalDB(
+        "heroes",
+        Record::map({{"save", Record::map({{"no", 101}, {"lv", 12}, {"heroName", "アルト"}, {"lv\" = 1; --", 3}})}}));
     EXPECT_EQ(loadHerosData(101)["lv"], 12);
     EXPECT_EQ(controllLocalDB("heroes", Record::map({{"save", Record::map({{"lv", 50}})}})), Record(false));
     EXPECT_EQ(loadHerosData(101)["lv"], 12);
