@@ -12,6 +12,8 @@
 
 #include <fmt/format.h>
 
+#include <set>
+
 namespace torva::old {
 namespace {
 
@@ -22,7 +24,8 @@ constexpr std::size_t rowsPerStatement = 200;
 
 struct LocalDatabaseState {
     std::unique_ptr<db::Database> database;
-    bool opened = false;
+    /// The tables that the file holds, known once it is open so that a read need not ask.
+    std::set<std::string, std::less<>> tables;
 };
 
 /// Opened on first use, in the documents folder; in memory when the file cannot be had.
@@ -32,9 +35,11 @@ db::Database& database() {
         const auto path = files::pathOf(databaseFile, Folder::Documents);
         if (path) state.database = db::Database::open(*path);
         if (!state.database) state.database = db::Database::open({});
-        for (const db::Table& table : localTableShapes())
+        for (const db::Table& table : localTableShapes()) {
             if (isPlayerTable(table.name) || table.name == "tutoChecks" || table.name == "advChecks")
                 state.database->create(table);
+            if (state.database->exists(table)) state.tables.insert(table.name);
+        }
     }
     return *state.database;
 }
@@ -97,7 +102,7 @@ std::vector<std::string> columnsOf(const db::Table& table, bool withKey) {
 void refill(const db::Table& table, const std::vector<std::string>& columns, const std::vector<Record>& rows) {
     db::Database& local = database();
     local.drop(table);
-    local.create(table);
+    if (local.create(table)) perRun<LocalDatabaseState>().tables.insert(table.name);
     for (std::size_t first = 0; first < rows.size(); first += rowsPerStatement) {
         const std::vector<Record> batch(
             rows.begin() + static_cast<std::ptrdiff_t>(first),
@@ -151,8 +156,8 @@ Record saveHero(const Record& record) {
 } // namespace
 
 bool hasLocalTable(std::string_view table) {
-    const db::Table* shape = localTableShape(table);
-    return shape != nullptr && database().exists(*shape);
+    database();
+    return perRun<LocalDatabaseState>().tables.contains(table);
 }
 
 Record getDBdataSQLite(const LocalQuery& query) {
