@@ -1,10 +1,10 @@
 // Filling and reading the earlier local database, beside bare SQLite statements that do the same work on the same
 // rows: the cost of the typed layer over the library.
 
+#include "old/common/local_database.hpp"
 #include "bench/stopwatch.hpp"
 #include "core/settings.hpp"
 #include "old/common/earlier_state.hpp"
-#include "old/common/local_database.hpp"
 #include "old/common/local_readers.hpp"
 #include "platform/files.hpp"
 #include "tools/driver/harness.hpp"
@@ -20,9 +20,16 @@ constexpr int pieces = 2000;
 constexpr double allowedRatio = 3;
 
 Record piece(int id) {
-    return Record::map({{"id", id}, {"no", 1001 + id % 4}, {"heroNo", id % 7 == 0 ? 101 : 0}, {"lv", id % 30},
-                        {"power", 40 + id % 200}, {"star", id % 3}, {"color", 1 + id % 4}, {"atk", id % 120},
-                        {"def", id % 80}, {"viewflag", 1}});
+    return Record::map({{"id", id},
+                        {"no", 1001 + id % 4},
+                        {"heroNo", id % 7 == 0 ? 101 : 0},
+                        {"lv", id % 30},
+                        {"power", 40 + id % 200},
+                        {"star", id % 3},
+                        {"color", 1 + id % 4},
+                        {"atk", id % 120},
+                        {"def", id % 80},
+                        {"viewflag", 1}});
 }
 
 Record reply() {
