@@ -26,6 +26,17 @@ Record numbered(const std::vector<Record>& rows) {
     return reply;
 }
 
+/// The account's heroes or equipment, each with the account's number.
+Record ownedRows(Player& player, std::string_view kind) {
+    std::vector<Record> rows;
+    for (const Record& owned : holdings(player)[kind].values()) {
+        Record row = owned.clone();
+        row.set("mid", player.uid());
+        rows.push_back(row);
+    }
+    return numbered(rows);
+}
+
 Answer getItems(Call& call) {
     return earlierItemRows(call.player());
 }
@@ -57,23 +68,11 @@ Record earlierItemRows(Player& player) {
 }
 
 Record earlierHeroRows(Player& player) {
-    std::vector<Record> rows;
-    for (Record hero : holdings(player)["heroes"].values()) {
-        hero = hero.clone();
-        hero.set("mid", player.uid());
-        rows.push_back(hero);
-    }
-    return numbered(rows);
+    return ownedRows(player, "heroes");
 }
 
 Record earlierEquipRows(Player& player) {
-    std::vector<Record> rows;
-    for (Record piece : holdings(player)["equips"].values()) {
-        piece = piece.clone();
-        piece.set("mid", player.uid());
-        rows.push_back(piece);
-    }
-    return numbered(rows);
+    return ownedRows(player, "equips");
 }
 
 Record earlierMasterTables(const Call& call) {

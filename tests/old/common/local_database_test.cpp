@@ -6,12 +6,7 @@
 #include "old/common/local_database.hpp"
 #include "old/common/local_readers.hpp"
 #include "tests/support/game.hpp"
-
-namespace torva {
-inline void PrintTo(const Record& record, std::ostream* out) {
-    *out << record.json();
-}
-} // namespace torva
+#include "tests/support/record_printer.hpp"
 
 namespace torva::old {
 namespace {
