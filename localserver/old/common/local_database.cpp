@@ -1,9 +1,11 @@
 #include "localserver/old/common/local_database.hpp"
 
+#include "localserver/old/common/install.hpp"
+
 namespace torva::server::old {
 namespace {
 
-constexpr std::string_view holdingsFile = "old/holdings.json";
+constexpr std::string_view holdingsFile = "old/common/holdings.json";
 /// The language variants of the master tables, which the client reads in place of the base ones.
 constexpr std::string_view variantSuffix = "_tw";
 
@@ -97,6 +99,13 @@ void giveEarlierHoldings(Player& player, std::string_view kit) {
         const std::int64_t number = Record(no).integer64();
         stacks.set(number, stacks[number].integer64() + count.integer64());
     }
+}
+
+void installLocalDatabase(Registry& registry) {
+    for (const ScriptOperation& operation : localDatabaseOperations())
+        registry.script(localDatabaseScript, operation.operation, operation.handler);
+    registry.onNewEarlierAccount([](Player& player) { giveEarlierHoldings(player, "starter"); });
+    registry.onEarlierVeteran([](Player& player) { giveEarlierHoldings(player, "veteran"); });
 }
 
 } // namespace torva::server::old

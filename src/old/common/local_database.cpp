@@ -12,6 +12,8 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+
 #include <set>
 
 namespace torva::old {
@@ -77,16 +79,21 @@ Record first(LocalQuery query) {
     return rows.empty() ? Record() : rows.front();
 }
 
-/// A reload's or a filling's reply is refused when it says so, and when it is no reply at all.
+/// A reload's or a filling's reply counts only when it says "OK": a refusal, a reply of another shape and one that
+/// never came leave the tables as they were.
 bool refused(const Record& reply) {
-    return !reply.isMap() || (reply["result"].present() && !reply["result"].is("OK"));
+    return !reply.isMap() || !reply["result"].is("OK");
 }
 
-/// The rows of a reply: its values that are records, in the reply's order.
+bool numbered(std::string_view key) {
+    return !key.empty() && std::all_of(key.begin(), key.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
+
+/// The rows of a reply: its records under the numbers "1", "2" ..., in the reply's order.
 std::vector<Record> rowsOf(const Record& rows) {
     std::vector<Record> found;
-    for (const Record& row : rows.values())
-        if (row.isMap()) found.push_back(row);
+    for (const auto& [key, row] : rows.entries())
+        if (row.isMap() && (rows.isList() || numbered(key))) found.push_back(row);
     return found;
 }
 

@@ -1,5 +1,6 @@
 #include "core/earlier_masters.hpp"
 #include "core/game_state.hpp"
+#include "core/loading_indicator.hpp"
 #include "core/settings.hpp"
 #include "localserver/old/common/local_database.hpp"
 #include "old/common/earlier_state.hpp"
@@ -13,29 +14,21 @@ namespace {
 
 using Compare = LocalCondition::Test;
 
-/// A run whose earlier account is the local server's account, with the local database filled from the server as
+/// A run with an earlier account of the local server, its local database filled through "localdbgetfunc.php" as
 /// the earlier login fills it.
 class LocalDatabaseTest : public testing::Test {
 protected:
-    explicit LocalDatabaseTest(server::ReadyAccount account = {}) {
-        uid = game.server().makeAccount(account);
+    /// The first filling of the masters and the reload of the three player tables, each answered.
+    void fillFromServer(bool veteran = false) {
+        uid = game.server().makeAccount({.veteran = veteran, .earlier = true});
         earlier().AID = uid;
-    }
-
-    /// The replies that the server's "localdbgetfunc.php" gives this account, filed as a reload files them.
-    void fillFromServer(std::string_view kit = "starter") {
-        Record masters, items, heroes, equips;
-        ASSERT_TRUE(game.server().withPlayer(uid, [&](server::Player& player) {
-            server::old::giveEarlierHoldings(player, kit);
-            masters = server::old::earlierMasterTables(player.call());
-            items = server::old::earlierItemRows(player);
-            heroes = server::old::earlierHeroRows(player);
-            equips = server::old::earlierEquipRows(player);
-        }));
-        ASSERT_TRUE(fillMasterTables(masters));
-        ASSERT_TRUE(fillPlayerTable("items", items));
-        ASSERT_TRUE(fillPlayerTable("heroes", heroes));
-        ASSERT_TRUE(fillPlayerTable("equips", equips));
+        int done = 0;
+        fillLocalMasters(game.root(), [&] { ++done; });
+        for (const char* table : {"items", "heroes", "equips"})
+            localDBreload(game.root(), table, [&] { ++done; });
+        game.settle();
+        ASSERT_EQ(done, 4);
+        ASSERT_TRUE(hasLocalTable("itemMasters"));
     }
 
     static int count(std::string_view table) {
@@ -48,7 +41,7 @@ protected:
 };
 
 TEST_F(LocalDatabaseTest, ReadsWhatTheServerFilledThroughTheReaders) {
-    fillFromServer("veteran");
+    fillFromServer(true);
     setting().SIZUKU_POWER = 10;
     earlier().LEVEL = 7;
 
@@ -59,7 +52,7 @@ TEST_F(LocalDatabaseTest, ReadsWhatTheServerFilledThroughTheReaders) {
     };
     const Read reads[] = {
         {"a stack by number", loadItemData(2401),
-         Record::map({{"id", loadItemData(2401)["id"]}, {"no", 2401}, {"qty", 40}, {"use", 0}})},
+         Record::map({{"id", loadItemData(2401)["id"]}, {"no", 2401}, {"qty", 44}, {"use", 0}})},
         {"a stack with its master", loadItemData(2501, true)["master"]["comment"], "商人に1,000銀貨で売却ができる"},
         {"a stack the player lacks", loadItemData(2404), Record()},
         {"the soul stacks, by range", Record(static_cast<int>(loadItemData({{"no", 60000, Compare::AtLeast}}).size())),
@@ -187,14 +180,24 @@ TEST_F(LocalDatabaseTest, KeepsTheOldRowsWhenAReloadIsRefused) {
     EXPECT_FALSE(fillPlayerTable("items", Record::map({{"result", "error"}, {"info", "busy"}})));
     EXPECT_EQ(count("items"), before);
 
-    // Through the script: an address that answers no script, so the reply is refused.
-    setting().url_php = game.server().baseUrl() + "nowhere/";
-    for (const char* table : {"items", "heroes", "equips"}) {
-        int done = 0;
-        localDBreload(game.root(), table, [&] { ++done; });
+    // Through the script: a refusal, an empty body and a dropped connection each leave the rows, and call back.
+    const server::Fault faults[] = {
+        server::Fault::refusal("混み合っています"), {.body = ""}, {.dropsConnection = true}};
+    for (const server::Fault& fault : faults) {
+        game.server().setScriptFault("localdbgetfunc.php", fault);
+        for (const char* table : {"items", "heroes", "equips"}) {
+            int done = 0;
+            localDBreload(game.root(), table, [&] { ++done; });
+            game.settle();
+            EXPECT_EQ(done, 1) << table;
+        }
+        int masters = 0;
+        fillLocalMasters(game.root(), [&] { ++masters; });
         game.settle();
-        EXPECT_EQ(done, 1) << table;
+        EXPECT_EQ(masters, 1);
     }
+    game.server().clearFaults();
+    EXPECT_FALSE(loading::running());
     EXPECT_EQ(count("items"), before);
     EXPECT_EQ(count("heroes"), 1);
     EXPECT_EQ(count("equips"), 1);

@@ -18,11 +18,12 @@ protected:
         items.push(Record::map(
             {{"no", 2401}, {"name", "鉄鉱石"}, {"type", 1500}, {"grade", 1}, {"attribute", 3}, {"attackType", "m"}}));
         const Record heroes = Record::list({Record::map({{"no", 101}, {"name", "アルト"}, {"atb", 1}})});
-        ASSERT_TRUE(fillMasterTables(
-            Record::map({{"tables", Record::map({{"itemMasters", items}, {"heroMasters", heroes}})}})));
-        ASSERT_TRUE(fillPlayerTable("items", Record::map({{"1", Record::map({{"no", 2401}, {"qty", 12}})}})));
+        ASSERT_TRUE(fillMasterTables(Record::map(
+            {{"result", "OK"}, {"tables", Record::map({{"itemMasters", items}, {"heroMasters", heroes}})}})));
         ASSERT_TRUE(
-            fillPlayerTable("heroes", Record::map({{"1", Record::map({{"no", 101}, {"lv", 23}, {"rank", 3}})}})));
+            fillPlayerTable("items", Record::map({{"result", "OK"}, {"1", Record::map({{"no", 2401}, {"qty", 12}})}})));
+        ASSERT_TRUE(fillPlayerTable(
+            "heroes", Record::map({{"result", "OK"}, {"1", Record::map({{"no", 101}, {"lv", 23}, {"rank", 3}})}})));
     }
 
     Game game;
