@@ -1,6 +1,7 @@
 #include "old/common/thumbnails.hpp"
 
 #include "core/earlier_masters.hpp"
+#include "old/common/draw_text.hpp"
 #include "old/common/item_texts.hpp"
 #include "old/common/local_database.hpp"
 #include "platform/effect.hpp"
@@ -39,9 +40,9 @@ Image picture(Group parent, const std::string& path, const std::string& fallback
     return image;
 }
 
-/// A picture that is hidden when its file is missing.
+/// A picture that stays out when its file is missing: the handle is dead, and every call on it does nothing.
 Image optionalPicture(Group parent, const std::string& path) {
-    if (!setImageCheck(path)) return setImage(parent, path).hidden();
+    if (!setImageCheck(path)) return {};
     return setImage(parent, path);
 }
 
@@ -197,7 +198,7 @@ ItemThumb makeItemThum(Group parent, const Record& number, ItemThumbOptions opti
         const Point corner{-half + markInset, -half + markInset};
         if (checkEquipTypeName(type, EquipTypeWord::SlotKind) == "weapon") {
             if (*options.attackType == "m") mark(group, "image/ui/general/magic.png", corner, false);
-        } else {
+        } else if (type > 0 && type < firstItemType) {
             mark(group, fmt::format("image/ui/hero/ico/s_{}.png", type), corner, true);
         }
     }
@@ -291,7 +292,7 @@ HeroThumb makeHeroThum(Group parent, const Record& key, std::optional<HeroThumbO
         touched.onTouch([group, touched](const TouchEvent& event) {
             if (event.phase == TouchPhase::Began) {
                 touched.takeFocus();
-                newText(group, "説明表示する", {.size = 12, .color = hintColor}).at(0, -50).named("popup");
+                drawText(group, "説明表示する", {.size = 12, .color = hintColor}).at(0, -50).named("popup");
             } else if (event.released()) {
                 releaseFocus();
                 if (const Node hint = group.find("popup"); hint.alive()) hint.remove();
@@ -318,8 +319,7 @@ Group makeAvatar(Group parent, const Record& avatar, double size, bool mirrored,
         const double plateHeight = plate.height() * plate.yScale();
         const Point centre{-size / 2 + plateWidth / 2, -base.height() * base.yScale() / 2 + plateHeight / 2};
         plate.at(centre);
-        newText(group, options.lv.text(), {.size = 0.65 * plateHeight, .color = white, .outline = outlineFull})
-            .at(centre);
+        drawText(group, options.lv, {.size = 0.65 * plateHeight, .color = white, .outline = Outline::Full}).at(centre);
     }
     return group;
 }
