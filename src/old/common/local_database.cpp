@@ -249,6 +249,27 @@ void fillLocalMasters(Owner owner, Action onDone, bool showLoading) {
                    {.loading = showLoading});
 }
 
+void prepareLocalDatabase(Owner owner, Action onDone, bool showLoading) {
+    // Each step is bound to the run, so that the chain goes on when the scene that asked has gone.
+    const Owner run = Owner::application();
+    fillLocalMasters(
+        run,
+        [run, showLoading, onDone = owner.bind(std::move(onDone))]() mutable {
+            localDBreload(
+                run, "items",
+                [run, showLoading, onDone = std::move(onDone)]() mutable {
+                    localDBreload(
+                        run, "heroes",
+                        [run, showLoading, onDone = std::move(onDone)]() mutable {
+                            localDBreload(run, "equips", std::move(onDone), showLoading);
+                        },
+                        showLoading);
+                },
+                showLoading);
+        },
+        showLoading);
+}
+
 void loadHeroMasters() {
     Record heroes = Record::map();
     for (const Record& hero : select({.table = "heroMasters"}))

@@ -18,16 +18,14 @@ using Compare = LocalCondition::Test;
 /// the earlier login fills it.
 class LocalDatabaseTest : public testing::Test {
 protected:
-    /// The first filling of the masters and the reload of the three player tables, each answered.
+    /// The first filling of the masters and the reload of the three player tables, as the earlier login asks for them.
     void fillFromServer(bool veteran = false) {
         uid = game.server().makeAccount({.veteran = veteran, .earlier = true});
         earlier().AID = uid;
         int done = 0;
-        fillLocalMasters(game.root(), [&] { ++done; });
-        for (const char* table : {"items", "heroes", "equips"})
-            localDBreload(game.root(), table, [&] { ++done; });
+        prepareLocalDatabase(game.root(), [&] { ++done; });
         game.settle();
-        ASSERT_EQ(done, 4);
+        ASSERT_EQ(done, 1);
         ASSERT_TRUE(hasLocalTable("itemMasters"));
     }
 
