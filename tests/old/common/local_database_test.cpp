@@ -6,6 +6,7 @@
 #include "old/common/earlier_state.hpp"
 #include "old/common/local_database.hpp"
 #include "old/common/local_readers.hpp"
+#include "platform/files.hpp"
 #include "tests/support/game.hpp"
 #include "tests/support/record_printer.hpp"
 
@@ -213,6 +214,31 @@ TEST_F(LocalDatabaseTest, KeepsTheTablesAcrossARestart) {
     earlier().AID = uid;
     EXPECT_EQ(count("items"), items);
     EXPECT_EQ(getHEROMASTER(101)["name"], "アルト");
+}
+
+} // namespace
+} // namespace torva::old
+
+namespace torva::old {
+namespace {
+
+TEST(EquipLevelCap, TakesTheLevelTablesCapOrElseThePlayersLevelFromTen) {
+    std::string table = "level,exp,unitlv\n";
+    for (int level = 1; level <= 30; ++level)
+        table += fmt::format("{},{},{}\n", level, level * 100, level == 12 ? std::string() : std::to_string(level + 5));
+    Game game{{.account = Account::None, .files = {{"csv/lvexptable", table}}}};
+    struct Case {
+        EarlierValue level;
+        int cap;
+    };
+    const Case cases[] = {{25, 30}, {7, 12}, {40, 40}, {12, 12}, {std::nullopt, 10}};
+    for (const Case& c : cases) {
+        earlier().LEVEL = c.level;
+        EXPECT_EQ(getEquipLvMax(), c.cap) << c.level.value_or(-1);
+    }
+    files::remove("csv/lvexptable", Folder::Documents);
+    earlier().LEVEL = 7;
+    EXPECT_EQ(getEquipLvMax(), 10);
 }
 
 } // namespace
