@@ -33,6 +33,10 @@ void fillLocalMasters(Owner owner, Action onDone, bool showLoading = true);
 /// Replaces each master table that the reply's `tables` holds, in one transaction; false for a refused reply.
 bool fillMasterTables(const Record& reply);
 
+/// What the earlier login does once the account is known: the masters, then items, heroes and equipment, one after
+/// the other as the earlier flows chain their reloads; `onDone` runs at the end, whatever the server answered.
+void prepareLocalDatabase(Owner owner, Action onDone, bool showLoading = true);
+
 /// Reads `HEROMASTER` again from the local table.
 void loadHeroMasters();
 
