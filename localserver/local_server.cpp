@@ -32,18 +32,32 @@ struct LocalServer::Parts {
               options.dataFolder, options.assetsFolder, options.seed,
               options.clock ? options.clock : [] { return Timestamp{std::time(nullptr)}; }) {}
 
-    std::optional<Fault> takeFault(int code) {
+    template <class Key>
+    std::optional<Fault> takeFault(std::map<Key, Fault>& faultsByKey, const Key& key) {
         const std::scoped_lock lock(mutex);
-        const auto found = faults.find(code);
-        if (found == faults.end() || found->second.times == 0) return std::nullopt;
+        const auto found = faultsByKey.find(key);
+        if (found == faultsByKey.end() || found->second.times == 0) return std::nullopt;
         if (found->second.times > 0) --found->second.times;
         return found->second;
     }
+    std::optional<Fault> takeFault(int code) { return takeFault(faults, code); }
 
     HttpReply post(std::string_view form, std::string_view device) {
         const RequestItems request = RequestItems::fromForm(form);
         if (const auto fault = takeFault(request.code())) return replyOf(*fault);
         return {.body = answer(request, device)};
+    }
+
+    HttpReply postScript(std::string_view script, std::string_view form, std::string_view device) {
+        const RequestItems body = RequestItems::fromForm(form);
+        for (const std::string& operation : {body.text("t"), std::string()})
+            if (const auto fault = takeFault(scriptFaults, {std::string(script), operation})) return replyOf(*fault);
+        return {.body = answerScript(script, body, device)};
+    }
+
+    std::string answerScript(std::string_view script, const RequestItems& body, std::string_view device = {}) {
+        const std::scoped_lock lock(mutex);
+        return game.answerScript(script, body, device).scriptBody();
     }
 
     HttpReply download(std::string_view name) {
@@ -62,10 +76,13 @@ struct LocalServer::Parts {
     std::mutex mutex;
     Game game;
     std::map<int, Fault> faults;
+    std::map<std::pair<std::string, std::string>, Fault> scriptFaults;
     std::string error;
     /// Last, so that its threads have ended before the rest goes.
     HttpEndpoint endpoint{
         {.post = [this](std::string_view form, std::string_view device) { return post(form, device); },
+         .script = [this](std::string_view script, std::string_view form,
+                          std::string_view device) { return postScript(script, form, device); },
          .download = [this](std::string_view name) { return download(name); }}};
 };
 
@@ -92,7 +109,15 @@ std::string LocalServer::baseUrl() const {
 }
 
 Record LocalServer::ask(int uid, std::string_view request) {
-    return Record::parse(parts_->answer(RequestItems(fmt::format("{}&uid@{}&language@jp", request, uid))));
+    const std::string reply = parts_->answer(RequestItems(fmt::format("{}&uid@{}&language@jp", request, uid)));
+    Record decoded = Record::parse(reply);
+    return decoded.present() ? decoded : Record(reply);
+}
+
+Record LocalServer::askScript(std::string_view script, std::string_view body) {
+    const std::string reply = parts_->answerScript(script, RequestItems(std::string(body)));
+    Record decoded = Record::parse(reply);
+    return decoded.present() ? decoded : Record(reply);
 }
 
 int LocalServer::makeAccount(const ReadyAccount& account) {
@@ -142,9 +167,15 @@ void LocalServer::setFault(int code, Fault fault) {
     parts_->faults[code] = std::move(fault);
 }
 
+void LocalServer::setScriptFault(std::string_view script, Fault fault, std::string_view operation) {
+    const std::scoped_lock lock(parts_->mutex);
+    parts_->scriptFaults[{std::string(script), std::string(operation)}] = std::move(fault);
+}
+
 void LocalServer::clearFaults() {
     const std::scoped_lock lock(parts_->mutex);
     parts_->faults.clear();
+    parts_->scriptFaults.clear();
 }
 
 std::vector<std::string> LocalServer::unknownRequests() const {

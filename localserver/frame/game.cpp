@@ -12,19 +12,37 @@ constexpr std::size_t mostUnknownRequestsKept = 1000;
 } // namespace
 
 Answer Game::answer(const RequestItems& request, std::string_view device) {
-    const Registry::Route* route = registry.find(request);
-    if (!route) {
-        if (unknownRequests.size() < mostUnknownRequestsKept) unknownRequests.push_back(request.requestString());
-        return Refusal{"この機能は利用できません"};
-    }
-    return transact(request, [route, device](Call& call) -> Answer {
-        if (route->options.anonymous) return route->handler(call);
+    const Routes routes{registry.find(request), registry.find(request, true)};
+    if (!routes.live && !routes.earlier) return unknown(request.requestString());
+    return serve(routes, request, device);
+}
+
+Answer Game::answerScript(std::string_view script, const RequestItems& body, std::string_view device) {
+    // The account number comes last, so that no item of the body stands in for it.
+    const RequestItems request(fmt::format("{}&uid@{}", body.requestString(), body.integer("mid", -1)));
+    const Registry::Route* route = registry.findScript(script, request);
+    if (!route) return unknown(fmt::format("{} {}", script, body.requestString()));
+    return serve({.earlier = route}, request, device);
+}
+
+/// A code that both generations use goes to the handler of the sender's generation.
+Answer Game::serve(Routes routes, const RequestItems& request, std::string_view device) {
+    return transact(request, [routes, device](Call& call) -> Answer {
         Player* sender = call.findPlayer(call.uid());
+        const Registry::Route* route = sender && sender->earlier() ? routes.earlier : routes.live;
+        if (!route && routes.earlier && routes.earlier->options.anonymous) route = routes.earlier;
+        if (!route) return Refusal{"この機能は利用できません"};
+        if (route->options.anonymous) return route->handler(call);
         if (!sender) return Refusal::noAccount();
         if (hasLeft(*sender, device)) return Refusal{movedAway};
         if (sender->banned()) return Refusal{"アクセスが制限されているアカウントです"};
         return route->handler(call);
     });
+}
+
+Answer Game::unknown(std::string request) {
+    if (unknownRequests.size() < mostUnknownRequestsKept) unknownRequests.push_back(std::move(request));
+    return Refusal{"この機能は利用できません"};
 }
 
 Answer Game::transact(const RequestItems& request, const Handler& handler) {
