@@ -5,6 +5,7 @@
 #include "old/common/frame.hpp"
 #include "old/common/item_texts.hpp"
 #include "old/common/local_database.hpp"
+#include "old/common/shared_exhibits.hpp"
 
 namespace torva::old {
 
@@ -12,6 +13,7 @@ void install() {
     installFrame();
     bench::install();
     installLocalDatabase();
+    addSharedExhibits();
     auto& texts = upcalls<EarlierItemTexts>();
     texts.makeDescription = [](const Record& item) { return makeDescription(item); };
     texts.weaponKey = [](int type) { return checkEquipTypeName(type); };
