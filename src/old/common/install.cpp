@@ -6,6 +6,7 @@
 #include "old/common/item_texts.hpp"
 #include "old/common/local_database.hpp"
 #include "old/common/thumbnail_sheet.hpp"
+#include "old/common/shared_exhibits.hpp"
 
 namespace torva::old {
 
@@ -14,6 +15,7 @@ void install() {
     bench::install();
     installLocalDatabase();
     installThumbnailSheet();
+    addSharedExhibits();
     auto& texts = upcalls<EarlierItemTexts>();
     texts.makeDescription = [](const Record& item) { return makeDescription(item); };
     texts.weaponKey = [](int type) { return checkEquipTypeName(type); };
