@@ -129,11 +129,17 @@ std::string escape(std::string_view text) {
 void postForm(std::string address, std::string body, http::OnResponse onResponse) {
     http::Headers headers{{"Content-Type", "application/x-www-form-urlencoded"}, {"Accept-Language", "en-US"}};
     // The request string names only the account; this lets the game server turn away a device that the account has
-    // left.
+    // left. The earlier scripts stand beside the endpoint, or under their own base.
     const std::string& device = setting().oudid;
-    if (address == setting().get_phpurl() && !device.empty() && device.find_first_of("\r\n") == std::string::npos)
+    const auto under = [&](const std::string& base) { return !base.empty() && address.starts_with(base); };
+    const bool ours = under(setting().baseUrl()) || under(setting().url_php);
+    if (ours && !device.empty() && device.find_first_of("\r\n") == std::string::npos)
         headers.emplace_back("X-Device", device);
     http::post(Owner::application(), std::move(address), headers, std::move(body), std::move(onResponse));
+}
+
+void announceRequest(const std::string& request) {
+    if (const auto& observer = perRun<LayerState>().observer) observer(request);
 }
 
 void observeRequests(std::function<void(const std::string&)> observer) {

@@ -63,6 +63,9 @@ struct Settings {
 
     /// The earlier generation's base address, before a script's name; the selected server's base when empty.
     std::string url_php;
+    /// The heights of the earlier head bar and bottom menu on the portrait screen.
+    double HEADER_HEIGHT = 40;
+    double FOOTER_HEIGHT = 50;
 
     /// The identifiers and keys of the earlier generation's outside services, as the deployment gives them.
     Record define = Record::map({{"app_No", 22}});

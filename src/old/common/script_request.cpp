@@ -79,6 +79,7 @@ std::string scriptAddress(std::string_view script) {
 void retryGetDBdata(Owner owner, std::string_view script, const ScriptBody& body, OnScriptReply onReply,
                     ScriptOptions options) {
     if (options.loading) loading::playFunc();
+    announceRequest(fmt::format("{} {}", script, body.str()));
     post({scriptAddress(script), body.str(), owner.bind(std::move(onReply)), options});
 }
 
