@@ -66,6 +66,11 @@ struct Settings {
     /// The heights of the earlier head bar and bottom menu on the portrait screen.
     double HEADER_HEIGHT = 40;
     double FOOTER_HEIGHT = 50;
+    /// The earlier purchase menu shows one offer-wall row in place of its price list; `debug` turns the wall off.
+    bool otherStore = false;
+    bool debug = false;
+    /// The hit points that one point of an earlier hero's `sizukuMAXHP` adds to its `maxhp`.
+    double SIZUKU_POWER = 10;
 
     /// The identifiers and keys of the earlier generation's outside services, as the deployment gives them.
     Record define = Record::map({{"app_No", 22}});

@@ -32,15 +32,16 @@ constexpr Slot moneySlot{138, "image/ui/globalmenu/head_icon3.png", 222, 70};
 constexpr Slot gemSlot{240, "image/ui/globalmenu/head_icon2.png", 312, 58};
 
 /// Before the first status the text is empty and counts as 0, so that the first redraw counts up from there.
-void makeValue(HeadBarValue& value, Group bar, const Slot& slot, std::optional<double> shown, std::string_view text) {
+Action makeValue(HeadBarValue& value, Group bar, const Slot& slot, std::optional<double> shown, std::string_view text) {
     setImage(bar, slot.icon).at(slot.iconX, valueY).withScale(0.45);
     value = {.text = newText(bar, text, {.size = valueSize, .color = white}),
              .shown = shown.value_or(0),
              .maxWidth = slot.maxWidth};
     value.text.fitWidth(slot.maxWidth);
     // Reached through the bar, since a redraw replaces the text.
-    value.checkPosX = [&value, slot] { value.text.anchored(anchor::right).at(slot.textRight, valueY); };
-    value.checkPosX();
+    Action checkPosX = [&value, slot] { value.text.anchored(anchor::right).at(slot.textRight, valueY); };
+    checkPosX();
+    return checkPosX;
 }
 
 std::string balanceText(const EarlierValue& value) {
@@ -65,9 +66,10 @@ void makeHeadBar() {
     const std::string stamina = account.STAMINA && account.STAMINA_MAX
                                     ? fmt::format("{}/{}", *account.STAMINA, *account.STAMINA_MAX)
                                     : std::string();
-    makeValue(bar.myStamina, bar.headerGroup, staminaSlot, account.STAMINA, stamina);
-    makeValue(bar.myMoney, bar.headerGroup, moneySlot, account.MONEY, balanceText(account.MONEY));
-    makeValue(bar.myGem, bar.headerGroup, gemSlot, account.GEM, balanceText(account.GEM));
+    bar.myStaminaCheckPosX = makeValue(bar.myStamina, bar.headerGroup, staminaSlot, account.STAMINA, stamina);
+    bar.myMoneyCheckPosX =
+        makeValue(bar.myMoney, bar.headerGroup, moneySlot, account.MONEY, balanceText(account.MONEY));
+    bar.myGemCheckPosX = makeValue(bar.myGem, bar.headerGroup, gemSlot, account.GEM, balanceText(account.GEM));
 
     bar.staminaGauge = makeGauge(bar.headerGroup, 84, 3, gaugeBack, gaugeFill).at(76, height - 6);
     bar.staminaGauge.updateGauge(account.STAMINA.value_or(0), account.STAMINA_MAX.value_or(0));

@@ -12,13 +12,13 @@ struct HeadBarValue {
     Text text;
     std::optional<double> shown;
     double maxWidth = 0;
-    /// Puts the text back in its place after its content changed.
-    Action checkPosX;
 };
 
 struct EarlierHeadBar {
     Group headerGroup;
     HeadBarValue myMoney, myGem, myStamina;
+    /// Put each text back in its place after its content changed.
+    Action myMoneyCheckPosX, myGemCheckPosX, myStaminaCheckPosX;
     /// Moves the stamina gauge: (stamina, animate, previous stamina).
     std::function<void(double, bool, double)> updateStaminaGage;
     /// The countdown to the next point of stamina, which the tick owns.

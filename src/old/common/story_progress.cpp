@@ -1,5 +1,6 @@
 #include "old/common/story_progress.hpp"
 
+#include "core/earlier_masters.hpp"
 #include "core/request_layer.hpp"
 #include "old/common/earlier_state.hpp"
 #include "old/common/script_request.hpp"
@@ -12,6 +13,9 @@
 #include "toolkit/toast.hpp"
 
 #include <fmt/format.h>
+
+#include <map>
+#include <set>
 
 namespace torva::old {
 namespace {
@@ -111,7 +115,74 @@ void showSequenceStep(const std::string& prefix, int step, int count, Action onL
     makeLocalNavi(fmt::format("{}_{}", prefix, step), naviOnLeft);
 }
 
+constexpr int equipPositions = 7;
+constexpr int slotsPerPiece = 6;
+
+Record found(const std::function<Record(int)>& reader, int number) {
+    if (!reader) return {};
+    Record record = reader(number);
+    return record.is("NoData") ? Record() : record;
+}
+
+/// Counts are read once a test, and what one slot would use is not taken from another.
+class SlotTest {
+public:
+    bool canFill(const Record& equip, int materialNo) {
+        const Record material = getITEMMASTER(materialNo);
+        if (material["no"].absent() || equip["lv"].number() < material["equipLevel"].number()) return false;
+        std::set<int> making;
+        return owned(materialNo) >= 1 || canMake(materialNo, making);
+    }
+
+private:
+    double owned(int no) {
+        if (const auto known = owned_.find(no); known != owned_.end()) return known->second;
+        return owned_[no] = found(slotReaders().loadItemData, no)["qty"].number();
+    }
+
+    /// A recipe that leads back to itself cannot be made.
+    bool canMake(int no, std::set<int>& making) {
+        if (!making.insert(no).second) return false;
+        const Record recipe = Record::parse(getITEMMASTER(no)["recipe"].text())["recipe"];
+        if (!recipe.isCollection()) return false;
+        const std::vector<Record> ingredients = recipe["no"].present() ? std::vector{recipe} : recipe.values();
+        bool makeable = !ingredients.empty();
+        for (const Record& ingredient : ingredients) {
+            const int part = ingredient["no"].integer();
+            if (owned(part) < ingredient["qty"].number() && !canMake(part, making)) makeable = false;
+        }
+        making.erase(no);
+        return makeable;
+    }
+
+    std::map<int, double> owned_;
+};
+
 } // namespace
+
+SlotReaders& slotReaders() {
+    return perRun<SlotReaders>();
+}
+
+bool checkSlotEquip(int heroNo, std::optional<int> position) {
+    const Record hero = found(slotReaders().loadHerosData, heroNo);
+    if (hero.absent()) return false;
+    SlotTest test;
+    for (int place = 1; place <= equipPositions; ++place) {
+        if (position && *position != place) continue;
+        const int id = hero[fmt::format("equip{}id", place)].integer();
+        if (id <= 0) continue;
+        const Record equip = found(slotReaders().loadEquipsData, id);
+        const Record slots = slotReaders().getEquipSlotMaster ? slotReaders().getEquipSlotMaster(equip) : Record();
+        if (slots.absent() || slots.is("NoData") || !slots["slot1no"].present()) continue;
+        for (int slot = 1; slot <= slotsPerPiece; ++slot) {
+            const int material = slots[fmt::format("slot{}no", slot)].integer();
+            if (material > 0 && equip[fmt::format("slot{}no", slot)].integer() == 0 && test.canFill(equip, material))
+                return true;
+        }
+    }
+    return false;
+}
 
 bool setPlayerStory(int progress, SaveOptions options, Action onDone) {
     EarlierAccount& account = earlier();

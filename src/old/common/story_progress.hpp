@@ -1,6 +1,9 @@
 #pragma once
 
+#include "base/record.hpp"
 #include "platform/node.hpp"
+
+#include <functional>
 
 #include <optional>
 
@@ -34,5 +37,21 @@ void makeLocalTutorial(std::string_view step, Action openImprovement = {}, Actio
 Group makeNaviADV(std::string_view prefix, int count, Action onLast = {});
 /// Removes the tutorial hints that stand.
 void deleteTutoInfo();
+
+/// What the slot test reads of the earlier local database, which fills these in; a reader that is missing finds
+/// nothing. Records that are not there are absent (or "NoData", which counts the same).
+struct SlotReaders {
+    std::function<Record(int heroNo)> loadHerosData;
+    std::function<Record(int equipId)> loadEquipsData;
+    /// `slot1no` to `slot6no`: the material that belongs in each slot of that piece.
+    std::function<Record(const Record& equip)> getEquipSlotMaster;
+    /// The owned row with its `qty`.
+    std::function<Record(int itemNo)> loadItemData;
+};
+[[nodiscard]] SlotReaders& slotReaders();
+
+/// Whether one of the hero's pieces (or the one at that position, 1 to 7) has an empty slot that can be filled now:
+/// its material is owned, or every ingredient of its recipe is owned or can be made in turn.
+[[nodiscard]] bool checkSlotEquip(int heroNo, std::optional<int> position = {});
 
 } // namespace torva::old

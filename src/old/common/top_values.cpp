@@ -170,12 +170,12 @@ void drawTopValue(std::optional<double> money, std::optional<double> gem, std::o
     const Text gemText = replaceValue(bar.myGem, number_format(oldGem), newGem);
     replaceValue(bar.myStamina, fmt::format("{}/{}", formatNumber(newStamina), formatNumber(staminaMax.value_or(0))),
                  newStamina);
-    bar.myMoney.checkPosX();
-    bar.myGem.checkPosX();
-    bar.myStamina.checkPosX();
+    bar.myMoneyCheckPosX();
+    bar.myGemCheckPosX();
+    bar.myStaminaCheckPosX();
     if (newStamina != oldStamina && bar.updateStaminaGage) bar.updateStaminaGage(newStamina, true, oldStamina);
-    countTo(moneyText, oldMoney, newMoney, bar.myMoney.checkPosX);
-    countTo(gemText, oldGem, newGem, bar.myGem.checkPosX);
+    countTo(moneyText, oldMoney, newMoney, bar.myMoneyCheckPosX);
+    countTo(gemText, oldGem, newGem, bar.myGemCheckPosX);
 }
 
 int countSteps(double difference) {

@@ -1,3 +1,4 @@
+#include "core/earlier_masters.hpp"
 #include "core/game_state.hpp"
 #include "old/common/earlier_state.hpp"
 #include "old/common/story_progress.hpp"
@@ -67,6 +68,54 @@ TEST_F(StoryProgress, ResearchBooksAreItemsInTheEarlierGenerationAndGemsInTheLiv
     game.open(Harness::blankScene);
     SetUserData(Record::map({{"no", 30006}, {"num", 1}}));
     EXPECT_TRUE(USER_DATA()["gem"][30006].present());
+}
+
+TEST(SlotReadiness, AnEmptySlotCountsWhenItsMaterialIsOwnedOrCanBeMade) {
+    Game game;
+    // Material 501 is owned; 502 is made of two 601 and one 602; 503 of itself; 504 needs level 5.
+    for (const auto& [no, fields] : std::map<int, Record>{
+             {501, Record::map()},
+             {502, Record::map({{"recipe", R"({"recipe":[{"no":601,"qty":2},{"no":602,"qty":1}]})"}})},
+             {503, Record::map({{"recipe", R"({"recipe":{"no":503,"qty":1}})"}})},
+             {504, Record::map({{"equipLevel", 5}})},
+             {601, Record::map()},
+             {602, Record::map()}}) {
+        Record item = fields.clone();
+        item.set("no", no);
+        ITEMMASTER().set(no, item);
+    }
+    std::map<int, double> owned{{501, 1}, {601, 2}, {602, 1}};
+    Record slots = Record::map({{"slot1no", 0}});
+    slotReaders() = {
+        .loadHerosData =
+            [](int no) {
+                return no == 7 ? Record::map({{"equip2id", 40}}) : Record("NoData");
+            },
+        .loadEquipsData =
+            [](int) {
+                return Record::map({{"lv", 3}, {"slot1no", 0}, {"slot2no", 0}});
+            },
+        .getEquipSlotMaster = [&](const Record&) { return slots; },
+        .loadItemData =
+            [&](int no) {
+                return Record::map({{"qty", owned[no]}});
+            },
+    };
+    struct Case {
+        int material;
+        bool fillable;
+    };
+    for (const Case& one : {Case{501, true}, Case{502, true}, Case{503, false}, Case{504, false}, Case{0, false}}) {
+        slots.set("slot1no", one.material);
+        EXPECT_EQ(checkSlotEquip(7), one.fillable) << one.material;
+    }
+    owned[601] = 1; // One short of the recipe.
+    slots.set("slot1no", 502);
+    EXPECT_FALSE(checkSlotEquip(7));
+    owned[502] = 1;
+    EXPECT_TRUE(checkSlotEquip(7, 2));
+    EXPECT_FALSE(checkSlotEquip(7, 3));
+    EXPECT_FALSE(checkSlotEquip(8));
 }
 
 } // namespace
