@@ -17,7 +17,7 @@ constexpr double valueY = 22;
 constexpr double valueSize = 12;
 constexpr Color barColor = rgb(12, 24, 40, 235);
 constexpr Color frameColor = rgb(40, 170, 190);
-constexpr Color gaugeBack = rgb(30, 40, 60);
+constexpr Color gaugeBack = rgb(64, 80, 108);
 constexpr Color gaugeFill = rgb(90, 220, 120);
 
 struct Slot {
@@ -71,7 +71,7 @@ void makeHeadBar() {
         makeValue(bar.myMoney, bar.headerGroup, moneySlot, account.MONEY, balanceText(account.MONEY));
     bar.myGemCheckPosX = makeValue(bar.myGem, bar.headerGroup, gemSlot, account.GEM, balanceText(account.GEM));
 
-    bar.staminaGauge = makeGauge(bar.headerGroup, 84, 3, gaugeBack, gaugeFill).at(76, height - 6);
+    bar.staminaGauge = makeGauge(bar.headerGroup, 88, 3, gaugeBack, gaugeFill).at(74, height - 6);
     bar.staminaGauge.updateGauge(account.STAMINA.value_or(0), account.STAMINA_MAX.value_or(0));
     bar.updateStaminaGage = [](double now, bool, double) {
         headBar().staminaGauge.updateGauge(now, earlier().STAMINA_MAX.value_or(0));
