@@ -26,6 +26,9 @@ struct GameOptions {
     bool earlier = false;
     /// Lets the screens show their first-visit helps, which otherwise count as seen.
     bool firstVisits = false;
+    /// Plays the earlier generation: the account is an earlier one beside the device's live account, and `UID` and
+    /// `AID` are its number; `tutorialState` is of the earlier chain.
+    bool earlier = false;
     bool sandbox = false;
     bool simulator = false;
     Platform platform = Platform::Android;
