@@ -80,9 +80,9 @@ void adoptAccount(server::LocalServer& server, const GameOptions& options) {
     setting().oudid = loadSavedText(perServer("uuid"));
     UID() = Record(loadSavedText(perServer("uid"))).integer64(-1);
     if (options.earlier) {
-        // The earlier login finds the device's earlier account, as the earlier title does.
-        UID() = server.ask(-1, "reqcode@2000&os@1&oudid@" + setting().oudid)["uid"].integer64(-1);
-        old::earlier().AID = *UID();
+        // The earlier login finds the device's earlier account, as the earlier title does; `UID()` turns to it when
+        // the first earlier scene starts.
+        old::earlier().AID = server.ask(-1, "reqcode@2000&os@1&oudid@" + setting().oudid)["uid"].integer64(-1);
     }
     loadPageTutorialFlags();
 }

@@ -5,8 +5,8 @@
 #include "old/common/frame.hpp"
 #include "old/common/item_texts.hpp"
 #include "old/common/local_database.hpp"
-#include "old/common/thumbnail_sheet.hpp"
 #include "old/common/shared_exhibits.hpp"
+#include "old/common/thumbnail_sheet.hpp"
 
 namespace torva::old {
 

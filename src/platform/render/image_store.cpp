@@ -38,7 +38,8 @@ void ImageStore::decodeAhead(std::span<const DrawItem> items) {
     double bytes = 0;
     for (const DrawItem& item : items) {
         const Texture* texture = std::get_if<Texture>(item.body);
-        if (!texture || !*texture || !needsDecoding(*texture) || (!decoded_.empty() && decoded_.contains(texture->get())))
+        if (!texture || !*texture || !needsDecoding(*texture) ||
+            (!decoded_.empty() && decoded_.contains(texture->get())))
             continue;
         if (std::ranges::find(wanted, texture->get(), [](const Texture* held) { return held->get(); }) != wanted.end())
             continue;

@@ -107,8 +107,8 @@ std::vector<std::optional<Bitmap>> decodeImages(const std::vector<std::string_vi
             bitmaps[index] = decodeImage(files[index]);
     };
     std::vector<std::jthread> helpers;
-    const unsigned helperCount = std::min({mostHelpers, std::max(1U, std::thread::hardware_concurrency()) - 1,
-                                           static_cast<unsigned>(files.size()) - 1});
+    const unsigned helperCount = std::min(
+        {mostHelpers, std::max(1U, std::thread::hardware_concurrency()) - 1, static_cast<unsigned>(files.size()) - 1});
     for (unsigned helper = 0; helper < helperCount && files.size() > 1; ++helper)
         helpers.emplace_back(work);
     work();

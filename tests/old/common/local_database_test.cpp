@@ -21,7 +21,7 @@ class LocalDatabaseTest : public testing::Test {
 protected:
     /// The first filling of the masters and the reload of the three player tables, as the earlier login asks for them.
     void fillFromServer(bool veteran = false) {
-        uid = game.server().makeAccount({.veteran = veteran, .earlier = true});
+        uid = game.server().makeAccount({.veteran = veteran, .device = setting().oudid, .earlier = true});
         earlier().AID = uid;
         int done = 0;
         prepareLocalDatabase(game.root(), [&] { ++done; });
