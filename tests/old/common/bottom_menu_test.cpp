@@ -50,5 +50,14 @@ TEST(BottomMenu, SwitchesByItsButtonsButNotByTheCurrentOne) {
     EXPECT_FALSE(again.alive());
 }
 
+TEST(BottomMenu, StaysOffTheLiveScreen) {
+    Game game;
+    gm().add<Scene>("old.mode_home");
+    game.open("old.mode_home");
+    const Group menu = makeBottomMenu("home");
+    game.open("mode_title");
+    EXPECT_FALSE(menu.alive());
+}
+
 } // namespace
 } // namespace torva::old
