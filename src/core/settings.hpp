@@ -63,6 +63,9 @@ struct Settings {
 
     /// The earlier generation's base address, before a script's name; the selected server's base when empty.
     std::string url_php;
+    /// The heights of the earlier head bar and bottom menu on the portrait screen.
+    double HEADER_HEIGHT = 40;
+    double FOOTER_HEIGHT = 72;
     /// The columns of the earlier local table of equipment, in order; it must hold `id` and `viewflag`.
     std::vector<std::string> equipskey{
         "id",           "mid",      "no",       "heroNo",  "lv",          "exp",           "power",     "star",

@@ -12,6 +12,7 @@
 #include "old/common/navigator.hpp"
 #include "old/common/popup.hpp"
 #include "old/common/slider.hpp"
+#include "old/common/sort_window.hpp"
 #include "old/common/unit_figure.hpp"
 #include "scenes/common/guide/pointer.hpp"
 #include "toolkit/press.hpp"
@@ -82,6 +83,16 @@ void showFigures(Owner) {
     drawText(popup, "動く姿と止まった姿", {.size = 12, .outline = Outline::Full}).at(0, -120);
 }
 
+void showSort(Owner bench) {
+    std::vector<Record> units;
+    for (const double power : {1200.0, 3400.0, 2100.0})
+        units.push_back(Record::map({{"no", sampleUnit()}, {"status", Record::map({{"fp", power}})}}));
+    makeSortWindow(bench, units, ListKind::Partner, [](const std::vector<Record>& sorted, const Record& choice) {
+        makeNotice(choice["sortKeyName"].text() + " " + choice["order"].text() + " " +
+                   sorted.front()["status"]["fp"].text());
+    });
+}
+
 void showHelp(Owner) {
     showHelpPictures(layers().now_front,
                      {"image/ui/tutorial/tutorialImage10.png", "image/ui/tutorial/tutorialImage6.png",
@@ -95,6 +106,7 @@ void addSharedExhibits() {
     bench::add("共通部品: 下部メニューとナビ", showFoot);
     bench::add("共通部品: ユニットの姿", showFigures);
     bench::add("共通部品: ヘルプ画像", showHelp);
+    bench::add("共通部品: 並べ替え", showSort);
 }
 
 } // namespace torva::old

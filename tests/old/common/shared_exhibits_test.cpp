@@ -17,7 +17,7 @@ TEST(SharedExhibits, EachOpensOnTheBenchWithAllItsArt) {
         game.tap(Point{300, 20});
         game.settle();
     }
-    EXPECT_EQ(shown, 4);
+    EXPECT_EQ(shown, 5);
     removeBottomMenu();
 }
 
