@@ -236,7 +236,7 @@ bool fillMasterTables(const Record& reply) {
         }
         if (!transaction.commit()) return false;
     }
-    loadHeroMasters();
+    loadMasterCaches();
     return true;
 }
 
@@ -270,16 +270,18 @@ void prepareLocalDatabase(Owner owner, Action onDone, bool showLoading) {
         showLoading);
 }
 
-void loadHeroMasters() {
-    Record heroes = Record::map();
-    for (const Record& hero : select({.table = "heroMasters"}))
-        heroes.set(hero["no"].text(), hero);
-    HEROMASTER() = heroes;
+void loadMasterCaches() {
+    for (const auto& [table, cache] : {std::pair{"heroMasters", &HEROMASTER}, std::pair{"itemMasters", &ITEMMASTER}}) {
+        Record rows = Record::map();
+        for (const Record& row : select({.table = table}))
+            rows.set(row["no"].text(), row);
+        cache() = rows;
+    }
 }
 
 void installLocalDatabase() {
     upcalls<LocalDatabase>().select = select;
-    if (files::exists(databaseFile, Folder::Documents) && hasLocalTable("heroMasters")) loadHeroMasters();
+    if (files::exists(databaseFile, Folder::Documents)) loadMasterCaches();
 }
 
 } // namespace torva::old

@@ -27,8 +27,8 @@ void localDBreload(Owner owner, std::string_view table, Action onDone, bool show
 /// changes nothing.
 bool fillPlayerTable(std::string_view table, const Record& reply);
 
-/// The first filling of the master tables from the server, which also refreshes `HEROMASTER`; `onDone` runs whether
-/// or not the server answered.
+/// The first filling of the master tables from the server, which also refreshes `HEROMASTER` and `ITEMMASTER`;
+/// `onDone` runs whether or not the server answered.
 void fillLocalMasters(Owner owner, Action onDone, bool showLoading = true);
 /// Replaces each master table that the reply's `tables` holds, in one transaction; false for a refused reply.
 bool fillMasterTables(const Record& reply);
@@ -37,8 +37,8 @@ bool fillMasterTables(const Record& reply);
 /// the other as the earlier flows chain their reloads; `onDone` runs at the end, whatever the server answered.
 void prepareLocalDatabase(Owner owner, Action onDone, bool showLoading = true);
 
-/// Reads `HEROMASTER` again from the local table.
-void loadHeroMasters();
+/// Reads `HEROMASTER` and `ITEMMASTER` again from the local tables, in the language's variant where there is one.
+void loadMasterCaches();
 
 /// Answers the upcalls through which the live floors read the local database.
 void installLocalDatabase();

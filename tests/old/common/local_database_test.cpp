@@ -76,6 +76,7 @@ TEST_F(LocalDatabaseTest, ReadsWhatTheServerFilledThroughTheReaders) {
         {"every status name", Record(getStatusName("nothing").size()), 19},
         {"an item master from the table", getITEMMASTER(1003)["weaponType"], "rod"},
         {"a hero master", getHEROMASTER(102)["name"], "リーネ"},
+        {"the item master cache", ITEMMASTER()["2501"]["price"], 2001},
     };
     for (const Read& read : reads)
         EXPECT_EQ(read.got, read.expected) << read.what << ": " << read.got.json();
