@@ -201,6 +201,20 @@ Record controllLocalDB(std::string_view table, const Record& change) {
     return false;
 }
 
+bool updateLocalRows(std::string_view table, const Record& values, const std::vector<LocalCondition>& where) {
+    if (!hasLocalTable(table)) return false;
+    return database().update(*localTableShape(table), values, where).has_value();
+}
+
+bool addLocalRow(std::string_view table, const Record& row) {
+    if (!hasLocalTable(table)) return false;
+    const db::Table& shape = *localTableShape(table);
+    std::vector<std::string> columns;
+    for (const auto& [field, value] : row.entries())
+        if (shape.has(field)) columns.push_back(field);
+    return database().insert(shape, columns, {row});
+}
+
 bool fillPlayerTable(std::string_view table, const Record& reply) {
     if (!isPlayerTable(table) || refused(reply)) return false;
     const db::Table& shape = *localTableShape(table);

@@ -20,6 +20,11 @@ Record controllLocalDB(std::string_view table, const Record& change);
 /// Adds the signed change to the item's stack, making the stack for a change of 0 or more: {no, afterQty}.
 Record controllLocalItems(const Record& no, const Record& change);
 
+/// Direct writes of the flag tables' users ("tutoChecks", "advChecks"): the fields that are columns of the table, in
+/// the rows where the conditions hold, or in a new row. False for a table the device lacks, or a refused statement.
+bool updateLocalRows(std::string_view table, const Record& values, const std::vector<LocalCondition>& where);
+bool addLocalRow(std::string_view table, const Record& row);
+
 /// Refills "items", "heroes" or "equips" from the server. The old rows stay until a reply brings the new ones, and a
 /// refused reply leaves them; `onDone` runs in either case, bound to the owner. Any other table does nothing.
 void localDBreload(Owner owner, std::string_view table, Action onDone, bool showLoading = true);

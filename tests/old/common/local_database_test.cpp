@@ -158,6 +158,16 @@ TEST_F(LocalDatabaseTest, SavesEquipmentAndHeroesIntoTheirColumnsAlone) {
     EXPECT_EQ(loadHerosData(101)["lv"], 12);
 }
 
+TEST_F(LocalDatabaseTest, LetsTheFlagTablesBeWrittenByTheirColumns) {
+    fillFromServer();
+    EXPECT_TRUE(addLocalRow("advChecks", Record::map({{"no", 12}, {"flag", 1}, {"seen\" = 1 --", 1}})));
+    EXPECT_TRUE(addLocalRow("tutoChecks", Record::map({{"no", 3}, {"flag", 0}})));
+    EXPECT_TRUE(updateLocalRows("tutoChecks", Record::map({{"flag", 1}}), {{"no", 3}}));
+    EXPECT_EQ(getDBdataSQLite({.table = "tutoChecks", .conditions = {{"no", 3}}, .limit = 1})["flag"], 1);
+    EXPECT_EQ(getDBdataSQLite({.table = "advChecks", .conditions = {{"no", 12}}, .limit = 1})["id"], 1);
+    EXPECT_FALSE(addLocalRow("players", Record::map({{"no", 1}})));
+}
+
 TEST_F(LocalDatabaseTest, RefillsFromABigReplyAndKeepsTheGoodRowsBesideABadOne) {
     fillFromServer();
     Record reply = Record::map({{"result", "OK"}});
