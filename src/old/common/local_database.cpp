@@ -201,6 +201,20 @@ Record controllLocalDB(std::string_view table, const Record& change) {
     return false;
 }
 
+bool updateLocalRows(std::string_view table, const Record& values, const std::vector<LocalCondition>& where) {
+    if (!hasLocalTable(table)) return false;
+    return database().update(*localTableShape(table), values, where).has_value();
+}
+
+bool addLocalRow(std::string_view table, const Record& row) {
+    if (!hasLocalTable(table)) return false;
+    const db::Table& shape = *localTableShape(table);
+    std::vector<std::string> columns;
+    for (const auto& [field, value] : row.entries())
+        if (shape.has(field)) columns.push_back(field);
+    return database().insert(shape, columns, {row});
+}
+
 bool fillPlayerTable(std::string_view table, const Record& reply) {
     if (!isPlayerTable(table) || refused(reply)) return false;
     const db::Table& shape = *localTableShape(table);
@@ -236,7 +250,7 @@ bool fillMasterTables(const Record& reply) {
         }
         if (!transaction.commit()) return false;
     }
-    loadHeroMasters();
+    loadMasterCaches();
     return true;
 }
 
@@ -270,16 +284,18 @@ void prepareLocalDatabase(Owner owner, Action onDone, bool showLoading) {
         showLoading);
 }
 
-void loadHeroMasters() {
-    Record heroes = Record::map();
-    for (const Record& hero : select({.table = "heroMasters"}))
-        heroes.set(hero["no"].text(), hero);
-    HEROMASTER() = heroes;
+void loadMasterCaches() {
+    for (const auto& [table, cache] : {std::pair{"heroMasters", &HEROMASTER}, std::pair{"itemMasters", &ITEMMASTER}}) {
+        Record rows = Record::map();
+        for (const Record& row : select({.table = table}))
+            rows.set(row["no"].text(), row);
+        cache() = rows;
+    }
 }
 
 void installLocalDatabase() {
     upcalls<LocalDatabase>().select = select;
-    if (files::exists(databaseFile, Folder::Documents) && hasLocalTable("heroMasters")) loadHeroMasters();
+    if (files::exists(databaseFile, Folder::Documents)) loadMasterCaches();
 }
 
 } // namespace torva::old

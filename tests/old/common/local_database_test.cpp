@@ -76,6 +76,7 @@ TEST_F(LocalDatabaseTest, ReadsWhatTheServerFilledThroughTheReaders) {
         {"every status name", Record(getStatusName("nothing").size()), 19},
         {"an item master from the table", getITEMMASTER(1003)["weaponType"], "rod"},
         {"a hero master", getHEROMASTER(102)["name"], "リーネ"},
+        {"the item master cache", ITEMMASTER()["2501"]["price"], 2001},
     };
     for (const Read& read : reads)
         EXPECT_EQ(read.got, read.expected) << read.what << ": " << read.got.json();
@@ -155,6 +156,16 @@ TEST_F(LocalDatabaseTest, SavesEquipmentAndHeroesIntoTheirColumnsAlone) {
     EXPECT_EQ(loadHerosData(101)["lv"], 12);
     EXPECT_EQ(controllLocalDB("heroes", Record::map({{"save", Record::map({{"lv", 50}})}})), Record(false));
     EXPECT_EQ(loadHerosData(101)["lv"], 12);
+}
+
+TEST_F(LocalDatabaseTest, LetsTheFlagTablesBeWrittenByTheirColumns) {
+    fillFromServer();
+    EXPECT_TRUE(addLocalRow("advChecks", Record::map({{"no", 12}, {"flag", 1}, {"seen\" = 1 --", 1}})));
+    EXPECT_TRUE(addLocalRow("tutoChecks", Record::map({{"no", 3}, {"flag", 0}})));
+    EXPECT_TRUE(updateLocalRows("tutoChecks", Record::map({{"flag", 1}}), {{"no", 3}}));
+    EXPECT_EQ(getDBdataSQLite({.table = "tutoChecks", .conditions = {{"no", 3}}, .limit = 1})["flag"], 1);
+    EXPECT_EQ(getDBdataSQLite({.table = "advChecks", .conditions = {{"no", 12}}, .limit = 1})["id"], 1);
+    EXPECT_FALSE(addLocalRow("players", Record::map({{"no", 1}})));
 }
 
 TEST_F(LocalDatabaseTest, RefillsFromABigReplyAndKeepsTheGoodRowsBesideABadOne) {
