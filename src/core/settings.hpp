@@ -76,7 +76,7 @@ struct Settings {
         "skill1lv",     "skill2lv", "skill3lv", "viewflag"};
     /// The heights of the earlier head bar and bottom menu on the portrait screen.
     double HEADER_HEIGHT = 40;
-    double FOOTER_HEIGHT = 50;
+    double FOOTER_HEIGHT = 72;
     /// The earlier purchase menu shows one offer-wall row in place of its price list; `debug` turns the wall off.
     bool otherStore = false;
     bool debug = false;
