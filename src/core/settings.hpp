@@ -74,9 +74,6 @@ struct Settings {
         "hpAbsorption", "passAtk",  "passMatk", "luck",    "slot1no",     "slot2no",       "slot3no",   "slot4no",
         "slot5no",      "slot6no",  "slot1lv",  "slot2lv", "slot3lv",     "slot4lv",       "slot5lv",   "slot6lv",
         "skill1lv",     "skill2lv", "skill3lv", "viewflag"};
-    /// The heights of the earlier head bar and bottom menu on the portrait screen.
-    double HEADER_HEIGHT = 40;
-    double FOOTER_HEIGHT = 72;
     /// The earlier purchase menu shows one offer-wall row in place of its price list; `debug` turns the wall off.
     bool otherStore = false;
     bool debug = false;
