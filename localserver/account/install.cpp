@@ -1,6 +1,7 @@
 #include "base/strings.hpp"
 #include "base/utf8.hpp"
 #include "localserver/account/device.hpp"
+#include "localserver/account/login.hpp"
 #include "localserver/account/user_record.hpp"
 #include "localserver/features.hpp"
 #include "localserver/frame/content.hpp"
@@ -26,6 +27,8 @@ enum class Code {
 };
 
 constexpr int longestName = 8;
+/// The client asks for ten tables at most; each name costs a look through every feature's files.
+constexpr std::size_t mostTablesAsked = 64;
 
 bool hasMovedAway(Call& call) {
     Player* player = call.findPlayer(call.uid());
@@ -33,9 +36,11 @@ bool hasMovedAway(Call& call) {
 }
 
 Answer sendMasters(Call& call) {
+    const std::vector<std::string> names = call.texts("table");
+    if (names.size() > mostTablesAsked) return Refusal::badRequest();
     Record tables = Record::map();
-    for (const std::string& name : call.texts("table"))
-        tables.set(name, call.content().table(name));
+    for (const std::string& name : names)
+        if (tables[name].absent()) tables.set(name, call.content().table(name));
     if (Record app = tables["app_masters"].clone(); app.present()) {
         app.child(1).set("resourceURL", call.packsUrl());
         tables.set("app_masters", app);
@@ -57,35 +62,12 @@ Answer listChangedFiles(Call& call) {
     return {{"newFiles", files}};
 }
 
-/// A device that has lost its number, or never got the reply that told it, finds its account again.
-Player& accountForDevice(Call& call, const std::string& device) {
-    if (Player* own = playerOfDevice(call, device)) return *own;
-    for (Player* player : call.allPlayers())
-        if (awaitsDevice(*player) && !player->earlier()) return *player;
-    Player& player = call.createPlayer();
-    offerToAnyDevice(player);
-    return player;
-}
-
 Answer logIn(Call& call) {
-    const std::string device = call.text("oudid");
-    if (device.empty()) return Refusal::badRequest();
-    Player* named = call.findPlayer(call.uid());
-    // A device that has given its account away starts anew, under a number of its own. The number of an earlier
-    // account, which shares the device's saved files, leads to the device's live one.
-    if (named && named->earlier()) named = nullptr;
-    Player& player = named && !hasLeft(*named, device) ? *named : accountForDevice(call, device);
-    if (awaitsDevice(player)) bindDevice(player, device);
-    if (!isBoundTo(player, device)) return Refusal{movedAway};
-
-    Record& document = player.document();
-    const Timestamp away = std::max<Timestamp>(call.now() - document["last_seen"].integer64(), 0);
-    document.set("last_seen", call.now());
-    document.set("login", formatTime(call.now()));
-    document.set("os", call.integer("os"));
+    const DeviceLogIn logIn = logInDevice(call, false, [](Call& call) -> Player& { return call.createPlayer(); });
+    if (logIn.refusal) return *logIn.refusal;
+    Player& player = *logIn.player;
     player.announce({EventKind::LoggedIn});
-
-    Record reply = Record::map({{"uid", player.uid()}, {"nonLoginHoutiMin", away / secondsPerMinute}});
+    Record reply = Record::map({{"uid", player.uid()}, {"nonLoginHoutiMin", logIn.minutesAway}});
     for (const auto& hook : call.hooks().login)
         hook(player, reply);
     return reply;
@@ -93,18 +75,11 @@ Answer logIn(Call& call) {
 
 /// Answers a banned player too, since this is how the client learns of the ban.
 Answer sendUserRecord(Call& call) {
-    Player* player = call.findPlayer(call.uid());
-    if (!player) return Refusal::noAccount();
-    return userRecord(*player);
+    return userRecord(call.player());
 }
 
 Answer noteLeaving(Call& call) {
     call.player().document().set("last_seen", call.now());
-    return {};
-}
-
-/// The local server has no use for the make of the device.
-Answer acknowledge(Call&) {
     return {};
 }
 
@@ -128,25 +103,20 @@ Answer setName(Call& call) {
     return {{"name", name}};
 }
 
-Answer setTutorialState(Call& call) {
-    call.player().advanceTutorial(call.integer("tutorialState"));
-    return {{"tutorialState", call.player().tutorialState()}};
-}
-
 } // namespace
 
 void installAccount(Registry& registry) {
     registry.handle(Code::Masters, sendMasters, {.anonymous = true});
     registry.handle(Code::ChangedFiles, listChangedFiles, {.anonymous = true});
     registry.handle(Code::Login, logIn, {.anonymous = true});
-    registry.handle(Code::UserRecord, sendUserRecord, {.anonymous = true});
+    registry.handle(Code::UserRecord, sendUserRecord, {.banned = true});
     registry.handle(Code::Leave, noteLeaving);
     registry.handle(Code::DeviceReport, acknowledge, {.anonymous = true});
     registry.handle(Code::PushPlayer, setPushPlayer);
     registry.handle(Code::Name, setName);
     registry.handle(Code::PrologueName, setName);
     registry.handle(Code::DeleteAccount, deleteAccount);
-    registry.handle(Code::TutorialState, setTutorialState);
+    registry.handle(Code::TutorialState, saveTutorialState);
 }
 
 } // namespace torva::server

@@ -27,13 +27,16 @@ std::string assignments(const Record& values) {
 }
 
 void postStatement(Owner owner, const std::string& address, const std::string& body, const http::OnResponse& onResponse,
-                   int resends) {
-    postForm(address, body, [=](const http::Response& response) {
-        if (onResponse && response.transportFailed && resends < maxStatementResends)
-            postStatement(owner, address, body, onResponse, resends + 1);
-        else
-            owner.bind(onResponse)(response);
-    });
+                   const std::string& serial, int resends) {
+    postForm(
+        address, body,
+        [=](const http::Response& response) {
+            if (onResponse && response.transportFailed && resends < maxStatementResends)
+                postStatement(owner, address, body, onResponse, serial, resends + 1);
+            else
+                owner.bind(onResponse)(response);
+        },
+        serial);
 }
 
 } // namespace
@@ -58,13 +61,21 @@ void getDBcount(Owner owner, std::string_view table, OnReply onReply) {
     ask(owner, "type@all&findCase@count&table@" + withoutSeparators(table), std::move(onReply));
 }
 
+void getDBsql(Owner owner, std::string_view table, const std::vector<std::string>& fields, const Record& key, int limit,
+              OnReply onReply) {
+    ask(owner,
+        fmt::format("findCase@sql&table@{}&fields@{}&key@{}&limit@{}", withoutSeparators(table),
+                    withoutSeparators(join(fields, ",")), withoutSeparators(keyFilter(key)), limit),
+        std::move(onReply));
+}
+
 void getDBtime(Owner owner, OnReply onReply) {
     ask(owner, "getTime", std::move(onReply));
 }
 
 void getDBdataSQL(Owner owner, std::string address, std::string_view statement, http::OnResponse onResponse) {
     const std::string body = fmt::format("sql={}&val={}", statement, withoutSeparators(setting().oudid));
-    postStatement(owner, address, body, onResponse, 0);
+    postStatement(owner, address, body, onResponse, newSerial(), 0);
 }
 
 void loadAppMasters(Owner owner, Action done) {

@@ -188,6 +188,7 @@ void Driver::fail(const Record& command) {
     fault.status = command["status"].integer(fault.status);
     fault.body = command["body"].text(fault.body);
     fault.dropsConnection = command["drop"].isSet();
+    fault.losesReply = command["lost"].isSet();
     game_.server().setFault(command["code"].integer(), fault);
 }
 
