@@ -16,6 +16,7 @@ void installFeatures(Registry& registry) {
     installMenu(registry);
     installGuild(registry);
     installTown(registry);
+    installEarlierCommon(registry);
 }
 
 } // namespace torva::server

@@ -18,6 +18,8 @@ void installStory(Registry& registry);
 void installMenu(Registry& registry);
 void installGuild(Registry& registry);
 void installTown(Registry& registry);
+/// The earlier generation's half, under "old/": a folder a feature.
+void installEarlierCommon(Registry& registry);
 
 /// All of the above.
 void installFeatures(Registry& registry);

@@ -36,13 +36,15 @@ struct LocalServer::Parts {
               options.dataFolder, options.assetsFolder, options.seed,
               options.clock ? options.clock : [] { return Timestamp{std::time(nullptr)}; }) {}
 
-    std::optional<Fault> takeFault(int code) {
+    template <class Key>
+    std::optional<Fault> takeFault(std::map<Key, Fault>& faultsByKey, const Key& key) {
         const std::scoped_lock lock(mutex);
-        const auto found = faults.find(code);
-        if (found == faults.end() || found->second.times == 0) return std::nullopt;
+        const auto found = faultsByKey.find(key);
+        if (found == faultsByKey.end() || found->second.times == 0) return std::nullopt;
         if (found->second.times > 0) --found->second.times;
         return found->second;
     }
+    std::optional<Fault> takeFault(int code) { return takeFault(faults, code); }
 
     HttpReply post(std::string_view form, std::string_view device, std::string_view serial) {
         const RequestItems request = RequestItems::fromForm(form);
@@ -50,6 +52,23 @@ struct LocalServer::Parts {
         if (fault && !fault->losesReply) return replyOf(*fault);
         HttpReply reply{.body = answer(request, {.device = std::string(device), .serial = std::string(serial)})};
         return fault ? HttpReply{.dropsConnection = true} : reply;
+    }
+
+    HttpReply postScript(std::string_view script, std::string_view form, std::string_view device,
+                         std::string_view serial) {
+        const RequestItems body = RequestItems::fromForm(form);
+        std::optional<Fault> fault;
+        for (const std::string& operation : {body.text("t"), std::string()})
+            if (!fault) fault = takeFault(scriptFaults, {std::string(script), operation});
+        if (fault && !fault->losesReply) return replyOf(*fault);
+        HttpReply reply{
+            .body = answerScript(script, body, {.device = std::string(device), .serial = std::string(serial)})};
+        return fault ? HttpReply{.dropsConnection = true} : reply;
+    }
+
+    std::string answerScript(std::string_view script, const RequestItems& body, const Sender& sender = {}) {
+        const std::scoped_lock lock(mutex);
+        return game.answerScript(script, body, sender);
     }
 
     HttpReply download(std::string_view name) {
@@ -69,10 +88,13 @@ struct LocalServer::Parts {
     std::mutex mutex;
     Game game;
     std::map<int, Fault> faults;
+    std::map<std::pair<std::string, std::string>, Fault> scriptFaults;
     std::string error;
     /// Last, so that its threads have ended before the rest goes.
     HttpEndpoint endpoint{{.post = [this](std::string_view form, std::string_view device,
                                           std::string_view serial) { return post(form, device, serial); },
+                           .script = [this](std::string_view script, std::string_view form, std::string_view device,
+                                            std::string_view serial) { return postScript(script, form, device, serial); },
                            .download = [this](std::string_view name) { return download(name); }}};
 };
 
@@ -99,7 +121,15 @@ std::string LocalServer::baseUrl() const {
 }
 
 Record LocalServer::ask(int uid, std::string_view request) {
-    return Record::parse(parts_->answer(RequestItems(fmt::format("{}&uid@{}&language@jp", request, uid))));
+    const std::string reply = parts_->answer(RequestItems(fmt::format("{}&uid@{}&language@jp", request, uid)));
+    Record decoded = Record::parse(reply);
+    return decoded.present() ? decoded : Record(reply);
+}
+
+Record LocalServer::askScript(std::string_view script, std::string_view body) {
+    const std::string reply = parts_->answerScript(script, RequestItems(std::string(body)));
+    Record decoded = Record::parse(reply);
+    return decoded.present() ? decoded : Record(reply);
 }
 
 int LocalServer::makeAccount(const ReadyAccount& account) {
@@ -149,9 +179,15 @@ void LocalServer::setFault(int code, Fault fault) {
     parts_->faults[code] = std::move(fault);
 }
 
+void LocalServer::setScriptFault(std::string_view script, Fault fault, std::string_view operation) {
+    const std::scoped_lock lock(parts_->mutex);
+    parts_->scriptFaults[{std::string(script), std::string(operation)}] = std::move(fault);
+}
+
 void LocalServer::clearFaults() {
     const std::scoped_lock lock(parts_->mutex);
     parts_->faults.clear();
+    parts_->scriptFaults.clear();
 }
 
 std::vector<std::string> LocalServer::unknownRequests() const {

@@ -47,6 +47,9 @@ struct ReadyAccount {
     std::string name = "プレイヤー";
     /// Without one, the account goes to the first device that logs in with its number or with none.
     std::string device;
+    /// An account of the earlier generation, apart from the device's live one; its tutorial state is of the earlier
+    /// chain.
+    bool earlier = false;
 };
 
 /// The game server on the loopback address, serving from its own threads for as long as this object lives.
@@ -64,8 +67,10 @@ public:
     [[nodiscard]] std::string baseUrl() const;
 
     /// Answers a request string, "reqcode@200&name@アイ", as if that account had sent it from its device; no HTTP and
-    /// no faults.
+    /// no faults. A plain answer ("INSERT") comes as a text.
     Record ask(int uid, std::string_view request);
+    /// Answers a body posted to an earlier script, "t@mainStatus&mid@5", in the same way.
+    Record askScript(std::string_view script, std::string_view body);
 
     /// Returns the account's number.
     int makeAccount(const ReadyAccount& account = {});
@@ -80,6 +85,8 @@ public:
     void editData(std::string_view path, const std::function<void(Record& data)>& edit);
 
     void setFault(int code, Fault fault);
+    /// For the bodies posted to an earlier script, or to one operation of it.
+    void setScriptFault(std::string_view script, Fault fault, std::string_view operation = {});
     void clearFaults();
     /// The request strings that no handler took, oldest first.
     [[nodiscard]] std::vector<std::string> unknownRequests() const;

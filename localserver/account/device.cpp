@@ -15,7 +15,7 @@ std::string deviceKey(std::string_view device) {
 }
 
 void bindDevice(Player& player, std::string_view device) {
-    if (Player* former = playerOfDevice(player.call(), device)) former->document().erase("device");
+    if (Player* former = playerOfDevice(player.call(), device, player.earlier())) former->document().erase("device");
     if (const Record left = player.document()["device"]; left.present())
         player.document().child("former_devices").set(left.text(), true);
     player.document().set("device", deviceKey(device));
@@ -30,9 +30,9 @@ bool hasLeft(Player& player, std::string_view device) {
     return player.document()["former_devices"][deviceKey(device)].isSet() && !isBoundTo(player, device);
 }
 
-Player* playerOfDevice(Call& call, std::string_view device) {
+Player* playerOfDevice(Call& call, std::string_view device, bool earlier) {
     for (Player* player : call.allPlayers())
-        if (isBoundTo(*player, device)) return player;
+        if (player->earlier() == earlier && isBoundTo(*player, device)) return player;
     return nullptr;
 }
 

@@ -14,13 +14,14 @@ inline constexpr const char* movedAway = "このアカウントは別の端末�
 /// What is stored in place of the identifier.
 [[nodiscard]] std::string deviceKey(std::string_view device);
 
-/// A device has one account: any other that it had is left without a device.
+/// A device has one account of each generation: any other of the player's generation that it had is left without a
+/// device.
 void bindDevice(Player& player, std::string_view device);
 [[nodiscard]] bool isBoundTo(Player& player, std::string_view device);
 /// Whether the account was on that device and has moved to another.
 [[nodiscard]] bool hasLeft(Player& player, std::string_view device);
-/// Null when the device has no account.
-[[nodiscard]] Player* playerOfDevice(Call& call, std::string_view device);
+/// Null when the device has no account of that generation.
+[[nodiscard]] Player* playerOfDevice(Call& call, std::string_view device, bool earlier = false);
 
 /// Lets the first device that asks for this account have it.
 void offerToAnyDevice(Player& player);

@@ -65,7 +65,7 @@ Answer listChangedFiles(Call& call) {
 Player& accountForDevice(Call& call, const std::string& device) {
     if (Player* own = playerOfDevice(call, device)) return *own;
     for (Player* player : call.allPlayers())
-        if (awaitsDevice(*player)) return *player;
+        if (awaitsDevice(*player) && !player->earlier()) return *player;
     Player& player = call.createPlayer();
     offerToAnyDevice(player);
     return player;
@@ -75,7 +75,9 @@ Answer logIn(Call& call) {
     const std::string device = call.text("oudid");
     if (device.empty()) return Refusal::badRequest();
     Player* named = call.findPlayer(call.uid());
-    // A device that has given its account away starts anew, under a number of its own.
+    // A device that has given its account away starts anew, under a number of its own. The number of an earlier
+    // account, which shares the device's saved files, leads to the device's live one.
+    if (named && named->earlier()) named = nullptr;
     Player& player = named && !hasLeft(*named, device) ? *named : accountForDevice(call, device);
     if (awaitsDevice(player)) bindDevice(player, device);
     if (!isBoundTo(player, device)) return Refusal{movedAway};

@@ -2,6 +2,7 @@
 
 #include "localserver/account/device.hpp"
 #include "localserver/handler.hpp"
+#include "localserver/old/common/earlier_account.hpp"
 
 namespace torva::server {
 namespace {
@@ -67,6 +68,7 @@ void makeVeteran(Player& player, const Record& veteran) {
 } // namespace
 
 Player& makeReadyAccount(Call& call, const ReadyAccount& account) {
+    if (account.earlier) return old::makeEarlierAccount(call, account);
     const Record accounts = call.data("world/accounts.json");
     Player& player = call.createPlayer();
     player.advanceTutorial(account.tutorialState);

@@ -27,13 +27,21 @@ public:
     Answer(Record fields) : fields_(std::move(fields)) {}
     Answer(const Refusal& refusal);
 
+    /// A reply that is a plain word, as the older table service gives: "INSERT", "MISS", the time.
+    [[nodiscard]] static Answer plain(std::string text);
+
     [[nodiscard]] bool refused() const { return refused_; }
-    /// The fields in the reply envelope, as JSON.
+    /// The fields in the reply envelope, as JSON; a plain answer as it stands.
     [[nodiscard]] std::string body() const;
+    /// The reply of an earlier script: `result` "OK" beside the fields, or "error" with the refusal's text as `messe`
+    /// and its fields (`info`, the reason, among them). A plain answer as it stands.
+    [[nodiscard]] std::string scriptBody() const;
 
 private:
     Record fields_;
     bool refused_ = false;
+    std::optional<std::string> plain_;
+    std::string refusalText_;
 };
 
 } // namespace torva::server

@@ -46,6 +46,15 @@ Player& Call::createPlayer() {
     return player;
 }
 
+Player& Call::createEarlierPlayer() {
+    Record document = store().create(accountKind);
+    document.set("generation", Player::earlierGeneration);
+    Player& player = players_.try_emplace(document["id"].integer(), *this, document).first->second;
+    for (const auto& hook : hooks().newEarlierAccount)
+        hook(player);
+    return player;
+}
+
 void Call::deletePlayer(Player& player) {
     for (const auto& hook : hooks().deleteAccount)
         hook(player);

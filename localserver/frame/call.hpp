@@ -28,6 +28,8 @@ public:
     [[nodiscard]] std::vector<Player*> allPlayers();
     /// A new account with its starting kit, bound to no device.
     Player& createPlayer();
+    /// A new account of the earlier generation, bound to no device: the earlier features give it their kit.
+    Player& createEarlierPlayer();
     void deletePlayer(Player& player);
 
     /// One moment for the whole request.

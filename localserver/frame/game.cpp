@@ -18,35 +18,58 @@ constexpr const char* foreignDevice = "このアカウントはこの端末で�
 } // namespace
 
 std::string Game::answer(const RequestItems& request, const Sender& sender) {
-    if (sender.serial.empty() || !sender.device) return route(request, sender.device).body();
-    Kept sent{request.uid(), deviceKey(*sender.device), sender.serial, {}};
+    return servedOnce(request.uid(), sender, &Answer::body, [&] {
+        const Routes routes{registry.find(request), registry.find(request, true)};
+        if (!routes.live && !routes.earlier) return unknown(request.requestString());
+        return serve(routes, request, sender.device);
+    });
+}
+
+std::string Game::answerScript(std::string_view script, const RequestItems& body, const Sender& sender) {
+    // The account number comes last, so that no item of the body stands in for it.
+    const RequestItems request(fmt::format("{}&uid@{}", body.requestString(), body.integer("mid", -1)));
+    return servedOnce(request.uid(), sender, &Answer::scriptBody, [&] {
+        const Registry::Route* route = registry.findScript(script, request);
+        if (!route) return unknown(fmt::format("{} {}", script, body.requestString()));
+        return serve({.earlier = route}, request, sender.device);
+    });
+}
+
+std::string Game::servedOnce(int uid, const Sender& sender, std::string (Answer::*bodyOf)() const,
+                             const std::function<Answer()>& serve) {
+    if (sender.serial.empty() || !sender.device) return (serve().*bodyOf)();
+    Kept sent{uid, deviceKey(*sender.device), sender.serial, {}};
     const auto same = [&](const Kept& kept) {
         return kept.serial == sent.serial && kept.uid == sent.uid && kept.device == sent.device;
     };
     if (const auto found = std::ranges::find_if(replies_, same); found != replies_.end()) return found->body;
 
-    const Answer answer = route(request, sender.device);
-    sent.body = answer.body();
+    const Answer answer = serve();
+    sent.body = (answer.*bodyOf)();
     if (answer.refused() || !store.wrote()) return sent.body;
     if (replies_.size() == repliesKept) replies_.pop_front();
     return replies_.emplace_back(std::move(sent)).body;
 }
 
-Answer Game::route(const RequestItems& request, const std::optional<std::string>& device) {
-    const Registry::Route* route = registry.find(request);
-    if (!route) {
-        if (unknownRequests.size() < mostUnknownRequestsKept) unknownRequests.push_back(request.requestString());
-        return Refusal{"この機能は利用できません"};
-    }
-    return transact(request, [route, &device](Call& call) -> Answer {
-        if (route->options.anonymous) return route->handler(call);
+/// A code that both generations use goes to the handler of the sender's generation.
+Answer Game::serve(Routes routes, const RequestItems& request, const std::optional<std::string>& device) {
+    return transact(request, [routes, &device](Call& call) -> Answer {
         Player* sender = call.findPlayer(call.uid());
+        const Registry::Route* route = sender && sender->earlier() ? routes.earlier : routes.live;
+        if (!route && routes.earlier && routes.earlier->options.anonymous) route = routes.earlier;
+        if (!route) return Refusal{"この機能は利用できません"};
+        if (route->options.anonymous) return route->handler(call);
         if (!sender) return Refusal::noAccount();
         if (device && !isBoundTo(*sender, *device))
             return Refusal{hasLeft(*sender, *device) ? movedAway : foreignDevice};
         if (sender->banned() && !route->options.banned) return Refusal{"アクセスが制限されているアカウントです"};
         return route->handler(call);
     });
+}
+
+Answer Game::unknown(std::string request) {
+    if (unknownRequests.size() < mostUnknownRequestsKept) unknownRequests.push_back(std::move(request));
+    return Refusal{"この機能は利用できません"};
 }
 
 Answer Game::transact(const RequestItems& request, const Handler& handler) {

@@ -28,6 +28,9 @@ public:
     /// any device but the account's. A request that has changed something is not served twice: a second send of it,
     /// after its reply was lost, is given the first reply.
     [[nodiscard]] std::string answer(const RequestItems& request, const Sender& sender = {});
+    /// The same for a body posted to an earlier script, whose `mid` names the account.
+    [[nodiscard]] std::string answerScript(std::string_view script, const RequestItems& body,
+                                           const Sender& sender = {});
     /// Runs a handler in one transaction, which a refusal rolls back.
     Answer transact(const RequestItems& request, const Handler& handler);
 
@@ -46,8 +49,17 @@ private:
         std::string serial;
         std::string body;
     };
+    /// The routes that a live and an earlier account would take; one generation may have none.
+    struct Routes {
+        const Registry::Route* live = nullptr;
+        const Registry::Route* earlier = nullptr;
+    };
 
-    [[nodiscard]] Answer route(const RequestItems& request, const std::optional<std::string>& device);
+    /// The body of what `serve` answers, or the body kept for the sender's serial.
+    std::string servedOnce(int uid, const Sender& sender, std::string (Answer::*bodyOf)() const,
+                           const std::function<Answer()>& serve);
+    Answer serve(Routes routes, const RequestItems& request, const std::optional<std::string>& device);
+    Answer unknown(std::string request);
 
     /// The latest replies that changed something, oldest first.
     std::deque<Kept> replies_;

@@ -85,6 +85,14 @@ public:
         // Read by hand, since the library refuses a form as long as a store receipt.
         Post("/bastion\\.php", [this](const httplib::Request& request, httplib::Response& response,
                                       const httplib::ContentReader& read) { servePost(request, response, read); });
+        Post("/([a-z_]+\\.php)",
+             [this](const httplib::Request& request, httplib::Response& response, const httplib::ContentReader& read) {
+                 const std::string script = request.matches[1];
+                 servePost(request, response, read,
+                           [&](std::string_view form, std::string_view device, std::string_view serial) {
+                               return services_.script(script, form, device, serial);
+                           });
+             });
         set_pre_routing_handler([this](const httplib::Request& request, httplib::Response& response) {
             return servePack(request, response);
         });
@@ -105,15 +113,18 @@ public:
     }
 
 private:
-    void servePost(const httplib::Request& request, httplib::Response& response, const httplib::ContentReader& read) {
+    using Serve = std::function<HttpReply(std::string_view form, std::string_view device, std::string_view serial)>;
+
+    void servePost(const httplib::Request& request, httplib::Response& response, const httplib::ContentReader& read,
+                   const Serve& serve = {}) {
         std::string form;
         const auto gather = [&](const char* data, std::size_t size) {
             return form.append(data, size).size() <= largestForm;
         };
         const bool whole = !request.is_multipart_form_data() && read(gather);
         respond(response,
-                whole ? services_.post(form, request.get_header_value("X-Device"),
-                                       request.get_header_value("X-Request-Serial"))
+                whole ? (serve ? serve : services_.post)(form, request.get_header_value("X-Device"),
+                                                         request.get_header_value("X-Request-Serial"))
                       : HttpReply{.status = tooLarge},
                 "application/json; charset=utf-8");
     }

@@ -14,12 +14,16 @@ struct HttpReply {
     bool isPage = false;
 };
 
-/// HTTP on the loopback address: the game's one form post, and the packs. Both are served on the endpoint's threads.
+/// HTTP on the loopback address: the game's one form post, the earlier generation's scripts ("POST /<script>.php"),
+/// and the packs. All are served on the endpoint's threads.
 class HttpEndpoint {
 public:
     struct Services {
         /// The device and the serial are the headers `X-Device` and `X-Request-Serial`, empty when not sent.
         std::function<HttpReply(std::string_view form, std::string_view device, std::string_view serial)> post;
+        std::function<HttpReply(std::string_view script, std::string_view form, std::string_view device,
+                                std::string_view serial)>
+            script;
         std::function<HttpReply(std::string_view name)> download;
     };
 

@@ -22,6 +22,8 @@ struct RouteOptions {
     std::string value;
     /// Serves senders without an account too, and from any device, so the handler must not count on `Call::player`.
     bool anonymous = false;
+    /// Serves the earlier generation's accounts only; a live account is refused. Every script route is such.
+    bool earlier = false;
     /// Serves a banned sender too.
     bool banned = false;
 };
@@ -33,6 +35,9 @@ public:
         int code;
         Handler handler;
         RouteOptions options;
+        /// For an earlier script: its name ("playerdata_proc.php") and the operation, the body's `t`.
+        std::string script;
+        std::string operation;
     };
     using PlayerHook = std::function<void(Player&)>;
     using ReplyHook = std::function<void(Player&, Record& reply)>;
@@ -43,8 +48,15 @@ public:
     void handle(Code code, Handler handler, RouteOptions options = {}) {
         routes_.push_back({static_cast<int>(code), std::move(handler), std::move(options)});
     }
+    /// An operation of an earlier script, "t@mainStatus&mid@5" posted to "playerdata_proc.php". The body's `mid` names
+    /// the account. An empty operation takes the script's bodies of other shapes, that carry no `t` or none of the
+    /// script's operations.
+    void script(std::string_view script, std::string_view operation, Handler handler, RouteOptions options = {});
     /// Runs once the new account has its starting kit.
     void onNewAccount(PlayerHook hook) { hooks_.newAccount.push_back(std::move(hook)); }
+    /// The same for an account of the earlier generation, and its ready-made veteran.
+    void onNewEarlierAccount(PlayerHook hook) { hooks_.newEarlierAccount.push_back(std::move(hook)); }
+    void onEarlierVeteran(PlayerHook hook) { hooks_.earlierVeteran.push_back(std::move(hook)); }
     /// Gives a ready-made veteran the feature's share of progress.
     void onVeteran(PlayerHook hook) { hooks_.veteran.push_back(std::move(hook)); }
     /// Takes a player who is about to be deleted out of the shared documents.
@@ -66,18 +78,21 @@ public:
     void hostBattles(BattleKind kind, BattleHost host) { hooks_.battleHosts[kind] = std::move(host); }
 
     struct Hooks {
-        std::vector<PlayerHook> newAccount, veteran, deleteAccount;
+        std::vector<PlayerHook> newAccount, veteran, deleteAccount, newEarlierAccount, earlierVeteran;
         std::vector<ReplyHook> login, userRecord, profile, homeData, badgeCheck, townState, chatSeat;
         std::vector<Observer> observers;
         std::map<BattleKind, BattleHost> battleHosts;
     };
     [[nodiscard]] const Hooks& hooks() const { return hooks_; }
     [[nodiscard]] const std::vector<Route>& routes() const { return routes_; }
-    /// The route that fits most closely, the latest among equals; null when none does.
-    [[nodiscard]] const Route* find(const RequestItems& request) const;
+    /// The route that fits most closely, the latest among equals; null when none does. For an earlier account a route
+    /// of its generation comes before a live one of the same code; for a live account it does not count.
+    [[nodiscard]] const Route* find(const RequestItems& request, bool earlierSender = false) const;
+    [[nodiscard]] const Route* findScript(std::string_view script, const RequestItems& request) const;
 
 private:
     std::vector<Route> routes_;
+    std::vector<Route> scripts_;
     Hooks hooks_;
 };
 

@@ -29,9 +29,12 @@ std::string unescape(std::string_view encoded) {
 } // namespace
 
 RequestItems::RequestItems(std::string request) : request_(std::move(request)) {
-    for (const std::string& item : explode("&", request_))
+    for (const std::string& item : explode("&", request_)) {
         if (const auto mark = item.find('@'); mark != std::string::npos)
             items_.set(item.substr(0, mark), item.substr(mark + 1));
+        else if (!item.empty())
+            items_.set(item, ""); // A bare word, as in "getTime".
+    }
 }
 
 RequestItems RequestItems::fromForm(std::string_view form) {

@@ -5,7 +5,7 @@
 namespace torva::server {
 
 /// The items of a request string, "reqcode@600&stageNo@3". Of two items with one key the later counts, so that nothing
-/// typed can stand in for the account number at the end.
+/// typed can stand in for the account number at the end. A bare word ("getTime") is a key with the empty value.
 class RequestItems {
 public:
     explicit RequestItems(std::string request);

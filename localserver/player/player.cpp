@@ -57,7 +57,12 @@ std::int64_t Player::nextExp() const {
 }
 
 int Player::staminaMax() const {
+    if (earlier()) return document_["stamina_max"].integer();
     return levelRow(level())["stamina"].integer();
+}
+
+Timestamp Player::staminaInterval() const {
+    return earlier() ? document_["stamina_recov_time"].integer64(earlierSecondsPerStamina) : secondsPerStamina;
 }
 
 LevelGain Player::gainExp(std::int64_t amount) {
@@ -82,7 +87,9 @@ Refused Player::charge(const std::vector<Goods>& price) {
         if (amount < 0) return Refusal::badRequest();
         if (amount > 0) due[no] += std::min(amount, 2 * largestStack + 1);
     }
-    if (const auto free = due.find(item::freeCrystal); free != due.end() && free->second > count(item::freeCrystal)) {
+    // In the earlier generation's numbering 10001 is the coin, which nothing else stands in for.
+    if (const auto free = due.find(item::freeCrystal);
+        !earlier() && free != due.end() && free->second > count(item::freeCrystal)) {
         due[item::paidCrystal] += free->second - count(item::freeCrystal);
         free->second = count(item::freeCrystal);
         if (due[item::paidCrystal] > count(item::paidCrystal)) return Refusal{"クリスタルが足りません"};
@@ -132,10 +139,12 @@ void Player::recoverStamina() {
     const Timestamp now = call_.now();
     const Timestamp since = std::min(document_["stamina_time"].integer64(now), now);
     const std::int64_t missing = std::max<std::int64_t>(staminaMax() - count(item::stamina), 0);
-    const std::int64_t recovered = std::min((now - since) / secondsPerStamina, missing);
+    const Timestamp interval = std::max<Timestamp>(staminaInterval(), 1);
+    const std::int64_t recovered = std::min((now - since) / interval, missing);
     if (recovered > 0) document_.child("stacks").set(item::stamina, count(item::stamina) + recovered);
+    recoveredStamina_ = recovered;
     // A full tank gathers no time; otherwise the part of a point that has passed is kept.
-    document_.set("stamina_time", recovered == missing ? now : since + recovered * secondsPerStamina);
+    document_.set("stamina_time", recovered == missing ? now : since + recovered * interval);
 }
 
 void Player::addToStack(int no, std::int64_t amount) {
@@ -161,7 +170,7 @@ void Player::grantInto(Record& records, const Goods& goods) {
         }
         break;
     default:
-        if (goods.no == item::commanderExp)
+        if (goods.no == item::commanderExp && !earlier())
             gainExp(goods.count);
         else
             addToStack(goods.no, goods.count);

@@ -12,6 +12,8 @@ namespace torva::server {
 
 inline constexpr int tutorialFinished = 1000;
 inline constexpr Timestamp secondsPerStamina = 180;
+/// The earlier generation's interval, unless the account names its own.
+inline constexpr Timestamp earlierSecondsPerStamina = 360;
 
 /// An account during one request: the commander and the purse. Its units, teams and presents have headers of their own.
 class Player {
@@ -33,6 +35,9 @@ public:
     [[nodiscard]] std::string name() const { return document_["name"].text(); }
     [[nodiscard]] int tutorialState() const { return document_["tutorialState"].integer(); }
     [[nodiscard]] bool banned() const { return document_["ban"].is(1); }
+    /// An account of the earlier generation: a document of its own, with its own numbering of items and tutorial.
+    [[nodiscard]] bool earlier() const { return document_["generation"].is(earlierGeneration); }
+    static constexpr const char* earlierGeneration = "earlier";
     /// Only ever forwards, since reports may overtake one another.
     void advanceTutorial(int state);
 
@@ -41,6 +46,9 @@ public:
     [[nodiscard]] std::int64_t nowExp() const;
     [[nodiscard]] std::int64_t nextExp() const;
     [[nodiscard]] int staminaMax() const;
+    /// The seconds that one point of stamina takes to come back, and the points that came back at this request.
+    [[nodiscard]] Timestamp staminaInterval() const;
+    [[nodiscard]] std::int64_t recoveredStamina() const { return recoveredStamina_; }
     /// A new level adds a full tank of stamina.
     LevelGain gainExp(std::int64_t amount);
 
@@ -70,6 +78,7 @@ private:
     Call& call_;
     Record document_;
     std::set<int> changed_;
+    std::int64_t recoveredStamina_ = 0;
 };
 
 } // namespace torva::server

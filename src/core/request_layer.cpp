@@ -136,8 +136,9 @@ void postForm(std::string address, std::string body, http::OnResponse onResponse
         return !value.empty() && value.find_first_of("\r\n") == std::string_view::npos;
     };
     // The request string names only the account; these let the game server turn away any device but the account's,
-    // and answer a request that it has served already without serving it twice.
-    if (address == setting().get_phpurl()) {
+    // and answer a request that it has served already without serving it twice. Its earlier scripts lie beside it.
+    const std::string& scripts = setting().url_php.empty() ? setting().baseUrl() : setting().url_php;
+    if (address == setting().get_phpurl() || (!scripts.empty() && address.starts_with(scripts))) {
         if (fits(setting().oudid)) headers.emplace_back("X-Device", setting().oudid);
         if (fits(serial)) headers.emplace_back("X-Request-Serial", serial);
     }

@@ -61,6 +61,19 @@ struct Settings {
     /// The device identifier; empty until the title has read it.
     std::string oudid;
 
+    /// The earlier generation's base address, before a script's name; the selected server's base when empty.
+    std::string url_php;
+    /// The columns of the earlier local table of equipment, in order; it must hold `id` and `viewflag`.
+    std::vector<std::string> equipskey{
+        "id",           "mid",      "no",       "heroNo",  "lv",          "exp",           "power",     "star",
+        "color",        "maxhp",    "STR",      "AGI",     "INT",         "atk",           "matk",      "def",
+        "mr",           "eva",      "ac",       "acBreak", "atkCritical", "magicCritical", "hpRecover", "energyRecover",
+        "hpAbsorption", "passAtk",  "passMatk", "luck",    "slot1no",     "slot2no",       "slot3no",   "slot4no",
+        "slot5no",      "slot6no",  "slot1lv",  "slot2lv", "slot3lv",     "slot4lv",       "slot5lv",   "slot6lv",
+        "skill1lv",     "skill2lv", "skill3lv", "viewflag"};
+    /// The hit points that one drop point of an earlier hero's `sizukuMAXHP` adds.
+    double SIZUKU_POWER = 10;
+
     /// The identifiers and keys of the earlier generation's outside services, as the deployment gives them.
     Record define = Record::map({{"app_No", 22}});
 

@@ -1,5 +1,6 @@
 #include "platform/display.hpp"
 
+#include "platform/runtime.hpp"
 #include "platform/text/layout.hpp"
 #include "platform/tree/figure.hpp"
 #include "platform/world.hpp"
@@ -83,11 +84,23 @@ Sprite capture(Group parent, Node subject, bool opaque) {
     const Object* object = objectOf(subject.id());
     if (!object) return {};
     detail::DisplayList list{.opaque = opaque};
-    list.record(*object);
+    list.record(*object, detail::DisplayList::Keeping::Always);
     return newSprite(parent, std::make_shared<TextureData>(std::move(list)));
 }
 
+struct ScreenSize {
+    Size size = screen::landscape;
+};
+
 } // namespace
+
+Size screen::size() {
+    return perRun<ScreenSize>().size;
+}
+
+void screen::setSize(Size size) {
+    perRun<ScreenSize>().size = size;
+}
 
 Group stage() {
     return Group(world().tree.stage().id);

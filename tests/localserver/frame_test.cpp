@@ -136,9 +136,10 @@ TEST(LocalServer, KeepsNoMissingTableAndBoundsTheNamesOfOneRequest) {
 TEST(Features, NoTwoClaimTheSameRequest) {
     Registry registry;
     installFeatures(registry);
-    std::set<std::tuple<int, std::string, std::string>> claimed;
+    std::set<std::tuple<int, std::string, std::string, bool>> claimed;
     for (const auto& route : registry.routes())
-        EXPECT_TRUE(claimed.emplace(route.code, route.options.key, route.options.value).second) << route.code;
+        EXPECT_TRUE(claimed.emplace(route.code, route.options.key, route.options.value, route.options.earlier).second)
+            << route.code;
 }
 
 } // namespace

@@ -21,6 +21,9 @@ enum class Account {
 struct GameOptions {
     Account account = Account::New;
     int tutorialState = 1000;
+    /// Starts the earlier generation from its logo, on the portrait screen: after the login of `account`, on the
+    /// earlier account of the same device.
+    bool earlier = false;
     /// Lets the screens show their first-visit helps, which otherwise count as seen.
     bool firstVisits = false;
     bool sandbox = false;

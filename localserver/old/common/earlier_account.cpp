@@ -1,0 +1,111 @@
+#include "localserver/old/common/earlier_account.hpp"
+
+#include "localserver/account/device.hpp"
+#include "localserver/frame/call.hpp"
+
+#include <fmt/format.h>
+
+namespace torva::server::old {
+namespace {
+
+constexpr int firstResearchBook = 30001;
+constexpr int lastResearchBook = 32999;
+constexpr int defaultFavorite = 16;
+
+Record earlierRecords(Player& player) {
+    return player.document().child("old");
+}
+
+Record addNumbered(Player& player, std::string_view collection, int no) {
+    const int pid = player.call().store().nextNumber(fmt::format("old {} {}", collection, player.uid()));
+    Record record = Record::map({{"pid", pid}, {"no", no}});
+    earlierRecords(player).child(collection).set(pid, record);
+    return record;
+}
+
+void apply(Player& player, const Record& kit) {
+    Record& document = player.document();
+    for (const auto& [field, value] : kit["document"].entries())
+        if (field != "stacks") document.set(field, value.clone());
+    for (const auto& [no, count] : kit["document"]["stacks"].entries())
+        document.child("stacks").set(no, count);
+    for (const Record& no : kit["partners"].values())
+        addPartner(player, no.integer());
+    for (const Record& no : kit["avatars"].values())
+        addAvatar(player, no.integer());
+    if (kit["round"].present()) earlierRecords(player).set("round", kit["round"].clone());
+}
+
+Record listOf(const Record& map) {
+    Record list = Record::list();
+    for (const Record& record : map.values())
+        list.push(record);
+    return list;
+}
+
+} // namespace
+
+Player* earlierAccountOfDevice(Call& call, std::string_view device) {
+    return playerOfDevice(call, device, true);
+}
+
+Player& makeEarlierAccount(Call& call, const ReadyAccount& account) {
+    const Record kits = call.data("old/common/accounts.json");
+    Player& player = call.createEarlierPlayer();
+    apply(player, kits["new"]);
+    if (account.veteran) {
+        apply(player, kits["veteran"]);
+        for (const auto& hook : call.hooks().earlierVeteran)
+            hook(player);
+    }
+    player.advanceTutorial(account.veteran ? tutorialFinished : account.tutorialState);
+    if (player.tutorialState() > 0) player.document().set("name", account.name);
+    if (account.device.empty())
+        offerToAnyDevice(player);
+    else
+        bindDevice(player, account.device);
+    return player;
+}
+
+Record partners(Player& player) {
+    return earlierRecords(player).child("partners");
+}
+
+Record addPartner(Player& player, int no) {
+    Record partner = addNumbered(player, "partners", no);
+    partner.set("lv", 1);
+    partner.set("exp", 0);
+    if (earlierRecords(player)["favorite_pid"].absent()) earlierRecords(player).set("favorite_pid", partner["pid"]);
+    return partner;
+}
+
+Record avatars(Player& player) {
+    return earlierRecords(player).child("avatars");
+}
+
+Record addAvatar(Player& player, int no) {
+    return addNumbered(player, "avatars", no);
+}
+
+Record round(Player& player) {
+    return earlierRecords(player).child("round");
+}
+
+void addEarlierUserRecord(Player& player, Record& reply) {
+    reply.set("generation", Player::earlierGeneration);
+    reply.set("partners", listOf(partners(player)));
+    reply.set("avatars", listOf(avatars(player)));
+    reply.set("round", round(player).clone());
+    reply.set("favorite_pid", earlierRecords(player)["favorite_pid"].orElse(defaultFavorite));
+    reply.set("story", player.document()["story"].integer());
+    // The earlier book picker looks for research books among the items.
+    Record items = reply.child("bag").child("items");
+    Record gems = Record::list();
+    for (const Record& stack : reply["bag"]["gem"].values()) {
+        const int no = stack["no"].integer();
+        (no >= firstResearchBook && no <= lastResearchBook ? items : gems).push(stack);
+    }
+    reply.child("bag").set("gem", gems);
+}
+
+} // namespace torva::server::old

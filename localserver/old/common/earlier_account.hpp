@@ -1,0 +1,42 @@
+#pragma once
+
+#include "localserver/local_server.hpp"
+#include "localserver/player/player.hpp"
+
+/// The earlier generation's accounts. Each is a document of its own beside the device's live account, so that its
+/// tutorial, its currencies and its records never touch a live one:
+///
+///     tutorialState  the earlier chain, 0 to 19, 100, 110 and 1000 (finished), saved by request 4005
+///     story, flags   the story progress (10000: the tutorial is over) and the one-time flags, "[weaponMix]..."
+///     stacks         10001 coin, 10002 gems, 10003 stamina (the base's fuel), 10004 a currency as well
+///     old            `partners` and `avatars` by their `pid`, `round`, `favorite_pid`
+namespace torva::server::old {
+
+namespace item {
+inline constexpr int coin = 10001;
+inline constexpr int gem = 10002;
+inline constexpr int stamina = 10003;
+} // namespace item
+
+inline constexpr int storyFinished = 10000;
+
+/// The device's earlier account; null when it has none.
+[[nodiscard]] Player* earlierAccountOfDevice(Call& call, std::string_view device);
+/// A new earlier account with the kit of "old/common/accounts.json", ready as the account asks: the veteran is past
+/// its tutorial, rich, with units and avatars.
+Player& makeEarlierAccount(Call& call, const ReadyAccount& account);
+
+/// The units by their `pid`: `pid`, `no`, `lv`, `exp`. Changes to them last.
+[[nodiscard]] Record partners(Player& player);
+Record addPartner(Player& player, int no);
+/// The avatars by their `pid`: `pid`, `no`.
+[[nodiscard]] Record avatars(Player& player);
+Record addAvatar(Player& player, int no);
+/// The stage progress: `cur_normal_round`, `new_round`.
+[[nodiscard]] Record round(Player& player);
+
+/// The earlier fields of the user record (request 103): `partners`, `avatars` and `favorite_pid` as the earlier
+/// scenes read them, `round`, and research books among the items.
+void addEarlierUserRecord(Player& player, Record& reply);
+
+} // namespace torva::server::old

@@ -1,0 +1,14 @@
+#include "localserver/old/common/install.hpp"
+
+#include "localserver/features.hpp"
+
+namespace torva::server {
+
+void installEarlierCommon(Registry& registry) {
+    old::installLogin(registry);
+    old::installPlayerStatus(registry);
+    old::installStory(registry);
+    old::installTableService(registry);
+}
+
+} // namespace torva::server

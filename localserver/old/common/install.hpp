@@ -1,0 +1,15 @@
+#pragma once
+
+/// The handlers of the earlier generation's shared services, one file each.
+namespace torva::server {
+class Registry;
+}
+
+namespace torva::server::old {
+
+void installLogin(Registry& registry);
+void installPlayerStatus(Registry& registry);
+void installStory(Registry& registry);
+void installTableService(Registry& registry);
+
+} // namespace torva::server::old

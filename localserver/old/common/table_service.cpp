@@ -1,0 +1,171 @@
+#include "base/strings.hpp"
+#include "localserver/handler.hpp"
+#include "localserver/old/common/earlier_account.hpp"
+#include "localserver/old/common/install.hpp"
+
+#include <algorithm>
+#include <cctype>
+
+/// The older table service: the server's time, and reads and writes of a few of its tables. Its requests carry no
+/// code ("getTime", "findCase@save&table@mails...") and its answers are plain words or JSON without the envelope's
+/// meaning. The key conditions arrive as filters ("`id` = 5 AND `mid` = 'x'"), which are read as equalities and never
+/// run: tables and columns come from the lists below, and a player reaches only the rows that are its own.
+namespace torva::server::old {
+namespace {
+
+constexpr int noCode = 0;
+constexpr std::int64_t mostDiamonds = 9'999'999;
+constexpr int mostRows = 100;
+
+struct Table {
+    std::string_view name;
+    std::vector<std::string_view> columns;
+    /// The column that names the account a row belongs to.
+    std::string_view owner;
+};
+
+const Table tables[] = {
+    {"products", {"mid", "pid", "opid", "inappid", "case", "data", "sig", "state", "created"}, "mid"},
+    {"logs", {"mid", "qty", "after", "case", "created"}, "mid"},
+    {"mails", {"mid", "writer", "data", "open", "created"}, "writer"},
+    {"players", {"id", "diamond"}, "id"},
+};
+
+const Table* tableNamed(std::string_view name) {
+    const auto found =
+        std::find_if(std::begin(tables), std::end(tables), [&](const Table& t) { return t.name == name; });
+    return found == std::end(tables) ? nullptr : found;
+}
+
+bool hasColumn(const Table& table, std::string_view column) {
+    return column == "id" || std::find(table.columns.begin(), table.columns.end(), column) != table.columns.end();
+}
+
+/// "`id` = 5 AND `name` = 'it''s'" as {id: "5", name: "it's"}; absent when a term is of another shape.
+Record equalities(std::string_view filter) {
+    Record terms = Record::map();
+    for (const std::string& term : explode(" AND ", filter)) {
+        if (term.empty()) continue;
+        if (term.size() < 5 || term.front() != '`') return {};
+        const std::size_t close = term.find("` = ", 1);
+        if (close == std::string::npos) return {};
+        std::string value = term.substr(close + 4);
+        if (value.size() >= 2 && value.front() == '\'' && value.back() == '\'')
+            value = replaceAll(replaceAll(value.substr(1, value.size() - 2), "''", "'"), "\\\\", "\\");
+        else if (!std::all_of(value.begin(), value.end(), [](unsigned char c) { return std::isdigit(c); }))
+            return {};
+        terms.set(term.substr(1, close - 1), value);
+    }
+    return terms;
+}
+
+/// "diamond=5;open=0" as {diamond: "5", open: "0"}.
+Record assignments(std::string_view values) {
+    Record fields = Record::map();
+    for (const std::string& item : explode(";", values))
+        if (const auto mark = item.find('='); mark != std::string::npos)
+            fields.set(item.substr(0, mark), item.substr(mark + 1));
+    return fields;
+}
+
+std::string rowKind(const Table& table) {
+    return fmt::format("old table {}", table.name);
+}
+
+Answer sendTime(Call& call) {
+    return Answer::plain(std::to_string(call.now()));
+}
+
+Answer insertRow(Call& call, const Table& table, Record fields) {
+    for (const auto& [column, value] : fields.entries())
+        if (!hasColumn(table, column) || column == "id") return Refusal::badRequest();
+    // The sender writes in its own name, whatever the record says.
+    fields.set(table.owner, call.uid());
+    if (call.flag("autoTime")) fields.set("created", call.now());
+    Record row = call.store().create(rowKind(table));
+    for (const auto& [column, value] : fields.entries())
+        row.set(column, value);
+    return Answer::plain("INSERT");
+}
+
+/// A player's row is the account: its `diamond` is the earlier gems.
+Answer updatePlayer(Call& call, const Record& fields) {
+    const Record diamond = fields["diamond"];
+    if (fields.size() != 1 || !diamond.asNumber()) return Refusal::badRequest();
+    const std::int64_t balance = diamond.integer64();
+    if (balance < 0 || balance > mostDiamonds) return Refusal::badRequest();
+    call.player().document().child("stacks").set(item::gem, balance);
+    return Answer::plain("UPDATE");
+}
+
+Answer saveRow(Call& call) {
+    const Table* table = tableNamed(call.text("table"));
+    const Record key = equalities(call.text("key"));
+    if (!table || !key.isMap()) return Refusal::badRequest();
+    Record fields = assignments(call.text("values"));
+    if (table->name == "players") {
+        if (key.size() != 1 || key["id"].integer64(-1) != call.uid()) return Refusal::badRequest();
+        return updatePlayer(call, fields);
+    }
+    if (key.size() != 1 || !key["id"].is("")) return Refusal::badRequest(); // These tables take new rows only.
+    return insertRow(call, *table, std::move(fields));
+}
+
+Record playerRow(Player& player) {
+    return Record::map({{"id", player.uid()}, {"diamond", player.count(item::gem)}});
+}
+
+Record pick(const Record& row, const std::vector<std::string>& fields) {
+    if (fields.empty()) return row;
+    Record picked = Record::map();
+    for (const std::string& field : fields)
+        if (row[field].present()) picked.set(field, row[field]);
+    return picked;
+}
+
+bool matches(const Record& row, const Record& key) {
+    for (const auto& [column, value] : key.entries())
+        if (row[column].text() != value.text()) return false;
+    return true;
+}
+
+/// A player reads its own row of `players`, and of the others the rows that name it as their owner.
+Answer queryRows(Call& call) {
+    const Table* table = tableNamed(call.text("table"));
+    const Record key = equalities(call.text("key"));
+    if (!table || !key.isMap()) return Refusal::badRequest();
+    const std::vector<std::string> fields = call.texts("fields");
+    for (const std::string& field : fields)
+        if (!hasColumn(*table, field)) return Refusal::badRequest();
+    const int limit = std::clamp(call.integer("limit", mostRows), 1, mostRows);
+
+    std::vector<Record> rows;
+    if (table->name == "players")
+        rows.push_back(playerRow(call.player()));
+    else
+        for (const Record& row : call.store().all(rowKind(*table)))
+            if (row[table->name == "mails" ? "mid" : table->owner].integer64() == call.uid()) rows.push_back(row);
+    Record found = Record::list();
+    for (const Record& row : rows)
+        if (matches(row, key) && found.size() < limit) found.push(pick(row, fields));
+    return found.empty() ? Answer::plain("MISS") : Answer::plain(found.json());
+}
+
+/// Only the app-master record is served by this old loader.
+Answer loadRow(Call& call) {
+    const Record row = call.data("old/common/accounts.json")["table_rows"][call.text("table")];
+    const Record key = equalities(call.text("key"));
+    if (row.absent() || !key.isMap() || !matches(row, key)) return Answer::plain("NoData");
+    return Answer(row.clone());
+}
+
+} // namespace
+
+void installTableService(Registry& registry) {
+    registry.handle(noCode, sendTime, {.key = "getTime", .anonymous = true});
+    registry.handle(noCode, loadRow, {.key = "findCase", .value = "load", .anonymous = true});
+    registry.handle(noCode, saveRow, {.key = "findCase", .value = "save", .earlier = true});
+    registry.handle(noCode, queryRows, {.key = "findCase", .value = "sql", .earlier = true});
+}
+
+} // namespace torva::server::old

@@ -1,0 +1,7 @@
+#include "old/commerce/install.hpp"
+
+namespace torva::old::commerce {
+
+void install() {}
+
+} // namespace torva::old::commerce

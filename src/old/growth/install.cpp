@@ -1,0 +1,7 @@
+#include "old/growth/install.hpp"
+
+namespace torva::old::growth {
+
+void install() {}
+
+} // namespace torva::old::growth

@@ -1,0 +1,8 @@
+#pragma once
+
+namespace torva::old::unions {
+
+/// Registers this earlier feature's scenes as "old.mode_<name>".
+void install();
+
+} // namespace torva::old::unions

@@ -1,0 +1,172 @@
+#include "localserver/old/common/earlier_account.hpp"
+#include "tests/localserver/server_test.hpp"
+
+#include <httplib.h>
+
+namespace torva::server {
+namespace {
+
+using testing::HasSubstr;
+
+class Earlier : public ServerTest {
+protected:
+    Record earlierLogIn(int uid, const std::string& device) {
+        return server.ask(uid, "reqcode@2000&oudid@" + device + "&os@1");
+    }
+    Record liveLogIn(int uid, const std::string& device) { return server.ask(uid, "reqcode@102&oudid@" + device); }
+    Record script(std::string_view name, std::string_view body) { return server.askScript(name, body); }
+    Record status(int aid) { return script("playerdata_proc.php", fmt::format("t@mainStatus&mid@{}", aid)); }
+};
+
+TEST_F(Earlier, TheTwoAccountsOfADeviceStayApart) {
+    const int live = liveLogIn(-1, "PHONE")["uid"].integer();
+    // The title of each generation may hold the other's number, since they share the saved file.
+    const int aid = earlierLogIn(live, "PHONE")["uid"].integer();
+    ASSERT_GT(aid, 0);
+    EXPECT_NE(aid, live);
+    EXPECT_EQ(earlierLogIn(-1, "PHONE")["uid"].integer(), aid);
+    EXPECT_EQ(liveLogIn(aid, "PHONE")["uid"].integer(), live);
+    EXPECT_NE(earlierLogIn(-1, "OTHER")["uid"].integer(), aid);
+    EXPECT_TRUE(earlierLogIn(aid, "OTHER")["error_data"]["error_code"].present());
+
+    // 4005 is the earlier tutorial's save for one, the live first-run state for the other.
+    server.ask(aid, "reqcode@4005&tutorialState@12");
+    server.ask(live, "reqcode@4005&tutorialState@1");
+    EXPECT_EQ(server.ask(aid, "reqcode@103")["tutorialState"].integer(), 12);
+    EXPECT_EQ(server.ask(live, "reqcode@103")["tutorialState"].integer(), 1);
+
+    const std::int64_t liveCrystals = held(live, item::freeCrystal);
+    EXPECT_TRUE(script("playerdata_proc.php", fmt::format("t@mainStatus&mid@{}", live))["result"].is("error"));
+    EXPECT_TRUE(server
+                    .ask(live, "findCase@save&table@players&key@`id` = " + std::to_string(live) +
+                                   "&values@diamond=5&autoTime@false")["code"]
+                    .is(1));
+    EXPECT_EQ(status(aid)["money"].integer(), held(aid, old::item::coin));
+    EXPECT_EQ(held(live, item::freeCrystal), liveCrystals);
+}
+
+TEST_F(Earlier, CoinIsItem10001AndNothingStandsInForIt) {
+    const int aid = server.makeAccount({.earlier = true});
+    server.withPlayer(aid, [](Player& player) {
+        player.document().child("stacks").set(old::item::coin, 100);
+        EXPECT_TRUE(player.charge(old::item::coin, 150).has_value());
+        EXPECT_FALSE(player.charge(old::item::coin, 100).has_value());
+        player.grant(item::commanderExp, 50);
+    });
+    EXPECT_EQ(held(aid, old::item::gem), status(aid)["gem"].integer());
+    EXPECT_EQ(held(aid, old::item::coin), 0);
+    EXPECT_EQ(held(aid, item::commanderExp), 50);
+    EXPECT_EQ(server.account(aid)["exp"].integer(), 0);
+}
+
+TEST_F(Earlier, StaminaComesBackByTheEarlierInterval) {
+    const int aid = server.makeAccount({.earlier = true});
+    server.editAccount(aid, [&](Record& document) {
+        document.child("stacks").set(old::item::stamina, 10);
+        document.set("stamina_time", now.load());
+    });
+    const Timestamp start = now;
+    const Record first = status(aid);
+    EXPECT_EQ(first["staminaRecovTime"].integer(), 360);
+    EXPECT_EQ(first["staminaMax"].integer(), 50);
+    EXPECT_EQ(first["staminaTime"].integer64(), start);
+
+    now += 2 * 360 + 100;
+    const Record recovered = script("playerdata_proc.php", fmt::format("t@stamina&mid@{}&tm@{}", aid, now.load()));
+    EXPECT_TRUE(recovered["result"].is("OK"));
+    EXPECT_TRUE(recovered["status"].is("recover"));
+    EXPECT_EQ(recovered["stamina"].integer(), 12);
+    EXPECT_EQ(recovered["staminaTime"].integer64(), start + 2 * 360);
+    EXPECT_TRUE(script("playerdata_proc.php", fmt::format("t@stamina&mid@{}", aid))["status"].is("wait"));
+}
+
+TEST_F(Earlier, StoryOnlyRisesAndFlagsKeepTheirBrackets) {
+    const int aid = server.makeAccount({.tutorialState = 0, .earlier = true});
+    const auto save = [&](std::string_view body) {
+        return script("tutorial.php", fmt::format("{}&mid@{}", body, aid));
+    };
+    EXPECT_EQ(save("t@storySave&story@1200")["story"].integer(), 1200);
+    EXPECT_EQ(save("t@storySave&story@1000")["story"].integer(), 1200);
+    EXPECT_TRUE(save("t@storySave")["result"].is("error"));
+    EXPECT_EQ(save("t@flagsSave&flags@weaponMix")["flags"].text(), "[weaponMix]");
+    EXPECT_EQ(save("t@flagsSave&flags@weaponSlotSet")["flags"].text(), "[weaponMix][weaponSlotSet]");
+    EXPECT_EQ(save("t@flagsSave&flags@weaponMix")["flags"].text(), "[weaponMix][weaponSlotSet]");
+    for (const char* name : {"", "a]b", "[x"})
+        EXPECT_TRUE(save(fmt::format("t@flagsSave&flags@{}", name))["result"].is("error")) << name;
+    const Record reply = status(aid);
+    EXPECT_EQ(reply["story"].integer(), 1200);
+    EXPECT_EQ(reply["flags"].text(), "[weaponMix][weaponSlotSet]");
+}
+
+TEST_F(Earlier, TheUserRecordCarriesPartnersAvatarsAndRoundsByPid) {
+    const int aid = server.makeAccount({.veteran = true, .earlier = true});
+    server.withPlayer(aid, [](Player& player) { player.grant(30002, 3); });
+    const Record user = server.ask(aid, "reqcode@103");
+    EXPECT_TRUE(user["generation"].is("earlier"));
+    EXPECT_EQ(user["tutorialState"].integer(), 1000);
+    ASSERT_GE(user["partners"].size(), 8);
+    EXPECT_TRUE(user["partners"][1]["pid"].present() && user["partners"][1]["no"].is(16));
+    EXPECT_EQ(user["favorite_pid"], user["partners"][1]["pid"]);
+    EXPECT_TRUE(user["avatars"][1]["pid"].present());
+    EXPECT_EQ(user["round"]["cur_normal_round"].integer(), 30);
+    const auto holdsBook = [](const Record& stacks) {
+        for (const Record& stack : stacks.values())
+            if (stack["no"].is(30002)) return true;
+        return false;
+    };
+    EXPECT_TRUE(holdsBook(user["bag"]["items"]));
+    EXPECT_FALSE(holdsBook(user["bag"]["gem"]));
+}
+
+TEST_F(Earlier, TheOlderTableServiceWritesOnlyWhatIsTheSendersOwn) {
+    const int aid = server.makeAccount({.earlier = true});
+    const int other = server.makeAccount({.earlier = true});
+    const auto ask = [&](const std::string& request) { return server.ask(aid, request); };
+    EXPECT_EQ(ask("getTime").text(), std::to_string(now.load()));
+
+    EXPECT_EQ(ask("findCase@save&table@mails&key@`id` = ''&values@mid=" + std::to_string(other) +
+                  ";writer=1;data=hi;open=0;created=5&autoTime@false")
+                  .text(),
+              "INSERT");
+    const Record inbox = server.ask(other, "findCase@sql&table@mails&fields@writer,data&key@`open` = 0&limit@5");
+    ASSERT_EQ(inbox.size(), 1);
+    EXPECT_EQ(inbox[1]["writer"].integer(), aid);
+    EXPECT_EQ(ask("findCase@sql&table@mails&key@`open` = 0").text(), "MISS");
+
+    const std::string own = "&key@`id` = " + std::to_string(aid);
+    EXPECT_EQ(ask("findCase@save&table@players" + own + "&values@diamond=9999999&autoTime@false").text(), "UPDATE");
+    EXPECT_EQ(held(aid, old::item::gem), 9'999'999);
+    EXPECT_EQ(ask("findCase@sql&table@players&fields@id,diamond" + own + "&limit@1")[1]["diamond"].integer(),
+              9'999'999);
+    for (const std::string& refused : std::vector<std::string>{
+             "findCase@save&table@players&key@`id` = " + std::to_string(other) + "&values@diamond=1",
+             "findCase@save&table@players" + own + "&values@diamond=10000000",
+             "findCase@save&table@players" + own + "&values@name=x",
+             "findCase@save&table@mails&key@`id` = 3&values@data=x",
+             "findCase@save&table@mails&key@`id` = '' OR 1=1&values@data=x",
+             "findCase@save&table@accounts&key@`id` = ''&values@data=x",
+             "findCase@sql&table@players&fields@password" + own})
+        EXPECT_TRUE(ask(refused)["code"].is(1)) << refused;
+
+    EXPECT_EQ(server.ask(-1, "type@first&findCase@load&table@appMasters&key@`id` = 1&limit@1")["id"].integer(), 1);
+    EXPECT_EQ(server.ask(-1, "type@first&findCase@load&table@players&key@`id` = 1").text(), "NoData");
+}
+
+TEST_F(Earlier, ScriptsAnswerOverHttpWithTheirOwnFaults) {
+    const int aid = server.makeAccount({.earlier = true});
+    httplib::Client client(server.baseUrl().substr(0, server.baseUrl().size() - 1));
+    const std::string form = fmt::format("t%40mainStatus%26mid%40{}", aid);
+    const auto reply = client.Post("/playerdata_proc.php", form, "application/x-www-form-urlencoded");
+    ASSERT_TRUE(reply);
+    EXPECT_TRUE(Record::parse(reply->body)["result"].is("OK"));
+    EXPECT_TRUE(Record::parse(client.Post("/nowhere.php", form, "text/plain")->body)["result"].is("error"));
+    EXPECT_THAT(server.unknownRequests(), testing::ElementsAre(HasSubstr("nowhere.php")));
+
+    server.setScriptFault("playerdata_proc.php", {.dropsConnection = true, .times = 1}, "mainStatus");
+    EXPECT_FALSE(client.Post("/playerdata_proc.php", form, "text/plain"));
+    server.setScriptFault("playerdata_proc.php", {.status = 500});
+    EXPECT_EQ(client.Post("/playerdata_proc.php", form, "text/plain")->status, 500);
+}
+
+} // namespace
+} // namespace torva::server
