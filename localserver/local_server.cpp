@@ -61,8 +61,8 @@ struct LocalServer::Parts {
         for (const std::string& operation : {body.text("t"), std::string()})
             if (!fault) fault = takeFault(scriptFaults, {std::string(script), operation});
         if (fault && !fault->losesReply) return replyOf(*fault);
-        HttpReply reply{
-            .body = answerScript(script, body, {.device = std::string(device), .serial = std::string(serial)})};
+        HttpReply reply{.body =
+                            answerScript(script, body, {.device = std::string(device), .serial = std::string(serial)})};
         return fault ? HttpReply{.dropsConnection = true} : reply;
     }
 
@@ -91,11 +91,12 @@ struct LocalServer::Parts {
     std::map<std::pair<std::string, std::string>, Fault> scriptFaults;
     std::string error;
     /// Last, so that its threads have ended before the rest goes.
-    HttpEndpoint endpoint{{.post = [this](std::string_view form, std::string_view device,
-                                          std::string_view serial) { return post(form, device, serial); },
-                           .script = [this](std::string_view script, std::string_view form, std::string_view device,
-                                            std::string_view serial) { return postScript(script, form, device, serial); },
-                           .download = [this](std::string_view name) { return download(name); }}};
+    HttpEndpoint endpoint{
+        {.post = [this](std::string_view form, std::string_view device,
+                        std::string_view serial) { return post(form, device, serial); },
+         .script = [this](std::string_view script, std::string_view form, std::string_view device,
+                          std::string_view serial) { return postScript(script, form, device, serial); },
+         .download = [this](std::string_view name) { return download(name); }}};
 };
 
 LocalServer::LocalServer(ServerOptions options) : parts_(std::make_unique<Parts>(options)) {

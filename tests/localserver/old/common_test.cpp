@@ -153,9 +153,13 @@ TEST_F(Earlier, TheOlderTableServiceWritesOnlyWhatIsTheSendersOwn) {
 }
 
 TEST_F(Earlier, ScriptsAnswerOverHttpWithTheirOwnFaults) {
-    const int aid = server.makeAccount({.earlier = true});
+    const int aid = server.makeAccount({.device = "PHONE", .earlier = true});
     httplib::Client client(server.baseUrl().substr(0, server.baseUrl().size() - 1));
     const std::string form = fmt::format("t%40mainStatus%26mid%40{}", aid);
+    const auto stranger = client.Post("/playerdata_proc.php", form, "application/x-www-form-urlencoded");
+    ASSERT_TRUE(stranger);
+    EXPECT_TRUE(Record::parse(stranger->body)["result"].is("error")) << "an account serves its own device alone";
+    client.set_default_headers({{"X-Device", "PHONE"}});
     const auto reply = client.Post("/playerdata_proc.php", form, "application/x-www-form-urlencoded");
     ASSERT_TRUE(reply);
     EXPECT_TRUE(Record::parse(reply->body)["result"].is("OK"));
