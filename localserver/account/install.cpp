@@ -1,6 +1,7 @@
 #include "base/strings.hpp"
 #include "base/utf8.hpp"
 #include "localserver/account/device.hpp"
+#include "localserver/account/login.hpp"
 #include "localserver/account/user_record.hpp"
 #include "localserver/features.hpp"
 #include "localserver/frame/content.hpp"
@@ -61,35 +62,12 @@ Answer listChangedFiles(Call& call) {
     return {{"newFiles", files}};
 }
 
-/// A device that has lost its number, or never got the reply that told it, finds its account again.
-Player& accountForDevice(Call& call, const std::string& device) {
-    if (Player* own = playerOfDevice(call, device)) return *own;
-    for (Player* player : call.allPlayers())
-        if (awaitsDevice(*player) && !player->earlier()) return *player;
-    Player& player = call.createPlayer();
-    offerToAnyDevice(player);
-    return player;
-}
-
 Answer logIn(Call& call) {
-    const std::string device = call.text("oudid");
-    if (device.empty()) return Refusal::badRequest();
-    Player* named = call.findPlayer(call.uid());
-    // A device that has given its account away starts anew, under a number of its own. The number of an earlier
-    // account, which shares the device's saved files, leads to the device's live one.
-    if (named && named->earlier()) named = nullptr;
-    Player& player = named && !hasLeft(*named, device) ? *named : accountForDevice(call, device);
-    if (awaitsDevice(player)) bindDevice(player, device);
-    if (!isBoundTo(player, device)) return Refusal{movedAway};
-
-    Record& document = player.document();
-    const Timestamp away = std::max<Timestamp>(call.now() - document["last_seen"].integer64(), 0);
-    document.set("last_seen", call.now());
-    document.set("login", formatTime(call.now()));
-    document.set("os", call.integer("os"));
+    const DeviceLogIn logIn = logInDevice(call, false, [](Call& call) -> Player& { return call.createPlayer(); });
+    if (logIn.refusal) return *logIn.refusal;
+    Player& player = *logIn.player;
     player.announce({EventKind::LoggedIn});
-
-    Record reply = Record::map({{"uid", player.uid()}, {"nonLoginHoutiMin", away / secondsPerMinute}});
+    Record reply = Record::map({{"uid", player.uid()}, {"nonLoginHoutiMin", logIn.minutesAway}});
     for (const auto& hook : call.hooks().login)
         hook(player, reply);
     return reply;
@@ -102,11 +80,6 @@ Answer sendUserRecord(Call& call) {
 
 Answer noteLeaving(Call& call) {
     call.player().document().set("last_seen", call.now());
-    return {};
-}
-
-/// The local server has no use for the make of the device.
-Answer acknowledge(Call&) {
     return {};
 }
 
@@ -130,11 +103,6 @@ Answer setName(Call& call) {
     return {{"name", name}};
 }
 
-Answer setTutorialState(Call& call) {
-    call.player().advanceTutorial(call.integer("tutorialState"));
-    return {{"tutorialState", call.player().tutorialState()}};
-}
-
 } // namespace
 
 void installAccount(Registry& registry) {
@@ -148,7 +116,7 @@ void installAccount(Registry& registry) {
     registry.handle(Code::Name, setName);
     registry.handle(Code::PrologueName, setName);
     registry.handle(Code::DeleteAccount, deleteAccount);
-    registry.handle(Code::TutorialState, setTutorialState);
+    registry.handle(Code::TutorialState, saveTutorialState);
 }
 
 } // namespace torva::server

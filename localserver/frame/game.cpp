@@ -18,34 +18,30 @@ constexpr const char* foreignDevice = "このアカウントはこの端末で�
 } // namespace
 
 std::string Game::answer(const RequestItems& request, const Sender& sender) {
-    return servedOnce(request.uid(), sender, &Answer::body, [&] {
-        const Routes routes{registry.find(request), registry.find(request, true)};
-        if (!routes.live && !routes.earlier) return unknown(request.requestString());
-        return serve(routes, request, sender.device);
-    });
+    const Routes routes{registry.find(request), registry.find(request, true)};
+    if (!routes.live && !routes.earlier) return unknown(request.requestString()).body();
+    return once(request, sender, routes, &Answer::body);
 }
 
 std::string Game::answerScript(std::string_view script, const RequestItems& body, const Sender& sender) {
     // The account number comes last, so that no item of the body stands in for it.
     const RequestItems request(fmt::format("{}&uid@{}", body.requestString(), body.integer("mid", -1)));
-    return servedOnce(request.uid(), sender, &Answer::scriptBody, [&] {
-        const Registry::Route* route = registry.findScript(script, request);
-        if (!route) return unknown(fmt::format("{} {}", script, body.requestString()));
-        return serve({.earlier = route}, request, sender.device);
-    });
+    const Registry::Route* route = registry.findScript(script, request);
+    if (!route) return unknown(fmt::format("{} {}", script, body.requestString())).scriptBody();
+    return once(request, sender, {.earlier = route}, &Answer::scriptBody);
 }
 
-std::string Game::servedOnce(int uid, const Sender& sender, std::string (Answer::*bodyOf)() const,
-                             const std::function<Answer()>& serve) {
-    if (sender.serial.empty() || !sender.device) return (serve().*bodyOf)();
-    Kept sent{uid, deviceKey(*sender.device), sender.serial, {}};
+std::string Game::once(const RequestItems& request, const Sender& sender, const Routes& routes,
+                       std::string (Answer::*body)() const) {
+    if (sender.serial.empty() || !sender.device) return (serve(routes, request, sender.device).*body)();
+    Kept sent{request.uid(), deviceKey(*sender.device), sender.serial, {}};
     const auto same = [&](const Kept& kept) {
         return kept.serial == sent.serial && kept.uid == sent.uid && kept.device == sent.device;
     };
     if (const auto found = std::ranges::find_if(replies_, same); found != replies_.end()) return found->body;
 
-    const Answer answer = serve();
-    sent.body = (answer.*bodyOf)();
+    const Answer answer = serve(routes, request, sender.device);
+    sent.body = (answer.*body)();
     if (answer.refused() || !store.wrote()) return sent.body;
     if (replies_.size() == repliesKept) replies_.pop_front();
     return replies_.emplace_back(std::move(sent)).body;

@@ -55,11 +55,17 @@ private:
         const Registry::Route* earlier = nullptr;
     };
 
-    /// The body of what `serve` answers, or the body kept for the sender's serial.
-    std::string servedOnce(int uid, const Sender& sender, std::string (Answer::*bodyOf)() const,
-                           const std::function<Answer()>& serve);
-    Answer serve(Routes routes, const RequestItems& request, const std::optional<std::string>& device);
-    Answer unknown(std::string request);
+    /// The routes that a live and an earlier account would take; one generation may have none.
+    struct Routes {
+        const Registry::Route* live = nullptr;
+        const Registry::Route* earlier = nullptr;
+    };
+
+    /// Serves the request once under its sender's serial; `body` gives the reply's text.
+    [[nodiscard]] std::string once(const RequestItems& request, const Sender& sender, const Routes& routes,
+                                   std::string (Answer::*body)() const);
+    [[nodiscard]] Answer serve(Routes routes, const RequestItems& request, const std::optional<std::string>& device);
+    [[nodiscard]] Answer unknown(std::string request);
 
     /// The latest replies that changed something, oldest first.
     std::deque<Kept> replies_;

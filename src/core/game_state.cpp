@@ -1,6 +1,7 @@
 #include "core/game_state.hpp"
 
 #include "base/numbers.hpp"
+#include "core/scene_manager.hpp"
 #include "core/settings.hpp"
 #include "core/units.hpp"
 #include "platform/runtime.hpp"
@@ -18,6 +19,18 @@ struct NumberRange {
 };
 constexpr NumberRange dinnerNumbers{60000, 70000};
 constexpr NumberRange gemNumbers{30000, 31000};
+/// The earlier generation's research books, which its book picker looks for among the items.
+constexpr NumberRange researchBookNumbers{30001, 33000};
+
+bool inEarlierGeneration() {
+    return gm().nowViewName().starts_with("old.");
+}
+
+std::string_view stackCollectionOf(int number) {
+    if (dinnerNumbers.holds(number)) return "dinner";
+    if (researchBookNumbers.holds(number) && inEarlierGeneration()) return "items";
+    return gemNumbers.holds(number) ? "gem" : "items";
+}
 
 Record initialUser() {
     Record user = Record::map({{"uid", -1},
@@ -60,7 +73,7 @@ void route(const Record& record) {
     } else if (record["fid"].isSet()) {
         fileUnder("fairys", record["fid"], record);
     } else {
-        fileUnder(dinnerNumbers.holds(number) ? "dinner" : gemNumbers.holds(number) ? "gem" : "items", no, record);
+        fileUnder(stackCollectionOf(number), no, record);
     }
 }
 

@@ -21,7 +21,8 @@ namespace torva {
 [[nodiscard]] Record _getMaster(std::string_view table, const Record& number);
 
 /// Files one granted record into the collection that its number belongs to, replacing what stood there, and
-/// recomputes `totalDia`. Screens therefore keep the ids of owned records, not the records.
+/// recomputes `totalDia`. Screens therefore keep the ids of owned records, not the records. While an earlier scene
+/// shows, research books (30001 to 32999) are items, as that generation reads them.
 void SetUserData(const Record& record = {});
 /// Files a record, or every record of a collection, however deeply the collections nest.
 void fileGranted(const Record& records);

@@ -136,9 +136,10 @@ void postForm(std::string address, std::string body, http::OnResponse onResponse
         return !value.empty() && value.find_first_of("\r\n") == std::string_view::npos;
     };
     // The request string names only the account; these let the game server turn away any device but the account's,
-    // and answer a request that it has served already without serving it twice. Its earlier scripts lie beside it.
-    const std::string& scripts = setting().url_php.empty() ? setting().baseUrl() : setting().url_php;
-    if (address == setting().get_phpurl() || (!scripts.empty() && address.starts_with(scripts))) {
+    // and answer a request that it has served already without serving it twice. The earlier scripts stand beside the
+    // endpoint, or under their own base.
+    const auto under = [&](const std::string& base) { return !base.empty() && address.starts_with(base); };
+    if (under(setting().baseUrl()) || under(setting().url_php)) {
         if (fits(setting().oudid)) headers.emplace_back("X-Device", setting().oudid);
         if (fits(serial)) headers.emplace_back("X-Request-Serial", serial);
     }
@@ -152,6 +153,10 @@ std::string newSerial() {
     for (int part = 0; part < 4; ++part)
         serial += fmt::format("{:08x}", source());
     return serial;
+}
+
+void announceRequest(const std::string& request) {
+    if (const auto& observer = perRun<LayerState>().observer) observer(request);
 }
 
 void observeRequests(std::function<void(const std::string&)> observer) {

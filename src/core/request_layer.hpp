@@ -31,6 +31,8 @@ void postForm(std::string address, std::string body, http::OnResponse onResponse
 
 /// Hears the whole string of every request, suffix included, once however often it is resent automatically.
 void observeRequests(std::function<void(const std::string&)> observer);
+/// Tells that observer of a request sent past the layer, as "<script> <body>" for an earlier script.
+void announceRequest(const std::string& request);
 
 /// Opens a native alert with one "OK" in the slot `ALERT`; while it is open, no maintenance alert opens.
 void showRequestAlert(std::string_view title, std::string_view message, Action onClose = {}, std::string button = {});

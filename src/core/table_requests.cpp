@@ -61,6 +61,14 @@ void getDBcount(Owner owner, std::string_view table, OnReply onReply) {
     ask(owner, "type@all&findCase@count&table@" + withoutSeparators(table), std::move(onReply));
 }
 
+void getDBsql(Owner owner, std::string_view table, const std::vector<std::string>& fields, const Record& key, int limit,
+              OnReply onReply) {
+    ask(owner,
+        fmt::format("findCase@sql&table@{}&fields@{}&key@{}&limit@{}", withoutSeparators(table),
+                    withoutSeparators(join(fields, ",")), withoutSeparators(keyFilter(key)), limit),
+        std::move(onReply));
+}
+
 void getDBtime(Owner owner, OnReply onReply) {
     ask(owner, "getTime", std::move(onReply));
 }

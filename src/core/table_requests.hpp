@@ -19,6 +19,10 @@ void loadDB(Owner owner, std::string_view table, std::string_view fetchType, con
 void saveDB(Owner owner, std::string_view table, const Record& key, const Record& values, OnReply onReply = {},
             bool autoTime = true);
 void getDBcount(Owner owner, std::string_view table, OnReply onReply);
+/// The older table query: those fields of the rows whose fields equal the key's, as a JSON list; "MISS" when no row
+/// matches.
+void getDBsql(Owner owner, std::string_view table, const std::vector<std::string>& fields, const Record& key, int limit,
+              OnReply onReply);
 void getDBtime(Owner owner, OnReply onReply);
 
 /// Posts a statement straight to the address, past the request layer; a transport failure is tried 4 more times.

@@ -73,6 +73,15 @@ void fileCollections(Record& user, const Record& login) {
     user.set("fairys", keyedBy("fid", login["fairys"]));
 }
 
+/// An earlier account's units and costumes are known by their instance number `pid`.
+void fileEarlierRecords(Record& user, const Record& login) {
+    if (!login["generation"].is("earlier")) return;
+    user.set("partners", keyedBy("pid", login["partners"]));
+    user.set("avatars", keyedBy("pid", login["avatars"]));
+    user.set("round", login["round"].isMap() ? login["round"] : Record::map());
+    user.set("favorite_pid", login["favorite_pid"]);
+}
+
 } // namespace
 
 void fileLoginData(const Record& login) {
@@ -80,6 +89,7 @@ void fileLoginData(const Record& login) {
     for (const auto& [field, fallback] : openLevels)
         user.set(field, login[std::string(field) + "_level"].orElse(fallback));
     fileCollections(user, login);
+    fileEarlierRecords(user, login);
     SetUserData();
     for (const auto& [field, source] : renamedFields)
         user.set(field, login[source]);

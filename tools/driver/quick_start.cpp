@@ -3,6 +3,7 @@
 #include "core/first_visit.hpp"
 #include "core/game_state.hpp"
 #include "core/saved_files.hpp"
+#include "old/common/earlier_state.hpp"
 #include "platform/clock.hpp"
 #include "platform/device.hpp"
 
@@ -25,6 +26,11 @@ void makeAccount(server::LocalServer& server, const GameOptions& options) {
         {.tutorialState = options.tutorialState, .veteran = options.account == Account::Veteran, .device = device});
     leaveFile(perServer("uuid"), device);
     leaveFile(perServer("uid"), std::to_string(uid));
+    if (options.earlier)
+        server.makeAccount({.tutorialState = options.tutorialState,
+                            .veteran = options.account == Account::Veteran,
+                            .device = device,
+                            .earlier = true});
 
     Record seen = Record::map();
     for (const char* screen :
@@ -73,6 +79,11 @@ void adoptAccount(server::LocalServer& server, const GameOptions& options) {
     if (!files::exists(perServer("uid"), Folder::Documents)) makeAccount(server, options);
     setting().oudid = loadSavedText(perServer("uuid"));
     UID() = Record(loadSavedText(perServer("uid"))).integer64(-1);
+    if (options.earlier) {
+        // The earlier login finds the device's earlier account, as the earlier title does; `UID()` turns to it when
+        // the first earlier scene starts.
+        old::earlier().AID = server.ask(-1, "reqcode@2000&os@1&oudid@" + setting().oudid)["uid"].integer64(-1);
+    }
     loadPageTutorialFlags();
 }
 

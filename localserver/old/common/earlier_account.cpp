@@ -5,6 +5,8 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+
 namespace torva::server::old {
 namespace {
 
@@ -60,6 +62,9 @@ Player& makeEarlierAccount(Call& call, const ReadyAccount& account) {
     }
     player.advanceTutorial(account.veteran ? tutorialFinished : account.tutorialState);
     if (player.tutorialState() > 0) player.document().set("name", account.name);
+    // Past the tutorial, the story is past its own tutorial too.
+    if (player.tutorialState() >= tutorialFinished)
+        player.document().set("story", std::max(player.document()["story"].integer(), storyFinished));
     if (account.device.empty())
         offerToAnyDevice(player);
     else

@@ -22,7 +22,7 @@ struct EarlierAccount {
     EarlierValue LEVEL, EXP, NEXTEXP, LEVEL_MAX, EQUIPMAX, CRUSADECOIN, DEVELOPER;
 
     /// Story progress; from 10000 on the earlier tutorial is over.
-    int PLAYERSTORY = 0;
+    std::optional<int> PLAYERSTORY;
     /// One-time flags as one text of bracketed names, "[weaponMix][weaponSlotSet]".
     std::string PLAYERFLAG;
 

@@ -5,6 +5,8 @@
 #include "old/common/frame.hpp"
 #include "old/common/item_texts.hpp"
 #include "old/common/local_database.hpp"
+#include "old/common/shared_exhibits.hpp"
+#include "old/common/thumbnail_sheet.hpp"
 
 namespace torva::old {
 
@@ -12,6 +14,8 @@ void install() {
     installFrame();
     bench::install();
     installLocalDatabase();
+    installThumbnailSheet();
+    addSharedExhibits();
     auto& texts = upcalls<EarlierItemTexts>();
     texts.makeDescription = [](const Record& item) { return makeDescription(item); };
     texts.weaponKey = [](int type) { return checkEquipTypeName(type); };

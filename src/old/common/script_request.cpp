@@ -43,7 +43,7 @@ void handle(ScriptExchange exchange, const http::Response& response) {
 void post(ScriptExchange exchange) {
     std::string address = exchange.address;
     std::string body = escape(exchange.body);
-    const std::string serial = exchange.serial;
+    std::string serial = exchange.serial;
     postForm(
         std::move(address), std::move(body),
         [exchange = std::move(exchange)](const http::Response& response) { handle(exchange, response); }, serial);
@@ -83,6 +83,7 @@ std::string scriptAddress(std::string_view script) {
 void retryGetDBdata(Owner owner, std::string_view script, const ScriptBody& body, OnScriptReply onReply,
                     ScriptOptions options) {
     if (options.loading) loading::playFunc();
+    announceRequest(fmt::format("{} {}", script, body.str()));
     post({scriptAddress(script), body.str(), owner.bind(std::move(onReply)), options});
 }
 

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "core/scene_manager.hpp"
+#include "tests/support/game.hpp"
+
+namespace torva::old {
+
+/// A bare earlier scene, so that the run counts as inside the earlier generation.
+class EarlierProbe : public Scene {};
+
+/// A run logged in to an earlier account, on a bare earlier scene.
+class EarlierGame : public testing::Test {
+protected:
+    explicit EarlierGame(GameOptions options = {.account = Account::Veteran, .earlier = true})
+        : game(std::move(options)) {
+        gm().add<EarlierProbe>("old.probe");
+        game.open("old.probe");
+        (void)game.requests();
+    }
+
+    [[nodiscard]] int aid() const { return game.uid(); }
+    [[nodiscard]] std::int64_t held(int no) { return game.server().account(aid())["stacks"][no].integer64(); }
+
+    Game game;
+};
+
+} // namespace torva::old

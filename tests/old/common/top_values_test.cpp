@@ -1,0 +1,106 @@
+#include "core/loading_indicator.hpp"
+#include "old/common/earlier_state.hpp"
+#include "old/common/head_bar.hpp"
+#include "old/common/top_values.hpp"
+#include "tests/old/common/earlier_game.hpp"
+
+namespace torva::old {
+namespace {
+
+using testing::Contains;
+using testing::HasSubstr;
+using testing::Not;
+
+class TopValues : public EarlierGame {
+protected:
+    void loadStatus() {
+        makeHeadBar();
+        setTopValue();
+        game.settle();
+        game.wait(1500); // The counts run for about a second.
+    }
+};
+
+TEST_F(TopValues, TheEarlierAccountsBalancesReachTheHeadBarWithACount) {
+    loadStatus();
+    const EarlierAccount& account = earlier();
+    EXPECT_EQ(account.MONEY, 2'000'000);
+    EXPECT_EQ(account.GEM, 30'000);
+    EXPECT_EQ(account.STAMINA, 120);
+    EXPECT_EQ(account.PLAYERSTORY, 10000);
+    EXPECT_EQ(account.PLAYERFLAG, "[weaponMix][weaponSlotSet][materialRare31st]");
+    EXPECT_EQ(account.MAKE_MENU_CASE, "set");
+    EXPECT_TRUE(game.shows("2,000,000"));
+    EXPECT_TRUE(game.shows("30,000"));
+    EXPECT_TRUE(game.shows("120/120"));
+    EXPECT_TRUE(ticking());
+}
+
+TEST_F(TopValues, ARefusedOrEmptyStatusChangesNothing) {
+    for (const server::Fault& fault :
+         {server::Fault{.body = R"({"result":"error","info":"busy"})"}, server::Fault{.body = R"({"result":"OK"})"},
+          server::Fault{.body = ""}, server::Fault{.status = 500}, server::Fault{.dropsConnection = true}}) {
+        EarlierAccount& account = earlier();
+        account.MONEY = 5;
+        account.STAMINA = 3;
+        account.PLAYERFLAG = "[weaponMix]";
+        game.server().setScriptFault("playerdata_proc.php", fault, "mainStatus");
+        setTopValue();
+        game.settle();
+        EXPECT_EQ(account.MONEY, 5) << fault.body;
+        EXPECT_EQ(account.STAMINA, 3);
+        EXPECT_EQ(account.PLAYERFLAG, "[weaponMix]");
+        EXPECT_FALSE(loading::running());
+    }
+}
+
+TEST_F(TopValues, StaminaComesBackByTimeAndTheCountdownShowsTheRest) {
+    game.server().editAccount(aid(), [](Record& document) { document.child("stacks").set(10003, 10); });
+    loadStatus();
+    EarlierAccount& account = earlier();
+    ASSERT_EQ(account.STAMINA, 10);
+    EXPECT_TRUE(game.shows("10/120"));
+    EXPECT_TRUE(game.shows("あと"));
+    EXPECT_THAT(game.requests(), Not(Contains(HasSubstr("t@stamina"))));
+
+    ASSERT_TRUE(account.TimeMaster.has_value());
+    game.skipTime(400);
+    account.TimeMaster = *account.TimeMaster + 400;
+    game.wait(1000);
+    game.settle();
+    EXPECT_THAT(game.requests(), Contains(HasSubstr("t@stamina")));
+    EXPECT_EQ(account.STAMINA, 11);
+    EXPECT_TRUE(game.shows("11/120"));
+}
+
+TEST_F(TopValues, TheTickWaitsForAStartAndAClock) {
+    EarlierAccount& account = earlier();
+    account.STAMINA = 1;
+    account.STAMINA_MAX = 50;
+    account.TimeMaster = 1'000'000;
+    account.STAMINA_TIME.reset();
+    makeHeadBar();
+    TimeFnction();
+    game.settle();
+    EXPECT_THAT(game.requests(), Not(Contains(HasSubstr("t@stamina"))));
+    EXPECT_FALSE(game.shows("あと"));
+}
+
+TEST(Counting, RunsInStepsBySizeAndEndsOnTheNewValue) {
+    struct Case {
+        double from, to;
+        int steps;
+    };
+    for (const Case& one :
+         {Case{0, 999, 35}, Case{0, 1000, 30}, Case{0, 50001, 25}, Case{100, 110, 35}, Case{5000, 1000, 30}}) {
+        EXPECT_EQ(countSteps(one.to - one.from), one.steps) << one.to;
+        const std::vector<double> shown = countValues(one.from, one.to);
+        ASSERT_FALSE(shown.empty());
+        EXPECT_EQ(shown.back(), one.to);
+        EXPECT_NEAR(static_cast<double>(shown.size()), one.steps + 1, 1) << one.to;
+        EXPECT_TRUE(std::is_sorted(shown.begin(), shown.end()) || one.to < one.from);
+    }
+}
+
+} // namespace
+} // namespace torva::old
