@@ -49,11 +49,6 @@ private:
         std::string serial;
         std::string body;
     };
-    /// The routes that a live and an earlier account would take; one generation may have none.
-    struct Routes {
-        const Registry::Route* live = nullptr;
-        const Registry::Route* earlier = nullptr;
-    };
 
     /// The routes that a live and an earlier account would take; one generation may have none.
     struct Routes {
