@@ -11,7 +11,7 @@
 namespace torva::playthrough {
 namespace {
 
-constexpr double mostPeakMb = 300;
+constexpr double mostPeakMb = 250;
 
 double statusMb(std::string_view field) {
     std::ifstream status("/proc/self/status");

@@ -13,6 +13,7 @@
 #include <benchmark/benchmark.h>
 #include <cmath>
 #include <cstdio>
+#include <ctime>
 #include <fmt/format.h>
 #include <map>
 #include <sys/wait.h>
@@ -25,6 +26,8 @@ constexpr int spriteCounts[] = {500, 2000, 8000};
 constexpr int mostSprites = 8000;
 constexpr int spriteSide = 32;
 constexpr double mostOverFloor = 1.05;
+/// Drawn before each turn and not measured.
+constexpr int warmFrames = 2;
 constexpr int mostDrawCalls = 10;
 
 struct Stage {
@@ -150,6 +153,33 @@ private:
     std::vector<float> vertices_;
 };
 
+/// Of a frame: its wall time, and the processor time of all the threads of its process, which a busy machine changes
+/// far less.
+struct Cost {
+    double wallMs = 0;
+    double processorMs = 0;
+
+    Cost& operator+=(const Cost& other) {
+        wallMs += other.wallMs;
+        processorMs += other.processorMs;
+        return *this;
+    }
+    [[nodiscard]] Cost operator/(double divisor) const { return {wallMs / divisor, processorMs / divisor}; }
+};
+
+double processorMs() {
+    timespec now{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) * 1000 + static_cast<double>(now.tv_nsec) / 1e6;
+}
+
+template <class Work>
+Cost costOf(Work work) {
+    const double processorBefore = processorMs();
+    const double wall = millisecondsOf(work);
+    return {wall, processorMs() - processorBefore};
+}
+
 /// LÖVE drawing the same sprites in a process of its own, which answers a turn at a time (bench/love/main.lua).
 class Yardstick {
 public:
@@ -182,13 +212,13 @@ public:
     Yardstick(const Yardstick&) = delete;
     Yardstick& operator=(const Yardstick&) = delete;
 
-    /// The mean time of a frame; nothing when LÖVE is not there or has stopped.
-    std::optional<double> frameMs(std::string_view mode, int count, int frames, int first) {
+    /// The mean cost of a frame; nothing when LÖVE is not there or has stopped.
+    std::optional<Cost> frameCost(std::string_view mode, int count, int frames, int first) {
         if (!input_ || !output_ || failed_) return std::nullopt;
         fmt::print(input_, "{} {} {} {}\n", mode, count, frames, first);
         std::fflush(input_);
-        double ms = 0;
-        if (std::fscanf(output_, "%lf", &ms) == 1) return ms;
+        Cost cost;
+        if (std::fscanf(output_, "%lf %lf", &cost.wallMs, &cost.processorMs) == 2) return cost;
         failed_ = true;
         return std::nullopt;
     }
@@ -227,11 +257,11 @@ private:
 };
 
 struct Turn {
-    double floorMs = 0;
-    double treeMs = 0;
+    Cost floor;
+    Cost tree;
     double ownMs = 0; ///< The tree's frame less its time in the graphics driver.
-    std::optional<double> loveBatchMs;
-    std::optional<double> loveDrawsMs;
+    std::optional<Cost> loveBatch;
+    std::optional<Cost> loveDraws;
 };
 
 int settingOf(const char* name, int otherwise) {
@@ -245,8 +275,8 @@ double median(std::vector<double> values) {
     return values.size() % 2 ? values[half] : (values[half - 1] + values[half]) / 2;
 }
 
-std::string ratio(std::optional<double> ms, double floorMs) {
-    return ms ? fmt::format("{:.3f}", *ms / floorMs) : "-";
+std::string ratio(std::optional<double> ratio) {
+    return ratio ? fmt::format("{:.3f}", *ratio) : "-";
 }
 
 double loadAverage() {
@@ -258,8 +288,8 @@ double loadAverage() {
 /// Every contender takes the same frames of each count in turn, round after round, so that the machine's load falls
 /// on all of them alike; each is set against the floor of its own round.
 void movingSprites() {
-    const int rounds = settingOf("BENCH_ROUNDS", 9);
-    const int frames = settingOf("BENCH_FRAMES", 15);
+    const int rounds = settingOf("BENCH_ROUNDS", 15);
+    const int frames = settingOf("BENCH_FRAMES", 6);
     fmt::print("Moving {}-pixel sprites at 1130 by 640, {} frames a turn, {} rounds, LP_NUM_THREADS={}\n", spriteSide,
                frames, rounds, std::getenv("LP_NUM_THREADS"));
     Stage run;
@@ -274,59 +304,82 @@ void movingSprites() {
 
     std::map<int, std::vector<Turn>> turns;
     for (int round = 1; round <= rounds; ++round) {
-        fmt::print("round {} (load {:.1f})\n  {:>7} {:>9} {:>8} {:>10} {:>10} {:>10} {:>14}\n", round, loadAverage(),
-                   "sprites", "floor", "tree", "LÖVE batch", "LÖVE draws", "own work", "own a sprite");
+        fmt::print("round {} (load {:.1f}): wall time, and processor time after the slash\n", round, loadAverage());
+        fmt::print("  {:>7} {:>17} {:>13} {:>13} {:>13} {:>10}\n", "sprites", "floor", "tree", "LÖVE batch",
+                   "LÖVE draws", "own work");
         for (const int count : spriteCounts) {
             const int first = round * frames * 2;
             Turn turn;
-            // The floor goes first and last, so that a load that changes within the round falls on it as on the others.
             const auto floorTurn = [&] {
-                floor.draw(count, first - 1);
+                for (int frame = first - warmFrames; frame < first; ++frame)
+                    floor.draw(count, frame);
                 for (int frame = first; frame < first + frames; ++frame)
-                    turn.floorMs += millisecondsOf([&] { floor.draw(count, frame); }) / 2;
+                    turn.floor += costOf([&] { floor.draw(count, frame); }) / 2;
             };
+            const auto treeTurn = [&] {
+                tree.show(count);
+                for (int frame = first - warmFrames; frame < first; ++frame)
+                    if (!tree.draw(frame)) return false;
+                const double driverBefore = inspection::graphicsDriverMs();
+                for (int frame = first; frame < first + frames; ++frame)
+                    turn.tree += costOf([&] { (void)tree.draw(frame); });
+                turn.ownMs = (turn.tree.wallMs - (inspection::graphicsDriverMs() - driverBefore)) / frames;
+                return true;
+            };
+            // Whoever comes after the other process finds the processors' caches cold, so the order turns with each
+            // round; the floor runs twice, last as well, so that a load that changes within the round falls on it too.
+            for (int place = 0; place < 4; ++place) {
+                switch ((place + round) % 4) {
+                case 0: floorTurn(); break;
+                case 1: turn.loveBatch = love.frameCost("batch", count, frames, first); break;
+                case 2: turn.loveDraws = love.frameCost("draws", count, frames, first); break;
+                default:
+                    if (!treeTurn()) return;
+                }
+            }
             floorTurn();
-            turn.loveBatchMs = love.frameMs("batch", count, frames, first);
-            turn.loveDrawsMs = love.frameMs("draws", count, frames, first);
-            tree.show(count);
-            if (!tree.draw(first - 1)) return;
-            const double driverBefore = inspection::graphicsDriverMs();
-            for (int frame = first; frame < first + frames; ++frame)
-                turn.treeMs += millisecondsOf([&] { (void)tree.draw(frame); });
-            turn.ownMs = (turn.treeMs - (inspection::graphicsDriverMs() - driverBefore)) / frames;
-            floorTurn();
-            turn.floorMs /= frames;
-            turn.treeMs /= frames;
-            fmt::print("  {:>7} {:>6.2f} ms {:>8.3f} {:>10} {:>10} {:>7.3f} ms {:>11.3f} µs\n", count, turn.floorMs,
-                       turn.treeMs / turn.floorMs, ratio(turn.loveBatchMs, turn.floorMs),
-                       ratio(turn.loveDrawsMs, turn.floorMs), turn.ownMs, turn.ownMs * 1000 / count);
+            turn.floor = turn.floor / frames;
+            turn.tree = turn.tree / frames;
+            const auto both = [&](std::optional<Cost> cost) {
+                if (!cost) return std::string("-");
+                return fmt::format("{:.3f}/{:.3f}", cost->wallMs / turn.floor.wallMs,
+                                   cost->processorMs / turn.floor.processorMs);
+            };
+            fmt::print("  {:>7} {:>6.2f}/{:>6.2f} ms {:>13} {:>13} {:>13} {:>7.3f} ms\n", count, turn.floor.wallMs,
+                       turn.floor.processorMs, both(turn.tree), both(turn.loveBatch), both(turn.loveDraws), turn.ownMs);
             turns[count].push_back(turn);
         }
     }
 
-    fmt::print("medians of the rounds\n");
-    for (const auto& [count, taken] : turns) {
-        const auto medianOf = [&](auto part) {
-            std::vector<double> values;
-            for (const Turn& turn : taken)
-                if (const std::optional<double> value = part(turn)) values.push_back(*value);
-            return values.empty() ? std::nullopt : std::optional(median(values));
-        };
-        const double tree = *medianOf([](const Turn& turn) { return std::optional(turn.treeMs / turn.floorMs); });
-        const auto ofFloor = [](std::optional<double> ms, const Turn& turn) {
-            return ms ? std::optional(*ms / turn.floorMs) : std::nullopt;
-        };
-        const std::optional<double> batch = medianOf([&](const Turn& turn) { return ofFloor(turn.loveBatchMs, turn); });
-        const std::optional<double> draws = medianOf([&](const Turn& turn) { return ofFloor(turn.loveDrawsMs, turn); });
-        const double own = *medianOf([](const Turn& turn) { return std::optional(turn.ownMs); });
-        const double floorMs = *medianOf([](const Turn& turn) { return std::optional(turn.floorMs); });
-        const double loveBest = std::min(batch.value_or(INFINITY), draws.value_or(INFINITY));
-        const bool fine = tree <= mostOverFloor && tree < loveBest;
-        fmt::print("  {:>7} {:>6.2f} ms {:>8.3f} {:>10} {:>10} {:>7.3f} ms {:>11.3f} µs{}\n", count, floorMs, tree,
-                   batch ? fmt::format("{:.3f}", *batch) : "-", draws ? fmt::format("{:.3f}", *draws) : "-", own,
-                   own * 1000 / count, fine ? "" : "  OVER BUDGET");
+    for (const auto& [title, part] : {std::pair{"wall time", &Cost::wallMs}, {"processor time", &Cost::processorMs}}) {
+        fmt::print("medians of the rounds, {}\n  {:>7} {:>9} {:>8} {:>10} {:>10} {:>10} {:>13}\n", title, "sprites",
+                   "floor", "tree", "LÖVE batch", "LÖVE draws", "own work", "own a sprite");
+        for (const auto& [count, taken] : turns) {
+            const auto medianOf = [&](auto value) {
+                std::vector<double> values;
+                for (const Turn& turn : taken)
+                    if (const std::optional<double> each = value(turn)) values.push_back(*each);
+                return values.empty() ? std::nullopt : std::optional(median(values));
+            };
+            const auto overFloor = [&](std::optional<Cost> Turn::*contender) {
+                return medianOf([&](const Turn& turn) -> std::optional<double> {
+                    const std::optional<Cost>& cost = turn.*contender;
+                    return cost ? std::optional((*cost).*part / turn.floor.*part) : std::nullopt;
+                });
+            };
+            const double tree =
+                *medianOf([&](const Turn& turn) { return std::optional(turn.tree.*part / turn.floor.*part); });
+            const std::optional<double> batch = overFloor(&Turn::loveBatch);
+            const std::optional<double> draws = overFloor(&Turn::loveDraws);
+            const double own = *medianOf([](const Turn& turn) { return std::optional(turn.ownMs); });
+            const double floorMs = *medianOf([&](const Turn& turn) { return std::optional(turn.floor.*part); });
+            const bool fine =
+                tree <= mostOverFloor && tree < std::min(batch.value_or(INFINITY), draws.value_or(INFINITY));
+            fmt::print("  {:>7} {:>6.2f} ms {:>8.3f} {:>10} {:>10} {:>7.3f} ms {:>10.3f} µs{}\n", count, floorMs, tree,
+                       ratio(batch), ratio(draws), own, own * 1000 / count, fine ? "" : "  OVER BUDGET");
+        }
     }
-    if (!love.frameMs("batch", 1, 1, 0)) fmt::print("LÖVE is not installed, or did not answer: no yardstick\n");
+    if (!love.frameCost("batch", 1, 1, 0)) fmt::print("LÖVE is not installed, or did not answer: no yardstick\n");
 }
 
 void drawFrames(benchmark::State& state, Runtime& runtime, const Action& change) {

@@ -30,7 +30,7 @@ constexpr double mostBuildMs = 100;
 constexpr int settlingFrames = 3;
 constexpr int switches = 200;
 constexpr double mostGrowth = 0.05;
-constexpr double mostPeakMb = 300;
+constexpr double mostPeakMb = 250;
 
 /// The scenes that open without a post, which a tour and the switches go through.
 constexpr std::string_view tour[] = {"mode_home",     "mode_quest", "mode_team",  "mode_gacha",

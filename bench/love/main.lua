@@ -1,6 +1,7 @@
 -- Reads turns from standard input, one a line: "batch COUNT FRAMES FIRST" draws COUNT sprites through one SpriteBatch,
 -- "draws" through one love.graphics.draw each, for FRAMES frames numbered from FIRST. Each turn answers with the mean
--- wall time of its frames in milliseconds, every frame ended by glFinish as the benchmark's own are. "quit" ends it.
+-- wall time of its frames and the mean processor time of all the process's threads, in milliseconds, every frame
+-- ended by glFinish as the benchmark's own are. "quit" ends it.
 
 local ffi = require("ffi")
 ffi.cdef [[void *SDL_GL_GetProcAddress(const char *proc);]]
@@ -57,14 +58,17 @@ function love.run()
             local mode, count, frames, first = line:match("^(%a+) (%d+) (%d+) (%d+)$")
             if not mode then break end
             count, frames, first = tonumber(count), tonumber(frames), tonumber(first)
-            frame(mode, count, first - 1) -- Unmeasured, as the benchmark's first frame of a turn is.
-            local spent = 0
+            -- Unmeasured, as the benchmark's first frames of a turn are.
+            frame(mode, count, first - 2)
+            frame(mode, count, first - 1)
+            local spent, processor = 0, 0
             for number = first, first + frames - 1 do
-                local start = love.timer.getTime()
+                local start, startProcessor = love.timer.getTime(), os.clock()
                 frame(mode, count, number)
                 spent = spent + love.timer.getTime() - start
+                processor = processor + os.clock() - startProcessor
             end
-            io.stdout:write(string.format("%.6f\n", spent * 1000 / frames))
+            io.stdout:write(string.format("%.6f %.6f\n", spent * 1000 / frames, processor * 1000 / frames))
             io.stdout:flush()
         end
         return 0

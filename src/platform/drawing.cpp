@@ -19,14 +19,16 @@ using namespace detail;
 
 constexpr int offScreenScale = 2;
 
-/// The software driver takes and frees megabytes for each frame. By itself the allocator would hand them back to the
-/// system at every free and fault them in anew at the next frame, some twenty times a frame; it now keeps them, up to
-/// this much, until the scene manager asks for the heap to be trimmed.
-constexpr int heapKeptBytes = 64 << 20;
-/// Larger blocks, such as the atlas's bitmap, are mapped of their own and given back when freed.
-constexpr int largestHeapBlock = 32 << 20;
+/// The software driver takes and frees megabytes in each frame. Left to itself the allocator hands the top of the heap
+/// back to the system at some frees and faults it in anew at the next frame, a few times a frame; it now keeps this
+/// much, until the scene manager asks for the heap to be trimmed.
+constexpr int heapKeptBytes = 16 << 20;
+/// Larger blocks, such as bitmaps and the driver's pictures, are mapped each of its own and given back when freed. Left
+/// to itself the allocator raises this bound to the largest block freed so far, up to 32 MB, after which big bitmaps
+/// come from the heap and leave it in pieces: the play-through's peak was some 45 MB higher.
+constexpr int largestHeapBlock = 512 << 10;
 
-void keepTheHeap() {
+void tuneTheHeap() {
     mallopt(M_MMAP_THRESHOLD, largestHeapBlock);
     mallopt(M_TRIM_THRESHOLD, heapKeptBytes);
 }
@@ -37,7 +39,7 @@ public:
     /// Gives the reason when it cannot.
     std::optional<std::string> open(GlWindow::Kind kind) {
         if (!window_) {
-            keepTheHeap();
+            tuneTheHeap();
             window_.emplace(kind, Runtime::current().options().title);
             if (!window_->failure()) renderer_.emplace();
         }

@@ -136,8 +136,12 @@ TEST_F(Render, ShapesHaveStrokesHollowsAndSmoothEdges) {
 
 TEST_F(Render, ACaptureKeepsTheMomentItWasTaken) {
     const Sprite subject = newSprite(stage(), flat(red)).at(50, 50);
+    const Group window = newGroup(stage());
+    window.setClip({200, 0, 220, 100});
+    newSprite(window, flat(blue)).at(210, 50);
     const Sprite first = captureScreen(stage()).at(screen::center);
     subject.remove();
+    window.remove();
     const Shape other = newRect(stage(), 20, 20).at(100, 50).filled(green);
     captureScreen(stage()).at(screen::center);
     captureNode(stage(), other).at(screen::center + Point{0, 100});
@@ -147,6 +151,30 @@ TEST_F(Render, ACaptureKeepsTheMomentItWasTaken) {
     EXPECT_TRUE(shows({50, 50}, red));
     EXPECT_TRUE(shows({100, 50}, green));
     EXPECT_TRUE(shows({100, 150}, green));
+    EXPECT_TRUE(shows({215, 50}, blue));
+    EXPECT_TRUE(shows({225, 50}, black));
+}
+
+TEST_F(Render, QuadsPolygonsAndTintsShareOneCall) {
+    newSprite(stage(), flat(white)).at(50, 50);
+    newCircle(stage(), 20).at(150, 50).filled(green);
+    newSprite(stage(), flat(white)).at(250, 50).filled(red);
+    newSprite(stage(), flat(white)).at(350, 50);
+    EXPECT_EQ(draw(), 1);
+    EXPECT_TRUE(shows({50, 50}, white));
+    EXPECT_TRUE(shows({150, 50}, green));
+    EXPECT_TRUE(shows({250, 50}, red));
+    EXPECT_TRUE(shows({350, 50}, white));
+}
+
+TEST_F(Render, OneCallDrawsMoreQuadsThanShortIndicesReach) {
+    const Texture dot = flat(green, 4);
+    for (int index = 0; index < 20'000; ++index)
+        newSprite(stage(), dot).at(10, 10);
+    newSprite(stage(), flat(red)).at(300, 200);
+    EXPECT_EQ(draw(), 1);
+    EXPECT_TRUE(shows({10, 10}, green));
+    EXPECT_TRUE(shows({300, 200}, red));
 }
 
 TEST_F(Render, ThePortraitScreenTurnsTheFrameAndItsCaptures) {

@@ -30,29 +30,32 @@ Patch ImageStore::patchOf(const Texture& texture) {
     return image.inAtlas.patch;
 }
 
-void ImageStore::decodeAhead(std::span<const DrawItem> items) {
-    // Enough to cover a scene's first frame, and little enough that its bitmaps do not raise the peak of memory much.
-    constexpr double mostBytes = 48 << 20;
+std::size_t ImageStore::decodeAhead(std::span<const DrawItem> items) {
+    // Enough to keep a few threads busy, and little enough that the bitmaps waiting to be drawn cost little memory.
+    constexpr double mostBytes = 8 << 20;
     std::vector<const Texture*> wanted;
     std::vector<std::string_view> files;
     double bytes = 0;
-    for (const DrawItem& item : items) {
-        const Texture* texture = std::get_if<Texture>(item.body);
+    std::size_t covered = 0;
+    for (; covered < items.size(); ++covered) {
+        const Texture* texture = std::get_if<Texture>(items[covered].body);
         if (!texture || !*texture || !needsDecoding(*texture) ||
             (!decoded_.empty() && decoded_.contains(texture->get())))
             continue;
         if (std::ranges::find(wanted, texture->get(), [](const Texture* held) { return held->get(); }) != wanted.end())
             continue;
         const Size size = (*texture)->size();
-        if ((bytes += size.width * size.height * Bitmap::channels) > mostBytes) break;
+        bytes += size.width * size.height * Bitmap::channels;
+        if (bytes > mostBytes && !wanted.empty()) break;
         wanted.push_back(texture);
         files.emplace_back((*texture)->file());
     }
     // One picture is as quick on this thread.
-    if (files.size() < 2) return;
+    if (files.size() < 2) return covered;
     std::vector<std::optional<Bitmap>> bitmaps = decodeImages(files);
     for (std::size_t index = 0; index < wanted.size(); ++index)
         decoded_.emplace(wanted[index]->get(), std::move(bitmaps[index]).value_or(Bitmap(1, 1)));
+    return covered;
 }
 
 bool ImageStore::needsDecoding(const Texture& texture) {

@@ -31,15 +31,17 @@ int Renderer::draw(const DisplayList& list, const Target& target) {
     const auto cover = std::find_if(list.items.rbegin(), list.items.rend(),
                                     [&](const DrawItem& item) { return hidesAllBeneath(item, target); });
     const std::span items(cover == list.items.rend() ? list.items.begin() : cover.base() - 1, list.items.end());
-    for (const DrawItem& item : items)
-        prepare(item, target);
-    // After the captures, whose drawing starts the store afresh.
-    images_.decodeAhead(items);
+    if (list.prepares)
+        for (const DrawItem& item : items)
+            prepare(item, target);
 
     batcher_.begin(target, list.opaque);
     Painter painter({batcher_, atlas_, images_, glyphs_}, target, effectSeconds());
-    for (const DrawItem& item : items)
-        painter.paint(item);
+    // A stretch at a time, after the captures, whose drawing starts the store afresh.
+    for (std::size_t index = 0, decoded = 0; index < items.size(); ++index) {
+        if (index == decoded) decoded += images_.decodeAhead(items.subspan(index));
+        painter.paint(items[index]);
+    }
     batcher_.flush();
     return batcher_.drawCalls();
 }

@@ -1,5 +1,7 @@
 #include "platform/tree/display_list.hpp"
 
+#include "platform/tree/texture.hpp"
+
 namespace torva::detail {
 namespace {
 
@@ -24,6 +26,9 @@ void DisplayList::record(const Object& subject, Keeping keeping) {
             body = &bodies->emplace_back(object.body);
             if (object.effect) effects.push_back(object.effect);
         }
+        if (const Texture* texture = std::get_if<Texture>(&object.body))
+            prepares = prepares || (*texture)->isCapture() ||
+                       (object.effect && object.effect->kind == Effect::Kind::GaussianBlur);
         const Bounds anchored = object.anchoredBox();
         const Transform anchoring{.tx = anchored.left - object.box.left, .ty = anchored.top - object.box.top};
         items.push_back({body, object.box, placement.toContent * anchoring, placement.reach, object.fill,
@@ -33,6 +38,7 @@ void DisplayList::record(const Object& subject, Keeping keeping) {
 
 void DisplayList::clear() {
     items.clear();
+    prepares = false;
     regions.clear();
     bodies.reset();
     effects.clear();

@@ -27,6 +27,8 @@ struct DisplayList {
     Bounds view = screenBox(); ///< The part of the screen that it shows.
     bool opaque = true;        ///< Whether the ground is black or transparent.
     std::vector<DrawItem> items;
+    /// Whether an item shows a capture or a blur, which are drawn before the pass that shows them.
+    bool prepares = false;
     /// The regions that the items lie in, which the walk made for clips and masks.
     std::vector<SharedRegion> regions;
     /// What a kept list's items show.
