@@ -93,7 +93,7 @@ void startTick(double recoveryInterval) {
 }
 
 void takeStamina(const Reply& reply) {
-    const Record data = reply.data();
+    const Record& data = reply.data();
     // The reply is judged by its fields; one without them changes no stamina, and the clock is read again all the same.
     if (data["result"].is("OK") && data["stamina"].asNumber() && data["staminaTime"].asNumber()) {
         EarlierAccount& account = earlier();
