@@ -26,6 +26,10 @@ Fault Fault::refusal(std::string_view text, int times) {
     return {.body = Answer(Refusal{std::string(text)}).body(), .times = times};
 }
 
+Fault Fault::scriptRefusal(std::string_view text, int times) {
+    return {.body = Answer(Refusal{std::string(text)}).scriptBody(), .times = times};
+}
+
 struct LocalServer::Parts {
     explicit Parts(const ServerOptions& options)
         : game(
