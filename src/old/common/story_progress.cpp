@@ -58,8 +58,8 @@ void showNavi(std::string_view key, Point speaker, std::optional<double> boxY = 
 /// The rare-material guide, one step a tap.
 class RareMaterialGuide {
 public:
-    RareMaterialGuide(Action openImprovement, Action onDone)
-        : openImprovement_(std::move(openImprovement)), onDone_(std::move(onDone)) {}
+    RareMaterialGuide(Action tutoMaterialRare3, Action onDone)
+        : tutoMaterialRare3_(std::move(tutoMaterialRare3)), onDone_(std::move(onDone)) {}
 
     void start() {
         deleteTutoInfo();
@@ -79,7 +79,7 @@ private:
 
     void thirdStep() {
         removeTutoPointer();
-        if (openImprovement_) openImprovement_();
+        if (tutoMaterialRare3_) tutoMaterialRare3_();
         showNavi(fmt::format("{}-3", rareGuideFlag), {275, screenCentre().y + 65});
         waitForTap([this] {
             showNavi(fmt::format("{}-4", rareGuideFlag), {275, screenCentre().y + 65});
@@ -97,7 +97,7 @@ private:
 
     static void waitForTap(Action next) { frontRect(Owner(hints().guide).bind(std::move(next))); }
 
-    Action openImprovement_;
+    Action tutoMaterialRare3_;
     Action onDone_;
 };
 
@@ -243,12 +243,12 @@ bool tutorialEndCheck() {
     return !story || *story >= earlierTutorialFinished;
 }
 
-void makeLocalTutorial(std::string_view step, Action openImprovement, Action onDone) {
+void makeLocalTutorial(std::string_view step, Action tutoMaterialRare3, Action onDone) {
     if (step != "materialRare3" || !tutorialEndCheck() || checkPlayerFlags(rareGuideFlag)) return;
     Hints& all = hints();
     all.guide.remove();
     all.guide = newGroup(stage()).named("materialRareGuide");
-    all.guide.attach<RareMaterialGuide>(std::move(openImprovement), std::move(onDone)).start();
+    all.guide.attach<RareMaterialGuide>(std::move(tutoMaterialRare3), std::move(onDone)).start();
 }
 
 Group makeNaviADV(std::string_view prefix, int count, Action onLast) {
