@@ -1,22 +1,30 @@
-// What the display tree costs over bare GL, and how well a busy screen is batched.
+// What the display tree costs over bare GL and over LÖVE, and how well a busy screen is batched.
 
 #include "base/disk.hpp"
 #include "bench/stopwatch.hpp"
 #include "platform/display.hpp"
 #include "platform/render/gl_texture.hpp"
-#include "platform/render/program.hpp"
 #include "platform/runtime.hpp"
 
+#include "platform/inspection.hpp"
+
 #include <GLES3/gl3.h>
+#include <algorithm>
 #include <benchmark/benchmark.h>
+#include <cmath>
+#include <cstdio>
 #include <fmt/format.h>
+#include <map>
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace torva {
 namespace {
 
-constexpr int spriteCount = 2000;
+constexpr int spriteCounts[] = {500, 2000, 8000};
+constexpr int mostSprites = 8000;
 constexpr int spriteSide = 32;
-constexpr double mostCostOverBareGl = 1.1;
+constexpr double mostOverFloor = 1.05;
 constexpr int mostDrawCalls = 10;
 
 struct Stage {
@@ -42,22 +50,70 @@ Point placeOf(int sprite, int frame) {
     return {std::fmod(sprite * 37.3 + frame, screen::width), std::fmod(sprite * 17.7 + frame * 0.5, screen::height)};
 }
 
-/// The same quads from one buffer in one call, with the plainest shader.
+/// The plainest shader: a position, and a texel that is drawn as it is.
+class BareProgram {
+public:
+    BareProgram() {
+        const GLuint vertex = compile(GL_VERTEX_SHADER, R"(#version 300 es
+layout(location = 0) in vec2 position;
+layout(location = 1) in vec2 uvIn;
+uniform mat3x2 toClip;
+out vec2 uv;
+void main() {
+    gl_Position = vec4(toClip * vec3(position, 1.0), 0.0, 1.0);
+    uv = uvIn;
+})");
+        const GLuint fragment = compile(GL_FRAGMENT_SHADER, R"(#version 300 es
+precision highp float;
+uniform sampler2D picture;
+in vec2 uv;
+out vec4 result;
+void main() { result = texture(picture, uv); })");
+        glAttachShader(name_, vertex);
+        glAttachShader(name_, fragment);
+        glLinkProgram(name_);
+        glDeleteShader(vertex);
+        glDeleteShader(fragment);
+    }
+
+    ~BareProgram() { glDeleteProgram(name_); }
+    BareProgram(const BareProgram&) = delete;
+    BareProgram& operator=(const BareProgram&) = delete;
+
+    void use() const {
+        glUseProgram(name_);
+        const GLfloat toClip[] = {2 / screen::width, 0, 0, 2 / screen::height, -1, -1};
+        glUniformMatrix3x2fv(glGetUniformLocation(name_, "toClip"), 1, GL_FALSE, toClip);
+        glUniform1i(glGetUniformLocation(name_, "picture"), 0);
+    }
+
+private:
+    static GLuint compile(GLenum kind, const char* source) {
+        const GLuint shader = glCreateShader(kind);
+        glShaderSource(shader, 1, &source, nullptr);
+        glCompileShader(shader);
+        return shader;
+    }
+
+    GLuint name_ = glCreateProgram();
+};
+
+/// The floor: the same quads from one buffer in one call, with the plainest shader.
 class BareLoop {
 public:
     BareLoop() {
         glGenBuffers(2, buffers_);
         std::vector<GLushort> indices;
-        for (int quad = 0; quad < spriteCount; ++quad)
+        for (int quad = 0; quad < mostSprites; ++quad)
             for (const int corner : {0, 1, 2, 0, 2, 3})
                 indices.push_back(static_cast<GLushort>(4 * quad + corner));
         glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, buffers_[1]);
         glBufferData(GL_ELEMENT_ARRAY_BUFFER, std::ssize(indices) * sizeof(GLushort), indices.data(), GL_STATIC_DRAW);
     }
 
-    void draw(int frame) {
+    void draw(int count, int frame) {
         vertices_.clear();
-        for (int sprite = 0; sprite < spriteCount; ++sprite) {
+        for (int sprite = 0; sprite < count; ++sprite) {
             const Point center = placeOf(sprite, frame);
             for (const Point uv : {Point{0, 0}, {1, 0}, {1, 1}, {0, 1}}) {
                 const Point corner = center + (uv - Point{0.5, 0.5}) * spriteSide;
@@ -66,55 +122,211 @@ public:
             }
         }
         glBindFramebuffer(GL_FRAMEBUFFER, target_.framebuffer());
+        glViewport(0, 0, target_.width(), target_.height());
+        glClearColor(0, 0, 0, 1);
         glClear(GL_COLOR_BUFFER_BIT);
         program_.use();
-        program_.set("toClip", Transform{2 / screen::width, 0, 0, 2 / screen::height, -1, -1});
+        glActiveTexture(GL_TEXTURE0);
         glBindTexture(GL_TEXTURE_2D, picture_.name());
+        glEnable(GL_BLEND);
+        glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
         glBindBuffer(GL_ARRAY_BUFFER, buffers_[0]);
         glBufferData(GL_ARRAY_BUFFER, std::ssize(vertices_) * sizeof(float), vertices_.data(), GL_STREAM_DRAW);
         glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, 4 * sizeof(float), nullptr);
         glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, 4 * sizeof(float), reinterpret_cast<void*>(2 * sizeof(float)));
+        glEnableVertexAttribArray(0);
+        glEnableVertexAttribArray(1);
         glDisableVertexAttribArray(2);
-        glVertexAttrib4f(2, 1, 1, 1, 1);
         glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, buffers_[1]);
-        glDrawElements(GL_TRIANGLES, 6 * spriteCount, GL_UNSIGNED_SHORT, nullptr);
+        glDrawElements(GL_TRIANGLES, 6 * count, GL_UNSIGNED_SHORT, nullptr);
         glFinish();
     }
 
 private:
     detail::GlTexture target_{1130, 640};
     detail::GlTexture picture_{pattern(spriteSide, 0)};
-    detail::Program program_{{}};
+    BareProgram program_;
     GLuint buffers_[2]{};
     std::vector<float> vertices_;
 };
 
-/// The two take turns frame by frame, so that a busy machine slows both alike.
-void movingSprites(benchmark::State& state) {
-    Stage run;
-    std::vector<Sprite> sprites;
-    const Texture texture = patternFile(spriteSide, 0);
-    for (int sprite = 0; sprite < spriteCount; ++sprite)
-        sprites.push_back(newSprite(stage(), texture));
-    if (!run.runtime.drawOffScreen()) return state.SkipWithError("cannot draw");
-    BareLoop bare;
-    bare.draw(0);
-
-    double treeMs = 0;
-    double bareMs = 0;
-    int frame = 0;
-    for ([[maybe_unused]] auto turn : state) {
-        treeMs += millisecondsOf([&] {
-            for (int index = 0; const Sprite& sprite : sprites)
-                sprite.setPosition(placeOf(index++, frame));
-            run.runtime.step();
-            run.runtime.drawOffScreen();
-        });
-        bareMs += millisecondsOf([&] { bare.draw(frame); });
-        ++frame;
+/// LÖVE drawing the same sprites in a process of its own, which answers a turn at a time (bench/love/main.lua).
+class Yardstick {
+public:
+    Yardstick() {
+        int toChild[2];
+        int fromChild[2];
+        if (pipe(toChild) != 0 || pipe(fromChild) != 0) return;
+        child_ = fork();
+        if (child_ == 0) {
+            dup2(toChild[0], STDIN_FILENO);
+            dup2(fromChild[1], STDOUT_FILENO);
+            for (const int end : {toChild[0], toChild[1], fromChild[0], fromChild[1]})
+                close(end);
+            setenv("SDL_VIDEODRIVER", "offscreen", 1);
+            execlp("love", "love", LOVE_YARDSTICK, nullptr);
+            _exit(127);
+        }
+        close(toChild[0]);
+        close(fromChild[1]);
+        input_ = fdopen(toChild[1], "w");
+        output_ = fdopen(fromChild[0], "r");
     }
-    state.counters = {{"treeMs", treeMs / frame}, {"bareMs", bareMs / frame}, {"ratio", treeMs / bareMs}};
-    if (treeMs > mostCostOverBareGl * bareMs) state.SetLabel("OVER BUDGET");
+
+    ~Yardstick() {
+        if (input_) std::fclose(input_);
+        if (output_) std::fclose(output_);
+        if (child_ > 0) waitpid(child_, nullptr, 0);
+    }
+
+    Yardstick(const Yardstick&) = delete;
+    Yardstick& operator=(const Yardstick&) = delete;
+
+    /// The mean time of a frame; nothing when LÖVE is not there or has stopped.
+    std::optional<double> frameMs(std::string_view mode, int count, int frames, int first) {
+        if (!input_ || !output_ || failed_) return std::nullopt;
+        fmt::print(input_, "{} {} {} {}\n", mode, count, frames, first);
+        std::fflush(input_);
+        double ms = 0;
+        if (std::fscanf(output_, "%lf", &ms) == 1) return ms;
+        failed_ = true;
+        return std::nullopt;
+    }
+
+private:
+    pid_t child_ = -1;
+    std::FILE* input_ = nullptr;
+    std::FILE* output_ = nullptr;
+    bool failed_ = false;
+};
+
+/// The display tree's frame: every sprite moved, a step, and the drawing.
+class TreeLoop {
+public:
+    TreeLoop() : texture_(patternFile(spriteSide, 0)) {}
+
+    void show(int count) {
+        if (field_.alive()) field_.remove();
+        field_ = newGroup(stage());
+        sprites_.clear();
+        for (int sprite = 0; sprite < count; ++sprite)
+            sprites_.push_back(newSprite(field_, texture_));
+    }
+
+    [[nodiscard]] bool draw(int frame) {
+        for (int index = 0; const Sprite& sprite : sprites_)
+            sprite.setPosition(placeOf(index++, frame));
+        Runtime::current().step();
+        return Runtime::current().drawOffScreen().has_value();
+    }
+
+private:
+    Texture texture_;
+    Group field_;
+    std::vector<Sprite> sprites_;
+};
+
+struct Turn {
+    double floorMs = 0;
+    double treeMs = 0;
+    double ownMs = 0; ///< The tree's frame less its time in the graphics driver.
+    std::optional<double> loveBatchMs;
+    std::optional<double> loveDrawsMs;
+};
+
+int settingOf(const char* name, int otherwise) {
+    const char* value = std::getenv(name);
+    return value ? std::max(1, std::atoi(value)) : otherwise;
+}
+
+double median(std::vector<double> values) {
+    std::ranges::sort(values);
+    const std::size_t half = values.size() / 2;
+    return values.size() % 2 ? values[half] : (values[half - 1] + values[half]) / 2;
+}
+
+std::string ratio(std::optional<double> ms, double floorMs) {
+    return ms ? fmt::format("{:.3f}", *ms / floorMs) : "-";
+}
+
+double loadAverage() {
+    double load = 0;
+    getloadavg(&load, 1);
+    return load;
+}
+
+/// Every contender takes the same frames of each count in turn, round after round, so that the machine's load falls
+/// on all of them alike; each is set against the floor of its own round.
+void movingSprites() {
+    const int rounds = settingOf("BENCH_ROUNDS", 9);
+    const int frames = settingOf("BENCH_FRAMES", 15);
+    fmt::print("Moving {}-pixel sprites at 1130 by 640, {} frames a turn, {} rounds, LP_NUM_THREADS={}\n", spriteSide,
+               frames, rounds, std::getenv("LP_NUM_THREADS"));
+    Stage run;
+    TreeLoop tree;
+    tree.show(1);
+    if (!tree.draw(0)) {
+        fmt::print("cannot draw\n");
+        return;
+    }
+    BareLoop floor;
+    Yardstick love;
+
+    std::map<int, std::vector<Turn>> turns;
+    for (int round = 1; round <= rounds; ++round) {
+        fmt::print("round {} (load {:.1f})\n  {:>7} {:>9} {:>8} {:>10} {:>10} {:>10} {:>14}\n", round, loadAverage(),
+                   "sprites", "floor", "tree", "LÖVE batch", "LÖVE draws", "own work", "own a sprite");
+        for (const int count : spriteCounts) {
+            const int first = round * frames * 2;
+            Turn turn;
+            // The floor goes first and last, so that a load that changes within the round falls on it as on the others.
+            const auto floorTurn = [&] {
+                floor.draw(count, first - 1);
+                for (int frame = first; frame < first + frames; ++frame)
+                    turn.floorMs += millisecondsOf([&] { floor.draw(count, frame); }) / 2;
+            };
+            floorTurn();
+            turn.loveBatchMs = love.frameMs("batch", count, frames, first);
+            turn.loveDrawsMs = love.frameMs("draws", count, frames, first);
+            tree.show(count);
+            if (!tree.draw(first - 1)) return;
+            const double driverBefore = inspection::graphicsDriverMs();
+            for (int frame = first; frame < first + frames; ++frame)
+                turn.treeMs += millisecondsOf([&] { (void)tree.draw(frame); });
+            turn.ownMs = (turn.treeMs - (inspection::graphicsDriverMs() - driverBefore)) / frames;
+            floorTurn();
+            turn.floorMs /= frames;
+            turn.treeMs /= frames;
+            fmt::print("  {:>7} {:>6.2f} ms {:>8.3f} {:>10} {:>10} {:>7.3f} ms {:>11.3f} µs\n", count, turn.floorMs,
+                       turn.treeMs / turn.floorMs, ratio(turn.loveBatchMs, turn.floorMs),
+                       ratio(turn.loveDrawsMs, turn.floorMs), turn.ownMs, turn.ownMs * 1000 / count);
+            turns[count].push_back(turn);
+        }
+    }
+
+    fmt::print("medians of the rounds\n");
+    for (const auto& [count, taken] : turns) {
+        const auto medianOf = [&](auto part) {
+            std::vector<double> values;
+            for (const Turn& turn : taken)
+                if (const std::optional<double> value = part(turn)) values.push_back(*value);
+            return values.empty() ? std::nullopt : std::optional(median(values));
+        };
+        const double tree = *medianOf([](const Turn& turn) { return std::optional(turn.treeMs / turn.floorMs); });
+        const auto ofFloor = [](std::optional<double> ms, const Turn& turn) {
+            return ms ? std::optional(*ms / turn.floorMs) : std::nullopt;
+        };
+        const std::optional<double> batch = medianOf([&](const Turn& turn) { return ofFloor(turn.loveBatchMs, turn); });
+        const std::optional<double> draws = medianOf([&](const Turn& turn) { return ofFloor(turn.loveDrawsMs, turn); });
+        const double own = *medianOf([](const Turn& turn) { return std::optional(turn.ownMs); });
+        const double floorMs = *medianOf([](const Turn& turn) { return std::optional(turn.floorMs); });
+        const double loveBest = std::min(batch.value_or(INFINITY), draws.value_or(INFINITY));
+        const bool fine = tree <= mostOverFloor && tree < loveBest;
+        fmt::print("  {:>7} {:>6.2f} ms {:>8.3f} {:>10} {:>10} {:>7.3f} ms {:>11.3f} µs{}\n", count, floorMs, tree,
+                   batch ? fmt::format("{:.3f}", *batch) : "-", draws ? fmt::format("{:.3f}", *draws) : "-", own,
+                   own * 1000 / count, fine ? "" : "  OVER BUDGET");
+    }
+    if (!love.frameMs("batch", 1, 1, 0)) fmt::print("LÖVE is not installed, or did not answer: no yardstick\n");
 }
 
 void drawFrames(benchmark::State& state, Runtime& runtime, const Action& change) {
@@ -158,9 +370,17 @@ void scrollingIcons(benchmark::State& state) {
     drawFrames(state, run.runtime, [&] { list.moveBy(0, -7); });
 }
 
-BENCHMARK(movingSprites)->Iterations(200)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(imagesAndTexts)->Iterations(200)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(scrollingIcons)->Iterations(200)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 } // namespace
 } // namespace torva
+
+int main(int argc, char** argv) {
+    // The same raster threads for both processes, and few enough that other work on the machine leaves them be.
+    setenv("LP_NUM_THREADS", "5", 0);
+    torva::movingSprites();
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+}

@@ -5,6 +5,7 @@
 #include "debuglua/install.hpp"
 #include "old/battle/install.hpp"
 #include "old/commerce/install.hpp"
+#include "old/common/frame.hpp"
 #include "old/common/install.hpp"
 #include "old/growth/install.hpp"
 #include "old/home/install.hpp"
@@ -46,7 +47,9 @@ void chooseLanguage() {
 }
 
 void startSceneManager() {
-    newRect(stage(), 1.5 * screen::width, 1.5 * screen::height).at(screen::center).toBack();
+    newRect(stage(), 1.5 * screen::bothShapes.width, 1.5 * screen::bothShapes.height)
+        .at(screen::bothShapesCenter)
+        .toBack();
     SceneManager& manager = gm();
     onStageTouch(Owner::application(), [&manager](const TouchEvent& event) { manager.touch(event); });
     onFrame(Owner::application(), [&manager] { manager.play(); });
@@ -86,12 +89,22 @@ Application::Application(RuntimeOptions options, Settings settings) : runtime_(s
 }
 
 void Application::start(std::string_view firstScene) {
+    prepare();
+    gm().setView(firstScene);
+}
+
+bool Application::startEarlier() {
+    prepare();
+    const std::string scene = old::startScene();
+    return !scene.empty() && gm().setView(scene);
+}
+
+void Application::prepare() {
     prepareDevice();
     chooseLanguage();
     startSceneManager();
     installFeatures();
     installEarlierGeneration();
-    gm().setView(firstScene);
 }
 
 } // namespace torva

@@ -1,6 +1,7 @@
 #include "app/application.hpp"
 #include "app/deployment.hpp"
 #include "localserver/local_server.hpp"
+#include "platform/display.hpp"
 #include "platform/http.hpp"
 #include "platform/log.hpp"
 
@@ -24,6 +25,7 @@ struct CommandLine {
     bool sandbox = false;
     bool simulator = false;
     bool log = false;
+    bool earlier = false;
 };
 
 int fail(std::string_view problem, int status = failureStatus) {
@@ -51,6 +53,7 @@ std::optional<int> parse(int argc, char** argv, CommandLine& line) {
     command.add_flag("--sandbox", line.sandbox, "Run as a developer build");
     command.add_flag("--simulator", line.simulator, "Run as in the desktop simulator");
     command.add_flag("--log", line.log, "Write the game's log to standard error");
+    command.add_flag("--earlier", line.earlier, "Start the earlier generation, on the portrait screen");
     try {
         command.parse(argc, argv);
     } catch (const CLI::Success& request) {
@@ -71,7 +74,7 @@ Problem readDeployment(const CommandLine& line, Deployment& deployment) {
     return line.server ? setServer(*line.server, deployment) : std::nullopt;
 }
 
-Problem play(const fs::path& data, Deployment deployment, bool log) {
+Problem play(const fs::path& data, Deployment deployment, const CommandLine& line) {
     std::random_device entropy;
     std::optional<server::LocalServer> localServer;
     if (deployment.needsLocalServer()) {
@@ -83,10 +86,15 @@ Problem play(const fs::path& data, Deployment deployment, bool log) {
     }
     Application application(deployment.runtimeOptions(data, std::uint64_t{entropy()} << 32 | entropy()),
                             deployment.settings);
-    if (log) setDebugOutput(true);
+    if (line.log) setDebugOutput(true);
+    // The window opens in the shape of the first scene.
+    if (line.earlier) screen::setSize(screen::portrait);
     if (const auto reason = application.runtime().openWindow())
         return fmt::format("cannot open a window ({}); run it on a desktop, or set DISPLAY", *reason);
-    application.start();
+    if (!line.earlier)
+        application.start();
+    else if (!application.startEarlier())
+        return "this build holds no earlier scene to start from; a sandbox build has the earlier bench";
     application.runtime().runWindow();
     application.runtime().system(SystemEvent::Exit);
     http::flush();
@@ -101,7 +109,7 @@ int run(int argc, char** argv) {
     Deployment deployment;
     if (const auto problem = readDeployment(line, deployment)) return fail(*problem, usageStatus);
     if (const auto problem = prepareDataFolder(line.data)) return fail(*problem);
-    if (const auto problem = play(line.data, std::move(deployment), line.log)) return fail(*problem);
+    if (const auto problem = play(line.data, std::move(deployment), line)) return fail(*problem);
     return 0;
 }
 

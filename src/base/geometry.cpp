@@ -21,6 +21,14 @@ Transform Transform::of(Point position, double rotation, double xScale, double y
 }
 
 Bounds Transform::apply(const Bounds& bounds) const {
+    if (b == 0 && c == 0) {
+        // Upright, as most are: two corners tell it all.
+        const double left = a * bounds.left + tx;
+        const double right = a * bounds.right + tx;
+        const double top = d * bounds.top + ty;
+        const double bottom = d * bounds.bottom + ty;
+        return {std::min(left, right), std::min(top, bottom), std::max(left, right), std::max(top, bottom)};
+    }
     const auto corner = [this](double x, double y) {
         const Point moved = apply(Point{x, y});
         return Bounds{moved.x, moved.y, moved.x, moved.y};

@@ -24,7 +24,7 @@ Record completed(Record item) {
 }
 
 std::vector<Record> selectItems(const std::vector<LocalCondition>& conditions, int limit) {
-    std::vector<Record> items = getDBdataSQLite({.table = "itemMasters", .conditions = conditions, .limit = limit});
+    std::vector<Record> items = selectLocalRows({.table = "itemMasters", .conditions = conditions, .limit = limit});
     for (Record& item : items)
         item = completed(item);
     if (items.empty()) items.push_back(Record::map({{"name", "アイテム"}}));

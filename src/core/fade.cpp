@@ -4,7 +4,9 @@
 
 namespace torva {
 
-Fade::Fade(Group layer) : layer_(layer), cover_(newRect(layer, screen::width, screen::height).at(screen::center)) {}
+Fade::Fade(Group layer)
+    : layer_(layer),
+      cover_(newRect(layer, screen::bothShapes.width, screen::bothShapes.height).at(screen::bothShapesCenter)) {}
 
 void Fade::setFade(double start, double target, int steps) {
     if (cased_ == State::Fade) return;

@@ -7,8 +7,10 @@ namespace torva {
 namespace {
 
 void addCatcher(Group layer, Size size, double alpha) {
-    const Shape catcher =
-        newRect(layer, size.width, size.height).at(screen::center).filled(black.withAlpha(0.05)).withAlpha(alpha);
+    const Shape catcher = newRect(layer, size.width, size.height)
+                              .at(screen::bothShapesCenter)
+                              .filled(black.withAlpha(0.05))
+                              .withAlpha(alpha);
     catcher.onTouch([](const TouchEvent&) { return true; });
     catcher.onTap([](const TapEvent&) { return true; });
     layer.setAlpha(0);
@@ -20,8 +22,9 @@ struct LayerStack : Layers {
                              &front_downloader, &front_message, &scene_move_effect, &front_blur, &now_front, &web_view,
                              &touch_effect, &nowLoadingGroup, &effectBlocker})
             *layer = newGroup(stage());
-        addCatcher(nowLoadingGroup, {2 * screen::width, 2 * screen::height}, 0.05);
-        addCatcher(effectBlocker, {screen::width + 50, screen::height + 50}, 1);
+        // Each covers the screen in either shape.
+        addCatcher(nowLoadingGroup, {2 * screen::bothShapes.width, 2 * screen::bothShapes.height}, 0.05);
+        addCatcher(effectBlocker, {screen::bothShapes.width + 50, screen::bothShapes.height + 50}, 1);
     }
 };
 

@@ -4,13 +4,13 @@
 
 namespace torva {
 
-std::vector<Record> getDBdataSQLite(const LocalQuery& query) {
+std::vector<Record> selectLocalRows(const LocalQuery& query) {
     return upcalls<LocalDatabase>().select(query);
 }
 
 Record findLocalRow(LocalQuery query) {
     query.limit = 1;
-    const auto rows = getDBdataSQLite(query);
+    const auto rows = selectLocalRows(query);
     return rows.empty() ? Record() : rows.front();
 }
 

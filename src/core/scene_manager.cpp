@@ -24,13 +24,40 @@ bool SceneManager::knows(std::string_view name) const {
     return factories_.contains(name);
 }
 
+std::vector<std::string> SceneManager::names(std::string_view prefix) const {
+    std::vector<std::string> found;
+    for (auto known = factories_.lower_bound(prefix); known != factories_.end() && known->first.starts_with(prefix);
+         ++known)
+        found.push_back(known->first);
+    return found;
+}
+
+void SceneManager::alias(std::string_view name, std::string_view target) {
+    aliases_.insert_or_assign(std::string(name), std::string(target));
+}
+
+bool SceneManager::inEarlierGeneration() const {
+    return isEarlier(nowView_ || nextView_.empty() ? nowViewName_ : nextView_);
+}
+
+std::string SceneManager::resolve(std::string_view name) const {
+    if (isEarlier(name) || !inEarlierGeneration()) return std::string(name);
+    if (std::string earlier = fmt::format("{}{}", earlierPrefix, name); knows(earlier)) return earlier;
+    if (const auto alias = aliases_.find(name); alias != aliases_.end()) return alias->second;
+    return std::string(name);
+}
+
 bool SceneManager::setView(std::string_view name, const Record& post, std::string_view effect) {
+    return request(resolve(name), post, effect);
+}
+
+bool SceneManager::request(std::string name, const Record& post, std::string_view effect) {
     if (fading()) return false;
     if (!knows(name)) {
         print(fmt::format("There is no scene \"{}\".", name));
         return false;
     }
-    nextView_ = name;
+    nextView_ = std::move(name);
     if (post.present()) post_ = post;
     if (!effect.empty()) fadeCase_ = effect;
     NOWVIEDATA() = {nextView_, post};
@@ -48,7 +75,7 @@ void SceneManager::setViewWhenFree(std::string_view name, const Record& post) {
 }
 
 bool SceneManager::followLink(std::string_view link, const Record& post) {
-    return setView(fmt::format("mode_{}", link), post);
+    return request(fmt::format("mode_{}", link), post, {});
 }
 
 Owner SceneManager::visit() const {
@@ -103,6 +130,9 @@ void SceneManager::switchScene() {
     }
     nowViewName_ = nextView_;
     print(fmt::format("scene: {}", nowViewName_));
+    const bool earlier = isEarlier(nowViewName_);
+    screen::setSize(earlier ? screen::portrait : screen::landscape);
+    if (earlier != std::exchange(earlierShows_, earlier)) upcalls<GenerationUpcalls>().switched(earlier);
     nowView_ = factories_.at(nowViewName_)();
     nowView_->root_ = newGroup(layers().camera);
     nowView_->init(Record(post_));

@@ -2,10 +2,18 @@
 
 #include "core/fade.hpp"
 #include "core/scene.hpp"
+#include "core/upcalls.hpp"
 
 #include <map>
 
 namespace torva {
+
+/// Filled by the earlier generation's frame.
+struct GenerationUpcalls {
+    /// The scene that is about to start is of the other generation than the one that ended: the earlier one when
+    /// `earlier`. Runs before that scene's `init`, with the screen already in its shape.
+    Upcall<void(bool earlier)> switched;
+};
 
 /// The last scene request that was accepted.
 struct ViewRequest {
@@ -20,6 +28,10 @@ public:
 
     SceneManager();
 
+    /// The prefix of the earlier generation's scenes, which show on the portrait screen.
+    static constexpr std::string_view earlierPrefix = "old.";
+    [[nodiscard]] static bool isEarlier(std::string_view name) { return name.starts_with(earlierPrefix); }
+
     /// `gm().add<HomeScene>("mode_home")`. The earlier generation's scenes are named "old.mode_x".
     template <class SceneType>
     void add(std::string_view name) {
@@ -27,10 +39,21 @@ public:
     }
     void add(std::string_view name, Factory make);
     [[nodiscard]] bool knows(std::string_view name) const;
+    /// The names known that begin so, in order.
+    [[nodiscard]] std::vector<std::string> names(std::string_view prefix) const;
+    /// Binds a name that the earlier generation opens, and that no scene of its own bears, to the scene that does
+    /// that job there.
+    void alias(std::string_view name, std::string_view target);
+    /// The scene that a request by this name opens now. Inside the earlier generation an unprefixed name means the
+    /// earlier scene of that name, else the scene that its alias names, else the live one; outside, names stand as
+    /// they are.
+    [[nodiscard]] std::string resolve(std::string_view name) const;
+    /// Whether the scene that shows, or before the first switch the one that comes, is an earlier one.
+    [[nodiscard]] bool inEarlierGeneration() const;
 
-    /// Asks for a scene; the switch follows over the next frames, by the plain fade or the named effect. Refused while
-    /// a fade runs and for a name that is not known. A post or an effect that is left out keeps that of an earlier
-    /// request which this one supersedes.
+    /// Asks for a scene, by a name that `resolve` reads; the switch follows over the next frames, by the plain fade or
+    /// the named effect. Refused while a fade runs and for a name that is not known. A post or an effect that is left
+    /// out keeps that of an earlier request which this one supersedes.
     bool setView(std::string_view name, const Record& post = {}, std::string_view effect = {});
     /// As `setView`, but waits out a running fade: for a switch that must not be lost.
     void setViewWhenFree(std::string_view name, const Record& post = {});
@@ -55,18 +78,21 @@ public:
 
 private:
     [[nodiscard]] bool fading() const { return fade_.cased() == Fade::State::Fade; }
+    bool request(std::string name, const Record& post, std::string_view effect);
     void advancePendingSwitch();
     void startEffect();
     void switchScene();
     void endVisit();
 
     std::map<std::string, Factory, std::less<>> factories_;
+    std::map<std::string, std::string, std::less<>> aliases_;
     Fade fade_;
     std::shared_ptr<Scene> nowView_;
     std::string nowViewName_;
     std::string nextView_;
     Record post_ = Record::map();
     std::string fadeCase_;
+    bool earlierShows_ = false;
     Lifetime waitingRequest_;
 };
 
@@ -74,8 +100,8 @@ private:
 [[nodiscard]] ViewRequest& NOWVIEDATA();
 
 /// The bottom edge of the visible screen.
-[[nodiscard]] constexpr double getHeight() {
-    return screen::height;
+[[nodiscard]] inline double getHeight() {
+    return screen::size().height;
 }
 
 } // namespace torva

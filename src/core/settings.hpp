@@ -65,11 +65,19 @@ struct Settings {
     std::string url_php;
     /// The heights of the earlier head bar and bottom menu on the portrait screen.
     double HEADER_HEIGHT = 40;
-    double FOOTER_HEIGHT = 50;
+    double FOOTER_HEIGHT = 72;
     /// The earlier purchase menu shows one offer-wall row in place of its price list; `debug` turns the wall off.
     bool otherStore = false;
     bool debug = false;
-    /// The hit points that one point of an earlier hero's `sizukuMAXHP` adds to its `maxhp`.
+    /// The columns of the earlier local table of equipment, in order; it must hold `id` and `viewflag`.
+    std::vector<std::string> equipskey{
+        "id",           "mid",      "no",       "heroNo",  "lv",          "exp",           "power",     "star",
+        "color",        "maxhp",    "STR",      "AGI",     "INT",         "atk",           "matk",      "def",
+        "mr",           "eva",      "ac",       "acBreak", "atkCritical", "magicCritical", "hpRecover", "energyRecover",
+        "hpAbsorption", "passAtk",  "passMatk", "luck",    "slot1no",     "slot2no",       "slot3no",   "slot4no",
+        "slot5no",      "slot6no",  "slot1lv",  "slot2lv", "slot3lv",     "slot4lv",       "slot5lv",   "slot6lv",
+        "skill1lv",     "skill2lv", "skill3lv", "viewflag"};
+    /// The hit points that one drop point of an earlier hero's `sizukuMAXHP` adds.
     double SIZUKU_POWER = 10;
 
     /// The identifiers and keys of the earlier generation's outside services, as the deployment gives them.

@@ -84,7 +84,7 @@ Sprite capture(Group parent, Node subject, bool opaque) {
     const Object* object = objectOf(subject.id());
     if (!object) return {};
     detail::DisplayList list{.opaque = opaque};
-    list.record(*object);
+    list.record(*object, detail::DisplayList::Keeping::Always);
     return newSprite(parent, std::make_shared<TextureData>(std::move(list)));
 }
 

@@ -23,10 +23,19 @@ inline constexpr double frameMs = 1000.0 / framesPerSecond;
 inline constexpr Size landscape{width, height};
 inline constexpr Size portrait{320, 480};
 
+/// What covers the screen in either shape: as wide as the landscape and as tall as the portrait, from the top left.
+inline constexpr Size bothShapes{width, portrait.height};
+inline constexpr Point bothShapesCenter{bothShapes.width / 2, bothShapes.height / 2};
+
 /// The size that shows now.
 [[nodiscard]] Size size();
 /// Turns the window, the hit test and the captures to this size from the next frame on.
 void setSize(Size size);
+/// The centre of the screen that shows now.
+[[nodiscard]] inline Point middle() {
+    const Size now = size();
+    return {now.width / 2, now.height / 2};
+}
 } // namespace screen
 
 /// The root of the display tree.

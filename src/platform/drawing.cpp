@@ -1,6 +1,7 @@
 // The parts of the runtime and of the display that need the graphics driver.
 
 #include "base/disk.hpp"
+#include "base/numbers.hpp"
 #include "platform/render/driver_time.hpp"
 #include "platform/render/renderer.hpp"
 #include "platform/window/event_pump.hpp"
@@ -8,6 +9,7 @@
 
 #include <GLES3/gl3.h>
 #include <chrono>
+#include <malloc.h>
 #include <thread>
 
 namespace torva {
@@ -17,12 +19,25 @@ using namespace detail;
 
 constexpr int offScreenScale = 2;
 
+/// The software driver takes and frees megabytes for each frame. By itself the allocator would hand them back to the
+/// system at every free and fault them in anew at the next frame, some twenty times a frame; it now keeps them, up to
+/// this much, until the scene manager asks for the heap to be trimmed.
+constexpr int heapKeptBytes = 64 << 20;
+/// Larger blocks, such as the atlas's bitmap, are mapped of their own and given back when freed.
+constexpr int largestHeapBlock = 32 << 20;
+
+void keepTheHeap() {
+    mallopt(M_MMAP_THRESHOLD, largestHeapBlock);
+    mallopt(M_TRIM_THRESHOLD, heapKeptBytes);
+}
+
 /// The run's drawing context and all that lives in it. A run that never draws never has one.
 class Graphics {
 public:
     /// Gives the reason when it cannot.
     std::optional<std::string> open(GlWindow::Kind kind) {
         if (!window_) {
+            keepTheHeap();
             window_.emplace(kind, Runtime::current().options().title);
             if (!window_->failure()) renderer_.emplace();
         }
@@ -31,17 +46,23 @@ public:
 
     /// Null when there is no context, nor can one be made off screen.
     Renderer* renderer() { return open(GlWindow::Kind::OffScreen) ? nullptr : &*renderer_; }
-    [[nodiscard]] const GlWindow& window() const { return *window_; }
+    [[nodiscard]] GlWindow& window() { return *window_; }
 
+    /// Of the screen's shape as it shows now.
     GlTexture& offScreen() {
-        if (!offScreen_) offScreen_.emplace(offScreenScale * screen::width, offScreenScale * screen::height);
+        const Size size = screen::size();
+        const int width = floorToInt(offScreenScale * size.width + 0.5);
+        const int height = floorToInt(offScreenScale * size.height + 0.5);
+        if (offScreen_ && (offScreen_->width() != width || offScreen_->height() != height)) offScreen_.reset();
+        if (!offScreen_) offScreen_.emplace(width, height);
         return *offScreen_;
     }
 
     int drawStage(const Target& target) {
+        frame_.view = screenBox();
         frame_.record(world().tree.stage());
         const int drawCalls = renderer_->draw(frame_, target);
-        frame_.items.clear();
+        frame_.clear();
         return drawCalls;
     }
 
@@ -82,6 +103,7 @@ void Runtime::runWindow() {
         events.run();
         step();
         if (events.minimised()) continue;
+        graphics.window().follow(screen::size());
         graphics.drawStage(graphics.window().target());
         graphics.window().present();
     }
@@ -91,7 +113,7 @@ void Runtime::runWindow() {
 std::optional<int> Runtime::drawOffScreen(const std::filesystem::path& png) {
     Graphics& graphics = perRun<Graphics>();
     if (!graphics.renderer()) return std::nullopt;
-    const int drawCalls = graphics.drawStage(Target::of(graphics.offScreen(), screenBox));
+    const int drawCalls = graphics.drawStage(Target::of(graphics.offScreen(), screenBox()));
     {
         const DriverTime driverTime;
         glFinish();
@@ -106,7 +128,7 @@ std::optional<int> Runtime::drawOffScreen(const std::filesystem::path& png) {
 bool saveImage(Node subject, std::string_view name, Folder folder) {
     const Object* object = objectOf(subject.id());
     if (!object) return false;
-    DisplayList list{.view = object->parent ? subject.contentBounds() : screenBox, .opaque = !object->parent};
+    DisplayList list{.view = object->parent ? subject.contentBounds() : screenBox(), .opaque = !object->parent};
     Renderer* renderer = hasArea(list.view) ? perRun<Graphics>().renderer() : nullptr;
     if (!renderer) return false;
 

@@ -19,12 +19,12 @@ using detail::world;
 std::vector<Visible> survey(std::string (*describe)(const Object&)) {
     std::vector<Visible> found;
     const Object& root = world().tree.stage();
-    detail::walk(root, Placement::around(root), std::mem_fn(&Object::shows),
+    detail::walk(root, detail::Outset::around(root), std::mem_fn(&Object::shows),
                  [&](const Object& object, const Placement& placement) {
                      std::string content = describe(object);
                      if (content.empty()) return;
                      const Bounds bounds =
-                         detail::intersection(object.boundsUnder(placement.toContent), placement.region->box);
+                         detail::intersection(object.boundsUnder(placement.toContent), placement.region().box);
                      if (detail::hasArea(bounds)) found.push_back({Node(object.id), std::move(content), bounds});
                  });
     return found;

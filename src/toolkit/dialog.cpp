@@ -101,12 +101,15 @@ void confirm(Owner owner, std::string_view message, Action onYes, Action onNo) {
 
 Group showAlertB(Owner owner, std::string_view message, const std::vector<std::string>& labels, OnSelect onSelect,
                  double bandHeight) {
-    const Group dialog = newGroup(stage()).at(screen::center);
+    const Group dialog = newGroup(stage()).at(screen::middle());
     touchOff(newRect(dialog, 1.5 * screen::width, 1.5 * screen::height).filled(black.withAlpha(0.5)));
     newRect(dialog, 1.5 * screen::width, bandHeight).filled(black.withAlpha(0.8));
-    newText(
-        dialog, message,
-        {.size = 11, .color = white, .width = screen::width - 40, .height = bandHeight - 40, .align = Align::Center});
+    newText(dialog, message,
+            {.size = 11,
+             .color = white,
+             .width = screen::size().width - 40,
+             .height = bandHeight - 40,
+             .align = Align::Center});
 
     const OnSelect select = owner.bind(std::move(onSelect));
     for (std::size_t i = 0; i < labels.size(); ++i) {

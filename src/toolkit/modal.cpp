@@ -13,7 +13,7 @@ struct Closing {};
 } // namespace
 
 Modal openModal(const ModalStyle& style) {
-    const Group root = newGroup(layers().now_front).at(screen::center);
+    const Group root = newGroup(layers().now_front).at(screen::middle());
     const Sprite backdrop = newBlurredBackdrop(root, style.tint);
     tween::protect(root);
     tween::from(root, {.time = style.fadeTime, .alpha = style.startAlpha});

@@ -17,7 +17,7 @@ public:
     PopupState(Popup root, PopupOptions options) : root_(root), options_(std::move(options)) {}
 
     void addBackdrop(double darkness) {
-        capture_ = captureScreen(layers().front_blur).at(screen::center).withEffect(effect::gaussianBlur());
+        capture_ = captureScreen(layers().front_blur).at(screen::middle()).withEffect(effect::gaussianBlur());
         backdrop = newRect(root_, 3.5 * screen::width, 3.5 * screen::height).filled(black.withAlpha(darkness));
         // The backdrop goes however the popup ends, also when a caller merely empties it.
         backdrop.onRemove(clearBlur);

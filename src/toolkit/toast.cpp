@@ -37,7 +37,7 @@ void addInfoText(Group toast, Image plate, std::string_view text, const TextStyl
 
 void fillInfoMessage(Group toast, std::string_view text, int row) {
     const Image plate = setImage(toast, "image/ui/button/generic_message.png").scaledBy(0.8, 1.2).withAlpha(0.8);
-    toast.at(screen::centerX, 60 + row * (plate.getHeight() - 5)).withAlpha(0.95);
+    toast.at(screen::middle().x, 60 + row * (plate.getHeight() - 5)).withAlpha(0.95);
     addInfoText(toast, plate, text, {.size = 10, .color = rgb(225, 240, 255)});
     const Image close = setImage(toast, "image/ui/button/generic_closeup.png").scaledBy(0.6);
     Push(close.at(plate.getWidth() / 2, -plate.getHeight() / 2), [toast, close] {
@@ -58,7 +58,7 @@ void fillInfoBanner(Group toast, std::string_view text, int row) {
 Group makeNotice(std::string_view text, const NoticeOptions& options) {
     Group& slot = perRun<Toasts>().line;
     slot.remove();
-    slot = newToast().at(screen::centerX, options.y).withAlpha(0.9);
+    slot = newToast().at(screen::middle().x, options.y).withAlpha(0.9);
     const Text words = newText(slot, text, {.size = options.fontSize, .color = black});
     newRect(slot, 1500, words.height() + 10).filled(grey(0.8)).toBack();
     runToast(slot, {.time = 100, .yScale = 0.01, .tag = "makeNotice"}, 1000, 200);

@@ -50,6 +50,18 @@ TEST_F(Input, OnlyWhatIsHiddenOrFullyTransparentTakesNothing) {
     EXPECT_EQ(heardAt(middle), "aaA");
 }
 
+TEST_F(Input, ThePortraitScreenIsHitWhereTheLandscapeEnds) {
+    const Point low{160, 450};
+    const Point right{500, 100};
+    listen(newRect(stage(), 40, 40).at(low), 'a');
+    listen(newRect(stage(), 40, 40).at(right), 'b');
+    EXPECT_EQ(heardAt(low), "");
+    EXPECT_EQ(heardAt(right), "bbB");
+    screen::setSize(screen::portrait);
+    EXPECT_EQ(heardAt(low), "aaA");
+    EXPECT_EQ(heardAt(right), "");
+}
+
 TEST_F(Input, MasksAndClipsCutHoles) {
     listen(plate(), 'b');
     const Shape cover = plate();

@@ -149,6 +149,29 @@ TEST_F(Render, ACaptureKeepsTheMomentItWasTaken) {
     EXPECT_TRUE(shows({100, 150}, green));
 }
 
+TEST_F(Render, ThePortraitScreenTurnsTheFrameAndItsCaptures) {
+    const Shape low = newRect(stage(), 40, 40).at(160, 450).filled(red);
+    draw();
+    EXPECT_EQ(frame.width, 1130);
+    screen::setSize(screen::portrait);
+    draw();
+    ASSERT_EQ(frame.width, 640);
+    ASSERT_EQ(frame.height, 960);
+    EXPECT_TRUE(shows({160, 450}, red));
+
+    const Sprite capture = captureScreen(stage()).at(screen::portrait.width / 2, screen::portrait.height / 2);
+    EXPECT_EQ(capture.width(), 320);
+    EXPECT_EQ(capture.height(), 480);
+    low.remove();
+    draw();
+    EXPECT_TRUE(shows({160, 450}, red));
+
+    screen::setSize(screen::landscape);
+    draw();
+    EXPECT_EQ(frame.width, 1130);
+    EXPECT_EQ(frame.height, 640);
+}
+
 TEST_F(Render, SavesAnObjectEvenOffTheScreen) {
     const Shape card = newRect(stage(), 30, 20).at(-100, 0).filled(red);
     for (const char* name : {"card.png", "card.jpg"}) {

@@ -8,6 +8,7 @@
 #include "core/request_layer.hpp"
 #include "core/saved_files.hpp"
 #include "core/scene_manager.hpp"
+#include "old/common/frame.hpp"
 #include "platform/clock.hpp"
 #include "platform/http.hpp"
 #include "toolkit/press.hpp"
@@ -87,9 +88,18 @@ void Harness::launch(bool loggedIn) {
     application_ = std::make_unique<Application>(std::move(runtime), deployment_.settings);
     holding_ = false;
     observeRequests([this](const std::string& request) { heard(request); });
+    if (options_.earlier && !loggedIn) {
+        if (!application_->startEarlier()) fail_("this build holds no earlier scene to start from");
+        gm().add<BlankScene>(blankScene);
+        return;
+    }
     application_->start();
     gm().add<BlankScene>(blankScene);
     if (loggedIn) logIn();
+    if (!options_.earlier) return;
+    const std::string earlierStart = old::startScene();
+    if (earlierStart.empty() || !gm().setView(earlierStart) || !until([] { return !gm().switching(); }))
+        fail_("the earlier generation did not open");
 }
 
 void Harness::heard(const std::string& request) {

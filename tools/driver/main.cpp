@@ -26,6 +26,8 @@ int main(int argc, char** argv) {
         ->check(CLI::IsMember({"new", "veteran"}));
     command.add_option("--tutorial", options.tutorialState, "The tutorial state of that account");
     command.add_flag("--first-visits", options.firstVisits, "Show that account the first-visit helps");
+    command.add_flag("--earlier", options.earlier,
+                     "Start the earlier generation from its logo, in portrait; with --account, on its earlier account");
     CLI11_PARSE(command, argc, argv);
     options.account = account.empty() ? Account::None : account == "new" ? Account::New : Account::Veteran;
     if (ios) options.platform = Platform::IOS;

@@ -1,7 +1,20 @@
 #include "old/common/install.hpp"
 
+#include "core/earlier_masters.hpp"
+#include "old/common/bench.hpp"
+#include "old/common/frame.hpp"
+#include "old/common/item_texts.hpp"
+#include "old/common/local_database.hpp"
+
 namespace torva::old {
 
-void install() {}
+void install() {
+    installFrame();
+    bench::install();
+    installLocalDatabase();
+    auto& texts = upcalls<EarlierItemTexts>();
+    texts.makeDescription = [](const Record& item) { return makeDescription(item); };
+    texts.weaponKey = [](int type) { return checkEquipTypeName(type); };
+}
 
 } // namespace torva::old

@@ -3,11 +3,11 @@
 #include "core/earlier_masters.hpp"
 #include "core/request_layer.hpp"
 #include "old/common/earlier_state.hpp"
+#include "old/common/navigator.hpp"
 #include "old/common/script_request.hpp"
 #include "platform/display.hpp"
 #include "platform/log.hpp"
 #include "platform/runtime.hpp"
-#include "scenes/common/guide/navigator.hpp"
 #include "scenes/common/guide/pointer.hpp"
 #include "toolkit/press.hpp"
 #include "toolkit/toast.hpp"
@@ -38,21 +38,13 @@ void sendSave(const ScriptBody& body, std::function<void(const Record&)> onReply
               {.address = scriptAddress(tutorialScript)});
 }
 
-/// A point of the portrait screen as the navigator places it, from the screen's centre.
-Point fromCentre(Point point) {
-    const Size size = screen::size();
-    return {point.x - size.width / 2, point.y - size.height / 2};
-}
-
 Point screenCentre() {
     const Size size = screen::size();
     return {size.width / 2, size.height / 2};
 }
 
-void showNavi(std::string_view key, Point speaker, std::optional<double> boxY = {}) {
-    NaviPlacement placement{.speaker = fromCentre(speaker)};
-    if (boxY) placement.box = Point{0, *boxY};
-    makeLocalNavi(key, placement);
+void showNavi(std::string_view key, Point speaker) {
+    makeLocalNavi(key, speaker);
 }
 
 /// The rare-material guide, one step a tap.
@@ -73,7 +65,8 @@ private:
     void secondStep() {
         const Point centre = screenCentre();
         makeTutoPointCiecle({.hole = {67, centre.y + 118}, .xScale = 1.9, .yScale = 0.75, .mask = "mask_r"});
-        showNavi(fmt::format("{}-2", rareGuideFlag), {275, centre.y + 65}, -60);
+        // The box keeps the navigator's own place above the speaker, clear of the pointer's hole.
+        showNavi(fmt::format("{}-2", rareGuideFlag), {275, centre.y + 65});
         waitForTap([this] { thirdStep(); });
     }
 
@@ -112,7 +105,8 @@ void showSequenceStep(const std::string& prefix, int step, int count, Action onL
         onTapped(catcher, [prefix, step, count, onLast] { showSequenceStep(prefix, step + 1, count, onLast); });
     }
     if (step >= count && onLast) onLast();
-    makeLocalNavi(fmt::format("{}_{}", prefix, step), naviOnLeft);
+    const Point centre = screenCentre();
+    makeLocalNavi(fmt::format("{}_{}", prefix, step), {centre.x - 80, centre.y + 20});
 }
 
 constexpr int equipPositions = 7;

@@ -205,8 +205,7 @@ void TimeFnction() {
     TickState& state = tick();
     // Without a start or a clock nothing can be due yet; and the live game never sends the earlier account's requests.
     const bool known = account.STAMINA_TIME && account.TimeMaster;
-    if (known && gm().nowViewName().starts_with("old.") &&
-        *account.STAMINA_TIME + state.recoveryInterval <= *account.TimeMaster)
+    if (known && gm().inEarlierGeneration() && *account.STAMINA_TIME + state.recoveryInterval <= *account.TimeMaster)
         askStamina();
 
     EarlierHeadBar& bar = headBar();

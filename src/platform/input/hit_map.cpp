@@ -13,19 +13,19 @@ bool isHeard(const Object* object) {
 
 bool isHit(const HitMap::Target& target, Point point) {
     if (!target.bounds.contains(point)) return false;
-    const std::optional<Transform> toLocal = target.placement.toContent.inverse();
+    const std::optional<Transform> toLocal = target.toContent.inverse();
     return toLocal && grown(target.object->anchoredBox(), 1e-9).contains(toLocal->apply(point)) &&
-           target.placement.region->contains(point);
+           target.region->contains(point);
 }
 
 } // namespace
 
 HitMap::HitMap(const Object& stage) {
     const auto enters = [](const Object& object) { return object.shows() || object.alwaysHitTestable; };
-    walk(stage, Placement::around(stage), enters, [this](const Object& object, const Placement& placement) {
+    walk(stage, Outset::around(stage), enters, [this](const Object& object, const Placement& placement) {
         if (object.isGroup() || !isHeard(&object)) return;
-        const Bounds bounds = intersection(placement.toContent.apply(object.anchoredBox()), placement.region->box);
-        targets_.push_back({&object, bounds, placement});
+        const Bounds bounds = intersection(placement.toContent.apply(object.anchoredBox()), placement.region().box);
+        targets_.push_back({&object, bounds, placement.toContent, *placement.sharedRegion});
     });
 }
 

@@ -11,7 +11,8 @@ public:
     struct Target {
         const Object* object;
         Bounds bounds; ///< On the screen, as far as it is not clipped.
-        Placement placement;
+        Transform toContent;
+        SharedRegion region;
     };
 
     explicit HitMap(const Object& stage);

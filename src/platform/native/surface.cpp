@@ -58,7 +58,7 @@ Group newSurface(Group place, Size size) {
 }
 
 Group newModalSurface() {
-    return newGroup(frontLayer().modals).at(screen::center);
+    return newGroup(frontLayer().modals).at(screen::middle());
 }
 
 bool isFrontmostModal(Group surface) {

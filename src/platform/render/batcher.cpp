@@ -11,7 +11,16 @@ namespace torva::detail {
 namespace {
 
 enum Attribute : GLuint { PositionAttribute, UvAttribute, TintAttribute, FirstColorRow };
-enum Buffer : std::size_t { VertexBuffer, ColorBuffer, IndexBuffer };
+enum Buffer : std::size_t { VertexBuffer, ColorBuffer, IndexBuffer, QuadIndexBuffer };
+
+/// As many quads as short indices can reach.
+constexpr std::size_t mostShortQuads = 65536 / 4;
+constexpr std::array<std::uint8_t, 4> plainWhite{255, 255, 255, 255};
+
+void appendQuads(std::vector<std::uint32_t>& indices, std::uint32_t firstVertex, std::uint32_t endVertex) {
+    for (std::uint32_t corner = firstVertex; corner < endVertex; corner += 4)
+        indices.insert(indices.end(), {corner, corner + 1, corner + 2, corner, corner + 2, corner + 3});
+}
 
 /// A batch with one recoloured polygon pays for the larger shader on all of them; beyond this area of plain ones a
 /// further draw call is cheaper.
@@ -114,12 +123,16 @@ void Batcher::add(std::span<const Vertex> corners) {
     }
     const auto first = static_cast<std::uint32_t>(vertices_.size());
     vertices_.insert(vertices_.end(), corners.begin(), corners.end());
+    for (const Vertex& corner : corners)
+        tinted_ = tinted_ || corner.color != plainWhite;
+    if (quadsOnly_ && corners.size() == 4) return;
+    if (std::exchange(quadsOnly_, false)) appendQuads(indices_, 0, first);
     for (std::uint32_t corner = 2; corner < corners.size(); ++corner)
         indices_.insert(indices_.end(), {first, first + corner - 1, first + corner});
 }
 
 void Batcher::flush() {
-    if (!indices_.empty()) {
+    if (!vertices_.empty()) {
         const DriverTime driverTime;
         const bool recolors = !vertexColors_.empty();
         applyMaterial(recolors);
@@ -129,12 +142,14 @@ void Batcher::flush() {
     vertices_.clear();
     vertexColors_.clear();
     indices_.clear();
+    quadsOnly_ = true;
+    tinted_ = false;
     plainArea_ = 0;
 }
 
 void Batcher::applyMaterial(bool recolors) {
     const ShaderVariant variant{material_.shading ? material_.shading->effect.kind : Effect::Kind::None, recolors,
-                                static_cast<int>(material_.masks.size())};
+                                static_cast<int>(material_.masks.size()), tinted_};
     const Program& program = programs_.try_emplace(variant, variant).first->second;
     program.use();
     program.set("toClip", toClip_);
@@ -146,13 +161,34 @@ void Batcher::applyMaterial(bool recolors) {
     applyMixing(material_.mixing);
 }
 
-void Batcher::sendPolygons(bool recolors) const {
+bool Batcher::indexQuads() {
+    const std::size_t quads = vertices_.size() / 4;
+    if (quads > mostShortQuads) {
+        appendQuads(indices_, 0, static_cast<std::uint32_t>(vertices_.size()));
+        return false;
+    }
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, buffers_[QuadIndexBuffer]);
+    if (quads > quadsIndexed_) {
+        quadsIndexed_ = std::min(mostShortQuads, std::max(quads, 2 * quadsIndexed_));
+        std::vector<std::uint16_t> indices;
+        indices.reserve(6 * quadsIndexed_);
+        for (std::size_t corner = 0; corner < 4 * quadsIndexed_; corner += 4)
+            for (const std::size_t offset : {0, 1, 2, 0, 2, 3})
+                indices.push_back(static_cast<std::uint16_t>(corner + offset));
+        glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indices.size() * sizeof(std::uint16_t)),
+                     indices.data(), GL_STATIC_DRAW);
+    }
+    return true;
+}
+
+void Batcher::sendPolygons(bool recolors) {
     upload(GL_ARRAY_BUFFER, buffers_[VertexBuffer], vertices_);
     describe(PositionAttribute, 2, GL_FLOAT, sizeof(Vertex), offsetof(Vertex, x));
     describe(UvAttribute, 2, GL_FLOAT, sizeof(Vertex), offsetof(Vertex, u));
     describe(TintAttribute, 4, GL_UNSIGNED_BYTE, sizeof(Vertex), offsetof(Vertex, color));
-    for (const GLuint attribute : {PositionAttribute, UvAttribute, TintAttribute})
+    for (const GLuint attribute : {PositionAttribute, UvAttribute})
         glEnableVertexAttribArray(attribute);
+    (tinted_ ? glEnableVertexAttribArray : glDisableVertexAttribArray)(TintAttribute);
 
     if (recolors) upload(GL_ARRAY_BUFFER, buffers_[ColorBuffer], vertexColors_);
     for (GLuint row = 0; row < unchangedColors.size(); ++row) {
@@ -160,6 +196,10 @@ void Batcher::sendPolygons(bool recolors) const {
         (recolors ? glEnableVertexAttribArray : glDisableVertexAttribArray)(FirstColorRow + row);
     }
 
+    if (quadsOnly_ && indexQuads()) {
+        glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(vertices_.size() / 4 * 6), GL_UNSIGNED_SHORT, nullptr);
+        return;
+    }
     upload(GL_ELEMENT_ARRAY_BUFFER, buffers_[IndexBuffer], indices_);
     glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(indices_.size()), GL_UNSIGNED_INT, nullptr);
 }

@@ -65,10 +65,13 @@ public:
 
 private:
     void applyMaterial(bool recolors);
-    void sendPolygons(bool recolors) const;
+    void sendPolygons(bool recolors);
+    /// The corners of the batch's quads, by two triangles each; gives whether the static buffer of short ones serves.
+    bool indexQuads();
 
     std::map<ShaderVariant, Program> programs_;
-    std::array<unsigned, 3> buffers_{};
+    std::array<unsigned, 4> buffers_{};
+    std::size_t quadsIndexed_ = 0; ///< In the static buffer.
     Transform toClip_;
     int drawCalls_ = 0;
 
@@ -77,7 +80,10 @@ private:
     double plainArea_ = 0;
     std::vector<Vertex> vertices_;
     std::vector<ColorMatrix> vertexColors_; ///< Empty until a polygon of the batch is recoloured.
+    /// Empty while the batch holds nothing but quads, which share one static buffer of indices.
     std::vector<std::uint32_t> indices_;
+    bool quadsOnly_ = true;
+    bool tinted_ = false; ///< Whether any corner is other than plain white.
 };
 
 } // namespace torva::detail

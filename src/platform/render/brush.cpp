@@ -13,8 +13,13 @@ double fraction(double value) {
     return value > 0 ? (value < 1 ? value : 1) : 0;
 }
 
+/// Rounds half up, as `std::lround` would for these, without the call.
 std::uint8_t byteOf(double level) {
-    return static_cast<std::uint8_t>(std::lround(fraction(level) * 255));
+    return static_cast<std::uint8_t>(fraction(level) * 255 + 0.5);
+}
+
+std::array<std::uint8_t, 4> bytesOf(const Color& color) {
+    return {byteOf(color.r), byteOf(color.g), byteOf(color.b), byteOf(color.a)};
 }
 
 Color scaled(const Color& color, double factor) {
@@ -95,22 +100,33 @@ void Brush::fill(std::span<const Corner> polygon) {
 }
 
 void Brush::fill(const Bounds& box, const Transform& toContent, const Bounds& uv, const Color& color) {
-    const Corner corners[] = {{toContent.apply(Point{box.left, box.top}), {uv.left, uv.top}, color},
-                              {toContent.apply(Point{box.right, box.top}), {uv.right, uv.top}, color},
-                              {toContent.apply(Point{box.right, box.bottom}), {uv.right, uv.bottom}, color},
-                              {toContent.apply(Point{box.left, box.bottom}), {uv.left, uv.bottom}, color}};
-    fill(corners);
+    const Point corners[] = {toContent.apply(Point{box.left, box.top}), toContent.apply(Point{box.right, box.top}),
+                             toContent.apply(Point{box.right, box.bottom}),
+                             toContent.apply(Point{box.left, box.bottom})};
+    if (edges_.empty() && !fade_) {
+        // Nothing to cut: most sprites and glyphs go straight to the batch.
+        const std::array<std::uint8_t, 4> bytes = bytesOf(color);
+        const auto vertex = [&](Point at, double u, double v) {
+            return Vertex{static_cast<float>(at.x), static_cast<float>(at.y), static_cast<float>(u),
+                          static_cast<float>(v), bytes};
+        };
+        const Vertex quad[] = {vertex(corners[0], uv.left, uv.top), vertex(corners[1], uv.right, uv.top),
+                               vertex(corners[2], uv.right, uv.bottom), vertex(corners[3], uv.left, uv.bottom)};
+        return batcher_.add(quad);
+    }
+    const Corner polygon[] = {{corners[0], {uv.left, uv.top}, color},
+                              {corners[1], {uv.right, uv.top}, color},
+                              {corners[2], {uv.right, uv.bottom}, color},
+                              {corners[3], {uv.left, uv.bottom}, color}};
+    fill(polygon);
 }
 
 void Brush::send(std::span<const Corner> polygon) {
     if (polygon.size() < 3) return;
     vertices_.clear();
     for (const auto& [position, uv, color] : polygon) {
-        vertices_.push_back({static_cast<float>(position.x),
-                             static_cast<float>(position.y),
-                             static_cast<float>(uv.x),
-                             static_cast<float>(uv.y),
-                             {byteOf(color.r), byteOf(color.g), byteOf(color.b), byteOf(color.a)}});
+        vertices_.push_back({static_cast<float>(position.x), static_cast<float>(position.y), static_cast<float>(uv.x),
+                             static_cast<float>(uv.y), bytesOf(color)});
     }
     batcher_.add(vertices_);
 }

@@ -3,8 +3,11 @@
 namespace torva::detail {
 
 ImageStore::Image& ImageStore::imageOf(const Texture& texture) {
+    if (texture.get() == lastSource_) return *lastImage_;
     const auto [entry, isNew] = images_.try_emplace(texture.get());
     if (isNew) entry->second.source = texture;
+    lastSource_ = texture.get();
+    lastImage_ = &entry->second;
     return entry->second;
 }
 
@@ -26,6 +29,7 @@ Patch ImageStore::patchOf(const Texture& texture) {
 }
 
 void ImageStore::forgetEnded() {
+    lastSource_ = nullptr;
     std::erase_if(images_, [](const auto& entry) { return entry.second.source.expired(); });
 }
 

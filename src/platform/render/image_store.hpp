@@ -32,6 +32,9 @@ private:
     Atlas& atlas_;
     // The weak pointer keeps the address from being used again while it is a key.
     std::unordered_map<const TextureData*, Image> images_;
+    /// The last one asked for, since a frame asks for the same picture over and over.
+    const TextureData* lastSource_ = nullptr;
+    Image* lastImage_ = nullptr;
 };
 
 } // namespace torva::detail

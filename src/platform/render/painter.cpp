@@ -46,14 +46,14 @@ void Painter::paint(const DrawItem& item) {
     const Bounds seen = intersection(item.reach, item.region->box);
     unclaimedArea_ = seen.width() * seen.height();
     // Smooth edges and the tails of glyphs go a little beyond an object's reach.
-    const Texture* texture = std::get_if<Texture>(&item.body);
+    const Texture* texture = std::get_if<Texture>(item.body);
     brush_.prepare(item, texture ? item.reach : grown(item.reach, 4), view_);
 
     if (texture) return paintSprite(*texture);
     if (item.effect && !movesPixels(item.effect->kind)) shade(unitSquare);
-    if (const auto* figure = bodyAs<Figure>(item.body)) paintFigure(*figure);
-    if (const auto* layout = bodyAs<TextLayout>(item.body)) paintText(*layout);
-    if (const auto* parts = bodyAs<std::vector<MeshPart>>(item.body))
+    if (const auto* figure = bodyAs<Figure>(*item.body)) paintFigure(*figure);
+    if (const auto* layout = bodyAs<TextLayout>(*item.body)) paintText(*layout);
+    if (const auto* parts = bodyAs<std::vector<MeshPart>>(*item.body))
         for (const MeshPart& part : *parts)
             paintMeshPart(part);
 }

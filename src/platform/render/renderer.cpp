@@ -49,10 +49,10 @@ bool Renderer::hidesAllBeneath(const DrawItem& item, const Target& target) {
     if (!encloses(item.reach, view) || !encloses(item.region->box, view) || !isUpright(item.toContent) ||
         !isUnadorned(item))
         return false;
-    if (const auto* figure = bodyAs<Figure>(item.body))
+    if (const auto* figure = bodyAs<Figure>(*item.body))
         return figure->kind == Figure::Kind::Rectangle && figure->cornerRadius == 0 && figure->strokeWidth == 0;
 
-    const Texture* texture = std::get_if<Texture>(&item.body);
+    const Texture* texture = std::get_if<Texture>(item.body);
     if (!texture) return false;
     prepare(item, target);
     return images_.alone(*texture).opaque;
@@ -60,7 +60,7 @@ bool Renderer::hidesAllBeneath(const DrawItem& item, const Target& target) {
 
 /// Does what needs a target of its own, before the pass that shows the item begins.
 void Renderer::prepare(const DrawItem& item, const Target& target) {
-    const Texture* texture = std::get_if<Texture>(&item.body);
+    const Texture* texture = std::get_if<Texture>(item.body);
     if (!texture) return;
     if (const std::optional<DisplayList> capture = (*texture)->takeCapture()) {
         std::unique_ptr<GlTexture> picture = develop(*capture, target.pixelsPerUnit().x);

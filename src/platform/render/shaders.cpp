@@ -10,10 +10,12 @@ using enum Effect::Kind;
 constexpr const char* vertexShader = R"(
 layout(location = 0) in vec2 position;
 layout(location = 1) in vec2 uvIn;
-layout(location = 2) in vec4 tintIn;
 uniform mat3x2 toClip;
 out vec2 uv;
+#if TINTS
+layout(location = 2) in vec4 tintIn;
 out vec4 tint;
+#endif
 #if RECOLORS
 layout(location = 3) in mat3x4 colorsIn;
 flat out mat3x4 colors;
@@ -31,7 +33,9 @@ void main() {
     vec3 point = vec3(position, 1.0);
     gl_Position = vec4(toClip * point, 0.0, 1.0);
     uv = uvIn;
+#if TINTS
     tint = tintIn;
+#endif
 #if RECOLORS
     colors = colorsIn;
 #endif
@@ -48,7 +52,9 @@ constexpr const char* fragmentDeclarations = R"(
 precision highp float;
 uniform sampler2D picture;
 in vec2 uv;
+#if TINTS
 in vec4 tint;
+#endif
 out vec4 result;
 #if RECOLORS
 flat in mat3x4 colors;
@@ -138,8 +144,9 @@ const char* effectSource(Effect::Kind kind) {
 }
 
 std::string header(const ShaderVariant& variant) {
-    return fmt::format("#version 300 es\n#define EFFECT {:d}\n#define RECOLORS {:d}\n#define MASKS {}\n",
-                       variant.effect != None, variant.recolors, variant.masks);
+    return fmt::format(
+        "#version 300 es\n#define EFFECT {:d}\n#define RECOLORS {:d}\n#define MASKS {}\n#define TINTS {:d}\n",
+        variant.effect != None, variant.recolors, variant.masks, variant.tints);
 }
 
 } // namespace
@@ -178,7 +185,7 @@ std::string fragmentSource(const ShaderVariant& variant) {
     // An array of samplers cannot be indexed in a loop.
     for (int mask = 0; mask < variant.masks; ++mask)
         source += fmt::format("texel *= opening(masks[{0}], onMask[{0}], outside[{0}]);\n", mask);
-    return source + "result = texel * tint;\n}\n";
+    return source + (variant.tints ? "result = texel * tint;\n}\n" : "result = texel;\n}\n");
 }
 
 } // namespace torva::detail

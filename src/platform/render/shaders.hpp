@@ -13,6 +13,8 @@ struct ShaderVariant {
     Effect::Kind effect = Effect::Kind::None;
     bool recolors = false;
     int masks = 0;
+    /// Without, every corner is plain white, and the texel is taken as it is.
+    bool tints = true;
 
     auto operator<=>(const ShaderVariant&) const = default;
 };

@@ -8,19 +8,34 @@ constexpr double faintestVisible = 0.012;
 
 } // namespace
 
-void DisplayList::record(const Object& subject) {
-    items.clear();
+void DisplayList::record(const Object& subject, Keeping keeping) {
+    clear();
+    bodies = keeping == Keeping::Always ? std::make_unique<std::deque<Body>>() : nullptr;
     const auto enters = [](const Object& object) { return object.visible && object.alpha > faintestVisible; };
-    walk(subject, Placement::around(subject, view), enters, [this](const Object& object, const Placement& placement) {
+    walk(subject, Outset::around(subject, view), enters, [this](const Object& object, const Placement& placement) {
         if (object.isGroup()) return;
         const double fillAlpha = object.overhang > 0 ? 1 : object.fill.a; // A stroke has a colour of its own.
         if (!(placement.alpha * fillAlpha > faintestVisible)) return;
 
+        const SharedRegion& region = *placement.sharedRegion;
+        if (regions.empty() || regions.back() != region) regions.push_back(region);
+        const Body* body = &object.body;
+        if (bodies) {
+            body = &bodies->emplace_back(object.body);
+            if (object.effect) effects.push_back(object.effect);
+        }
         const Bounds anchored = object.anchoredBox();
         const Transform anchoring{.tx = anchored.left - object.box.left, .ty = anchored.top - object.box.top};
-        items.push_back({object.body, object.box, placement.toContent * anchoring, placement.reach, object.fill,
-                         placement.alpha, object.blend, object.effect, placement.region});
+        items.push_back({body, object.box, placement.toContent * anchoring, placement.reach, object.fill,
+                         placement.alpha, object.blend, object.effect.get(), region.get()});
     });
+}
+
+void DisplayList::clear() {
+    items.clear();
+    regions.clear();
+    bodies.reset();
+    effects.clear();
 }
 
 } // namespace torva::detail

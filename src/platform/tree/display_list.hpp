@@ -2,30 +2,43 @@
 
 #include "platform/tree/region.hpp"
 
+#include <deque>
+
 namespace torva::detail {
 
-/// One body to draw, with all that its place in the tree comes to.
+/// One body to draw, with all that its place in the tree comes to. What it points to is held by the tree, or by its
+/// list.
 struct DrawItem {
-    Body body;
+    const Body* body = nullptr;
     Bounds box;          ///< In the body's coordinates.
     Transform toContent; ///< From the body's coordinates.
     Bounds reach;        ///< On the screen, before any clip.
     Color fill;
     double alpha = 1;
     Blend blend = Blend::Normal;
-    std::shared_ptr<const Effect> effect;
-    std::shared_ptr<const Region> region;
+    const Effect* effect = nullptr;
+    const Region* region = nullptr;
 };
 
-/// A picture as a list of what to draw, back to front. It does not depend on the tree, so it can be kept and drawn
-/// later, or never.
+/// A picture as a list of what to draw, back to front. One that is kept holds its own share of what it shows, so it
+/// does not depend on the tree and can be drawn later, or never; one that is not is drawn before the tree changes,
+/// and so takes no share of the bodies, which would cost two atomic counts an item.
 struct DisplayList {
-    Bounds view = screenBox; ///< The part of the screen that it shows.
-    bool opaque = true;      ///< Whether the ground is black or transparent.
+    Bounds view = screenBox(); ///< The part of the screen that it shows.
+    bool opaque = true;        ///< Whether the ground is black or transparent.
     std::vector<DrawItem> items;
+    /// The regions that the items lie in, which the walk made for clips and masks.
+    std::vector<SharedRegion> regions;
+    /// What a kept list's items show.
+    std::unique_ptr<std::deque<Body>> bodies;
+    std::vector<std::shared_ptr<const Effect>> effects;
+
+    enum class Keeping { UntilTheTreeChanges, Always };
 
     /// Replaces the items with what can be seen of the object.
-    void record(const Object& subject);
+    void record(const Object& subject, Keeping keeping = Keeping::UntilTheTreeChanges);
+    /// Lets go of the items and all that they hold, keeping the room for the next frame.
+    void clear();
 };
 
 } // namespace torva::detail

@@ -15,19 +15,8 @@ void includeBodies(std::optional<Bounds>& all, const Object& object, const Trans
 
 } // namespace
 
-Transform Object::toParent() const {
-    return Transform::of(position, rotation, xScale, yScale);
-}
-
 Transform Object::toContent() const {
     return parent ? parent->toContent() * toParent() : toParent();
-}
-
-Bounds Object::anchoredBox() const {
-    if (!anchored) return box;
-    const double width = box.width();
-    const double height = box.height();
-    return {-anchor.x * width, -anchor.y * height, (1 - anchor.x) * width, (1 - anchor.y) * height};
 }
 
 Bounds Object::boundsUnder(const Transform& transform) const {
@@ -36,14 +25,11 @@ Bounds Object::boundsUnder(const Transform& transform) const {
     return all.value_or(Bounds::around(transform.apply(Point{}), {}));
 }
 
-Bounds Object::reach() const {
-    if (!isGroup()) return grown(anchoredBox(), overhang);
-    if (!knownReach) {
-        std::optional<Bounds> all;
-        for (const Object* child : children)
-            include(all, child->toParent().apply(child->reach()));
-        knownReach = all.value_or(Bounds{});
-    }
+Bounds Object::groupReach() const {
+    std::optional<Bounds> all;
+    for (const Object* child : children)
+        include(all, child->toParent().apply(child->reach()));
+    knownReach = all.value_or(Bounds{});
     return *knownReach;
 }
 
@@ -52,12 +38,6 @@ void Object::setBody(Body newBody, const Bounds& newBox, double newOverhang) {
     box = newBox;
     overhang = newOverhang;
     moved();
-}
-
-void Object::moved() const {
-    // The ancestors of a group whose reach is unknown do not know theirs either.
-    for (const Object* group = parent; group && group->knownReach; group = group->parent)
-        group->knownReach.reset();
 }
 
 Bounds boundsOf(const std::vector<Point>& points) {

@@ -26,6 +26,10 @@ struct MaskImage {
     bool showOutside = false;
 };
 
+[[nodiscard]] constexpr Bounds grown(const Bounds& box, double margin) {
+    return {box.left - margin, box.top - margin, box.right + margin, box.bottom + margin};
+}
+
 /// Listeners are shared, so that one that is running survives its own removal.
 template <class Listener>
 using Listeners = std::vector<std::shared_ptr<const Listener>>;
@@ -71,33 +75,53 @@ struct Object {
     [[nodiscard]] bool shows() const { return visible && alpha > 0; }
     [[nodiscard]] bool listens() const { return !touchListeners.empty() || !tapListeners.empty(); }
 
-    [[nodiscard]] Transform toParent() const;
+    // The walk of every frame asks these of every object, so the common cases are worked out here.
+    [[nodiscard]] Transform toParent() const {
+        if (rotation != 0) return Transform::of(position, rotation, xScale, yScale);
+        return {xScale, 0, 0, yScale, position.x, position.y};
+    }
     [[nodiscard]] Transform toContent() const;
     /// The body's box in the object's coordinates, where the anchor is the origin.
-    [[nodiscard]] Bounds anchoredBox() const;
+    [[nodiscard]] Bounds anchoredBox() const {
+        if (!anchored) return box;
+        const double width = box.width();
+        const double height = box.height();
+        return {-anchor.x * width, -anchor.y * height, (1 - anchor.x) * width, (1 - anchor.y) * height};
+    }
     /// The upright box around the object once it is mapped; an empty group is the point at its origin.
     [[nodiscard]] Bounds boundsUnder(const Transform& transform) const;
     /// In the object's coordinates, and possibly larger than what is drawn.
-    [[nodiscard]] Bounds reach() const;
+    [[nodiscard]] Bounds reach() const {
+        if (!isGroup()) return grown(anchoredBox(), overhang);
+        return knownReach ? *knownReach : groupReach();
+    }
 
     void setBody(Body newBody, const Bounds& newBox, double newOverhang = 0);
     /// To be called after any change of place or size.
-    void moved() const;
+    void moved() const {
+        // The ancestors of a group whose reach is unknown do not know theirs either.
+        for (const Object* group = parent; group && group->knownReach; group = group->parent)
+            group->knownReach.reset();
+    }
+
+private:
+    [[nodiscard]] Bounds groupReach() const;
 };
 
 /// Null when the object has been removed.
 [[nodiscard]] Object* objectOf(NodeId id);
 
 [[nodiscard]] Bounds boundsOf(const std::vector<Point>& points);
-[[nodiscard]] constexpr Bounds grown(const Bounds& box, double margin) {
-    return {box.left - margin, box.top - margin, box.right + margin, box.bottom + margin};
-}
 /// The map from the unit square to the box.
 [[nodiscard]] constexpr Transform unitSquareTo(const Bounds& box) {
     return {box.width(), 0, 0, box.height(), box.left, box.top};
 }
 
 inline constexpr Bounds unitSquare{0, 0, 1, 1};
-inline constexpr Bounds screenBox{0, 0, screen::width, screen::height};
+/// The screen as it shows now: the live landscape, or the earlier generation's portrait.
+[[nodiscard]] inline Bounds screenBox() {
+    const Size size = screen::size();
+    return {0, 0, size.width, size.height};
+}
 
 } // namespace torva::detail

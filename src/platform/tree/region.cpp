@@ -50,8 +50,8 @@ Bounds intersection(const Bounds& a, const Bounds& b) {
     return {std::max(a.left, b.left), std::max(a.top, b.top), std::min(a.right, b.right), std::min(a.bottom, b.bottom)};
 }
 
-Placement Placement::around(const Object& object, const Bounds& view) {
-    return {object.parent ? object.parent->toContent() : Transform{}, 1, std::make_shared<Region>(Region{.box = view})};
+Outset Outset::around(const Object& object, const Bounds& view) {
+    return {object.parent ? object.parent->toContent() : Transform{}, std::make_shared<Region>(Region{.box = view})};
 }
 
 } // namespace torva::detail

@@ -42,15 +42,26 @@ struct Region {
     return std::abs(transform.b) + std::abs(transform.c) < 1e-9;
 }
 
+using SharedRegion = std::shared_ptr<const Region>;
+
 /// Where an object ends up on the screen.
 struct Placement {
     Transform toContent;
     double alpha = 1;
-    std::shared_ptr<const Region> region;
+    /// Held by the walk while it is inside the object; a copy of what it points to keeps the region for longer.
+    const SharedRegion* sharedRegion = nullptr;
     Bounds reach; ///< On the screen, before any clip.
 
+    [[nodiscard]] const Region& region() const { return **sharedRegion; }
+};
+
+/// Where a walk starts.
+struct Outset {
+    Transform toContent;
+    SharedRegion region;
+
     /// That of the object's parent, for a view of that part of the screen.
-    [[nodiscard]] static Placement around(const Object& object, const Bounds& view = screenBox);
+    [[nodiscard]] static Outset around(const Object& object, const Bounds& view = screenBox());
 };
 
 /// Calls `visit(object, placement)` back to front, a group before its children, for all that `enters` accepts and that
@@ -60,16 +71,23 @@ void walk(const Object& object, const Placement& outer, const Enters& enters, co
     if (!enters(object)) return;
     const Transform toContent = outer.toContent * object.toParent();
     const Bounds reach = toContent.apply(object.reach());
-    if (!hasArea(intersection(reach, outer.region->box))) return;
+    if (!hasArea(intersection(reach, outer.region().box))) return;
 
-    Placement placement{toContent, outer.alpha * object.alpha, outer.region, reach};
+    Placement placement{toContent, outer.alpha * object.alpha, outer.sharedRegion, reach};
+    SharedRegion narrowed;
     if (object.clip || object.mask) {
-        placement.region = std::make_shared<Region>(outer.region->narrowedBy(object, toContent));
-        if (!hasArea(intersection(reach, placement.region->box))) return;
+        narrowed = std::make_shared<Region>(outer.region().narrowedBy(object, toContent));
+        placement.sharedRegion = &narrowed;
+        if (!hasArea(intersection(reach, narrowed->box))) return;
     }
     visit(object, placement);
     for (const Object* child : object.children)
         walk(*child, placement, enters, visit);
+}
+
+template <class Enters, class Visit>
+void walk(const Object& object, const Outset& outset, const Enters& enters, const Visit& visit) {
+    walk(object, Placement{outset.toContent, 1, &outset.region, {}}, enters, visit);
 }
 
 } // namespace torva::detail

@@ -66,7 +66,7 @@ void EventPump::deliverButton(const SDL_Event& event) {
     deliverMove();
     const Point position = toContent(event.button.x, event.button.y);
     if (event.type == SDL_MOUSEBUTTONDOWN) {
-        pressed_ = screenBox.contains(position);
+        pressed_ = screenBox().contains(position);
         if (pressed_) runtime_.touch(TouchPhase::Began, position);
     } else if (std::exchange(pressed_, false)) {
         runtime_.touch(TouchPhase::Ended, position);

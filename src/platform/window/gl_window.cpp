@@ -11,8 +11,13 @@
 namespace torva::detail {
 namespace {
 
-constexpr int contentWidth = static_cast<int>(screen::width);
-constexpr int contentHeight = static_cast<int>(screen::height);
+/// The window opens at twice the screen's size, and may be made half as large.
+constexpr double openingScale = 2;
+constexpr double smallestScale = 0.5;
+
+int pixels(double length) {
+    return std::max(1, floorToInt(length + 0.5));
+}
 
 void setHints(GlWindow::Kind kind) {
     SDL_ResetHint(SDL_HINT_VIDEODRIVER);
@@ -50,16 +55,17 @@ void keepDriverLoaded() {
         if (void* handle = dlopen(library.c_str(), RTLD_LAZY | RTLD_NOLOAD | RTLD_NODELETE)) dlclose(handle);
 }
 
-Target letterbox(int width, int height) {
-    const double scale = std::min(width / screen::width, height / screen::height);
-    const int boxWidth = std::max(1, floorToInt(screen::width * scale + 0.5));
-    const int boxHeight = std::max(1, floorToInt(screen::height * scale + 0.5));
-    return {0, (width - boxWidth) / 2, (height - boxHeight) / 2, boxWidth, boxHeight, screenBox};
+Target letterbox(int width, int height, Size shape) {
+    const double scale = std::min(width / shape.width, height / shape.height);
+    const int boxWidth = pixels(shape.width * scale);
+    const int boxHeight = pixels(shape.height * scale);
+    return {0,         (width - boxWidth) / 2,           (height - boxHeight) / 2, boxWidth,
+            boxHeight, {0, 0, shape.width, shape.height}};
 }
 
 } // namespace
 
-GlWindow::GlWindow(Kind kind, const std::string& title) {
+GlWindow::GlWindow(Kind kind, const std::string& title) : kind_(kind), shape_(screen::size()) {
     failure_ = open(kind, title);
     keepDriverLoaded();
 }
@@ -84,16 +90,16 @@ std::optional<std::string> GlWindow::open(Kind kind, const std::string& title) {
     for (const SDL_GLattr channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE})
         SDL_GL_SetAttribute(channel, 8);
 
-    window_ =
-        kind == Kind::OffScreen
-            ? SDL_CreateWindow("", 0, 0, 1, 1, SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN)
-            : SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, 2 * contentWidth,
-                               2 * contentHeight, SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    window_ = kind == Kind::OffScreen
+                  ? SDL_CreateWindow("", 0, 0, 1, 1, SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN)
+                  : SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                     pixels(openingScale * shape_.width), pixels(openingScale * shape_.height),
+                                     SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     context_ = window_ ? SDL_GL_CreateContext(window_) : nullptr;
     if (!context_) return std::string("OpenGL ES 3 is not available: ") + SDL_GetError();
 
     if (kind == Kind::OnScreen) {
-        SDL_SetWindowMinimumSize(window_, contentWidth / 2, contentHeight / 2);
+        SDL_SetWindowMinimumSize(window_, pixels(smallestScale * shape_.width), pixels(smallestScale * shape_.height));
         SDL_GL_SetSwapInterval(1);
     }
     return std::nullopt;
@@ -103,16 +109,29 @@ Target GlWindow::target() const {
     int width = 0;
     int height = 0;
     SDL_GL_GetDrawableSize(window_, &width, &height);
-    return letterbox(width, height);
+    return letterbox(width, height, shape_);
 }
 
 Transform GlWindow::fromContent() const {
     int width = 0;
     int height = 0;
     SDL_GetWindowSize(window_, &width, &height);
-    const Target box = letterbox(width, height);
+    const Target box = letterbox(width, height, shape_);
     const Point scale = box.pixelsPerUnit();
     return {scale.x, 0, 0, scale.y, static_cast<double>(box.x), static_cast<double>(box.y)};
+}
+
+void GlWindow::follow(Size shape) {
+    if (shape.width == shape_.width && shape.height == shape_.height) return;
+    // The window keeps its scale, as far as the display has room for the turned shape.
+    int width = 0;
+    int height = 0;
+    SDL_GetWindowSize(window_, &width, &height);
+    const double scale = std::min(width / shape_.width, height / shape_.height);
+    shape_ = shape;
+    if (kind_ != Kind::OnScreen) return;
+    SDL_SetWindowMinimumSize(window_, pixels(smallestScale * shape.width), pixels(smallestScale * shape.height));
+    SDL_SetWindowSize(window_, pixels(scale * shape.width), pixels(scale * shape.height));
 }
 
 void GlWindow::present() const {

@@ -19,6 +19,8 @@ public:
     /// Why it could not be opened.
     [[nodiscard]] const std::optional<std::string>& failure() const { return failure_; }
 
+    /// Turns the window to the screen's new shape, keeping its scale.
+    void follow(Size shape);
     /// The largest box of the screen's shape, in the middle of the window.
     [[nodiscard]] Target target() const;
     /// From the screen to the window's coordinates, in which the mouse moves.
@@ -28,6 +30,8 @@ public:
 private:
     [[nodiscard]] std::optional<std::string> open(Kind kind, const std::string& title);
 
+    Kind kind_;
+    Size shape_;
     bool videoStarted_ = false;
     SDL_Window* window_ = nullptr;
     void* context_ = nullptr;

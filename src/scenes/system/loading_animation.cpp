@@ -22,6 +22,8 @@ void LoadingAnimation::start() {
     loading_.setAlpha(0);
     after(run_, appearDelayMs, [this] {
         if (!loading_.alive()) build();
+        // In the middle of the screen's shape of the moment.
+        loading_.setPosition(screen::middle());
         band_.setAlpha(0);
         tween::to(loading_, {.time = 100, .alpha = 1, .tag = tag});
         playCycle();
@@ -38,7 +40,7 @@ void LoadingAnimation::stop() {
 }
 
 void LoadingAnimation::build() {
-    loading_ = newGroup(layers().nowLoadingGroup).at(screen::center).withAlpha(0);
+    loading_ = newGroup(layers().nowLoadingGroup).withAlpha(0);
     tween::protect(loading_);
     band_ = newRect(loading_, 2 * screen::width, 60).filled(black.withAlpha(0.5));
     underline_ = newAnim(loading_, "image/effect/NowLoading2/").withScale(0.5);

@@ -58,7 +58,7 @@ void slide(const Transition& transition) {
 }
 
 Sprite captureCamera(Group pieces) {
-    const Sprite capture = captureNode(pieces, layers().camera).at(screen::center);
+    const Sprite capture = captureNode(pieces, layers().camera).at(screen::middle());
     touchOff(capture);
     return capture;
 }

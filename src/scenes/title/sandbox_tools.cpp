@@ -27,7 +27,8 @@ struct DeveloperScene {
 constexpr DeveloperScene developerScenes[] = {{"gacha", "debuglua.mode_quasko"},
                                               {"effect", "debuglua.mode_tollvek"},
                                               {"window", "debuglua.mode_prenn"},
-                                              {"battle", "debuglua.mode_battle_debug"}};
+                                              {"battle", "debuglua.mode_battle_debug"},
+                                              {"earlier", "old.mode_bench"}};
 
 void askToSwitchServer(Popup popup, int serverNo, std::string_view name) {
     confirm(popup, fmt::format("「{}サーバー」に\n切り替えますか？", name), [serverNo] {
@@ -69,14 +70,14 @@ void addServerSwitch(Group parent) {
 }
 
 void addDebugPanel(Group parent) {
-    constexpr Size size{160, 220};
+    constexpr Size size{160, 265};
     constexpr double scale = 0.8;
     const Group panel = newGroup(parent).at(size.width * scale / 2, screen::centerY).withScale(scale).withAlpha(0.6);
     touchOff(newRect(panel, size.width, size.height).filled(black).withAlpha(0.8));
-    newText(panel, "デバッグメニュー", {.size = 14, .color = white}).at(-12, -92);
+    newText(panel, "デバッグメニュー", {.size = 14, .color = white}).at(-12, -size.height / 2 + 18);
     Push(setImage(panel, "image/ui/Win_chat_etc_close.png").at(size.width / 2 - 15, -size.height / 2 + 15),
          [panel] { panel.setVisible(false); });
-    for (double y = -52; const DeveloperScene& scene : developerScenes) {
+    for (double y = -size.height / 2 + 58; const DeveloperScene& scene : developerScenes) {
         makeGeneralButton(panel, brightButton, scene.caption, {.size = 16, .xScale = 0.7, .yScale = 0.7})
             .at(0, y)
             .onPress([name = scene.name] { gm().setView(name); });

@@ -1,0 +1,78 @@
+#include "old/common/bench.hpp"
+
+#include "core/scene_manager.hpp"
+#include "core/settings.hpp"
+#include "old/common/frame.hpp"
+#include "toolkit/back_button.hpp"
+#include "toolkit/button.hpp"
+#include "toolkit/label.hpp"
+#include "toolkit/scroll_view.hpp"
+
+#include <algorithm>
+
+namespace torva::old::bench {
+namespace {
+
+constexpr Color ground = rgb(16, 22, 33);
+constexpr Color plate = rgb(42, 58, 82);
+constexpr Color scenePlate = rgb(30, 84, 104);
+constexpr Color hint = rgb(160, 176, 196);
+
+constexpr double top = 60;
+constexpr Size button{280, 32};
+constexpr double rowStep = 38;
+
+struct Registry {
+    std::vector<Exhibit> exhibits;
+};
+
+/// The portrait page: a heading, the way back to the live title, and one list of windows and then scenes.
+class BenchScene : public Scene {
+public:
+    void init(const Record&) override {
+        const Size page = screen::portrait;
+        newRect(root(), page.width, page.height).at(page.width / 2, page.height / 2).filled(ground);
+        const Image back = setBackButton(root(), [] { gm().setView("mode_title"); }).named("back");
+        newLabel(root(), "旧世代ベンチ", 16, rightOf(back, 8));
+        newLabel(root(), "ウィンドウは見本のデータで開く", 10, {12, top - 14}, hint);
+
+        const Group host = newGroup(root());
+        const Group rows = newGroup(host).at(page.width / 2, top + 5);
+        int row = 0;
+        const auto addRow = [&](std::string_view caption, Color fill, Action action) {
+            makeRectButton(rows, caption, {.width = button.width, .height = button.height, .fill = fill, .size = 11})
+                .onPress(std::move(action))
+                .at(0, rowStep * row++ + button.height / 2);
+        };
+        for (const Exhibit& exhibit : exhibits())
+            addRow(exhibit.caption, plate, [this, open = exhibit.open] { open(*this); });
+        for (const std::string& scene : gm().names(SceneManager::earlierPrefix))
+            if (scene != benchScene) addRow(scene, scenePlate, [scene] { gm().setView(scene); });
+        if (row == 0) newLabel(root(), "このビルドに旧世代の画面はありません", 11, {20, top + 30}, hint);
+        sc::set({.group = rows,
+                 .maskGroup = host,
+                 .controlRect = {page.width / 2, top, page.width, page.height - top},
+                 .scroll = scrollbar::thin()});
+    }
+};
+
+} // namespace
+
+void add(std::string_view caption, Opener open) {
+    std::vector<Exhibit>& list = perRun<Registry>().exhibits;
+    const auto same = std::find_if(list.begin(), list.end(), [&](const Exhibit& e) { return e.caption == caption; });
+    if (same != list.end())
+        same->open = std::move(open);
+    else
+        list.push_back({std::string(caption), std::move(open)});
+}
+
+const std::vector<Exhibit>& exhibits() {
+    return perRun<Registry>().exhibits;
+}
+
+void install() {
+    if (setting().sandbox) gm().add<BenchScene>(benchScene);
+}
+
+} // namespace torva::old::bench

@@ -1,0 +1,85 @@
+#include "old/common/bottom_menu.hpp"
+
+#include "core/layers.hpp"
+#include "core/scene_manager.hpp"
+#include "platform/display.hpp"
+#include "platform/runtime.hpp"
+#include "platform/tween.hpp"
+#include "toolkit/image.hpp"
+#include "toolkit/press.hpp"
+#include "toolkit/text.hpp"
+
+#include <algorithm>
+
+namespace torva::old {
+namespace {
+
+constexpr double portraitWidth = 320;
+constexpr double portraitHeight = 480;
+constexpr double buttonStep = 64;
+/// The pointers aim 40 above the bottom edge.
+constexpr double buttonY = portraitHeight - 40;
+constexpr Size buttonSize{60, 64};
+constexpr Color litLabel = rgb(120, 230, 220);
+
+struct Menu {
+    Group shown;
+};
+
+double buttonX(std::size_t index) {
+    return buttonStep / 2 + buttonStep * static_cast<double>(index);
+}
+
+void addButton(Group bar, const BottomMenuEntry& entry, Point at, bool current) {
+    const Group button = newGroup(bar).at(at).named("footer_" + entry.page);
+    if (current) setImage(button, "image/ui/old/footer_lit.png").sized(buttonSize.width, buttonSize.height);
+    setImage(button, "image/ui/old/footer_" + entry.glyph + ".png").sized(40, 40).at(0, -8);
+    newText(button, entry.label, {.size = 11, .color = current ? litLabel : white, .outline = outlineFull})
+        .at(0, 20)
+        .fitWidth(buttonSize.width - 4);
+    // The whole cell takes the press, so that the pointer's hole always finds it.
+    newRect(button, buttonSize.width, buttonSize.height).withAlpha(0.01);
+    if (current)
+        touchOff(button);
+    else
+        Push(button, [scene = entry.scene] { gm().setView(scene); });
+}
+
+} // namespace
+
+const std::vector<BottomMenuEntry>& bottomMenuEntries() {
+    static const std::vector<BottomMenuEntry> entries{
+        {"home", "ホーム", "old.mode_home", "home"},  {"bag", "倉庫", "old.mode_bag", "bag"},
+        {"stage", "出撃", "old.mode_stage", "stage"}, {"card", "ユニット", "old.mode_card", "card"},
+        {"base", "基地", "old.mode_base", "base"},
+    };
+    return entries;
+}
+
+Point bottomMenuButton(std::string_view page) {
+    const auto& entries = bottomMenuEntries();
+    const auto found = std::ranges::find(entries, page, &BottomMenuEntry::page);
+    if (found == entries.end()) return {};
+    return {buttonX(static_cast<std::size_t>(found - entries.begin())), buttonY};
+}
+
+Group makeBottomMenu(std::string_view current) {
+    removeBottomMenu();
+    const Group bar = perRun<Menu>().shown = newGroup(layers().front_ui).named("bottomMenu");
+    setImage(bar, "image/ui/old/footer_bg.png")
+        .sized(portraitWidth, FOOTER_HEIGHT)
+        .at(portraitWidth / 2, portraitHeight - FOOTER_HEIGHT / 2);
+    touchOff(newRect(bar, portraitWidth, FOOTER_HEIGHT)
+                 .at(portraitWidth / 2, portraitHeight - FOOTER_HEIGHT / 2)
+                 .withAlpha(0.01));
+    const auto& entries = bottomMenuEntries();
+    for (std::size_t i = 0; i < entries.size(); ++i)
+        addButton(bar, entries[i], {buttonX(i), buttonY}, entries[i].page == current);
+    return bar;
+}
+
+void removeBottomMenu() {
+    perRun<Menu>().shown.remove();
+}
+
+} // namespace torva::old

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "platform/node.hpp"
+
+#include <string>
+#include <vector>
+
+/// The earlier bottom menu: five buttons along the foot of the portrait screen, `FOOTER_HEIGHT` high, under the holes
+/// of the earlier tutorial's pointers (the stage button at the centre, the warehouse 65 to the left of it and the
+/// units 63 to the right, 40 above the bottom edge).
+namespace torva::old {
+
+inline constexpr double FOOTER_HEIGHT = 72;
+
+struct BottomMenuEntry {
+    std::string page; ///< The key that a scene passes as its own page.
+    std::string label;
+    std::string scene; ///< Switched to without a post.
+    std::string glyph; ///< The file "image/ui/old/footer_<glyph>.png".
+};
+
+/// Left to right: home, warehouse, stage, units, base.
+[[nodiscard]] const std::vector<BottomMenuEntry>& bottomMenuEntries();
+
+/// On `front_ui`, in place of the one there. The button of the page `current` is lit and does nothing.
+Group makeBottomMenu(std::string_view current);
+void removeBottomMenu();
+/// The centre of a page's button on the screen.
+[[nodiscard]] Point bottomMenuButton(std::string_view page);
+
+} // namespace torva::old

@@ -1,0 +1,76 @@
+#include "old/common/first_visit_help.hpp"
+
+#include "core/first_visit.hpp"
+#include "platform/display.hpp"
+#include "toolkit/image.hpp"
+#include "toolkit/press.hpp"
+
+namespace torva::old {
+namespace {
+
+constexpr double veilSpan = 5;
+
+Point screenCentre() {
+    const Size size = screen::size();
+    return {size.width / 2, size.height / 2};
+}
+
+/// The veil and the picture; the caller adds the catcher.
+Group newHelpLayer(Group parent, std::string_view image) {
+    const Group layer = newGroup(parent).named("firstVisitHelp");
+    const Size size = screen::size();
+    const Shape veil =
+        newRect(layer, size.width * veilSpan, size.height * veilSpan).at(screenCentre()).filled(black).withAlpha(0.5);
+    touchOff(veil);
+    setImage(layer, image).at(screenCentre()).named("picture");
+    return layer;
+}
+
+struct Pages {
+    std::vector<std::string> images;
+    std::size_t shown = 0;
+    Action done;
+};
+
+void awaitTap(Group layer) {
+    frontRect([layer] {
+        auto* pages = layer.attached<Pages>();
+        if (!pages) return;
+        if (++pages->shown < pages->images.size()) {
+            Image{layer.find("picture").id()}.setPath(pages->images[pages->shown]);
+            return awaitTap(layer);
+        }
+        const Action done = pages->done;
+        layer.remove();
+        if (done) done();
+    });
+}
+
+} // namespace
+
+Group showFirstVisitHelp(Group parent, std::string_view key, std::string_view image, Action done) {
+    if (!firstVisitHelpDue(key)) {
+        if (done) done();
+        return {};
+    }
+    const Group layer = newHelpLayer(parent, image);
+    frontRect([layer, key = std::string(key), done = std::move(done)] {
+        markFirstVisitHelpSeen(key);
+        layer.remove();
+        if (done) done();
+    });
+    return layer;
+}
+
+Group showHelpPictures(Group parent, std::vector<std::string> images, Action done) {
+    if (images.empty()) {
+        if (done) done();
+        return {};
+    }
+    const Group layer = newHelpLayer(parent, images.front());
+    layer.attach<Pages>(Pages{std::move(images), 0, std::move(done)});
+    awaitTap(layer);
+    return layer;
+}
+
+} // namespace torva::old

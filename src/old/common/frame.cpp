@@ -1,0 +1,66 @@
+#include "old/common/frame.hpp"
+
+#include "core/game_state.hpp"
+#include "core/scene_manager.hpp"
+#include "old/common/earlier_state.hpp"
+
+namespace torva::old {
+namespace {
+
+/// The names that the earlier scenes open, that no scene of the earlier generation bears and that no live scene
+/// answers as they expect, each with the scene that does that job, or the least one that lets the player go on.
+struct Alias {
+    std::string_view name;
+    std::string_view target;
+};
+
+constexpr Alias aliases[] = {
+    // The party formation, with {campaign: quest}: the earlier squads.
+    {"mode_set_party", "old.mode_team"},
+    // The tutorial's unit step: the earlier unit list.
+    {"mode_hero", "old.mode_card"},
+    // The tutorial's name entry: the opening with its name entry, which the earlier title also hands new players to.
+    {"mode_title_name", "mode_prologue"},
+    // Another player's page, with {coopSend: player}: the earlier generation has none, so the player goes home.
+    {"mode_friend", "old.mode_home"},
+    // An open trial, with {phase: 30}: the earlier stage hub, where the stages are.
+    {"mode_adventure", "old.mode_stage"},
+};
+
+/// The live account's number, kept while an earlier scene shows.
+struct LiveAccount {
+    std::optional<std::int64_t> uid;
+};
+
+void switchAccounts(bool toEarlier) {
+    LiveAccount& live = perRun<LiveAccount>();
+    if (toEarlier) {
+        live.uid = UID();
+        UID() = earlier().AID;
+        return;
+    }
+    // Inside the earlier generation `UID()` is the earlier account, whoever set it.
+    if (UID()) earlier().AID = UID();
+    UID() = std::exchange(live.uid, std::nullopt);
+}
+
+} // namespace
+
+std::string startScene() {
+    for (const std::string_view scene : {logoScene, benchScene})
+        if (gm().knows(scene)) return std::string(scene);
+    return {};
+}
+
+void adoptAccount(std::int64_t aid) {
+    earlier().AID = aid;
+    if (gm().inEarlierGeneration()) UID() = aid;
+}
+
+void installFrame() {
+    for (const auto& [name, target] : aliases)
+        gm().alias(name, target);
+    upcalls<GenerationUpcalls>().switched = switchAccounts;
+}
+
+} // namespace torva::old

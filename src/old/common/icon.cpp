@@ -1,0 +1,125 @@
+#include "old/common/icon.hpp"
+
+#include "core/game_state.hpp"
+#include "core/vocabulary.hpp"
+#include "toolkit/digits.hpp"
+#include "toolkit/text.hpp"
+
+#include <fmt/format.h>
+
+namespace torva::old {
+namespace {
+
+constexpr int lastUnitNo = 9999;
+constexpr int firstBookNo = 30001;
+constexpr int lastBookNo = 32999;
+constexpr int rarities = 5;
+constexpr double half = iconSize / 2;
+
+const DigitStyle countDigits{.align = Align::Left, .prefix = "lv_", .step = 8.5, .scale = 0.5};
+
+struct IconParts {
+    Image img;
+    Image imgBG;
+    Group count;
+    std::optional<double> numOther;
+};
+
+Record masterOf(IconSubject subject, const Record& no) {
+    switch (subject) {
+    case IconSubject::Unit: return _getMaster("roles", no);
+    case IconSubject::Equipment: return _getMaster("equips", no);
+    case IconSubject::Item:
+    case IconSubject::Book: return _getMaster("items", no);
+    }
+    return {};
+}
+
+std::string pictureOf(IconSubject subject, const Record& no, const Record& master) {
+    if (subject == IconSubject::Unit) return fmt::format("image/document/icon/role_{}.png", no.text());
+    return fmt::format("image/document/icon/{}.png", master["icon"].orElse(no).text());
+}
+
+int rarityOf(const Record& master) {
+    const int rarity = master["quality"].orElse(master["rare"]).orElse(master["grade"]).integer(1);
+    return std::clamp(rarity, 1, rarities);
+}
+
+void addMarks(Group root, IconSubject subject, const Record& master, const IconOptions& options) {
+    if (options.level > 0)
+        drawNumOld(
+            root, fmt::format("Lv{}", Record(options.level).text()),
+            {.position = {-half + 3, -half + 6}, .align = Align::Right, .prefix = "lv_", .step = 7, .scale = 0.45});
+    if (options.mixlevel > 0)
+        drawNumOld(
+            root, "+" + Record(options.mixlevel).text(),
+            {.position = {half - 3, -half + 6}, .align = Align::Left, .prefix = "lv_", .step = 7, .scale = 0.45});
+    if (options.showType && subject == IconSubject::Unit)
+        if (const auto type = getCharaType(master["type"].integer()))
+            newText(root, type->shortName, {.size = 9, .outline = outlineFull}).at(half - 7, half - 8);
+    if (options.showName)
+        newText(root, master["name"].text(), {.size = 9, .outline = outlineFull})
+            .at(0, half + 7)
+            .fitWidth(iconSize + 10);
+}
+
+} // namespace
+
+IconSubject iconSubjectOf(int no) {
+    if (no >= firstBookNo && no <= lastBookNo) return IconSubject::Book;
+    if (no <= lastUnitNo && _getMaster("roles", no).isMap()) return IconSubject::Unit;
+    if (_getMaster("equips", no).isMap() && _getMaster("items", no).absent()) return IconSubject::Equipment;
+    return IconSubject::Item;
+}
+
+Image Icon::img() const {
+    const auto* parts = attached<IconParts>();
+    return parts ? parts->img : Image();
+}
+
+Image Icon::imgBG() const {
+    const auto* parts = attached<IconParts>();
+    return parts ? parts->imgBG : Image();
+}
+
+void Icon::setNumText(double count) const {
+    auto* parts = attached<IconParts>();
+    if (!parts) return;
+    parts->count.removeChildren();
+    const std::optional<double> shown = parts->numOther ? parts->numOther : std::optional(count);
+    if (*shown <= 0 && !parts->numOther) return;
+    drawNumOld(parts->count, Record(*shown), countDigits);
+}
+
+void Icon::changeEffect() const {
+    img().changeEffect();
+    imgBG().changeEffect();
+}
+
+void Icon::resetEffect() const {
+    img().resetEffect();
+    imgBG().resetEffect();
+}
+
+Icon newIcon(Group parent, const Record& no, Point at, double count, const IconOptions& options) {
+    const Icon icon{newGroup(parent).at(at).named("icon").id()};
+    const bool pseudo = !options.imgPath.empty();
+    const IconSubject subject = pseudo ? IconSubject::Item : iconSubjectOf(no.integer());
+    const Record master = pseudo ? Record::map() : masterOf(subject, no);
+
+    if (options.showBg) setImage(icon, "image/ui/old/icon_bg.png").sized(iconSize, iconSize);
+    const Image img =
+        setImage(icon, pseudo ? options.imgPath : pictureOf(subject, no, master)).sized(iconSize - 4, iconSize - 4);
+    const std::string frame = !options.imgBgPath.empty()
+                                  ? options.imgBgPath
+                                  : fmt::format("image/ui/old/icon_frame_{}.png", rarityOf(master));
+    const Image imgBG = setImage(icon, frame).sized(iconSize, iconSize);
+    addMarks(icon, subject, master, options);
+
+    const Group digits = newGroup(icon).at(half - 2, half - 6);
+    icon.attach<IconParts>(IconParts{img, imgBG, digits, options.numOther});
+    icon.setNumText(count);
+    return icon;
+}
+
+} // namespace torva::old

@@ -1,0 +1,25 @@
+#pragma once
+
+#include "platform/node.hpp"
+
+#include <optional>
+
+/// The earlier form of the navigator: the key first, and the speaker's place as a point of the portrait screen. Its
+/// lines are the files "guide_old/*.json" of the resources, kept apart from the live navigator's, whose keys
+/// ("home1-2_1" ...) they share.
+namespace torva::old {
+
+struct NaviOptions {
+    bool mirrored = false;      ///< The earlier flip value -1.
+    std::optional<double> boxY; ///< The box's centre; by default above or below the speaker, whichever has room.
+};
+
+/// One speech box with the key's line, in place of the one before, on `now_front`; the caller may move it into a group
+/// of its own. A key without a line is shown as it stands.
+Group makeLocalNavi(std::string_view key, Point speaker, const NaviOptions& options = {});
+void removeLocalNavi();
+
+/// The line of a key in the player's language; empty when there is none.
+[[nodiscard]] std::string naviText(std::string_view key);
+
+} // namespace torva::old

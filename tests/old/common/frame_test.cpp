@@ -1,0 +1,108 @@
+#include "base/disk.hpp"
+#include "old/common/bench.hpp"
+#include "old/common/earlier_state.hpp"
+#include "old/common/frame.hpp"
+#include "platform/tree/bitmap.hpp"
+#include "tests/support/game.hpp"
+#include "toolkit/text.hpp"
+
+namespace torva::old {
+namespace {
+
+class Probe : public Scene {
+    void init(const Record&) override {
+        newText(root(), "旧", {.size = 12}).at(screen::middle());
+        probePost() = NOWVIEDATA().post;
+    }
+
+public:
+    static Record& probePost() {
+        static Record post;
+        return post;
+    }
+};
+
+TEST(EarlierNames, AnUnprefixedNameMeansTheEarlierSceneThenItsAliasThenTheLiveOne) {
+    Game game;
+    gm().add<Probe>("old.mode_probe");
+    gm().add<Probe>("old.mode_card");
+    EXPECT_EQ(gm().resolve("mode_card"), "mode_card");
+    EXPECT_EQ(screen::size(), screen::landscape);
+
+    game.open("old.mode_probe");
+    EXPECT_EQ(game.scene(), "old.mode_probe");
+    EXPECT_EQ(screen::size(), screen::portrait);
+    EXPECT_EQ(getHeight(), 480);
+    const std::pair<std::string_view, std::string_view> table[] = {
+        {"mode_probe", "old.mode_probe"},    {"mode_card", "old.mode_card"},   {"mode_hero", "old.mode_card"},
+        {"mode_set_party", "old.mode_team"}, {"mode_town", "mode_town"},       {"mode_title_name", "mode_prologue"},
+        {"old.mode_card", "old.mode_card"},  {"mode_friend", "old.mode_home"}, {"mode_adventure", "old.mode_stage"},
+    };
+    for (const auto& [asked, opened] : table)
+        EXPECT_EQ(gm().resolve(asked), opened) << asked;
+
+    game.open("mode_hero", Record::map({{"from", "tutorial"}}));
+    EXPECT_EQ(game.scene(), "old.mode_card");
+    EXPECT_EQ(Probe::probePost()["from"].text(), "tutorial");
+    // A server's link never reaches the earlier generation.
+    EXPECT_FALSE(gm().followLink("probe"));
+
+    game.open("blank");
+    EXPECT_EQ(screen::size(), screen::landscape);
+    EXPECT_EQ(gm().resolve("mode_hero"), "mode_hero");
+}
+
+TEST(EarlierAccount, EachGenerationSeesItsOwnAccountNumber) {
+    Game game;
+    gm().add<Probe>("old.mode_probe");
+    const int live = game.uid();
+    ASSERT_GT(live, 0);
+    earlier().AID = live + 100;
+    game.open("old.mode_probe");
+    EXPECT_EQ(game.uid(), live + 100);
+    adoptAccount(live + 200);
+    EXPECT_EQ(game.uid(), live + 200);
+    game.open("old.mode_probe");
+    EXPECT_EQ(game.uid(), live + 200);
+
+    game.open("blank");
+    EXPECT_EQ(game.uid(), live);
+    EXPECT_EQ(earlier().AID, live + 200);
+    adoptAccount(live + 300);
+    EXPECT_EQ(game.uid(), live);
+    game.open("old.mode_probe");
+    EXPECT_EQ(game.uid(), live + 300);
+}
+
+TEST(EarlierBench, ListsTheWindowsAndScenesAndShowsInPortrait) {
+    Game game{{.sandbox = true}};
+    gm().add<Probe>("old.mode_probe");
+    int opened = 0;
+    bench::add("見本の窓", [&](Owner) { ++opened; });
+    bench::add("見本の窓", [&](Owner) { opened += 10; });
+    game.open(benchScene);
+    EXPECT_TRUE(game.shows("旧世代ベンチ"));
+    game.press("見本の窓");
+    EXPECT_EQ(opened, 10);
+
+    const disk::ScratchFolder folder;
+    game.shot(folder.path() / "bench.png");
+    const auto frame = detail::decodeImage(disk::read(folder.path() / "bench.png").value()).value();
+    EXPECT_EQ(frame.width, 640);
+    EXPECT_EQ(frame.height, 960);
+
+    game.press("old.mode_probe");
+    EXPECT_EQ(game.scene(), "old.mode_probe");
+    EXPECT_THAT(game.missing(), testing::IsEmpty());
+}
+
+TEST(EarlierStart, TheDriverStartsTheEarlierGenerationInPortrait) {
+    Game game{{.account = Account::None, .earlier = true, .sandbox = true}};
+    game.settle();
+    EXPECT_EQ(game.scene(), startScene());
+    EXPECT_TRUE(gm().inEarlierGeneration());
+    EXPECT_EQ(screen::size(), screen::portrait);
+}
+
+} // namespace
+} // namespace torva::old

@@ -1,0 +1,58 @@
+#include "core/game_state.hpp"
+#include "old/common/icon.hpp"
+#include "tests/support/game.hpp"
+
+namespace torva::old {
+namespace {
+
+class EarlierIcon : public testing::Test {
+protected:
+    void SetUp() override {
+        DB_MASTER_DATA().set("roles",
+                             Record::map({{"7", Record::map({{"no", 7}, {"name", "ティーガー"}, {"type", 1}})}}));
+        DB_MASTER_DATA().set("items", Record::map({{"10013", Record::map({{"no", 10013}, {"icon", 10003}})}}));
+    }
+
+    Game game;
+};
+
+TEST_F(EarlierIcon, TellsWhatANumberIs) {
+    EXPECT_EQ(iconSubjectOf(7), IconSubject::Unit);
+    EXPECT_EQ(iconSubjectOf(30001), IconSubject::Book);
+    EXPECT_EQ(iconSubjectOf(32999), IconSubject::Book);
+    EXPECT_EQ(iconSubjectOf(10013), IconSubject::Item);
+    EXPECT_EQ(iconSubjectOf(8), IconSubject::Item) << "a small number without a unit is an item";
+}
+
+TEST_F(EarlierIcon, StandsAtItsPlaceWithItsArtAndCount) {
+    const Icon unit = newIcon(game.root(), 7, {100, 80}, 0, {.level = 3, .showName = true, .showType = true});
+    EXPECT_EQ(unit.position(), (Point{100, 80}));
+    EXPECT_EQ(unit.img().path(), "image/document/icon/role_7.png");
+    EXPECT_TRUE(game.shows("ティーガー"));
+    EXPECT_TRUE(game.shows("重"));
+
+    const Icon item = newIcon(game.root(), 10013, {200, 80}, 12);
+    EXPECT_EQ(item.img().path(), "image/document/icon/10003.png") << "an item's own icon number";
+    EXPECT_TRUE(game.showsImage("image/font/lv_1.png"));
+    EXPECT_TRUE(game.showsImage("image/font/lv_2.png"));
+
+    item.setNumText(0);
+    EXPECT_FALSE(game.showsImage("image/font/lv_2.png")) << "no count at 0";
+    item.changeEffect();
+    EXPECT_EQ(item.img().effect().kind, Effect::Kind::Grayscale);
+    EXPECT_EQ(item.imgBG().effect().kind, Effect::Kind::Grayscale);
+    item.resetEffect();
+    EXPECT_EQ(item.img().effect().kind, Effect::Kind::None);
+
+    newIcon(game.root(), 10013, {}, 5, {.numOther = 9});
+    EXPECT_TRUE(game.showsImage("image/font/lv_9.png")) << "a value in place of the count";
+    EXPECT_FALSE(game.showsImage("image/font/lv_5.png"));
+
+    const Icon pseudo = newIcon(game.root(), "unionExp", {}, 0,
+                                {.imgPath = "image/ui/old/icon_bg.png", .imgBgPath = "image/ui/old/icon_frame_5.png"});
+    EXPECT_EQ(pseudo.img().path(), "image/ui/old/icon_bg.png");
+    EXPECT_EQ(pseudo.imgBG().path(), "image/ui/old/icon_frame_5.png");
+}
+
+} // namespace
+} // namespace torva::old

@@ -1,0 +1,223 @@
+#include "core/earlier_masters.hpp"
+#include "core/game_state.hpp"
+#include "core/settings.hpp"
+#include "localserver/old/common/local_database.hpp"
+#include "old/common/earlier_state.hpp"
+#include "old/common/local_database.hpp"
+#include "old/common/local_readers.hpp"
+#include "tests/support/game.hpp"
+
+namespace torva {
+inline void PrintTo(const Record& record, std::ostream* out) {
+    *out << record.json();
+}
+} // namespace torva
+
+namespace torva::old {
+namespace {
+
+using Compare = LocalCondition::Test;
+
+/// A run whose earlier account is the local server's account, with the local database filled from the server as
+/// the earlier login fills it.
+class LocalDatabaseTest : public testing::Test {
+protected:
+    explicit LocalDatabaseTest(server::ReadyAccount account = {}) {
+        uid = game.server().makeAccount(account);
+        earlier().AID = uid;
+    }
+
+    /// The replies that the server's "localdbgetfunc.php" gives this account, filed as a reload files them.
+    void fillFromServer(std::string_view kit = "starter") {
+        Record masters, items, heroes, equips;
+        ASSERT_TRUE(game.server().withPlayer(uid, [&](server::Player& player) {
+            server::old::giveEarlierHoldings(player, kit);
+            masters = server::old::earlierMasterTables(player.call());
+            items = server::old::earlierItemRows(player);
+            heroes = server::old::earlierHeroRows(player);
+            equips = server::old::earlierEquipRows(player);
+        }));
+        ASSERT_TRUE(fillMasterTables(masters));
+        ASSERT_TRUE(fillPlayerTable("items", items));
+        ASSERT_TRUE(fillPlayerTable("heroes", heroes));
+        ASSERT_TRUE(fillPlayerTable("equips", equips));
+    }
+
+    static int count(std::string_view table) {
+        const Record rows = getDBdataSQLite({.table = std::string(table)});
+        return rows.isList() ? rows.size() : 0;
+    }
+
+    Game game;
+    int uid = 0;
+};
+
+TEST_F(LocalDatabaseTest, ReadsWhatTheServerFilledThroughTheReaders) {
+    fillFromServer("veteran");
+    setting().SIZUKU_POWER = 10;
+    earlier().LEVEL = 7;
+
+    struct Read {
+        std::string what;
+        Record got;
+        Record expected;
+    };
+    const Read reads[] = {
+        {"a stack by number", loadItemData(2401),
+         Record::map({{"id", loadItemData(2401)["id"]}, {"no", 2401}, {"qty", 40}, {"use", 0}})},
+        {"a stack with its master", loadItemData(2501, true)["master"]["comment"], "商人に1,000銀貨で売却ができる"},
+        {"a stack the player lacks", loadItemData(2404), Record()},
+        {"the soul stacks, by range", Record(static_cast<int>(loadItemData({{"no", 60000, Compare::AtLeast}}).size())),
+         2},
+        {"a worn piece", loadEquipsData(11)["heroNo"], 101},
+        {"a piece that is not there", loadEquipsData(99), missingEquipment()},
+        {"the pieces nobody wears", Record(static_cast<int>(loadEquipsData({{"heroNo", 0}}).size())), 2},
+        {"a hero's hit points with drop points", loadHerosData(101)["maxhp"], 2450},
+        {"the heroes in order", Record(static_cast<int>(loadHerosData().size())), 3},
+        {"a hero the player lacks", loadHerosData(104), Record()},
+        {"a campaign stage", loadCampaingMaster(3)["ruleName"], "時間制限"},
+        {"a stage that is not there", loadCampaingMaster(9), "NoData"},
+        {"a weapon's own skill", loadSkillMaster(1001)["skill2name"], "二段斬り"},
+        {"a unique skill over the base", loadSkillMaster(1002)["skill2name"], "疾風"},
+        {"the unique skill's picture", loadSkillMaster(1002)["skill2thum"], "9002_2"},
+        {"the base skill kept beside it", loadSkillMaster(1002)["skill1thum"], "2_1"},
+        {"a slot layout by grade", getEquipSlotMaster(1001, 2)["slot3no"], 2403},
+        {"a slot layout of a piece", getEquipSlotMaster(loadEquipsData(12))["slot1no"], 2402},
+        {"no slot layout", getEquipSlotMaster(1004), Record()},
+        {"the level cap of a low player", getEquipLvMax(), 10},
+        {"a status name", getStatusName("luck"), Record::map({{"key", "luck"}, {"name", "運"}, {"type", "main"}})},
+        {"every status name", Record(getStatusName("nothing").size()), 19},
+        {"an item master from the table", getITEMMASTER(1003)["weaponType"], "rod"},
+        {"a hero master", getHEROMASTER(102)["name"], "リーネ"},
+    };
+    for (const Read& read : reads)
+        EXPECT_EQ(read.got, read.expected) << read.what << ": " << read.got.json();
+}
+
+TEST_F(LocalDatabaseTest, GivesARowForALimitOfOneAndNoDataWhenNothingMatches) {
+    fillFromServer();
+    EXPECT_TRUE(getDBdataSQLite({.table = "itemMasters", .conditions = {{"no", 1001}}, .limit = 1}).isMap());
+    const Record two = getDBdataSQLite({.table = "itemMasters", .conditions = {{"no", 1001}}, .limit = 2});
+    ASSERT_TRUE(two.isList());
+    EXPECT_EQ(two.size(), 1);
+    for (const int limit : {0, 1, 2})
+        EXPECT_TRUE(getDBdataSQLite({.table = "itemMasters", .conditions = {{"no", 5}}, .limit = limit}).is("NoData"));
+    EXPECT_TRUE(getDBdataSQLite({.table = "noSuchTable"}).is("NoData"));
+    EXPECT_TRUE(getDBdataSQLite({.table = "itemMasters", .fields = {"no; DROP TABLE items"}}).is("NoData"));
+    EXPECT_EQ(getDBdataSQLite({.table = "itemMasters", .fields = {"no", "name"}, .limit = 1}).size(), 2);
+}
+
+TEST_F(LocalDatabaseTest, ReadsTheLanguageVariantWhereTheAppMastersListOne) {
+    fillFromServer();
+    APPMASTERS().set("langLDB", "[\"itemMasters\",\"heroSlotMasters\"]");
+    APPMASTERS().set("langLDBname", "_tw");
+    const LocalQuery sword{.table = "itemMasters", .conditions = {{"no", 1001}}, .limit = 1};
+    EXPECT_EQ(getDBdataSQLite(sword)["name"], "鉄の剣");
+    setting().language = "tw";
+    EXPECT_EQ(getDBdataSQLite(sword)["name"], "鐵劍");
+    // No variant was filled for this one, so the base table answers.
+    EXPECT_EQ(getDBdataSQLite({.table = "heroSlotMasters", .conditions = {{"no", 101}}, .limit = 1})["slot1no"], 2401);
+}
+
+TEST_F(LocalDatabaseTest, ChangesItemStacks) {
+    fillFromServer();
+    struct Change {
+        int no;
+        int change;
+        double after;
+        Record stored;
+    };
+    const Change changes[] = {
+        {2401, 3, 7, 7},         // a stack the player has
+        {2405, 2, 2, 2},         // a new stack
+        {2501, 0, 0, 0},         // a new stack of none
+        {2402, -4, -3, -3},      // below zero, as the server allows
+        {2901, -1, 0, Record()}, // no stack to take from: nothing is written
+    };
+    for (const Change& change : changes) {
+        const Record result =
+            controllLocalDB("items", Record::map({{"add", Record::map({{"no", change.no}, {"qty", change.change}})}}));
+        EXPECT_EQ(result, Record::map({{"no", change.no}, {"afterQty", change.after}})) << change.no;
+        const Record row = getDBdataSQLite({.table = "items", .conditions = {{"no", change.no}}, .limit = 1});
+        EXPECT_EQ(row["qty"], change.stored) << change.no;
+        if (row.isMap()) {
+            EXPECT_EQ(row["mid"], uid);
+        }
+    }
+    EXPECT_EQ(controllLocalDB("items", Record::map({{"save", Record::map()}})), Record(false));
+    EXPECT_EQ(controllLocalDB("players", Record::map({{"add", Record::map({{"no", 1}, {"qty", 1}})}})), Record(false));
+}
+
+TEST_F(LocalDatabaseTest, SavesEquipmentAndHeroesIntoTheirColumnsAlone) {
+    fillFromServer();
+    controllLocalDB("equips", Record::map({{"save", Record::map({{"id", 1}, {"lv", 5}, {"power", 55}})}}));
+    const Record worn = loadEquipsData(1);
+    EXPECT_EQ(worn["lv"], 5);
+    EXPECT_EQ(worn["atk"], 40); // not carried, so kept
+
+    controllLocalDB("equips", Record::map({{"save", Record::map({{"id", 40}, {"no", 1004}, {"atk", 60}})}}));
+    const Record made = loadEquipsData(40);
+    EXPECT_EQ(made["no"], 1004);
+    EXPECT_EQ(made["viewflag"], 1);
+    EXPECT_EQ(made["heroNo"], 0);
+
+    // A reply carries fields that are no columns: the columns among them are written all the same.
+    controllLocalDB(
+        "heroes",
+        Record::map({{"save", Record::map({{"no", 101}, {"lv", 12}, {"heroName", "アルト"}, {"lv\" = 1; --", 3}})}}));
+    EXPECT_EQ(loadHerosData(101)["lv"], 12);
+    EXPECT_EQ(controllLocalDB("heroes", Record::map({{"save", Record::map({{"lv", 50}})}})), Record(false));
+    EXPECT_EQ(loadHerosData(101)["lv"], 12);
+}
+
+TEST_F(LocalDatabaseTest, RefillsFromABigReplyAndKeepsTheGoodRowsBesideABadOne) {
+    fillFromServer();
+    Record reply = Record::map({{"result", "OK"}});
+    for (int id = 1; id <= 450; ++id)
+        reply.set(std::to_string(id), Record::map({{"id", id}, {"no", 1001}, {"viewflag", 1}}));
+    ASSERT_TRUE(fillPlayerTable("equips", reply));
+    EXPECT_EQ(loadEquipsData(std::vector<LocalCondition>{}).size(), 450u);
+
+    // Row 451 repeats the key of row 3: it alone is left out, not the 200 that share its statement.
+    reply.set("451", Record::map({{"id", 3}, {"no", 1002}, {"viewflag", 1}}));
+    ASSERT_TRUE(fillPlayerTable("equips", reply));
+    EXPECT_EQ(loadEquipsData(std::vector<LocalCondition>{}).size(), 450u);
+    EXPECT_EQ(loadEquipsData(3)["no"], 1001);
+}
+
+TEST_F(LocalDatabaseTest, KeepsTheOldRowsWhenAReloadIsRefused) {
+    fillFromServer();
+    const int before = count("items");
+    ASSERT_GT(before, 0);
+    EXPECT_FALSE(fillPlayerTable("items", Record::map({{"result", "error"}, {"info", "busy"}})));
+    EXPECT_EQ(count("items"), before);
+
+    // Through the script: an address that answers no script, so the reply is refused.
+    setting().url_php = game.server().baseUrl() + "nowhere/";
+    for (const char* table : {"items", "heroes", "equips"}) {
+        int done = 0;
+        localDBreload(game.root(), table, [&] { ++done; });
+        game.settle();
+        EXPECT_EQ(done, 1) << table;
+    }
+    EXPECT_EQ(count("items"), before);
+    EXPECT_EQ(count("heroes"), 1);
+    EXPECT_EQ(count("equips"), 1);
+
+    int called = 0;
+    localDBreload(game.root(), "itemMasters", [&] { ++called; });
+    game.settle();
+    EXPECT_EQ(called, 0);
+}
+
+TEST_F(LocalDatabaseTest, KeepsTheTablesAcrossARestart) {
+    fillFromServer();
+    const int items = count("items");
+    game.restart();
+    earlier().AID = uid;
+    EXPECT_EQ(count("items"), items);
+    EXPECT_EQ(getHEROMASTER(101)["name"], "アルト");
+}
+
+} // namespace
+} // namespace torva::old
