@@ -3,6 +3,7 @@
 #include "core/earlier_masters.hpp"
 #include "old/common/bench.hpp"
 #include "old/common/frame.hpp"
+#include "old/common/head_bar.hpp"
 #include "old/common/item_texts.hpp"
 #include "old/common/local_database.hpp"
 
@@ -10,6 +11,7 @@ namespace torva::old {
 
 void install() {
     installFrame();
+    installHeadBar();
     bench::install();
     installLocalDatabase();
     auto& texts = upcalls<EarlierItemTexts>();
