@@ -77,6 +77,8 @@ struct Settings {
         "hpAbsorption", "passAtk",  "passMatk", "luck",    "slot1no",     "slot2no",       "slot3no",   "slot4no",
         "slot5no",      "slot6no",  "slot1lv",  "slot2lv", "slot3lv",     "slot4lv",       "slot5lv",   "slot6lv",
         "skill1lv",     "skill2lv", "skill3lv", "viewflag"};
+    /// The same names joined by commas: the column list of an inserted equipment row.
+    [[nodiscard]] std::string equipsFields() const;
     /// The hit points that one drop point of an earlier hero's `sizukuMAXHP` adds.
     double SIZUKU_POWER = 10;
 
