@@ -30,6 +30,10 @@ Fault Fault::lostReply(int times) {
     return {.losesReply = true, .times = times};
 }
 
+Fault Fault::scriptRefusal(std::string_view text, int times) {
+    return {.body = Answer(Refusal{std::string(text)}).scriptBody(), .times = times};
+}
+
 struct LocalServer::Parts {
     explicit Parts(const ServerOptions& options)
         : game(

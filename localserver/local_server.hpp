@@ -37,6 +37,8 @@ struct Fault {
 
     [[nodiscard]] static Fault refusal(std::string_view text, int times = always);
     [[nodiscard]] static Fault lostReply(int times = always);
+    /// The same in the form of an earlier script's reply: `result` "error", the text as `messe`.
+    [[nodiscard]] static Fault scriptRefusal(std::string_view text, int times = always);
 };
 
 struct ReadyAccount {

@@ -50,11 +50,16 @@ std::string Game::once(const RequestItems& request, const Sender& sender, const 
 /// A code that both generations use goes to the handler of the sender's generation.
 Answer Game::serve(Routes routes, const RequestItems& request, const std::optional<std::string>& device) {
     return transact(request, [routes, &device](Call& call) -> Answer {
-        Player* sender = call.findPlayer(call.uid());
-        const Registry::Route* route = sender && sender->earlier() ? routes.earlier : routes.live;
-        if (!route && routes.earlier && routes.earlier->options.anonymous) route = routes.earlier;
+        Player* sender = nullptr;
+        const Registry::Route* route = routes.live;
+        if (routes.earlier != routes.live) {
+            sender = call.findPlayer(call.uid());
+            route = sender && sender->earlier() ? routes.earlier : routes.live;
+            if (!route && routes.earlier->options.anonymous) route = routes.earlier;
+        }
         if (!route) return Refusal{"この機能は利用できません"};
         if (route->options.anonymous) return route->handler(call);
+        if (!sender) sender = call.findPlayer(call.uid());
         if (!sender) return Refusal::noAccount();
         if (device && !isBoundTo(*sender, *device))
             return Refusal{hasLeft(*sender, *device) ? movedAway : foreignDevice};

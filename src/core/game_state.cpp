@@ -22,13 +22,9 @@ constexpr NumberRange gemNumbers{30000, 31000};
 /// The earlier generation's research books, which its book picker looks for among the items.
 constexpr NumberRange researchBookNumbers{30001, 33000};
 
-bool inEarlierGeneration() {
-    return gm().nowViewName().starts_with("old.");
-}
-
 std::string_view stackCollectionOf(int number) {
     if (dinnerNumbers.holds(number)) return "dinner";
-    if (researchBookNumbers.holds(number) && inEarlierGeneration()) return "items";
+    if (researchBookNumbers.holds(number) && gm().inEarlierGeneration()) return "items";
     return gemNumbers.holds(number) ? "gem" : "items";
 }
 

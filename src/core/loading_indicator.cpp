@@ -19,11 +19,15 @@ struct Indicator {
 
 } // namespace
 
-void playFunc() {
+void noimgPlayFunc() {
     auto& indicator = perRun<Indicator>();
     indicator.stopFade.cancel();
     indicator.running = true;
     layers().nowLoadingGroup.withAlpha(1).toFront();
+}
+
+void playFunc() {
+    noimgPlayFunc();
     upcalls<SceneEffects>().startLoadingAnimation();
 }
 

@@ -5,6 +5,8 @@ namespace torva::loading {
 
 /// Blocks all touches at once; the animation follows a moment later.
 void playFunc();
+/// The veil alone, with no animation to follow; `stopFunc` ends it as it ends the other.
+void noimgPlayFunc();
 void stopFunc();
 [[nodiscard]] bool running();
 

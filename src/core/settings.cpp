@@ -1,5 +1,6 @@
 #include "core/settings.hpp"
 
+#include "base/strings.hpp"
 #include "platform/runtime.hpp"
 
 namespace torva {
@@ -15,6 +16,10 @@ struct Switches {
 };
 
 } // namespace
+
+std::string Settings::equipsFields() const {
+    return join(equipskey, ",");
+}
 
 std::string Settings::baseUrl() const {
     const int number = SERVER_NO();

@@ -66,6 +66,9 @@ struct Settings {
     /// The heights of the earlier head bar and bottom menu on the portrait screen.
     double HEADER_HEIGHT = 40;
     double FOOTER_HEIGHT = 72;
+    /// The earlier purchase menu shows one offer-wall row in place of its price list; `debug` turns the wall off.
+    bool otherStore = false;
+    bool debug = false;
     /// The columns of the earlier local table of equipment, in order; it must hold `id` and `viewflag`.
     std::vector<std::string> equipskey{
         "id",           "mid",      "no",       "heroNo",  "lv",          "exp",           "power",     "star",
@@ -74,9 +77,8 @@ struct Settings {
         "hpAbsorption", "passAtk",  "passMatk", "luck",    "slot1no",     "slot2no",       "slot3no",   "slot4no",
         "slot5no",      "slot6no",  "slot1lv",  "slot2lv", "slot3lv",     "slot4lv",       "slot5lv",   "slot6lv",
         "skill1lv",     "skill2lv", "skill3lv", "viewflag"};
-    /// The earlier purchase menu shows one offer-wall row in place of its price list; `debug` turns the wall off.
-    bool otherStore = false;
-    bool debug = false;
+    /// The same names joined by commas: the column list of an inserted equipment row.
+    [[nodiscard]] std::string equipsFields() const;
     /// The hit points that one point of an earlier hero's `sizukuMAXHP` adds to its `maxhp`.
     double SIZUKU_POWER = 10;
 

@@ -35,4 +35,8 @@ std::string getTextData(int id, const std::vector<Record>& parameters) {
     return fillMarks(chinese.empty() ? row["jp"].text() : chinese, parameters);
 }
 
+std::string_view inPlayersLanguage(std::string_view japanese, std::string_view chinese) {
+    return setting().language == "tw" ? chinese : japanese;
+}
+
 } // namespace torva

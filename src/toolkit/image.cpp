@@ -26,14 +26,6 @@ Texture findFile(std::string_view path) {
     return texture ? texture : loadTexture(path, downloadedFirst ? Folder::Resources : Folder::Documents);
 }
 
-/// Art that carries words may come in Traditional Chinese beside the Japanese: "a/b.png" and "a/b_tw.png".
-std::string chinesePathOf(std::string_view path) {
-    const auto dot = path.rfind('.');
-    if (dot == std::string_view::npos || path.find('/', dot) != std::string_view::npos)
-        return std::string(path) + "_tw";
-    return fmt::format("{}_tw{}", path.substr(0, dot), path.substr(dot));
-}
-
 Effect effectOf(Filter filter) {
     switch (filter) {
     case Filter::Brown: return effect::monotone({0.4, 0.05, 0, 0.5});
@@ -89,6 +81,13 @@ std::optional<Folder> setImageCheck(std::string_view path) {
     for (const Folder folder : {Folder::Resources, Folder::Documents})
         if (files::exists(path, folder)) return folder;
     return std::nullopt;
+}
+
+std::string chinesePathOf(std::string_view path) {
+    const auto dot = path.rfind('.');
+    if (dot == std::string_view::npos || path.find('/', dot) != std::string_view::npos)
+        return std::string(path) + "_tw";
+    return fmt::format("{}_tw{}", path.substr(0, dot), path.substr(dot));
 }
 
 std::string setImgName(std::string_view name) {

@@ -34,6 +34,8 @@ Image setImage(Group parent, std::string_view path);
 /// The folder that holds the file, the resources first.
 [[nodiscard]] std::optional<Folder> setImageCheck(std::string_view path);
 [[nodiscard]] std::string setImgName(std::string_view name);
+/// Art that carries words may come in Traditional Chinese beside the Japanese: "a/b.png" and "a/b_tw.png".
+[[nodiscard]] std::string chinesePathOf(std::string_view path);
 
 /// The gold tint of a special weapon's frame.
 void fillspWeapon(Node frame);

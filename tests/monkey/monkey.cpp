@@ -113,10 +113,25 @@ void Monkey::start() {
 }
 
 Findings Monkey::play(int taps, int burst) {
-    while (findings_.taps < taps && findings_.faults.empty()) {
+    playUntil(findings_.taps + taps, burst, false);
+    return findings_;
+}
+
+Findings Monkey::playTutorial(int mostTaps, int burst) {
+    playUntil(findings_.taps + mostTaps, burst, true);
+    return findings_;
+}
+
+void Monkey::playUntil(int taps, int burst, bool tutorialOnly) {
+    const auto going = [&] {
+        return findings_.taps < taps && findings_.faults.empty() && !(tutorialOnly && findings_.tutorialTaps);
+    };
+    while (going()) {
         lateRequests_.clear();
-        for (int move = 0; move < burst && findings_.taps < taps; ++move)
+        for (int move = 0; move < burst && going(); ++move) {
             act();
+            noteTutorialState();
+        }
         game_.settle();
         restartIfQuit();
         // An account that has started over may still be in the making.
@@ -132,7 +147,13 @@ Findings Monkey::play(int taps, int burst) {
             if (const std::string shot = setting("TORVA_MONKEY_SHOT", ""); !shot.empty()) game_.shot(shot);
         }
     }
-    return findings_;
+}
+
+void Monkey::noteTutorialState() {
+    const int state = tutorialState();
+    if (findings_.tutorialStates.empty() || findings_.tutorialStates.back().first != state)
+        findings_.tutorialStates.emplace_back(state, findings_.taps);
+    if (!findings_.tutorialTaps && tutorialOver()) findings_.tutorialTaps = findings_.taps;
 }
 
 void Monkey::act() {

@@ -19,6 +19,10 @@ struct Player {
 /// What a run of random play found.
 struct Findings {
     int taps = 0;
+    /// After how many taps the tutorial was over, when it was.
+    std::optional<int> tutorialTaps;
+    /// Each tutorial state as it was reached, with the taps until then.
+    std::vector<std::pair<int, int>> tutorialStates;
     int quits = 0;
     int lateSwitches = 0;
     std::vector<std::string> faults;
@@ -33,6 +37,8 @@ public:
 
     /// Plays that many taps in bursts; stops at the first fault.
     Findings play(int taps, int burst = 40);
+    /// Plays as `play` until the tutorial is over, at most that many taps.
+    Findings playTutorial(int mostTaps, int burst = 40);
 
     /// The way out: from wherever it stands, the player reaches the home within a bounded number of moves that close,
     /// go back or press what can be pressed. Before the tutorial ends, the screen offers something to do, or leaves by
@@ -43,7 +49,10 @@ public:
 
 private:
     void start();
+    /// Plays bursts until that count of taps, or a fault, or, when asked, the end of the tutorial.
+    void playUntil(int taps, int burst, bool tutorialOnly);
     void act();
+    void noteTutorialState();
     void tapPoint(Point point, std::string what);
     void pressBack();
     void typeSomething();

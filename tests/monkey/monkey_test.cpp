@@ -2,6 +2,7 @@
 #include "core/game_state.hpp"
 #include "core/scene_manager.hpp"
 #include "platform/inspection.hpp"
+#include "scenes/common/guide/tutorial.hpp"
 #include "tests/monkey/monkey.hpp"
 
 #include <charconv>
@@ -32,8 +33,15 @@ std::vector<Player> players() {
     return chosen;
 }
 
+/// What the screen shows, for a run that has stopped somewhere.
+std::string screenOf(Game& game) {
+    return fmt::format("tutorial state {} in {}: {}", tutorialState(), game.scene(), join(game.texts(), " | "));
+}
+
+// A player inside the tutorial, tapping at random, is led to its end: no window of it is a dead end.
 TEST(Monkey, LeavesAWayOutUnderRandomPlay) {
     const int taps = number("TORVA_MONKEY_TAPS", 300);
+    const int tutorialTaps = number("TORVA_MONKEY_TUTORIAL_TAPS", 4000);
     const int firstSeed = number("TORVA_MONKEY_SEED", 1);
     const int seeds = number("TORVA_MONKEY_SEEDS", 1);
     for (const Player& player : players()) {
@@ -44,6 +52,14 @@ TEST(Monkey, LeavesAWayOutUnderRandomPlay) {
                        .seed = std::uint64_t(seed)}};
             ASSERT_TRUE(game.running()) << run;
             Monkey monkey{game, player, std::uint64_t(seed)};
+            if (player.tutorialState < tutorialFinished) {
+                const Findings led = monkey.playTutorial(tutorialTaps);
+                EXPECT_TRUE(led.tutorialTaps || !led.faults.empty())
+                    << run << ": the tutorial is not over after " << led.taps << " taps, at " << screenOf(game)
+                    << "\nstates reached (state, taps):" << testing::PrintToString(led.tutorialStates) << "\n"
+                    << monkey.lastMoves(setting("TORVA_MONKEY_LOG", "").empty() ? 25 : 400);
+                if (led.tutorialTaps) fmt::print("{}: the tutorial is over after {} taps\n", run, *led.tutorialTaps);
+            }
             const Findings found = monkey.play(taps);
             EXPECT_THAT(found.faults, IsEmpty())
                 << run << "\n"

@@ -182,14 +182,20 @@ void Driver::requests(const Record&) {
 
 void Driver::fail(const Record& command) {
     if (!hasServer()) return;
-    if (command["code"].absent()) return game_.server().clearFaults();
-    if (command["late"].isSet()) return game_.answerLate(command["code"].integer());
-    auto fault = server::Fault::refusal(command["text"].text("エラーが発生しました"), command["times"].integer(1));
+    const bool script = command["script"].isText();
+    if (command["code"].absent() && !script) return game_.server().clearFaults();
+    if (command["late"].isSet() && !script) return game_.answerLate(command["code"].integer());
+    const std::string text = command["text"].text("エラーが発生しました");
+    const int times = command["times"].integer(1);
+    auto fault = script ? server::Fault::scriptRefusal(text, times) : server::Fault::refusal(text, times);
     fault.status = command["status"].integer(fault.status);
     fault.body = command["body"].text(fault.body);
     fault.dropsConnection = command["drop"].isSet();
     fault.losesReply = command["lost"].isSet();
-    game_.server().setFault(command["code"].integer(), fault);
+    if (script)
+        game_.server().setScriptFault(command["script"].text(), fault, command["operation"].text());
+    else
+        game_.server().setFault(command["code"].integer(), fault);
 }
 
 void Driver::appMaster(const Record& command) {

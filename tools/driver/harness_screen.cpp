@@ -3,6 +3,7 @@
 #include "base/strings.hpp"
 #include "platform/inspection.hpp"
 #include "platform/keyboard.hpp"
+#include "toolkit/image.hpp"
 #include "tools/driver/harness.hpp"
 
 #include <algorithm>
@@ -23,6 +24,13 @@ std::optional<Visible> frontmost(const std::vector<Visible>& objects, std::strin
 
 std::optional<Point> centerOf(const std::optional<Visible>& object) {
     return object ? std::optional(object->bounds.center()) : std::nullopt;
+}
+
+/// An image is found by its path also where the language shows its Traditional Chinese form.
+std::optional<Visible> frontmostImage(std::string_view path) {
+    const std::vector<Visible> images = inspection::images();
+    const std::optional<Visible> found = frontmost(images, path);
+    return found ? found : frontmost(images, chinesePathOf(path));
 }
 
 Node nodeOf(const std::optional<Visible>& object) {
@@ -66,7 +74,7 @@ void Harness::tap(std::string_view text) {
 }
 
 void Harness::tapImage(std::string_view path) {
-    tapFound(centerOf(frontmost(inspection::images(), path)), fmt::format("image \"{}\"", path));
+    tapFound(centerOf(frontmostImage(path)), fmt::format("image \"{}\"", path));
 }
 
 void Harness::tapName(std::string_view name) {
@@ -134,7 +142,7 @@ Node Harness::findText(std::string_view text) const {
 }
 
 Node Harness::findImage(std::string_view path) const {
-    return nodeOf(frontmost(inspection::images(), path));
+    return nodeOf(frontmostImage(path));
 }
 
 Node Harness::findName(std::string_view name) const {

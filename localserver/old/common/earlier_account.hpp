@@ -22,8 +22,8 @@ inline constexpr int storyFinished = 10000;
 
 /// The device's earlier account; null when it has none.
 [[nodiscard]] Player* earlierAccountOfDevice(Call& call, std::string_view device);
-/// A new earlier account with the kit of "old/common/accounts.json", ready as the account asks: the veteran is past
-/// its tutorial, rich, with units and avatars.
+/// A new earlier account with the kit of "old/common/accounts.json", ready as the account asks: the veteran has the
+/// new kit and its own on top, past its tutorial, rich, with units and avatars.
 Player& makeEarlierAccount(Call& call, const ReadyAccount& account);
 
 /// The units by their `pid`: `pid`, `no`, `lv`, `exp`. Changes to them last.

@@ -79,6 +79,7 @@ Answer sendTime(Call& call) {
 Answer insertRow(Call& call, const Table& table, Record fields) {
     for (const auto& [column, value] : fields.entries())
         if (!hasColumn(table, column) || column == "id") return Refusal::badRequest();
+    if (table.name == "mails" && !fields["mid"].asNumber()) return Refusal::badRequest(); // A mail goes to an account.
     // The sender writes in its own name, whatever the record says.
     fields.set(table.owner, call.uid());
     if (call.flag("autoTime")) fields.set("created", call.now());

@@ -2,11 +2,16 @@
 
 #include "base/text_tools.hpp"
 #include "core/layers.hpp"
+#include "core/scene_manager.hpp"
 #include "core/settings.hpp"
+#include "old/common/bench.hpp"
 #include "old/common/earlier_state.hpp"
+#include "old/common/top_values.hpp"
 #include "platform/runtime.hpp"
 
+#include "toolkit/button.hpp"
 #include "toolkit/image.hpp"
+#include "toolkit/press.hpp"
 #include <fmt/format.h>
 
 namespace torva::old {
@@ -84,6 +89,28 @@ void removeHeadBar() {
     bar.headerGroup.remove();
     bar = {};
     earlier().MAKE_MENU_CASE = "del";
+}
+
+void installHeadBar() {
+    const Upcall<void(bool)> before = upcalls<GenerationUpcalls>().switched;
+    upcalls<GenerationUpcalls>().switched = [before](bool toEarlier) {
+        before(toEarlier);
+        if (!toEarlier) removeHeadBar();
+    };
+    // The earlier scenes put it up themselves; the bench shows it over a bare screen, until "閉じる".
+    bench::add("ヘッダー", [](Owner) {
+        const Size size = screen::size();
+        const Group sample = newGroup(layers().front_ui).named("headBarSample");
+        touchOff(newRect(sample, size.width, size.height).anchored(anchor::topLeft).filled(rgb(16, 22, 32)));
+        makeRectButton(sample, "閉じる", {.width = 120, .height = 32, .fill = rgb(40, 56, 80)})
+            .at(size.width / 2, size.height / 2)
+            .onPress([sample] {
+                removeHeadBar();
+                sample.remove();
+            });
+        makeHeadBar();
+        setTopValue();
+    });
 }
 
 } // namespace torva::old

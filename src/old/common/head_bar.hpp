@@ -35,4 +35,7 @@ void makeHeadBar();
 /// Takes it away; `MAKE_MENU_CASE` becomes "del".
 void removeHeadBar();
 
+/// Takes the bar away when a live scene starts, and puts it on the bench.
+void installHeadBar();
+
 } // namespace torva::old

@@ -3,6 +3,7 @@
 #include "core/earlier_masters.hpp"
 #include "old/common/bench.hpp"
 #include "old/common/frame.hpp"
+#include "old/common/head_bar.hpp"
 #include "old/common/item_texts.hpp"
 #include "old/common/local_database.hpp"
 #include "old/common/shared_exhibits.hpp"
@@ -12,6 +13,7 @@ namespace torva::old {
 
 void install() {
     installFrame();
+    installHeadBar();
     bench::install();
     installLocalDatabase();
     installThumbnailSheet();

@@ -3,11 +3,11 @@
 #include "core/earlier_masters.hpp"
 #include "core/request_layer.hpp"
 #include "old/common/earlier_state.hpp"
+#include "old/common/navigator.hpp"
 #include "old/common/script_request.hpp"
 #include "platform/display.hpp"
 #include "platform/log.hpp"
 #include "platform/runtime.hpp"
-#include "scenes/common/guide/navigator.hpp"
 #include "scenes/common/guide/pointer.hpp"
 #include "toolkit/press.hpp"
 #include "toolkit/toast.hpp"
@@ -38,28 +38,20 @@ void sendSave(const ScriptBody& body, std::function<void(const Record&)> onReply
               {.address = scriptAddress(tutorialScript)});
 }
 
-/// A point of the portrait screen as the navigator places it, from the screen's centre.
-Point fromCentre(Point point) {
-    const Size size = screen::size();
-    return {point.x - size.width / 2, point.y - size.height / 2};
-}
-
 Point screenCentre() {
     const Size size = screen::size();
     return {size.width / 2, size.height / 2};
 }
 
-void showNavi(std::string_view key, Point speaker, std::optional<double> boxY = {}) {
-    NaviPlacement placement{.speaker = fromCentre(speaker)};
-    if (boxY) placement.box = Point{0, *boxY};
-    makeLocalNavi(key, placement);
+void showNavi(std::string_view key, Point speaker) {
+    makeLocalNavi(key, speaker);
 }
 
 /// The rare-material guide, one step a tap.
 class RareMaterialGuide {
 public:
-    RareMaterialGuide(Action openImprovement, Action onDone)
-        : openImprovement_(std::move(openImprovement)), onDone_(std::move(onDone)) {}
+    RareMaterialGuide(Action tutoMaterialRare3, Action onDone)
+        : tutoMaterialRare3_(std::move(tutoMaterialRare3)), onDone_(std::move(onDone)) {}
 
     void start() {
         deleteTutoInfo();
@@ -73,13 +65,14 @@ private:
     void secondStep() {
         const Point centre = screenCentre();
         makeTutoPointCiecle({.hole = {67, centre.y + 118}, .xScale = 1.9, .yScale = 0.75, .mask = "mask_r"});
-        showNavi(fmt::format("{}-2", rareGuideFlag), {275, centre.y + 65}, -60);
+        // The box keeps the navigator's own place above the speaker, clear of the pointer's hole.
+        showNavi(fmt::format("{}-2", rareGuideFlag), {275, centre.y + 65});
         waitForTap([this] { thirdStep(); });
     }
 
     void thirdStep() {
         removeTutoPointer();
-        if (openImprovement_) openImprovement_();
+        if (tutoMaterialRare3_) tutoMaterialRare3_();
         showNavi(fmt::format("{}-3", rareGuideFlag), {275, screenCentre().y + 65});
         waitForTap([this] {
             showNavi(fmt::format("{}-4", rareGuideFlag), {275, screenCentre().y + 65});
@@ -97,7 +90,7 @@ private:
 
     static void waitForTap(Action next) { frontRect(Owner(hints().guide).bind(std::move(next))); }
 
-    Action openImprovement_;
+    Action tutoMaterialRare3_;
     Action onDone_;
 };
 
@@ -112,7 +105,8 @@ void showSequenceStep(const std::string& prefix, int step, int count, Action onL
         onTapped(catcher, [prefix, step, count, onLast] { showSequenceStep(prefix, step + 1, count, onLast); });
     }
     if (step >= count && onLast) onLast();
-    makeLocalNavi(fmt::format("{}_{}", prefix, step), naviOnLeft);
+    const Point centre = screenCentre();
+    makeLocalNavi(fmt::format("{}_{}", prefix, step), {centre.x - 80, centre.y + 20});
 }
 
 constexpr int equipPositions = 7;
@@ -243,12 +237,12 @@ bool tutorialEndCheck() {
     return !story || *story >= earlierTutorialFinished;
 }
 
-void makeLocalTutorial(std::string_view step, Action openImprovement, Action onDone) {
+void makeLocalTutorial(std::string_view step, Action tutoMaterialRare3, Action onDone) {
     if (step != "materialRare3" || !tutorialEndCheck() || checkPlayerFlags(rareGuideFlag)) return;
     Hints& all = hints();
     all.guide.remove();
     all.guide = newGroup(stage()).named("materialRareGuide");
-    all.guide.attach<RareMaterialGuide>(std::move(openImprovement), std::move(onDone)).start();
+    all.guide.attach<RareMaterialGuide>(std::move(tutoMaterialRare3), std::move(onDone)).start();
 }
 
 Group makeNaviADV(std::string_view prefix, int count, Action onLast) {

@@ -30,9 +30,9 @@ bool setPlayerFlags(std::string_view flag, SaveOptions options);
 /// False while the progress is below 10000; true after, and while it is unset.
 [[nodiscard]] bool tutorialEndCheck();
 
-/// The four-step guide to rare materials, once an account and only after the tutorial; `openImprovement` is the
+/// The four-step guide to rare materials, once an account and only after the tutorial; `tutoMaterialRare3` is the
 /// hook that the equipment windows give, run before the third step.
-void makeLocalTutorial(std::string_view step, Action openImprovement = {}, Action onDone = {});
+void makeLocalTutorial(std::string_view step, Action tutoMaterialRare3 = {}, Action onDone = {});
 /// Messages "<prefix>_1" to "<prefix>_<count>", each after a tap; the last stays until its owner removes it.
 Group makeNaviADV(std::string_view prefix, int count, Action onLast = {});
 /// Removes the tutorial hints that stand.

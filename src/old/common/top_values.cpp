@@ -93,7 +93,7 @@ void startTick(double recoveryInterval) {
 }
 
 void takeStamina(const Reply& reply) {
-    const Record data = reply.data();
+    const Record& data = reply.data();
     // The reply is judged by its fields; one without them changes no stamina, and the clock is read again all the same.
     if (data["result"].is("OK") && data["stamina"].asNumber() && data["staminaTime"].asNumber()) {
         EarlierAccount& account = earlier();
@@ -205,8 +205,7 @@ void TimeFnction() {
     TickState& state = tick();
     // Without a start or a clock nothing can be due yet; and the live game never sends the earlier account's requests.
     const bool known = account.STAMINA_TIME && account.TimeMaster;
-    if (known && gm().nowViewName().starts_with("old.") &&
-        *account.STAMINA_TIME + state.recoveryInterval <= *account.TimeMaster)
+    if (known && gm().inEarlierGeneration() && *account.STAMINA_TIME + state.recoveryInterval <= *account.TimeMaster)
         askStamina();
 
     EarlierHeadBar& bar = headBar();

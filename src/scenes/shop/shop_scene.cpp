@@ -3,6 +3,7 @@
 #include "core/music_player.hpp"
 #include "core/saved_files.hpp"
 #include "core/scene_manager.hpp"
+#include "core/text_table.hpp"
 #include "platform/device.hpp"
 #include "platform/keyboard.hpp"
 #include "scenes/common/global_menu/global_menu.hpp"
@@ -60,7 +61,7 @@ void ShopScene::initFucn() {
 
 void ShopScene::initView() {
     if (!post_.page) {
-        makeNoticeWindow("ショップが見つかりません");
+        makeNoticeWindow(inPlayersLanguage("ショップが見つかりません", "找不到商店"));
         return fallBackToTopPage();
     }
     open(*post_.page);

@@ -1,6 +1,7 @@
 #include "scenes/title/name_entry.hpp"
 
 #include "core/game_state.hpp"
+#include "core/text_table.hpp"
 #include "platform/tween.hpp"
 #include "scenes/common/guide/tutorial.hpp"
 #include "scenes/title/requests.hpp"
@@ -43,7 +44,9 @@ private:
         onTapped(plate, [this] { edit(); });
         mark_ = setImage(form, "image/ui/login_3.png").at(plate.boundsInParent().right - 18, -20).hidden();
         name_ = newLabel(form, "", 15, {-80, -20});
-        newText(form, "枠をタップして入力（8文字以内）", {.size = 10, .color = white}).at(0, 24);
+        newText(form, inPlayersLanguage("枠をタップして入力（8文字以内）", "點擊框內輸入（8個字以內）"),
+                {.size = 10, .color = white})
+            .at(0, 24);
         makeGeneralButton(form, "image/ui/login_entry.png").at(0, 90).onPress([this] { submit(); });
         return form;
     }

@@ -4,6 +4,7 @@
 #include "core/loading_indicator.hpp"
 #include "core/music_player.hpp"
 #include "core/settings.hpp"
+#include "core/text_table.hpp"
 #include "platform/device.hpp"
 #include "platform/keyboard.hpp"
 #include "platform/tween.hpp"
@@ -23,22 +24,23 @@ namespace {
 struct PrologueLine {
     double delay;
     std::string_view text;
+    std::string_view chinese;
 };
 
 constexpr int linesPerVerse = 3;
 constexpr PrologueLine prologue[] = {
-    {0, "かつて、空を貫く塔があった。"},
-    {3000, "塔は無数の機械を従え、"},
-    {5000, "人々に豊かな暮らしを与えた。"},
-    {8000, "だがある日、塔は沈黙した。"},
-    {10000, "主を失った機械たちは"},
-    {12000, "あてもなく大地をさまよい始めた。"},
-    {15000, "それから百年。"},
-    {17000, "人々は古い戦車を掘り起こし、"},
-    {19000, "小さな街を守り続けている。"},
-    {22000, "そして今、塔の頂に再び灯がともる。"},
-    {24000, "その名は、トルヴァ。"},
-    {26000, "ひとりの指揮官の物語が始まる。"},
+    {0, "かつて、空を貫く塔があった。", "曾經，有一座貫穿天空的高塔。"},
+    {3000, "塔は無数の機械を従え、", "高塔統率著無數的機械，"},
+    {5000, "人々に豊かな暮らしを与えた。", "帶給人們富足的生活。"},
+    {8000, "だがある日、塔は沈黙した。", "但是某一天，高塔沉默了。"},
+    {10000, "主を失った機械たちは", "失去主人的機械們"},
+    {12000, "あてもなく大地をさまよい始めた。", "開始漫無目的地在大地上徘徊。"},
+    {15000, "それから百年。", "就這樣過了百年。"},
+    {17000, "人々は古い戦車を掘り起こし、", "人們挖出古老的戰車，"},
+    {19000, "小さな街を守り続けている。", "守護著小小的城鎮。"},
+    {22000, "そして今、塔の頂に再び灯がともる。", "而如今，塔頂再次亮起燈火。"},
+    {24000, "その名は、トルヴァ。", "它的名字是，TORVA。"},
+    {26000, "ひとりの指揮官の物語が始まる。", "一位指揮官的故事就此展開。"},
 };
 
 } // namespace
@@ -69,7 +71,8 @@ void PrologueScene::addPage() {
     newRect(page_, screen::width, screen::height).filled(black).withAlpha(0.7);
     for (int index = 0; const PrologueLine& line : prologue) {
         const int verse = index / linesPerVerse;
-        const Text text = newText(page_, line.text, {.size = 16, .outline = outlineFull});
+        const Text text =
+            newText(page_, inPlayersLanguage(line.text, line.chinese), {.size = 16, .outline = outlineFull});
         text.at(0, -140 + 20 * index + 12 * verse).withAlpha(0);
         Motion fadeIn{.time = 1500, .delay = line.delay, .alpha = 1};
         if (++index == std::ssize(prologue)) fadeIn.onComplete = [this] { awaitTouch(); };

@@ -6,6 +6,7 @@
 #include "core/loading_indicator.hpp"
 #include "core/scene_manager.hpp"
 #include "core/settings.hpp"
+#include "core/text_table.hpp"
 #include "core/upcalls.hpp"
 #include "platform/keyboard.hpp"
 #include "scenes/common/account_windows.hpp"
@@ -120,11 +121,12 @@ void TitleScene::offerFreshStart() {
 void TitleScene::offerMasterRetry() {
     if (std::exchange(masterRetryOffered_, true)) return;
     loading::stopFunc();
-    showAlert(*this, "データの取得に失敗しました", {"リトライ", "閉じる"}, [this](int selected) {
-        if (selected != 1) return turnBack();
-        masterRetryOffered_ = false;
-        masters_.fetch();
-    });
+    showAlert(*this, inPlayersLanguage("データの取得に失敗しました", "資料取得失敗"), {"リトライ", "閉じる"},
+              [this](int selected) {
+                  if (selected != 1) return turnBack();
+                  masterRetryOffered_ = false;
+                  masters_.fetch();
+              });
 }
 
 /// Each reply stops the indicator, though others are still awaited. It would block a window that asks for a retry,

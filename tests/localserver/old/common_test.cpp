@@ -155,8 +155,12 @@ TEST_F(Earlier, TheOlderTableServiceWritesOnlyWhatIsTheSendersOwn) {
 TEST_F(Earlier, ScriptsAnswerOverHttpWithTheirOwnFaults) {
     const int aid = server.makeAccount({.device = "device-1", .earlier = true});
     httplib::Client client(server.baseUrl().substr(0, server.baseUrl().size() - 1));
-    client.set_default_headers({{"X-Device", "device-1"}});
     const std::string form = fmt::format("t%40mainStatus%26mid%40{}", aid);
+    client.set_default_headers({{"X-Device", "device-2"}});
+    const auto stranger = client.Post("/playerdata_proc.php", form, "application/x-www-form-urlencoded");
+    ASSERT_TRUE(stranger);
+    EXPECT_TRUE(Record::parse(stranger->body)["result"].is("error")) << "an account serves its own device alone";
+    client.set_default_headers({{"X-Device", "device-1"}});
     const auto reply = client.Post("/playerdata_proc.php", form, "application/x-www-form-urlencoded");
     ASSERT_TRUE(reply);
     EXPECT_TRUE(Record::parse(reply->body)["result"].is("OK"));

@@ -8,13 +8,15 @@ namespace torva::old {
 /// A bare earlier scene, so that the run counts as inside the earlier generation.
 class EarlierProbe : public Scene {};
 
-/// A run logged in to an earlier account, on a bare earlier scene.
+/// A run logged in to an earlier account, on a bare earlier scene, with its user record loaded as the earlier title
+/// would. A sandbox build, whose bench the run starts on.
 class EarlierGame : public testing::Test {
 protected:
-    explicit EarlierGame(GameOptions options = {.account = Account::Veteran, .earlier = true})
+    explicit EarlierGame(GameOptions options = {.account = Account::Veteran, .earlier = true, .sandbox = true})
         : game(std::move(options)) {
         gm().add<EarlierProbe>("old.probe");
         game.open("old.probe");
+        game.reload();
         (void)game.requests();
     }
 

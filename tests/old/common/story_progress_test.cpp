@@ -12,7 +12,7 @@ using testing::HasSubstr;
 
 class StoryProgress : public EarlierGame {
 protected:
-    StoryProgress() : EarlierGame({.account = Account::New, .tutorialState = 0, .earlier = true}) {}
+    StoryProgress() : EarlierGame({.account = Account::New, .tutorialState = 0, .earlier = true, .sandbox = true}) {}
 };
 
 TEST_F(StoryProgress, OnlyRisesAndSavesWhenAsked) {

@@ -133,6 +133,16 @@ TEST(GlobalMenu, ARefreshRedrawsAsMuchAsItIsAskedTo) {
     EXPECT_EQ(playerData().level.text(), "1");
 }
 
+TEST(GlobalMenu, ARefreshAfterALevelUpKnowsTheNewStaminaMaximum) {
+    Game game;
+    putUp(game, "home");
+    game.server().setFault(111, {.body = R"({"user_data":{"name":"x","lv":5},"now_exp":1,"next_exp":95})", .times = 1});
+    makeGlobalMenuUpdate();
+    game.settle();
+    EXPECT_EQ(USER_DATA()["level"].integer(), 5);
+    EXPECT_EQ(USER_DATA()["stamina_max"].integer(), 64);
+}
+
 class Chat : public testing::Test {
 protected:
     void othersSay(int count) {

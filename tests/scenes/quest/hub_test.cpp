@@ -55,6 +55,25 @@ TEST(QuestHub, TheTutorialsHolesLeadIntoTheFirstBattleAndOutOfTheLastLesson) {
     EXPECT_TRUE(game.findText("出撃").alive());
 }
 
+// Whatever a hole of the tutorial lets through beside its button, the player finds the way back to the lesson.
+TEST(QuestHub, APageStrayedIntoDuringTheTutorialLeadsBackToTheLesson) {
+    QuestGame game({.tutorialState = 70});
+    game.open("mode_quest");
+    game.wait(500);
+    ASSERT_TRUE(game.findName("tutoPointer").alive());
+    for (const Point point : inspection::pressable())
+        EXPECT_FALSE(game.findName("dailyStage").contentBounds().contains(point)) << "the next panel shows through";
+
+    game.press(screen::center + Point{162, 16});
+    game.press(Point{screen::centerX, 75}); // The character row's edge shows through the chapter's hole.
+    game.press("鉄山イワネ");
+    EXPECT_FALSE(game.findName("tutoPointer").alive()) << "the chapter's pointer would veil the page";
+    game.pressName("back");
+    EXPECT_TRUE(game.findName("tutoPointer").alive()) << "the chapter list points at the first chapter again";
+    game.press(screen::center + Point{0, -58});
+    EXPECT_TRUE(game.findText("出撃準備").alive());
+}
+
 TEST(QuestHub, TheWorkshopsHoleLetsThroughTheWorkshopAlone) {
     QuestGame game({.tutorialState = 90});
     game.open("mode_quest");

@@ -200,6 +200,25 @@ TEST(GachaScene, TheTutorialSurvivesDetoursAndEndsAtHome) {
     EXPECT_EQ(game.scene(), "mode_home");
 }
 
+// Crystals that the player has spent elsewhere during the tutorial do not hold it at the draw.
+TEST(GachaScene, TheLessonPassesOnWhenItsCrystalsHaveBeenSpent) {
+    Game game{{.tutorialState = 100}};
+    game.server().editAccount(game.uid(), [](Record& account) { account["stacks"].set("10001", 60); });
+    game.reload();
+    game.open("mode_gacha");
+    game.press(screen::center);
+    game.pressName("roll1");
+    EXPECT_TRUE(game.shows("クリスタルが足りません"));
+    (void)game.requests();
+    game.press("閉じる");
+    game.settle();
+    const std::vector<std::string> sent = game.requests();
+    EXPECT_THAT(sent, Contains("reqcode@305&tutorialState@110"));
+    EXPECT_THAT(sent, Not(Contains(StartsWith("reqcode@1101"))));
+    EXPECT_EQ(game.scene(), "mode_home");
+    EXPECT_TRUE(game.findName("tutoPointer").alive()) << "the home leads on to the next lesson";
+}
+
 const Lesson roll{.state = 100,
                   .code = 1101,
                   .open =

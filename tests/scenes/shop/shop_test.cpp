@@ -196,6 +196,31 @@ TEST(Shop, TheTutorialRecruitsTwiceAndSurvivesARefusal) {
     EXPECT_THAT(game.missing(), IsEmpty());
 }
 
+// A player who strays into a counter during the tutorial leaves a window for goods beyond the purse as always; only the
+// lesson's own window, under its pointer, holds the player.
+TEST(Shop, DuringTheTutorialOnlyTheLessonsWindowHoldsThePlayer) {
+    for (const int state : {40, 70}) {
+        Game game{{.tutorialState = state}};
+        openShop(game, "glow");
+        game.press("250");
+        game.press(plusButton);
+        game.press(plusButton);
+        ASSERT_TRUE(game.shows("750"));
+        game.press(Point{20, 200});
+        EXPECT_FALSE(game.findText("購入").alive()) << "at tutorial state " << state;
+    }
+
+    Game game{{.tutorialState = 20}};
+    openShop(game, "");
+    game.press(Point{165, 88});
+    game.press(charaEntry);
+    tapThrough(game, 3);
+    game.press(firstCard);
+    game.tap(Point{20, 200});
+    game.settle();
+    EXPECT_TRUE(game.findText("購入").alive());
+}
+
 TEST(Shop, BadgesAndHelpAreShownForOneVisit) {
     Game game{{.firstVisits = true, .files = {{"batch_shop", R"({"3":1})"}}}};
     openShop(game, "chara");

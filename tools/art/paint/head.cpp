@@ -122,7 +122,7 @@ void drawHeadgear(Canvas& canvas, const Looks& looks) {
         });
         break;
     case Headgear::Ribbon:
-        canvas.at(31, -45, 1, 1, 32, [&] {
+        canvas.at(47, 2, 1, 1, 85, [&] {
             canvas.mirrored([&] { inked(canvas, "M0 0Q12 -18 25 -14Q29 0 23 11Q10 10 0 0Z", looks.trim); });
             inked(canvas, "O0 0 5", darker(looks.trim, 0.2));
         });

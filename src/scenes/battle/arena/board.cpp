@@ -82,13 +82,16 @@ void ArenaBoard::showRanking(ArenaSeason season) {
         drawStanding(own, *rank, USER_DATA()["name"], lobby_.user()[points]);
     else
         // A player without a rank would otherwise see a bare strip where the own line stands.
-        newText(own, now ? "まだ順位がありません" : "前回の順位はありません", {.size = 11, .color = quiet});
+        newText(own,
+                now ? inPlayersLanguage("まだ順位がありません", "尚無排名")
+                    : inPlayersLanguage("前回の順位はありません", "沒有上次的排名"),
+                {.size = 11, .color = quiet});
     addList(
         lobby_.reply[now ? "arena_ranking" : "arena_ranking_old"], 50, 195,
         [points](Group row, const Record& entry) {
             drawStanding(row, entry["rank"].text(), entry["user_data"]["name"], entry[points]);
         },
-        "ランキングはまだありません");
+        inPlayersLanguage("ランキングはまだありません", "尚無排行榜"));
 }
 
 void ArenaBoard::showRewards(Rewards kind) {
@@ -97,12 +100,13 @@ void ArenaBoard::showRewards(Rewards kind) {
     addList(
         lobby_.reply[kind == Rewards::Ranking ? "ranking_reward" : "title_reward"],
         kind == Rewards::Promotion ? 60 : 45, 230,
-        [this, kind](Group row, const Record& entry) { drawRewardRow(row, entry, kind); }, "報酬はありません");
+        [this, kind](Group row, const Record& entry) { drawRewardRow(row, entry, kind); },
+        inPlayersLanguage("報酬はありません", "沒有報酬"));
 }
 
 void ArenaBoard::showLog() {
     content_.removeChildren();
-    addList(lobby_.reply["arena_log"], 55, 255, drawLogRow, "対戦記録はありません");
+    addList(lobby_.reply["arena_log"], 55, 255, drawLogRow, inPlayersLanguage("対戦記録はありません", "沒有對戰紀錄"));
 }
 
 void ArenaBoard::beginPage(const std::vector<std::string>& captions, int chosen,

@@ -133,6 +133,8 @@ void filePlayerFigures(const Reply& reply) {
     const auto asNumber = [](const Record& value) { return value.asNumber() ? Record(value.number()) : Record(); };
     file("name", reply["user_data"]["name"]);
     file("level", reply["user_data"]["lv"]);
+    // The reply leaves out the stamina maximum, which grows with the level.
+    file("stamina_max", _getMaster("user_lv_master", reply["user_data"]["lv"])["stamina"]);
     file("nextExp", asNumber(reply["next_exp"]));
     file("nowExp", asNumber(reply["now_exp"]));
 }

@@ -66,6 +66,8 @@ private:
         }
     }
 
+    /// Early in the tutorial the scene buttons are the way on; where they are parked, the back button is the only way
+    /// out of a page that a player may have strayed into.
     void addBackButton() const {
         Node button = elements_["home"];
         button.setVisible(atHome_ && options_.sideHide);
@@ -73,7 +75,7 @@ private:
             button = setImage(bar_, "image/ui/back.png")
                          .anchored(anchor::bottomRight)
                          .at(bar_.contentToLocal({screen::width, screen::height}))
-                         .shown(!tutorialCheck(backButtonState))
+                         .shown(!tutorialCheck(backButtonState) || options_.sideHide)
                          .named("back");
         else if (!options_.sideHide)
             return;

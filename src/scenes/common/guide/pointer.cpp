@@ -57,4 +57,21 @@ void removeTutoPointer() {
     perRun<ShownPointer>().group.remove();
 }
 
+bool tutorialPointerOn(Node window) {
+    const Group pointer = perRun<ShownPointer>().group;
+    if (!pointer.alive() || !window.alive()) return false;
+    const Group layer = pointer.parent();
+    Node top = window;
+    while (top.alive() && top.parent().alive() && !(top.parent() == layer))
+        top = top.parent();
+    if (!(top.parent() == layer)) return false;
+    // Of two children, the later one is drawn in front.
+    bool windowSeen = false;
+    for (const Node child : layer.children()) {
+        if (child == top) windowSeen = true;
+        if (child == pointer) return windowSeen;
+    }
+    return false;
+}
+
 } // namespace torva

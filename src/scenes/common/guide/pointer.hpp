@@ -34,4 +34,8 @@ struct TutoPointer {
 Group makeTutoPointCiecle(const TutoPointer& pointer);
 void removeTutoPointer();
 
+/// Whether the tutorial's pointer stands in front of that window, and so shows the one way on from it. A window that
+/// the pointer is not on keeps its ways out during the tutorial too, since a player may have strayed into it.
+[[nodiscard]] bool tutorialPointerOn(Node window);
+
 } // namespace torva

@@ -26,8 +26,8 @@ void debrief(Owner owner) {
 
 } // namespace
 
-void guideTutorialOnHub(Owner owner) {
-    if (atTutorialStep({FirstBattle, SecondBattle, OpenChapters})) pointAtMainButton();
+void guideTutorialOnHub(Owner owner, bool chaptersShown) {
+    if (!chaptersShown && atTutorialStep({FirstBattle, SecondBattle, OpenChapters})) pointAtMainButton();
     if (atTutorialStep(Craft)) playGuide(owner, numberedGuideSteps("quest1-1_", 2), pointAtWorkshop);
     if (atTutorialStep(Debriefing)) debrief(owner);
 }

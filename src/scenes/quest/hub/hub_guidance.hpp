@@ -5,7 +5,8 @@
 /// What the navigator says and points at in the quest scene. Each does nothing when its moment has not come.
 namespace torva::quest {
 
-void guideTutorialOnHub(Owner owner);
+/// `chaptersShown`: the chapter list stands over the hub, and points at its own row.
+void guideTutorialOnHub(Owner owner, bool chaptersShown = false);
 /// Also ends the tutorial, at its last step.
 void guideTutorialOnChapterList();
 void guideTutorialOnStagePage();

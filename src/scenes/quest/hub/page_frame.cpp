@@ -1,6 +1,7 @@
 #include "scenes/quest/hub/page_frame.hpp"
 
 #include "scenes/common/global_menu/global_menu.hpp"
+#include "scenes/common/guide/pointer.hpp"
 #include "scenes/quest/stagecraft.hpp"
 #include "toolkit/image_pages.hpp"
 #include "toolkit/layout.hpp"
@@ -11,6 +12,8 @@
 namespace torva::quest {
 
 void buildPageFrame(QuestVisit& visit, const PageFrame& frame) {
+    // The hub's pointer means a button of the hub; a page that needs one puts up its own.
+    removeTutoPointer();
     const Layout pageUI = loadUIData(visit.mainGroup, visit.bgGroup, frame.layout);
     if (frame.background.isSet()) {
         visit.bgGroup.removeChildren();

@@ -54,7 +54,7 @@ void QuestScene::initFucn() {
 void QuestScene::initView() {
     if (tutorialState() >= tutorialFinished && openPostedPage()) return;
     showHubMenu(visit_);
-    guideTutorialOnHub(*this);
+    guideTutorialOnHub(*this, visit_.post.showChapterList);
     if (visit_.post.currentView.empty()) guideFirstHubVisit(*this);
 }
 

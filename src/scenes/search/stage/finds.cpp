@@ -1,6 +1,7 @@
 #include "scenes/search/stage/finds.hpp"
 
 #include "core/sound_player.hpp"
+#include "core/text_table.hpp"
 #include "core/units.hpp"
 #include "platform/clock.hpp"
 #include "platform/runtime.hpp"
@@ -14,7 +15,9 @@
 namespace torva::search {
 namespace {
 
-constexpr std::string_view nothingFound = "何も見つかりませんでした";
+std::string_view nothingFound() {
+    return inPlayersLanguage("何も見つかりませんでした", "什麼都沒找到");
+}
 constexpr std::string_view textSound = "sound/document/se/textse.mp3";
 constexpr double analysedHue = 220;
 constexpr double lingerTime = 1000;
@@ -75,7 +78,7 @@ void meetFairy(AreaStage& stage) {
     sound().play("sound/document/se/se_fairy_meet.mp3");
     stage.refresh();
     const auto fairy = pickByWeight(stage.area.fairys, chance());
-    if (!fairy) return stage.abandon(nothingFound);
+    if (!fairy) return stage.abandon(nothingFound());
     reportFairy(stage, stage.area.no, fairy->no,
                 [&stage, fairy](const Reply& reply) { announceEncounter(stage, *fairy, reply); });
 }
@@ -85,7 +88,7 @@ void meetFairy(AreaStage& stage) {
 void searchItem(AreaStage& stage) {
     stage.refresh();
     const auto item = pickByWeight(stage.area.items, chance());
-    if (!item) return stage.abandon(nothingFound);
+    if (!item) return stage.abandon(nothingFound());
     reportItem(stage, stage.area.no, *item, [&stage, item](const Reply& reply) { announceItem(stage, *item, reply); });
 }
 

@@ -4,6 +4,7 @@
 #include "core/game_state.hpp"
 #include "core/text_table.hpp"
 #include "core/units.hpp"
+#include "scenes/common/guide/pointer.hpp"
 #include "scenes/shop/counters/product_card.hpp"
 #include "scenes/shop/page_parts.hpp"
 #include "toolkit/button.hpp"
@@ -26,7 +27,7 @@ public:
     BuyWindow(const Modal& modal, Product product, std::function<void(int)> onConfirm)
         : root_(modal.root), product_(std::move(product)), onConfirm_(std::move(onConfirm)) {
         onTapped(modal.backdrop, [this] {
-            if (!tutorialCheck()) closeModal(root_, 100);
+            if (!tutorialPointerOn(root_)) closeModal(root_, 100);
         });
         makeShopItemCard(root_, product_).at(-65, -65);
         addBoxMark();

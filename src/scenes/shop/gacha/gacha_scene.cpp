@@ -128,7 +128,14 @@ void GachaScene::confirmRoll(const Gacha& gacha, const Cost& offer) {
                                             _getMaster("item_master", offer.item)["name"].text(), offer.amount);
     const CheckWindow window = costCheckWindow(*this, offer.item, offer.amount, message,
                                                [this, gacha, offer](int) { executionRoll(gacha, offer); });
-    if (spendableCount(offer.item) < offer.amount) return;
+    if (spendableCount(offer.item) < offer.amount) {
+        const auto affordable = [&gacha](const Cost& entry) {
+            const Cost price = offerOf(gacha, entry, gachaSteps());
+            return spendableCount(price.item) >= price.amount;
+        };
+        if (std::ranges::none_of(gacha.costs, affordable)) guideShortage(*this, window);
+        return;
+    }
     guideConfirmation();
     // Closed, the window must not leave its pointer over a button that has gone; until a roll has gone through, the
     // lesson points at the roll button again.

@@ -60,6 +60,15 @@ void guideConfirmation() {
         pointAt({.hole = {55, 42}, .xScale = 1.2, .yScale = 0.5, .fingerY = screen::centerY + 72});
 }
 
+void guideShortage(Owner scene, Node window) {
+    if (!atTutorialStep(TutorialStep::DrawGacha)) return;
+    window.onRemove(scene.bind([scene] {
+        if (gm().switching()) return;
+        removeTutoPointer();
+        completeTutorialStep(TutorialStep::DrawGacha, scene, [] { gm().setViewWhenFree("mode_home"); });
+    }));
+}
+
 void guideRolled(Owner scene) {
     if (completeTutorialStep(TutorialStep::DrawGacha) && scene.alive()) removeTutoPointer();
 }
