@@ -30,6 +30,10 @@ Fault Fault::scriptRefusal(std::string_view text, int times) {
     return {.body = Answer(Refusal{std::string(text)}).scriptBody(), .times = times};
 }
 
+Fault Fault::lostReply(int times) {
+    return {.losesReply = true, .times = times};
+}
+
 struct LocalServer::Parts {
     explicit Parts(const ServerOptions& options)
         : game(
@@ -46,34 +50,42 @@ struct LocalServer::Parts {
     }
     std::optional<Fault> takeFault(int code) { return takeFault(faults, code); }
 
-    HttpReply post(std::string_view form, std::string_view device) {
+    HttpReply post(std::string_view form, std::string_view device, std::string_view serial) {
         const RequestItems request = RequestItems::fromForm(form);
-        if (const auto fault = takeFault(request.code())) return replyOf(*fault);
-        return {.body = answer(request, device)};
+        const auto fault = takeFault(request.code());
+        if (fault && !fault->losesReply) return replyOf(*fault);
+        HttpReply reply{.body = answer(request, {.device = std::string(device), .serial = std::string(serial)})};
+        return fault ? HttpReply{.dropsConnection = true} : reply;
     }
 
-    HttpReply postScript(std::string_view script, std::string_view form, std::string_view device) {
+    HttpReply postScript(std::string_view script, std::string_view form, std::string_view device,
+                         std::string_view serial) {
         const RequestItems body = RequestItems::fromForm(form);
+        std::optional<Fault> fault;
         for (const std::string& operation : {body.text("t"), std::string()})
-            if (const auto fault = takeFault(scriptFaults, {std::string(script), operation})) return replyOf(*fault);
-        return {.body = answerScript(script, body, device)};
+            if (!fault) fault = takeFault(scriptFaults, {std::string(script), operation});
+        if (fault && !fault->losesReply) return replyOf(*fault);
+        HttpReply reply{.body =
+                            answerScript(script, body, {.device = std::string(device), .serial = std::string(serial)})};
+        return fault ? HttpReply{.dropsConnection = true} : reply;
     }
 
-    std::string answerScript(std::string_view script, const RequestItems& body, std::string_view device = {}) {
+    std::string answerScript(std::string_view script, const RequestItems& body, const Sender& sender = {}) {
         const std::scoped_lock lock(mutex);
-        return game.answerScript(script, body, device).scriptBody();
+        return game.answerScript(script, body, sender);
     }
 
     HttpReply download(std::string_view name) {
-        if (const auto fault = takeFault(downloads)) return replyOf(*fault);
+        const auto fault = takeFault(downloads);
+        if (fault) return fault->losesReply ? HttpReply{.dropsConnection = true} : replyOf(*fault);
         const bool isPage = name.starts_with(pagesFolder);
         auto file = isPage ? game.content.page(name.substr(pagesFolder.size())) : game.content.pack(name);
         return file ? HttpReply{.body = std::move(*file), .isPage = isPage} : HttpReply{.status = notFound};
     }
 
-    std::string answer(const RequestItems& request, std::string_view device = {}) {
+    std::string answer(const RequestItems& request, const Sender& sender = {}) {
         const std::scoped_lock lock(mutex);
-        return game.answer(request, device).body();
+        return game.answer(request, sender);
     }
 
     /// The game serves one caller at a time, so that no handler has to think of threads.
@@ -84,9 +96,10 @@ struct LocalServer::Parts {
     std::string error;
     /// Last, so that its threads have ended before the rest goes.
     HttpEndpoint endpoint{
-        {.post = [this](std::string_view form, std::string_view device) { return post(form, device); },
-         .script = [this](std::string_view script, std::string_view form,
-                          std::string_view device) { return postScript(script, form, device); },
+        {.post = [this](std::string_view form, std::string_view device,
+                        std::string_view serial) { return post(form, device, serial); },
+         .script = [this](std::string_view script, std::string_view form, std::string_view device,
+                          std::string_view serial) { return postScript(script, form, device, serial); },
          .download = [this](std::string_view name) { return download(name); }}};
 };
 

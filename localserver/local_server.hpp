@@ -31,11 +31,14 @@ struct Fault {
     int status = 200;
     std::string body;
     bool dropsConnection = false;
+    /// The handler runs and its work stands, but the connection drops before the reply: the other fields are unused.
+    bool losesReply = false;
     int times = always;
 
     [[nodiscard]] static Fault refusal(std::string_view text, int times = always);
     /// The same in the form of an earlier script's reply: `result` "error", the text as `messe`.
     [[nodiscard]] static Fault scriptRefusal(std::string_view text, int times = always);
+    [[nodiscard]] static Fault lostReply(int times = always);
 };
 
 struct ReadyAccount {
@@ -65,8 +68,8 @@ public:
     /// Ends in "/".
     [[nodiscard]] std::string baseUrl() const;
 
-    /// Answers a request string, "reqcode@200&name@アイ", as if that account had sent it; no HTTP and no faults. A
-    /// plain answer ("INSERT") comes as a text.
+    /// Answers a request string, "reqcode@200&name@アイ", as if that account had sent it from its device; no HTTP and
+    /// no faults. A plain answer ("INSERT") comes as a text.
     Record ask(int uid, std::string_view request);
     /// Answers a body posted to an earlier script, "t@mainStatus&mid@5", in the same way.
     Record askScript(std::string_view script, std::string_view body);

@@ -27,6 +27,8 @@ enum class Code {
 };
 
 constexpr int longestName = 8;
+/// The client asks for ten tables at most; each name costs a look through every feature's files.
+constexpr std::size_t mostTablesAsked = 64;
 
 bool hasMovedAway(Call& call) {
     Player* player = call.findPlayer(call.uid());
@@ -34,9 +36,11 @@ bool hasMovedAway(Call& call) {
 }
 
 Answer sendMasters(Call& call) {
+    const std::vector<std::string> names = call.texts("table");
+    if (names.size() > mostTablesAsked) return Refusal::badRequest();
     Record tables = Record::map();
-    for (const std::string& name : call.texts("table"))
-        tables.set(name, call.content().table(name));
+    for (const std::string& name : names)
+        if (tables[name].absent()) tables.set(name, call.content().table(name));
     if (Record app = tables["app_masters"].clone(); app.present()) {
         app.child(1).set("resourceURL", call.packsUrl());
         tables.set("app_masters", app);
@@ -71,9 +75,7 @@ Answer logIn(Call& call) {
 
 /// Answers a banned player too, since this is how the client learns of the ban.
 Answer sendUserRecord(Call& call) {
-    Player* player = call.findPlayer(call.uid());
-    if (!player) return Refusal::noAccount();
-    return userRecord(*player);
+    return userRecord(call.player());
 }
 
 Answer noteLeaving(Call& call) {
@@ -107,7 +109,7 @@ void installAccount(Registry& registry) {
     registry.handle(Code::Masters, sendMasters, {.anonymous = true});
     registry.handle(Code::ChangedFiles, listChangedFiles, {.anonymous = true});
     registry.handle(Code::Login, logIn, {.anonymous = true});
-    registry.handle(Code::UserRecord, sendUserRecord, {.anonymous = true});
+    registry.handle(Code::UserRecord, sendUserRecord, {.banned = true});
     registry.handle(Code::Leave, noteLeaving);
     registry.handle(Code::DeviceReport, acknowledge, {.anonymous = true});
     registry.handle(Code::PushPlayer, setPushPlayer);

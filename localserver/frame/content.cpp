@@ -41,7 +41,8 @@ Record Content::table(std::string_view name) {
     Record table = Record::map();
     for (const fs::path& feature : featureFolders())
         mergeRows(table, readJson(feature / "masters", std::string(name) + ".json"));
-    tables_.emplace(name, table);
+    // A name that anyone may send is kept only when it names a table, so that made-up names take no memory.
+    if (!table.empty()) tables_.emplace(name, table);
     return table;
 }
 

@@ -13,7 +13,8 @@ class Content {
 public:
     explicit Content(std::filesystem::path assets) : assets_(std::move(assets)) {}
 
-    /// A map from row number to row, gathered from every feature's "masters/<name>.json"; empty for an unknown name.
+    /// A map from row number to row, gathered from every feature's "masters/<name>.json"; empty for an unknown name,
+    /// which is looked for again each time.
     ///
     /// A file holds such a map, or a list of rows numbered by their `no`, `id`, `level` or `rank`, whichever comes
     /// first, or else by their place. Rows of one number merge field by field, the other features' over those of

@@ -4,30 +4,52 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+
 namespace torva::server {
 namespace {
 
 constexpr std::size_t mostUnknownRequestsKept = 1000;
+/// A client sends a request again within seconds of the first; these are ample for that.
+constexpr std::size_t repliesKept = 256;
+
+constexpr const char* foreignDevice = "このアカウントはこの端末では利用できません";
 
 } // namespace
 
-Answer Game::answer(const RequestItems& request, std::string_view device) {
+std::string Game::answer(const RequestItems& request, const Sender& sender) {
     const Routes routes{registry.find(request), registry.find(request, true)};
-    if (!routes.live && !routes.earlier) return unknown(request.requestString());
-    return serve(routes, request, device);
+    if (!routes.live && !routes.earlier) return unknown(request.requestString()).body();
+    return once(request, sender, routes, &Answer::body);
 }
 
-Answer Game::answerScript(std::string_view script, const RequestItems& body, std::string_view device) {
+std::string Game::answerScript(std::string_view script, const RequestItems& body, const Sender& sender) {
     // The account number comes last, so that no item of the body stands in for it.
     const RequestItems request(fmt::format("{}&uid@{}", body.requestString(), body.integer("mid", -1)));
     const Registry::Route* route = registry.findScript(script, request);
-    if (!route) return unknown(fmt::format("{} {}", script, body.requestString()));
-    return serve({.earlier = route}, request, device);
+    if (!route) return unknown(fmt::format("{} {}", script, body.requestString())).scriptBody();
+    return once(request, sender, {.earlier = route}, &Answer::scriptBody);
+}
+
+std::string Game::once(const RequestItems& request, const Sender& sender, const Routes& routes,
+                       std::string (Answer::*body)() const) {
+    if (sender.serial.empty() || !sender.device) return (serve(routes, request, sender.device).*body)();
+    Kept sent{request.uid(), deviceKey(*sender.device), sender.serial, {}};
+    const auto same = [&](const Kept& kept) {
+        return kept.serial == sent.serial && kept.uid == sent.uid && kept.device == sent.device;
+    };
+    if (const auto found = std::ranges::find_if(replies_, same); found != replies_.end()) return found->body;
+
+    const Answer answer = serve(routes, request, sender.device);
+    sent.body = (answer.*body)();
+    if (answer.refused() || !store.wrote()) return sent.body;
+    if (replies_.size() == repliesKept) replies_.pop_front();
+    return replies_.emplace_back(std::move(sent)).body;
 }
 
 /// A code that both generations use goes to the handler of the sender's generation.
-Answer Game::serve(Routes routes, const RequestItems& request, std::string_view device) {
-    return transact(request, [routes, device](Call& call) -> Answer {
+Answer Game::serve(Routes routes, const RequestItems& request, const std::optional<std::string>& device) {
+    return transact(request, [routes, &device](Call& call) -> Answer {
         Player* sender = nullptr;
         const Registry::Route* route = routes.live;
         if (routes.earlier != routes.live) {
@@ -39,8 +61,9 @@ Answer Game::serve(Routes routes, const RequestItems& request, std::string_view 
         if (route->options.anonymous) return route->handler(call);
         if (!sender) sender = call.findPlayer(call.uid());
         if (!sender) return Refusal::noAccount();
-        if (hasLeft(*sender, device)) return Refusal{movedAway};
-        if (sender->banned()) return Refusal{"アクセスが制限されているアカウントです"};
+        if (device && !isBoundTo(*sender, *device))
+            return Refusal{hasLeft(*sender, *device) ? movedAway : foreignDevice};
+        if (sender->banned() && !route->options.banned) return Refusal{"アクセスが制限されているアカウントです"};
         return route->handler(call);
     });
 }

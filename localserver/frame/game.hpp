@@ -5,7 +5,17 @@
 #include "localserver/frame/registry.hpp"
 #include "localserver/frame/store.hpp"
 
+#include <deque>
+
 namespace torva::server {
+
+/// What the HTTP headers of a request say of its sender.
+struct Sender {
+    /// The device identifier of `X-Device`. None for the server's own callers, which are trusted: tests and tools.
+    std::optional<std::string> device;
+    /// `X-Request-Serial`: the same for every send of one request. Empty for a client that sends none.
+    std::string serial;
+};
 
 /// The server without its HTTP: all that outlives a request. For one thread at a time.
 class Game {
@@ -14,10 +24,13 @@ public:
          std::function<Timestamp()> clock)
         : store(dataFolder), content(std::move(assetsFolder)), seed(seed), clock(std::move(clock)) {}
 
-    /// Finds the request's handler and runs it. A device that the account has left is refused.
-    [[nodiscard]] Answer answer(const RequestItems& request, std::string_view device = {});
+    /// Finds the request's handler and runs it, and gives the reply's body. A request for an account is refused from
+    /// any device but the account's. A request that has changed something is not served twice: a second send of it,
+    /// after its reply was lost, is given the first reply.
+    [[nodiscard]] std::string answer(const RequestItems& request, const Sender& sender = {});
     /// The same for a body posted to an earlier script, whose `mid` names the account.
-    [[nodiscard]] Answer answerScript(std::string_view script, const RequestItems& body, std::string_view device = {});
+    [[nodiscard]] std::string answerScript(std::string_view script, const RequestItems& body,
+                                           const Sender& sender = {});
     /// Runs a handler in one transaction, which a refusal rolls back.
     Answer transact(const RequestItems& request, const Handler& handler);
 
@@ -30,13 +43,27 @@ public:
     std::vector<std::string> unknownRequests;
 
 private:
+    struct Kept {
+        int uid;
+        std::string device;
+        std::string serial;
+        std::string body;
+    };
+
     /// The routes that a live and an earlier account would take; one generation may have none.
     struct Routes {
         const Registry::Route* live = nullptr;
         const Registry::Route* earlier = nullptr;
     };
-    Answer serve(Routes routes, const RequestItems& request, std::string_view device);
-    Answer unknown(std::string request);
+
+    /// Serves the request once under its sender's serial; `body` gives the reply's text.
+    [[nodiscard]] std::string once(const RequestItems& request, const Sender& sender, const Routes& routes,
+                                   std::string (Answer::*body)() const);
+    [[nodiscard]] Answer serve(Routes routes, const RequestItems& request, const std::optional<std::string>& device);
+    [[nodiscard]] Answer unknown(std::string request);
+
+    /// The latest replies that changed something, oldest first.
+    std::deque<Kept> replies_;
 };
 
 } // namespace torva::server

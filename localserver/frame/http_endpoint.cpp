@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 #include <httplib.h>
 
+#include <condition_variable>
 #include <set>
 
 namespace torva::server {
@@ -11,7 +12,8 @@ namespace {
 constexpr const char* loopback = "127.0.0.1";
 constexpr std::string_view packsPath = "/packs/";
 constexpr std::size_t largestForm = 1 << 20;
-constexpr int workers = 4;
+/// Each connection has a thread of its own, so that one that stalls holds up no other; past this many, the next waits.
+constexpr std::size_t mostConnections = 256;
 constexpr int idleSeconds = 30;
 constexpr int tooLarge = 413;
 
@@ -31,13 +33,52 @@ void reuseAddressOnly(socket_t socket) {
     setsockopt(socket, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof yes);
 }
 
+/// Runs each task on a thread of its own, up to a bound.
+class ThreadEach : public httplib::TaskQueue {
+public:
+    void enqueue(std::function<void()> task) override {
+        {
+            std::unique_lock lock(state_->mutex);
+            state_->changed.wait(lock, [this] { return state_->running < mostConnections; });
+            ++state_->running;
+        }
+        // The thread shares the count, which may outlive this queue by the moment that the thread takes to end.
+        const auto run = [state = state_, task = std::make_shared<std::function<void()>>(std::move(task))] {
+            (*task)();
+            *task = nullptr;
+            const std::scoped_lock done(state->mutex);
+            --state->running;
+            state->changed.notify_all();
+        };
+        try {
+            std::thread(run).detach();
+        } catch (const std::system_error&) {
+            run(); // A machine out of threads serves on the listening one.
+        }
+    }
+
+    /// Waits for the tasks that run, which the endpoint has cut off.
+    void shutdown() override {
+        std::unique_lock lock(state_->mutex);
+        state_->changed.wait(lock, [this] { return state_->running == 0; });
+    }
+
+private:
+    struct State {
+        std::mutex mutex;
+        std::condition_variable changed;
+        std::size_t running = 0;
+    };
+    std::shared_ptr<State> state_ = std::make_shared<State>();
+};
+
 } // namespace
 
 /// Serves one request a connection and knows its open connections, so that stopping never waits for a client.
 class HttpEndpoint::Listener : public httplib::Server {
 public:
     explicit Listener(Services services) : services_(std::move(services)) {
-        new_task_queue = [] { return new httplib::ThreadPool(workers); };
+        new_task_queue = [] { return new ThreadEach; };
         set_tcp_nodelay(true);
         set_socket_options(reuseAddressOnly);
         set_payload_max_length(largestForm);
@@ -47,9 +88,10 @@ public:
         Post("/([a-z_]+\\.php)",
              [this](const httplib::Request& request, httplib::Response& response, const httplib::ContentReader& read) {
                  const std::string script = request.matches[1];
-                 servePost(request, response, read, [&](std::string_view form, std::string_view device) {
-                     return services_.script(script, form, device);
-                 });
+                 servePost(request, response, read,
+                           [&](std::string_view form, std::string_view device, std::string_view serial) {
+                               return services_.script(script, form, device, serial);
+                           });
              });
         set_pre_routing_handler([this](const httplib::Request& request, httplib::Response& response) {
             return servePack(request, response);
@@ -71,7 +113,7 @@ public:
     }
 
 private:
-    using Serve = std::function<HttpReply(std::string_view form, std::string_view device)>;
+    using Serve = std::function<HttpReply(std::string_view form, std::string_view device, std::string_view serial)>;
 
     void servePost(const httplib::Request& request, httplib::Response& response, const httplib::ContentReader& read,
                    const Serve& serve = {}) {
@@ -81,7 +123,8 @@ private:
         };
         const bool whole = !request.is_multipart_form_data() && read(gather);
         respond(response,
-                whole ? (serve ? serve : services_.post)(form, request.get_header_value("X-Device"))
+                whole ? (serve ? serve : services_.post)(form, request.get_header_value("X-Device"),
+                                                         request.get_header_value("X-Request-Serial"))
                       : HttpReply{.status = tooLarge},
                 "application/json; charset=utf-8");
     }

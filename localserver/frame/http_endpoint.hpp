@@ -19,8 +19,11 @@ struct HttpReply {
 class HttpEndpoint {
 public:
     struct Services {
-        std::function<HttpReply(std::string_view form, std::string_view device)> post;
-        std::function<HttpReply(std::string_view script, std::string_view form, std::string_view device)> script;
+        /// The device and the serial are the headers `X-Device` and `X-Request-Serial`, empty when not sent.
+        std::function<HttpReply(std::string_view form, std::string_view device, std::string_view serial)> post;
+        std::function<HttpReply(std::string_view script, std::string_view form, std::string_view device,
+                                std::string_view serial)>
+            script;
         std::function<HttpReply(std::string_view name)> download;
     };
 

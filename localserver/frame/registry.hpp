@@ -20,10 +20,12 @@ struct RouteOptions {
     std::string key;
     /// And only with this value, ahead of a handler that asks for the key alone.
     std::string value;
-    /// Serves senders without an account too, so the handler must not count on `Call::player`.
+    /// Serves senders without an account too, and from any device, so the handler must not count on `Call::player`.
     bool anonymous = false;
     /// Serves the earlier generation's accounts only; a live account is refused. Every script route is such.
     bool earlier = false;
+    /// Serves a banned sender too.
+    bool banned = false;
 };
 
 /// The table from request codes to handlers, and the hooks through which features meet without including one another.

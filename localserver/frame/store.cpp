@@ -69,6 +69,8 @@ int Store::nextNumber(const std::string& counter) {
 
 void Store::begin() {
     error_.clear();
+    wrote_ = false;
+    changesBefore_ = sqlite3_total_changes(database_);
     run("BEGIN IMMEDIATE");
 }
 
@@ -78,6 +80,7 @@ bool Store::commit() {
             run("UPDATE documents SET body = ? WHERE kind = ? AND id = ?", {body, key.first, key.second});
     run("COMMIT");
     if (!error_.empty()) rollBack();
+    wrote_ = error_.empty() && sqlite3_total_changes(database_) != changesBefore_;
     return error_.empty();
 }
 

@@ -35,6 +35,8 @@ public:
     /// False, with nothing written, when any step since `begin` has failed.
     [[nodiscard]] bool commit();
     void rollBack();
+    /// Whether the last transaction to commit wrote anything.
+    [[nodiscard]] bool wrote() const { return wrote_; }
     /// The first failure since the opening or the last `begin`; empty when there was none.
     [[nodiscard]] const std::string& error() const { return error_; }
 
@@ -51,6 +53,8 @@ private:
     sqlite3* database_ = nullptr;
     std::map<std::pair<std::string, std::string>, Loaded> loaded_;
     std::string error_;
+    int changesBefore_ = 0;
+    bool wrote_ = false;
 };
 
 } // namespace torva::server

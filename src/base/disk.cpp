@@ -59,6 +59,13 @@ bool replace(const fs::path& file, std::string_view content) {
     return false;
 }
 
+bool append(const fs::path& file, std::string_view content) {
+    const int descriptor = open(file.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0644);
+    if (descriptor < 0) return false;
+    const bool written = writeAll(descriptor, content) && fdatasync(descriptor) == 0;
+    return close(descriptor) == 0 && written;
+}
+
 std::optional<fs::path> inside(const fs::path& folder, std::string_view name) {
     if (name.find('\0') != std::string_view::npos) return std::nullopt;
     const fs::path relative = fs::path(name).lexically_normal();

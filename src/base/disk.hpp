@@ -13,6 +13,9 @@ namespace torva::disk {
 /// Writes a temporary file, flushes it and renames it, so that a crash leaves the old content or the new.
 [[nodiscard]] bool replace(const std::filesystem::path& file, std::string_view content);
 
+/// Adds to the end of the file, which is made when missing, and flushes it. A crash may cut the addition short.
+[[nodiscard]] bool append(const std::filesystem::path& file, std::string_view content);
+
 /// The path of `name` under `folder`; nothing when the name is absolute or would leave the folder.
 [[nodiscard]] std::optional<std::filesystem::path> inside(const std::filesystem::path& folder, std::string_view name);
 

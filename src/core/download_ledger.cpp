@@ -10,6 +10,8 @@ namespace {
 /// Maps a pack's file name to its group and id, since a pack may be installed by a later run than the one that listed
 /// it.
 constexpr std::string_view packsFile = "loadfilesPacks";
+/// One change a line, as JSON: a file fetched, or a pack to be fetched again.
+constexpr std::string_view journalFile = "loadfilesJournal";
 
 std::string timeFile(int group) {
     return fmt::format("loadfilesTime{}", group);
@@ -39,6 +41,14 @@ DownloadLedger::DownloadLedger() {
         const Record fetched = loadSavedRecord(checkFile(group));
         groups_[group] = {parseNumber(savedStamp.value_or("")).value_or(0), fetched.isMap() ? fetched : Record::map()};
     }
+    const Record packs = loadSavedRecord(packsFile);
+    packs_ = packs.isMap() ? packs : Record::map();
+    const std::string journal = loadSavedText(journalFile);
+    if (journal.empty()) return;
+    // A line that a crash has cut short reads as nothing; folding now keeps a later line from being added to it.
+    for (const std::string& line : explode("\n", journal))
+        apply(Record::parse(line));
+    fold();
 }
 
 double DownloadLedger::stamp(int group) const {
@@ -54,43 +64,61 @@ bool DownloadLedger::needsFetch(const ResourceFile& file) const {
 }
 
 void DownloadLedger::markFetched(const ResourceFile& file) {
-    if (isPack(file.path)) {
-        Record packs = loadSavedRecord(packsFile);
-        packs.set(file.path, Record::map({{"type", file.group}, {"id", file.id}}));
-        saveRecord(packsFile, packs);
-    }
-    Record& fetched = groups_[file.group].fetched;
-    fetched.set(file.id, file.modified);
-    saveRecord(checkFile(file.group), fetched);
+    note(Record::map({{"type", file.group},
+                      {"id", file.id},
+                      {"modified", file.modified},
+                      {"pack", isPack(file.path) ? Record(file.path) : Record()}}));
 }
 
 void DownloadLedger::markComplete(const std::vector<ResourceFile>& listed) {
     for (const ResourceFile& file : listed)
         groups_[file.group].stamp = std::max(stamp(file.group), file.modified);
-    for (const int group : allGroups)
-        save(group);
+    fold();
 }
 
 void DownloadLedger::forgetPack(std::string_view path) {
-    const Record pack = loadSavedRecord(packsFile)[path];
+    const Record pack = packs_[path];
     if (pack.absent()) return;
-    const int group = pack["type"].integer();
     // The whole group is listed again; its other files are still recorded, so only the pack is fetched.
-    groups_[group].stamp = 0;
-    groups_[group].fetched.erase(pack["id"].text());
-    save(group);
+    note(Record::map({{"type", pack["type"]}, {"id", pack["id"]}, {"forget", true}}));
+    dataSaveSys(timeFile(pack["type"].integer()), "0");
 }
 
 void DownloadLedger::reset() {
+    dataSaveSys(journalFile, "");
     for (const int group : allGroups) {
         dataSaveSys(checkFile(group), "");
         dataSaveSys(timeFile(group), "0");
     }
 }
 
-void DownloadLedger::save(int group) {
-    saveRecord(checkFile(group), groups_[group].fetched);
-    dataSaveSys(timeFile(group), formatNumber(stamp(group)));
+void DownloadLedger::apply(const Record& change) {
+    if (!change.isMap()) return;
+    GroupState& group = groups_[change["type"].integer()];
+    const std::string id = change["id"].text();
+    if (change["forget"].isSet()) {
+        group.stamp = 0;
+        group.fetched.erase(id);
+        return;
+    }
+    group.fetched.set(id, change["modified"].number());
+    if (const Record pack = change["pack"]; pack.isText())
+        packs_.set(pack.text(), Record::map({{"type", change["type"].integer()}, {"id", id}}));
+}
+
+void DownloadLedger::note(const Record& change) {
+    apply(change);
+    if (!files::exists(journalFile, Folder::Documents)) dataSaveSys(journalFile, "");
+    files::append(journalFile, Folder::Documents, change.json() + "\n");
+}
+
+void DownloadLedger::fold() {
+    saveRecord(packsFile, packs_);
+    for (const auto& [group, state] : groups_) {
+        saveRecord(checkFile(group), state.fetched);
+        dataSaveSys(timeFile(group), formatNumber(state.stamp));
+    }
+    dataSaveSys(journalFile, "");
 }
 
 } // namespace torva

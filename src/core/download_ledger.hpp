@@ -20,7 +20,9 @@ struct ResourceFile {
 
 [[nodiscard]] bool isPack(std::string_view fileName);
 
-/// What has been fetched so far. It is saved after every file, so that an interrupted run fetches only the rest.
+/// What has been fetched so far. Each file is noted as it arrives, by a line added to a journal, so that an interrupted
+/// run fetches only the rest and the cost of a file does not grow with the list. The journal is folded into the
+/// ledger's files at the next start and when a run completes.
 class DownloadLedger {
 public:
     static constexpr int tutorialGroup = 9;
@@ -46,9 +48,14 @@ private:
         Record fetched = Record::map();
     };
 
-    void save(int group);
+    void apply(const Record& change);
+    void note(const Record& change);
+    /// Writes the ledger's files whole and empties the journal.
+    void fold();
 
     std::map<int, GroupState> groups_;
+    /// From a pack's file name to its group and id.
+    Record packs_;
 };
 
 } // namespace torva

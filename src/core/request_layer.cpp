@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <fmt/format.h>
+#include <random>
 
 namespace torva {
 namespace {
@@ -37,6 +38,8 @@ struct Exchange {
     std::string string;
     OnReply onReply;
     RequestOptions options;
+    /// The same for every send, so that the game server answers a send after a lost reply as it answered the first.
+    std::string serial = newSerial();
     int resends = 0;
 };
 
@@ -95,8 +98,9 @@ void handle(Exchange exchange, const http::Response& response) {
 
 void post(Exchange exchange) {
     if (exchange.options.loading) loading::playFunc();
-    postForm(exchange.options.address, formBody(exchange.string),
-             [exchange](const http::Response& response) { handle(exchange, response); });
+    postForm(
+        exchange.options.address, formBody(exchange.string),
+        [exchange](const http::Response& response) { handle(exchange, response); }, exchange.serial);
 }
 
 bool isAsciiAlphanumeric(char byte) {
@@ -126,16 +130,29 @@ std::string escape(std::string_view text) {
     return encoded;
 }
 
-void postForm(std::string address, std::string body, http::OnResponse onResponse) {
+void postForm(std::string address, std::string body, http::OnResponse onResponse, std::string_view serial) {
     http::Headers headers{{"Content-Type", "application/x-www-form-urlencoded"}, {"Accept-Language", "en-US"}};
-    // The request string names only the account; this lets the game server turn away a device that the account has
-    // left. The earlier scripts stand beside the endpoint, or under their own base.
-    const std::string& device = setting().oudid;
+    const auto fits = [](std::string_view value) {
+        return !value.empty() && value.find_first_of("\r\n") == std::string_view::npos;
+    };
+    // The request string names only the account; these let the game server turn away any device but the account's,
+    // and answer a request that it has served already without serving it twice. The earlier scripts stand beside the
+    // endpoint, or under their own base.
     const auto under = [&](const std::string& base) { return !base.empty() && address.starts_with(base); };
-    const bool ours = under(setting().baseUrl()) || under(setting().url_php);
-    if (ours && !device.empty() && device.find_first_of("\r\n") == std::string::npos)
-        headers.emplace_back("X-Device", device);
+    if (under(setting().baseUrl()) || under(setting().url_php)) {
+        if (fits(setting().oudid)) headers.emplace_back("X-Device", setting().oudid);
+        if (fits(serial)) headers.emplace_back("X-Request-Serial", serial);
+    }
     http::post(Owner::application(), std::move(address), headers, std::move(body), std::move(onResponse));
+}
+
+std::string newSerial() {
+    // Not from the run's chance, which repeats from run to run on the virtual clock: a serial is never used twice.
+    static std::random_device source;
+    std::string serial;
+    for (int part = 0; part < 4; ++part)
+        serial += fmt::format("{:08x}", source());
+    return serial;
 }
 
 void announceRequest(const std::string& request) {

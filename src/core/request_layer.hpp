@@ -23,8 +23,11 @@ void getDBdata(std::string requestString, OnReply onReply = {}, RequestOptions o
 /// The text without "&" and "@", which would add keys to a request string.
 [[nodiscard]] std::string withoutSeparators(std::string_view text);
 
-/// Posts a form body as it stands, with the protocol's headers.
-void postForm(std::string address, std::string body, http::OnResponse onResponse);
+/// Posts a form body as it stands, with the protocol's headers. Every send of one request carries the same serial.
+void postForm(std::string address, std::string body, http::OnResponse onResponse, std::string_view serial = {});
+
+/// A new serial for `postForm`, unlike any other.
+[[nodiscard]] std::string newSerial();
 
 /// Hears the whole string of every request, suffix included, once however often it is resent automatically.
 void observeRequests(std::function<void(const std::string&)> observer);

@@ -41,6 +41,12 @@ std::string serverPrefixed(std::string_view name) {
     return fmt::format("server_{}\\{}", SERVER_NO(), name);
 }
 
+bool isSavedFileName(std::string_view name) {
+    const std::string path = std::filesystem::path(name).lexically_normal().generic_string();
+    const std::string_view inner = std::string_view(path).substr(std::min(path.find_first_not_of('/'), path.size()));
+    return !inner.empty() && inner.find_first_of("/.") == std::string_view::npos;
+}
+
 double loadSavedVolume(std::string_view name) {
     return parseNumber(loadSavedText(name)).value_or(1);
 }

@@ -66,9 +66,6 @@ struct Settings {
     /// The heights of the earlier head bar and bottom menu on the portrait screen.
     double HEADER_HEIGHT = 40;
     double FOOTER_HEIGHT = 72;
-    /// The earlier purchase menu shows one offer-wall row in place of its price list; `debug` turns the wall off.
-    bool otherStore = false;
-    bool debug = false;
     /// The columns of the earlier local table of equipment, in order; it must hold `id` and `viewflag`.
     std::vector<std::string> equipskey{
         "id",           "mid",      "no",       "heroNo",  "lv",          "exp",           "power",     "star",
@@ -79,7 +76,10 @@ struct Settings {
         "skill1lv",     "skill2lv", "skill3lv", "viewflag"};
     /// The same names joined by commas: the column list of an inserted equipment row.
     [[nodiscard]] std::string equipsFields() const;
-    /// The hit points that one drop point of an earlier hero's `sizukuMAXHP` adds.
+    /// The earlier purchase menu shows one offer-wall row in place of its price list; `debug` turns the wall off.
+    bool otherStore = false;
+    bool debug = false;
+    /// The hit points that one point of an earlier hero's `sizukuMAXHP` adds to its `maxhp`.
     double SIZUKU_POWER = 10;
 
     /// The identifiers and keys of the earlier generation's outside services, as the deployment gives them.

@@ -27,13 +27,16 @@ std::string assignments(const Record& values) {
 }
 
 void postStatement(Owner owner, const std::string& address, const std::string& body, const http::OnResponse& onResponse,
-                   int resends) {
-    postForm(address, body, [=](const http::Response& response) {
-        if (onResponse && response.transportFailed && resends < maxStatementResends)
-            postStatement(owner, address, body, onResponse, resends + 1);
-        else
-            owner.bind(onResponse)(response);
-    });
+                   const std::string& serial, int resends) {
+    postForm(
+        address, body,
+        [=](const http::Response& response) {
+            if (onResponse && response.transportFailed && resends < maxStatementResends)
+                postStatement(owner, address, body, onResponse, serial, resends + 1);
+            else
+                owner.bind(onResponse)(response);
+        },
+        serial);
 }
 
 } // namespace
@@ -72,7 +75,7 @@ void getDBtime(Owner owner, OnReply onReply) {
 
 void getDBdataSQL(Owner owner, std::string address, std::string_view statement, http::OnResponse onResponse) {
     const std::string body = fmt::format("sql={}&val={}", statement, withoutSeparators(setting().oudid));
-    postStatement(owner, address, body, onResponse, 0);
+    postStatement(owner, address, body, onResponse, newSerial(), 0);
 }
 
 void loadAppMasters(Owner owner, Action done) {

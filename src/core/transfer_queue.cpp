@@ -1,5 +1,6 @@
 #include "core/transfer_queue.hpp"
 
+#include "core/saved_files.hpp"
 #include "platform/clock.hpp"
 #include "platform/http.hpp"
 
@@ -23,7 +24,8 @@ void TransferQueue::handOut() {
 
 void TransferQueue::fetch(std::size_t index, int failures) {
     const std::string& path = files_[index].path;
-    if (!files::pathOf(path, Folder::Documents)) {
+    // A file that cannot be placed, or that would take the place of the client's own, fails for good.
+    if (!files::pathOf(path, Folder::Documents) || isSavedFileName(path)) {
         after(transfers_, 0, [this, index] { failed(index, triesPerFile); });
         return;
     }

@@ -180,6 +180,9 @@ std::unique_ptr<Database> Database::open(const std::filesystem::path& file) {
         print(fmt::format("database: cannot open {}", name));
         return nullptr;
     }
+    // The program alone opens its file, so it keeps the lock from the first statement on rather than taking and
+    // giving it back around each one.
+    if (!file.empty()) handle->run("PRAGMA locking_mode = EXCLUSIVE");
     return std::unique_ptr<Database>(new Database(std::move(handle)));
 }
 

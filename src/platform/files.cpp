@@ -88,6 +88,11 @@ bool write(std::string_view name, Folder folder, std::string_view content) {
     return !name.empty() && path && makeAll(path->parent_path()) && disk::replace(*path, content);
 }
 
+bool append(std::string_view name, Folder folder, std::string_view content) {
+    const auto path = writablePathOf(name, folder);
+    return !name.empty() && path && makeAll(path->parent_path()) && disk::append(*path, content);
+}
+
 bool makeFolders(std::string_view name, Folder folder) {
     const auto path = writablePathOf(name, folder);
     return path && makeAll(*path);

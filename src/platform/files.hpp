@@ -24,6 +24,8 @@ namespace files {
 
 /// Replaces the file in one step, so that a crash cannot leave half of it.
 bool write(std::string_view name, Folder folder, std::string_view content);
+/// Adds to the end of the file, which is made when missing; a crash may cut the addition short.
+bool append(std::string_view name, Folder folder, std::string_view content);
 bool makeFolders(std::string_view name, Folder folder);
 /// Removes a file, or a folder with all it holds.
 bool remove(std::string_view name, Folder folder);

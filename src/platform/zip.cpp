@@ -36,7 +36,8 @@ bool isLink(zip_t* archive, zip_uint64_t index) {
 }
 
 /// Nothing when any entry is unsafe.
-std::optional<std::vector<Entry>> listEntries(zip_t* archive, const fs::path& destination) {
+std::optional<std::vector<Entry>> listEntries(zip_t* archive, const fs::path& destination,
+                                              const std::function<bool(std::string_view)>& forbidden) {
     std::vector<Entry> entries;
     std::uint64_t room = maxUnpackedBytes;
     for (zip_uint64_t index = 0, count = zip_get_num_entries(archive, 0); index < count; ++index) {
@@ -45,7 +46,8 @@ std::optional<std::vector<Entry>> listEntries(zip_t* archive, const fs::path& de
         room -= status.size;
         const std::string name = replaceAll(status.name, "\\", "/");
         const auto target = disk::inside(destination, name);
-        if (!target || name.empty() || contains("/" + name + "/", "/../") || isLink(archive, index))
+        if (!target || name.empty() || contains("/" + name + "/", "/../") || isLink(archive, index) ||
+            (forbidden && forbidden(target->lexically_relative(destination).generic_string())))
             return std::nullopt;
         entries.push_back({index, *target, status.size, name.ends_with('/')});
     }
@@ -81,10 +83,11 @@ bool unpackEntry(zip_t* archive, const Entry& entry) {
     return false;
 }
 
-bool unpack(const fs::path& file, const fs::path& destination, const std::atomic<bool>& abandoned) {
+bool unpack(const fs::path& file, const fs::path& destination, const std::function<bool(std::string_view)>& forbidden,
+            const std::atomic<bool>& abandoned) {
     const std::unique_ptr<zip_t, decltype(&zip_discard)> archive(zip_open(file.c_str(), ZIP_RDONLY, nullptr),
                                                                  zip_discard);
-    const auto entries = archive ? listEntries(archive.get(), destination) : std::nullopt;
+    const auto entries = archive ? listEntries(archive.get(), destination, forbidden) : std::nullopt;
     return entries && std::all_of(entries->begin(), entries->end(),
                                   [&](const Entry& entry) { return !abandoned && unpackEntry(archive.get(), entry); });
 }
@@ -93,6 +96,7 @@ struct Job {
     std::optional<fs::path> archive;
     std::optional<fs::path> destination;
     std::function<void(bool)> onEnd;
+    std::function<bool(std::string_view)> forbidden;
 };
 
 /// Runs one job at a time, since packs may hold the same file.
@@ -119,8 +123,8 @@ private:
 
     void begin(const Job& job) {
         const auto policy = Runtime::current().options().virtualTime ? std::launch::deferred : std::launch::async;
-        result_ = std::async(policy, [this, archive = job.archive, destination = job.destination] {
-            return archive && destination && unpack(*archive, *destination, abandoned_);
+        result_ = std::async(policy, [this, job] {
+            return job.archive && job.destination && unpack(*job.archive, *job.destination, job.forbidden, abandoned_);
         });
     }
 
@@ -131,11 +135,11 @@ private:
 
 } // namespace
 
-void extract(Owner owner, std::string_view archive, Folder folder, Folder destination,
-             std::function<void(bool)> onEnd) {
+void extract(Owner owner, std::string_view archive, Folder folder, Folder destination, std::function<void(bool)> onEnd,
+             std::function<bool(std::string_view)> forbidden) {
     perRun<Extractor>().add({files::pathOf(archive, folder),
                              destination == Folder::Resources ? std::nullopt : files::pathOf("", destination),
-                             owner.bind(std::move(onEnd))});
+                             owner.bind(std::move(onEnd)), std::move(forbidden)});
 }
 
 } // namespace torva::zip

@@ -14,6 +14,8 @@ namespace {
 
 constexpr double readingTime = 300;
 constexpr double fadeTime = 200;
+constexpr double cornerArm = 18;
+constexpr Color noticeTeal = rgb(96, 226, 214);
 
 /// For the end of a typed text: after a moment to read it, a tap on the backdrop closes.
 Action closeOnTapSoon(const Modal& modal, Action close) {
@@ -87,6 +89,7 @@ private:
     void showBody() {
         sound().play("sound/document/se/window.mp3");
         tween::to(frame_, {.time = 100, .yScale = 1});
+        tween::to(addFrameCorners(), {.time = 200, .delay = 100, .alpha = 1});
         tween::to(cancel_, {.time = 200, .alpha = 1});
         const Typewriter body = type(body_, {.size = 12, .speed = 3, .width = 300, .pointHide = true});
         body.at(-150, -body.textSize().height / 2);
@@ -94,9 +97,33 @@ private:
 
     void showTitle() {
         tween::to(band_, {.time = 100, .yScale = 1});
+        tween::to(addBandEdges(), {.time = 200, .delay = 100, .alpha = 1});
         type(title_, {.size = 18, .speed = 3, .color = rgb(255, 255, 0), .pointHide = true})
             .at(0, band_.y())
             .centeredOn(0);
+    }
+
+    /// Lit corners on the frame, as the panels of the game have.
+    Group addFrameCorners() const {
+        const Group corners = newGroup(modal_.root).withAlpha(0);
+        for (const double x : {-1.0, 1.0})
+            for (const double y : {-1.0, 1.0}) {
+                const Point corner{x * 225, y * 125};
+                newRect(corners, cornerArm, 3).at(corner + Point{-x * cornerArm / 2, 0}).filled(noticeTeal);
+                newRect(corners, 3, cornerArm).at(corner + Point{0, -y * cornerArm / 2}).filled(noticeTeal);
+            }
+        cancel_.toFront();
+        return corners;
+    }
+
+    /// Gold rules along the title band, closed by a diamond at either end.
+    Group addBandEdges() const {
+        const Group edges = newGroup(modal_.root).at(0, band_.y()).withAlpha(0);
+        for (const double y : {-15.5, 15.5})
+            newRect(edges, 400, 1).at(0, y).filled(rgb(255, 220, 60, 200));
+        for (const double x : {-206.0, 206.0})
+            newRect(edges, 7, 7).at(x, 0).rotated(45).filled(rgb(255, 220, 60));
+        return edges;
     }
 
     Typewriter type(std::string_view text, const TypewriterStyle& style) {

@@ -123,9 +123,19 @@ Button makeGeneralButton(Group parent, std::string_view image, std::string_view 
 Button makeRectButton(Group parent, std::string_view label, const RectButtonStyle& style) {
     const Button button(newGroup(parent).id());
     auto& parts = button.attach<ButtonParts>();
-    parts.face = newRect(button, style.width, style.height).filled(style.fill);
+    parts.face = newButtonFace(button, style.width, style.height, style.fill);
     parts.label = newText(button, label, {.size = style.size, .color = style.color}).fitWidth(parts.room());
     return button;
+}
+
+Shape newButtonFace(Group parent, double width, double height, Color fill) {
+    const double radius = std::min(4.0, height / 4);
+    const Shape body = newRoundedRect(parent, width, height, radius).filled(fill);
+    body.stroked(1, black.withAlpha(0.6));
+    newRoundedRect(parent, width - 2, height / 2 - 1, radius - 1).at(0, -height / 4).filled(white.withAlpha(0.14));
+    newRect(parent, width - 2 * radius, 2).at(0, height / 2 - 2).filled(black.withAlpha(0.22));
+    newRoundedRect(parent, width - 1, height - 1, radius).filled(transparent).stroked(1, white.withAlpha(0.3));
+    return body;
 }
 
 } // namespace torva

@@ -50,4 +50,8 @@ struct RectButtonStyle {
 
 Button makeRectButton(Group parent, std::string_view label, const RectButtonStyle& style = {});
 
+/// The face of a button drawn without art, in its colour: a rounded body, lit above and shaded below, with a rim.
+/// Gives the body, which is the face's size and takes a new colour.
+Shape newButtonFace(Group parent, double width, double height, Color fill);
+
 } // namespace torva

@@ -61,7 +61,7 @@ Color alertFill(const std::string& label, std::size_t index, const AlertOptions&
 
 Group newAlertButton(Group parent, const std::string& label, Color fill) {
     const Group button = newGroup(parent);
-    newRect(button, 50, 30).filled(fill);
+    newButtonFace(button, 50, 30, fill);
     newText(button, label, {.size = 12, .color = white}).fitWidth(45);
     return button;
 }

@@ -17,6 +17,8 @@ namespace torva {
 namespace {
 
 constexpr double largestOwnedShown = 9999;
+constexpr double widestCount = 30;
+constexpr double digitHalfHeight = 7; ///< Of the "lv_" digits at half scale.
 
 /// A gem's number makes a gem of whatever is not plainly a unit, a piece or a dish; other unknown kinds are items.
 IconKind settledKind(const Record& no, IconKind kind) {
@@ -58,9 +60,10 @@ public:
         const Group digits = emptied(Count);
         drawNumOld(digits, count,
                    {.align = Align::Center, .prefix = "lv_", .step = 8.5, .scale = 0.5, .color = options_.numColor});
+        // A long count shrinks whole, ending at the same corner, so that it never spans the picture from rim to rim.
         const double width = digits.width();
-        const double scale = width > iconSize ? 0.9 * iconSize / width : 1;
-        digits.withScale(scale, 1).at(21 - width * scale / 2, 14);
+        const double scale = width > widestCount ? widestCount / width : 1;
+        digits.withScale(scale).at(21 - width * scale / 2, 21 - digitHalfHeight * scale);
     }
 
     void showCaption(std::string_view text, const IconCaption& caption) {

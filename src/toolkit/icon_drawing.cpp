@@ -102,9 +102,10 @@ private:
 
     void addLevelLine(int cap) {
         if (record_["level"].absent()) return;
+        const Group line = newGroup(layer_);
         double right = 21;
         const auto prepend = [&](std::string_view text, double size) {
-            right -= newText(layer_, text, {.size = size, .outline = outlineFull})
+            right -= newText(line, text, {.size = size, .outline = outlineFull})
                          .anchored(anchor::right)
                          .at(right, -17)
                          .getWidth();
@@ -112,6 +113,9 @@ private:
         prepend(fmt::format("/{}", cap), 5);
         prepend(record_["level"].text(), 7);
         prepend("Lv", 5);
+        // A dark tag under the line keeps it clear of what the picture holds in that corner.
+        newRoundedRect(layer_, 25 - right, 9, 3).anchored(anchor::right).at(23, -17).filled(black.withAlpha(0.55));
+        line.toFront();
     }
 
     Group layer_;

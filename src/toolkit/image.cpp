@@ -4,6 +4,8 @@
 #include "core/settings.hpp"
 #include "toolkit/motion.hpp"
 
+#include <fmt/format.h>
+
 namespace torva {
 namespace {
 
@@ -16,6 +18,20 @@ struct Placeholder {
 Texture placeholderFor(std::string_view path) {
     files::reportMissing(path);
     return loadTexture(placeholderPath, Folder::Resources);
+}
+
+Texture findFile(std::string_view path) {
+    const bool downloadedFirst = contains(path, "image/document/") && !isSimulator();
+    const Texture texture = loadTexture(path, downloadedFirst ? Folder::Documents : Folder::Resources);
+    return texture ? texture : loadTexture(path, downloadedFirst ? Folder::Resources : Folder::Documents);
+}
+
+/// Art that carries words may come in Traditional Chinese beside the Japanese: "a/b.png" and "a/b_tw.png".
+std::string chinesePathOf(std::string_view path) {
+    const auto dot = path.rfind('.');
+    if (dot == std::string_view::npos || path.find('/', dot) != std::string_view::npos)
+        return std::string(path) + "_tw";
+    return fmt::format("{}_tw{}", path.substr(0, dot), path.substr(dot));
 }
 
 Effect effectOf(Filter filter) {
@@ -64,9 +80,9 @@ Image setImage(Group parent, std::string_view path) {
 }
 
 Texture findTexture(std::string_view path) {
-    const bool downloadedFirst = contains(path, "image/document/") && !isSimulator();
-    const Texture texture = loadTexture(path, downloadedFirst ? Folder::Documents : Folder::Resources);
-    return texture ? texture : loadTexture(path, downloadedFirst ? Folder::Resources : Folder::Documents);
+    if (setting().language == "tw")
+        if (Texture chinese = findFile(chinesePathOf(path))) return chinese;
+    return findFile(path);
 }
 
 std::optional<Folder> setImageCheck(std::string_view path) {

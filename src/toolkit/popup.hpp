@@ -12,10 +12,11 @@ enum class CloseMode {
     ByCaller,     ///< No button, and the backdrop only swallows.
 };
 
+/// By default in the middle of the screen's shape of the moment, and nearly as large.
 struct PopupOptions {
-    Point position{screen::centerX, screen::centerY - 10};
-    double width = 0.9 * screen::width;
-    double height = 0.85 * screen::height;
+    Point position{screen::middle().x, screen::middle().y - 10};
+    double width = 0.9 * screen::size().width;
+    double height = 0.85 * screen::size().height;
     CloseMode closeMode = CloseMode::BottomButton;
     int style = 1; ///< Below 1, a plain rectangle.
     bool opening = true;

@@ -18,13 +18,19 @@ constexpr CurrencyMark currencyMarks[] = {{10003, "image/ui/globalmenu/head_icon
 
 } // namespace
 
-Group newShopIcon(Group parent, const Record& no, const ShopIconOffer& offer) {
+Group newShopTile(Group parent, const ShopIconOffer& offer) {
     const Group tile = newGroup(parent);
     setImage(tile, "image/ui/base/shopBG.png");
-    newIcon(tile, no, IconKind::Item, {.count = offer.count});
     for (const CurrencyMark& mark : currencyMarks)
         if (mark.currency == offer.currency) setImage(tile, mark.path).at(-20, 37);
     newText(tile, formatNumber(offer.price), {.size = 11, .outline = outlineFull}).anchored(anchor::right).at(20, 37);
+    return tile;
+}
+
+Group newShopIcon(Group parent, const Record& no, const ShopIconOffer& offer) {
+    const Group tile = newShopTile(parent, offer);
+    // Over the plate, under the marks and the price.
+    tile.insertAt(1, newIcon(tile, no, IconKind::Item, {.count = offer.count}));
     return tile;
 }
 

@@ -13,5 +13,7 @@ struct ShopIconOffer {
 
 /// The earlier generation's shop tile: an item with its price beneath.
 Group newShopIcon(Group parent, const Record& no, const ShopIconOffer& offer);
+/// The tile without its item: the plate, the currency's mark and the price.
+Group newShopTile(Group parent, const ShopIconOffer& offer);
 
 } // namespace torva

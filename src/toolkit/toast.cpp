@@ -53,6 +53,17 @@ void fillInfoBanner(Group toast, std::string_view text, int row) {
     addInfoText(toast, plate, text, {.size = 9, .color = white});
 }
 
+/// The light band of the toast, lit along its top and edged in the accent above and below.
+void addNoticeBand(Group toast, double height) {
+    constexpr double width = 1500;
+    newRect(toast, width, height).filled(grey(0.8));
+    newRect(toast, width, height / 2).anchored(anchor::bottom).filled(white.withAlpha(0.25));
+    for (const double side : {-1.0, 1.0}) {
+        newRect(toast, width, 1).at(0, side * (height / 2 - 0.5)).filled(grey(0.45));
+        newRect(toast, width, 1.5).at(0, side * (height / 2 + 0.75)).filled(rgb(96, 226, 214, 230));
+    }
+}
+
 } // namespace
 
 Group makeNotice(std::string_view text, const NoticeOptions& options) {
@@ -60,7 +71,8 @@ Group makeNotice(std::string_view text, const NoticeOptions& options) {
     slot.remove();
     slot = newToast().at(screen::middle().x, options.y).withAlpha(0.9);
     const Text words = newText(slot, text, {.size = options.fontSize, .color = black});
-    newRect(slot, 1500, words.height() + 10).filled(grey(0.8)).toBack();
+    addNoticeBand(slot, words.height() + 10);
+    words.toFront();
     runToast(slot, {.time = 100, .yScale = 0.01, .tag = "makeNotice"}, 1000, 200);
     return slot;
 }

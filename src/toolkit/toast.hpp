@@ -6,7 +6,7 @@ namespace torva {
 
 struct NoticeOptions {
     double fontSize = 10;
-    double y = screen::centerY;
+    double y = screen::middle().y;
 };
 
 /// The one toast line, above everything; a new one replaces the old.

@@ -1,4 +1,5 @@
 #include "core/arithmetic.hpp"
+#include "core/download_ledger.hpp"
 #include "core/game_state.hpp"
 #include "core/saved_files.hpp"
 #include "core/settings.hpp"
@@ -90,6 +91,36 @@ TEST(SavedFiles, AFileIsReplacedAndNeverWrittenInPlace) {
     EXPECT_EQ(dataLoadSys("never"), "");
     dataSaveSys("lines", "a\r\nb");
     EXPECT_EQ(dataLoadSys("lines"), "a\nb");
+}
+
+TEST(SavedFiles, TheirNamesAreKnownInAnyForm) {
+    for (const char* name : {"uuid_1", "uid_1", "./uid_1", "image/../uuid_1", "/loadfilesCheck9", "server_1\\uid"})
+        EXPECT_TRUE(isSavedFileName(name)) << name;
+    for (const char* name : {"pack1_image.zip", "image/ui/a.png", "csv/heroexptable", "uid_1/a", "", "."})
+        EXPECT_FALSE(isSavedFileName(name)) << name;
+}
+
+TEST(DownloadLedger, KeepsWhatItsJournalSaysUpToALineCutShort) {
+    Game game;
+    const ResourceFile loose{.path = "image/a.png", .id = "1", .modified = 5, .group = 2};
+    const ResourceFile pack{.path = "pack2.zip", .id = "2", .modified = 5, .group = 2};
+    DownloadLedger::reset();
+    {
+        DownloadLedger ledger;
+        ledger.markFetched(loose);
+        ledger.markFetched(pack);
+    }
+    files::append("loadfilesJournal", Folder::Documents, R"({"type":2,"id":"3","modi)");
+    EXPECT_FALSE(DownloadLedger().needsFetch(loose));
+    EXPECT_EQ(loadSavedText("loadfilesJournal"), "") << "folded at the start";
+
+    DownloadLedger ledger;
+    EXPECT_FALSE(ledger.needsFetch(pack));
+    ledger.forgetPack(pack.path);
+    const DownloadLedger later;
+    EXPECT_TRUE(later.needsFetch(pack));
+    EXPECT_FALSE(later.needsFetch(loose));
+    EXPECT_EQ(later.stamp(2), 0);
 }
 
 TEST(Sorting, NumericTextsCountAsNumbersAndMissingValuesAsZero) {

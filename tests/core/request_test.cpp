@@ -33,6 +33,11 @@ protected:
         return std::exchange(forms_, {});
     }
 
+    std::vector<std::string> takeSerials() {
+        const std::lock_guard lock(mutex_);
+        return std::exchange(serials_, {});
+    }
+
     void ask(const Request& request = Request{300}) {
         send(game.root(), request, [this](const Reply&) { ++replies; });
         game.settle();
@@ -42,16 +47,20 @@ protected:
     int replies = 0;
 
 private:
-    server::HttpReply serve(std::string_view form) {
+    server::HttpReply serve(std::string_view form, std::string_view serial) {
         const std::lock_guard lock(mutex_);
         forms_.emplace_back(form);
+        serials_.emplace_back(serial);
         return answer_;
     }
 
     std::mutex mutex_;
     std::vector<std::string> forms_;
+    std::vector<std::string> serials_;
     server::HttpReply answer_{.body = R"({"code":0})"};
-    server::HttpEndpoint endpoint_{{.post = [this](std::string_view form, std::string_view) { return serve(form); }}};
+    server::HttpEndpoint endpoint_{{.post = [this](std::string_view form, std::string_view, std::string_view serial) {
+        return serve(form, serial);
+    }}};
 };
 
 const std::string plainForm = "reqcode%40300%26uid%407%26language%40jp=7";
@@ -91,17 +100,24 @@ TEST_F(RequestLayer, ARequestThatNobodyAwaitsIsSentOnceAndFailsQuietly) {
     EXPECT_FALSE(game.shows("リトライ"));
 }
 
-TEST_F(RequestLayer, TriesTenTimesAndThenOffersARetryOfTheSameString) {
+TEST_F(RequestLayer, TriesTenTimesAndThenOffersARetryOfTheSameStringAndSerial) {
     answerWith({.dropsConnection = true});
     ask();
     EXPECT_THAT(takeForms(), AllOf(SizeIs(10), Each(plainForm)));
+    const std::vector<std::string> serials = takeSerials();
+    ASSERT_THAT(serials, SizeIs(10));
+    EXPECT_THAT(serials, Each(AllOf(Not(IsEmpty()), serials.front())));
     EXPECT_EQ(replies, 0);
 
     answerWith({.body = R"({"code":0})"});
     game.press("リトライ");
     EXPECT_THAT(takeForms(), ElementsAre(plainForm));
+    EXPECT_THAT(takeSerials(), ElementsAre(serials.front()));
     EXPECT_EQ(replies, 1);
     EXPECT_FALSE(game.shows("リトライ"));
+
+    ask();
+    EXPECT_THAT(takeSerials(), ElementsAre(Not(AnyOf(serials.front(), IsEmpty()))));
 }
 
 TEST_F(RequestLayer, AnErrorPageIsNotResentAndReachesNoCaller) {

@@ -27,6 +27,7 @@ TEST(DeveloperTools, AreUnknownOutsideSandboxBuilds) {
     Game game;
     EXPECT_FALSE(gm().followLink("ui_setting"));
     EXPECT_FALSE(gm().knows(sandboxScene));
+    EXPECT_FALSE(gm().knows("old.mode_bench"));
 }
 
 TEST(DeveloperTools, TheTitleOpensEachBeforeAnyLoginAndEachLeadsBack) {
@@ -35,7 +36,8 @@ TEST(DeveloperTools, TheTitleOpensEachBeforeAnyLoginAndEachLeadsBack) {
     for (const auto& [caption, scene] : {std::pair{"gacha", "debuglua.mode_quasko"},
                                          {"effect", "debuglua.mode_tollvek"},
                                          {"window", "debuglua.mode_prenn"},
-                                         {"battle", sandboxScene}}) {
+                                         {"battle", sandboxScene},
+                                         {"earlier", "old.mode_bench"}}) {
         ASSERT_TRUE(game.until([&] { return game.findText(caption).alive(); }));
         game.wait(3000);
         game.press(caption);

@@ -1,3 +1,4 @@
+#include "base/strings.hpp"
 #include "localserver/features.hpp"
 #include "tests/localserver/server_test.hpp"
 
@@ -114,6 +115,22 @@ TEST(LocalServer, MergesMastersAndServesOnlyPacks) {
               server.baseUrl() + "packs/");
     EXPECT_EQ(clientOf(server).Get("/packs/a.zip")->body, "zipped");
     EXPECT_EQ(clientOf(server).Get("/packs/../secret.json")->status, 404);
+}
+
+TEST(LocalServer, KeepsNoMissingTableAndBoundsTheNamesOfOneRequest) {
+    const disk::ScratchFolder assets;
+    std::filesystem::create_directories(assets.path() / "server/world/masters");
+    LocalServer server({.assetsFolder = assets.path()});
+    EXPECT_EQ(server.ask(-1, "reqcode@100&table@late,late")["db"].json(), R"({"late":{}})");
+    std::ofstream(assets.path() / "server/world/masters/late.json") << R"([{"no":1}])";
+    EXPECT_EQ(server.ask(-1, "reqcode@100&table@late")["db"]["late"][1]["no"].integer(), 1);
+
+    std::vector<std::string> names;
+    for (int i = 0; i < 65; ++i)
+        names.push_back(fmt::format("t{}", i));
+    EXPECT_TRUE(server.ask(-1, "reqcode@100&table@" + join(names, ","))["db"].absent());
+    names.pop_back();
+    EXPECT_EQ(server.ask(-1, "reqcode@100&table@" + join(names, ","))["db"].size(), 64);
 }
 
 TEST(Features, NoTwoClaimTheSameRequest) {

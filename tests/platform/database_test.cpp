@@ -1,12 +1,7 @@
 #include "platform/database.hpp"
+#include "tests/support/record_printer.hpp"
 
 #include <gtest/gtest.h>
-
-namespace torva {
-inline void PrintTo(const Record& record, std::ostream* out) {
-    *out << record.json();
-}
-} // namespace torva
 
 namespace torva::db {
 namespace {

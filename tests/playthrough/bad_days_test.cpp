@@ -14,11 +14,12 @@ namespace {
 using testing::Contains;
 using testing::IsEmpty;
 
-enum class Trouble { Refusal, EmptyBody, WrongShape, ServerError, Dropped, Late };
+enum class Trouble { Refusal, EmptyBody, WrongShape, ServerError, Dropped, Lost, Late };
 
 constexpr std::pair<Trouble, std::string_view> troubleNames[] = {
     {Trouble::Refusal, "refusal"}, {Trouble::EmptyBody, "empty"}, {Trouble::WrongShape, "shape"},
-    {Trouble::ServerError, "500"}, {Trouble::Dropped, "drop"},    {Trouble::Late, "late"}};
+    {Trouble::ServerError, "500"}, {Trouble::Dropped, "drop"},    {Trouble::Lost, "lost"},
+    {Trouble::Late, "late"}};
 
 std::string_view nameOf(Trouble trouble) {
     return std::ranges::find(troubleNames, trouble, &std::pair<Trouble, std::string_view>::first)->second;
@@ -39,6 +40,7 @@ void bringOn(Game& game, const BadDay& day) {
     case Trouble::ServerError:
         return game.server().setFault(day.code, {.status = 500, .body = "Internal Server Error", .times = 1});
     case Trouble::Dropped: return game.server().setFault(day.code, {.dropsConnection = true, .times = 1});
+    case Trouble::Lost: return game.server().setFault(day.code, Fault::lostReply(1));
     case Trouble::Late: return game.answerLate(day.code);
     }
 }
@@ -88,22 +90,48 @@ std::vector<BadDay> daysIn(std::string_view list) {
     return days;
 }
 
-/// The codes that a plain play-through sends.
-std::set<int> playedCodes() {
+struct Played {
+    std::set<int> codes;
+    /// The account as the user record shows it: level, experience, the count of each item, the characters.
+    std::vector<std::string> account;
+};
+
+std::vector<std::string> accountOf(Game& game) {
+    const Record user = game.server().ask(game.uid(), "reqcode@103");
+    std::vector<std::string> account{fmt::format("level {}, experience {}, tutorial {}", user["level"].text(),
+                                                 user["now_exp"].text(), user["tutorialState"].text())};
+    for (const Record& item : user["bag"]["items"].values())
+        account.push_back(fmt::format("item {}: {}", item["no"].text(), item["num"].text()));
+    for (const Record& chara : user["charas"].values())
+        account.push_back(fmt::format("character {}", chara["no"].text()));
+    std::ranges::sort(account);
+    return account;
+}
+
+/// A play-through with the first reply to each of those codes lost after the server has served it.
+Played play(const std::set<int>& losing = {}) {
     Game game{{.account = Account::None}};
     Player player{game};
-    std::set<int> sent;
+    for (const int code : losing)
+        game.server().setFault(code, server::Fault::lostReply(1));
+    Played played;
     playThrough(game, player, {.afterMove = [&] {
                     const std::set<int> codes = requestCodes(game);
-                    sent.insert(codes.begin(), codes.end());
+                    played.codes.insert(codes.begin(), codes.end());
                 }});
-    return sent;
+    played.account = accountOf(game);
+    return played;
+}
+
+/// The codes that a plain play-through sends.
+std::set<int> playedCodes() {
+    return play().codes;
 }
 
 /// One of each trouble, on requests that grant, that lead on and that load a screen, in the tutorial and after it.
 constexpr BadDay sample[] = {{200, Trouble::Refusal},      {1219, Trouble::EmptyBody}, {601, Trouble::WrongShape},
                              {1101, Trouble::ServerError}, {302, Trouble::Dropped},    {2004, Trouble::Late},
-                             {801, Trouble::Refusal}};
+                             {801, Trouble::Refusal},      {1101, Trouble::Lost}};
 
 /// BAD_DAYS_SHARD=2/3 plays the second third of the days.
 std::vector<BadDay> thisShard(std::vector<BadDay> days) {
@@ -116,6 +144,14 @@ std::vector<BadDay> thisShard(std::vector<BadDay> days) {
     for (std::size_t i = 0; i < days.size(); ++i)
         if (static_cast<int>(i % count) == index - 1) mine.push_back(days[i]);
     return mine;
+}
+
+/// No request does anything twice when its reply is lost and it is sent again: every code that the play-through sends
+/// loses its first reply, and the account ends as on a calm day.
+TEST(BadDays, EveryFirstReplyLostChangesNothing) {
+    const Played calm = play();
+    const Played troubled = play(calm.codes);
+    EXPECT_EQ(troubled.account, calm.account);
 }
 
 class BadDayTest : public testing::TestWithParam<BadDay> {};

@@ -8,6 +8,7 @@
 #include "toolkit/content_list.hpp"
 #include "toolkit/cost_check.hpp"
 #include "toolkit/countdown.hpp"
+#include "toolkit/image.hpp"
 #include "toolkit/item_details.hpp"
 #include "toolkit/layout.hpp"
 #include "toolkit/loading_view.hpp"
@@ -235,6 +236,15 @@ TEST_F(Widgets, ALayoutFileScalesByHalfUnlessItSaysOtherwise) {
     EXPECT_EQ(layout["panel"].width(), 100);
     EXPECT_EQ(layout["twice"].x(), 20);
     EXPECT_FALSE(layout["absent"].alive());
+    EXPECT_THAT(game.missing(), IsEmpty());
+}
+
+TEST_F(Widgets, ArtWithWordsFollowsTheLanguageWhereItHasTheWordsOfBoth) {
+    const auto shown = [this](std::string_view path) { return setImage(game.root(), path).path(); };
+    EXPECT_EQ(shown("image/ui/HeadUI_Shop.png"), "image/ui/HeadUI_Shop.png");
+    setting().language = "tw";
+    EXPECT_EQ(shown("image/ui/HeadUI_Shop.png"), "image/ui/HeadUI_Shop_tw.png");
+    EXPECT_EQ(shown("image/ui/back.png"), "image/ui/back.png");
     EXPECT_THAT(game.missing(), IsEmpty());
 }
 

@@ -165,6 +165,22 @@ TEST_F(AssetBuild, SharedEntriesWinWithAWarningAndFallbacksYield) {
     EXPECT_FALSE(catalog.game.contains("fx/001.png"));
 }
 
+TEST_F(AssetBuild, WordsInTraditionalChineseMakeATwinOfTheSamePicture) {
+    write("town/art.json", R"({"{shop,gift}.png": "8 button 'ショップ|ギフト' tw='商店|禮物'",
+                               "fx/": "8 typing 'WIN' subtw=x frames=2", "plain.png": "8 button 'OK'"})");
+    const Catalog catalog = readCatalog(content_, report_);
+    EXPECT_THAT(report_.errors, IsEmpty());
+    const Recipe& japanese = catalog.game.at("gift.png").recipe;
+    const Recipe& chinese = catalog.game.at("gift_tw.png").recipe;
+    EXPECT_EQ(japanese.text("text"), "ギフト");
+    EXPECT_EQ(chinese.text("text"), "禮物");
+    EXPECT_EQ(chinese.text("seed"), japanese.text("seed")) << "one picture in both languages";
+    EXPECT_FALSE(japanese.has("tw") || chinese.has("tw"));
+    EXPECT_EQ(catalog.game.at("shop_tw.png").recipe.text("text"), "商店");
+    EXPECT_EQ(catalog.game.at("fx_tw/001.png").recipe.text("sub"), "x");
+    EXPECT_FALSE(catalog.game.contains("plain_tw.png"));
+}
+
 TEST_F(AssetBuild, NamesTheManifestAndEntryOfAFault) {
     const std::array<std::string, 3> cases[] = {
         {"a.png", "4 pannel", "no style pannel"},     {"a.mp3", "4 panel", "no style panel"},

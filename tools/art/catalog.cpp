@@ -41,6 +41,33 @@ std::vector<fs::path> featureFolders(const fs::path& content) {
     return folders;
 }
 
+/// Where the Traditional Chinese form of a file goes: "a/b.png" becomes "a/b_tw.png", a folder "a/b/" "a/b_tw/".
+std::string chinesePath(const std::string& path) {
+    if (path.ends_with('/')) return path.substr(0, path.size() - 1) + "_tw/";
+    const auto dot = path.rfind('.');
+    return dot == std::string::npos || path.find('/', dot) != std::string::npos
+               ? path + "_tw"
+               : path.substr(0, dot) + "_tw" + path.substr(dot);
+}
+
+/// A recipe with `tw=` or `subtw=` makes a second file, the same picture with those words; the first keeps its own.
+std::optional<Recipe> chineseTwin(Recipe& recipe) {
+    const auto take = [&](std::string_view option) {
+        const auto found = recipe.options.find(option);
+        if (found == recipe.options.end()) return std::optional<std::string>();
+        std::string value = found->second;
+        recipe.options.erase(found);
+        return std::optional(std::move(value));
+    };
+    const std::optional<std::string> caption = take("tw");
+    const std::optional<std::string> sub = take("subtw");
+    if (!caption && !sub) return std::nullopt;
+    Recipe twin = recipe;
+    if (caption) twin.options["text"] = *caption;
+    if (sub) twin.options["sub"] = *sub;
+    return twin;
+}
+
 class CatalogReader {
 public:
     CatalogReader(fs::path content, Report& report) : content_(std::move(content)), report_(report) {}
@@ -112,13 +139,18 @@ private:
             recipe->options.try_emplace("seed", match.path);
             const std::string file = match.path.ends_with('/') ? match.path + "000.png" : match.path;
             if (auto error = checkRecipe(file, *recipe); !error.empty()) return error;
-            const Asset asset{.recipe = *recipe, .origin = origin};
-            if (recipe->has("fallback"))
-                fallbacks_.emplace_back(match.path, asset);
-            else
-                addFileOrFrames(match.path, asset);
+            std::optional<Recipe> chinese = chineseTwin(*recipe);
+            addMade(match.path, {.recipe = *recipe, .origin = origin});
+            if (chinese) addMade(chinesePath(match.path), {.recipe = std::move(*chinese), .origin = origin});
         }
         return expansion.error;
+    }
+
+    void addMade(const std::string& path, const Asset& asset) {
+        if (asset.recipe.has("fallback"))
+            fallbacks_.emplace_back(path, asset);
+        else
+            addFileOrFrames(path, asset);
     }
 
     void addFileOrFrames(const std::string& path, const Asset& asset) {

@@ -191,6 +191,7 @@ void Driver::fail(const Record& command) {
     fault.status = command["status"].integer(fault.status);
     fault.body = command["body"].text(fault.body);
     fault.dropsConnection = command["drop"].isSet();
+    fault.losesReply = command["lost"].isSet();
     if (script)
         game_.server().setScriptFault(command["script"].text(), fault, command["operation"].text());
     else

@@ -97,8 +97,10 @@ void Harness::launch(bool loggedIn) {
     gm().add<BlankScene>(blankScene);
     if (loggedIn) logIn();
     if (!options_.earlier) return;
+    // Until the earlier logo stands, a build without the bench has nothing to start from, and the caller opens a scene.
     const std::string earlierStart = old::startScene();
-    if (earlierStart.empty() || !gm().setView(earlierStart) || !until([] { return !gm().switching(); }))
+    if (earlierStart.empty()) return;
+    if (!gm().setView(earlierStart) || !until([] { return !gm().switching(); }))
         fail_("the earlier generation did not open");
 }
 

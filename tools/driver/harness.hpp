@@ -21,12 +21,11 @@ enum class Account {
 struct GameOptions {
     Account account = Account::New;
     int tutorialState = 1000;
-    /// Starts the earlier generation from its logo, on the portrait screen: after the login of `account`, on the
-    /// earlier account of the same device, beside its live one. `UID` and `AID` are then its number, and
-    /// `tutorialState` is of the earlier chain.
-    bool earlier = false;
     /// Lets the screens show their first-visit helps, which otherwise count as seen.
     bool firstVisits = false;
+    /// Plays the earlier generation, from its logo on the portrait screen: the account is an earlier one beside the
+    /// device's live account, and `UID` and `AID` are its number; `tutorialState` is of the earlier chain.
+    bool earlier = false;
     bool sandbox = false;
     bool simulator = false;
     Platform platform = Platform::Android;

@@ -3,7 +3,7 @@
 #include "core/first_visit.hpp"
 #include "core/game_state.hpp"
 #include "core/saved_files.hpp"
-#include "old/common/frame.hpp"
+#include "old/common/earlier_state.hpp"
 #include "platform/clock.hpp"
 #include "platform/device.hpp"
 
@@ -79,10 +79,11 @@ void adoptAccount(server::LocalServer& server, const GameOptions& options) {
     if (!files::exists(perServer("uid"), Folder::Documents)) makeAccount(server, options);
     setting().oudid = loadSavedText(perServer("uuid"));
     UID() = Record(loadSavedText(perServer("uid"))).integer64(-1);
-    // The earlier login finds the device's earlier account, as the earlier title does; its number becomes `UID()`
-    // once an earlier scene shows.
-    if (options.earlier)
-        old::adoptAccount(server.ask(-1, "reqcode@2000&os@1&oudid@" + setting().oudid)["uid"].integer64(-1));
+    if (options.earlier) {
+        // The earlier login finds the device's earlier account, as the earlier title does; `UID()` turns to it when
+        // the first earlier scene starts.
+        old::earlier().AID = server.ask(-1, "reqcode@2000&os@1&oudid@" + setting().oudid)["uid"].integer64(-1);
+    }
     loadPageTutorialFlags();
 }
 

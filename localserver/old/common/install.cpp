@@ -5,6 +5,7 @@
 namespace torva::server {
 
 void installEarlierCommon(Registry& registry) {
+    old::installLocalDatabase(registry);
     old::installLogin(registry);
     old::installPlayerStatus(registry);
     old::installStory(registry);

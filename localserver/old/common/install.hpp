@@ -7,6 +7,7 @@ class Registry;
 
 namespace torva::server::old {
 
+void installLocalDatabase(Registry& registry);
 void installLogin(Registry& registry);
 void installPlayerStatus(Registry& registry);
 void installStory(Registry& registry);

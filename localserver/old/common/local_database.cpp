@@ -1,9 +1,11 @@
 #include "localserver/old/common/local_database.hpp"
 
+#include "localserver/old/common/install.hpp"
+
 namespace torva::server::old {
 namespace {
 
-constexpr std::string_view holdingsFile = "old/holdings.json";
+constexpr std::string_view holdingsFile = "old/common/holdings.json";
 /// The language variants of the master tables, which the client reads in place of the base ones.
 constexpr std::string_view variantSuffix = "_tw";
 
@@ -24,6 +26,17 @@ Record numbered(const std::vector<Record>& rows) {
     for (const Record& row : rows)
         reply.set(std::to_string(++place), row);
     return reply;
+}
+
+/// The account's heroes or equipment, each with the account's number.
+Record ownedRows(Player& player, std::string_view kind) {
+    std::vector<Record> rows;
+    for (const Record& owned : holdings(player)[kind].values()) {
+        Record row = owned.clone();
+        row.set("mid", player.uid());
+        rows.push_back(row);
+    }
+    return numbered(rows);
 }
 
 Answer getItems(Call& call) {
@@ -57,23 +70,11 @@ Record earlierItemRows(Player& player) {
 }
 
 Record earlierHeroRows(Player& player) {
-    std::vector<Record> rows;
-    for (Record hero : holdings(player)["heroes"].values()) {
-        hero = hero.clone();
-        hero.set("mid", player.uid());
-        rows.push_back(hero);
-    }
-    return numbered(rows);
+    return ownedRows(player, "heroes");
 }
 
 Record earlierEquipRows(Player& player) {
-    std::vector<Record> rows;
-    for (Record piece : holdings(player)["equips"].values()) {
-        piece = piece.clone();
-        piece.set("mid", player.uid());
-        rows.push_back(piece);
-    }
-    return numbered(rows);
+    return ownedRows(player, "equips");
 }
 
 Record earlierMasterTables(const Call& call) {
@@ -98,6 +99,13 @@ void giveEarlierHoldings(Player& player, std::string_view kit) {
         const std::int64_t number = Record(no).integer64();
         stacks.set(number, stacks[number].integer64() + count.integer64());
     }
+}
+
+void installLocalDatabase(Registry& registry) {
+    for (const ScriptOperation& operation : localDatabaseOperations())
+        registry.script(localDatabaseScript, operation.operation, operation.handler);
+    registry.onNewEarlierAccount([](Player& player) { giveEarlierHoldings(player, "starter"); });
+    registry.onEarlierVeteran([](Player& player) { giveEarlierHoldings(player, "veteran"); });
 }
 
 } // namespace torva::server::old

@@ -27,8 +27,9 @@ struct ScriptOperation {
 /// {result "OK", tables: {name: rows}} for every earlier master table.
 [[nodiscard]] Record earlierMasterTables(const Call& call);
 
-/// Gives an earlier account the heroes, equipment and items of a kit of "old/holdings.json": "starter" or
-/// "veteran". An account that has none is given the starter the first time it asks for them.
+/// Gives an earlier account the heroes and equipment of a kit of "old/common/holdings.json", "starter" or "veteran",
+/// in place of those it had, and adds the kit's items. A new earlier account is given the starter, the veteran its
+/// own; an account that has none is given the starter the first time it asks for them.
 void giveEarlierHoldings(Player& player, std::string_view kit);
 
 } // namespace torva::server::old

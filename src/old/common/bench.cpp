@@ -5,10 +5,14 @@
 #include "old/common/frame.hpp"
 #include "toolkit/back_button.hpp"
 #include "toolkit/button.hpp"
+#include "toolkit/dialog.hpp"
 #include "toolkit/label.hpp"
+#include "toolkit/popup.hpp"
 #include "toolkit/scroll_view.hpp"
+#include "toolkit/toast.hpp"
 
 #include <algorithm>
+#include <fmt/format.h>
 
 namespace torva::old::bench {
 namespace {
@@ -25,6 +29,19 @@ constexpr double rowStep = 38;
 struct Registry {
     std::vector<Exhibit> exhibits;
 };
+
+/// What every earlier window stands on, in the screen's portrait shape: a popup over the blurred screen, a toast and
+/// a modal question.
+void checkScreen(Owner bench) {
+    const Popup popup = makePopupWindow({.width = 260, .height = 220});
+    const Size shape = screen::size();
+    newText(popup, fmt::format("画面 {}×{}", shape.width, shape.height), {.size = 12, .color = white}).at(0, -70);
+    const RectButtonStyle style{.width = 180, .height = 32, .fill = plate, .size = 11};
+    makeRectButton(popup, "トースト", style).at(0, -20).onPress([] { makeNotice("トーストの見本"); });
+    makeRectButton(popup, "確認ウィンドウ", style).at(0, 25).onPress([bench] {
+        confirm(bench, "確認ウィンドウの見本です", [] { makeNotice("はい"); });
+    });
+}
 
 /// The portrait page: a heading, the way back to the live title, and one list of windows and then scenes.
 class BenchScene : public Scene {
@@ -72,7 +89,9 @@ const std::vector<Exhibit>& exhibits() {
 }
 
 void install() {
-    if (setting().sandbox) gm().add<BenchScene>(benchScene);
+    if (!setting().sandbox) return;
+    gm().add<BenchScene>(benchScene);
+    add("画面の確認", checkScreen);
 }
 
 } // namespace torva::old::bench

@@ -2,6 +2,7 @@
 
 #include "core/layers.hpp"
 #include "core/scene_manager.hpp"
+#include "core/settings.hpp"
 #include "platform/display.hpp"
 #include "platform/runtime.hpp"
 #include "platform/tween.hpp"
@@ -66,12 +67,11 @@ Point bottomMenuButton(std::string_view page) {
 Group makeBottomMenu(std::string_view current) {
     removeBottomMenu();
     const Group bar = perRun<Menu>().shown = newGroup(layers().front_ui).named("bottomMenu");
+    const double height = setting().FOOTER_HEIGHT;
     setImage(bar, "image/ui/old/footer_bg.png")
-        .sized(portraitWidth, FOOTER_HEIGHT)
-        .at(portraitWidth / 2, portraitHeight - FOOTER_HEIGHT / 2);
-    touchOff(newRect(bar, portraitWidth, FOOTER_HEIGHT)
-                 .at(portraitWidth / 2, portraitHeight - FOOTER_HEIGHT / 2)
-                 .withAlpha(0.01));
+        .sized(portraitWidth, height)
+        .at(portraitWidth / 2, portraitHeight - height / 2);
+    touchOff(newRect(bar, portraitWidth, height).at(portraitWidth / 2, portraitHeight - height / 2).withAlpha(0.01));
     const auto& entries = bottomMenuEntries();
     for (std::size_t i = 0; i < entries.size(); ++i)
         addButton(bar, entries[i], {buttonX(i), buttonY}, entries[i].page == current);

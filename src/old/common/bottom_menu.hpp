@@ -5,12 +5,10 @@
 #include <string>
 #include <vector>
 
-/// The earlier bottom menu: five buttons along the foot of the portrait screen, `FOOTER_HEIGHT` high, under the holes
-/// of the earlier tutorial's pointers (the stage button at the centre, the warehouse 65 to the left of it and the
-/// units 63 to the right, 40 above the bottom edge).
+/// The earlier bottom menu: five buttons along the foot of the portrait screen, on a bar the setting `FOOTER_HEIGHT`
+/// high, under the holes of the earlier tutorial's pointers (the stage button at the centre, the warehouse 65 to the
+/// left of it and the units 63 to the right, 40 above the bottom edge). The buttons need 72 of it.
 namespace torva::old {
-
-inline constexpr double FOOTER_HEIGHT = 72;
 
 struct BottomMenuEntry {
     std::string page; ///< The key that a scene passes as its own page.

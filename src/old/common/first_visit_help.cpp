@@ -32,8 +32,14 @@ struct Pages {
     Action done;
 };
 
+/// The catcher over everything, which goes with the layer when a scene switch takes the layer first.
+void catchTap(Group layer, Action onTap) {
+    const Node catcher = frontRect(std::move(onTap));
+    layer.onRemove([catcher] { catcher.remove(); });
+}
+
 void awaitTap(Group layer) {
-    frontRect([layer] {
+    catchTap(layer, [layer] {
         auto* pages = layer.attached<Pages>();
         if (!pages) return;
         if (++pages->shown < pages->images.size()) {
@@ -54,7 +60,7 @@ Group showFirstVisitHelp(Group parent, std::string_view key, std::string_view im
         return {};
     }
     const Group layer = newHelpLayer(parent, image);
-    frontRect([layer, key = std::string(key), done = std::move(done)] {
+    catchTap(layer, [layer, key = std::string(key), done = std::move(done)] {
         markFirstVisitHelpSeen(key);
         layer.remove();
         if (done) done();

@@ -2,6 +2,7 @@
 
 #include "core/game_state.hpp"
 #include "core/scene_manager.hpp"
+#include "old/common/bottom_menu.hpp"
 #include "old/common/earlier_state.hpp"
 
 namespace torva::old {
@@ -60,7 +61,11 @@ void adoptAccount(std::int64_t aid) {
 void installFrame() {
     for (const auto& [name, target] : aliases)
         gm().alias(name, target);
-    upcalls<GenerationUpcalls>().switched = switchAccounts;
+    upcalls<GenerationUpcalls>().switched = [](bool toEarlier) {
+        switchAccounts(toEarlier);
+        // The earlier furniture on `front_ui` has no place on the live screen.
+        if (!toEarlier) removeBottomMenu();
+    };
 }
 
 } // namespace torva::old

@@ -22,7 +22,6 @@ struct IconParts {
     Image img;
     Image imgBG;
     Group count;
-    std::optional<double> numOther;
 };
 
 Record masterOf(IconSubject subject, const Record& no) {
@@ -86,9 +85,7 @@ void Icon::setNumText(double count) const {
     auto* parts = attached<IconParts>();
     if (!parts) return;
     parts->count.removeChildren();
-    const std::optional<double> shown = parts->numOther ? parts->numOther : std::optional(count);
-    if (*shown <= 0 && !parts->numOther) return;
-    drawNumOld(parts->count, Record(*shown), countDigits);
+    if (count > 0) drawNumOld(parts->count, Record(count), countDigits);
 }
 
 void Icon::changeEffect() const {
@@ -117,8 +114,8 @@ Icon newIcon(Group parent, const Record& no, Point at, double count, const IconO
     addMarks(icon, subject, master, options);
 
     const Group digits = newGroup(icon).at(half - 2, half - 6);
-    icon.attach<IconParts>(IconParts{img, imgBG, digits, options.numOther});
-    icon.setNumText(count);
+    icon.attach<IconParts>(IconParts{img, imgBG, digits});
+    icon.setNumText(options.numOther.value_or(count));
     return icon;
 }
 

@@ -17,7 +17,7 @@ struct IconOptions {
     /// The strengthening level of a piece, or a unit's grade: a "Lv" plate and, for a unit, its grade frame.
     double level = 0;
     double mixlevel = 0;            ///< A piece's composition level, as "+n".
-    std::optional<double> numOther; ///< Shown in place of the count.
+    std::optional<double> numOther; ///< Shown at first in place of the count.
     bool showBg = false;            ///< A background plate behind the picture.
     bool showName = false;          ///< The name under the icon.
     bool showType = false;          ///< A unit's class, or an item's kind, in the corner.
@@ -35,7 +35,7 @@ public:
     /// The picture and the frame.
     [[nodiscard]] Image img() const;
     [[nodiscard]] Image imgBG() const;
-    /// The count in sprite digits; 0 and below show none.
+    /// Shows this count, in sprite digits, in place of the one before; 0 and below show none.
     void setNumText(double count) const;
     /// Greys picture and frame; presses still arrive.
     void changeEffect() const;

@@ -6,6 +6,8 @@
 #include "old/common/head_bar.hpp"
 #include "old/common/item_texts.hpp"
 #include "old/common/local_database.hpp"
+#include "old/common/shared_exhibits.hpp"
+#include "old/common/thumbnail_sheet.hpp"
 
 namespace torva::old {
 
@@ -14,6 +16,8 @@ void install() {
     installHeadBar();
     bench::install();
     installLocalDatabase();
+    installThumbnailSheet();
+    addSharedExhibits();
     auto& texts = upcalls<EarlierItemTexts>();
     texts.makeDescription = [](const Record& item) { return makeDescription(item); };
     texts.weaponKey = [](int type) { return checkEquipTypeName(type); };

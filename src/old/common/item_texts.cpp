@@ -83,15 +83,16 @@ std::string statusLines(const Record& item) {
     return lines;
 }
 
-std::string material(std::string_view kind) {
-    return std::string(kind) + "の" + getWord("evo") + "に必要となる専用素材";
+/// "武器の", the word for evolution, "に必要となる専用素材".
+std::string material(std::string_view ofKind) {
+    return std::string(ofKind) + getWord("evo") + "に必要となる専用素材";
 }
 
 std::string sentenceFor(const Record& item, int type) {
     if (within(type, 301, 303)) return "装備品";
-    if (within(type, 1001, 1009)) return material("武器");
-    if (within(type, 1101, 1106)) return material("鎧");
-    if (within(type, 1201, 1204)) return material("兜");
+    if (within(type, 1001, 1009)) return material("武器の");
+    if (within(type, 1101, 1106)) return material("鎧の");
+    if (within(type, 1201, 1204)) return material("兜の");
     switch (type) {
     case 2401: return getWord("mix") + "に必要となる素材";
     case 2402: return "謎のアイテム";

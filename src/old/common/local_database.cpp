@@ -12,6 +12,10 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+
+#include <set>
+
 namespace torva::old {
 namespace {
 
@@ -22,7 +26,8 @@ constexpr std::size_t rowsPerStatement = 200;
 
 struct LocalDatabaseState {
     std::unique_ptr<db::Database> database;
-    bool opened = false;
+    /// The tables that the file holds, known once it is open so that a read need not ask.
+    std::set<std::string, std::less<>> tables;
 };
 
 /// Opened on first use, in the documents folder; in memory when the file cannot be had.
@@ -32,9 +37,11 @@ db::Database& database() {
         const auto path = files::pathOf(databaseFile, Folder::Documents);
         if (path) state.database = db::Database::open(*path);
         if (!state.database) state.database = db::Database::open({});
-        for (const db::Table& table : localTableShapes())
+        for (const db::Table& table : localTableShapes()) {
             if (isPlayerTable(table.name) || table.name == "tutoChecks" || table.name == "advChecks")
                 state.database->create(table);
+            if (state.database->exists(table)) state.tables.insert(table.name);
+        }
     }
     return *state.database;
 }
@@ -72,16 +79,21 @@ Record first(LocalQuery query) {
     return rows.empty() ? Record() : rows.front();
 }
 
-/// A reload's or a filling's reply is refused when it says so, and when it is no reply at all.
+/// A reload's or a filling's reply counts only when it says "OK": a refusal, a reply of another shape and one that
+/// never came leave the tables as they were.
 bool refused(const Record& reply) {
-    return !reply.isMap() || (reply["result"].present() && !reply["result"].is("OK"));
+    return !reply.isMap() || !reply["result"].is("OK");
 }
 
-/// The rows of a reply: its values that are records, in the reply's order.
+bool numbered(std::string_view key) {
+    return !key.empty() && std::all_of(key.begin(), key.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
+
+/// The rows of a reply: its records under the numbers "1", "2" ..., in the reply's order.
 std::vector<Record> rowsOf(const Record& rows) {
     std::vector<Record> found;
-    for (const Record& row : rows.values())
-        if (row.isMap()) found.push_back(row);
+    for (const auto& [key, row] : rows.entries())
+        if (row.isMap() && (rows.isList() || numbered(key))) found.push_back(row);
     return found;
 }
 
@@ -97,7 +109,7 @@ std::vector<std::string> columnsOf(const db::Table& table, bool withKey) {
 void refill(const db::Table& table, const std::vector<std::string>& columns, const std::vector<Record>& rows) {
     db::Database& local = database();
     local.drop(table);
-    local.create(table);
+    if (local.create(table)) perRun<LocalDatabaseState>().tables.insert(table.name);
     for (std::size_t first = 0; first < rows.size(); first += rowsPerStatement) {
         const std::vector<Record> batch(
             rows.begin() + static_cast<std::ptrdiff_t>(first),
@@ -151,8 +163,8 @@ Record saveHero(const Record& record) {
 } // namespace
 
 bool hasLocalTable(std::string_view table) {
-    const db::Table* shape = localTableShape(table);
-    return shape != nullptr && database().exists(*shape);
+    database();
+    return perRun<LocalDatabaseState>().tables.contains(table);
 }
 
 Record getDBdataSQLite(const LocalQuery& query) {
@@ -187,6 +199,20 @@ Record controllLocalDB(std::string_view table, const Record& change) {
     if (table == "heroes" && change["save"].isMap()) return saveHero(change["save"]);
     if (table == "items" && change["add"].isMap()) return controllLocalItems(change["add"]["no"], change["add"]["qty"]);
     return false;
+}
+
+bool updateLocalRows(std::string_view table, const Record& values, const std::vector<LocalCondition>& where) {
+    if (!hasLocalTable(table)) return false;
+    return database().update(*localTableShape(table), values, where).has_value();
+}
+
+bool addLocalRow(std::string_view table, const Record& row) {
+    if (!hasLocalTable(table)) return false;
+    const db::Table& shape = *localTableShape(table);
+    std::vector<std::string> columns;
+    for (const auto& [field, value] : row.entries())
+        if (shape.has(field)) columns.push_back(field);
+    return database().insert(shape, columns, {row});
 }
 
 bool fillPlayerTable(std::string_view table, const Record& reply) {
@@ -224,7 +250,7 @@ bool fillMasterTables(const Record& reply) {
         }
         if (!transaction.commit()) return false;
     }
-    loadHeroMasters();
+    loadMasterCaches();
     return true;
 }
 
@@ -237,16 +263,39 @@ void fillLocalMasters(Owner owner, Action onDone, bool showLoading) {
                    {.loading = showLoading});
 }
 
-void loadHeroMasters() {
-    Record heroes = Record::map();
-    for (const Record& hero : select({.table = "heroMasters"}))
-        heroes.set(hero["no"].text(), hero);
-    HEROMASTER() = heroes;
+void prepareLocalDatabase(Owner owner, Action onDone, bool showLoading) {
+    // Each step is bound to the run, so that the chain goes on when the scene that asked has gone.
+    const Owner run = Owner::application();
+    fillLocalMasters(
+        run,
+        [run, showLoading, onDone = owner.bind(std::move(onDone))]() mutable {
+            localDBreload(
+                run, "items",
+                [run, showLoading, onDone = std::move(onDone)]() mutable {
+                    localDBreload(
+                        run, "heroes",
+                        [run, showLoading, onDone = std::move(onDone)]() mutable {
+                            localDBreload(run, "equips", std::move(onDone), showLoading);
+                        },
+                        showLoading);
+                },
+                showLoading);
+        },
+        showLoading);
+}
+
+void loadMasterCaches() {
+    for (const auto& [table, cache] : {std::pair{"heroMasters", &HEROMASTER}, std::pair{"itemMasters", &ITEMMASTER}}) {
+        Record rows = Record::map();
+        for (const Record& row : select({.table = table}))
+            rows.set(row["no"].text(), row);
+        cache() = rows;
+    }
 }
 
 void installLocalDatabase() {
     upcalls<LocalDatabase>().select = select;
-    if (files::exists(databaseFile, Folder::Documents) && hasLocalTable("heroMasters")) loadHeroMasters();
+    if (files::exists(databaseFile, Folder::Documents)) loadMasterCaches();
 }
 
 } // namespace torva::old

@@ -20,6 +20,11 @@ Record controllLocalDB(std::string_view table, const Record& change);
 /// Adds the signed change to the item's stack, making the stack for a change of 0 or more: {no, afterQty}.
 Record controllLocalItems(const Record& no, const Record& change);
 
+/// Direct writes of the flag tables' users ("tutoChecks", "advChecks"): the fields that are columns of the table, in
+/// the rows where the conditions hold, or in a new row. False for a table the device lacks, or a refused statement.
+bool updateLocalRows(std::string_view table, const Record& values, const std::vector<LocalCondition>& where);
+bool addLocalRow(std::string_view table, const Record& row);
+
 /// Refills "items", "heroes" or "equips" from the server. The old rows stay until a reply brings the new ones, and a
 /// refused reply leaves them; `onDone` runs in either case, bound to the owner. Any other table does nothing.
 void localDBreload(Owner owner, std::string_view table, Action onDone, bool showLoading = true);
@@ -27,14 +32,18 @@ void localDBreload(Owner owner, std::string_view table, Action onDone, bool show
 /// changes nothing.
 bool fillPlayerTable(std::string_view table, const Record& reply);
 
-/// The first filling of the master tables from the server, which also refreshes `HEROMASTER`; `onDone` runs whether
-/// or not the server answered.
+/// The first filling of the master tables from the server, which also refreshes `HEROMASTER` and `ITEMMASTER`;
+/// `onDone` runs whether or not the server answered.
 void fillLocalMasters(Owner owner, Action onDone, bool showLoading = true);
 /// Replaces each master table that the reply's `tables` holds, in one transaction; false for a refused reply.
 bool fillMasterTables(const Record& reply);
 
-/// Reads `HEROMASTER` again from the local table.
-void loadHeroMasters();
+/// What the earlier login does once the account is known: the masters, then items, heroes and equipment, one after
+/// the other as the earlier flows chain their reloads; `onDone` runs at the end, whatever the server answered.
+void prepareLocalDatabase(Owner owner, Action onDone, bool showLoading = true);
+
+/// Reads `HEROMASTER` and `ITEMMASTER` again from the local tables, in the language's variant where there is one.
+void loadMasterCaches();
 
 /// Answers the upcalls through which the live floors read the local database.
 void installLocalDatabase();

@@ -171,8 +171,8 @@ int getEquipLvMax() {
     const EarlierValue level = earlier().LEVEL;
     const Record levels = csv_to_keyedArray("teamlv");
     if (level) {
-        const Record row = levels[static_cast<std::int64_t>(*level)];
-        if (row["unitlv"].present()) return row["unitlv"].integer();
+        // A row whose cap is empty or no number has none, rather than a cap of 0.
+        if (const auto cap = levels[static_cast<std::int64_t>(*level)]["unitlv"].asInteger()) return *cap;
     }
     const int player = level ? static_cast<int>(*level) : 0;
     return player < lowestEquipLvMax ? lowestEquipLvMax : player;

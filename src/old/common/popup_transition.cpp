@@ -31,12 +31,18 @@ void open(Node window, Node backdrop, Point from, double ms, Node blocker, Actio
     window.setPosition(from);
     window.setAlpha(0);
     window.setScale(pointScale);
-    tween::to(
-        window,
-        {.time = ms, .x = 0, .y = 0, .scale = 1, .alpha = 1, .easing = Easing::OutBack, .onComplete = [blocker, done] {
-             blocker.remove();
-             if (done) done();
-         }});
+    tween::to(window, {.time = ms,
+                       .x = 0,
+                       .y = 0,
+                       .scale = 1,
+                       .alpha = 1,
+                       .easing = Easing::OutBack,
+                       .onComplete =
+                           [blocker, done] {
+                               blocker.remove();
+                               if (done) done();
+                           },
+                       .onCancel = [blocker] { blocker.remove(); }});
     backdrop.setAlpha(0.1);
     tween::to(backdrop, {.time = ms * backdropShare, .alpha = 1});
 }
@@ -50,12 +56,19 @@ void close(Node window, Node backdrop, Point to, double ms, Node blocker, Action
                        .scale = pointScale,
                        .alpha = 0,
                        .easing = Easing::InBack,
-                       .onComplete = [window, backdrop, windowPose, backdropAlpha, blocker, done] {
-                           blocker.remove();
-                           if (done) done();
-                           windowPose.restore(window);
-                           backdrop.setAlpha(backdropAlpha);
-                       }});
+                       .onComplete =
+                           [window, backdrop, windowPose, backdropAlpha, blocker, done] {
+                               blocker.remove();
+                               if (done) done();
+                               windowPose.restore(window);
+                               backdrop.setAlpha(backdropAlpha);
+                           },
+                       .onCancel =
+                           [window, backdrop, windowPose, backdropAlpha, blocker] {
+                               blocker.remove();
+                               windowPose.restore(window);
+                               backdrop.setAlpha(backdropAlpha);
+                           }});
     tween::to(backdrop, {.time = ms * backdropShare, .alpha = 0});
 }
 
@@ -64,6 +77,8 @@ void close(Node window, Node backdrop, Point to, double ms, Node blocker, Action
 void popupWindow(Node window, Node backdrop, Point from, double ms, PopupMode mode, Action done) {
     if (!window.alive()) return;
     const Node blocker = newBlocker(stage());
+    // However the animation ends, the screen takes input again.
+    window.onRemove([blocker] { blocker.remove(); });
     if (mode == PopupMode::Set)
         open(window, backdrop, from, ms, blocker, std::move(done));
     else

@@ -19,6 +19,8 @@ struct ScriptExchange {
     std::string body;
     OnScriptReply onReply;
     ScriptOptions options;
+    /// The same for every send, so that the server answers a send after a lost reply as it answered the first.
+    std::string serial = newSerial();
     int resends = 0;
 };
 
@@ -41,8 +43,10 @@ void handle(ScriptExchange exchange, const http::Response& response) {
 void post(ScriptExchange exchange) {
     std::string address = exchange.address;
     std::string body = escape(exchange.body);
-    postForm(std::move(address), std::move(body),
-             [exchange = std::move(exchange)](const http::Response& response) { handle(exchange, response); });
+    std::string serial = exchange.serial;
+    postForm(
+        std::move(address), std::move(body),
+        [exchange = std::move(exchange)](const http::Response& response) { handle(exchange, response); }, serial);
 }
 
 } // namespace

@@ -6,6 +6,10 @@
 namespace torva::old {
 namespace {
 
+/// The live window's rows, narrowed to the portrait screen.
+constexpr int portraitColumns = 4;
+constexpr double portraitHalfWidth = 215;
+
 std::string choiceFile(ListKind kind) {
     return perServer("sort_data_" + std::string(listKindName(kind)));
 }
@@ -80,7 +84,12 @@ CheckWindow makeSortWindow(Owner owner, std::vector<Record> list, ListKind kind,
             saveSortChoice(kind, choice);
             if (onChoice) onChoice(sorted, choice);
         },
-        {.notSave = true, .defKey = start.key.type, .defOrder = start.order, .defFilter = start.filter});
+        {.notSave = true,
+         .defKey = start.key.type,
+         .defOrder = start.order,
+         .defFilter = start.filter,
+         .columns = portraitColumns,
+         .halfWidth = portraitHalfWidth});
 }
 
 } // namespace torva::old

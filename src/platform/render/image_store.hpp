@@ -3,6 +3,7 @@
 #include "platform/render/atlas.hpp"
 #include "platform/tree/texture.hpp"
 
+#include <span>
 #include <unordered_map>
 
 namespace torva::detail {
@@ -26,10 +27,17 @@ public:
     [[nodiscard]] Image& alone(const Texture& texture);
     /// In the atlas, if it is small.
     [[nodiscard]] Patch patchOf(const Texture& texture);
+    /// Decodes at once, on several threads, the pictures that `patchOf` will need for these items.
+    void decodeAhead(std::span<const DrawItem> items);
     void forgetEnded();
 
 private:
+    [[nodiscard]] bool needsDecoding(const Texture& texture);
+    [[nodiscard]] Bitmap decoded(const Texture& texture);
+
     Atlas& atlas_;
+    /// Decoded ahead and not yet drawn.
+    std::unordered_map<const TextureData*, Bitmap> decoded_;
     // The weak pointer keeps the address from being used again while it is a key.
     std::unordered_map<const TextureData*, Image> images_;
     /// The last one asked for, since a frame asks for the same picture over and over.

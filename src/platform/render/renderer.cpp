@@ -13,6 +13,11 @@ int wholePixels(double length) {
     return std::clamp(floorToInt(length + 0.5), 1, Bitmap::largestSide);
 }
 
+/// A blurred picture has no fine detail, so it is kept at this share of its size in units.
+double blurredScale(double deviation) {
+    return std::min(2.0, 2 / deviation);
+}
+
 /// Moving effects count time in floats, which would grow coarse in a long game.
 double effectSeconds() {
     return std::fmod(elapsedMs() / 1000, 3600);
@@ -28,6 +33,8 @@ int Renderer::draw(const DisplayList& list, const Target& target) {
     const std::span items(cover == list.items.rend() ? list.items.begin() : cover.base() - 1, list.items.end());
     for (const DrawItem& item : items)
         prepare(item, target);
+    // After the captures, whose drawing starts the store afresh.
+    images_.decodeAhead(items);
 
     batcher_.begin(target, list.opaque);
     Painter painter({batcher_, atlas_, images_, glyphs_}, target, effectSeconds());
@@ -62,13 +69,17 @@ bool Renderer::hidesAllBeneath(const DrawItem& item, const Target& target) {
 void Renderer::prepare(const DrawItem& item, const Target& target) {
     const Texture* texture = std::get_if<Texture>(item.body);
     if (!texture) return;
+    const double deviation = blurDeviation(item);
     if (const std::optional<DisplayList> capture = (*texture)->takeCapture()) {
-        std::unique_ptr<GlTexture> picture = develop(*capture, target.pixelsPerUnit().x);
+        // A capture that is shown blurred, as a popup's backdrop is, need not be drawn finer than the blur keeps it.
+        const double pixelsPerUnit = target.pixelsPerUnit().x;
+        std::unique_ptr<GlTexture> picture =
+            develop(*capture, deviation > 0 ? std::min(pixelsPerUnit, blurredScale(deviation)) : pixelsPerUnit);
         ImageStore::Image& image = images_.imageOf(*texture);
         image.alone = std::move(picture);
         image.opaque = capture->opaque;
     }
-    if (const double deviation = blurDeviation(item); deviation > 0) blur(*texture, deviation);
+    if (deviation > 0) blur(*texture, deviation);
 }
 
 void Renderer::blur(const Texture& texture, double deviation) {
@@ -76,9 +87,8 @@ void Renderer::blur(const Texture& texture, double deviation) {
     if (image.blurDeviation == deviation) return;
     image.blurDeviation = deviation;
 
-    // A blurred picture has no fine detail, so it is kept small.
     const Size size = texture->size();
-    const double scale = std::min(2.0, 2 / deviation);
+    const double scale = blurredScale(deviation);
     GlTexture halfway(wholePixels(size.width * scale), image.alone->height());
     image.blurred = std::make_unique<GlTexture>(halfway.width(), wholePixels(size.height * scale));
     blurPass(*image.alone, halfway, {deviation / size.width, 0});

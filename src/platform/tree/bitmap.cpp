@@ -2,7 +2,9 @@
 
 #include <SDL_image.h>
 #include <algorithm>
+#include <atomic>
 #include <memory>
+#include <thread>
 
 namespace torva::detail {
 namespace {
@@ -13,6 +15,8 @@ constexpr std::string_view pngStart{"\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16};
 constexpr std::string_view pngEnd = "IEND";
 constexpr std::string_view jpegStart = "\xff\xd8\xff";
 constexpr int jpegQuality = 92;
+/// Decoding threads besides the caller's.
+constexpr unsigned mostHelpers = 3;
 
 bool isSound(Size size) {
     return std::min(size.width, size.height) >= 1 && std::max(size.width, size.height) <= Bitmap::largestSide;
@@ -91,6 +95,24 @@ std::optional<Bitmap> decodeImage(std::string_view file) {
         }
     }
     return bitmap;
+}
+
+std::vector<std::optional<Bitmap>> decodeImages(const std::vector<std::string_view>& files) {
+    std::vector<std::optional<Bitmap>> bitmaps(files.size());
+    // The decoders load their libraries on first use, which is not safe on several threads at once.
+    IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG);
+    std::atomic<std::size_t> next = 0;
+    const auto work = [&] {
+        for (std::size_t index; (index = next++) < files.size();)
+            bitmaps[index] = decodeImage(files[index]);
+    };
+    std::vector<std::jthread> helpers;
+    const unsigned helperCount = std::min(
+        {mostHelpers, std::max(1U, std::thread::hardware_concurrency()) - 1, static_cast<unsigned>(files.size()) - 1});
+    for (unsigned helper = 0; helper < helperCount && files.size() > 1; ++helper)
+        helpers.emplace_back(work);
+    work();
+    return bitmaps;
 }
 
 std::optional<std::string> encodeImage(Bitmap bitmap, ImageFormat format) {

@@ -33,6 +33,8 @@ enum class ImageFormat { Png, Jpeg };
 /// For a PNG this reads only the header.
 [[nodiscard]] std::optional<Size> sizeOfImage(std::string_view file);
 [[nodiscard]] std::optional<Bitmap> decodeImage(std::string_view file);
+/// Each as `decodeImage` gives it, several at a time on threads of their own.
+[[nodiscard]] std::vector<std::optional<Bitmap>> decodeImages(const std::vector<std::string_view>& files);
 [[nodiscard]] std::optional<std::string> encodeImage(Bitmap bitmap, ImageFormat format);
 
 } // namespace torva::detail

@@ -28,7 +28,7 @@ Bounds Object::boundsUnder(const Transform& transform) const {
 Bounds Object::groupReach() const {
     std::optional<Bounds> all;
     for (const Object* child : children)
-        include(all, child->toParent().apply(child->reach()));
+        include(all, child->placedReach());
     knownReach = all.value_or(Bounds{});
     return *knownReach;
 }

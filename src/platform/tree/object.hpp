@@ -60,6 +60,8 @@ struct Object {
     std::optional<Bounds> clip;
     /// A box around all that a group draws, kept until something in it moves, so that it can be culled as one.
     mutable std::optional<Bounds> knownReach;
+    /// The reach in the parent's coordinates, kept until the object or something in it moves.
+    mutable std::optional<Bounds> knownPlacedReach;
 
     std::uint64_t serial = 0; ///< Counts up with every object made.
     bool alwaysHitTestable = false;
@@ -95,13 +97,21 @@ struct Object {
         if (!isGroup()) return grown(anchoredBox(), overhang);
         return knownReach ? *knownReach : groupReach();
     }
+    /// The reach in the parent's coordinates.
+    [[nodiscard]] Bounds placedReach() const {
+        if (!knownPlacedReach) knownPlacedReach = toParent().apply(reach());
+        return *knownPlacedReach;
+    }
 
     void setBody(Body newBody, const Bounds& newBox, double newOverhang = 0);
     /// To be called after any change of place or size.
     void moved() const {
+        knownPlacedReach.reset();
         // The ancestors of a group whose reach is unknown do not know theirs either.
-        for (const Object* group = parent; group && group->knownReach; group = group->parent)
+        for (const Object* group = parent; group && group->knownReach; group = group->parent) {
             group->knownReach.reset();
+            group->knownPlacedReach.reset();
+        }
     }
 
 private:

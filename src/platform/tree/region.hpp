@@ -70,7 +70,9 @@ template <class Enters, class Visit>
 void walk(const Object& object, const Placement& outer, const Enters& enters, const Visit& visit) {
     if (!enters(object)) return;
     const Transform toContent = outer.toContent * object.toParent();
-    const Bounds reach = toContent.apply(object.reach());
+    // An upright map takes a box to the box around its image, so the reach that the parent keeps serves.
+    const bool upright = outer.toContent.b == 0 && outer.toContent.c == 0;
+    const Bounds reach = upright ? outer.toContent.apply(object.placedReach()) : toContent.apply(object.reach());
     if (!hasArea(intersection(reach, outer.region().box))) return;
 
     Placement placement{toContent, outer.alpha * object.alpha, outer.sharedRegion, reach};

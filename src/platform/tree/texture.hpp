@@ -20,8 +20,12 @@ public:
 
     /// A damaged file gives one transparent pixel.
     [[nodiscard]] detail::Bitmap decode() const;
+    /// The file still encoded; empty for a capture.
+    [[nodiscard]] const std::string& file() const { return file_; }
     /// Gives up a capture's list, and with it the pictures that it shows, to the one who draws it.
-    [[nodiscard]] std::optional<detail::DisplayList> takeCapture() { return std::exchange(capture_, std::nullopt); }
+    [[nodiscard]] std::optional<detail::DisplayList> takeCapture() {
+        return capture_ ? std::exchange(capture_, std::nullopt) : std::nullopt;
+    }
     /// Whether, as a mask, it is open at that point of its unit square.
     [[nodiscard]] bool isLightAt(Point point);
 

@@ -8,13 +8,16 @@
 #include "scenes/menu/window_parts.hpp"
 #include "toolkit/gauge.hpp"
 #include "toolkit/label.hpp"
+#include "toolkit/press.hpp"
 
+#include <cmath>
 #include <fmt/format.h>
 
 namespace torva::menu {
 namespace {
 
 constexpr double trackLength = 250;
+constexpr double volumeSteps = 10;
 
 struct VolumeControl {
     const char* caption;
@@ -34,8 +37,8 @@ public:
         setImage(row, "image/ui/option_row.png");
         const Text caption = newLabel(row, control.caption, 14, {-trackLength / 2 - 34, -20});
         percentage_ = newLabel(row, "", 13, rightOf(caption, 8), accentColor);
-        setImage(row, "image/ui/option_minus.png").at(-trackLength / 2 - 26, 14);
-        setImage(row, "image/ui/option_plus.png").at(trackLength / 2 + 26, 14);
+        addStepButton(row, "minus", -1);
+        addStepButton(row, "plus", 1);
 
         slider_ = newGroup(row).at(-trackLength / 2, 14).named(control.file);
         newRect(slider_, trackLength, 28).anchored(anchor::left).filled(black).withAlpha(0.01);
@@ -47,6 +50,23 @@ public:
     }
 
 private:
+    /// The marks at the track's ends move the volume a tenth at a time, for a finger too large for the knob.
+    void addStepButton(Group row, const char* name, int direction) {
+        const Group button =
+            newGroup(row).at(direction * (trackLength / 2 + 26), 14).named(fmt::format("{}_{}", control_.file, name));
+        newRect(button, 40, 40).filled(black).withAlpha(0.01);
+        setImage(button, fmt::format("image/ui/option_{}.png", name));
+        Push(button, [this, direction] { step(direction); });
+    }
+
+    void step(int direction) {
+        const double tenths = std::round(control_.volume * volumeSteps) + direction;
+        control_.volume = std::clamp(tenths, 0.0, volumeSteps) / volumeSteps;
+        if (control_.heardAtOnce) bgm().volchange(control_.volume);
+        dataSaveSys(control_.file, formatNumber(control_.volume));
+        show(control_.volume);
+    }
+
     void touch(const TouchEvent& event) {
         if (event.phase == TouchPhase::Began) {
             dragging_ = true;

@@ -1,6 +1,7 @@
 #include "scenes/menu/requests.hpp"
 
 #include "core/animation_mode.hpp"
+#include "core/device_identifier.hpp"
 #include "core/game_state.hpp"
 #include "core/saved_files.hpp"
 #include "core/settings.hpp"
@@ -75,9 +76,11 @@ void fileIdleReward(const Reply& reply) {
     fileGranted(reply["team"]);
 }
 
-void adoptAccount(const Reply& reply) {
+/// `device` is the identifier that the server has bound the account to.
+void adoptAccount(const Reply& reply, const std::string& device) {
     const TransferOutcome outcome = readTransferReply(reply);
     if (!outcome.newUid) return;
+    if (device != loadSavedText(perServer("uuid"))) dataSaveSys(perServer("uuid"), device);
     dataSaveSys(perServer("uid"), std::to_string(*outcome.newUid));
     UID() = -1;
 }
@@ -120,13 +123,15 @@ void setTransferPassword(Owner owner, std::string_view password, OnReply onReply
 }
 
 void redeemTransfer(Owner owner, std::string_view code, std::string_view password, OnReply onReply) {
-    const std::string device = loadSavedText(perServer("uuid"));
+    std::string device = loadSavedText(perServer("uuid"));
+    // A damaged or lost identifier gives way to a new one, kept once the account is bound to it.
+    if (!isSoundDeviceIdentifier(device)) device = newDeviceIdentifier();
     send(owner,
          Request{RequestCode::TransferRedeem}
              .text("code", code)
              .text("pass", password)
              .text("oudid", device)
-             .files(adoptAccount),
+             .files([device](const Reply& reply) { adoptAccount(reply, device); }),
          std::move(onReply));
 }
 

@@ -21,13 +21,8 @@ struct Overlays {
 class MemoryOverlay {
 public:
     explicit MemoryOverlay(Group root) : root_(root) {
-        root_.at(screen::centerX, getHeight() - 5).withAlpha(shownAlpha);
-        newRect(root_, screen::width, barHeight).filled(black.withAlpha(0.6));
-        memory_ = addFigure(-screen::centerX + 5, anchor::topLeft);
-        textures_ = addFigure(-25, anchor::topLeft);
-        // Clear of the dimming square at the bar's right end.
-        channels_ = addFigure(screen::centerX - barHeight - 5, anchor::topRight);
-        addDimButton();
+        root_.setAlpha(shownAlpha);
+        layOut();
         onFrame(root_, [this] { refresh(); });
     }
 
@@ -36,12 +31,26 @@ private:
     static constexpr double shownAlpha = 0.7;
     static constexpr double dimmedAlpha = 0.05;
 
+    /// Along the bottom edge of the screen's shape of the moment.
+    void layOut() {
+        shape_ = screen::size();
+        root_.removeChildren();
+        const double half = shape_.width / 2;
+        root_.setPosition({half, shape_.height - 5});
+        newRect(root_, shape_.width, barHeight).filled(black.withAlpha(0.6));
+        memory_ = addFigure(-half + 5, anchor::topLeft);
+        textures_ = addFigure(-25, anchor::topLeft);
+        // Clear of the dimming square at the bar's right end.
+        channels_ = addFigure(half - barHeight - 5, anchor::topRight);
+        addDimButton();
+    }
+
     TextNode addFigure(double x, Point corner) const {
         return newTextNode(root_, "", {.size = 9}).anchored(corner).at(x, -5).filled(white.withAlpha(0.9));
     }
 
     void addDimButton() {
-        const Group button = newGroup(root_).at(screen::centerX - barHeight / 2, 0);
+        const Group button = newGroup(root_).at(shape_.width / 2 - barHeight / 2, 0);
         newRect(button, barHeight, barHeight);
         newTextNode(button, "×", {.size = 9}).filled(black);
         onTapped(button, [this] {
@@ -50,7 +59,8 @@ private:
         });
     }
 
-    void refresh() const {
+    void refresh() {
+        if (screen::size() != shape_) layOut();
         memory_.setText(fmt::format("MemUsage:{:.4f} KB", device::memoryBytes() / 1024.0));
         textures_.setText(fmt::format("TexMem:{:.4f} MB", textureMemoryBytes() * 0.001 * 0.001));
         channels_.setText(fmt::format("AudioCH:{}/{}", audio::usedChannels(), audio::totalChannels));
@@ -58,6 +68,7 @@ private:
     }
 
     Group root_;
+    Size shape_;
     TextNode memory_;
     TextNode textures_;
     TextNode channels_;

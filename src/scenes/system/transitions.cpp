@@ -75,7 +75,9 @@ void mosaic(const Transition& transition) {
 
 void dissolve(const Transition& transition) {
     const Group pieces = newPieces();
-    touchOff(newRect(pieces, 1.5 * screen::width, 1.5 * screen::height).at(screen::center).filled(black));
+    touchOff(newRect(pieces, 1.5 * screen::bothShapes.width, 1.5 * screen::bothShapes.height)
+                 .at(screen::bothShapesCenter)
+                 .filled(black));
     tween::to(captureCamera(pieces).withEffect(effect::dissolve(1)),
               {.time = 1200, .effect = 0, .easing = Easing::OutQuint, .onComplete = [=] {
                    pieces.remove();
@@ -83,12 +85,20 @@ void dissolve(const Transition& transition) {
                }});
 }
 
+/// Lays the cover over the screen in its shape of the moment, which a switch between the generations turns.
+Shape fitToScreen(Shape cover) {
+    const Size shape = screen::size();
+    cover.resize(shape.width, shape.height);
+    cover.setPosition(screen::middle());
+    return cover;
+}
+
 /// Closes a black cover by running its effect from 1 to 0, switches, and opens the cover again, mirrored.
 void closeAndOpen(const Transition& transition, const Effect& opening, Easing easing, double pauseMs) {
-    const Shape cover =
-        newRect(newPieces(), screen::width, screen::height).at(screen::center).filled(black).withEffect(opening);
+    const Shape cover = fitToScreen(newRect(newPieces(), 1, 1).filled(black).withEffect(opening));
     const auto reopen = [=] {
         transition.switchScene();
+        fitToScreen(cover);
         tween::to(cover.scaledBy(-1, 1), {.time = 750, .effect = 1, .easing = easing, .onComplete = [=] {
                                               cover.remove();
                                               transition.finish();
@@ -109,7 +119,8 @@ void startTransition(const Transition& transition) {
     else if (name == "radialWipe")
         closeAndOpen(blocking(transition), effect::radialWipe(1, 0.25, 0.01), Easing::Linear, 10);
     else if (name == "iris")
-        closeAndOpen(blocking(transition), effect::iris(1, screen::width / screen::height), Easing::InQuad, 0);
+        closeAndOpen(blocking(transition), effect::iris(1, screen::size().width / screen::size().height),
+                     Easing::InQuad, 0);
     else if (name == "slash")
         startSlash(newPieces(), blocking(transition));
     else

@@ -1,15 +1,12 @@
 #include "scenes/title/saved_state.hpp"
 
 #include "core/animation_mode.hpp"
+#include "core/device_identifier.hpp"
 #include "core/first_visit.hpp"
 #include "core/game_state.hpp"
 #include "core/saved_files.hpp"
 #include "core/settings.hpp"
-#include "platform/clock.hpp"
-#include "platform/device.hpp"
-
-#include <algorithm>
-#include <fmt/format.h>
+#include "platform/runtime.hpp"
 
 namespace torva::title {
 namespace {
@@ -21,6 +18,10 @@ struct TypedText {
     std::string text;
 };
 
+struct IdentifierTrouble {
+    bool lost = false;
+};
+
 Record savedValue(std::string_view file) {
     return loadSavedText(file);
 }
@@ -30,19 +31,20 @@ void loadServerChoice() {
     if (saved >= 1 && saved <= std::ssize(setting().SERVER_LISTS)) SERVER_NO() = saved;
 }
 
-std::string newDeviceIdentifier() {
-    std::string uuid = device::newUuid();
-    std::ranges::transform(uuid, uuid.begin(), [](unsigned char letter) { return std::toupper(letter); });
-    return fmt::format("{}-{}", uuid, wallClock());
-}
-
-std::string deviceIdentifier() {
+/// An account number without the identifier that its account is bound to cannot log in: the player is told, and
+/// chooses. Until then a lost identifier's stand-in is not saved, so that a restart tells it again.
+std::string deviceIdentifier(bool hasAccount) {
+    bool& lost = perRun<IdentifierTrouble>().lost;
     std::string identifier = loadSavedText(perServer("uuid"));
-    if (!identifier.empty()) return identifier;
+    if (!identifier.empty()) {
+        lost = hasAccount && !isSoundDeviceIdentifier(identifier);
+        return identifier;
+    }
     // Earlier versions kept one identifier for all servers.
     identifier = loadSavedText("uuid");
+    lost = identifier.empty() && hasAccount;
     if (identifier.empty()) identifier = newDeviceIdentifier();
-    dataSaveSys(perServer("uuid"), identifier);
+    if (!lost) dataSaveSys(perServer("uuid"), identifier);
     return identifier;
 }
 
@@ -50,8 +52,8 @@ std::string deviceIdentifier() {
 
 void loadSavedState() {
     if (setting().sandbox) loadServerChoice();
-    setting().oudid = deviceIdentifier();
     UID() = savedValue(perServer("uid")).integer64(noAccount);
+    setting().oudid = deviceIdentifier(*UID() > 0);
     loadPageTutorialFlags();
     const bool still = savedValue(perServer("animationMode")).is(static_cast<int>(AnimationMode::Still));
     animationMode() = still ? AnimationMode::Still : AnimationMode::Animated;
@@ -59,6 +61,18 @@ void loadSavedState() {
 
 void saveAccountNumber(std::string_view number) {
     dataSaveSys(perServer("uid"), number);
+}
+
+bool deviceIdentifierLost() {
+    return perRun<IdentifierTrouble>().lost;
+}
+
+void startWithNewIdentifier() {
+    setting().oudid = newDeviceIdentifier();
+    dataSaveSys(perServer("uuid"), setting().oudid);
+    saveAccountNumber(std::to_string(noAccount));
+    UID() = noAccount;
+    perRun<IdentifierTrouble>().lost = false;
 }
 
 void selectServer(int serverNo) {

@@ -9,6 +9,12 @@ namespace torva::title {
 /// device that has no identifier for this server gets one.
 void loadSavedState();
 
+/// Whether the saved device identifier was damaged or lost while an account number was kept, so that the server
+/// cannot know this device as the account's.
+[[nodiscard]] bool deviceIdentifierLost();
+/// Saves a new identifier and forgets the account number, so that the next login makes a new account.
+void startWithNewIdentifier();
+
 /// As text, since the account switch stores whatever was typed.
 void saveAccountNumber(std::string_view number);
 void selectServer(int serverNo);

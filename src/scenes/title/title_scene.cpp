@@ -6,7 +6,9 @@
 #include "core/loading_indicator.hpp"
 #include "core/scene_manager.hpp"
 #include "core/settings.hpp"
+#include "core/upcalls.hpp"
 #include "platform/keyboard.hpp"
+#include "scenes/common/account_windows.hpp"
 #include "scenes/common/global_menu/global_menu.hpp"
 #include "scenes/title/entrance.hpp"
 #include "scenes/title/file_listing.hpp"
@@ -18,6 +20,11 @@
 
 namespace torva::title {
 namespace {
+
+constexpr const char* lostIdentifierText = "この端末のアカウント情報が壊れているため\nログインできませんでした\n"
+                                           "新しく始めるか、引き継ぎコードで引き継いでください";
+constexpr const char* freshStartText =
+    "新しいアカウントで始めますか？\n今のアカウントには、引き継ぎコードと\nパスワードがあれば後から戻れます";
 
 std::string loginFailureText(const Reply& reply) {
     const auto messageIn = [](const Record& holder) { return holder["error_data"]["error_msg"]; };
@@ -75,6 +82,8 @@ void TitleScene::logIn() {
 }
 
 void TitleScene::readLogin(const Reply& reply) {
+    // The server's words would blame another device.
+    if (reply.refused() && deviceIdentifierLost()) return offerFreshStart();
     if (!loggedIn(reply)) return turnBack(loginFailureText(reply));
     reportDevice();
     LoadUserData(*this, [this](const Reply& record) { readUserRecord(record); });
@@ -92,6 +101,20 @@ void TitleScene::turnBack(std::string_view notice) {
     loading::stopFunc();
     view_->showStartPrompt(true);
     if (!notice.empty()) makeNotice(notice);
+}
+
+void TitleScene::offerFreshStart() {
+    turnBack();
+    showAlert(*this, lostIdentifierText, {"新しく始める", "引き継ぐ"}, [this](int selected) {
+        if (selected == 2) return upcalls<AccountWindows>().newInheritingDoneWindow();
+        confirm(
+            *this, freshStartText,
+            [this] {
+                startWithNewIdentifier();
+                logIn();
+            },
+            [this] { offerFreshStart(); });
+    });
 }
 
 void TitleScene::offerMasterRetry() {

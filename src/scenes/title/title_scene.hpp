@@ -31,6 +31,8 @@ private:
     void readLogin(const Reply& reply);
     void readUserRecord(const Reply& reply);
     void turnBack(std::string_view notice = {});
+    /// After a login that a damaged or lost device identifier has failed.
+    void offerFreshStart();
 
     void offerMasterRetry();
     void keepIndicatorUp() const;

@@ -153,8 +153,9 @@ TEST_F(Earlier, TheOlderTableServiceWritesOnlyWhatIsTheSendersOwn) {
 }
 
 TEST_F(Earlier, ScriptsAnswerOverHttpWithTheirOwnFaults) {
-    const int aid = server.makeAccount({.earlier = true});
+    const int aid = server.makeAccount({.device = "device-1", .earlier = true});
     httplib::Client client(server.baseUrl().substr(0, server.baseUrl().size() - 1));
+    client.set_default_headers({{"X-Device", "device-1"}});
     const std::string form = fmt::format("t%40mainStatus%26mid%40{}", aid);
     const auto reply = client.Post("/playerdata_proc.php", form, "application/x-www-form-urlencoded");
     ASSERT_TRUE(reply);

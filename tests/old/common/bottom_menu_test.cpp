@@ -1,6 +1,7 @@
 #include "core/layers.hpp"
 #include "core/scene.hpp"
 #include "core/scene_manager.hpp"
+#include "core/settings.hpp"
 #include "old/common/bottom_menu.hpp"
 #include "platform/display.hpp"
 #include "tests/support/game.hpp"
@@ -10,6 +11,7 @@ namespace torva::old {
 namespace {
 
 TEST(BottomMenu, LiesUnderTheHolesOfTheTutorialsPointers) {
+    Game game;
     // The earlier home's pointers aim 40 above the bottom edge: the stage at the centre, the warehouse 65 to the left
     // and the units 63 to the right, with holes at least 77 across.
     constexpr double bottom = 480;
@@ -20,7 +22,7 @@ TEST(BottomMenu, LiesUnderTheHolesOfTheTutorialsPointers) {
         EXPECT_NEAR(button.x, x, 2) << page;
         EXPECT_DOUBLE_EQ(button.y, bottom - 40) << page;
     }
-    EXPECT_GE(bottom - FOOTER_HEIGHT, bottom - 40 - 32) << "the buttons stand on the bar";
+    EXPECT_LE(bottom - setting().FOOTER_HEIGHT, bottom - 40 - 32) << "the buttons stand on the bar";
     EXPECT_EQ(bottomMenuEntries().size(), 5U);
     EXPECT_LE(bottomMenuButton("base").x + 32, 320) << "the last button fits the portrait screen";
 }
@@ -46,6 +48,15 @@ TEST(BottomMenu, SwitchesByItsButtonsButNotByTheCurrentOne) {
     EXPECT_TRUE(pushFunc(again.find("footer_home")));
     removeBottomMenu();
     EXPECT_FALSE(again.alive());
+}
+
+TEST(BottomMenu, StaysOffTheLiveScreen) {
+    Game game;
+    gm().add<Scene>("old.mode_home");
+    game.open("old.mode_home");
+    const Group menu = makeBottomMenu("home");
+    game.open("mode_title");
+    EXPECT_FALSE(menu.alive());
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 #include "core/game_state.hpp"
 #include "core/saved_files.hpp"
 #include "old/common/first_visit_help.hpp"
+#include "platform/display.hpp"
 #include "tests/support/game.hpp"
 
 namespace torva::old {
@@ -23,6 +24,17 @@ TEST(FirstVisitHelp, ShowsOnceAfterTheTutorialAndRemembersIt) {
 
     EXPECT_FALSE(showFirstVisitHelp(game.root(), "compose", picture, [&] { ++done; }).alive());
     EXPECT_EQ(done, 2) << "an already seen help goes straight on";
+}
+
+TEST(FirstVisitHelp, AHelpThatItsSceneTookAwayLeavesTheNextTapAndTheFlagAlone) {
+    Game game{{.firstVisits = true}};
+    const int before = stage().childCount();
+    bool done = false;
+    showFirstVisitHelp(game.root(), "compose", picture, [&] { done = true; }).remove();
+    game.step(2);
+    EXPECT_EQ(stage().childCount(), before) << "no catcher is left over everything";
+    EXPECT_FALSE(done);
+    EXPECT_FALSE(PAGE_TUTORIAL_FLAG()["compose"].isSet());
 }
 
 TEST(FirstVisitHelp, NeverShowsDuringTheTutorial) {

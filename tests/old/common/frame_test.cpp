@@ -1,9 +1,11 @@
 #include "base/disk.hpp"
+#include "core/layers.hpp"
 #include "old/common/bench.hpp"
 #include "old/common/earlier_state.hpp"
 #include "old/common/frame.hpp"
 #include "platform/tree/bitmap.hpp"
 #include "tests/support/game.hpp"
+#include "toolkit/button.hpp"
 #include "toolkit/text.hpp"
 
 namespace torva::old {
@@ -11,7 +13,9 @@ namespace {
 
 class Probe : public Scene {
     void init(const Record&) override {
-        newText(root(), "旧", {.size = 12}).at(screen::middle());
+        // Low on the portrait screen, where the landscape has ended.
+        const Button button = makeRectButton(root(), "押す").at(160, 440);
+        button.onPress([button] { button.setText("押した"); });
         probePost() = NOWVIEDATA().post;
     }
 
@@ -50,6 +54,22 @@ TEST(EarlierNames, AnUnprefixedNameMeansTheEarlierSceneThenItsAliasThenTheLiveOn
     game.open("blank");
     EXPECT_EQ(screen::size(), screen::landscape);
     EXPECT_EQ(gm().resolve("mode_hero"), "mode_hero");
+}
+
+TEST(EarlierNames, EveryEffectIntoTheEarlierGenerationEndsOnAUsablePortraitScene) {
+    Game game;
+    gm().add<Probe>("old.mode_probe");
+    for (const char* effect : {"", "left", "up", "mosaic", "sfc", "radialWipe", "iris", "slash"}) {
+        SCOPED_TRACE(effect);
+        ASSERT_TRUE(gm().setView("old.mode_probe", {}, effect));
+        game.wait(4000);
+        EXPECT_EQ(screen::size(), screen::portrait);
+        EXPECT_EQ(layers().camera.position(), Point{});
+        game.press("押す");
+        EXPECT_TRUE(game.shows("押した"));
+        game.open("blank");
+        EXPECT_EQ(screen::size(), screen::landscape);
+    }
 }
 
 TEST(EarlierAccount, EachGenerationSeesItsOwnAccountNumber) {

@@ -1,5 +1,6 @@
 #include "core/game_state.hpp"
 #include "old/common/icon.hpp"
+#include "old/common/shop_icon.hpp"
 #include "tests/support/game.hpp"
 
 namespace torva::old {
@@ -52,6 +53,17 @@ TEST_F(EarlierIcon, StandsAtItsPlaceWithItsArtAndCount) {
                                 {.imgPath = "image/ui/old/icon_bg.png", .imgBgPath = "image/ui/old/icon_frame_5.png"});
     EXPECT_EQ(pseudo.img().path(), "image/ui/old/icon_bg.png");
     EXPECT_EQ(pseudo.imgBG().path(), "image/ui/old/icon_frame_5.png");
+}
+
+TEST_F(EarlierIcon, TheShopTileShowsTheEarlierIconUnderItsPrice) {
+    const Group tile = newShopIcon(game.root(), 10013, {120, 100}, {.currency = 10001, .price = 1200, .count = 3});
+    EXPECT_EQ(tile.position(), (Point{120, 100}));
+    const auto parts = tile.children();
+    ASSERT_GE(parts.size(), 4U);
+    EXPECT_EQ(parts[1].name(), "icon");
+    EXPECT_TRUE(game.showsImage("image/document/icon/10003.png"));
+    EXPECT_TRUE(game.shows("1200"));
+    EXPECT_TRUE(game.showsImage("image/ui/globalmenu/head_icon2.png"));
 }
 
 } // namespace

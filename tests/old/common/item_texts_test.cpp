@@ -70,18 +70,21 @@ protected:
             {Record::map({{"no", 101}, {"name", "アルト"}}), Record::map({{"no", 102}, {"name", "リーネ"}})});
         const Record layouts = Record::list({Record::map({{"no", 102}, {"slot1no", 2403}, {"slot2no", 2405}})});
         ASSERT_TRUE(fillMasterTables(Record::map(
-            {{"tables",
+            {{"result", "OK"},
+             {"tables",
               Record::map({{"itemMasters", items}, {"heroMasters", heroes}, {"heroSlotMasters", layouts}})}})));
     }
 
     static void stock(std::initializer_list<std::pair<int, int>> stacks) {
-        Record rows = Record::map();
+        Record rows = Record::map({{"result", "OK"}});
         for (const auto& [no, qty] : stacks)
             rows.push(Record::map({{"no", no}, {"qty", qty}}));
         ASSERT_TRUE(fillPlayerTable("items", rows));
     }
 
-    static void own(Record hero) { ASSERT_TRUE(fillPlayerTable("heroes", Record::map({{"1", hero}}))); }
+    static void own(Record hero) {
+        ASSERT_TRUE(fillPlayerTable("heroes", Record::map({{"result", "OK"}, {"1", hero}})));
+    }
 
     Game game;
 };

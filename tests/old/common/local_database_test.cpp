@@ -1,46 +1,33 @@
 #include "core/earlier_masters.hpp"
 #include "core/game_state.hpp"
+#include "core/loading_indicator.hpp"
 #include "core/settings.hpp"
 #include "localserver/old/common/local_database.hpp"
 #include "old/common/earlier_state.hpp"
 #include "old/common/local_database.hpp"
 #include "old/common/local_readers.hpp"
+#include "platform/files.hpp"
 #include "tests/support/game.hpp"
-
-namespace torva {
-inline void PrintTo(const Record& record, std::ostream* out) {
-    *out << record.json();
-}
-} // namespace torva
+#include "tests/support/record_printer.hpp"
 
 namespace torva::old {
 namespace {
 
 using Compare = LocalCondition::Test;
 
-/// A run whose earlier account is the local server's account, with the local database filled from the server as
+/// A run with an earlier account of the local server, its local database filled through "localdbgetfunc.php" as
 /// the earlier login fills it.
 class LocalDatabaseTest : public testing::Test {
 protected:
-    explicit LocalDatabaseTest(server::ReadyAccount account = {}) {
-        uid = game.server().makeAccount(account);
+    /// The first filling of the masters and the reload of the three player tables, as the earlier login asks for them.
+    void fillFromServer(bool veteran = false) {
+        uid = game.server().makeAccount({.veteran = veteran, .device = setting().oudid, .earlier = true});
         earlier().AID = uid;
-    }
-
-    /// The replies that the server's "localdbgetfunc.php" gives this account, filed as a reload files them.
-    void fillFromServer(std::string_view kit = "starter") {
-        Record masters, items, heroes, equips;
-        ASSERT_TRUE(game.server().withPlayer(uid, [&](server::Player& player) {
-            server::old::giveEarlierHoldings(player, kit);
-            masters = server::old::earlierMasterTables(player.call());
-            items = server::old::earlierItemRows(player);
-            heroes = server::old::earlierHeroRows(player);
-            equips = server::old::earlierEquipRows(player);
-        }));
-        ASSERT_TRUE(fillMasterTables(masters));
-        ASSERT_TRUE(fillPlayerTable("items", items));
-        ASSERT_TRUE(fillPlayerTable("heroes", heroes));
-        ASSERT_TRUE(fillPlayerTable("equips", equips));
+        int done = 0;
+        prepareLocalDatabase(game.root(), [&] { ++done; });
+        game.settle();
+        ASSERT_EQ(done, 1);
+        ASSERT_TRUE(hasLocalTable("itemMasters"));
     }
 
     static int count(std::string_view table) {
@@ -53,7 +40,7 @@ protected:
 };
 
 TEST_F(LocalDatabaseTest, ReadsWhatTheServerFilledThroughTheReaders) {
-    fillFromServer("veteran");
+    fillFromServer(true);
     setting().SIZUKU_POWER = 10;
     earlier().LEVEL = 7;
 
@@ -64,7 +51,7 @@ TEST_F(LocalDatabaseTest, ReadsWhatTheServerFilledThroughTheReaders) {
     };
     const Read reads[] = {
         {"a stack by number", loadItemData(2401),
-         Record::map({{"id", loadItemData(2401)["id"]}, {"no", 2401}, {"qty", 40}, {"use", 0}})},
+         Record::map({{"id", loadItemData(2401)["id"]}, {"no", 2401}, {"qty", 44}, {"use", 0}})},
         {"a stack with its master", loadItemData(2501, true)["master"]["comment"], "商人に1,000銀貨で売却ができる"},
         {"a stack the player lacks", loadItemData(2404), Record()},
         {"the soul stacks, by range", Record(static_cast<int>(loadItemData({{"no", 60000, Compare::AtLeast}}).size())),
@@ -89,6 +76,7 @@ TEST_F(LocalDatabaseTest, ReadsWhatTheServerFilledThroughTheReaders) {
         {"every status name", Record(getStatusName("nothing").size()), 19},
         {"an item master from the table", getITEMMASTER(1003)["weaponType"], "rod"},
         {"a hero master", getHEROMASTER(102)["name"], "リーネ"},
+        {"the item master cache", ITEMMASTER()["2501"]["price"], 2001},
     };
     for (const Read& read : reads)
         EXPECT_EQ(read.got, read.expected) << read.what << ": " << read.got.json();
@@ -170,6 +158,16 @@ TEST_F(LocalDatabaseTest, SavesEquipmentAndHeroesIntoTheirColumnsAlone) {
     EXPECT_EQ(loadHerosData(101)["lv"], 12);
 }
 
+TEST_F(LocalDatabaseTest, LetsTheFlagTablesBeWrittenByTheirColumns) {
+    fillFromServer();
+    EXPECT_TRUE(addLocalRow("advChecks", Record::map({{"no", 12}, {"flag", 1}, {"seen\" = 1 --", 1}})));
+    EXPECT_TRUE(addLocalRow("tutoChecks", Record::map({{"no", 3}, {"flag", 0}})));
+    EXPECT_TRUE(updateLocalRows("tutoChecks", Record::map({{"flag", 1}}), {{"no", 3}}));
+    EXPECT_EQ(getDBdataSQLite({.table = "tutoChecks", .conditions = {{"no", 3}}, .limit = 1})["flag"], 1);
+    EXPECT_EQ(getDBdataSQLite({.table = "advChecks", .conditions = {{"no", 12}}, .limit = 1})["id"], 1);
+    EXPECT_FALSE(addLocalRow("players", Record::map({{"no", 1}})));
+}
+
 TEST_F(LocalDatabaseTest, RefillsFromABigReplyAndKeepsTheGoodRowsBesideABadOne) {
     fillFromServer();
     Record reply = Record::map({{"result", "OK"}});
@@ -192,14 +190,24 @@ TEST_F(LocalDatabaseTest, KeepsTheOldRowsWhenAReloadIsRefused) {
     EXPECT_FALSE(fillPlayerTable("items", Record::map({{"result", "error"}, {"info", "busy"}})));
     EXPECT_EQ(count("items"), before);
 
-    // Through the script: an address that answers no script, so the reply is refused.
-    setting().url_php = game.server().baseUrl() + "nowhere/";
-    for (const char* table : {"items", "heroes", "equips"}) {
-        int done = 0;
-        localDBreload(game.root(), table, [&] { ++done; });
+    // Through the script: a refusal, an empty body and a dropped connection each leave the rows, and call back.
+    const server::Fault faults[] = {
+        server::Fault::refusal("混み合っています"), {.body = ""}, {.dropsConnection = true}};
+    for (const server::Fault& fault : faults) {
+        game.server().setScriptFault("localdbgetfunc.php", fault);
+        for (const char* table : {"items", "heroes", "equips"}) {
+            int done = 0;
+            localDBreload(game.root(), table, [&] { ++done; });
+            game.settle();
+            EXPECT_EQ(done, 1) << table;
+        }
+        int masters = 0;
+        fillLocalMasters(game.root(), [&] { ++masters; });
         game.settle();
-        EXPECT_EQ(done, 1) << table;
+        EXPECT_EQ(masters, 1);
     }
+    game.server().clearFaults();
+    EXPECT_FALSE(loading::running());
     EXPECT_EQ(count("items"), before);
     EXPECT_EQ(count("heroes"), 1);
     EXPECT_EQ(count("equips"), 1);
@@ -217,6 +225,31 @@ TEST_F(LocalDatabaseTest, KeepsTheTablesAcrossARestart) {
     earlier().AID = uid;
     EXPECT_EQ(count("items"), items);
     EXPECT_EQ(getHEROMASTER(101)["name"], "アルト");
+}
+
+} // namespace
+} // namespace torva::old
+
+namespace torva::old {
+namespace {
+
+TEST(EquipLevelCap, TakesTheLevelTablesCapOrElseThePlayersLevelFromTen) {
+    std::string table = "level,exp,unitlv\n";
+    for (int level = 1; level <= 30; ++level)
+        table += fmt::format("{},{},{}\n", level, level * 100, level == 12 ? std::string() : std::to_string(level + 5));
+    Game game{{.account = Account::None, .files = {{"csv/lvexptable", table}}}};
+    struct Case {
+        EarlierValue level;
+        int cap;
+    };
+    const Case cases[] = {{25, 30}, {7, 12}, {40, 40}, {12, 12}, {std::nullopt, 10}};
+    for (const Case& c : cases) {
+        earlier().LEVEL = c.level;
+        EXPECT_EQ(getEquipLvMax(), c.cap) << c.level.value_or(-1);
+    }
+    files::remove("csv/lvexptable", Folder::Documents);
+    earlier().LEVEL = 7;
+    EXPECT_EQ(getEquipLvMax(), 10);
 }
 
 } // namespace

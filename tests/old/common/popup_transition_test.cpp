@@ -1,5 +1,6 @@
 #include "old/common/popup_transition.hpp"
 #include "platform/display.hpp"
+#include "platform/tween.hpp"
 #include "tests/support/game.hpp"
 #include "toolkit/press.hpp"
 
@@ -46,6 +47,23 @@ TEST_F(PopupTransition, AClosedLayerStandsReadyForTheNextWindowAndBlocksInputOnl
 
     game.tap(button);
     EXPECT_EQ(presses, 1) << "the blocker has gone";
+}
+
+TEST_F(PopupTransition, AnAnimationCutShortLeavesNoBlockerBehind) {
+    int presses = 0;
+    const Node button = newRect(game.root(), 60, 30).at(30, 30);
+    onTapped(button, [&] { ++presses; });
+    const std::function<void(Group)> cuts[] = {[](Group window) { tween::cancel(window); },
+                                               [](Group window) { window.remove(); }};
+    for (const auto& cut : cuts) {
+        const Group window = newGroup(layer);
+        popupWindow(window, backdrop, {100, 50}, 250, PopupMode::Set);
+        game.wait(100);
+        cut(window);
+        game.step(2);
+        game.tap(button);
+    }
+    EXPECT_EQ(presses, 2);
 }
 
 TEST_F(PopupTransition, AWindowThatIsGoneIsLeftAlone) {

@@ -2,6 +2,7 @@
 #include "core/saved_files.hpp"
 #include "old/common/navigator.hpp"
 #include "old/common/sort_window.hpp"
+#include "platform/files.hpp"
 #include "tests/support/game.hpp"
 
 namespace torva::old {
@@ -48,6 +49,34 @@ std::vector<std::string> textsIn(Group group) {
         }
     }
     return texts;
+}
+
+/// The first text node under the group that shows exactly that.
+Node findTextIn(Group group, std::string_view wanted) {
+    for (const Node child : group.children()) {
+        if (const Group inner = asGroup(child); inner.alive()) {
+            if (const Node found = findTextIn(inner, wanted); found.alive()) return found;
+        } else if (TextNode{child.id()}.text() == wanted) {
+            return child;
+        }
+    }
+    return {};
+}
+
+TEST(EarlierNavigator, EveryLineFitsItsBoxAndHasItsArt) {
+    Game game;
+    for (const std::string& file : files::list("guide_old", Folder::Resources)) {
+        const Record lines = Record::parse(*files::read("guide_old/" + file, Folder::Resources));
+        ASSERT_FALSE(lines.empty()) << file;
+        for (const auto& [key, line] : lines.entries()) {
+            const Group navi = makeLocalNavi(key, {80, 260});
+            const Node text = findTextIn(navi, line["jp"].text());
+            ASSERT_TRUE(text.alive()) << key;
+            EXPECT_EQ(text.yScale(), 1) << key << " is squeezed";
+            EXPECT_LE(text.boundsInParent().width(), 280) << key;
+        }
+    }
+    EXPECT_THAT(game.missing(), testing::IsEmpty());
 }
 
 TEST(EarlierNavigator, SpeaksTheEarlierLinesAndReplacesTheBoxBefore) {

@@ -95,7 +95,11 @@ TEST_F(Download, GoesTwentyAtATimeAndAfterAKillFetchesOnlyTheRest) {
     for (int i = 0; i < 5; ++i)
         offer(fmt::format("pack{}.zip", i), {.body = zipArchive({{fmt::format("packed/{}.txt", i), "text"}})});
 
-    const auto recorded = [] { return loadSavedRecord("loadfilesCheck1").size(); };
+    // Noted in the journal as they come, and in the ledger's file from the next start.
+    const auto recorded = [] {
+        return loadSavedRecord("loadfilesCheck1").size() +
+               static_cast<int>(std::ranges::count(loadSavedText("loadfilesJournal"), '\n'));
+    };
     const int before = recorded();
     begin();
     ASSERT_TRUE(game.until([&] { return recorded() > before; }));
@@ -137,6 +141,24 @@ TEST_F(Download, ANameThatLeavesTheFolderFailsTheRun) {
     game.settle();
     EXPECT_TRUE(game.shows("ＯＫ"));
     EXPECT_FALSE(files::exists("planted", Folder::Caches));
+}
+
+TEST_F(Download, NoListedFileTakesTheNameOfASavedOne) {
+    dataSaveSys("uid_1", "7");
+    offer("uid_1", {.body = "999"});
+    begin();
+    game.settle();
+    EXPECT_TRUE(game.shows("ＯＫ"));
+    EXPECT_EQ(loadSavedText("uid_1"), "7");
+}
+
+TEST_F(Download, NoPackEntryTakesTheNameOfASavedFile) {
+    dataSaveSys("uuid_1", "device");
+    offer("pack.zip", {.body = zipArchive({{"image/first.txt", "text"}, {"uuid_1", "stolen"}})});
+    begin();
+    ASSERT_TRUE(game.until([this] { return game.shows("インストールエラー"); }));
+    EXPECT_EQ(loadSavedText("uuid_1"), "device");
+    EXPECT_FALSE(arrived("image/first.txt"));
 }
 
 TEST_F(Download, APackThatFailsToUnpackIsFetchedAgain) {

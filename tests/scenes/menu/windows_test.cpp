@@ -114,6 +114,29 @@ TEST(Options, VolumesSnapAtTheEndsAndOutlastARestart) {
     EXPECT_EQ(sound().volume, 0.5);
 }
 
+TEST(Options, TheMarksAtTheTrackEndsStepTheVolumeByTenths) {
+    Game game;
+    bgm().volume = 0.548;
+    sound().volume = 0.02;
+    makeOptionScene();
+    game.settle();
+    game.pressName("bgmVol_plus");
+    EXPECT_TRUE(game.shows("(60%)"));
+    game.pressName("bgmVol_minus");
+    game.pressName("bgmVol_minus");
+    EXPECT_TRUE(game.shows("(40%)"));
+    game.pressName("seVol_minus");
+    game.pressName("seVol_minus");
+    EXPECT_TRUE(game.shows("(0%)"));
+    for (int press = 0; press < 12; ++press)
+        game.pressName("bgmVol_plus");
+    EXPECT_TRUE(game.shows("(100%)"));
+
+    game.restart();
+    EXPECT_EQ(bgm().volume, 1);
+    EXPECT_EQ(sound().volume, 0);
+}
+
 TEST(FirstRun, SavesEachChoiceAndLeadsHome) {
     Game game{{.tutorialState = 0}};
     gm().add<Scene>("mode_home");

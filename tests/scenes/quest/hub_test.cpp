@@ -108,6 +108,18 @@ TEST(QuestHub, TheSubMenuIsGatedAndBacksOutLevelByLevel) {
     EXPECT_EQ(game.scene(), "mode_home");
 }
 
+TEST(QuestHub, TheSpecialOperationsPagesLeadBackToTheirMenu) {
+    QuestGame game;
+    for (const char* view : {"towerStage", "eventStage", "worldRaid"}) {
+        game.openPage(view);
+        game.pressName("back");
+        EXPECT_EQ(game.scene(), "mode_quest") << view;
+        EXPECT_TRUE(game.findName("towerStage").alive() && !game.onHub()) << view;
+        game.pressName("back");
+        EXPECT_TRUE(game.onHub()) << view;
+    }
+}
+
 TEST(QuestPages, EachLeadsToItsBattleAndBackToWhereItWas) {
     QuestGame game;
     game.clearOnServer({2001});

@@ -10,6 +10,7 @@ namespace {
 
 constexpr double rowIconSize = 15;
 constexpr std::size_t mostIcons = 7;
+constexpr std::size_t iconsPerLine = 4;
 constexpr Size listSize{280, 250};
 constexpr double lineHeight = 70;
 
@@ -27,14 +28,21 @@ void addLine(Group list, const StateLine& line, double top) {
 
 } // namespace
 
-void drawStateRow(Group row, const std::vector<StateLine>& lines) {
+void drawStateRow(Group row, const std::vector<StateLine>& lines, double nextLineY) {
     row.removeChildren();
     if (lines.empty()) return;
-    newRect(row, 50, 30).at(25 - rowIconSize / 2, 0).withAlpha(0.01);
-    double x = 0;
-    for (std::size_t i = 0; i < std::min(lines.size(), mostIcons); ++i, x += rowIconSize)
-        setImage(row, lines[i].iconPath).at(x, 0).sized(rowIconSize, rowIconSize);
-    if (lines.size() >= mostIcons) newLabel(row, "...", 10, {x - rowIconSize / 2, 2});
+    const std::size_t shown = std::min(lines.size(), mostIcons);
+    const double height = shown > iconsPerLine ? 2 * rowIconSize : rowIconSize;
+    newRect(row, iconsPerLine * rowIconSize, std::max(height, 30.0))
+        .at((iconsPerLine - 1) * rowIconSize / 2, shown > iconsPerLine ? nextLineY / 2 : 0)
+        .withAlpha(0.01);
+    // Seven icons in one line would reach the next unit's row: they fold into two lines.
+    Point place;
+    for (std::size_t i = 0; i < shown; ++i) {
+        place = {rowIconSize * static_cast<double>(i % iconsPerLine), i < iconsPerLine ? 0 : nextLineY};
+        setImage(row, lines[i].iconPath).at(place).sized(rowIconSize, rowIconSize);
+    }
+    if (lines.size() >= mostIcons) newLabel(row, "...", 10, {place.x + rowIconSize / 2, place.y + 2});
 }
 
 Group openStateWindow(const std::vector<StateLine>& lines) {

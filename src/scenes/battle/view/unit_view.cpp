@@ -57,7 +57,8 @@ void UnitView::addStatusButton() {
 }
 
 void UnitView::showBuff() const {
-    drawStateRow(stateRow_, stateLines(unit_, battle_.setup().suddenDeathText));
+    // The player's rows grow upwards, away from the plates; the enemies' downwards, away from their gauges.
+    drawStateRow(stateRow_, stateLines(unit_, battle_.setup().suddenDeathText), unit_.side == Side::Player ? -15 : 15);
 }
 
 void UnitView::effect(const Effect& effect, Done done, std::vector<int> hitFrames, Action onHit) const {

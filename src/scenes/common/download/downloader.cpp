@@ -7,6 +7,7 @@
 #include "core/music_player.hpp"
 #include "core/request.hpp"
 #include "core/request_layer.hpp"
+#include "core/saved_files.hpp"
 #include "core/scene_manager.hpp"
 #include "core/system_upcalls.hpp"
 #include "core/text_table.hpp"
@@ -132,11 +133,14 @@ private:
     void unpack(std::size_t index) {
         if (index == packs_.size()) return finish();
         if (screen_) screen_->showPack(index + 1, packs_.size());
-        zip::extract(root_, packs_[index], Folder::Documents, Folder::Documents, [this, index](bool succeeded) {
-            if (!succeeded) reportBrokenPack(packs_[index]);
-            files::remove(packs_[index], Folder::Documents);
-            unpack(index + 1);
-        });
+        zip::extract(
+            root_, packs_[index], Folder::Documents, Folder::Documents,
+            [this, index](bool succeeded) {
+                if (!succeeded) reportBrokenPack(packs_[index]);
+                files::remove(packs_[index], Folder::Documents);
+                unpack(index + 1);
+            },
+            isSavedFileName);
     }
 
     void reportBrokenPack(std::string_view pack) {

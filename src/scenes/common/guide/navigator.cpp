@@ -16,17 +16,8 @@ constexpr Size boxSize{390, 72};
 /// Any lower, and the box would hide the face.
 constexpr double lowestSpeakerY = 105;
 
-Record loadLines() {
-    Record lines = Record::map();
-    for (const std::string& file : files::list("guide", Folder::Resources))
-        for (const auto& [key, line] :
-             Record::parse(files::read("guide/" + file, Folder::Resources).value_or("")).entries())
-            lines.set(key, line);
-    return lines;
-}
-
 struct Navigator {
-    Record lines = loadLines();
+    Record lines = loadNaviLines("guide");
     Group shown;
 };
 
@@ -36,17 +27,27 @@ Point defaultBoxPlace(Point speaker) {
     return {speakerAtEdge ? std::copysign(sideways, -speaker.x) : 0, 118};
 }
 
-void addBox(Group navi, Point place, std::string_view name, std::string_view text) {
-    const Group box = newGroup(navi).at(place);
-    const Bounds edge = Bounds::around({}, boxSize);
-    setImage(box, "image/ui/adv_base.png").sized(boxSize.width, boxSize.height);
-    newSpeakerPlate(box, name).at(edge.left + 8, edge.top - 2);
-    newParagraph(box, text, 12, {edge.left + 16, edge.top + 12}, boxSize.width - 44).fitHeight(boxSize.height - 16);
-    const Image next = setImage(box, "image/ui/adv_next.png").at(edge.right - 16, edge.bottom - 15);
-    repeatMotionB(next, 500, {.y = next.y() + 3});
+} // namespace
+
+Record loadNaviLines(std::string_view folder) {
+    Record lines = Record::map();
+    for (const std::string& file : files::list(folder, Folder::Resources))
+        for (const auto& [key, line] :
+             Record::parse(files::read(std::string(folder) + "/" + file, Folder::Resources).value_or("")).entries())
+            lines.set(key, line);
+    return lines;
 }
 
-} // namespace
+Group newNaviBox(Group parent, Point place, Size size, std::string_view name, std::string_view text) {
+    const Group box = newGroup(parent).at(place);
+    const Bounds edge = Bounds::around({}, size);
+    setImage(box, "image/ui/adv_base.png").sized(size.width, size.height);
+    newSpeakerPlate(box, name).at(edge.left + 8, edge.top - 2);
+    newParagraph(box, text, 12, {edge.left + 16, edge.top + 12}, size.width - 44).fitHeight(size.height - 16);
+    const Image next = setImage(box, "image/ui/adv_next.png").at(edge.right - 16, edge.bottom - 15);
+    repeatMotionB(next, 500, {.y = next.y() + 3});
+    return box;
+}
 
 Group makeLocalNavi(std::string_view key, const NaviPlacement& placement) {
     removeLocalNavi();
@@ -66,7 +67,7 @@ Group makeLocalNavi(std::string_view key, const NaviPlacement& placement) {
             .scaledBy(placement.mirrored ? -1 : 1, 1);
     const std::string name = line["name"].present() ? spokenText(line["name"]) : speakerName(speaker);
     if (const std::string text = spokenText(line); !text.empty())
-        addBox(navi, placement.box.value_or(defaultBoxPlace(placement.speaker)), name, text);
+        newNaviBox(navi, placement.box.value_or(defaultBoxPlace(placement.speaker)), boxSize, name, text);
     return navi;
 }
 

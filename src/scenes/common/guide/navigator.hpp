@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/record.hpp"
 #include "platform/node.hpp"
 
 #include <optional>
@@ -23,5 +24,10 @@ inline constexpr NaviPlacement naviBehindBox{.speaker = {80, 180}};
 /// Shows the line of that key on `now_front`, in place of the one before. A key without a line is shown as it stands.
 Group makeLocalNavi(std::string_view key, const NaviPlacement& placement = {});
 void removeLocalNavi();
+
+/// The lines of every file of a folder of the resources, by key.
+[[nodiscard]] Record loadNaviLines(std::string_view folder);
+/// The speech box alone, centred on its place: the speaker's name plate, the line, and the mark that asks for a tap.
+Group newNaviBox(Group parent, Point place, Size size, std::string_view name, std::string_view text);
 
 } // namespace torva

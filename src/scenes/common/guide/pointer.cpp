@@ -10,6 +10,8 @@ namespace torva {
 namespace {
 
 constexpr Point fingerFromHole{-24, 28};
+/// The finger's place is its heel: the tip reaches some 40 units ahead of it, which the guides' places count on.
+constexpr Point heelToCentre{18, -18};
 
 struct ShownPointer {
     Group group;
@@ -22,9 +24,10 @@ Image newGuideFinger(Group parent, const GuideFinger& finger) {
     const double xSign = sign(FingerFlip::Horizontal);
     const double ySign = sign(FingerFlip::Vertical);
     const Image image = setImage(parent, "image/ui/Search_tap_finger.png");
-    image.at(finger.position).scaledBy(xSign, ySign).rotated(finger.rotation);
+    const Transform placing = Transform::of(finger.position, finger.rotation, xSign, ySign);
+    image.at(placing.apply(heelToCentre)).scaledBy(xSign, ySign).rotated(finger.rotation);
 
-    const Point ahead = Transform::of(finger.position, finger.rotation, xSign, ySign).apply(Point{3, -3});
+    const Point ahead = placing.apply(heelToCentre + Point{3, -3});
     repeatMotionB(image, 1000, {.x = ahead.x, .y = ahead.y, .alpha = 0.5});
     return image;
 }

@@ -60,16 +60,11 @@ Image TeamRow::replacePlate() const {
 }
 
 void TeamRow::showMaxHp() const {
-    const auto write = [this](double size, Point offset, double alpha) {
-        newText(root(), member_["status"]["max_hp"].text(), {.size = size, .color = teamYellow})
-            .at(parts_["charaHp"].position() + offset)
-            .fitWidth(34)
-            .rotated(48)
-            .withAlpha(alpha);
-    };
-    // The small copy is a faint echo behind the figure, not a second figure to be read.
-    write(6, {5, -5}, 0.4);
-    write(10, {-2, 2}, 1);
+    // One figure along the plate: a second, smaller copy beside it read as two numbers.
+    newText(root(), member_["status"]["max_hp"].text(), {.size = 10, .color = teamYellow, .outline = outlineFull})
+        .at(parts_["charaHp"].position() + Point{-2, 2})
+        .fitWidth(34)
+        .rotated(48);
 }
 
 void TeamRow::showBattlesLeft(Color color, Color outline) const {

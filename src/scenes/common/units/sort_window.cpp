@@ -5,21 +5,26 @@
 #include "toolkit/press.hpp"
 #include "toolkit/scroll_view.hpp"
 
+#include <algorithm>
+
 namespace torva {
 namespace {
 
 constexpr double contentScale = 0.68;
-constexpr int buttonsPerRow = 6;
 constexpr Size buttonPitch{102, 35};
-constexpr double halfWidth = 305;
+/// The order buttons stand this far right of the rules' left end.
+constexpr double descendingX = 90;
+constexpr double ascendingX = 135;
 constexpr double sortTitleY = -180;
 constexpr double filterTitleY = -27;
 constexpr double filterAreaHeight = 130;
 
-Point buttonPlace(std::size_t index, double top) {
-    const auto column = static_cast<double>(index % buttonsPerRow);
-    const auto row = static_cast<double>(index / buttonsPerRow);
-    return {(column - (buttonsPerRow - 1) / 2.0) * buttonPitch.width, top + (row + 0.5) * buttonPitch.height};
+Point buttonPlace(std::size_t index, double top, int columns) {
+    const auto perRow = static_cast<std::size_t>(std::max(columns, 1));
+    const auto column = static_cast<double>(index % perRow);
+    const auto row = static_cast<double>(index / perRow);
+    return {(column - (static_cast<double>(perRow) - 1) / 2.0) * buttonPitch.width,
+            top + (row + 0.5) * buttonPitch.height};
 }
 
 void showChosen(Button button, bool chosen) {
@@ -43,7 +48,7 @@ public:
     SortWindow(CheckWindow window, std::vector<Record> list, std::optional<ListKind> kind, OnSorted onSorted,
                const SortWindowOptions& options)
         : window_(window), list_(std::move(list)), kind_(kind), onSorted_(std::move(onSorted)),
-          saves_(!options.notSave) {
+          saves_(!options.notSave), columns_(options.columns), halfWidth_(options.halfWidth) {
         if (!kind) return;
         choices_ = getSortData(*kind);
         settings_ = startingSettings(*kind, options);
@@ -62,21 +67,22 @@ public:
 
 private:
     void addTitle(std::string_view title, double y) {
-        newLabel(content_, title, 16, {-halfWidth, y});
-        newRect(content_, 2 * halfWidth, 1.5).at(0, y + 17).filled(grey(0.6));
+        newLabel(content_, title, 16, {-halfWidth_, y});
+        newRect(content_, 2 * halfWidth_, 1.5).at(0, y + 17).filled(grey(0.6));
     }
 
     void addSortSection() {
         addTitle("ソート", sortTitleY);
-        descending_ = addOrderButton(SortOrder::Descending, -215);
-        ascending_ = addOrderButton(SortOrder::Ascending, -170).rotated(180);
+        descending_ = addOrderButton(SortOrder::Descending, descendingX - halfWidth_);
+        ascending_ = addOrderButton(SortOrder::Ascending, ascendingX - halfWidth_).rotated(180);
         for (const SortKey& key : choices_.sort) {
             const Button button = makeGeneralButton(content_, "image/ui/btn_1.png", key.name);
             button.text().fitWidth(key.name.size() > 15 ? 72 : 50);
-            keyButtons_.push_back(button.at(buttonPlace(keyButtons_.size(), sortTitleY + 23)).onPress([this, key] {
-                settings_.key = key;
-                showChoice();
-            }));
+            keyButtons_.push_back(
+                button.at(buttonPlace(keyButtons_.size(), sortTitleY + 23, columns_)).onPress([this, key] {
+                    settings_.key = key;
+                    showChoice();
+                }));
         }
     }
 
@@ -97,12 +103,12 @@ private:
         double top = 0;
         for (const FilterGroup& group : choices_.filter) {
             for (std::size_t i = 0; i < group.list.size(); ++i)
-                addToggle(blocks, group, group.list[i]).at(buttonPlace(i, top));
-            top = buttonPlace(group.list.size() - 1, top).y + buttonPitch.height / 2 + 5;
+                addToggle(blocks, group, group.list[i]).at(buttonPlace(i, top, columns_));
+            top = buttonPlace(group.list.size() - 1, top, columns_).y + buttonPitch.height / 2 + 5;
         }
         sc::set({.group = blocks,
                  .maskGroup = host,
-                 .controlRect = {0, 0, 600, filterAreaHeight},
+                 .controlRect = {0, 0, 2 * halfWidth_ - 10, filterAreaHeight},
                  .scroll = scrollbar::normal});
     }
 
@@ -135,6 +141,8 @@ private:
     std::optional<ListKind> kind_;
     OnSorted onSorted_;
     bool saves_;
+    int columns_;
+    double halfWidth_;
     SortData choices_;
     SortSettings settings_;
 

@@ -12,6 +12,10 @@ struct SortWindowOptions {
     std::string defKey;
     SortOrder defOrder = SortOrder::Ascending;
     FilterState defFilter;
+    /// The buttons of a row, and half the width of the rules under the titles, before the window's scale: the
+    /// portrait screen of the earlier generation takes 4 and 215.
+    int columns = 6;
+    double halfWidth = 305;
 };
 
 using OnSorted = std::function<void(const std::vector<Record>& sorted, const SortSettings& settings)>;

@@ -64,7 +64,8 @@ private:
 
     void addRating(std::string_view caption, std::string_view value, double y) const {
         newLabel(window_, caption, 10, {left, y});
-        newRect(window_, 113, 9).anchored(anchor::right).at(right + 4, y + 3).filled(grey(0.3));
+        // The bar stands behind its value, on the caption's line.
+        newRoundedRect(window_, 113, 16, 3).anchored(anchor::right).at(right + 4, y).filled(grey(0.3, 0.8));
         newOutlined(window_, value, 12).anchored(anchor::right).at(right, y);
     }
 

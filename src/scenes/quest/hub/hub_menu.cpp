@@ -49,7 +49,7 @@ public:
         dressButtons();
         wireFirstLevel();
         wireSpecialOperations();
-        showSubMenu(false);
+        showSubMenu(visit_.post.showSubMenu);
         if (badgeFileMarksNew("batch_search")) addSearchBadge();
         double delay = 100;
         for (const char* name : {"mainStage", "dailyStage", "searchStage", "subStage"})

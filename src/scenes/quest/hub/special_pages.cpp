@@ -21,7 +21,7 @@ void showTowerPage(QuestVisit& visit, const Reply& reply) {
     if (reply["help_data"].isSet()) help = [] { makeImageRect("image/document/tuto/tutorial_banner9.png"); };
     buildPageFrame(visit, {.background = "menu_bg", .dim = 0.8, .help = help});
     makeTowerView(visit, newViewHost(visit), {reply["tower_user"], reply["tower_info"], reply["stage_data"]});
-    newCornerBackButton(visit.mainGroup, visit.backTo("mode_quest"));
+    newCornerBackButton(visit.mainGroup, visit.backToSpecialOperations());
     guideFirstPageVisit(visit.owner, "tower", "tower-1-");
 }
 
@@ -34,7 +34,7 @@ Action eventHelp(EventType type, const Record& tabs) {
 
 void showEventPage(QuestVisit& visit, const Reply& reply) {
     const std::string& backScene = visit.post.backScene;
-    showBackButtonOnly(backScene.empty() ? visit.backTo("mode_quest")
+    showBackButtonOnly(backScene.empty() ? visit.backToSpecialOperations()
                                          : visit.backTo(backScene, Record::map({{"back_scene", "mode_home"}})));
     const Record event = reply["event_data"];
     const Record stages = reply["stage_data"];

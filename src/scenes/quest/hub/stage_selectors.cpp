@@ -10,10 +10,15 @@
 #include "toolkit/button.hpp"
 #include "toolkit/motion.hpp"
 
+#include <algorithm>
+#include <cmath>
+
 namespace torva::quest {
 namespace {
 
-constexpr double labelShift = 50;
+/// The plates are narrowed so that they end on the screen: the path runs close to its right edge.
+constexpr double plateWidth = 124;
+constexpr double labelWidth = 110;
 
 /// The entries, the touch catcher behind them, and the choice; how the entries move is the subclass's.
 class Selector {
@@ -58,12 +63,14 @@ protected:
 private:
     void addEntry(const Record& row, int labelDifficulty) {
         const Group entry = newGroup(entryGroup_);
-        // Below the focus the path runs towards the right edge, which cuts the plate; its label stays left of centre,
-        // where it shows whole. The plate is low enough that neighbours near the path's ends do not cover each other.
-        const Image face = setImage(entry, "image/ui/tab_battle.png").scaledBy(1, 0.65);
+        // The plate keeps the left edge of the art at full width, where the focus mark points.
+        const Image face = setImage(entry, "image/ui/tab_battle.png");
+        const double left = -face.getWidth() / 2;
+        face.sized(plateWidth, face.getHeight() * 0.65).setX(left + plateWidth / 2);
         const Record named = kind_ == StageKind::Main ? row[labelDifficulty][1] : row;
-        const Text label =
-            newText(entry, named["name"].text(), {.size = 12, .color = white}).fitWidth(120).at(-labelShift, 0);
+        const Text label = newText(entry, named["name"].text(), {.size = 12, .color = white})
+                               .fitWidth(labelWidth)
+                               .at(left + plateWidth / 2, 0);
         if (kind_ == StageKind::Chara && isFalse(row["stage_open"])) {
             face.changeEffect();
             label.setFill(grey(0.6));
@@ -102,6 +109,10 @@ private:
         const double from = std::exchange(start_, curve::startFocusing(position));
         tween::cancel(entryGroup_);
         bezierCurveTransition(entries_, path(), {.time = 100, .start = from, .end = start_, .gap = curve::gap});
+        for (int i = 0; i < count(); ++i) {
+            const Look look = lookAt(start_ + i * curve::gap);
+            tween::to(entries_[i], {.time = 100, .scale = look.scale, .alpha = look.alpha});
+        }
         // Entries overlap towards the ends of the path, where the one nearer the focus has to stay readable.
         for (int beyond = position; beyond < count(); ++beyond)
             entries_[beyond].toBack();
@@ -127,9 +138,26 @@ private:
         return true;
     }
 
+    struct Look {
+        double scale;
+        double alpha;
+    };
+
+    /// Towards the path's ends the entries crowd together: there they shrink and fade, so that none covers another.
+    static Look lookAt(double parameter) {
+        const double steps = std::abs(parameter - curve::focus) / curve::gap;
+        const double beyond = std::max(0.0, steps - 1);
+        return {.scale = std::max(0.5, 1 - 0.15 * beyond), .alpha = std::clamp(1.2 - 0.25 * beyond, 0.2, 1.0)};
+    }
+
     void placeEntries() const {
-        for (int i = 0; i < count(); ++i)
-            entries_[i].setPosition(bezierCurvePos(path(), start_ + i * curve::gap));
+        for (int i = 0; i < count(); ++i) {
+            const double parameter = start_ + i * curve::gap;
+            const Look look = lookAt(parameter);
+            entries_[i].setPosition(bezierCurvePos(path(), parameter));
+            entries_[i].setScale(look.scale);
+            entries_[i].setAlpha(look.alpha);
+        }
     }
 
     double start_ = 0; ///< The first entry's parameter.

@@ -14,6 +14,7 @@ QuestPost QuestPost::from(const Record& post) {
             .difficult = post["difficult"].integer(1),
             .openContent = post["open_content"],
             .showChapterList = post["showChapterList"].isSet(),
+            .showSubMenu = post["showSubMenu"].isSet(),
             .backScene = post["backScene"].text(),
             .whole = post};
 }
@@ -30,6 +31,10 @@ Action QuestVisit::backTo(std::string scene, Record scenePost) const {
     return [this, scene = std::move(scene), scenePost = std::move(scenePost)] {
         if (leaveAllowed) gm().setView(scene, scenePost);
     };
+}
+
+Action QuestVisit::backToSpecialOperations() const {
+    return backTo("mode_quest", Record::map({{"showSubMenu", true}}));
 }
 
 } // namespace torva::quest

@@ -13,6 +13,7 @@ struct QuestPost {
     int difficult = 1;
     Record openContent;
     bool showChapterList = false;
+    bool showSubMenu = false; ///< The special operations stand open: the way back from their pages.
     std::string backScene;
     Record whole;
 
@@ -42,6 +43,8 @@ struct QuestVisit {
     [[nodiscard]] OnReply onPage(OnReply build) const;
     /// A page's way back.
     [[nodiscard]] Action backTo(std::string scene, Record scenePost = {}) const;
+    /// The way back of the pages that the special operations open.
+    [[nodiscard]] Action backToSpecialOperations() const;
 };
 
 } // namespace torva::quest

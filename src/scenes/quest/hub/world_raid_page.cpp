@@ -29,10 +29,13 @@ constexpr double rowStep = 45;
 constexpr Point listTop{0, -105};
 constexpr Size listView{210, 250};
 
-/// A row of the left column, centred on its origin and closed by a line.
+constexpr Color chosenSwitch = rgb(22, 128, 124);
+
+/// A row of the left column, centred on its origin: a quiet plate closed by a line.
 Group newRow(Group parent, double y) {
     const Group row = newGroup(parent).at(0, y);
-    newRect(row, 200, 2).at(0, rowStep / 2 - 1).filled(grey(0.5));
+    newRect(row, 204, rowStep - 3).filled(black.withAlpha(0.25));
+    newRect(row, 204, 1).at(0, rowStep / 2 - 1).filled(grey(0.35));
     return row;
 }
 
@@ -52,7 +55,7 @@ public:
         if (raid_["map_bg"].isSet()) addBackground(visit_.bgGroup, raid_["map_bg"]);
         dimLeftHalf(visit_.bgGroup, 0.8);
         boss_ = addBoss(root_, raid_["boss_data"]["image_no"].text(), raid_["info_pos"]);
-        newCornerBackButton(root_, visit_.backTo("mode_quest"));
+        newCornerBackButton(root_, visit_.backToSpecialOperations());
         addRightColumn();
         addLeftColumn();
         showRanking(reply_);
@@ -100,6 +103,8 @@ private:
     }
 
     void addLeftColumn() {
+        // The board that the lists stand on, as the arena's do.
+        setImage(root_, "image/ui/raid_board.png").at(screen::centerX - 150, screen::centerY + 12);
         column_ = newGroup(root_).at(screen::centerX - 150, screen::centerY);
         TabGroup()
             .add(setImage(root_, "image/ui/btn_tab13.png").at(60, 20), [this] { loadRanking(RaidPeriod::Current); })
@@ -111,10 +116,10 @@ private:
 
     /// One of the two small buttons over a list, counted from 0.
     void addSwitch(int index, std::string_view label, bool current, Action action) const {
-        const Color color = current ? white : grey(0.65);
-        makeRectButton(column_, label, {.width = 50, .height = 15, .size = 9, .color = color})
-            .at(-72 + 70 * index, -115)
-            .onPress(std::move(action));
+        const RectButtonStyle style{
+            .width = 100, .height = 18, .fill = current ? chosenSwitch : grey(0.18), .size = 10};
+        const Button button = makeRectButton(column_, label, style).at(-51 + 102 * index, -117);
+        setTouchFlag(button.onPress(std::move(action)), !current);
     }
 
     void loadRanking(RaidPeriod period) {

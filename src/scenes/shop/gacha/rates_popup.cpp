@@ -1,6 +1,5 @@
 #include "scenes/shop/gacha/rates_popup.hpp"
 
-#include "base/utf8.hpp"
 #include "core/text_table.hpp"
 #include "platform/scroll_widget.hpp"
 #include "scenes/common/rewards/reward_kind.hpp"
@@ -16,12 +15,8 @@ constexpr int noteTexts[] = {5005, 5006, 5007};
 constexpr double summaryTop = -100;
 constexpr int raritiesPerLine = 3;
 constexpr int prizesPerLine = 6;
-constexpr Size prizeCell{73, 84};
-constexpr int longestName = 6;
-
-std::string shortName(const std::string& name) {
-    return utf8::length(name) < longestName ? name : utf8::prefix(name, longestName) + "...";
-}
+constexpr Size prizeCell{73, 92};
+constexpr double nameWidth = 66;
 
 /// Gives the height of the rule under it.
 double addHeading(Group summary, std::string_view image, double y) {
@@ -46,9 +41,16 @@ void addPrize(Group cell, const Record& prize) {
     const RewardLook look = rewardLook(rewardKindOf(prize["item_type"]), prize["no"]);
     const Record info = prize["infoData"];
     newIcon(cell, look.no, look.icon, {.record = info.orElse(look.master), .showInfo = info.present()});
-    newLabel(cell, shortName(prize["name"].text()), 10, {-24, 32}).fitWidth(49);
+    // The whole name, in two lines where it needs them: a cut name cannot tell two prizes apart.
+    const Text name =
+        newText(cell, prize["name"].text(), {.size = 8, .color = white, .width = nameWidth, .align = Align::Center})
+            .anchored(anchor::top)
+            .at(0, 27)
+            .fitHeight(20);
     if (const std::string chance = prize["par"].text(); !chance.empty())
-        newText(cell, chance, {.size = 10, .color = white}).anchored(anchor::right).at(22, 44);
+        newText(cell, chance, {.size = 10, .color = white})
+            .anchored(anchor::right)
+            .at(26, name.boundsInParent().bottom + 6);
 }
 
 /// Gives where the next genre begins.

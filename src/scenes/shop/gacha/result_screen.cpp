@@ -29,9 +29,15 @@ Icon addDrawnIcon(Group cell, const Record& row) {
     RewardLook look = rewardLook(rewardKindOf(row["item_type"]), drawnNumber(row));
     if (look.icon == IconKind::Chara)
         look.master.set("name", _getMaster("chara_master", look.master["chara_no"])["name"]);
-    return newIcon(cell, look.no, look.icon,
-                   {.record = row["addData"].orElse(look.master), .showInfo = true, .levelHide = true})
-        .withScale(1.3);
+    const Icon icon = newIcon(cell, look.no, look.icon,
+                              {.record = row["addData"].orElse(look.master), .showInfo = true, .levelHide = true})
+                          .withScale(1.3);
+    // What was converted ends showing what it became, with a label of its own in the name's place.
+    if (!row["toData"].isSet())
+        newText(cell, look.master["name"].text(), {.size = 9, .outline = outlineFull, .align = Align::Center})
+            .at(0, 43)
+            .fitWidth(76);
+    return icon;
 }
 
 /// The drawn thing dissolves into what it became.
@@ -56,11 +62,15 @@ void addConvertedItem(Group cell, const Record& row) {
     tween::to(item, {.delay = conversionTime, .alpha = 1});
 }
 
+/// One result stands alone in the middle, larger; more fill the lines of the grid.
 void addGrid(Group screen, const Record& reply) {
-    const Group grid = newGroup(screen).at(-120, -80);
-    for (int i = 0; const Record& row : reply["getItemDatas"].values()) {
+    const std::vector<Record> rows = reply["getItemDatas"].values();
+    const bool alone = rows.size() == 1;
+    const Group grid = newGroup(screen).at(alone ? Point{0, -30} : Point{-120, -80});
+    for (int i = 0; const Record& row : rows) {
         const int line = i / columns;
-        const Group cell = newGroup(grid).at(-40 + 80 * (i++ % columns), 90 * line);
+        const Group cell =
+            alone ? newGroup(grid).withScale(1.6) : newGroup(grid).at(-40.0 + 80 * (i++ % columns), 90.0 * line);
         const Icon drawn = addDrawnIcon(cell, row);
         if (row["toData"].isSet()) playConversion(cell, drawn, row);
         if (reply["to_data"].isSet()) addConvertedItem(cell, row);

@@ -1,0 +1,169 @@
+// Who may send what over HTTP: the account's own device alone, each request served once however often it is sent.
+
+#include "base/receipt.hpp"
+#include "tests/localserver/server_test.hpp"
+#include "tests/support/stalled_connection.hpp"
+
+#include <httplib.h>
+
+namespace torva::server {
+namespace {
+
+constexpr const char* phone = "PHONE-A";
+
+/// Servers that tell the same time.
+ServerOptions stillOptions() {
+    return {.clock = [] { return toTimestamp({.year = 2024, .month = 5, .day = 1, .hour = 12}); }};
+}
+
+/// The form body of a request string, as the client sends it.
+std::string formOf(std::string_view request, int uid) {
+    std::string form;
+    for (const char byte : fmt::format("{}&uid@{}&language@jp", request, uid))
+        form += std::isalnum(static_cast<unsigned char>(byte))
+                    ? std::string(1, byte)
+                    : fmt::format("%{:02X}", static_cast<unsigned char>(byte));
+    return form;
+}
+
+struct Send {
+    std::string request;
+    std::string device = phone;
+    std::string serial;
+};
+
+/// The reply, or absent when the connection dropped.
+Record post(const LocalServer& server, int uid, const Send& send) {
+    httplib::Client client(server.baseUrl().substr(0, server.baseUrl().size() - 1));
+    httplib::Headers headers;
+    if (!send.device.empty()) headers.emplace("X-Device", send.device);
+    if (!send.serial.empty()) headers.emplace("X-Request-Serial", send.serial);
+    const auto reply =
+        client.Post("/bastion.php", headers, formOf(send.request, uid), "application/x-www-form-urlencoded");
+    return reply ? Record::parse(reply->body) : Record{};
+}
+
+std::string errorOf(const Record& reply) {
+    return reply["__bastion"]["error_data"]["error_msg"].text();
+}
+
+std::string crystalPack(std::string_view transaction) {
+    return "reqcode@1204&id@1&receipt@" + receipt::write({"com.example.torva.beginner1", std::string(transaction)}) +
+           "&signature@0";
+}
+
+/// Purchases, spends and changes of every kind, each of which a veteran can make once.
+const std::vector<std::string> changes = {
+    "reqcode@1214&type@2&productNo@5&num@1", // coins for goods
+    crystalPack("lost-1"),                   // crystals from the store
+    "reqcode@1101&flag@5&count@10",          // gacha rolls
+    "reqcode@600&stageNo@101&teamNo@1",      // stamina for a stage
+    "reqcode@200&name@ロスト",
+};
+
+TEST(LostReplies, NoChangeIsMadeTwice) {
+    // One server meets every request twice, the first reply lost; its twin once. Both accounts must end alike.
+    LocalServer troubled(stillOptions());
+    LocalServer calm(stillOptions());
+    const int uid = troubled.makeAccount({.veteran = true, .device = phone});
+    ASSERT_EQ(calm.makeAccount({.veteran = true, .device = phone}), uid);
+    int serial = 0;
+    for (const std::string& request : changes) {
+        SCOPED_TRACE(request);
+        const Send send{.request = request, .serial = fmt::format("serial-{}", ++serial)};
+        troubled.setFault(RequestItems(request).code(), Fault::lostReply(1));
+        EXPECT_TRUE(post(troubled, uid, send).absent()) << "the reply was not lost";
+        const Record again = post(troubled, uid, send);
+        const Record once = post(calm, uid, send);
+        EXPECT_EQ(errorOf(once), "");
+        EXPECT_EQ(again, once);
+        EXPECT_EQ(troubled.account(uid).json(), calm.account(uid).json());
+    }
+    // A new serial is a new request.
+    const Send another{.request = changes.front(), .serial = "serial-new"};
+    EXPECT_NE(post(troubled, uid, another), Record{});
+    EXPECT_NE(troubled.account(uid), calm.account(uid));
+}
+
+TEST(LostReplies, AreKeptForTheirOwnSenderAndOnlyWhenSomethingChanged) {
+    LocalServer server;
+    const int uid = server.makeAccount({.veteran = true, .device = phone});
+    const int other = server.makeAccount({.veteran = true, .device = "PHONE-B"});
+    const Send purchase{.request = changes.front(), .serial = "s"};
+    const auto coins = [&](int whose) { return server.account(whose)["stacks"][item::raidCoin].integer64(); };
+
+    const auto before = coins(uid);
+    EXPECT_EQ(errorOf(post(server, uid, purchase)), "");
+    EXPECT_LT(coins(uid), before);
+    EXPECT_EQ(errorOf(post(server, other, {.request = purchase.request, .device = "PHONE-B", .serial = "s"})), "");
+    EXPECT_EQ(coins(other), coins(uid)) << "another account's serial is its own";
+
+    // A refusal changes nothing, so the same serial may succeed once the reason has gone.
+    const Send rename{.request = "reqcode@200&name@", .serial = "r"};
+    EXPECT_NE(errorOf(post(server, uid, rename)), "");
+    EXPECT_EQ(errorOf(post(server, uid, {.request = "reqcode@200&name@アイ", .serial = "r"})), "");
+    EXPECT_EQ(server.account(uid)["name"].text(), "アイ");
+}
+
+TEST(Devices, AnAccountServesItsOwnDeviceAlone) {
+    LocalServer server;
+    const int uid = server.makeAccount({.veteran = true, .device = phone});
+    const Record before = server.account(uid);
+    int refused = 0;
+    const std::vector<std::string> requests = {changes.front(),
+                                               "reqcode@200&name@のっとり",
+                                               "reqcode@107&type@setpass&pass@Taken1",
+                                               "reqcode@107&type@check",
+                                               "reqcode@103",
+                                               "reqcode@9000"};
+    for (const std::string& request : requests)
+        for (const char* stranger : {"PHONE-B", ""}) {
+            const Record reply = post(server, uid, {.request = request, .device = stranger});
+            refused += errorOf(reply).empty() ? 0 : 1;
+            EXPECT_THAT(errorOf(reply), testing::HasSubstr("この端末")) << request << " from '" << stranger << "'";
+        }
+    EXPECT_EQ(refused, 2 * static_cast<int>(requests.size()));
+    EXPECT_EQ(server.account(uid), before);
+
+    // What needs no account is served to anyone.
+    EXPECT_TRUE(post(server, uid, {.request = "reqcode@100&table@app_masters", .device = "PHONE-B"})["db"].isMap());
+    EXPECT_TRUE(
+        post(server, uid, {.request = "reqcode@101&conditions@1=0,", .device = "PHONE-B"})["newFiles"].isList());
+    EXPECT_EQ(errorOf(post(server, uid, {.request = "reqcode@200&name@アイ"})), "");
+}
+
+TEST(Devices, TwoClientsOnOneMachineKeepTwoAccounts) {
+    LocalServer server;
+    const auto logIn = [&](const char* device) {
+        return post(server, -1, {.request = fmt::format("reqcode@102&oudid@{}", device), .device = device})["uid"]
+            .integer(-1);
+    };
+    const int first = logIn("CLIENT-1");
+    const int second = logIn("CLIENT-2");
+    ASSERT_GT(first, 0);
+    ASSERT_GT(second, 0);
+    EXPECT_NE(first, second);
+    EXPECT_EQ(errorOf(post(server, first, {.request = "reqcode@200&name@いち", .device = "CLIENT-1"})), "");
+    EXPECT_EQ(errorOf(post(server, second, {.request = "reqcode@200&name@に", .device = "CLIENT-2"})), "");
+    EXPECT_NE(errorOf(post(server, first, {.request = "reqcode@200&name@に", .device = "CLIENT-2"})), "");
+    EXPECT_EQ(server.account(first)["name"].text(), "いち");
+    EXPECT_EQ(server.account(second)["name"].text(), "に");
+}
+
+TEST(StalledConnections, HoldUpNoOtherRequest) {
+    LocalServer server;
+    std::vector<std::unique_ptr<StalledConnection>> stalled;
+    for (int i = 0; i < 50; ++i)
+        stalled.push_back(std::make_unique<StalledConnection>(server.baseUrl()));
+    // The server waits 30 s for the rest of a request: an answer well within that time did not wait for them.
+    httplib::Client client(server.baseUrl().substr(0, server.baseUrl().size() - 1));
+    client.set_read_timeout(20);
+    const auto reply =
+        client.Post("/bastion.php", formOf("reqcode@100&table@app_masters", -1), "application/x-www-form-urlencoded");
+    ASSERT_TRUE(reply);
+    EXPECT_TRUE(Record::parse(reply->body)["db"].isMap());
+    EXPECT_TRUE(std::ranges::all_of(stalled, [](const auto& connection) { return connection->open(); }));
+}
+
+} // namespace
+} // namespace torva::server
