@@ -106,7 +106,8 @@ TEST(LostReplies, AreKeptForTheirOwnSenderAndOnlyWhenSomethingChanged) {
 }
 
 TEST(Devices, AnAccountServesItsOwnDeviceAlone) {
-    LocalServer server;
+    // A clock that stands still, so that nothing that time brings (stamina, a new day) tells the accounts apart.
+    LocalServer server({.clock = [] { return Timestamp{1'750'000'000}; }});
     const int uid = server.makeAccount({.veteran = true, .device = phone});
     const Record before = server.account(uid);
     int refused = 0;
