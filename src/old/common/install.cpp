@@ -3,6 +3,7 @@
 #include "core/earlier_masters.hpp"
 #include "old/common/bench.hpp"
 #include "old/common/frame.hpp"
+#include "old/common/global_view_exhibits.hpp"
 #include "old/common/item_texts.hpp"
 #include "old/common/local_database.hpp"
 #include "old/common/shared_exhibits.hpp"
@@ -16,6 +17,7 @@ void install() {
     installLocalDatabase();
     installThumbnailSheet();
     addSharedExhibits();
+    addGlobalViewExhibits();
     auto& texts = upcalls<EarlierItemTexts>();
     texts.makeDescription = [](const Record& item) { return makeDescription(item); };
     texts.weaponKey = [](int type) { return checkEquipTypeName(type); };

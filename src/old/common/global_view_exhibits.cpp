@@ -1,0 +1,14 @@
+#include "old/common/global_view_exhibits.hpp"
+
+#include "old/common/bench.hpp"
+#include "old/common/stamina_charge.hpp"
+#include "old/common/store_purchase.hpp"
+
+namespace torva::old {
+
+void addGlobalViewExhibits() {
+    bench::add("スタミナ回復", [](Owner) { makeStaminaChargeView(); });
+    bench::add("ジェイル購入メニュー", [](Owner) { inappMenu(); });
+}
+
+} // namespace torva::old
