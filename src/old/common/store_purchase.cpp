@@ -40,6 +40,8 @@ struct Purchases {
     /// The identifiers being recorded or credited now, so that a transaction that both the store and "idata" hand
     /// over is taken up once.
     std::set<std::string> busy;
+    /// The identifiers credited in this run: the store may still hand one over while "idata" is replayed.
+    std::set<std::string> settled;
     /// The replay's transactions by identifier.
     Record replay = Record::map();
     Action replayDone;
@@ -94,6 +96,13 @@ void settle(const Record& transaction) {
     store::consume(transaction["productIdentifier"].text());
     store::finishTransaction(storeTransaction(transaction));
     release(transaction);
+    purchases().settled.insert(transaction["identifier"].text());
+}
+
+/// Marks the transaction as being taken up; false when it already is, or was settled in this run.
+bool claim(const std::string& identifier) {
+    Purchases& state = purchases();
+    return !identifier.empty() && !state.settled.contains(identifier) && state.busy.insert(identifier).second;
 }
 
 void failCredit(const Record& transaction) {
@@ -123,7 +132,7 @@ void showBalance(double balance) {
 /// A paid transaction from the store: kept, recorded, then credited.
 void takeUp(const Record& transaction, Action afterAlert) {
     const std::string identifier = transaction["identifier"].text();
-    if (identifier.empty() || !purchases().busy.insert(identifier).second) return;
+    if (!claim(identifier)) return;
     iapDataFunc(PendingPurchase::Save, transaction);
     iapSuccessFunc({.endFunc = [transaction, afterAlert](double quantity) {
                         creditPurchase(transaction, quantity, afterAlert);
@@ -139,7 +148,7 @@ void replayStep() {
         if (!transaction.isMap()) continue;
         loading::playFunc();
         const std::string key = identifier;
-        if (!state.busy.insert(transaction["identifier"].text(key)).second) {
+        if (!claim(transaction["identifier"].text(key))) {
             state.replay.erase(key);
             return replayStep();
         }
@@ -204,6 +213,17 @@ void addRow(Group menu, int row, const MenuRow& entry) {
     Push(button, [row] { iapFunc(row); });
 }
 
+void listenToStore(Action onBought) {
+    store::start(Owner::application(), [onBought](const store::Transaction& transaction) {
+        if (transaction.state != store::State::Purchased && transaction.state != store::State::Restored) {
+            loading::stopFunc();
+            if (transaction.state != store::State::Pending) store::finishTransaction(transaction);
+            return;
+        }
+        takeUp(transactionRecord(transaction), onBought);
+    });
+}
+
 } // namespace
 
 void iapFunc(int row) {
@@ -220,15 +240,9 @@ void iapFunc(int row) {
 void inappMenu(Group parent, Action onBought) {
     IAP_DATA() = Record();
     getIapData(Owner::application(), [parent, onBought] {
+        // The store hands over what it still holds as soon as it starts; the replay skips what it took up.
+        listenToStore(onBought);
         iapDataCheck([parent, onBought] {
-            store::start(Owner::application(), [onBought](const store::Transaction& transaction) {
-                if (transaction.state != store::State::Purchased && transaction.state != store::State::Restored) {
-                    loading::stopFunc();
-                    if (transaction.state != store::State::Pending) store::finishTransaction(transaction);
-                    return;
-                }
-                takeUp(transactionRecord(transaction), onBought);
-            });
             const Group host = parent.alive() ? parent : layers().now_front;
             const Group menu = newGroup(host).named("inappMenu");
             touchOff(newRect(menu, 420, 580).at(160, 240).filled(black).withAlpha(220.0 / 255));
