@@ -3,12 +3,15 @@
 #include "old/common/bench.hpp"
 #include "old/common/stamina_charge.hpp"
 #include "old/common/store_purchase.hpp"
+#include "old/common/web_view.hpp"
 
 namespace torva::old {
 
 void addGlobalViewExhibits() {
     bench::add("スタミナ回復", [](Owner) { makeStaminaChargeView(); });
     bench::add("ジェイル購入メニュー", [](Owner) { inappMenu(); });
+    bench::add("サポートページ", [](Owner) { supportFunc(); });
+    bench::add("クレジット", [](Owner) { creditFunc(); });
 }
 
 } // namespace torva::old
