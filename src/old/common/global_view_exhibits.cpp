@@ -1,9 +1,12 @@
 #include "old/common/global_view_exhibits.hpp"
 
+#include "core/layers.hpp"
 #include "old/common/bench.hpp"
+#include "old/common/mail_send.hpp"
 #include "old/common/stamina_charge.hpp"
 #include "old/common/store_purchase.hpp"
 #include "old/common/web_view.hpp"
+#include "platform/display.hpp"
 
 namespace torva::old {
 
@@ -12,6 +15,9 @@ void addGlobalViewExhibits() {
     bench::add("ジェイル購入メニュー", [](Owner) { inappMenu(); });
     bench::add("サポートページ", [](Owner) { supportFunc(); });
     bench::add("クレジット", [](Owner) { creditFunc(); });
+    bench::add("メッセージ送信", [](Owner) {
+        messageSendFunc(newGroup(layers().now_front), newGroup(layers().now_front), Record::map({{"id", 1}}));
+    });
 }
 
 } // namespace torva::old
