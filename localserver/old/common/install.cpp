@@ -9,6 +9,7 @@ void installEarlierCommon(Registry& registry) {
     old::installLogin(registry);
     old::installPlayerStatus(registry);
     old::installPurchases(registry);
+    old::installInvitations(registry);
     old::installStory(registry);
     old::installTableService(registry);
 }

@@ -11,6 +11,7 @@ void installLocalDatabase(Registry& registry);
 void installLogin(Registry& registry);
 void installPlayerStatus(Registry& registry);
 void installPurchases(Registry& registry);
+void installInvitations(Registry& registry);
 void installStory(Registry& registry);
 void installTableService(Registry& registry);
 

@@ -2,6 +2,7 @@
 
 #include "core/layers.hpp"
 #include "old/common/bench.hpp"
+#include "old/common/invite_code_input.hpp"
 #include "old/common/mail_send.hpp"
 #include "old/common/stamina_charge.hpp"
 #include "old/common/store_purchase.hpp"
@@ -13,6 +14,7 @@ namespace torva::old {
 void addGlobalViewExhibits() {
     bench::add("スタミナ回復", [](Owner) { makeStaminaChargeView(); });
     bench::add("ジェイル購入メニュー", [](Owner) { inappMenu(); });
+    bench::add("招待コード入力", [](Owner) { makeCodeInputView(); });
     bench::add("サポートページ", [](Owner) { supportFunc(); });
     bench::add("クレジット", [](Owner) { creditFunc(); });
     bench::add("メッセージ送信", [](Owner) {
