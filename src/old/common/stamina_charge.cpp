@@ -94,7 +94,8 @@ private:
 
     static void buy(Offer offer, Group layer, Node backdrop, Point centre) {
         const EarlierAccount& account = earlier();
-        if (account.GEM.value_or(0) < offer.useGem) {
+        // While no status has given the balance, the server decides.
+        if (account.GEM && *account.GEM < offer.useGem) {
             showAlert(layer, getWord("gem") + "が足りません。\n購入しますか？", {"はい", "いいえ"}, [](int selected) {
                 if (selected == 1) makeGemChargeView();
             });
