@@ -44,12 +44,14 @@ Answer listCandidates(Call& call) {
 
 Answer input(Call& call) {
     Player& player = call.player();
-    if (player.document()["invited_by"].isSet()) return Refusal{"すでに入力済みです", 1, Record::map({{"info", "already"}})};
+    if (player.document()["invited_by"].isSet())
+        return Refusal{"すでに入力済みです", 1, Record::map({{"info", "already"}})};
     const std::string code = call.text("inviteId");
     for (Player* other : call.allPlayers()) {
         if (!other->earlier() || other->uid() == player.uid() || codeOf(*other) != code) continue;
         Record invited = other->document().child("invited");
-        if (invited.size() >= mostInvited) return Refusal{"招待人数が上限です", 1, Record::map({{"info", "inviteMax"}})};
+        if (invited.size() >= mostInvited)
+            return Refusal{"招待人数が上限です", 1, Record::map({{"info", "inviteMax"}})};
         if (player.level() > lastLevel) return Refusal{"レベルが条件を超えています", 1, Record::map({{"info", "lv"}})};
         invited.set(player.uid(), call.now());
         player.document().set("invited_by", other->uid());

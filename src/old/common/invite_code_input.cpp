@@ -71,14 +71,16 @@ private:
                      .at(size.width / 2, size.height / 2)
                      .filled(black)
                      .withAlpha(200.0 / 255));
-        touchOff(makeGeneralWindow(frame_, {.center = {size.width / 2, size.height / 2 + 10}, .width = 300, .height = 415}));
+        touchOff(
+            makeGeneralWindow(frame_, {.center = {size.width / 2, size.height / 2 + 10}, .width = 300, .height = 415}));
         const Group layer = layer_;
         Push(setImage(frame_, "image/ui/button/system/batu.png").at(300, 40), [layer] {
             keyboard::release();
             layer.removeChildren();
         });
         setImage(frame_, "image/ui/general/title_bar.png").at(width_ / 2, 40);
-        drawText(frame_, textOr(600063, "招待コード入力"), {.size = 16, .color = rgb(255, 255, 0), .outline = Outline::Standard})
+        drawText(frame_, textOr(600063, "招待コード入力"),
+                 {.size = 16, .color = rgb(255, 255, 0), .outline = Outline::Standard})
             .at(width_ / 2, 40);
     }
 
@@ -92,11 +94,12 @@ private:
 
     void buildInput(const Record& reply) {
         input_.removeChildren();
-        drawText(input_, "↓ " + textOr(600064, "招待してくれた人のコード") + " ↓", {.size = 15, .outline = Outline::Standard})
+        drawText(input_, "↓ " + textOr(600064, "招待してくれた人のコード") + " ↓",
+                 {.size = 15, .outline = Outline::Standard})
             .at(width_ / 2, 78);
         const Shape box = newRect(input_, 160, 32).at(boxCentre).filled(rgb(120, 120, 120));
         const double flag = reply["inviteFlag"].number();
-        showInBox(flag > 0   ? textOr(600065, "タップしてコードを入力")
+        showInBox(flag > 0    ? textOr(600065, "タップしてコードを入力")
                   : flag == 0 ? textOr(600066, "入力済みです")
                               : textOr(600067, "入力できません"));
         if (open_) onTapped(box, [this] { openField(); });
@@ -129,21 +132,24 @@ private:
 
     void showInBox(const std::string& text) {
         if (shown_.alive()) shown_.remove();
-        shown_ = drawText(input_, text, {.wrap = 140, .size = 12}).anchored(anchor::left).at(boxCentre.x - 70, boxCentre.y);
+        shown_ =
+            drawText(input_, text, {.wrap = 140, .size = 12}).anchored(anchor::left).at(boxCentre.x - 70, boxCentre.y);
     }
 
     void openField() {
         if (field_.alive()) return;
         if (shown_.alive()) shown_.remove();
-        field_ = newTextField(input_, {.size = {160, 32},
-                                       .text = code_,
-                                       .fontSize = 16,
-                                       .onEdit = [this](const EditEvent& event) {
-                                           code_ = event.text;
-                                           if (event.phase == EditPhase::Submitted || event.phase == EditPhase::Ended)
-                                               closeField();
-                                       }})
-                     .at(boxCentre);
+        field_ =
+            newTextField(input_, {.size = {160, 32},
+                                  .text = code_,
+                                  .fontSize = 16,
+                                  .onEdit =
+                                      [this](const EditEvent& event) {
+                                          code_ = event.text;
+                                          if (event.phase == EditPhase::Submitted || event.phase == EditPhase::Ended)
+                                              closeField();
+                                      }})
+                .at(boxCentre);
         field_.focus();
     }
 
@@ -171,6 +177,8 @@ private:
         candidates_.removeChildren();
         const Group rows = newGroup(candidates_);
         const std::vector<Record> candidates = candidatesByLogin(list);
+        if (candidates.empty())
+            drawText(rows, "候補のプレイヤーはいません", {.size = 12, .color = rgb(170, 170, 170)}).at(width_ / 2, 300);
         for (std::size_t i = 0; i < candidates.size(); ++i)
             addCandidate(rows, candidates[i], rowTop + rowHeight * static_cast<double>(i));
         ScrollView view = sc::set({.group = rows,
@@ -206,11 +214,13 @@ private:
     }
 
     void showHintOnce() {
-        const Record row = getDBdataSQLite({.table = "tutoChecks", .conditions = {{.column = "no", .value = hintRow}}, .limit = 1});
+        const Record row =
+            getDBdataSQLite({.table = "tutoChecks", .conditions = {{.column = "no", .value = hintRow}}, .limit = 1});
         if (!row.isMap() || row["flag"].number() != 0) return;
         const Group hint = newGroup(layers().now_front);
         const Size size = screen::size();
-        const Shape veil = newRect(hint, size.width, size.height).at(size.width / 2, size.height / 2).filled(black).withAlpha(0.8);
+        const Shape veil =
+            newRect(hint, size.width, size.height).at(size.width / 2, size.height / 2).filled(black).withAlpha(0.8);
         const Text text = drawText(hint, textOr(600075, "招待してくれた人のコードを\n入力するとプレゼントがもらえます"),
                                    {.size = 14, .outline = Outline::Standard})
                               .at(160, 250);

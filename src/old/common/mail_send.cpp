@@ -66,11 +66,12 @@ private:
         newTextField(page_, {.size = {170, 32},
                              .text = draft_->entered,
                              .fontSize = 16,
-                             .onEdit = [draft = draft_, refresh](const EditEvent& event) {
-                                 draft->entered = event.text;
-                                 refresh();
-                                 if (event.phase == EditPhase::Submitted) keyboard::release();
-                             }})
+                             .onEdit =
+                                 [draft = draft_, refresh](const EditEvent& event) {
+                                     draft->entered = event.text;
+                                     refresh();
+                                     if (event.phase == EditPhase::Submitted) keyboard::release();
+                                 }})
             .at(75 + 85, 170);
         refresh();
         drawText(page_, "メッセージを入力", {.size = 14, .color = ink}).at(160, 300);
@@ -98,9 +99,7 @@ private:
     void showConfirmation() {
         page_.removeChildren();
         addBackdrop();
-        drawText(page_, draft_->accepted, {.wrap = 230, .size = 12, .color = ink})
-            .anchored(anchor::top)
-            .at(160, 140);
+        drawText(page_, draft_->accepted, {.wrap = 230, .size = 12, .color = ink}).anchored(anchor::top).at(160, 140);
         Push(makeFreeButton(page_, "送信").at(100, 320), [this] { send(); });
         Push(makeFreeButton(page_, "修正").at(220, 320), [this] { showInput(); });
     }
@@ -117,15 +116,16 @@ private:
         });
         const Group page = page_;
         const Group close = close_;
-        saveDB(page_, "mails", Record::map({{"id", ""}}), mail,
-               [page, close](const Reply& reply) {
-                   if (reply.body() != "INSERT") return NetworkErrorMessage();
-                   loading::stopFunc();
-                   page.removeChildren();
-                   close.removeChildren();
-                   makeMessage(Owner::application(), {{.text = "メッセージを送信しました"}});
-               },
-               false);
+        saveDB(
+            page_, "mails", Record::map({{"id", ""}}), mail,
+            [page, close](const Reply& reply) {
+                if (reply.body() != "INSERT") return NetworkErrorMessage();
+                loading::stopFunc();
+                page.removeChildren();
+                close.removeChildren();
+                makeMessage(Owner::application(), {{.text = "メッセージを送信しました"}});
+            },
+            false);
     }
 
     Group page_;

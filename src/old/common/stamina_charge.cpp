@@ -57,7 +57,8 @@ private:
     void addWindow() {
         const Size screenSize = screen::size();
         centre_ = {screenSize.width / 2, screenSize.height * 0.35};
-        touchOff(makeGeneralWindow(layer_, {.center = centre_, .width = windowSize.width, .height = windowSize.height}));
+        touchOff(
+            makeGeneralWindow(layer_, {.center = centre_, .width = windowSize.width, .height = windowSize.height}));
         setWindowTitle(layer_, getWord("stamina") + "回復").at(centre_.x, centre_.y - windowSize.height / 2);
         const Point corner{centre_.x + windowSize.width / 2, centre_.y - windowSize.height / 2};
         const Group layer = layer_;
@@ -67,9 +68,9 @@ private:
 
     void addOffer() {
         const Size screenSize = screen::size();
-        const std::string text = fmt::format("{}{}を使ってスタミナを\n{}回復しますか？\n※上限を超えた分も回復します。",
-                                             Record(offer_.useGem).text(), getWord("gem"),
-                                             Record(offer_.getStamina).text());
+        const std::string text =
+            fmt::format("{}{}を使ってスタミナを\n{}回復しますか？\n※上限を超えた分も回復します。",
+                        Record(offer_.useGem).text(), getWord("gem"), Record(offer_.getStamina).text());
         drawText(layer_, text, {.size = 14}).at(screenSize.width / 2 + 5, screenSize.height * 0.3);
     }
 

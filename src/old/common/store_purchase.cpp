@@ -10,18 +10,18 @@
 #include "core/settings.hpp"
 #include "core/table_requests.hpp"
 #include "core/text_table.hpp"
+#include "old/common/draw_text.hpp"
+#include "old/common/earlier_state.hpp"
+#include "old/common/rules/store_purchase.hpp"
+#include "old/common/top_values.hpp"
 #include "platform/clock.hpp"
 #include "platform/device.hpp"
 #include "platform/native_alert.hpp"
 #include "platform/runtime.hpp"
 #include "platform/store.hpp"
-#include "old/common/draw_text.hpp"
-#include "old/common/earlier_state.hpp"
-#include "old/common/rules/store_purchase.hpp"
-#include "old/common/top_values.hpp"
 #include "toolkit/image.hpp"
-#include "toolkit/motion.hpp"
 #include "toolkit/message.hpp"
+#include "toolkit/motion.hpp"
 #include "toolkit/press.hpp"
 #include "toolkit/price_list.hpp"
 #include "toolkit/toast.hpp"
@@ -134,10 +134,9 @@ void takeUp(const Record& transaction, Action afterAlert) {
     const std::string identifier = transaction["identifier"].text();
     if (!claim(identifier)) return;
     iapDataFunc(PendingPurchase::Save, transaction);
-    iapSuccessFunc({.endFunc = [transaction, afterAlert](double quantity) {
-                        creditPurchase(transaction, quantity, afterAlert);
-                    }},
-                   transaction);
+    iapSuccessFunc(
+        {.endFunc = [transaction, afterAlert](double quantity) { creditPurchase(transaction, quantity, afterAlert); }},
+        transaction);
 }
 
 // The replay, one transaction an alert.
@@ -152,15 +151,16 @@ void replayStep() {
             state.replay.erase(key);
             return replayStep();
         }
-        iapSuccessFunc({.endFunc = [key, transaction](double quantity) {
-                            Purchases& now = purchases();
-                            if (!now.replay[key].isMap()) return failCredit(transaction);
-                            now.replay.erase(key);
-                            creditPurchase(transaction, quantity, [] {
-                                loading::playFunc();
-                                replayStep();
-                            });
-                        }},
+        iapSuccessFunc({.endFunc =
+                            [key, transaction](double quantity) {
+                                Purchases& now = purchases();
+                                if (!now.replay[key].isMap()) return failCredit(transaction);
+                                now.replay.erase(key);
+                                creditPurchase(transaction, quantity, [] {
+                                    loading::playFunc();
+                                    replayStep();
+                                });
+                            }},
                        transaction);
         return;
     }
@@ -274,8 +274,8 @@ void iapFirstCheck(int n, Action onDecline) {
     loading::playFunc();
     const std::string title = textOr(10003, "確認");
     const std::vector<std::string> buttons{textOr(10005, "いいえ"), textOr(10004, "はい")};
-    showNativeAlert(Owner::application(), title, textOr(600099, "ジェイルの購入は有料です。\n購入画面へ進みますか？"), buttons,
-                    [=](int button) {
+    showNativeAlert(Owner::application(), title, textOr(600099, "ジェイルの購入は有料です。\n購入画面へ進みますか？"),
+                    buttons, [=](int button) {
                         if (button == 1) {
                             loading::stopFunc();
                             if (onDecline) onDecline();
@@ -283,7 +283,8 @@ void iapFirstCheck(int n, Action onDecline) {
                         }
                         loading::playFunc();
                         after(Owner::application(), 100, [=] {
-                            showNativeAlert(Owner::application(), title, textOr(10050, "次回もこの確認を表示しますか？"), buttons,
+                            showNativeAlert(Owner::application(), title,
+                                            textOr(10050, "次回もこの確認を表示しますか？"), buttons,
                                             [file](int again) {
                                                 if (again == 1) dataSaveSys(file, "OK");
                                                 loading::stopFunc();
@@ -315,29 +316,31 @@ void iapSuccessFunc(const PurchaseHandlers& handlers, const Record& transaction)
     ProductMatch match = matchProduct(priceList, transaction["productIdentifier"].text());
     const std::string kind = setting().deviceCase;
     if (receiptIsJson(kind)) match.quantity = receiptQuantity(priceList, Record::parse(transaction["receipt"].text()));
-    const Record row = purchaseRecord(transaction, match,
-                                      {.deviceCase = kind, .simulator = device::isSimulator(), .aid = aidRecord(),
-                                       .time = timeRecord()});
+    const Record row = purchaseRecord(
+        transaction, match,
+        {.deviceCase = kind, .simulator = device::isSimulator(), .aid = aidRecord(), .time = timeRecord()});
     const Record newRow = Record::map({{"id", ""}});
     if (match.id > 0) {
-        saveDB(Owner::application(), "products", newRow, row,
-               [handlers, transaction, quantity = match.quantity](const Reply& reply) {
-                   if (reply.body() != rowInserted) return failCredit(transaction);
-                   if (handlers.endFunc) handlers.endFunc(quantity);
-               },
-               false);
+        saveDB(
+            Owner::application(), "products", newRow, row,
+            [handlers, transaction, quantity = match.quantity](const Reply& reply) {
+                if (reply.body() != rowInserted) return failCredit(transaction);
+                if (handlers.endFunc) handlers.endFunc(quantity);
+            },
+            false);
         return;
     }
-    showNativeAlert(Owner::application(), textOr(2, "購入エラー"), textOr(3, "この購入は確認できませんでした"), {textOr(25, "OK")},
-                    [](int) { goToTitle(); });
-    saveDB(Owner::application(), "products", newRow, row,
-           [transaction](const Reply& reply) {
-               if (reply.body() == rowInserted)
-                   settle(transaction);
-               else
-                   release(transaction);
-           },
-           false);
+    showNativeAlert(Owner::application(), textOr(2, "購入エラー"), textOr(3, "この購入は確認できませんでした"),
+                    {textOr(25, "OK")}, [](int) { goToTitle(); });
+    saveDB(
+        Owner::application(), "products", newRow, row,
+        [transaction](const Reply& reply) {
+            if (reply.body() == rowInserted)
+                settle(transaction);
+            else
+                release(transaction);
+        },
+        false);
 }
 
 void addDiamond(double amount, Action done) {
@@ -355,21 +358,22 @@ void addDiamond(double amount, Action done) {
                      NetworkErrorMessage();
                  };
                  const Record rows = reply.data();
-                 if (reply.body().find("MISS") != std::string::npos || !rows.isList() || rows.empty())
-                     return fail();
+                 if (reply.body().find("MISS") != std::string::npos || !rows.isList() || rows.empty()) return fail();
                  Record& players = earlier().PLAYERS;
                  players.set("diamond", rows.values().front()["diamond"]);
                  const auto balance = creditedBalance(players["diamond"].number(), amount);
                  if (!balance) return fail();
                  players.set("diamond", *balance);
                  showBalance(*balance);
-                 saveDB(Owner::application(), "players", Record::map({{"id", aidRecord()}}), Record::map({{"diamond", *balance}}),
-                        [done, fail](const Reply& written) {
-                            if (written.body() != rowUpdated) return fail();
-                            loading::stopFunc();
-                            if (done) done();
-                        },
-                        false);
+                 saveDB(
+                     Owner::application(), "players", Record::map({{"id", aidRecord()}}),
+                     Record::map({{"diamond", *balance}}),
+                     [done, fail](const Reply& written) {
+                         if (written.body() != rowUpdated) return fail();
+                         loading::stopFunc();
+                         if (done) done();
+                     },
+                     false);
              });
 }
 

@@ -98,17 +98,17 @@ bool webViewFunc(Group layer, std::string_view url, std::string_view kind) {
         closePage(layer);
     });
     page.setY(slideFrom);
-    tween::to(page, {.time = slideMs,
-                     .y = 0,
-                     .easing = Easing::OutQuad,
-                     .onComplete = [layer, address = std::string(url)] { openPage(layer, address); }});
+    tween::to(page,
+              {.time = slideMs, .y = 0, .easing = Easing::OutQuad, .onComplete = [layer, address = std::string(url)] {
+                   openPage(layer, address);
+               }});
     return false;
 }
 
 void supportFunc() {
     const std::string aid = earlier().AID ? std::to_string(*earlier().AID) : std::string();
-    webViewFunc(layers().web_view,
-                fmt::format("{}?mid={}&{}", APPMASTERS()["supurl"].text(), aid, serverTime()), "support");
+    webViewFunc(layers().web_view, fmt::format("{}?mid={}&{}", APPMASTERS()["supurl"].text(), aid, serverTime()),
+                "support");
 }
 
 void creditFunc() {

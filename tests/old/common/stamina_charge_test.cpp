@@ -56,11 +56,12 @@ TEST_F(StaminaCharge, ARefusedOrEmptyRefillChangesNothingAndSaysWhy) {
         server::Fault fault;
         std::string_view shown;
     };
-    for (const Case& c : {Case{{.body = R"({"result":"error","messe":"ジェイルが足りません"})"}, "ジェイルが足りません"},
-                          Case{{.body = R"({"result":"OK"})"}, "通信エラーが発生しました"},
-                          Case{{.body = R"({"result":"OK","nowStamina":5})"}, "通信エラーが発生しました"},
-                          Case{{.body = ""}, "通信エラーが発生しました"},
-                          Case{{.dropsConnection = true}, "通信エラーが発生しました"}}) {
+    for (const Case& c :
+         {Case{{.body = R"({"result":"error","messe":"ジェイルが足りません"})"}, "ジェイルが足りません"},
+          Case{{.body = R"({"result":"OK"})"}, "通信エラーが発生しました"},
+          Case{{.body = R"({"result":"OK","nowStamina":5})"}, "通信エラーが発生しました"},
+          Case{{.body = ""}, "通信エラーが発生しました"},
+          Case{{.dropsConnection = true}, "通信エラーが発生しました"}}) {
         SCOPED_TRACE(c.fault.body);
         EarlierAccount& account = earlier();
         account.GEM = 500;

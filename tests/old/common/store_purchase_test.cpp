@@ -136,11 +136,10 @@ TEST_P(StorePurchase, APurchaseStoppedAtAnyStepIsCreditedOnceAfterARestart) {
         bool pays = true;
         int credited = 10; ///< Over the whole run, restart and all.
     };
-    for (const Step& step : {Step{"asked", {}, false, 0},
-                             Step{"paid, not uploaded", server::Fault{.dropsConnection = true, .times = 1}},
-                             Step{"uploaded, not credited", server::Fault::lostReply(1)},
-                             Step{"upload answered oddly", server::Fault{.body = "MISS", .times = 1}},
-                             Step{"credited", {}}}) {
+    for (const Step& step :
+         {Step{"asked", {}, false, 0}, Step{"paid, not uploaded", server::Fault{.dropsConnection = true, .times = 1}},
+          Step{"uploaded, not credited", server::Fault::lostReply(1)},
+          Step{"upload answered oddly", server::Fault{.body = "MISS", .times = 1}}, Step{"credited", {}}}) {
         SCOPED_TRACE(step.name);
         before = held(gems);
         openMenu();

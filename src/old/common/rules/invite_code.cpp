@@ -10,17 +10,16 @@ int inviteRefusalText(const Record& reply) {
         std::string_view word;
         int text;
     };
-    for (const Reason& r : {Reason{"already", 600068}, Reason{"lv", 600069}, Reason{"inviteMax", 600070},
-                            Reason{"inviteId", 600071}})
+    for (const Reason& r :
+         {Reason{"already", 600068}, Reason{"lv", 600069}, Reason{"inviteMax", 600070}, Reason{"inviteId", 600071}})
         if (reason.find(r.word) != std::string::npos) return r.text;
     return 600072;
 }
 
 std::vector<Record> candidatesByLogin(const Record& list) {
     std::vector<Record> rows = list.values();
-    std::ranges::stable_sort(rows, [](const Record& a, const Record& b) {
-        return a["login"].number() > b["login"].number();
-    });
+    std::ranges::stable_sort(
+        rows, [](const Record& a, const Record& b) { return a["login"].number() > b["login"].number(); });
     return rows;
 }
 
