@@ -120,7 +120,7 @@ private:
         setImage(input_, "image/ui/general/base_4.png").at(width_ / 2, 330).sized(270, 220);
         setImage(input_, "image/ui/hero/recipe/window3.png").at(width_ / 2, 340).sized(243, 187);
         if (reply["text2"].present())
-            drawText(input_, reply["text2"], {.size = 11.5, .color = rgb(50, 50, 50)}).at(width_ / 2, 236);
+            drawText(input_, reply["text2"], {.size = 11.5, .color = rgb(170, 170, 170)}).at(width_ / 2, 236);
         Push(setImage(input_, "image/ui/general/reload.png").at(width_ / 2 + 120, 235).sized(25, 25), [this] {
             keyboard::release();
             retryGetDBdata(layer_, script, ScriptBody("inviteList"), [this](const Record& list) {
