@@ -17,10 +17,9 @@ struct PriceList {
 
 void fileProducts(const Record& shop) {
     IAP_DATA() = Record::map();
-    for (Record product : shop.values()) {
-        product.set("addQty", 0);
+    // Each entry keeps the quantity that the server's list gives, which is what a purchase credits.
+    for (const Record& product : shop.values())
         IAP_DATA().set(product["id"].integer(), product);
-    }
 }
 
 } // namespace

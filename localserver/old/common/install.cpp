@@ -8,6 +8,8 @@ void installEarlierCommon(Registry& registry) {
     old::installLocalDatabase(registry);
     old::installLogin(registry);
     old::installPlayerStatus(registry);
+    old::installPurchases(registry);
+    old::installInvitations(registry);
     old::installStory(registry);
     old::installTableService(registry);
 }

@@ -10,6 +10,8 @@ namespace torva::server::old {
 void installLocalDatabase(Registry& registry);
 void installLogin(Registry& registry);
 void installPlayerStatus(Registry& registry);
+void installPurchases(Registry& registry);
+void installInvitations(Registry& registry);
 void installStory(Registry& registry);
 void installTableService(Registry& registry);
 

@@ -4,6 +4,7 @@
 #include "old/common/bench.hpp"
 #include "old/common/frame.hpp"
 #include "old/common/head_bar.hpp"
+#include "old/common/global_view_exhibits.hpp"
 #include "old/common/item_texts.hpp"
 #include "old/common/local_database.hpp"
 #include "old/common/shared_exhibits.hpp"
@@ -18,6 +19,7 @@ void install() {
     installLocalDatabase();
     installThumbnailSheet();
     addSharedExhibits();
+    addGlobalViewExhibits();
     auto& texts = upcalls<EarlierItemTexts>();
     texts.makeDescription = [](const Record& item) { return makeDescription(item); };
     texts.weaponKey = [](int type) { return checkEquipTypeName(type); };

@@ -102,6 +102,8 @@ TEST(EarlierBench, ListsTheWindowsAndScenesAndShowsInPortrait) {
     bench::add("見本の窓", [&](Owner) { opened += 10; });
     game.open(benchScene);
     EXPECT_TRUE(game.shows("旧世代ベンチ"));
+    for (int drags = 0; drags < 20 && !game.shows("見本の窓"); ++drags) // The list is longer than the page.
+        game.drag({160, 400}, {160, 200});
     game.press("見本の窓");
     EXPECT_EQ(opened, 10);
 

@@ -1,0 +1,65 @@
+#include "core/layers.hpp"
+#include "old/common/earlier_state.hpp"
+#include "old/common/mail_send.hpp"
+#include "tests/old/common/earlier_game.hpp"
+
+namespace torva::old {
+namespace {
+
+using testing::Contains;
+using testing::HasSubstr;
+
+TEST(RaidTime, AServerTimeJustBehindTheClockIsTakenAndOneMinuteBehindIsNot) {
+    EXPECT_TRUE(serverTimeUsable(1000 - 59, 1000));
+    EXPECT_FALSE(serverTimeUsable(1000 - 60, 1000));
+    EXPECT_TRUE(serverTimeUsable(5000, 1000));
+    EXPECT_FALSE(serverTimeUsable(0, 1000));
+    EXPECT_TRUE(serverTimeUsable(5000, std::nullopt));
+}
+
+class MailSend : public EarlierGame {
+protected:
+    void openFor(int recipient) {
+        messageSendFunc(newGroup(layers().now_front), newGroup(layers().now_front), Record::map({{"id", recipient}}));
+        game.settle();
+    }
+};
+
+TEST_F(MailSend, AMessageGoesIntoTheMailsTableEncodedSoThatItAddsNoField) {
+    openFor(aid());
+    game.tap(Point{160, 170});
+    game.type("やあ;open=1&x@y");
+    game.key("enter");
+    game.pressImage("image/ui/ok.png");
+    ASSERT_TRUE(game.shows("やあ;open=1&x@y"));
+    game.press("送信");
+    game.settle();
+    EXPECT_TRUE(game.shows("メッセージを送信しました"));
+    const std::vector<std::string> requests = game.requests();
+    EXPECT_THAT(requests, Contains(HasSubstr("table@mails")));
+    EXPECT_THAT(requests, Contains(HasSubstr("open=0")));
+}
+
+TEST_F(MailSend, AHundredCharactersAreTakenAndOneMoreIsRefused) {
+    openFor(aid());
+    game.tap(Point{160, 170});
+    std::string text;
+    for (int i = 0; i < 101; ++i)
+        text += "あ";
+    game.type(text);
+    game.pressImage("image/ui/ok.png");
+    EXPECT_TRUE(game.shows("現在101文字"));
+}
+
+TEST_F(MailSend, TheTimeCheckTellsWhetherTheServerTimeIsInTheWindow) {
+    std::optional<bool> inside;
+    checkRaidTime(Owner::application(), 0, 4e9, [&](bool within) { inside = within; });
+    game.settle();
+    EXPECT_EQ(inside, true);
+    checkRaidTime(Owner::application(), 0, 1, [&](bool within) { inside = within; });
+    game.settle();
+    EXPECT_EQ(inside, false);
+}
+
+} // namespace
+} // namespace torva::old
