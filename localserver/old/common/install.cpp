@@ -10,6 +10,8 @@ void installEarlierCommon(Registry& registry) {
     old::installPlayerStatus(registry);
     old::installStory(registry);
     old::installTableService(registry);
+    old::installCampaign(registry);
+    old::installHelpAndNews(registry);
 }
 
 } // namespace torva::server

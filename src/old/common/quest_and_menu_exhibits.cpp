@@ -1,0 +1,89 @@
+#include "old/common/quest_and_menu_exhibits.hpp"
+
+#include "core/layers.hpp"
+#include "old/common/battle_stamps.hpp"
+#include "old/common/bench.hpp"
+#include "old/common/campaign_detail.hpp"
+#include "old/common/campaign_list.hpp"
+#include "old/common/help_view.hpp"
+#include "old/common/news_window.hpp"
+#include "old/common/option_window.hpp"
+#include "old/common/tips_balloon.hpp"
+#include "old/common/tutorial_router.hpp"
+#include "toolkit/button.hpp"
+#include "toolkit/debug_text.hpp"
+#include "toolkit/press.hpp"
+#include "toolkit/toast.hpp"
+
+#include <fmt/format.h>
+
+namespace torva::old {
+namespace {
+
+void openDetail(Owner bench, const Record& entry, DetailMode mode) {
+    makeCampainDetailWindow(bench, layers().now_front, entry,
+                            {.db = mode, .backFunc = [] {}});
+}
+
+void showCampaignList(Owner bench, CampaignSource source) {
+    const DetailMode mode = source == CampaignSource::OrdealMasters ? DetailMode::Ordeal : DetailMode::Campaign;
+    makeCampainListWindow(bench, layers().now_front,
+                          {.db = source,
+                           .title = source == CampaignSource::OrdealMasters ? "試練" : "クエスト",
+                           .backFunc = [] {}},
+                          [bench, mode](const CampaignSelection& chosen) { openDetail(bench, chosen.selectData, mode); });
+}
+
+void showStamps(Owner) {
+    const Group layer = newGroup(layers().now_front);
+    newStampButton(layer, [layer](const std::string& name) { drawStamp(layer, Point{160, 240}, name); });
+    int wave = 0;
+    makeRectButton(layer, "ウェーブ", {.width = 90, .height = 28})
+        .at(60, 300)
+        .onPress([wave]() mutable { waveStartEffect(++wave % 4 + 1); });
+    makeRectButton(layer, "閉じる", {.width = 90, .height = 28}).at(60, 340).onPress([layer] {
+        closeStampWindow();
+        layer.remove();
+    });
+}
+
+void showDebugLines(Owner) {
+    static int calls = 0;
+    for (int n = 0; n < 3; ++n) tarsel_drawText(fmt::format("store event {}", ++calls));
+    makeNotice("デバッグ表示に3行足しました");
+}
+
+void showTips(Owner) {
+    makeTips(layers().now_front, Record::list({"出撃前に装備を確認しよう。", "★3つでクリアするとスキップできます。",
+                                                  "ナビをタップすると話しかけてくれます。"}));
+    frontRect([] { makeTips(layers().now_front, Record::list()); });
+}
+
+void showRouterFlags(Owner bench) {
+    const TutorialDisplay flags = checkTutorial(bench, {}, RouterMode::Param);
+    makeNotice(fmt::format("header {} footer {} map {}", flags.header, flags.footer, flags.mapView));
+}
+
+} // namespace
+
+void addQuestAndMenuExhibits() {
+    bench::add("キャンペーン一覧と詳細", [](Owner bench) { showCampaignList(bench, CampaignSource::MainCampaign); });
+    bench::add("試練一覧と詳細", [](Owner bench) { showCampaignList(bench, CampaignSource::OrdealMasters); });
+    bench::add("キャンペーン詳細: 準備の断り", [](Owner bench) {
+        openDetail(bench, Record::map({{"no", 99}}), DetailMode::Campaign);
+    });
+    bench::add("ヘルプ: 招待", [](Owner) { makeHelpView("invite"); });
+    bench::add("ヘルプ: 一枚の本文", [](Owner) { makeHelpView("campaign"); });
+    bench::add("スタンプとウェーブ", showStamps);
+    bench::add("デバッグ表示", showDebugLines);
+    bench::add("ナビとヒント", showTips);
+    bench::add("おしらせ", [](Owner bench) { makeInfomationWindow(bench, {.force = true}); });
+    bench::add("オプション", [](Owner) { makeOptionWindow(); });
+    bench::add("未受け取り分の再確認", [](Owner bench) { ipaRecheck(bench); });
+    bench::add("イベントストーリー", [](Owner bench) {
+        checkExistEventADV(bench, "winterEvent", [] { makeNotice("イベントストーリーは再生済みです"); });
+    });
+    bench::add("チュートリアル案内の表示", showRouterFlags);
+}
+
+} // namespace torva::old
