@@ -16,16 +16,14 @@ Record campaignData(Call& call) {
     return call.data(dataFile);
 }
 
-/// The stars of each quest, given once: an account past the tutorial starts with those of the data.
+/// The stars of each quest, given once: an account past the tutorial starts with those of the data. Its skip tickets
+/// come with the account's kit.
 Record stars(Call& call) {
     Player& player = call.player();
     Record state = player.state("campaign");
     if (!state["stars"].present()) {
         const bool ready = player.document()["story"].integer() >= storyFinished;
         state.set("stars", ready ? campaignData(call)["stars"].clone() : Record::map());
-        const Record given = campaignData(call)["ticketsGiven"];
-        const int ticket = campaignData(call)["skipTicket"].integer();
-        if (ready && player.count(ticket) == 0) player.grant(ticket, given["veteran"].integer());
     }
     return state["stars"];
 }

@@ -35,6 +35,9 @@ namespace {
 constexpr int mostSkips = 10;
 constexpr Color brown = rgb(73, 24, 0);
 constexpr double startY = 355;
+/// The skip row, moved left of where the taller screen had it, so that the steppers fit beside the count.
+constexpr double oneX = -80;
+constexpr double countX = 10;
 
 struct DetailSlot {
     Group root;
@@ -348,12 +351,12 @@ private:
         count_ = clampSkipCount(tickets, tickets);
         const double y = panelPicture_.getHeight() - 26;
         const ButtonStyle style{.size = 14, .xScale = 0.4, .yScale = 0.4};
-        const Button one = makeGeneralButton(panel_, "image/ui/button/button_b.png", "1枚使う", style).at(-55, y);
+        const Button one = makeGeneralButton(panel_, "image/ui/button/button_b.png", "1枚使う", style).at(oneX, y);
         one.onPress([this] { skip(1); });
         skipGroup_ = newGroup(panel_);
-        const ButtonStyle small{.size = 14, .xScale = 0.35 * 0.5, .yScale = 0.35 * 0.5};
-        minus_ = makeGeneralButton(panel_, "image/ui/button/button_b_s.png", "-", small).at(55 + 40, y);
-        plus_ = makeGeneralButton(panel_, "image/ui/button/button_b_s.png", "+", small).at(55 + 70, y);
+        const ButtonStyle small{.size = 14, .xScale = 0.35, .yScale = 0.35};
+        minus_ = makeGeneralButton(panel_, "image/ui/button/button_b_s.png", "-", small).at(countX + 62, y);
+        plus_ = makeGeneralButton(panel_, "image/ui/button/button_b_s.png", "+", small).at(countX + 96, y);
         makeCountButton(tickets, y);
         if (tickets == 0) {
             one.changeEffect();
@@ -376,7 +379,7 @@ private:
         skipGroup_.removeChildren();
         const Button count = makeGeneralButton(skipGroup_, "image/ui/button/button_b.png", std::to_string(count_) + "枚使う",
                                                {.size = 14, .xScale = 0.4, .yScale = 0.4})
-                                 .at(55, y);
+                                 .at(countX, y);
         count.onPress([this] { skip(count_); });
         if (tickets == 0) count.changeEffect();
     }
@@ -434,7 +437,7 @@ private:
             slot().root = {};
             if (end) end();
             if (back) back();
-        }).at(25, setting().HEADER_HEIGHT + 22);
+        }).at(30, startY);
     }
 
     Owner scene_;

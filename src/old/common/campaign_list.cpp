@@ -21,7 +21,8 @@ namespace torva::old {
 namespace {
 
 constexpr double columnWidth = 234.5;
-constexpr double rowPitch = 63;
+/// 63 on the taller screen; here a row leaves room above it for the next one's countdown frame.
+constexpr double rowPitch = 75;
 constexpr double bannerPitch = 86;
 constexpr double textInset = 25;
 constexpr int emptyRows = 15;
@@ -105,10 +106,11 @@ private:
         const int rule = entry_["rule"].integer();
         if (rule <= 0 || rule == 2) return;
         const Color outline = rule == 300 ? rgb(255, 90, 10) : rule == 301 ? rgb(10, 90, 255) : fontColor;
+        const double besideMark = entry_["survival"].is(1) ? 30 : 0;
         _drawText(row_, entry_["ruleName"].text("特殊ルール"), {.size = 9, .outline = outline})
             .fitWidth(200)
             .anchored(anchor::topLeft)
-            .at(left(), topEdge());
+            .at(left() + besideMark, topEdge());
     }
 
     void addRaidGauge() {
@@ -162,7 +164,7 @@ private:
     void addStars() {
         double y = -11;
         for (int n = 0; n < entry_["star"].integer(); ++n) {
-            const Image star = setImage(row_, "image/ui/quest/star.png").scaledBy(0.5);
+            const Image star = setImage(row_, "image/ui/quest/star.png");
             star.at(left() + 9, y);
             y += star.getHeight() + 4;
         }
@@ -182,7 +184,7 @@ private:
     }
 
     void addPress() {
-        Push(plate_, [this] {
+        Push(row_, [this] {
             const std::string messe = entry_["messe"].text();
             if (!messe.empty()) return void(makeNotice(messe));
             if (onSelect_) onSelect_({index_, entry_});

@@ -27,6 +27,10 @@ constexpr std::string_view checkFile = "infoCheck";
 constexpr Size windowSize{290, 400};
 constexpr int bannerFiles = 9;
 constexpr Color linkBlue = rgb(60, 120, 255);
+/// The entry's content, below its date line and above the way back on the shorter screen (90 above the centre and
+/// 245 high on the taller one).
+constexpr double contentTop = -75;
+constexpr double contentHeight = 230;
 
 /// A picture that the server names: shown when it is on the device, fetched when it is not. A path that leaves the
 /// game's folders is a missing picture.
@@ -101,12 +105,15 @@ private:
             newText(card, entry["title"].text(), {.size = 11, .color = white, .width = base.getWidth() - 38.5})
                 .anchored(anchor::topLeft)
                 .at(left + 15, badgeY + 10);
-        if (fresh) newText(card, "New", {.size = 11, .color = rgb(255, 255, 0)}).anchored(anchor::topLeft).at(left, top);
+        // Beside the badge rather than over it, which also stands in the corner.
+        const double newX = mark.alive() ? left + 5 + mark.getWidth() + 4 : left;
+        if (fresh) newText(card, "New", {.size = 11, .color = rgb(255, 255, 0)}).anchored(anchor::left).at(newX, badgeY);
         return card;
     }
 
     void addFooter() {
         const Group footer = newGroup(popup_).at(0, windowSize.height / 2 - 10);
+        footer_ = footer;
         const Image base = setImage(footer, "image/ui/news/base_under.png");
         base.setFill(rgb(245, 205, 0, 240));
         newText(footer, "今日は表示しない", {.size = 12, .color = white}).at(10, 0);
@@ -134,12 +141,15 @@ private:
 
     void backToList() {
         listHost_.setVisible(true);
+        footer_.setVisible(true);
         detail_.remove();
         popup_.setCloseAction({});
     }
 
     void openDetail(const Record& entry, std::optional<double> fromY, const Record& loaded = {}) {
         listHost_.setVisible(false);
+        // The way back stands where the switch does; the detail has no use for the switch.
+        footer_.setVisible(false);
         detail_.remove();
         detail_ = newGroup(popup_);
         touchOff(newRect(detail_, windowSize.width, windowSize.height).withAlpha(0.01));
@@ -165,12 +175,12 @@ private:
                 .anchored(anchor::topLeft)
                 .at(-windowSize.width / 2 + 15, topEdge() + 105);
         const Group host = newGroup(detail);
-        const Group content = newGroup(host).at(0, -90);
+        const Group content = newGroup(host).at(0, contentTop);
         double y = 0;
         if (!addPictures(content, entry["headerImg"], y, entry)) return;
         addLines(content, entry["text"].text(), y);
         if (!addPictures(content, entry["footerImg"], y, entry)) return;
-        sc::set({.group = content, .maskGroup = host, .controlRect = {0, -90, windowSize.width - 20, 245}});
+        sc::set({.group = content, .maskGroup = host, .controlRect = {0, contentTop, windowSize.width - 20, contentHeight}});
     }
 
     /// False when a picture had to be fetched: the detail is built again once it has come.
@@ -248,6 +258,7 @@ private:
     NewsWindowOptions options_;
     NewsCheck check_;
     Group listHost_;
+    Group footer_;
     ScrollView view_;
     Group detail_;
 };

@@ -20,22 +20,36 @@
 namespace torva::old {
 namespace {
 
+/// The group of the scene that shows: the bench's, which the windows stand in as they would in a caller's.
+Group benchGroup() {
+    const std::vector<Node> scenes = layers().camera.children();
+    return scenes.empty() ? layers().now_front : asGroup(scenes.back());
+}
+
+/// The screen that a calling scene would give the windows: a ground that swallows, and their layer over it.
+Group newWindowGround() {
+    const Group ground = newGroup(benchGroup());
+    const Size shape = screen::size();
+    touchOff(newRect(ground, shape.width, shape.height).at(shape.width / 2, shape.height / 2).filled(rgb(16, 22, 33)));
+    return ground;
+}
+
 void openDetail(Owner bench, const Record& entry, DetailMode mode) {
-    makeCampainDetailWindow(bench, layers().now_front, entry,
-                            {.db = mode, .backFunc = [] {}});
+    makeCampainDetailWindow(bench, benchGroup(), entry, {.db = mode, .backFunc = [] {}});
 }
 
 void showCampaignList(Owner bench, CampaignSource source) {
     const DetailMode mode = source == CampaignSource::OrdealMasters ? DetailMode::Ordeal : DetailMode::Campaign;
-    makeCampainListWindow(bench, layers().now_front,
+    const Group ground = newWindowGround();
+    makeCampainListWindow(bench, ground,
                           {.db = source,
                            .title = source == CampaignSource::OrdealMasters ? "試練" : "クエスト",
-                           .backFunc = [] {}},
+                           .backFunc = [ground] { ground.remove(); }},
                           [bench, mode](const CampaignSelection& chosen) { openDetail(bench, chosen.selectData, mode); });
 }
 
 void showStamps(Owner) {
-    const Group layer = newGroup(layers().now_front);
+    const Group layer = newWindowGround();
     newStampButton(layer, [layer](const std::string& name) { drawStamp(layer, Point{160, 240}, name); });
     int wave = 0;
     makeRectButton(layer, "ウェーブ", {.width = 90, .height = 28})
