@@ -40,7 +40,8 @@ Record mapEntry(Call& call, const Record& entry) {
 
 Answer campaignMap(Call& call) {
     Record map = Record::list();
-    for (const Record& entry : campaignData(call)["map"].values()) map.push(mapEntry(call, entry));
+    for (const Record& entry : campaignData(call)["map"].values())
+        map.push(mapEntry(call, entry));
     return {{"map", map}};
 }
 
@@ -85,7 +86,8 @@ Answer prepareOrdeal(Call& call) {
 Answer ordealMasters(Call& call) {
     Record reply = Record::map();
     int key = 1;
-    for (const Record& entry : campaignData(call)["ordeals"].values()) reply.set(std::to_string(key++), entry.clone());
+    for (const Record& entry : campaignData(call)["ordeals"].values())
+        reply.set(std::to_string(key++), entry.clone());
     return reply;
 }
 

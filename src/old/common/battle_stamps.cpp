@@ -19,7 +19,7 @@ constexpr double sentWidth = 60;
 
 struct StampState {
     Image button;
-    Group picker;
+    Group stampGroup;
     bool leaving = false;
     bool moveTrans = false;
 };
@@ -37,19 +37,24 @@ public:
         touchOff(bg);
         const double stampSize = bg.getHeight() - 10;
         const Group host = newGroup(body_);
-        const Group strip = newGroup(host).at(bg.x(), rowY);
+        // The strip stands at x 0 within a holder at the centre: 0 is the largest x that the scroller lets it take.
+        const Group strip = newGroup(newGroup(host).at(bg.x(), rowY));
         int index = 1;
-        for (const std::string& name : stampNames()) addStamp(strip, name, stampSize, index++, bg.getWidth());
+        for (const std::string& name : stampNames())
+            addStamp(strip, name, stampSize, index++, bg.getWidth());
         host.setClip({bg.x() - (bg.getWidth() - 15) / 2, rowY - bg.getHeight() / 2, bg.x() + (bg.getWidth() - 15) / 2,
                       rowY + bg.getHeight() / 2});
         const Shape area = newRect(body_, 300, 80).at(bg.x(), rowY).withAlpha(0.01);
         const double stripWidth = strip.width();
         setScrollLateral(area, strip, screen::size().width - stripWidth - stampSize - 40);
-        body_.setVisible(false);
+        setBodyVisible(false);
     }
 
+    void setBodyVisible(bool visible) const { body_.setVisible(visible); }
+
     void addStamp(Group strip, const std::string& name, double size, int index, double bgWidth) {
-        const Image stamp = setImage(strip, stampPicture(name)).at((size + 8) * index - bgWidth / 2 - 10, 0);
+        const Image stamp =
+            setImage(strip, stampPicture(name)).at((size + 8) * index - bgWidth / 2 - 10, 0).named(name);
         stamp.sized(size, size);
         Push(stamp, [this, stamp, name] {
             auto* paused = stamp.attached<bool>();
@@ -67,14 +72,14 @@ private:
     OnStamp onStamp_;
 };
 
-void startWindow(Group root, Group body) {
+void startWindow(Group root) {
     root.setX(screen::size().width);
-    tween::to(root, {.time = slideMs, .x = 0, .easing = Easing::OutExpo, .onComplete = [body] {
-                         body.setVisible(true);
+    tween::to(root, {.time = slideMs, .x = 0, .easing = Easing::OutExpo, .onComplete = [root] {
+                         if (auto* picker = root.attached<StampPicker>()) picker->setBodyVisible(true);
                      }});
 }
 
-void exitWindow(Group root, Action done) {
+void exitFunc(Group root, Action done) {
     if (stamps().leaving) return;
     stamps().leaving = true;
     tween::to(root, {.time = slideMs, .x = screen::size().width, .easing = Easing::OutExpo, .onComplete = [root, done] {
@@ -87,26 +92,32 @@ void exitWindow(Group root, Action done) {
 void closeButtonPicker(Image button) {
     StampState& state = stamps();
     tween::to(button, {.time = slideMs, .x = buttonHome.x, .easing = Easing::OutExpo});
-    const Group picker = state.picker;
-    exitWindow(picker, [] { stamps().picker = {}; });
+    const Group picker = state.stampGroup;
+    exitFunc(picker, [] { stamps().stampGroup = {}; });
 }
 
 void openButtonPicker(Image button, const OnStamp& onStamp) {
     StampState& state = stamps();
-    state.picker.remove();
+    state.stampGroup.remove();
     state.leaving = false;
-    state.picker = newGroup(layers().button_ui);
-    auto* picker = &state.picker.attach<StampPicker>(state.picker, button.y(), onStamp);
+    state.stampGroup = createStampWindow(button, onStamp);
     tween::to(button, {.time = slideMs, .x = buttonOpenX, .easing = Easing::OutExpo});
-    startWindow(state.picker, picker->body_);
+    startWindow(state.stampGroup);
 }
 
 } // namespace
 
+Group createStampWindow(Image button, OnStamp onStamp) {
+    const Group root = newGroup(layers().button_ui);
+    root.attach<StampPicker>(root, button.alive() ? button.y() : 370.0, std::move(onStamp));
+    return root;
+}
+
 const std::vector<std::string>& stampNames() {
     static const std::vector<std::string> names = [] {
         std::vector<std::string> list{"yoro", "thanks", "yabai", "ikuzo", "yatta"};
-        for (int n = 1; n <= 24; ++n) list.push_back(fmt::format("chara{:02}", n));
+        for (int n = 1; n <= 24; ++n)
+            list.push_back(fmt::format("chara{:02}", n));
         return list;
     }();
     return names;
@@ -123,7 +134,7 @@ bool& moveTransFlag() {
 Image newStampButton(Group parent, OnStamp onStamp) {
     const Image button = setImage(parent, "image/ui/stamp/stamp.png").at(buttonHome);
     Push(button, [button, onStamp = std::move(onStamp)] {
-        const Group picker = stamps().picker;
+        const Group picker = stamps().stampGroup;
         if (picker.alive() && picker.alpha() > 0 && !stamps().leaving)
             closeButtonPicker(button);
         else
@@ -134,12 +145,12 @@ Image newStampButton(Group parent, OnStamp onStamp) {
 }
 
 bool stampWindowOpen() {
-    return stamps().picker.alive() && !stamps().leaving;
+    return stamps().stampGroup.alive() && !stamps().leaving;
 }
 
 void closeStampWindow() {
     const Image button = stamps().button;
-    if (!button.alive() || !stamps().picker.alive()) return;
+    if (!button.alive() || !stamps().stampGroup.alive()) return;
     closeButtonPicker(button);
 }
 
@@ -176,7 +187,8 @@ void waveStartEffect(int wave, int lastWave) {
                            .at(-40, 155)
                            .rotated(-30)
                            .withAlpha(0);
-    tween::to(band, {.time = 200, .delay = 250, .x = 80, .y = 80, .yScale = 1, .alpha = 0.95, .easing = Easing::OutCirc});
+    tween::to(band,
+              {.time = 200, .delay = 250, .x = 80, .y = 80, .yScale = 1, .alpha = 0.95, .easing = Easing::OutCirc});
     tween::to(band, {.time = 600, .delay = 450, .yScale = 40.0 / 30});
     tween::to(band, {.time = 300, .delay = 1050, .yScale = 2, .alpha = 0, .easing = Easing::OutCirc});
     tween::to(label, {.time = 70, .delay = 380, .x = 90, .y = 75, .alpha = 0.95, .easing = Easing::OutCirc});

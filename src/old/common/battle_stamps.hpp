@@ -23,6 +23,8 @@ using OnStamp = std::function<void(const std::string& stampName)>;
 /// The button that opens and closes the picker, at its home (300, 370). The picker goes on the program-wide window
 /// layer; the last button made is the one that `closeStampWindow` closes.
 Image newStampButton(Group parent, OnStamp onStamp);
+/// The picker of a stamp button, on the program-wide window layer, at the button's height; hidden until it has slid in.
+Group createStampWindow(Image button, OnStamp onStamp);
 /// Closes the picker of the last stamp button made; nothing when there is none.
 void closeStampWindow();
 /// Whether the last stamp button's picker is open.

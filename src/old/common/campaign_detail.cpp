@@ -158,7 +158,9 @@ private:
         addStamina();
         addStars();
         addRuleMarks();
-        newText(panel_, quest_["name"].text(), {.size = 21, .color = white}).fitWidth(panelPicture_.getWidth() - 20).at(0, 37.5);
+        newText(panel_, quest_["name"].text(), {.size = 21, .color = white})
+            .fitWidth(panelPicture_.getWidth() - 20)
+            .at(0, 37.5);
         const Group host = newGroup(panel_);
         area_ = newGroup(host).at(0, 49);
         areaHost_ = host;
@@ -167,15 +169,19 @@ private:
     }
 
     void addStamina() {
-        const Text cost = newText(panel_, quest_["stamina"].text(), {.size = 12, .color = brown}).anchored(anchor::left).at(80, 12);
-        heightOf(setImage(panel_, "image/ui/general/icon_stamina.png"), 20).anchored(anchor::right).at(cost.x() - 1, 12);
+        const Text cost =
+            newText(panel_, quest_["stamina"].text(), {.size = 12, .color = brown}).anchored(anchor::left).at(80, 12);
+        heightOf(setImage(panel_, "image/ui/general/icon_stamina.png"), 20)
+            .anchored(anchor::right)
+            .at(cost.x() - 1, 12);
     }
 
     void addStars() {
         if (quest_["type"].number() <= -1 || !quest_["star"].present()) return;
         const int stars = quest_["star"].integer();
         for (int j = 0; j < 3; ++j) {
-            const Image star = setImage(panel_, j < stars ? "image/ui/quest/star.png" : "image/ui/quest/star2.png").scaledBy(0.5);
+            const Image star =
+                setImage(panel_, j < stars ? "image/ui/quest/star.png" : "image/ui/quest/star2.png").scaledBy(0.5);
             star.anchored(anchor::left).at(panelLeft() + 39 + j * (star.getWidth() + 2), 10.5);
             if (j < stars) after(star, 200.0 * j, [star] { flashing(star); });
         }
@@ -197,9 +203,13 @@ private:
                 .anchored(anchor::topLeft)
                 .at(panelLeft() + 4, -22);
         if (master_["survival"].is(1))
-            heightOf(setImage(panel_, "image/ui/quest/survival.png"), 25).anchored(anchor::topLeft).at(panelLeft() + 10, 10);
+            heightOf(setImage(panel_, "image/ui/quest/survival.png"), 25)
+                .anchored(anchor::topLeft)
+                .at(panelLeft() + 10, 10);
         if (rule == 2)
-            heightOf(setImage(panel_, "image/ui/quest/Invalid_magic.png"), 18).anchored(anchor::topLeft).at(panelLeft() + 35, 10);
+            heightOf(setImage(panel_, "image/ui/quest/Invalid_magic.png"), 18)
+                .anchored(anchor::topLeft)
+                .at(panelLeft() + 35, 10);
     }
 
     void addInfo() {
@@ -223,7 +233,8 @@ private:
 
     void addRoom(const std::string& roomNo) {
         const Image plate = setImage(area_, "image/ui/quest/roomno_base.png").at(0, 20);
-        const Text number = newText(area_, roomNo, {.size = std::max(plate.getHeight() - 4, 8.0), .color = white}).at(0, 20);
+        const Text number =
+            newText(area_, roomNo, {.size = std::max(plate.getHeight() - 4, 8.0), .color = white}).at(0, 20);
         onTapped(number, [roomNo] {
             if (!isSimulator()) clipboard::setText(roomNo);
             makeNotice("ルームNoをコピーしました");
@@ -278,14 +289,16 @@ private:
         const double width = words.width() + 5;
         const double x = std::clamp(above.x, panelLeft() + 15 + width / 2, panelRight() - 25 - width / 2);
         words.at(x, above.y - 10 - words.height() / 2);
-        const Shape back = newRoundedRect(tip, width, words.height() + 4, 5).at(words.position()).filled(box).stroked(1, outline);
+        const Shape back =
+            newRoundedRect(tip, width, words.height() + 4, 5).at(words.position()).filled(box).stroked(1, outline);
         back.toBack();
         newText(tip, "▼", {.size = 20, .color = arrow}).at(above.x, above.y - 4);
         return tip;
     }
 
     void showTip(Group tip, double fadeMs, double holdMs) {
-        for (const Node other : tip.parent().children()) other.setAlpha(0);
+        for (const Node other : tip.parent().children())
+            other.setAlpha(0);
         tween::cancel(tip);
         tip.toFront();
         tip.setAlpha(1);
@@ -303,11 +316,12 @@ private:
         if (enemy["fix"]["icon"].is("boss")) {
             int n = 0;
             for (const char* letter : {"B", "O", "S", "S"})
-                _drawText(area_, letter, {.size = 12, .outline = rgb(255, 60, 60)}).at(at.x - 22, at.y - 18 + 12.0 * n++);
+                _drawText(area_, letter, {.size = 12, .outline = rgb(255, 60, 60)})
+                    .at(at.x - 22, at.y - 18 + 12.0 * n++);
             flashing(thumb.thum);
         }
-        const Group tip = tooltip(tipLayer_, hero["name"].text() + "\n" + hero["talent"].text(),
-                                  {at.x, 49 + at.y - 27}, rgb(90, 40, 120), rgb(255, 50, 50), rgb(255, 50, 50));
+        const Group tip = tooltip(tipLayer_, hero["name"].text() + "\n" + hero["talent"].text(), {at.x, 49 + at.y - 27},
+                                  rgb(90, 40, 120), rgb(255, 50, 50), rgb(255, 50, 50));
         thumb.group.onTouch([this, tip](const TouchEvent& touch) {
             if (touch.phase != TouchPhase::Began) return true;
             tipLayer_.setY(areaHost_.children().empty() ? 0 : area_.y() - 49);
@@ -332,7 +346,8 @@ private:
     void addEventPoints() {
         if (quest_["point"].number(-1) <= -1) return;
         const Color dark = rgb(67, 36, 1);
-        const Text number = newText(panel_, quest_["point"].text(), {.size = 12, .color = dark}).anchored(anchor::left).at(15, 12);
+        const Text number =
+            newText(panel_, quest_["point"].text(), {.size = 12, .color = dark}).anchored(anchor::left).at(15, 12);
         const int no = quest_["no"].integer();
         const std::string path =
             no <= 0 ? "image/ui/general/icon_evPoint.png" : fmt::format("image/document/ui/general/icon_ev{}.png", no);
@@ -371,15 +386,17 @@ private:
 
     static std::string number_format(int value) {
         std::string digits = std::to_string(value);
-        for (int at = static_cast<int>(digits.size()) - 3; at > 0; at -= 3) digits.insert(static_cast<std::size_t>(at), ",");
+        for (int at = static_cast<int>(digits.size()) - 3; at > 0; at -= 3)
+            digits.insert(static_cast<std::size_t>(at), ",");
         return digits;
     }
 
     void makeCountButton(int tickets, double y) {
         skipGroup_.removeChildren();
-        const Button count = makeGeneralButton(skipGroup_, "image/ui/button/button_b.png", std::to_string(count_) + "枚使う",
-                                               {.size = 14, .xScale = 0.4, .yScale = 0.4})
-                                 .at(countX, y);
+        const Button count =
+            makeGeneralButton(skipGroup_, "image/ui/button/button_b.png", std::to_string(count_) + "枚使う",
+                              {.size = 14, .xScale = 0.4, .yScale = 0.4})
+                .at(countX, y);
         count.onPress([this] { skip(count_); });
         if (tickets == 0) count.changeEffect();
     }
@@ -477,7 +494,8 @@ std::vector<Record> orderedEnemies(const Record& enemy) {
     if (!enemy.isCollection() || !enemy["1"].present()) return {};
     std::vector<Record> bosses;
     std::vector<Record> others;
-    for (const Record& one : enemy.values()) (one["fix"]["icon"].is("boss") ? bosses : others).push_back(one);
+    for (const Record& one : enemy.values())
+        (one["fix"]["icon"].is("boss") ? bosses : others).push_back(one);
     bosses.insert(bosses.end(), others.begin(), others.end());
     return bosses;
 }
@@ -486,18 +504,17 @@ std::function<void(Owner)>& detailStaminaRecovery() {
     return slot().staminaRecovery;
 }
 
-Group makeCampainDetailWindow(Owner scene, Group parent, const Record& entry, CampaignDetailOptions options,
-                              std::function<void()> onBuilt) {
+CampaignDetailWindow makeCampainDetailWindow(Owner scene, Group parent, const Record& entry,
+                                             CampaignDetailOptions options, std::function<void()> onBuilt) {
     slot().root.remove();
     slot().start = {};
     slot().root = newGroup(parent).named("makeCampainDetailWindow");
     auto& detail = slot().root.attach<CampaignDetail>(scene, slot().root, std::move(options), std::move(onBuilt));
     detail.open(entry);
-    return slot().root;
-}
-
-void startCampaignQuest() {
-    if (slot().root.alive() && slot().start) slot().start();
+    const Group root = slot().root;
+    return {root, [root] {
+                if (root.alive() && slot().root == root && slot().start) slot().start();
+            }};
 }
 
 } // namespace torva::old

@@ -35,11 +35,16 @@ struct CampaignDetailOptions {
 /// Opens the stamina recovery window after a start that lacks stamina; the recovery window sets it.
 [[nodiscard]] std::function<void(Owner scene)>& detailStaminaRecovery();
 
+struct CampaignDetailWindow {
+    Group root;
+    /// The start, for callers that start without the button: the checks, then the party formation. It does nothing
+    /// once the window has gone, or in ordeal mode.
+    std::function<void()> startFunc;
+};
+
 /// The window, in the scene's slot (a new one empties the old). With `notLoad` true the entry is the quest data;
 /// otherwise the server prepares it, and a refusal shows its message and builds no panel.
-Group makeCampainDetailWindow(Owner scene, Group parent, const Record& entry, CampaignDetailOptions options = {},
-                              std::function<void()> onBuilt = {});
-/// The start of the window that the scene holds: the checks, then the party formation.
-void startCampaignQuest();
+CampaignDetailWindow makeCampainDetailWindow(Owner scene, Group parent, const Record& entry,
+                                             CampaignDetailOptions options = {}, std::function<void()> onBuilt = {});
 
 } // namespace torva::old

@@ -2,6 +2,7 @@
 
 #include "core/loading_indicator.hpp"
 #include "core/settings.hpp"
+#include "core/text_table.hpp"
 #include "old/common/script_request.hpp"
 #include "platform/clock.hpp"
 #include "platform/runtime.hpp"
@@ -15,7 +16,6 @@
 #include "toolkit/text.hpp"
 #include "toolkit/toast.hpp"
 #include "toolkit/window.hpp"
-#include "core/text_table.hpp"
 
 namespace torva::old {
 namespace {
@@ -134,9 +134,10 @@ private:
     void addStamina() {
         if (entry_["view"].present() || entry_["stamina"].number() < 0) return;
         const double cost = entry_["stamina"].number();
-        const Text number = newText(row_, entry_["stamina"].text(), {.size = 10, .color = cost == 0 ? rgb(255, 36, 1) : color_})
-                                .anchored(anchor::left)
-                                .at(left() + textInset + 20, 21);
+        const Text number =
+            newText(row_, entry_["stamina"].text(), {.size = 10, .color = cost == 0 ? rgb(255, 36, 1) : color_})
+                .anchored(anchor::left)
+                .at(left() + textInset + 20, 21);
         const Image icon = setImage(row_, "image/ui/general/icon_stamina.png");
         icon.setScale(icon.height() > 0 ? 15 / icon.height() : 1);
         icon.anchored(anchor::right).at(number.x() - 1, 21);
@@ -147,8 +148,8 @@ private:
         const double right = columnWidth / 2;
         newText(row_, entry_["point"].text(), {.size = 10, .color = color_}).anchored(anchor::right).at(right - 10, 21);
         const int no = entry_["no"].integer();
-        const std::string path = no <= 0 ? "image/ui/general/icon_evPoint.png"
-                                         : fmt::format("image/document/ui/general/icon_ev{}.png", no);
+        const std::string path =
+            no <= 0 ? "image/ui/general/icon_evPoint.png" : fmt::format("image/document/ui/general/icon_ev{}.png", no);
         double iconLeft = right - 35;
         if (findTexture(path)) {
             const Image icon = setImage(row_, path);
@@ -173,7 +174,10 @@ private:
     void addHint() {
         if (entry_["hint"].number() < 1 || !openCheck_.alive()) return;
         const Point at = row_.localToContent();
-        newRect(openCheck_, plate_.getWidth(), plate_.getHeight()).at(openCheck_.contentToLocal(at)).filled(black).withAlpha(160.0 / 255);
+        newRect(openCheck_, plate_.getWidth(), plate_.getHeight())
+            .at(openCheck_.contentToLocal(at))
+            .filled(black)
+            .withAlpha(160.0 / 255);
     }
 
     void addClearMark() {
@@ -304,8 +308,7 @@ private:
         root_.removeChildren();
         const Size shape = screen::size();
         const double x = options_.x.value_or(shape.width / 2);
-        const double top =
-            options_.top.value_or(shape.height - listHeight() - setting().FOOTER_HEIGHT + 4);
+        const double top = options_.top.value_or(shape.height - listHeight() - setting().FOOTER_HEIGHT + 4);
         const Group listHost = newGroup(root_);
         const Group rows = newGroup(listHost).at(x, top);
         overlay_ = newGroup(root_);
@@ -318,8 +321,7 @@ private:
             auto& made = row.attach<CampaignRow>(row, entry, k + 1, onSelect_, options_.openCheckGroup);
             made.build();
             if (k < slidingRows) slideIn(row, k, made.plateWidth());
-            if (onSelect_ && autoSelects(entry))
-                automatic = CampaignSelection{k + 1, entry};
+            if (onSelect_ && autoSelects(entry)) automatic = CampaignSelection{k + 1, entry};
             ++k;
         }
         blockWhileSliding(std::min(k, slidingRows));
@@ -376,7 +378,8 @@ private:
 std::vector<Record> campaignRows(const Record& data) {
     std::vector<Record> rows;
     if (!data.isCollection()) {
-        for (int n = 0; n < emptyRows; ++n) rows.push_back(Record::map());
+        for (int n = 0; n < emptyRows; ++n)
+            rows.push_back(Record::map());
         return rows;
     }
     const bool keyed = data.isList() || data["1"].present();
@@ -420,7 +423,8 @@ Group makeCampainListWindow(Owner scene, Group parent, CampaignListOptions optio
     ListSlot& slot = perRun<ListSlot>();
     slot.root.remove();
     slot.root = newGroup(parent).named("makeCampainListWindow");
-    auto& list = slot.root.attach<CampaignList>(scene, slot.root, std::move(options), std::move(onSelect), std::move(onBuilt));
+    auto& list =
+        slot.root.attach<CampaignList>(scene, slot.root, std::move(options), std::move(onSelect), std::move(onBuilt));
     list.open();
     return slot.root;
 }

@@ -8,6 +8,7 @@
 #include "old/common/earlier_state.hpp"
 #include "old/common/local_database.hpp"
 #include "old/common/local_readers.hpp"
+#include "old/common/rare_shop_view.hpp"
 #include "old/common/script_request.hpp"
 #include "old/common/thumbnails.hpp"
 #include "old/common/top_values.hpp"
@@ -55,7 +56,8 @@ private:
                                .withAlpha(200.0 / 255);
         const GeneralWindow frame =
             makeGeneralWindow(root_, {.center = windowCentre, .width = windowSize.width, .height = windowSize.height});
-        for (const Node closer : {Node(veil), Node(frame)}) onTapped(closer, [this] { close(); });
+        for (const Node closer : {Node(veil), Node(frame)})
+            onTapped(closer, [this] { close(); });
         const Group host = newGroup(root_);
         content_ = newGroup(host);
         view_ = sc::set({.group = content_,
@@ -75,7 +77,9 @@ private:
     }
 
     /// Content coordinates: the content's top stands at the window's top.
-    [[nodiscard]] double contentY(double screenY) const { return screenY - (windowCentre.y - windowSize.height / 2) - 5; }
+    [[nodiscard]] double contentY(double screenY) const {
+        return screenY - (windowCentre.y - windowSize.height / 2) - 5;
+    }
 
     void reveal(int run) {
         const Record runs = reply_["list"];
@@ -90,7 +94,8 @@ private:
         const Record entry = runs[run];
         addRunHeading(run, entry);
         std::vector<std::pair<int, double>> drops;
-        for (const auto& [no, qty] : entry["drop"].entries()) drops.emplace_back(std::stoi(no), qty.number());
+        for (const auto& [no, qty] : entry["drop"].entries())
+            drops.emplace_back(std::stoi(no), qty.number());
         if (drops.empty()) return revealNoDrop(run);
         after(content_, 250, [this, run, drops] { revealDrop(run, drops, 1); });
     }
@@ -107,7 +112,9 @@ private:
             .at(60 + exp.getWidth() + 10, y + 22);
         const Image gold = setImage(content_, "image/ui/general/icon_gold.png").scaledBy(0.27 / 0.5 * 0.5);
         gold.anchored(anchor::left).at(190, y + 22);
-        drawText(content_, entry["gold"].text("0"), {.size = 12}).anchored(anchor::left).at(190 + gold.getWidth() + 5, y + 22);
+        drawText(content_, entry["gold"].text("0"), {.size = 12})
+            .anchored(anchor::left)
+            .at(190 + gold.getWidth() + 5, y + 22);
     }
 
     void revealNoDrop(int run) {
@@ -135,9 +142,10 @@ private:
         const double full = thumb.getWidth() > 0 ? 40 / thumb.getWidth() : 1;
         thumb.group.setScale(full * 0.01);
         sound().play("sound/touch.wav");
-        tween::to(thumb.group, {.time = 200, .scale = full, .easing = Easing::OutBack, .onComplete = [this, run, drops, index] {
-                                    revealDrop(run, drops, index + 1);
-                                }});
+        tween::to(thumb.group,
+                  {.time = 200, .scale = full, .easing = Easing::OutBack, .onComplete = [this, run, drops, index] {
+                       revealDrop(run, drops, index + 1);
+                   }});
     }
 
     void close() {
@@ -167,7 +175,8 @@ void fileSkip(const Record& reply, int runs) {
     setTopValue();
     for (const Record& run : reply["list"].values())
         for (const auto& [no, qty] : run["drop"].entries())
-            controllLocalDB("items", Record::map({{"add", Record::map({{"no", Record(std::stoi(no))}, {"qty", qty}})}}));
+            controllLocalDB("items",
+                            Record::map({{"add", Record::map({{"no", Record(std::stoi(no))}, {"qty", qty}})}}));
     controllLocalDB("items", Record::map({{"add", Record::map({{"no", skipTicketItem}, {"qty", -runs}})}}));
 }
 
@@ -200,15 +209,17 @@ std::function<void(Owner, const Record&)>& skipLevelUpView() {
 void runSkipCamp(Owner scene, int campaignNo, int runs, std::function<void(const SkipDone&)> onDone) {
     ScriptBody body = ScriptBody::raw("mid@" + (earlier().AID ? std::to_string(*earlier().AID) : std::string()));
     body.item("cid", campaignNo).item("ctime", runs);
-    retryGetDBdata(scene, "proc_campaign_raid.php", body, [scene, runs, onDone = std::move(onDone)](const Record& reply) {
-        if (!succeeded(reply)) {
-            if (const std::string text = skipRefusalText(reply); !text.empty()) makeNotice(text);
-            return;
-        }
-        fileSkip(reply, runs);
-        const Group root = newGroup(layers().front_message).named("raidGroup");
-        root.attach<SkipResults>(scene, reply, onDone).open(root);
-    });
+    retryGetDBdata(scene, "proc_campaign_raid.php", body,
+                   [scene, runs, onDone = std::move(onDone)](const Record& reply) {
+                       if (!succeeded(reply)) {
+                           if (const std::string text = skipRefusalText(reply); !text.empty()) makeNotice(text);
+                           return;
+                       }
+                       if (reply["rareShop"].is(1)) makeRareShopView(scene, RareShopMode::RareShop);
+                       fileSkip(reply, runs);
+                       const Group root = newGroup(layers().front_message).named("raidGroup");
+                       root.attach<SkipResults>(scene, reply, onDone).open(root);
+                   });
 }
 
 } // namespace torva::old

@@ -41,7 +41,9 @@ public:
         if (text.isList())
             addParagraphs(text, fontSize);
         else
-            newText(body_, text.text(), {.size = fontSize, .color = white, .width = 240}).anchored(anchor::top).at(0, 0);
+            newText(body_, text.text(), {.size = fontSize, .color = white, .width = 240})
+                .anchored(anchor::top)
+                .at(0, 0);
         sc::set({.group = body_,
                  .maskGroup = host,
                  .controlRect = {0, -142.5, popup_.getWidth(), popupHeight - 25},
@@ -57,7 +59,8 @@ private:
         for (const Record& paragraph : paragraphs.values()) {
             if (!paragraph.present()) break;
             const LaidParagraph laid = layParagraph(paragraph.text(), fontSize, width, wrap);
-            for (const InlinePicture& picture : laid.pictures) addPicture(picture, fontSize, cursor);
+            for (const InlinePicture& picture : laid.pictures)
+                addPicture(picture, fontSize, cursor);
             const Text words = newText(body_, laid.text, {.size = fontSize, .color = white, .width = wrap})
                                    .anchored(anchor::topLeft)
                                    .at(-width / 2 + 5, cursor);
@@ -79,9 +82,8 @@ private:
 };
 
 void showHelp(const Record& reply) {
-    const Popup popup = makePopupWindow({.height = popupHeight, .closeMode = CloseMode::CornerButton, .onClose = [] {
-                                             heldPopup().remove();
-                                         }});
+    const Popup popup = makePopupWindow(
+        {.height = popupHeight, .closeMode = CloseMode::CornerButton, .onClose = [] { heldPopup().remove(); }});
     heldPopup() = popup;
     setWindowTitle(popup, reply["title"].text("遊び方"), "long").at(-2, -popupHeight / 2);
     popup.attach<HelpBody>(popup, reply).build();
@@ -114,15 +116,13 @@ void makeHelpView(std::string_view topic) {
     loading::playFunc();
     const ScriptBody body = ScriptBody::raw("t@" + std::string(withoutSeparators(topic)) + "&mid@" +
                                             (earlier().AID ? std::to_string(*earlier().AID) : std::string()));
-    getDBdata(
-        body.str(),
-        Owner::application().bind([](const Reply& reply) {
-            loading::stopFunc();
-            const Record& data = reply.data();
-            if (data.isMap() ? data["result"].is("error") : reply.body().find("error") != std::string::npos) return;
-            showHelp(data.isMap() ? data : Record::map());
-        }),
-        {.address = scriptAddress("rulehelp.php"), .loading = false});
+    getDBdata(body.str(), Owner::application().bind([](const Reply& reply) {
+        loading::stopFunc();
+        const Record& data = reply.data();
+        if (data.isMap() ? data["result"].is("error") : reply.body().find("error") != std::string::npos) return;
+        showHelp(data.isMap() ? data : Record::map());
+    }),
+              {.address = scriptAddress("rulehelp.php"), .loading = false});
 }
 
 } // namespace torva::old

@@ -9,11 +9,11 @@
 namespace torva::old {
 
 struct LateralScroll {
-    Point vector;         ///< The last touch point.
-    Point delta;          ///< The last drag step; its x is the speed after a release.
+    Point vector;          ///< The last touch point.
+    Point delta;           ///< The last drag step; its x is the speed after a release.
     bool touching = false; ///< "touch" while a finger holds the area, else "release".
-    double xTop = 0;      ///< The largest content x.
-    double xDown = 0;     ///< The smallest content x.
+    double xTop = 0;       ///< The largest content x.
+    double xDown = 0;      ///< The smallest content x.
     double inertia = 0.9;
 };
 

@@ -91,8 +91,10 @@ private:
         if (!banner.empty()) {
             if (!pictureOnDevice(banner) && isSafeImagePath(banner)) networkFileDL(card, std::vector<int>{bannerFiles});
             const Image picture = serverPicture(card, banner).at(0, 7.5);
-            if (picture.getHeight() > base.getHeight()) picture.setScale(picture.xScale() * (base.getHeight() - 20) / picture.getHeight());
-            else if (picture.getWidth() > base.getWidth()) picture.setScale(picture.xScale() * (base.getWidth() - 10) / picture.getWidth());
+            if (picture.getHeight() > base.getHeight())
+                picture.setScale(picture.xScale() * (base.getHeight() - 20) / picture.getHeight());
+            else if (picture.getWidth() > base.getWidth())
+                picture.setScale(picture.xScale() * (base.getWidth() - 10) / picture.getWidth());
         }
         const std::string badge = newsBadge(entry["type"].integer(-1));
         Image mark;
@@ -107,7 +109,8 @@ private:
                 .at(left + 15, badgeY + 10);
         // Beside the badge rather than over it, which also stands in the corner.
         const double newX = mark.alive() ? left + 5 + mark.getWidth() + 4 : left;
-        if (fresh) newText(card, "New", {.size = 11, .color = rgb(255, 255, 0)}).anchored(anchor::left).at(newX, badgeY);
+        if (fresh)
+            newText(card, "New", {.size = 11, .color = rgb(255, 255, 0)}).anchored(anchor::left).at(newX, badgeY);
         return card;
     }
 
@@ -133,9 +136,9 @@ private:
         ScriptBody body("info");
         body.item("id", no);
         getDBdata(body.str(), Owner(popup_).bind([this](const Reply& reply) {
-                      listHost_.setVisible(true);
-                      if (reply.data()["id"].present()) openDetail(reply.data(), std::nullopt, reply.data());
-                  }),
+            listHost_.setVisible(true);
+            if (reply.data()["id"].present()) openDetail(reply.data(), std::nullopt, reply.data());
+        }),
                   {.address = scriptAddress("news_proc.php")});
     }
 
@@ -157,12 +160,14 @@ private:
         const double home = topEdge() + 18 + card.height() / 2;
         card.setY(fromY.value_or(home));
         popup_.setCloseAction([this] { backToList(); });
-        tween::to(card, {.time = fromY ? 250.0 : 10.0, .y = home, .easing = Easing::OutCubic, .onComplete = [this, entry, loaded] {
-                             if (loaded.present()) return showEntry(loaded);
-                             ScriptBody body("info");
-                             body.item("id", entry["id"]);
-                             retryGetDBdata(detail_, "news_proc.php", body, [this](const Record& reply) { showEntry(reply); });
-                         }});
+        tween::to(
+            card,
+            {.time = fromY ? 250.0 : 10.0, .y = home, .easing = Easing::OutCubic, .onComplete = [this, entry, loaded] {
+                 if (loaded.present()) return showEntry(loaded);
+                 ScriptBody body("info");
+                 body.item("id", entry["id"]);
+                 retryGetDBdata(detail_, "news_proc.php", body, [this](const Record& reply) { showEntry(reply); });
+             }});
     }
 
     void showEntry(const Record& entry) {
@@ -171,7 +176,8 @@ private:
             .at(0, windowSize.height / 2 - 23)
             .onPress([this] { backToList(); });
         if (!entry["time"].text().empty())
-            newText(detail, "受け取り日時 " + entry["time"].text(), {.size = 11, .color = white, .width = windowSize.width - 30})
+            newText(detail, "受け取り日時 " + entry["time"].text(),
+                    {.size = 11, .color = white, .width = windowSize.width - 30})
                 .anchored(anchor::topLeft)
                 .at(-windowSize.width / 2 + 15, topEdge() + 105);
         const Group host = newGroup(detail);
@@ -180,7 +186,9 @@ private:
         if (!addPictures(content, entry["headerImg"], y, entry)) return;
         addLines(content, entry["text"].text(), y);
         if (!addPictures(content, entry["footerImg"], y, entry)) return;
-        sc::set({.group = content, .maskGroup = host, .controlRect = {0, contentTop, windowSize.width - 20, contentHeight}});
+        sc::set({.group = content,
+                 .maskGroup = host,
+                 .controlRect = {0, contentTop, windowSize.width - 20, contentHeight}});
     }
 
     /// False when a picture had to be fetched: the detail is built again once it has come.
@@ -235,7 +243,8 @@ private:
                                    .fitWidth(windowSize.width - 38)
                                    .anchored(anchor::left)
                                    .at(-windowSize.width / 2 + 19, y + 8);
-            newLine(content, {{words.x(), words.y() + 6.5}, {words.x() + words.getWidth(), words.y() + 6.5}}, 1, linkBlue);
+            newLine(content, {{words.x(), words.y() + 6.5}, {words.x() + words.getWidth(), words.y() + 6.5}}, 1,
+                    linkBlue);
             const Shape area = newRect(content, words.getWidth(), words.getHeight())
                                    .anchored(anchor::left)
                                    .at(words.position())
@@ -245,8 +254,9 @@ private:
             return;
         }
         case NewsLineKind::Plain: {
-            const Text words = newText(content, line.empty() ? " " : line,
-                                       {.size = 11, .color = white, .width = windowSize.width - 30, .align = Align::Center});
+            const Text words =
+                newText(content, line.empty() ? " " : line,
+                        {.size = 11, .color = white, .width = windowSize.width - 30, .align = Align::Center});
             words.anchored(anchor::top).at(0, y);
             y += words.getHeight();
         }
@@ -266,10 +276,12 @@ private:
 void openWindow(Owner scene, NewsWindowOptions options, NewsCheck check) {
     retryGetDBdata(scene, "news_proc.php", ScriptBody("check"), [scene, options, check](const Record& reply) {
         const auto onClose = options.onClose;
-        const Popup popup = makePopupWindow(
-            {.width = windowSize.width, .height = windowSize.height, .closeMode = CloseMode::CornerButton, .onClose = [onClose] {
-                 if (onClose) onClose();
-             }});
+        const Popup popup = makePopupWindow({.width = windowSize.width,
+                                             .height = windowSize.height,
+                                             .closeMode = CloseMode::CornerButton,
+                                             .onClose = [onClose] {
+                                                 if (onClose) onClose();
+                                             }});
         insertPopup(layers().front_ui, popup);
         Record list = reply.clone();
         list.erase("result");
@@ -282,7 +294,9 @@ void openWindow(Owner scene, NewsWindowOptions options, NewsCheck check) {
 NewsCheck readNewsCheck() {
     const Record saved = loadSavedRecord(checkFile);
     if (!saved.isMap()) return {};
-    return {.id = saved["id"].integer(), .flag = saved["flag"].is(true), .today = saved["today"].text()};
+    return {.id = saved["id"].integer(),
+            .flag = saved["flag"].isBool() && saved["flag"].isSet(),
+            .today = saved["today"].text()};
 }
 
 void saveNewsCheck(const NewsCheck& check) {
@@ -295,7 +309,8 @@ std::string dayOfYear() {
     return formatTime(wallClock(), "%j");
 }
 
-bool newsWindowOpens(NewsCheck& check, std::optional<bool> force, std::optional<int> newestNews, std::string_view today) {
+bool newsWindowOpens(NewsCheck& check, std::optional<bool> force, std::optional<int> newestNews,
+                     std::string_view today) {
     bool opens = true;
     if (check.flag) {
         if (check.today != today) {
@@ -318,7 +333,8 @@ NewsLineKind newsLineKind(std::string_view line) {
 }
 
 std::string newsBadge(int type) {
-    static const char* const names[] = {"cate_news", "cate_event", "cate_emb", "cate_mente", "cate_update", "cate_other"};
+    static const char* const names[] = {"cate_news",  "cate_event",  "cate_emb",
+                                        "cate_mente", "cate_update", "cate_other"};
     if (type < 0 || type > 5) return {};
     return fmt::format("image/ui/news/{}.png", names[type]);
 }

@@ -35,10 +35,10 @@ enum class NewsLineKind { Image, Link, Plain };
 [[nodiscard]] std::string newsBadge(int type);
 
 struct NewsWindowOptions {
-    std::optional<bool> force;      ///< Opens in any case when missing or true.
-    std::function<void()> onClose;  ///< Also runs in place of the window when it does not open.
-    std::optional<int> openEntry;   ///< An entry to show at once.
-    std::optional<int> newestNews;  ///< The home data's newest news number.
+    std::optional<bool> force;     ///< Opens in any case when missing or true.
+    std::function<void()> onClose; ///< Also runs in place of the window when it does not open.
+    std::optional<int> openEntry;  ///< An entry to show at once.
+    std::optional<int> newestNews; ///< The home data's newest news number.
 };
 
 /// Decides, then builds the window on `front_ui` once the list has come; gives true at once.

@@ -36,9 +36,9 @@ double toggleVolume(double& volume, std::string_view file) {
 
 Button addSwitchRow(Group popup, std::string_view caption, double y, double volume) {
     _drawText(popup, caption, {.size = 18, .outline = outlineFull}).at(rowX, y);
-    const Button button =
-        makeGeneralButton(popup, "image/ui/button/generic_m2.png", "ON", {.size = 14, .xScale = switchScale, .yScale = switchScale})
-            .at(switchX, y);
+    const Button button = makeGeneralButton(popup, "image/ui/button/generic_m2.png", "ON",
+                                            {.size = 14, .xScale = switchScale, .yScale = switchScale})
+                              .at(switchX, y);
     showSwitch(button, volume);
     return button;
 }

@@ -8,11 +8,13 @@
 #include "old/common/help_view.hpp"
 #include "old/common/news_window.hpp"
 #include "old/common/option_window.hpp"
+#include "old/common/popup.hpp"
 #include "old/common/tips_balloon.hpp"
 #include "old/common/tutorial_router.hpp"
 #include "toolkit/button.hpp"
 #include "toolkit/debug_text.hpp"
 #include "toolkit/press.hpp"
+#include "toolkit/scroll_view.hpp"
 #include "toolkit/toast.hpp"
 
 #include <fmt/format.h>
@@ -41,20 +43,21 @@ void openDetail(Owner bench, const Record& entry, DetailMode mode) {
 void showCampaignList(Owner bench, CampaignSource source) {
     const DetailMode mode = source == CampaignSource::OrdealMasters ? DetailMode::Ordeal : DetailMode::Campaign;
     const Group ground = newWindowGround();
-    makeCampainListWindow(bench, ground,
-                          {.db = source,
-                           .title = source == CampaignSource::OrdealMasters ? "試練" : "クエスト",
-                           .backFunc = [ground] { ground.remove(); }},
-                          [bench, mode](const CampaignSelection& chosen) { openDetail(bench, chosen.selectData, mode); });
+    makeCampainListWindow(
+        bench, ground,
+        {.db = source,
+         .title = source == CampaignSource::OrdealMasters ? "試練" : "クエスト",
+         .backFunc = [ground] { ground.remove(); }},
+        [bench, mode](const CampaignSelection& chosen) { openDetail(bench, chosen.selectData, mode); });
 }
 
 void showStamps(Owner) {
     const Group layer = newWindowGround();
     newStampButton(layer, [layer](const std::string& name) { drawStamp(layer, Point{160, 240}, name); });
     int wave = 0;
-    makeRectButton(layer, "ウェーブ", {.width = 90, .height = 28})
-        .at(60, 300)
-        .onPress([wave]() mutable { waveStartEffect(++wave % 4 + 1); });
+    makeRectButton(layer, "ウェーブ", {.width = 90, .height = 28}).at(60, 300).onPress([wave]() mutable {
+        waveStartEffect(++wave % 4 + 1);
+    });
     makeRectButton(layer, "閉じる", {.width = 90, .height = 28}).at(60, 340).onPress([layer] {
         closeStampWindow();
         layer.remove();
@@ -63,13 +66,14 @@ void showStamps(Owner) {
 
 void showDebugLines(Owner) {
     static int calls = 0;
-    for (int n = 0; n < 3; ++n) tarsel_drawText(fmt::format("store event {}", ++calls));
+    for (int n = 0; n < 3; ++n)
+        tarsel_drawText(fmt::format("store event {}", ++calls));
     makeNotice("デバッグ表示に3行足しました");
 }
 
 void showTips(Owner) {
     makeTips(layers().now_front, Record::list({"出撃前に装備を確認しよう。", "★3つでクリアするとスキップできます。",
-                                                  "ナビをタップすると話しかけてくれます。"}));
+                                               "ナビをタップすると話しかけてくれます。"}));
     frontRect([] { makeTips(layers().now_front, Record::list()); });
 }
 
@@ -78,26 +82,52 @@ void showRouterFlags(Owner bench) {
     makeNotice(fmt::format("header {} footer {} map {}", flags.header, flags.footer, flags.mapView));
 }
 
+/// The windows of the page, each opened with the server's data or a sample.
+const std::vector<bench::Exhibit>& pageExhibits() {
+    static const std::vector<bench::Exhibit> exhibits{
+        {"キャンペーン一覧と詳細", [](Owner bench) { showCampaignList(bench, CampaignSource::MainCampaign); }},
+        {"試練一覧と詳細", [](Owner bench) { showCampaignList(bench, CampaignSource::OrdealMasters); }},
+        {"キャンペーン詳細: 準備の断り",
+         [](Owner bench) {
+             openDetail(bench, Record::map({{"no", 99}}), DetailMode::Campaign);
+         }},
+        {"ヘルプ: 招待", [](Owner) { makeHelpView("invite"); }},
+        {"ヘルプ: 一枚の本文", [](Owner) { makeHelpView("campaign"); }},
+        {"スタンプとウェーブ", showStamps},
+        {"デバッグ表示", showDebugLines},
+        {"ナビとヒント", showTips},
+        {"おしらせ", [](Owner bench) { makeInfomationWindow(bench, {.force = true}); }},
+        {"オプション", [](Owner) { makeOptionWindow(); }},
+        {"未受け取り分の再確認", [](Owner bench) { ipaRecheck(bench); }},
+        {"イベントストーリー",
+         [](Owner bench) {
+             checkExistEventADV(bench, "winterEvent", [] { makeNotice("イベントストーリーは再生済みです"); });
+         }},
+        {"チュートリアル案内の表示", showRouterFlags},
+    };
+    return exhibits;
+}
+
+/// One bench row for all of them, so that the bench's own list stays short: a list of its own in a popup.
+void showPage(Owner bench) {
+    const Popup popup = makePopupWindow({.height = 420, .closeMode = CloseMode::CornerButton});
+    const Group host = newGroup(popup);
+    const Group rows = newGroup(host).at(0, -185);
+    int row = 0;
+    for (const bench::Exhibit& exhibit : pageExhibits())
+        makeRectButton(rows, exhibit.caption, {.width = 250, .height = 30, .fill = rgb(42, 58, 82), .size = 11})
+            .at(0, 36.0 * row++ + 15)
+            .onPress([bench, popup, open = exhibit.open] {
+                popup.remove();
+                open(bench);
+            });
+    sc::set({.group = rows, .maskGroup = host, .controlRect = {0, -190, 280, 380}, .scroll = scrollbar::thin()});
+}
+
 } // namespace
 
 void addQuestAndMenuExhibits() {
-    bench::add("キャンペーン一覧と詳細", [](Owner bench) { showCampaignList(bench, CampaignSource::MainCampaign); });
-    bench::add("試練一覧と詳細", [](Owner bench) { showCampaignList(bench, CampaignSource::OrdealMasters); });
-    bench::add("キャンペーン詳細: 準備の断り", [](Owner bench) {
-        openDetail(bench, Record::map({{"no", 99}}), DetailMode::Campaign);
-    });
-    bench::add("ヘルプ: 招待", [](Owner) { makeHelpView("invite"); });
-    bench::add("ヘルプ: 一枚の本文", [](Owner) { makeHelpView("campaign"); });
-    bench::add("スタンプとウェーブ", showStamps);
-    bench::add("デバッグ表示", showDebugLines);
-    bench::add("ナビとヒント", showTips);
-    bench::add("おしらせ", [](Owner bench) { makeInfomationWindow(bench, {.force = true}); });
-    bench::add("オプション", [](Owner) { makeOptionWindow(); });
-    bench::add("未受け取り分の再確認", [](Owner bench) { ipaRecheck(bench); });
-    bench::add("イベントストーリー", [](Owner bench) {
-        checkExistEventADV(bench, "winterEvent", [] { makeNotice("イベントストーリーは再生済みです"); });
-    });
-    bench::add("チュートリアル案内の表示", showRouterFlags);
+    bench::add("クエストとメニューの窓", showPage);
 }
 
 } // namespace torva::old

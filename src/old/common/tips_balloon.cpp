@@ -42,7 +42,8 @@ struct BalloonParts {
 std::vector<std::string> messageTexts(const Record& messages) {
     std::vector<std::string> texts;
     if (messages.isList()) {
-        for (const Record& message : messages.values()) texts.push_back(message.text());
+        for (const Record& message : messages.values())
+            texts.push_back(message.text());
     } else if (messages.present()) {
         texts.push_back(messages.text());
     }
@@ -78,7 +79,8 @@ double& transTime() {
 
 Anim makeNaviChara(Group parent, std::string_view set, int lastFrame) {
     std::vector<std::string> frames;
-    for (int n = 0; n <= lastFrame; ++n) frames.push_back(fmt::format("image/navi/{}/{:02}.png", set, n));
+    for (int n = 0; n <= lastFrame; ++n)
+        frames.push_back(fmt::format("image/navi/{}/{:02}.png", set, n));
     const Anim animation = newAnim(parent, frames).withScale(-0.5, 0.5);
     transSimpleAnimationFunc(animation, {.fps = 2});
     return animation;
@@ -110,7 +112,8 @@ TipsBalloon makeTips(Group parent, const Record& messages, const std::vector<std
     balloon.at(0, navi.y() - navi.height() / 2 - balloon.getHeight() / 2 + 20);
     navi.toFront();
     const Size shape = screen::size();
-    group.at(shape.width - 2 - balloon.getWidth() / 2, shape.height - setting().FOOTER_HEIGHT - balloon.getHeight() / 2);
+    group.at(shape.width - 2 - balloon.getWidth() / 2,
+             shape.height - setting().FOOTER_HEIGHT - balloon.getHeight() / 2);
     auto& parts = group.attach<BalloonParts>();
     parts.areaSize = {balloon.getWidth() - 20, balloon.getHeight() - 30};
     parts.area =

@@ -10,6 +10,7 @@
 #include "core/settings.hpp"
 #include "old/common/earlier_state.hpp"
 #include "old/common/local_database.hpp"
+#include "old/common/rare_shop_view.hpp"
 #include "old/common/script_request.hpp"
 #include "old/common/story_progress.hpp"
 #include "old/common/top_values.hpp"
@@ -50,11 +51,17 @@ void switchOnce(std::string_view scene) {
 }
 
 /// The story's script in `advTextMasters`; absent when the device has none. Finding one stops the music.
-Record openingStory(int no) {
-    const Record row = findLocalRow({.table = "advTextMasters", .conditions = {{.column = "no", .value = no}}, .limit = 1});
+Record checkExistADV(int no) {
+    const Record row =
+        findLocalRow({.table = "advTextMasters", .conditions = {{.column = "no", .value = no}}, .limit = 1});
     if (!row.present() || !row["data"].isText()) return {};
     bgm().stop(10);
     return Record::parse(row["data"].text());
+}
+
+/// Plays the script through the story player; a script that it cannot play ends at once.
+void readCheckADV(Owner scene, const Record& script, const Action& onEnd) {
+    if (!makeScenario(scene, script, onEnd) && onEnd) onEnd();
 }
 
 /// Plays the story, then raises the progress and routes again; without a story it raises at once.
@@ -62,26 +69,27 @@ void playThenRaise(Owner scene, RouterScene groups, int story, int raiseTo, Grou
     const Action next = [scene, groups, raiseTo] {
         setPlayerStory(raiseTo, {.save = true}, scene.bind([scene, groups] { checkTutorial(scene, groups); }));
     };
-    const Record script = openingStory(story);
+    const Record script = checkExistADV(story);
     if (!script.present()) return next();
     bgm().free();
     fade(fading, fadeMs);
     if (fading == groups.bgGroup) fade(groups.buttonGroup, fadeMs);
-    if (!makeScenario(scene, script, next)) next();
+    readCheckADV(scene, script, next);
 }
 
 void finalDownload(Owner scene) {
     lastScene().clear();
     networkFileDL(scene, std::vector<int>{5, 6, 8}, scene.bind([scene] {
-                      networkFileDL(scene, std::vector<int>{7}, scene.bind([scene] {
-                                        setPlayerStory(earlierTutorialFinished, {.save = true});
-                                        loading::playFunc();
-                                        after(scene, 1000, [] {
-                                            loading::stopFunc();
-                                            switchTo("mode_home");
-                                        });
-                                    }));
-                  }));
+        networkFileDL(scene, std::vector<int>{7}, scene.bind([scene] {
+            setPlayerStory(earlierTutorialFinished, {.save = true});
+            makeRareShopView(scene, RareShopMode::Tutorial);
+            loading::playFunc();
+            after(scene, 1000, [] {
+                loading::stopFunc();
+                switchTo("mode_home");
+            });
+        }));
+    }));
 }
 
 void route(Owner scene, const RouterScene& groups, int progress) {
@@ -140,14 +148,13 @@ std::string recheckMessage(const Record& gem) {
 void ipaRecheck(Owner scene) {
     ScriptBody body("recheck");
     body.item("device", setting().deviceCase);
-    getDBdata(
-        body.str(), scene.bind([scene](const Reply& reply) {
-            const Record& data = reply.data();
-            if (!succeeded(data) || !data["gem"].present()) return;
-            setTopValue();
-            showAlert(scene, recheckMessage(data["gem"]), {"はい"});
-        }),
-        {.address = scriptAddress("gemshop.php")});
+    getDBdata(body.str(), scene.bind([scene](const Reply& reply) {
+        const Record& data = reply.data();
+        if (!succeeded(data) || !data["gem"].present()) return;
+        setTopValue();
+        showAlert(scene, recheckMessage(data["gem"]), {"はい"});
+    }),
+              {.address = scriptAddress("gemshop.php")});
 }
 
 void checkExistEventADV(Owner scene, std::string_view memo, Action onEnd) {

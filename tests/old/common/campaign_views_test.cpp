@@ -4,6 +4,8 @@
 #include "old/common/campaign_list.hpp"
 #include "old/common/campaign_skip.hpp"
 #include "old/common/earlier_state.hpp"
+#include "old/common/local_database.hpp"
+#include "old/common/local_readers.hpp"
 #include "tests/old/common/earlier_game.hpp"
 
 namespace torva::old {
@@ -34,7 +36,8 @@ TEST(CampaignRows, ReadListsKeyedMapsAndOtherMapsAlike) {
 TEST(CampaignRows, CountdownsCloseAnOpenEntryAndOfferALockedOne) {
     Record open = Record::map({{"open", 1}, {"last", 3}});
     int ticks = 0;
-    while (!tickCampaignEntry(open)) ++ticks;
+    while (!tickCampaignEntry(open))
+        ++ticks;
     EXPECT_EQ(ticks, 3);
     EXPECT_TRUE(open["open"].is(0));
     EXPECT_EQ(open["text"].text(), "終了しました");
@@ -48,7 +51,8 @@ TEST(CampaignDetailRules, SkipCountsEnemiesAndTheShareMessage) {
     struct Case {
         int count, tickets, expected;
     };
-    for (const Case& one : {Case{25, 25, 10}, Case{4, 4, 4}, Case{0, 4, 1}, Case{5, 4, 4}, Case{1, 0, 1}, Case{3, 0, 1}})
+    for (const Case& one :
+         {Case{25, 25, 10}, Case{4, 4, 4}, Case{0, 4, 1}, Case{5, 4, 4}, Case{1, 0, 1}, Case{3, 0, 1}})
         EXPECT_EQ(clampSkipCount(one.count, one.tickets), one.expected) << one.count << " of " << one.tickets;
 
     const Record enemies = Record::parse(R"({"1":{"no":1},"2":{"no":2,"fix":{"icon":"boss"}},"3":{"no":3}})");
@@ -69,10 +73,10 @@ TEST(SkipRules, RefusalWordsAndWhereDropsStand) {
         const char* reply;
         const char* toast;
     };
-    for (const Case& one : {Case{R"({"messe":"だめ","info":"star"})", "だめ"}, Case{R"({})", "通信エラー"},
-                            Case{R"({"info":"cnt"})", "挑戦回数がありません"},
-                            Case{R"({"info":"ticket"})", "スキップチケットが足りません"},
-                            Case{R"({"info":"other"})", ""}})
+    for (const Case& one :
+         {Case{R"({"messe":"だめ","info":"star"})", "だめ"}, Case{R"({})", "通信エラー"},
+          Case{R"({"info":"cnt"})", "挑戦回数がありません"},
+          Case{R"({"info":"ticket"})", "スキップチケットが足りません"}, Case{R"({"info":"other"})", ""}})
         EXPECT_EQ(skipRefusalText(Record::parse(one.reply)), one.toast) << one.reply;
     EXPECT_EQ(skipDropPosition(1, 150).x, 70);
     EXPECT_EQ(skipDropPosition(5, 150).y, 205);
@@ -113,7 +117,8 @@ TEST_F(CampaignWindows, ARefusedPreparationShowsWhyAndOffersNoStart) {
     for (const server::Fault& fault : {server::Fault{.body = R"({"result":"error","messe":"準備できません"})"},
                                        server::Fault{.dropsConnection = true}}) {
         game.server().setScriptFault("main_campaign.php", fault, "prepare");
-        const Group root = makeCampainDetailWindow(layers().now_front, layers().now_front, Record::map({{"no", 1}}));
+        const Group root =
+            makeCampainDetailWindow(layers().now_front, layers().now_front, Record::map({{"no", 1}})).root;
         game.settle();
         EXPECT_TRUE(game.shows(fault.body.empty() ? "通信エラーが発生しました" : "準備できません"));
         EXPECT_FALSE(root.alive());
@@ -124,33 +129,36 @@ TEST_F(CampaignWindows, ARefusedPreparationShowsWhyAndOffersNoStart) {
 }
 
 TEST_F(CampaignWindows, AQuestClearedWithThreeStarsOffersSkipsAndStartsAfterTheChecks) {
-    makeCampainDetailWindow(layers().now_front, layers().now_front, Record::map({{"no", 1}}));
+    const CampaignDetailWindow window =
+        makeCampainDetailWindow(layers().now_front, layers().now_front, Record::map({{"no", 1}}));
     game.settle();
     EXPECT_THAT(game.requests(), Contains(HasSubstr("t@prepare&mid@" + std::to_string(aid()) + "&cid@1")));
     EXPECT_TRUE(game.shows("旅立ちの森"));
     EXPECT_TRUE(game.shows("10枚使う"));
     EXPECT_TRUE(game.shows("25枚所持"));
-    EXPECT_TRUE(game.shows("BOSS") || game.shows("B"));
+    EXPECT_TRUE(game.shows("出現エネミー"));
     earlier().STAMINA = 100;
-    startCampaignQuest();
+    window.startFunc();
     game.settle();
     EXPECT_THAT(game.requests(), Contains(HasSubstr("equipment.php t@checkEquipMax")));
 }
 
 TEST_F(CampaignWindows, AStartWithoutStaminaAsksNothing) {
-    makeCampainDetailWindow(layers().now_front, layers().now_front, Record::map({{"no", 1}}));
+    const CampaignDetailWindow window =
+        makeCampainDetailWindow(layers().now_front, layers().now_front, Record::map({{"no", 1}}));
     game.settle();
     (void)game.requests();
     earlier().STAMINA = 2;
-    startCampaignQuest();
+    window.startFunc();
     game.settle();
     EXPECT_TRUE(game.shows("スタミナが足りません"));
     EXPECT_THAT(game.requests(), Not(Contains(HasSubstr("checkEquipMax"))));
 }
 
 TEST_F(CampaignWindows, ASkipRunShowsEachRunAndHandsBackTheTicketsLeft) {
-    makeCampainDetailWindow(layers().now_front, layers().now_front, Record::map({{"no", 1}}));
+    localDBreload(layers().now_front, "items", {});
     game.settle();
+    ASSERT_EQ(loadItemData(skipTicketItem)["qty"].integer(), 25);
     std::optional<SkipDone> done;
     runSkipCamp(layers().now_front, 1, 3, [&](const SkipDone& result) { done = result; });
     game.settle();
@@ -161,6 +169,7 @@ TEST_F(CampaignWindows, ASkipRunShowsEachRunAndHandsBackTheTicketsLeft) {
     game.tap(Point{160, 220});
     game.settle();
     ASSERT_TRUE(done.has_value());
+    EXPECT_EQ(done->newQty, 22); // the local stack, which the skip filed as the server did
     EXPECT_FALSE(game.shows("スキップ結果"));
 }
 

@@ -1,3 +1,4 @@
+#include "core/layers.hpp"
 #include "core/loading_indicator.hpp"
 #include "core/saved_files.hpp"
 #include "old/common/help_view.hpp"
@@ -26,15 +27,16 @@ TEST(HelpParagraphs, PicturesStandWhereTheirMarkersStood) {
     EXPECT_EQ(first.text, "\u3000あ");
 
     std::string twelve;
-    for (int n = 0; n < 12; ++n) twelve += "<img:a.png>";
+    for (int n = 0; n < 12; ++n)
+        twelve += "<img:a.png>";
     const LaidParagraph many = layParagraph(twelve, 10, 288, 258);
     EXPECT_EQ(many.pictures.size(), 11u);
     EXPECT_THAT(many.text, HasSubstr("<img:a.png>"));
 
     // Far along the line, the estimate moves a picture a line down and back by the wrap width less a font size.
-    const LaidParagraph late = layParagraph(std::string(60 * 3, 'a') + "<img:a.png>", 10, 288, 258);
+    const LaidParagraph late = layParagraph(std::string(40 * 3, 'a') + "<img:a.png>", 10, 288, 258);
     EXPECT_EQ(late.pictures[0].lines, 1);
-    EXPECT_DOUBLE_EQ(late.pictures[0].x, -144 + 10 * 61.5 - 248 * 1);
+    EXPECT_DOUBLE_EQ(late.pictures[0].x, -144 + 10 * 41.5 - 248);
 
     EXPECT_TRUE(layParagraph("<img:../../x.png>", 10, 288, 258).pictures.front().path.empty());
 }
@@ -48,11 +50,10 @@ TEST(NewsCheckRules, TheSwitchHoldsTheWindowBackForOneDay) {
         bool flagAfter;
         int idAfter;
     };
-    for (const Case& one : {Case{{0, false, ""}, false, {}, true, false, 0},
-                            Case{{6, true, "100"}, false, {}, false, true, 6},
-                            Case{{6, true, "100"}, {}, {}, true, true, 6},
-                            Case{{6, true, "100"}, false, 9, true, false, 9},
-                            Case{{6, true, "099"}, false, {}, true, false, 6}}) {
+    for (const Case& one :
+         {Case{{0, false, ""}, false, {}, true, false, 0}, Case{{6, true, "100"}, false, {}, false, true, 6},
+          Case{{6, true, "100"}, {}, {}, true, true, 6}, Case{{6, true, "100"}, false, 9, true, false, 9},
+          Case{{6, true, "099"}, false, {}, true, false, 6}}) {
         NewsCheck check = one.saved;
         EXPECT_EQ(newsWindowOpens(check, one.force, one.newest, "100"), one.opens) << one.saved.today;
         EXPECT_EQ(check.flag, one.flagAfter);
@@ -70,7 +71,7 @@ class HelpAndNews : public EarlierGame {};
 TEST_F(HelpAndNews, ATopicsHelpOpensAndAGoodReplyThatMerelySaysErrorStillShows) {
     makeHelpView("invite");
     game.settle();
-    EXPECT_THAT(game.requests(), Contains(HasSubstr("rulehelp.php t@invite&mid@" + std::to_string(aid()))));
+    EXPECT_THAT(game.requests(), Contains("t@invite&mid@" + std::to_string(aid())));
     EXPECT_TRUE(game.shows("招待について"));
     EXPECT_FALSE(loading::running());
 
@@ -121,8 +122,10 @@ TEST_F(HelpAndNews, AnEntrysPictureOutsideTheGamesFoldersIsNeverAskedFor) {
     makeInfomationWindow(layers().now_front, {.openEntry = 8});
     game.settle();
     EXPECT_TRUE(game.shows("バージョン2.1を公開しました。"));
-    for (const std::string& missing : game.missing()) EXPECT_THAT(missing, testing::Not(HasSubstr("secret")));
-    for (const std::string& image : game.images()) EXPECT_THAT(image, testing::Not(HasSubstr("secret")));
+    for (const std::string& missing : game.missing())
+        EXPECT_THAT(missing, testing::Not(HasSubstr("secret")));
+    for (const std::string& image : game.images())
+        EXPECT_THAT(image, testing::Not(HasSubstr("secret")));
 }
 
 TEST_F(HelpAndNews, TheSwitchKeepsTheWindowShutForTheDay) {

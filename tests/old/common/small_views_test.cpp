@@ -1,3 +1,4 @@
+#include "core/layers.hpp"
 #include "core/music_player.hpp"
 #include "core/saved_files.hpp"
 #include "core/scene_manager.hpp"
@@ -16,7 +17,7 @@ using testing::Contains;
 using testing::HasSubstr;
 
 TEST(LateralScroll, AReleasedDragGlidesAndSlowsToAStop) {
-    LateralScroll state{.delta = {10, 0}, .xTop = 0, .xDown = -1000};
+    LateralScroll state{.delta = {-10, 0}, .xTop = 0, .xDown = -1000};
     double x = 0;
     std::vector<double> steps;
     for (int frame = 0; frame < 60; ++frame) {
@@ -31,7 +32,8 @@ TEST(LateralScroll, AReleasedDragGlidesAndSlowsToAStop) {
     // The glide and a content right of the largest x both end at the limits.
     LateralScroll fast{.delta = {-50, 0}, .xTop = 0, .xDown = -100};
     double y = 0;
-    for (int frame = 0; frame < 60; ++frame) y = glideFrame(fast, y);
+    for (int frame = 0; frame < 60; ++frame)
+        y = glideFrame(fast, y);
     EXPECT_EQ(y, -100);
     EXPECT_EQ(clampLateral(fast, 30), 0);
 }
@@ -51,16 +53,16 @@ TEST_F(SmallViews, StampsReachTheCallerOnceAPauseAndThePickerToggles) {
     const Image button = newStampButton(layers().now_front, [&](const std::string& name) { sent.push_back(name); });
     game.press(button);
     ASSERT_TRUE(stampWindowOpen());
-    const Node yoro = game.findImage("image/stamp/yoro.png");
-    ASSERT_TRUE(yoro.alive());
+    const Node yoro = game.findName("yoro");
+    ASSERT_TRUE(yoro.alive()) << testing::PrintToString(game.images());
     game.tap(yoro);
     game.tap(yoro);
     game.settle();
-    game.tap(game.findImage("image/stamp/thanks.png"));
+    game.tap(game.findName("thanks"));
     game.settle();
     EXPECT_EQ(sent, (std::vector<std::string>{"yoro", "thanks"}));
     moveTransFlag() = true;
-    game.press(game.findImage("image/stamp/yoro.png"));
+    game.press(game.findName("yoro"));
     EXPECT_EQ(sent.size(), 2u);
     moveTransFlag() = false;
     waveStartEffect(3);
@@ -78,10 +80,12 @@ TEST_F(SmallViews, TheOptionSwitchesTurnTheVolumesAndSaveThem) {
     ASSERT_TRUE(game.shows("BGM"));
     const std::vector<std::string> texts = game.texts();
     EXPECT_EQ(std::count(texts.begin(), texts.end(), "ON"), 2);
-    game.press(game.findText("ON"));
+    const Point music{210, 210}; // the music's switch, 50 right of the popup's centre and 20 above it
+    game.press(music);
     EXPECT_EQ(bgm().volume, 0);
     EXPECT_EQ(loadSavedText("bgmVol"), "0");
-    game.press(game.findText("OFF"));
+    EXPECT_TRUE(game.shows("OFF"));
+    game.press(music);
     EXPECT_EQ(bgm().volume, 1);
     EXPECT_EQ(loadSavedText("bgmVol"), "1");
 }
@@ -111,12 +115,11 @@ TEST_F(SmallViews, TheRouterSwitchesByProgressAndTheMapOnlyOnce) {
 
 TEST_F(SmallViews, TheRecheckTellsWhatCameAndEventStoriesPlayOnce) {
     EXPECT_EQ(recheckMessage(30), "未受け取り分のジェイルを受け取りました\nジェイル ＋30");
-    game.server().editAccount(aid(), [](Record& document) {
-        document.child("features").child("gemshop").set("uncredited", 30);
-    });
+    game.server().editAccount(
+        aid(), [](Record& document) { document.child("features").child("gemshop").set("uncredited", 30); });
     ipaRecheck(layers().now_front);
     game.settle();
-    EXPECT_THAT(game.requests(), Contains(HasSubstr("gemshop.php")));
+    EXPECT_THAT(game.requests(), Contains("t@recheck&mid@" + std::to_string(aid()) + "&device@android"));
     EXPECT_TRUE(game.shows("ジェイル ＋30"));
     EXPECT_EQ(held(10002), 30'000 + 30);
 
