@@ -274,7 +274,8 @@ private:
             addDrop(no, {panelLeft() + 15 + 25 + 55.0 * (k % 5), 123 + 34 + 53.0 * (k / 5)});
             ++k;
         }
-        if (k > 0 && area_.height() >= 193) {
+        // Measured from the area's top, which the label and the drops hang from.
+        if (k > 0 && area_.boundsInParent().bottom - area_.y() >= 193) {
             newRect(area_, 50, 50).at(0, area_.height() + 35).withAlpha(0);
             sc::set({.group = area_,
                      .maskGroup = areaHost_,
