@@ -12,6 +12,8 @@ void installEarlierCommon(Registry& registry) {
     old::installInvitations(registry);
     old::installStory(registry);
     old::installTableService(registry);
+    old::installCampaign(registry);
+    old::installHelpAndNews(registry);
 }
 
 } // namespace torva::server

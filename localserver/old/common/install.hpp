@@ -7,6 +7,8 @@ class Registry;
 
 namespace torva::server::old {
 
+void installCampaign(Registry& registry);
+void installHelpAndNews(Registry& registry);
 void installLocalDatabase(Registry& registry);
 void installLogin(Registry& registry);
 void installPlayerStatus(Registry& registry);

@@ -7,6 +7,7 @@
 #include "old/common/global_view_exhibits.hpp"
 #include "old/common/item_texts.hpp"
 #include "old/common/local_database.hpp"
+#include "old/common/quest_and_menu_exhibits.hpp"
 #include "old/common/shared_exhibits.hpp"
 #include "old/common/thumbnail_sheet.hpp"
 
@@ -20,6 +21,7 @@ void install() {
     installThumbnailSheet();
     addSharedExhibits();
     addGlobalViewExhibits();
+    addQuestAndMenuExhibits();
     auto& texts = upcalls<EarlierItemTexts>();
     texts.makeDescription = [](const Record& item) { return makeDescription(item); };
     texts.weaponKey = [](int type) { return checkEquipTypeName(type); };

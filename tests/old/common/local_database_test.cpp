@@ -54,7 +54,9 @@ TEST_F(LocalDatabaseTest, ReadsWhatTheServerFilledThroughTheReaders) {
          Record::map({{"id", loadItemData(2401)["id"]}, {"no", 2401}, {"qty", 44}, {"use", 0}})},
         {"a stack with its master", loadItemData(2501, true)["master"]["comment"], "商人に1,000銀貨で売却ができる"},
         {"a stack the player lacks", loadItemData(2404), Record()},
-        {"the soul stacks, by range", Record(static_cast<int>(loadItemData({{"no", 60000, Compare::AtLeast}}).size())),
+        {"the soul stacks, by range",
+         Record(
+             static_cast<int>(loadItemData({{"no", 60000, Compare::AtLeast}, {"no", 70000, Compare::Below}}).size())),
          2},
         {"a worn piece", loadEquipsData(11)["heroNo"], 101},
         {"a piece that is not there", loadEquipsData(99), missingEquipment()},

@@ -1,0 +1,185 @@
+#include "core/layers.hpp"
+#include "core/loading_indicator.hpp"
+#include "old/common/campaign_detail.hpp"
+#include "old/common/campaign_list.hpp"
+#include "old/common/campaign_skip.hpp"
+#include "old/common/earlier_state.hpp"
+#include "old/common/local_database.hpp"
+#include "old/common/local_readers.hpp"
+#include "tests/old/common/earlier_game.hpp"
+
+namespace torva::old {
+namespace {
+
+using testing::Contains;
+using testing::HasSubstr;
+using testing::Not;
+
+TEST(CampaignRows, ReadListsKeyedMapsAndOtherMapsAlike) {
+    const Record list = Record::parse(R"([{"name":"a"},{"name":"b"}])");
+    const Record keyed = Record::parse(R"({"1":{"name":"a"},"2":{"name":"b"}})");
+    const Record other = Record::parse(R"({"x":{"name":"a"},"y":{"name":"b"}})");
+    for (const Record& data : {list, keyed, other}) {
+        const std::vector<Record> rows = campaignRows(data);
+        ASSERT_EQ(rows.size(), 2u) << data.json();
+        EXPECT_EQ(rows[1]["name"].text(), "b");
+    }
+    const std::vector<Record> none = campaignRows({});
+    ASSERT_EQ(none.size(), 15u);
+    Record entry = none.front();
+    applyCampaignDefaults(entry);
+    EXPECT_EQ(entry["name"].text(), "クエスト名");
+    EXPECT_EQ(entry["stamina"].integer(), 30);
+    EXPECT_TRUE(entry["open"].is(0));
+}
+
+TEST(CampaignRows, CountdownsCloseAnOpenEntryAndOfferALockedOne) {
+    Record open = Record::map({{"open", 1}, {"last", 3}});
+    int ticks = 0;
+    while (!tickCampaignEntry(open))
+        ++ticks;
+    EXPECT_EQ(ticks, 3);
+    EXPECT_TRUE(open["open"].is(0));
+    EXPECT_EQ(open["text"].text(), "終了しました");
+    Record locked = Record::map({{"open", 0}, {"last", 2}});
+    while (!tickCampaignEntry(locked)) {
+    }
+    EXPECT_TRUE(locked["open"].is(2));
+}
+
+TEST(CampaignDetailRules, SkipCountsEnemiesAndTheShareMessage) {
+    struct Case {
+        int count, tickets, expected;
+    };
+    for (const Case& one :
+         {Case{25, 25, 10}, Case{4, 4, 4}, Case{0, 4, 1}, Case{5, 4, 4}, Case{1, 0, 1}, Case{3, 0, 1}})
+        EXPECT_EQ(clampSkipCount(one.count, one.tickets), one.expected) << one.count << " of " << one.tickets;
+
+    const Record enemies = Record::parse(R"({"1":{"no":1},"2":{"no":2,"fix":{"icon":"boss"}},"3":{"no":3}})");
+    const std::vector<Record> ordered = orderedEnemies(enemies);
+    ASSERT_EQ(ordered.size(), 3u);
+    EXPECT_EQ(ordered[0]["no"].integer(), 2);
+    EXPECT_EQ(ordered[1]["no"].integer(), 1);
+    EXPECT_TRUE(orderedEnemies(Record::parse(R"({"2":{"no":2}})")).empty());
+
+    EXPECT_EQ(roomShareMessage(Record::map({{"name", "森"}, {"difficulty", 2}}), "123"),
+              "VOSTREL\n森 中級に一緒に挑もう！\nRoomNo.123\n");
+    EXPECT_EQ(roomShareMessage(Record::map({{"name", "森"}, {"difficulty", 5}}), "9"),
+              "VOSTREL\n森に一緒に挑もう！\nRoomNo.9\n");
+}
+
+TEST(SkipRules, RefusalWordsAndWhereDropsStand) {
+    struct Case {
+        const char* reply;
+        const char* toast;
+    };
+    for (const Case& one :
+         {Case{R"({"messe":"だめ","info":"star"})", "だめ"}, Case{R"({})", "通信エラー"},
+          Case{R"({"info":"cnt"})", "挑戦回数がありません"},
+          Case{R"({"info":"ticket"})", "スキップチケットが足りません"}, Case{R"({"info":"other"})", ""}})
+        EXPECT_EQ(skipRefusalText(Record::parse(one.reply)), one.toast) << one.reply;
+    EXPECT_EQ(skipDropPosition(1, 150).x, 70);
+    EXPECT_EQ(skipDropPosition(5, 150).y, 205);
+    EXPECT_EQ(skipDropPosition(6, 150).y, 250);
+    EXPECT_EQ(skipDropPosition(11, 150).x, 295);
+    EXPECT_EQ(skipRunHeight(5), 100);
+    EXPECT_EQ(skipRunHeight(7), 150);
+}
+
+class CampaignWindows : public EarlierGame {};
+
+TEST_F(CampaignWindows, TheMapListsTheServersQuestsAndARowLeadsToItsDetail) {
+    std::optional<CampaignSelection> chosen;
+    makeCampainListWindow(layers().now_front, layers().now_front, {.db = CampaignSource::MainCampaign},
+                          [&](const CampaignSelection& selection) { chosen = selection; });
+    game.settle();
+    EXPECT_THAT(game.requests(), Contains(HasSubstr("main_campaign.php t@map&mid@")));
+    EXPECT_TRUE(game.shows("旅立ちの森"));
+    EXPECT_TRUE(game.shows("終了まで"));
+    game.press("旅立ちの森");
+    ASSERT_TRUE(chosen.has_value());
+    EXPECT_EQ(chosen->index, 1);
+    EXPECT_EQ(chosen->selectData["no"].integer(), 1);
+    EXPECT_FALSE(loading::running());
+}
+
+TEST_F(CampaignWindows, ARefusedMapShowsItsMessageAndBuildsNoList) {
+    game.server().setScriptFault("main_campaign.php", server::Fault{.body = R"({"result":"error","messe":"整備中"})"},
+                                 "map");
+    makeCampainListWindow(layers().now_front, layers().now_front, {.db = CampaignSource::MainCampaign}, {});
+    game.settle();
+    EXPECT_TRUE(game.shows("整備中"));
+    EXPECT_FALSE(game.shows("クエスト名"));
+    EXPECT_FALSE(loading::running());
+}
+
+TEST_F(CampaignWindows, ARefusedPreparationShowsWhyAndOffersNoStart) {
+    for (const server::Fault& fault : {server::Fault{.body = R"({"result":"error","messe":"準備できません"})"},
+                                       server::Fault{.dropsConnection = true}}) {
+        game.server().setScriptFault("main_campaign.php", fault, "prepare");
+        const Group root =
+            makeCampainDetailWindow(layers().now_front, layers().now_front, Record::map({{"no", 1}})).root;
+        game.settle();
+        EXPECT_TRUE(game.shows(fault.body.empty() ? "通信エラーが発生しました" : "準備できません"));
+        EXPECT_FALSE(root.alive());
+        EXPECT_FALSE(game.showsImage("start_camp"));
+        EXPECT_FALSE(game.shows("スタミナ"));
+        EXPECT_FALSE(loading::running());
+    }
+}
+
+TEST_F(CampaignWindows, AQuestClearedWithThreeStarsOffersSkipsAndStartsAfterTheChecks) {
+    const CampaignDetailWindow window =
+        makeCampainDetailWindow(layers().now_front, layers().now_front, Record::map({{"no", 1}}));
+    game.settle();
+    EXPECT_THAT(game.requests(), Contains(HasSubstr("t@prepare&mid@" + std::to_string(aid()) + "&cid@1")));
+    EXPECT_TRUE(game.shows("旅立ちの森"));
+    EXPECT_TRUE(game.shows("10枚使う"));
+    EXPECT_TRUE(game.shows("25枚所持"));
+    EXPECT_TRUE(game.shows("出現エネミー"));
+    earlier().STAMINA = 100;
+    window.startFunc();
+    game.settle();
+    EXPECT_THAT(game.requests(), Contains(HasSubstr("equipment.php t@checkEquipMax")));
+}
+
+TEST_F(CampaignWindows, AStartWithoutStaminaAsksNothing) {
+    const CampaignDetailWindow window =
+        makeCampainDetailWindow(layers().now_front, layers().now_front, Record::map({{"no", 1}}));
+    game.settle();
+    (void)game.requests();
+    earlier().STAMINA = 2;
+    window.startFunc();
+    game.settle();
+    EXPECT_TRUE(game.shows("スタミナが足りません"));
+    EXPECT_THAT(game.requests(), Not(Contains(HasSubstr("checkEquipMax"))));
+}
+
+TEST_F(CampaignWindows, ASkipRunShowsEachRunAndHandsBackTheTicketsLeft) {
+    localDBreload(layers().now_front, "items", {});
+    game.settle();
+    ASSERT_EQ(loadItemData(skipTicketItem)["qty"].integer(), 25);
+    std::optional<SkipDone> done;
+    runSkipCamp(layers().now_front, 1, 3, [&](const SkipDone& result) { done = result; });
+    game.settle();
+    EXPECT_THAT(game.requests(), Contains("proc_campaign_raid.php mid@" + std::to_string(aid()) + "&cid@1&ctime@3"));
+    EXPECT_EQ(held(skipTicketItem), 22);
+    EXPECT_TRUE(game.until([&] { return game.shows("3回目"); }));
+    game.wait(3000);
+    game.tap(Point{160, 220});
+    game.settle();
+    ASSERT_TRUE(done.has_value());
+    EXPECT_EQ(done->newQty, 22); // the local stack, which the skip filed as the server did
+    EXPECT_FALSE(game.shows("スキップ結果"));
+}
+
+TEST_F(CampaignWindows, ARefusedSkipShowsItsReasonAndCallsNobody) {
+    bool called = false;
+    runSkipCamp(layers().now_front, 2, 1, [&](const SkipDone&) { called = true; });
+    game.settle();
+    EXPECT_TRUE(game.shows("★★★獲得で"));
+    EXPECT_FALSE(called);
+}
+
+} // namespace
+} // namespace torva::old

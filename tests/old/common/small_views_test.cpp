@@ -1,0 +1,153 @@
+#include "core/layers.hpp"
+#include "core/music_player.hpp"
+#include "core/saved_files.hpp"
+#include "core/scene_manager.hpp"
+#include "old/common/battle_stamps.hpp"
+#include "old/common/earlier_state.hpp"
+#include "old/common/lateral_scroller.hpp"
+#include "old/common/option_window.hpp"
+#include "old/common/tips_balloon.hpp"
+#include "old/common/tutorial_router.hpp"
+#include "tests/old/common/earlier_game.hpp"
+
+namespace torva::old {
+namespace {
+
+using testing::Contains;
+using testing::HasSubstr;
+
+TEST(LateralScroll, AReleasedDragGlidesAndSlowsToAStop) {
+    LateralScroll state{.delta = {-10, 0}, .xTop = 0, .xDown = -1000};
+    double x = 0;
+    std::vector<double> steps;
+    for (int frame = 0; frame < 60; ++frame) {
+        const double before = x;
+        x = glideFrame(state, x);
+        if (x != before) steps.push_back(before - x);
+    }
+    ASSERT_EQ(steps.size(), 38u);
+    EXPECT_DOUBLE_EQ(steps[0], 10);
+    EXPECT_DOUBLE_EQ(steps[1], 9);
+    EXPECT_NEAR(steps[2], 8.1, 1e-9);
+    // The glide and a content right of the largest x both end at the limits.
+    LateralScroll fast{.delta = {-50, 0}, .xTop = 0, .xDown = -100};
+    double y = 0;
+    for (int frame = 0; frame < 60; ++frame)
+        y = glideFrame(fast, y);
+    EXPECT_EQ(y, -100);
+    EXPECT_EQ(clampLateral(fast, 30), 0);
+}
+
+TEST(WaveBanner, NamesTheLastWaveFinal) {
+    EXPECT_EQ(waveLabel(3), "FINAL WAVE");
+    EXPECT_EQ(waveLabel(4), "WAVE 4");
+    EXPECT_EQ(waveLabel(5, 5), "FINAL WAVE");
+    EXPECT_EQ(stampNames().size(), 29u);
+    EXPECT_EQ(stampNames()[5], "chara01");
+}
+
+class SmallViews : public EarlierGame {};
+
+TEST_F(SmallViews, StampsReachTheCallerOnceAPauseAndThePickerToggles) {
+    std::vector<std::string> sent;
+    const Image button = newStampButton(layers().now_front, [&](const std::string& name) { sent.push_back(name); });
+    game.press(button);
+    ASSERT_TRUE(stampWindowOpen());
+    const Node yoro = game.findName("yoro");
+    ASSERT_TRUE(yoro.alive()) << testing::PrintToString(game.images());
+    game.tap(yoro);
+    game.tap(yoro);
+    game.settle();
+    game.tap(game.findName("thanks"));
+    game.settle();
+    EXPECT_EQ(sent, (std::vector<std::string>{"yoro", "thanks"}));
+    moveTransFlag() = true;
+    game.press(game.findName("yoro"));
+    EXPECT_EQ(sent.size(), 2u);
+    moveTransFlag() = false;
+    waveStartEffect(3);
+    game.settle();
+    EXPECT_FALSE(stampWindowOpen());
+    EXPECT_EQ(button.x(), 300);
+    EXPECT_FALSE(drawStamp(layers().now_front, Point{1, 2}, "").alive());
+    EXPECT_FALSE(drawStamp(layers().now_front, std::nullopt, "yoro").alive());
+}
+
+TEST_F(SmallViews, TheOptionSwitchesTurnTheVolumesAndSaveThem) {
+    bgm().volume = 0.5;
+    makeOptionWindow();
+    game.settle();
+    ASSERT_TRUE(game.shows("BGM"));
+    const std::vector<std::string> texts = game.texts();
+    EXPECT_EQ(std::count(texts.begin(), texts.end(), "ON"), 2);
+    const Point music{210, 210}; // the music's switch, 50 right of the popup's centre and 20 above it
+    game.press(music);
+    EXPECT_EQ(bgm().volume, 0);
+    EXPECT_EQ(loadSavedText("bgmVol"), "0");
+    EXPECT_TRUE(game.shows("OFF"));
+    game.press(music);
+    EXPECT_EQ(bgm().volume, 1);
+    EXPECT_EQ(loadSavedText("bgmVol"), "1");
+}
+
+TEST_F(SmallViews, TheRouterSwitchesByProgressAndTheMapOnlyOnce) {
+    earlier().PLAYERSTORY = 1300;
+    EXPECT_EQ(checkTutorial(layers().now_front, {}, RouterMode::Param), (TutorialDisplay{false, false, false}));
+    earlier().PLAYERSTORY = 1500;
+    EXPECT_EQ(checkTutorial(layers().now_front, {}, RouterMode::Param), TutorialDisplay{});
+    checkTutorial(layers().now_front);
+    EXPECT_EQ(routerLastScene(), "mode_map");
+    game.settle();
+    const std::string first = game.scene();
+    gm().add<EarlierProbe>("old.probe2");
+    game.open("old.probe2");
+    checkTutorial(layers().now_front);
+    game.settle();
+    EXPECT_EQ(game.scene(), "old.probe2");
+    earlier().PLAYERSTORY = 2000;
+    checkTutorial(layers().now_front);
+    EXPECT_TRUE(routerLastScene().empty() || routerLastScene() == "mode_title_name");
+    earlier().PLAYERSTORY = 1400;
+    checkTutorial(layers().now_front);
+    EXPECT_EQ(routerLastScene(), "mode_map");
+    (void)first;
+}
+
+TEST_F(SmallViews, TheRecheckTellsWhatCameAndEventStoriesPlayOnce) {
+    EXPECT_EQ(recheckMessage(30), "未受け取り分のジェイルを受け取りました\nジェイル ＋30");
+    game.server().editAccount(
+        aid(), [](Record& document) { document.child("features").child("gemshop").set("uncredited", 30); });
+    ipaRecheck(layers().now_front);
+    game.settle();
+    EXPECT_THAT(game.requests(), Contains("t@recheck&mid@" + std::to_string(aid()) + "&device@android"));
+    EXPECT_TRUE(game.shows("ジェイル ＋30"));
+    EXPECT_EQ(held(10002), 30'000 + 30);
+
+    int ends = 0;
+    dataSaveSys("eventAdvCheck", "[winterEvent]");
+    checkExistEventADV(layers().now_front, "winterEvent", [&] { ++ends; });
+    checkExistEventADV(layers().now_front, "noSuchEvent", [&] { ++ends; });
+    EXPECT_EQ(ends, 2);
+    EXPECT_EQ(loadSavedText("eventAdvCheck"), "[winterEvent]");
+}
+
+TEST_F(SmallViews, TipsTurnEveryThreeAndAHalfSeconds) {
+    makeTips(layers().now_front, Record::list({"一", "二", "三"}));
+    game.wait(100);
+    EXPECT_TRUE(game.shows("一"));
+    game.wait(3500);
+    EXPECT_TRUE(game.shows("二"));
+    game.wait(3500);
+    EXPECT_TRUE(game.shows("三"));
+    game.wait(3500);
+    EXPECT_TRUE(game.shows("一"));
+    const TipsBalloon empty = makeTips(layers().now_front, Record::list());
+    EXPECT_FALSE(empty.visible());
+    EXPECT_FALSE(game.shows("一"));
+    const TipsBalloon number = makeTips(layers().now_front, 42);
+    EXPECT_TRUE(game.shows("42"));
+    (void)number;
+}
+
+} // namespace
+} // namespace torva::old
