@@ -5,6 +5,7 @@
 #include "old/common/frame.hpp"
 #include "old/common/item_texts.hpp"
 #include "old/common/local_database.hpp"
+#include "old/common/motion_exhibits.hpp"
 #include "old/common/shared_exhibits.hpp"
 #include "old/common/thumbnail_sheet.hpp"
 
@@ -16,6 +17,7 @@ void install() {
     installLocalDatabase();
     installThumbnailSheet();
     addSharedExhibits();
+    addMotionExhibits();
     auto& texts = upcalls<EarlierItemTexts>();
     texts.makeDescription = [](const Record& item) { return makeDescription(item); };
     texts.weaponKey = [](int type) { return checkEquipTypeName(type); };
