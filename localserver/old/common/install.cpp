@@ -6,6 +6,7 @@ namespace torva::server {
 
 void installEarlierCommon(Registry& registry) {
     old::installLocalDatabase(registry);
+    old::installHeroPage(registry);
     old::installLogin(registry);
     old::installPlayerStatus(registry);
     old::installStory(registry);

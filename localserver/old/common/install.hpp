@@ -8,6 +8,7 @@ class Registry;
 namespace torva::server::old {
 
 void installLocalDatabase(Registry& registry);
+void installHeroPage(Registry& registry);
 void installLogin(Registry& registry);
 void installPlayerStatus(Registry& registry);
 void installStory(Registry& registry);

@@ -2,7 +2,10 @@
 
 #include "old/common/bench.hpp"
 #include "old/common/draw_text.hpp"
+#include "old/common/earlier_state.hpp"
 #include "old/common/extension_motion_skill.hpp"
+#include "old/common/hero_detail_window.hpp"
+#include "old/common/local_database.hpp"
 #include "old/common/motion_chara.hpp"
 #include "old/common/popup.hpp"
 #include "platform/clock.hpp"
@@ -111,10 +114,19 @@ void showMotions(Owner) {
     popup.attach<MotionPage>(popup).open();
 }
 
+/// The player's first hero, as the unit list would open it.
+void showHeroDetail(Owner bench) {
+    // The bench may come before the earlier title has filled the local tables.
+    prepareLocalDatabase(bench, [] {
+        makeHeroDetailWindow(Record(earlier().AID.value_or(0)), Record::map({{"no", 101}, {"power", 1450}}));
+    });
+}
+
 } // namespace
 
 void addMotionExhibits() {
     bench::add("キャラクターのモーション", showMotions);
+    bench::add("ヒーローの詳細", showHeroDetail);
 }
 
 } // namespace torva::old
