@@ -7,6 +7,7 @@ namespace torva::server {
 void installEarlierCommon(Registry& registry) {
     old::installLocalDatabase(registry);
     old::installHeroPage(registry);
+    old::installInventory(registry);
     old::installLogin(registry);
     old::installPlayerStatus(registry);
     old::installStory(registry);

@@ -9,6 +9,7 @@ namespace torva::server::old {
 
 void installLocalDatabase(Registry& registry);
 void installHeroPage(Registry& registry);
+void installInventory(Registry& registry);
 void installLogin(Registry& registry);
 void installPlayerStatus(Registry& registry);
 void installStory(Registry& registry);

@@ -5,9 +5,11 @@
 #include "old/common/earlier_state.hpp"
 #include "old/common/extension_motion_skill.hpp"
 #include "old/common/hero_detail_window.hpp"
+#include "old/common/inventory_window.hpp"
 #include "old/common/local_database.hpp"
 #include "old/common/motion_chara.hpp"
 #include "old/common/popup.hpp"
+#include "old/common/top_values.hpp"
 #include "platform/clock.hpp"
 #include "toolkit/button.hpp"
 
@@ -122,9 +124,22 @@ void showHeroDetail(Owner bench) {
     });
 }
 
+/// The equipment with its capacity, the bulk sale and every sort key; and the items.
+void showInventory(Owner bench, bool equipment) {
+    prepareLocalDatabase(bench, [equipment] {
+        setTopValue();
+        const Popup popup = makePopupWindow({.height = 440, .closeMode = CloseMode::CornerButton});
+        const InventoryOptions options{.syozisu = equipment, .sortEquipType = equipment, .bulkSale = equipment};
+        makeItemListWindow(popup, equipment ? "equip" : "item",
+                           {.center = Point{0, -10}, .width = popup.getWidth() - 10, .height = 360}, {}, options);
+    });
+}
+
 } // namespace
 
 void addMotionExhibits() {
+    bench::add("インベントリ: 装備", [](Owner bench) { showInventory(bench, true); });
+    bench::add("インベントリ: アイテム", [](Owner bench) { showInventory(bench, false); });
     bench::add("キャラクターのモーション", showMotions);
     bench::add("ヒーローの詳細", showHeroDetail);
 }

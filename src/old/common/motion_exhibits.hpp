@@ -1,7 +1,7 @@
 #pragma once
 
-/// The earlier bench's page of the cut-out characters: each sample hero and mannequin in each named motion, and a
-/// skill effect.
+/// The earlier bench's pages of the hero and equipment screens: each sample hero and mannequin in each named motion
+/// with a skill effect, the hero detail, and the inventory of equipment and of items.
 namespace torva::old {
 
 void addMotionExhibits();

@@ -31,7 +31,7 @@ TEST(HeroDetailRules, NamesTheHeroAndItsRefinedWeapons) {
 class HeroDetailTest : public EarlierGame {
 protected:
     HeroDetailTest() {
-        prepareLocalDatabase(game.root(), [] {});
+        prepareLocalDatabase(layers().front_ui, [] {});
         game.settle();
         (void)game.requests();
     }
