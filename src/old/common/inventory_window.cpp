@@ -7,6 +7,7 @@
 #include "old/common/earlier_state.hpp"
 #include "old/common/inventory_rules.hpp"
 #include "old/common/inventory_settings_window.hpp"
+#include "old/common/item_info_window.hpp"
 #include "old/common/local_readers.hpp"
 #include "old/common/popup.hpp"
 #include "old/common/script_request.hpp"
@@ -290,9 +291,37 @@ private:
         press.itemID = record["id"].integer64(-1);
         press.itemNo = record["no"].integer64(-1);
         if (onPress_) return onPress_(press);
+        browsePlace_ = index;
+        openInfo(true);
     }
 
-    void longPressed(std::size_t) {}
+    /// The detail of the record at the browsing place; the arrows move the place round the list.
+    void openInfo(bool first) {
+        const std::vector<Record> list = drawn();
+        if (browsePlace_ >= list.size()) return;
+        const bool single = list.size() <= 1;
+        const Group previous = infoWindow_;
+        infoWindow_ = makeItemInfoWindow(
+            outer_, list[browsePlace_],
+            [this](int index) {
+                browsePlace_ = static_cast<std::size_t>(browse(drawn(), static_cast<int>(browsePlace_) + 1, index) - 1);
+                openInfo(false);
+            },
+            [this](const Record& report) { reported(report); }, {.trans = first, .rMove = !single, .lMove = !single});
+        after(infoWindow_, 5, [previous] {
+            if (previous.alive()) previous.remove();
+        });
+    }
+
+    void reported(const Record& report) {
+        if (report["mode"].is("sellDone")) return build({}, true);
+        if (report["remake"].isSet()) build(report["id"].integer64(), true);
+    }
+
+    void longPressed(std::size_t index) {
+        if (index >= cells_.size() || cells_[index].record["no"].absent()) return;
+        makeItemInfoWindow(outer_, cells_[index].record, {}, [this](const Record& report) { reported(report); });
+    }
 
     void close() const { outer_.removeChildren(); }
 
@@ -425,6 +454,8 @@ private:
     Text saleCount_;
     Text saleTotal_;
     Button sellBt_;
+    Group infoWindow_;
+    std::size_t browsePlace_ = 0;
 };
 
 } // namespace

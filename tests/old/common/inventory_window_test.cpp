@@ -1,8 +1,10 @@
+#include "core/earlier_masters.hpp"
 #include "core/layers.hpp"
 #include "core/saved_files.hpp"
 #include "old/common/earlier_state.hpp"
 #include "old/common/inventory_rules.hpp"
 #include "old/common/inventory_window.hpp"
+#include "old/common/item_info_window.hpp"
 #include "old/common/local_database.hpp"
 #include "old/common/local_readers.hpp"
 #include "old/common/top_values.hpp"
@@ -136,6 +138,41 @@ TEST_F(InventoryTest, TheExpansionSpendsGemsForMorePlacesAndARefusalChangesNothi
     game.settle();
     EXPECT_EQ(earlier().EQUIPMAX.value_or(0), capacity + 10);
     EXPECT_EQ(held(10002), gems - 100);
+}
+
+} // namespace
+} // namespace torva::old
+
+namespace torva::old {
+namespace {
+
+TEST_F(InventoryTest, APressBrowsesTheDetailsRoundTheList) {
+    const Group window = open("equip");
+    const auto details = [&] {
+        std::vector<std::string> names;
+        for (const Node& child : window.children())
+            if (child.name() == "makeItemInfoWindow")
+                for (const Node& text : asGroup(child).children())
+                    if (const Group popup = asGroup(text); popup.alive() && popup.name() == "itemInfo")
+                        names.push_back("shown");
+        return names.size();
+    };
+    game.pressName("cell13");
+    EXPECT_EQ(details(), 1U);
+    EXPECT_TRUE(game.shows("リーネ")) << "its wearer";
+    game.pressName("browseRight");
+    game.wait(50);
+    EXPECT_EQ(details(), 1U) << "one window at a time";
+    for (int step = 0; step < 4; ++step) {
+        game.pressName("browseRight");
+        game.wait(50);
+    }
+    EXPECT_EQ(details(), 1U);
+
+    const Record bow = Record::map({{"no", 1004}});
+    EXPECT_EQ(itemInfoHeight(bow, getITEMMASTER(1004)), 130) << "equipment without atk";
+    EXPECT_EQ(itemInfoHeight(Record::map({{"atk", 60}}), getITEMMASTER(1004)), 255);
+    EXPECT_EQ(makeItemInfoWindow(layers().front_ui, 0).childCount(), 0) << "no item number, no window";
 }
 
 } // namespace
