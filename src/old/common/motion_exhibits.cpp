@@ -4,6 +4,7 @@
 #include "old/common/draw_text.hpp"
 #include "old/common/earlier_state.hpp"
 #include "old/common/extension_motion_skill.hpp"
+#include "old/common/friend_row.hpp"
 #include "old/common/hero_detail_window.hpp"
 #include "old/common/inventory_window.hpp"
 #include "old/common/local_database.hpp"
@@ -135,9 +136,32 @@ void showInventory(Owner bench, bool equipment) {
     });
 }
 
+/// Another player's row with a weapon and a follow tag, selected, and the player's own row without a weapon; a tap on
+/// the first shows its next weapon line.
+void showFriendRows(Owner bench) {
+    prepareLocalDatabase(bench, [] {
+        const Popup popup = makePopupWindow({.height = 220, .closeMode = CloseMode::CornerButton});
+        const FriendRow other = makeFriendListItem(popup, Record::map({{"no", 101},
+                                                                       {"mid", 0},
+                                                                       {"lv", 33},
+                                                                       {"name", "ほかの隊長"},
+                                                                       {"power", 1450},
+                                                                       {"equip1id", 11},
+                                                                       {"follow", 3},
+                                                                       {"login", "3時間前"}}));
+        other.at(0, -45).setSelectLine();
+        other.onTap([other](const TapEvent&) {
+            other.changeWeaponStatus();
+            return true;
+        });
+        makeFriendListItem(popup, Record::map({{"no", 102}, {"mid", Record(earlier().AID.value_or(0))}})).at(0, 45);
+    });
+}
+
 } // namespace
 
 void addMotionExhibits() {
+    bench::add("フレンドの行", showFriendRows);
     bench::add("インベントリ: 装備", [](Owner bench) { showInventory(bench, true); });
     bench::add("インベントリ: アイテム", [](Owner bench) { showInventory(bench, false); });
     bench::add("キャラクターのモーション", showMotions);
