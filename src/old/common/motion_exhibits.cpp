@@ -161,11 +161,25 @@ void showFriendRows(Owner bench) {
 } // namespace
 
 void addMotionExhibits() {
-    bench::add("フレンドの行", showFriendRows);
-    bench::add("インベントリ: 装備", [](Owner bench) { showInventory(bench, true); });
-    bench::add("インベントリ: アイテム", [](Owner bench) { showInventory(bench, false); });
-    bench::add("キャラクターのモーション", showMotions);
-    bench::add("ヒーローの詳細", showHeroDetail);
+    bench::add("ヒーローと装備の画面", [](Owner bench) {
+        const std::vector<std::pair<std::string, bench::Opener>> pages{
+            {"キャラクターのモーション", showMotions},
+            {"ヒーローの詳細", showHeroDetail},
+            {"インベントリ: 装備", [](Owner owner) { showInventory(owner, true); }},
+            {"インベントリ: アイテム", [](Owner owner) { showInventory(owner, false); }},
+            {"フレンドの行", showFriendRows},
+        };
+        const Popup menu = makePopupWindow({.height = 260, .closeMode = CloseMode::CornerButton});
+        for (std::size_t index = 0; index < pages.size(); ++index) {
+            const auto& [caption, open] = pages[index];
+            makeRectButton(menu, caption, {.width = 220, .height = 32, .size = 13})
+                .at(0, -90 + 42.0 * static_cast<double>(index))
+                .onPress([menu, bench, open = open] {
+                    menu.remove();
+                    open(bench);
+                });
+        }
+    });
 }
 
 } // namespace torva::old
