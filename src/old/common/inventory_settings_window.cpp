@@ -22,9 +22,9 @@ const Color off = rgb(255, 100, 120);
 /// A choice button that is on or dimmed.
 void light(const Button& button, bool on) {
     if (on)
-        button.resetEffect();
+        button.img().clearEffect();
     else
-        button.changeEffect(Filter::Dark);
+        button.img().setEffect(effect::exposure(-1.3));
 }
 
 class SettingsWindow {

@@ -2,6 +2,7 @@
 
 #include "base/text_tools.hpp"
 #include "core/earlier_masters.hpp"
+#include "core/layers.hpp"
 #include "core/settings.hpp"
 #include "old/common/draw_text.hpp"
 #include "old/common/earlier_state.hpp"
@@ -60,6 +61,9 @@ public:
     }
 
     void open() {
+        outer_.onRemove([holder = infoHolder_] {
+            if (holder->alive()) holder->remove();
+        });
         heroes_ = getHEROMASTER("all");
         if (options_.equipsChange) hero_ = heroes_[std::to_string(*options_.equipsChange)];
         settings_ = loadSettings();
@@ -199,7 +203,7 @@ private:
             cell.thumb = makeItemThum(cell.group, record["no"], thumb);
             cell.thumb.group.setScale(size / std::max(1.0, cell.thumb.getWidth()));
             if (!label.empty())
-                drawText(cell.group, label, {.size = 9, .color = green}).at(0, size / 2 + 6).fitWidth(size + 8);
+                drawText(cell.group, label, {.size = 9, .color = green}).at(0, size / 2 + 16).fitWidth(size + 8);
             if (options_.equipsChange) markWearing(cell, master, size);
             if (options_.equipsChange && record["heroNo"].integer() != 0) cell.thumb.changeEffect();
         }
@@ -302,12 +306,13 @@ private:
         const bool single = list.size() <= 1;
         const Group previous = infoWindow_;
         infoWindow_ = makeItemInfoWindow(
-            outer_, list[browsePlace_],
+            layers().front_ui, list[browsePlace_],
             [this](int index) {
                 browsePlace_ = static_cast<std::size_t>(browse(drawn(), static_cast<int>(browsePlace_) + 1, index) - 1);
                 openInfo(false);
             },
             [this](const Record& report) { reported(report); }, {.trans = first, .rMove = !single, .lMove = !single});
+        *infoHolder_ = infoWindow_;
         after(infoWindow_, 5, [previous] {
             if (previous.alive()) previous.remove();
         });
@@ -320,7 +325,8 @@ private:
 
     void longPressed(std::size_t index) {
         if (index >= cells_.size() || cells_[index].record["no"].absent()) return;
-        makeItemInfoWindow(outer_, cells_[index].record, {}, [this](const Record& report) { reported(report); });
+        makeItemInfoWindow(layers().front_ui, cells_[index].record, {},
+                           [this](const Record& report) { reported(report); });
     }
 
     void close() const { outer_.removeChildren(); }
@@ -455,6 +461,8 @@ private:
     Text saleTotal_;
     Button sellBt_;
     Group infoWindow_;
+    /// The info window that is open, which goes with the grid.
+    std::shared_ptr<Group> infoHolder_ = std::make_shared<Group>();
     std::size_t browsePlace_ = 0;
 };
 

@@ -44,8 +44,10 @@ public:
                                   .height = height_,
                                   .closeMode = CloseMode::CornerButton,
                                   .opening = options_.trans});
-        insertPopup(root_, popup_);
         popup_.named("itemInfo");
+        // The popup stands on its own layer, above whatever opened it, and goes with the window's group.
+        root_.onRemove([popup = popup_] { popup.remove(); });
+        popup_.onRemove([root = root_] { root.remove(); });
         placeThumbAndName();
         placeValues();
         placeSell();
@@ -173,7 +175,8 @@ private:
 } // namespace
 
 double itemInfoHeight(const Record& record, const Record& master) {
-    if (master["type"].integer() < 1000) return record["atk"].present() ? 255 : 130;
+    // A magic weapon carries `matk` in place of `atk`; it lists its values all the same.
+    if (master["type"].integer() < 1000) return record["atk"].present() || record["matk"].present() ? 255 : 130;
     const std::string text = descriptionOf(master);
     const double wrapped = text.empty() ? 0 : measureText(text, {.size = 12, .width = descriptionWidth}).height;
     return std::max(110.0, wrapped + 65);

@@ -18,7 +18,7 @@ struct ItemInfoOptions {
     bool lMove = true;
 };
 
-/// The window's height: equipment 255, or 130 without `atk`; items 110, or the description's height plus 65.
+/// The window's height: equipment 255, or 130 without `atk` and `matk`; items 110, or the description's height plus 65.
 [[nodiscard]] double itemInfoHeight(const Record& record, const Record& master);
 
 /// `item` is a record or a bare item number. `browse` gets 1 for the right arrow and 2 for the left; `done` gets the

@@ -147,15 +147,12 @@ namespace torva::old {
 namespace {
 
 TEST_F(InventoryTest, APressBrowsesTheDetailsRoundTheList) {
-    const Group window = open("equip");
+    open("equip");
     const auto details = [&] {
-        std::vector<std::string> names;
-        for (const Node& child : window.children())
-            if (child.name() == "makeItemInfoWindow")
-                for (const Node& text : asGroup(child).children())
-                    if (const Group popup = asGroup(text); popup.alive() && popup.name() == "itemInfo")
-                        names.push_back("shown");
-        return names.size();
+        std::size_t windows = 0;
+        for (const Node& child : layers().front_ui.children())
+            windows += child.name() == "makeItemInfoWindow";
+        return windows;
     };
     game.pressName("cell13");
     EXPECT_EQ(details(), 1U);
