@@ -16,7 +16,7 @@ constexpr std::array channels{"x", "y", "rotation", "xScale", "yScale", "alpha"}
 constexpr std::string_view documents = "image/document/";
 constexpr double oldEditorEnlargement = 1 / 0.7;
 
-std::set<std::string, std::less<>>& foundImages() {
+std::set<std::string, std::less<>>& imageNilCheck() {
     static std::set<std::string, std::less<>> found;
     return found;
 }
@@ -378,17 +378,17 @@ std::shared_ptr<MotionGroup> newMotionGroup(Group parent) {
 }
 
 void forgetFoundImages() {
-    foundImages().clear();
+    imageNilCheck().clear();
 }
 
 Sprite setImageNil(Group parent, const std::string& path) {
     if (contains(path, documents)) {
         const std::string name = path.substr(path.find(documents));
-        const bool known = foundImages().contains(name);
+        const bool known = imageNilCheck().contains(name);
         if (!known && !files::exists(name, Folder::Documents)) return {};
         const Texture texture = loadTexture(name, Folder::Documents);
         if (!texture) return {};
-        foundImages().insert(name);
+        imageNilCheck().insert(name);
         return newSprite(parent, texture);
     }
     if (!files::exists(path, Folder::Resources)) return {};
@@ -545,6 +545,18 @@ void effectsAllDelete(MotionGroup& motion) {
     }
 }
 
+namespace {
+
+/// The flip-book's next step, `tranSpd` from now, while the motion group lives.
+Timer nextFlipStep(const MotionGroup& motion, const MotionPart& part, const std::string& name, std::string_view type) {
+    return after(part.group, part.tranSpd,
+                 [weak = std::weak_ptr<MotionGroup>(motionGroupOf(motion.group)), name, type = std::string(type)] {
+                     if (const auto held = weak.lock()) playPartsAnim(*held, name, type);
+                 });
+}
+
+} // namespace
+
 void partsAnim(MotionGroup& motion, const std::string& name, std::string_view type) {
     MotionPart* part = targetOf(motion, name, type);
     if (!part || !part->max) return;
@@ -558,11 +570,7 @@ void partsAnim(MotionGroup& motion, const std::string& name, std::string_view ty
     if (part->mainimg.contains(part->m_index)) part->hideAll();
     if (const auto first = part->mainimg.find(part->tranMin); first != part->mainimg.end()) first->second.setAlpha(1);
     part->tranName = true;
-    part->tranObj =
-        after(part->group, part->tranSpd,
-              [weak = std::weak_ptr<MotionGroup>(motionGroupOf(motion.group)), name, type = std::string(type)] {
-                  if (const auto held = weak.lock()) playPartsAnim(*held, name, type);
-              });
+    part->tranObj = nextFlipStep(motion, *part, name, type);
 }
 
 void playPartsAnim(MotionGroup& motion, const std::string& name, std::string_view type) {
@@ -580,11 +588,7 @@ void playPartsAnim(MotionGroup& motion, const std::string& name, std::string_vie
         part->tranObj = {};
         return;
     }
-    part->tranObj =
-        after(part->group, part->tranSpd,
-              [weak = std::weak_ptr<MotionGroup>(motionGroupOf(motion.group)), name, type = std::string(type)] {
-                  if (const auto held = weak.lock()) playPartsAnim(*held, name, type);
-              });
+    part->tranObj = nextFlipStep(motion, *part, name, type);
 }
 
 void partsAnimCancel(MotionGroup& motion, const std::string& name, std::string_view type) {
@@ -596,18 +600,23 @@ void partsAnimCancel(MotionGroup& motion, const std::string& name, std::string_v
     part->spd = 0;
 }
 
+Record sortedIndices(const Record& frames) {
+    std::vector<int> numbers;
+    for (const Record& frame : frames.values())
+        numbers.push_back(frame["index"].integer());
+    std::ranges::sort(numbers);
+    Record list = Record::list();
+    for (const int number : numbers)
+        list.push(number);
+    return list;
+}
+
 Record SortKeyFrame(Record motion) {
     if (motion["sortedList"].isList()) {
         motion.set("keylist", motion["sortedList"]);
         return motion;
     }
-    std::vector<int> frames;
-    for (const Record& keyframe : motion["keyframe"].values())
-        frames.push_back(keyframe["index"].integer());
-    std::ranges::sort(frames);
-    Record list = Record::list();
-    for (const int frame : frames)
-        list.push(frame);
+    const Record list = sortedIndices(motion["keyframe"]);
     motion.set("keylist", list);
     motion.set("sortedList", list);
     return motion;

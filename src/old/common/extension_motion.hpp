@@ -140,6 +140,8 @@ void effectsAllDelete(MotionGroup& motion);
 void partsAnim(MotionGroup& motion, const std::string& name, std::string_view type);
 void partsAnimCancel(MotionGroup& motion, const std::string& name, std::string_view type);
 void playPartsAnim(MotionGroup& motion, const std::string& name, std::string_view type);
+/// The `index` of every record in the map, ascending, as a list.
+[[nodiscard]] Record sortedIndices(const Record& frames);
 /// Fills `keylist` (and `sortedList`) with the sorted frame numbers, once per record.
 Record SortKeyFrame(Record motion);
 /// Writes the rest pose into the first keyframe of the current motion.

@@ -212,14 +212,7 @@ void SkillDataBlend(const MotionHost& host, SkillEffectView& view) {
 }
 
 Record SortKeyFrameSkill(const MotionHost&, Record data) {
-    std::vector<int> frames;
-    for (const Record& frame : data["Frame"].values())
-        frames.push_back(frame["index"].integer());
-    std::ranges::sort(frames);
-    Record list = Record::list();
-    for (const int frame : frames)
-        list.push(frame);
-    data.set("keylist", list);
+    data.set("keylist", sortedIndices(data["Frame"]));
     return data;
 }
 

@@ -61,6 +61,7 @@ public:
         rows.setPosition({0, 0});
         sc::set(
             {.group = rows, .maskGroup = host, .controlRect = {size.width / 2, 0, size.width - 15, size.height - 20}});
+        drawText(popup_, "表示の設定", {.size = 15, .outline = Outline::Full}).at(0, -size.height / 2 - 2);
         makeGeneralButton(popup_, "image/ui/button/button_y.png", "OK", {.size = 14})
             .at(0, size.height / 2 + 24)
             .named("settingsOk")

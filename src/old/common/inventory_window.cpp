@@ -45,7 +45,7 @@ struct Cell {
     Group group;
     ItemThumb thumb;
     std::string message;
-    bool selected = false;
+    bool selectSale = false;
 };
 
 class InventoryWindow {
@@ -68,10 +68,10 @@ public:
         if (options_.equipsChange) hero_ = heroes_[std::to_string(*options_.equipsChange)];
         settings_ = loadSettings();
         if (!settings_[options_.sortName].isMap()) settings_.set(options_.sortName, Record::map());
-        after(outer_, buildDelayMs, [this] { build({}, true); });
+        after(outer_, buildDelayMs, [this] { makeFunc({}, true); });
     }
 
-    void build(std::optional<std::int64_t> startId, bool transFlag, bool sale = false) {
+    void makeFunc(std::optional<std::int64_t> startId, bool transFlag, bool sale = false) {
         if (content_.alive()) content_.remove();
         if (popup_.alive()) popup_.remove();
         cells_.clear();
@@ -270,7 +270,7 @@ private:
             sort = setImage(content_, "image/ui/button/system/sort.png").at(contentWidth_ / 2, y);
         sort.setName("sortButton");
         Push(sort, [this] {
-            openInventorySettings(settings_, options_.sortName, options_.sortEquipType, [this] { build({}, true); });
+            openInventorySettings(settings_, options_.sortName, options_.sortEquipType, [this] { makeFunc({}, true); });
         });
     }
 
@@ -284,7 +284,7 @@ private:
             // The remove cell has neither master nor price: it takes no part in a sale.
             if (record["no"].absent()) return;
             if (record["heroNo"].integer() != 0) return (void)makeNotice("装備中のものは売却できません");
-            return toggleSale(cell);
+            return changeSale(cell);
         }
         InventoryPress press{.item = record, .group = cell.group};
         if (remove) {
@@ -319,8 +319,8 @@ private:
     }
 
     void reported(const Record& report) {
-        if (report["mode"].is("sellDone")) return build({}, true);
-        if (report["remake"].isSet()) build(report["id"].integer64(), true);
+        if (report["mode"].is("sellDone")) return makeFunc({}, true);
+        if (report["remake"].isSet()) makeFunc(report["id"].integer64(), true);
     }
 
     void longPressed(std::size_t index) {
@@ -332,7 +332,7 @@ private:
     void close() const { outer_.removeChildren(); }
 
     void enterSale() {
-        build({}, false, true);
+        makeFunc({}, false, true);
         bulk_.setVisible(false);
         bulkBack_.setVisible(true);
         makeSaleBar();
@@ -346,39 +346,39 @@ private:
         setImage(saleBar_, "image/ui/button/system/bulksale_base.png");
         saleCount_ = drawText(saleBar_, 0, {.size = 13}).anchored(anchor::right).at(-73, 9.5).named("saleCount");
         saleTotal_ = drawText(saleBar_, 0, {.size = 13}).anchored(anchor::right).at(46, 9.5);
-        sellBt_ = makeGeneralButton(saleBar_, "image/ui/button/button_b.png", "売却する").at(110, 0);
-        sellBt_.changeEffect();
-        setTouchFlag(sellBt_, false);
-        sellBt_.onPress([this] { sellSelected(); });
+        sellBT_ = makeGeneralButton(saleBar_, "image/ui/button/button_b.png", "売却する").at(110, 0);
+        sellBT_.changeEffect();
+        setTouchFlag(sellBT_, false);
+        sellBT_.onPress([this] { sellSelected(); });
     }
 
-    void toggleSale(Cell& cell) {
+    void changeSale(Cell& cell) {
         const int limit = equipSaleMax();
-        if (cell.selected) {
-            cell.selected = false;
+        if (cell.selectSale) {
+            cell.selectSale = false;
             --selection_;
             cell.thumb.resetSelectLine();
         } else if (selection_ >= limit) {
             makeNotice(fmt::format("1度に売却できるのは{}個までです", limit));
         } else {
-            cell.selected = true;
+            cell.selectSale = true;
             ++selection_;
             cell.thumb.setSelectLine("選択中");
         }
         updateSaleStatus();
         if (selection_ == 0) {
-            sellBt_.changeEffect();
-            setTouchFlag(sellBt_, false);
+            sellBT_.changeEffect();
+            setTouchFlag(sellBT_, false);
         } else {
-            sellBt_.resetEffect();
-            setTouchFlag(sellBt_, true);
+            sellBT_.resetEffect();
+            setTouchFlag(sellBT_, true);
         }
     }
 
     void updateSaleStatus() {
         std::vector<Record> selected;
         for (const Cell& cell : cells_)
-            if (cell.selected) selected.push_back(cell.record);
+            if (cell.selectSale) selected.push_back(cell.record);
         saleCount_.setText(std::to_string(selection_));
         saleCount_.setFill(selection_ >= equipSaleMax() ? rgb(255, 30, 30) : white);
         saleTotal_.setText(number_format(std::round(saleTotal(selected))));
@@ -388,16 +388,16 @@ private:
     void sellSelected() {
         std::vector<Record> selected;
         for (const Cell& cell : cells_)
-            if (cell.selected) selected.push_back(cell.record);
+            if (cell.selectSale) selected.push_back(cell.record);
         if (selected.empty()) return (void)makeNotice("売却する装備を選んで下さい");
         makeSellWindow("eq", selected, [this](const Record& result) {
-            if (result["sellDone"].isSet()) build({}, true);
+            if (result["sellDone"].isSet()) makeFunc({}, true);
         });
     }
 
     void leaveSale() {
         if (saleBar_.alive()) saleBar_.remove();
-        build({}, false);
+        makeFunc({}, false);
     }
 
     void expand() {
@@ -422,7 +422,7 @@ private:
                                        Record(after).text(), Record(after - capacity).text()));
                 earlier().EQUIPMAX = after;
                 setTopValue();
-                return build({}, true);
+                return makeFunc({}, true);
             }
             if (reply["messe"].present()) return (void)makeNotice(reply["messe"].text());
             if (reply["info"].is("gem")) return (void)makeNotice("ジェイルが足りません");
@@ -459,7 +459,7 @@ private:
     Group saleBar_;
     Text saleCount_;
     Text saleTotal_;
-    Button sellBt_;
+    Button sellBT_;
     Group infoWindow_;
     /// The info window that is open, which goes with the grid.
     std::shared_ptr<Group> infoHolder_ = std::make_shared<Group>();
@@ -476,7 +476,7 @@ Group makeItemListWindow(Group parent, const Record& source, const InventoryPlac
 }
 
 void remakeItemList(Group window, std::optional<std::int64_t> startId, bool transFlag) {
-    if (auto* held = window.attached<InventoryWindow>()) held->build(startId, transFlag);
+    if (auto* held = window.attached<InventoryWindow>()) held->makeFunc(startId, transFlag);
 }
 
 std::vector<Record> itemListRecords(Group window) {
