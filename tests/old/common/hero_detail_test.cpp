@@ -88,6 +88,14 @@ TEST_F(HeroDetailTest, AnotherPlayersHeroShowsItsOwnerAndARefusalLeavesNothing) 
     game.settle();
     EXPECT_FALSE(game.shows("ほかの人")) << "the owner is the player";
 
+    const int stranger = game.server().makeAccount({.veteran = true, .device = "another", .earlier = true});
+    makeHeroDetailWindow(stranger, Record::map({{"no", 102}, {"name", "ほかの人"}, {"lv", 40}, {"follow", 2}}));
+    game.settle();
+    EXPECT_TRUE(game.shows("ほかの人"));
+    EXPECT_TRUE(game.shows("パーティLv：40"));
+    EXPECT_TRUE(game.shows("樫の杖+1")) << "the stranger's own staff";
+    EXPECT_TRUE(game.showsImage("image/ui/friend/tag2.png"));
+
     const Record other = Record::map({{"no", 102}, {"name", "ほかの人"}, {"lv", 40}, {"follow", 4}});
     makeHeroDetailWindow(aid() + 100000, other);
     game.settle();
