@@ -6,6 +6,8 @@ namespace torva::server {
 
 void installEarlierCommon(Registry& registry) {
     old::installLocalDatabase(registry);
+    old::installHeroPage(registry);
+    old::installInventory(registry);
     old::installLogin(registry);
     old::installPlayerStatus(registry);
     old::installPurchases(registry);

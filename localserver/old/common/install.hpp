@@ -10,6 +10,8 @@ namespace torva::server::old {
 void installCampaign(Registry& registry);
 void installHelpAndNews(Registry& registry);
 void installLocalDatabase(Registry& registry);
+void installHeroPage(Registry& registry);
+void installInventory(Registry& registry);
 void installLogin(Registry& registry);
 void installPlayerStatus(Registry& registry);
 void installPurchases(Registry& registry);

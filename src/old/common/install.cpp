@@ -8,6 +8,7 @@
 #include "old/common/item_texts.hpp"
 #include "old/common/local_database.hpp"
 #include "old/common/quest_and_menu_exhibits.hpp"
+#include "old/common/motion_exhibits.hpp"
 #include "old/common/shared_exhibits.hpp"
 #include "old/common/thumbnail_sheet.hpp"
 
@@ -22,6 +23,7 @@ void install() {
     addSharedExhibits();
     addGlobalViewExhibits();
     addQuestAndMenuExhibits();
+    addMotionExhibits();
     auto& texts = upcalls<EarlierItemTexts>();
     texts.makeDescription = [](const Record& item) { return makeDescription(item); };
     texts.weaponKey = [](int type) { return checkEquipTypeName(type); };
