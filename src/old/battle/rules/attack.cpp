@@ -10,22 +10,17 @@ namespace {
 enum class Formation { All, Front, Back };
 
 double typeFactor(int hitType, int defType) {
-    if (hitType == 1)
-        return defType == 1 ? 1 : defType == 2 ? 1.5 : 0.75;
-    if (hitType == 2)
-        return defType == 1 ? 0.75 : defType == 2 ? 1 : 1.5;
+    if (hitType == 1) return defType == 1 ? 1 : defType == 2 ? 1.5 : 0.75;
+    if (hitType == 2) return defType == 1 ? 0.75 : defType == 2 ? 1 : 1.5;
     return defType == 1 ? 1.5 : defType == 2 ? 0.75 : 1;
 }
 
 /// The multiplier of hit `i` (from 1), or nothing when the list gives none.
 std::optional<double> multiplierOf(const std::vector<std::optional<double>>& values, int i) {
-    if (values.empty())
-        return std::nullopt;
+    if (values.empty()) return std::nullopt;
     auto at = [&](std::size_t k) { return k < values.size() ? values[k] : std::nullopt; };
-    if (auto m = at(static_cast<std::size_t>(i - 1)))
-        return m;
-    if (auto m = at(static_cast<std::size_t>(i - 1) % values.size()))
-        return m;
+    if (auto m = at(static_cast<std::size_t>(i - 1))) return m;
+    if (auto m = at(static_cast<std::size_t>(i - 1) % values.size())) return m;
     return at(0);
 }
 
@@ -37,8 +32,7 @@ Targets Fight::GetTargetConditions(const Unit& caster, const SkillEntry& skill, 
     auto row = [&](int from, int to) {
         Targets units;
         for (int index = from; index <= to; ++index)
-            if (Unit* unit = slot(side, index))
-                units.push_back(unit);
+            if (Unit* unit = slot(side, index)) units.push_back(unit);
         return units;
     };
     Targets candidates;
@@ -60,10 +54,8 @@ Targets Fight::GetTargetConditions(const Unit& caster, const SkillEntry& skill, 
             formation = Formation::Front;
         }
     }
-    if (area[0] == 0 && area[2] == 1)
-        candidates = {const_cast<Unit*>(&caster)};
-    if (!skill.MASTER.target_condition)
-        return candidates;
+    if (area[0] == 0 && area[2] == 1) candidates = {const_cast<Unit*>(&caster)};
+    if (!skill.MASTER.target_condition) return candidates;
     auto [kind, n] = *skill.MASTER.target_condition;
     Targets result;
     auto repeat = [&](const Targets& selection) {
@@ -73,10 +65,8 @@ Targets Fight::GetTargetConditions(const Unit& caster, const SkillEntry& skill, 
     auto pick = [&](auto better) {
         Unit* chosen = nullptr;
         for (Unit* unit : candidates)
-            if (!chosen || better(*unit, *chosen))
-                chosen = unit;
-        if (chosen)
-            repeat({chosen});
+            if (!chosen || better(*unit, *chosen)) chosen = unit;
+        if (chosen) repeat({chosen});
     };
     auto share = [](const Unit& unit) { return unit.status.hp / unit.status.max(); };
     switch (kind) {
@@ -86,8 +76,7 @@ Targets Fight::GetTargetConditions(const Unit& caster, const SkillEntry& skill, 
         int total = 0;
         for (std::size_t k = 0; k < candidates.size(); ++k)
             total += first - less * static_cast<int>(k);
-        if (candidates.empty())
-            total = 1;
+        if (candidates.empty()) total = 1;
         for (int draw = 0; draw < n; ++draw) {
             int r = random_.between(1, total);
             int sum = 0;
@@ -115,8 +104,7 @@ Targets Fight::GetTargetConditions(const Unit& caster, const SkillEntry& skill, 
                         : kind == 6 ? !unit->debuff.empty()
                         : kind == 7 ? unit->Master.type == caster.Master.type
                                     : unit->Master.power_count == caster.Master.power_count;
-            if (fits)
-                selection.push_back(unit);
+            if (fits) selection.push_back(unit);
         }
         repeat(selection);
         break;
@@ -145,28 +133,23 @@ void Fight::AttackFunc(const SkillRef& skill, Unit& attacker, Unit& target, Atta
     // An amount handed on by absorption, reflection or a buff stands over the skill's own: the skill's fixed amount
     // would otherwise come back in every nested heal or reflection, and each would trigger the next.
     std::optional<double> absolute = options.absolute_damage;
-    if (!absolute && m.absolute_damage && *m.absolute_damage >= 0)
-        absolute = m.absolute_damage;
+    if (!absolute && m.absolute_damage && *m.absolute_damage >= 0) absolute = m.absolute_damage;
 
     int hits = std::max(1, m.count);
-    if (!m.damage_frame.empty() && setup_.effectLevel != EffectLevel::Lowest)
-        hits = 1;
+    if (!m.damage_frame.empty() && setup_.effectLevel != EffectLevel::Lowest) hits = 1;
     double factor = typeFactor(m.hit_type, target.Master.def_type);
-    if (rules_.strongTypesDouble && attacker.isPlayer() && factor == 1.5)
-        factor = 3;
+    if (rules_.strongTypesDouble && attacker.isPlayer() && factor == 1.5) factor = 3;
 
     double multiplier = 1;
     for (int i = 1; i <= hits; ++i) {
         double accuracy = std::floor(attacker.status.acc - target.status.dodge);
-        if (accuracy <= 0 && !setup_.sandbox)
-            accuracy = 1;
+        if (accuracy <= 0 && !setup_.sandbox) accuracy = 1;
         bool landed = accuracy * 100 >= random_.between(1, 10000);
         bool bonus = false;
         bool critical = false;
         double amount = 0;
         if (landed) {
-            if (auto value = multiplierOf(m.skill_damage_value, i))
-                multiplier = *value;
+            if (auto value = multiplierOf(m.skill_damage_value, i)) multiplier = *value;
             double base = atk * multiplier * (1 - def / (def + 1000)) * factor +
                           guidance * multiplier * (1 - antiMissile / (antiMissile + 1000)) * factor +
                           antiTank * multiplier * factor;
@@ -186,16 +169,13 @@ void Fight::AttackFunc(const SkillRef& skill, Unit& attacker, Unit& target, Atta
             amount = *absolute;
             shownFactor = 1;
         }
-        if (noDamageActive_ && target.isPlayer())
-            amount = 0;
+        if (noDamageActive_ && target.isPlayer()) amount = 0;
         AddHP(target, -amount);
-        if (attacker.isPlayer() && amount > 0)
-            allDemage_ += amount;
+        if (attacker.isPlayer() && amount > 0) allDemage_ += amount;
         if (amount > 0) {
             auto answer = [&](std::string_view name, bool reflects) {
                 const BuffEntry* buff = target.CheckBuff(name);
-                if (!buff)
-                    return;
+                if (!buff) return;
                 double share = std::ceil(amount * buff->master.impact_value);
                 if (reflects)
                     AttackFunc(skill, target, attacker, {.absolute_damage = share, .flagReflect = true});

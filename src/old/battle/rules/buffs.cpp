@@ -26,8 +26,7 @@ bool loopsOf(int type) {
 
 void Fight::SetBuff(Unit& unit, const SkillRef& skill, const BuffMaster& buff, Unit& caster) {
     auto& list = unit.buff;
-    if (list.contains(buff.no))
-        return;
+    if (list.contains(buff.no)) return;
     BuffEntry entry{.master = buff};
     int type = buff.buff_type;
     bool lasting = buff.impact_end > 0;
@@ -39,8 +38,7 @@ void Fight::SetBuff(Unit& unit, const SkillRef& skill, const BuffMaster& buff, U
         for (int code : buff.effect_type) {
             double* stat = unit.status.stat(code);
             double* base = unit.baseStatus.stat(code);
-            if (!stat || !base)
-                continue;
+            if (!stat || !base) continue;
             double change = std::ceil(*base * buff.impact_value) * (type == 2 ? -1 : 1);
             if (*stat + change < 1) {
                 change = -*stat;
@@ -92,8 +90,7 @@ void Fight::SetBuff(Unit& unit, const SkillRef& skill, const BuffMaster& buff, U
     auto& placed = list[no] = std::move(entry);
     placed.eff = StartGeneralEffect(unit, std::string(effectOf(type)), lasting && loopsOf(type),
                                     [this, &unit, no, lasting](EffectRun&) {
-                                        if (!lasting)
-                                            DeleteBuff(unit, no);
+                                        if (!lasting) DeleteBuff(unit, no);
                                     });
     if (lasting) {
         double period = buff.frequency == 0 ? 1 : buff.frequency;
@@ -104,11 +101,9 @@ void Fight::SetBuff(Unit& unit, const SkillRef& skill, const BuffMaster& buff, U
 void Fight::periodic(Unit& unit, SkillRef skill, BuffMaster buff, Unit& caster, int count) {
     double period = buff.frequency > 0 ? 1000 * buff.frequency : 1000;
     clock_.wait(period, [this, &unit, skill, buff, &caster, count] {
-        if (unit.status.hp <= 0)
-            return;
+        if (unit.status.hp <= 0) return;
         int counted = count + 1;
-        if (counted > buff.impact_end)
-            return;
+        if (counted > buff.impact_end) return;
         if (buff.buff_type == 4) {
             const Status& c = caster.status;
             AttackFunc(skill, caster, unit,
@@ -122,8 +117,7 @@ void Fight::periodic(Unit& unit, SkillRef skill, BuffMaster buff, Unit& caster, 
 
 void Fight::DeleteBuff(Unit& unit, int buffNo) {
     auto found = unit.buff.find(buffNo);
-    if (found == unit.buff.end())
-        return;
+    if (found == unit.buff.end()) return;
     BuffEntry entry = std::move(found->second);
     unit.buff.erase(found);
     if (entry.eff && entry.eff->exists) {
@@ -141,8 +135,7 @@ void Fight::DeleteBuff(Unit& unit, int buffNo) {
             continue;
         }
         for (int code = 1; code <= 9; ++code)
-            if (statName(code) == name)
-                *unit.status.stat(code) -= change;
+            if (statName(code) == name) *unit.status.stat(code) -= change;
     }
 }
 

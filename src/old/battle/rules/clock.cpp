@@ -22,8 +22,7 @@ void OwnClock::tick() {
             kept.push_back(std::move(entry));
             continue;
         }
-        if (entry.onComplete)
-            entry.onComplete();
+        if (entry.onComplete) entry.onComplete();
     }
     for (Entry& entry : kept)
         entries_.push_back(std::move(entry));

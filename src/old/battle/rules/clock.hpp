@@ -12,7 +12,8 @@ inline constexpr double ticksPerMs = fps / 1000;
 
 class OwnClock {
 public:
-    /// Completes on the tick after `ms` have passed: a 1000 ms wait on the 61st tick, anything under a tick on the next.
+    /// Completes on the tick after `ms` have passed: a 1000 ms wait on the 61st tick, anything under a tick on the
+    /// next.
     void wait(double ms, std::function<void()> onComplete, std::string tag = {});
     /// Runs one tick. Waits scheduled while it runs are first counted on the next tick.
     void tick();

@@ -140,7 +140,7 @@ private:
     bool noDamageActive_ = false;
     double noDamageCount_ = 0;
     int effectIds_ = 0;
-    int passivesThisStep_ = 0;
+    std::vector<int> following_; ///< The skills being started, innermost last.
 };
 
 } // namespace torva::old::battle

@@ -38,12 +38,9 @@ BattleKind kindOf(bool flagBoss, bool flagUnionBoss, bool flagDailyBoss, bool fl
         default: return K::Tutorial;
         }
     }
-    if (flagUnionBoss)
-        return K::UnionBoss;
-    if (flagDailyBoss)
-        return K::DailyBoss;
-    if (flagEventBoss)
-        return K::EventBoss;
+    if (flagUnionBoss) return K::UnionBoss;
+    if (flagDailyBoss) return K::DailyBoss;
+    if (flagEventBoss) return K::EventBoss;
     return flagBoss ? K::NormalBoss : K::Normal;
 }
 

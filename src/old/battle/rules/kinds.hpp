@@ -6,7 +6,17 @@
 /// What differs from one kind of earlier battle to another, in one table.
 namespace torva::old::battle {
 
-enum class BattleKind { Normal, NormalBoss, DailyBoss, UnionBoss, EventBoss, Tutorial, Tutorial1, Tutorial2, Tutorial3 };
+enum class BattleKind {
+    Normal,
+    NormalBoss,
+    DailyBoss,
+    UnionBoss,
+    EventBoss,
+    Tutorial,
+    Tutorial1,
+    Tutorial2,
+    Tutorial3
+};
 
 inline constexpr int tutorialBattle1 = 3;
 inline constexpr int tutorialBattle2 = 12;

@@ -31,7 +31,7 @@ struct HitNumber {
     double amount = 0;
     NumberStyle style = NumberStyle::Plain;
     bool critical = false;
-    int hit = 1;    ///< Its place among the skill's hits.
+    int hit = 1; ///< Its place among the skill's hits.
     int hits = 1;
     double dx = 0, dy = 0; ///< The random scatter.
 };

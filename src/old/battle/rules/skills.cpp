@@ -2,6 +2,7 @@
 
 #include "base/random.hpp"
 
+#include <algorithm>
 #include <cmath>
 
 namespace torva::old::battle {
@@ -13,26 +14,29 @@ constexpr std::string_view fallbackHit = "n_atk2_2";
 } // namespace
 
 int Fight::framesAtQuality(const std::string& name, bool hit) {
-    if (setup_.effectLevel == EffectLevel::Lowest)
-        return std::max(1, presenter_.effectFrames(offEffect));
+    if (setup_.effectLevel == EffectLevel::Lowest) return std::max(1, presenter_.effectFrames(offEffect));
     int frames = presenter_.effectFrames(name);
     int quality = hit ? (setup_.effectLevel == EffectLevel::Low ? 2 : 1) : animQuality();
     return std::max(1, (frames + quality - 1) / quality);
 }
 
 void Fight::SkillStart(Unit& caster, SkillRef skill, int startFrame, bool last, const GivenTargets* given) {
-    if (!skill)
-        return;
+    if (!skill) return;
     const SkillMaster& m = skill->MASTER;
     Targets targets = GetTargetConditions(caster, *skill, given);
+    following_.push_back(skill->resid);
+    struct Leave {
+        std::vector<int>& chain;
+        ~Leave() { chain.pop_back(); }
+    } leave{following_};
     auto afterEffect = [this, &caster, skill, targets, last] {
-        if (!last)
-            return;
+        if (!last) return;
         if (skill->MASTER.buff)
             if (const BuffMaster* buff = masters_.buff(*skill->MASTER.buff))
                 for (Unit* target : targets)
                     SetBuff(*target, skill, *buff, caster);
-        if (skill->MASTER.follow)
+        // A follow-up that is already being started further up this same call would start itself for ever.
+        if (skill->MASTER.follow && std::ranges::find(following_, *skill->MASTER.follow) == following_.end())
             if (SkillRef follow = skillOf(*skill->MASTER.follow)) {
                 GivenTargets hit = skill->hitedTargets;
                 SkillStart(caster, follow, 0, true, hit.empty() ? nullptr : &hit);
@@ -45,13 +49,11 @@ void Fight::SkillStart(Unit& caster, SkillRef skill, int startFrame, bool last, 
     if (m.skill_type == 0) {
         Targets lined;
         for (Unit* target : targets)
-            if (target->no > 0 && target->status.hp > 0)
-                lined.push_back(target);
+            if (target->no > 0 && target->status.hp > 0) lined.push_back(target);
         presenter_.showTargetLines(caster, lined);
     }
     StartSkillEffect(skill, caster, targets, m.effect_name, startFrame, afterEffect);
-    if (caster.Master.type && *caster.Master.type != 6)
-        afterEffect();
+    if (caster.Master.type && *caster.Master.type != 6) afterEffect();
 }
 
 void Fight::StartSkillEffect(const SkillRef& skill, Unit& caster, const Targets& targets, const std::string& name,
@@ -65,18 +67,14 @@ void Fight::StartSkillEffect(const SkillRef& skill, Unit& caster, const Targets&
     playOnce(m.skill_type == 0 ? "sound/document/se/se_attacknormal1.wav"
                                : "sound/document/se/se_attackskill2_tyujuroryu.wav");
     std::string hitName = m.hit_effect_name;
-    if (hitName.empty())
-        hitName = name.size() >= 2 ? name.substr(0, name.size() - 2) + "_2" : name + "_2";
-    if (presenter_.effectFrames(hitName) == 0)
-        hitName = fallbackHit;
+    if (hitName.empty()) hitName = name.size() >= 2 ? name.substr(0, name.size() - 2) + "_2" : name + "_2";
+    if (presenter_.effectFrames(hitName) == 0) hitName = fallbackHit;
     double delay = std::floor(effect->frames * 0.5) * animSpeed();
-    if (m.effect_hit_delay)
-        delay = *m.effect_hit_delay * animSpeed();
+    if (m.effect_hit_delay) delay = *m.effect_hit_delay * animSpeed();
     delay = std::max(delay, 200.0);
     clock_.wait(delay, [this, skill, &caster, targets, hitName, onHitEnd] {
         for (Unit* target : targets) {
-            if (target->removed)
-                continue;
+            if (target->removed) continue;
             auto hit = std::make_shared<EffectRun>(EffectRun{.id = ++effectIds_,
                                                              .host = target,
                                                              .name = hitName,
@@ -90,8 +88,7 @@ void Fight::StartSkillEffect(const SkillRef& skill, Unit& caster, const Targets&
             else
                 damageFrames = {static_cast<int>(std::floor(hit->frames * 0.2))};
             for (int& frame : damageFrames) {
-                if (setup_.effectLevel == EffectLevel::Low)
-                    frame /= 2;
+                if (setup_.effectLevel == EffectLevel::Low) frame /= 2;
                 frame = std::max(frame, 1);
             }
             presenter_.showEffect(*hit);
@@ -106,22 +103,19 @@ void Fight::stepHitEffect(std::shared_ptr<EffectRun> effect, SkillRef skill, Uni
         animSpeed(),
         [this, effect, skill, &caster, &target, damageFrames = std::move(damageFrames), next,
          onHitEnd = std::move(onHitEnd)]() mutable {
-            if (!effect->alive())
-                return;
+            if (!effect->alive()) return;
             // Every hit whose frame has been reached lands, even when two of them fall on one frame.
             bool deals = !skill->MASTER.skill_damage_value.empty() && skill->MASTER.skill_damage_value[0];
             while (next < damageFrames.size() && damageFrames[next] <= effect->current) {
                 ++next;
-                if (!deals)
-                    continue;
+                if (!deals) continue;
                 AttackFunc(skill, caster, target);
                 playOnce("sound/document/se/se_attacknormal2.wav");
                 if (caster.status.guidance > 0 && target.status.anti_missile > 0 && !target.removed) {
                     auto interception = StartGeneralEffect(target, "s_atk4_B");
                     (void)interception;
                 }
-                if (!effect->alive())
-                    return;
+                if (!effect->alive()) return;
             }
             if (effect->current >= effect->frames) {
                 onHitEnd();
@@ -138,8 +132,8 @@ void Fight::stepHitEffect(std::shared_ptr<EffectRun> effect, SkillRef skill, Uni
 
 std::shared_ptr<EffectRun> Fight::StartGeneralEffect(Unit& unit, const std::string& name, bool keep,
                                                      std::function<void(EffectRun&)> onEnd) {
-    auto effect = std::make_shared<EffectRun>(
-        EffectRun{.id = ++effectIds_, .host = &unit, .name = name, .frames = framesAtQuality(name, false), .keep = keep});
+    auto effect = std::make_shared<EffectRun>(EffectRun{
+        .id = ++effectIds_, .host = &unit, .name = name, .frames = framesAtQuality(name, false), .keep = keep});
     presenter_.showEffect(*effect);
     stepGeneralEffect(effect, std::move(onEnd));
     return effect;
@@ -147,11 +141,9 @@ std::shared_ptr<EffectRun> Fight::StartGeneralEffect(Unit& unit, const std::stri
 
 void Fight::stepGeneralEffect(std::shared_ptr<EffectRun> effect, std::function<void(EffectRun&)> onEnd) {
     clock_.wait(animSpeed(), [this, effect, onEnd = std::move(onEnd)]() mutable {
-        if (!effect->alive())
-            return;
+        if (!effect->alive()) return;
         if (effect->current >= effect->frames) {
-            if (onEnd)
-                onEnd(*effect);
+            if (onEnd) onEnd(*effect);
             if (!effect->keep || !effect->alive()) {
                 if (effect->exists) {
                     effect->exists = false;

@@ -42,8 +42,8 @@ double* Status::stat(int code) {
 }
 
 std::string_view statName(int code) {
-    static constexpr std::array<std::string_view, 10> names{
-        "", "maxHP", "atk", "anti_tank", "anti_missile", "guidance", "cd", "def", "crit", "crit_dam"};
+    static constexpr std::array<std::string_view, 10> names{"",         "maxHP", "atk", "anti_tank", "anti_missile",
+                                                            "guidance", "cd",    "def", "crit",      "crit_dam"};
     return code >= 1 && code <= 9 ? names[static_cast<std::size_t>(code)] : "";
 }
 
@@ -58,17 +58,14 @@ Motion SkillEntry::motion() const {
 const BuffEntry* Unit::CheckBuff(std::string_view typeName) const {
     for (const auto* list : {&buff, &debuff})
         for (const auto& [no, entry] : *list)
-            if (entry.typeName == typeName)
-                return &entry;
+            if (entry.typeName == typeName) return &entry;
     return nullptr;
 }
 
 double Unit::GetActiveSkillCD() const {
-    if (!activeSkill)
-        return 0;
+    if (!activeSkill) return 0;
     double bound = activeSkill->bound();
-    if (bound <= 0)
-        return 1;
+    if (bound <= 0) return 1;
     double count = std::min(activeSkill->cd_cnt, bound);
     return std::floor(count / bound * 100) / 100;
 }
@@ -80,8 +77,7 @@ int Unit::GetCurrentFrame() const {
 
 std::vector<std::pair<double, double>> Unit::BuffIconCentering() const {
     std::vector<std::pair<double, double>> places;
-    if (nowBuffIconDataLen <= 0)
-        return places;
+    if (nowBuffIconDataLen <= 0) return places;
     double y = isPlayer() ? -40 : -90;
     int i = 0;
     for (const auto& [no, icons] : nowBuffIconDatas)
@@ -92,8 +88,7 @@ std::vector<std::pair<double, double>> Unit::BuffIconCentering() const {
 
 std::string serialNoOf(Side side, int no) {
     std::string digits = fmt::format("{:03}", no);
-    if (side == Side::Player && no > 1000)
-        return digits.substr(digits.size() - 3);
+    if (side == Side::Player && no > 1000) return digits.substr(digits.size() - 3);
     return digits;
 }
 

@@ -63,7 +63,7 @@ struct UnitRecord {
     int pid = 0;
     double size = 1;
     std::optional<Status> status;
-    std::vector<int> skill_list; ///< Players: the unit's skill numbers.
+    std::vector<int> skill_list;  ///< Players: the unit's skill numbers.
     std::optional<double> teamHp; ///< Event boss fights: what earlier fights left of the unit.
 };
 
