@@ -1,0 +1,31 @@
+#include "old/battle/rules/clock.hpp"
+
+#include <algorithm>
+
+namespace torva::old::battle {
+
+void OwnClock::wait(double ms, std::function<void()> onComplete, std::string tag) {
+    entries_.push_back({.time = ms * ticksPerMs, .tag = std::move(tag), .onComplete = std::move(onComplete)});
+}
+
+void OwnClock::tick() {
+    std::vector<Entry> batch = std::move(entries_);
+    entries_.clear();
+    std::vector<Entry> kept;
+    for (Entry& entry : batch) {
+        if (!entry.tag.empty() && std::ranges::find(pausedTags, entry.tag) != pausedTags.end()) {
+            kept.push_back(std::move(entry));
+            continue;
+        }
+        entry.elapsed += 1;
+        if (entry.elapsed <= entry.time) {
+            kept.push_back(std::move(entry));
+            continue;
+        }
+        if (entry.onComplete) entry.onComplete();
+    }
+    for (Entry& entry : kept)
+        entries_.push_back(std::move(entry));
+}
+
+} // namespace torva::old::battle

@@ -1,0 +1,163 @@
+#include "old/battle/rules/fight.hpp"
+
+#include "base/random.hpp"
+
+#include <algorithm>
+#include <cmath>
+
+namespace torva::old::battle {
+namespace {
+
+constexpr std::string_view offEffect = "offEffect";
+constexpr std::string_view fallbackHit = "n_atk2_2";
+
+} // namespace
+
+int Fight::framesAtQuality(const std::string& name, bool hit) {
+    if (setup_.effectLevel == EffectLevel::Lowest) return std::max(1, presenter_.effectFrames(offEffect));
+    int frames = presenter_.effectFrames(name);
+    int quality = hit ? (setup_.effectLevel == EffectLevel::Low ? 2 : 1) : animQuality();
+    return std::max(1, (frames + quality - 1) / quality);
+}
+
+void Fight::SkillStart(Unit& caster, SkillRef skill, int startFrame, bool last, const GivenTargets* given) {
+    if (!skill) return;
+    const SkillMaster& m = skill->MASTER;
+    Targets targets = GetTargetConditions(caster, *skill, given);
+    following_.push_back(skill->resid);
+    struct Leave {
+        std::vector<int>& chain;
+        ~Leave() { chain.pop_back(); }
+    } leave{following_};
+    auto afterEffect = [this, &caster, skill, targets, last] {
+        if (!last) return;
+        if (skill->MASTER.buff)
+            if (const BuffMaster* buff = masters_.buff(*skill->MASTER.buff))
+                for (Unit* target : targets)
+                    SetBuff(*target, skill, *buff, caster);
+        // A follow-up that is already being started further up this same call would start itself for ever.
+        if (skill->MASTER.follow && std::ranges::find(following_, *skill->MASTER.follow) == following_.end())
+            if (SkillRef follow = skillOf(*skill->MASTER.follow)) {
+                GivenTargets hit = skill->hitedTargets;
+                SkillStart(caster, follow, 0, true, hit.empty() ? nullptr : &hit);
+            }
+    };
+    if (m.effect_name.empty()) {
+        afterEffect();
+        return;
+    }
+    if (m.skill_type == 0) {
+        Targets lined;
+        for (Unit* target : targets)
+            if (target->no > 0 && target->status.hp > 0) lined.push_back(target);
+        presenter_.showTargetLines(caster, lined);
+    }
+    StartSkillEffect(skill, caster, targets, m.effect_name, startFrame, afterEffect);
+    if (caster.Master.type && *caster.Master.type != 6) afterEffect();
+}
+
+void Fight::StartSkillEffect(const SkillRef& skill, Unit& caster, const Targets& targets, const std::string& name,
+                             int startFrame, const std::function<void()>& onHitEnd) {
+    const SkillMaster& m = skill->MASTER;
+    auto effect = StartGeneralEffect(caster, name);
+    if (startFrame > 0) {
+        effect->current = std::clamp(startFrame, 1, effect->frames);
+        presenter_.showEffect(*effect);
+    }
+    playOnce(m.skill_type == 0 ? "sound/document/se/se_attacknormal1.wav"
+                               : "sound/document/se/se_attackskill2_tyujuroryu.wav");
+    std::string hitName = m.hit_effect_name;
+    if (hitName.empty()) hitName = name.size() >= 2 ? name.substr(0, name.size() - 2) + "_2" : name + "_2";
+    if (presenter_.effectFrames(hitName) == 0) hitName = fallbackHit;
+    double delay = std::floor(effect->frames * 0.5) * animSpeed();
+    if (m.effect_hit_delay) delay = *m.effect_hit_delay * animSpeed();
+    delay = std::max(delay, 200.0);
+    clock_.wait(delay, [this, skill, &caster, targets, hitName, onHitEnd] {
+        for (Unit* target : targets) {
+            if (target->removed) continue;
+            auto hit = std::make_shared<EffectRun>(EffectRun{.id = ++effectIds_,
+                                                             .host = target,
+                                                             .name = hitName,
+                                                             .frames = framesAtQuality(hitName, true),
+                                                             .hit = true});
+            std::vector<int> damageFrames;
+            if (setup_.effectLevel == EffectLevel::Lowest)
+                damageFrames = {1};
+            else if (!skill->MASTER.damage_frame.empty())
+                damageFrames = skill->MASTER.damage_frame;
+            else
+                damageFrames = {static_cast<int>(std::floor(hit->frames * 0.2))};
+            for (int& frame : damageFrames) {
+                if (setup_.effectLevel == EffectLevel::Low) frame /= 2;
+                frame = std::max(frame, 1);
+            }
+            presenter_.showEffect(*hit);
+            stepHitEffect(hit, skill, caster, *target, std::move(damageFrames), 0, onHitEnd);
+        }
+    });
+}
+
+void Fight::stepHitEffect(std::shared_ptr<EffectRun> effect, SkillRef skill, Unit& caster, Unit& target,
+                          std::vector<int> damageFrames, std::size_t next, std::function<void()> onHitEnd) {
+    clock_.wait(
+        animSpeed(),
+        [this, effect, skill, &caster, &target, damageFrames = std::move(damageFrames), next,
+         onHitEnd = std::move(onHitEnd)]() mutable {
+            if (!effect->alive()) return;
+            // Every hit whose frame has been reached lands, even when two of them fall on one frame.
+            bool deals = !skill->MASTER.skill_damage_value.empty() && skill->MASTER.skill_damage_value[0];
+            while (next < damageFrames.size() && damageFrames[next] <= effect->current) {
+                ++next;
+                if (!deals) continue;
+                AttackFunc(skill, caster, target);
+                playOnce("sound/document/se/se_attacknormal2.wav");
+                if (caster.status.guidance > 0 && target.status.anti_missile > 0 && !target.removed) {
+                    auto interception = StartGeneralEffect(target, "s_atk4_B");
+                    (void)interception;
+                }
+                if (!effect->alive()) return;
+            }
+            if (effect->current >= effect->frames) {
+                onHitEnd();
+                effect->exists = false;
+                presenter_.showEffect(*effect);
+                return;
+            }
+            ++effect->current;
+            presenter_.showEffect(*effect);
+            stepHitEffect(effect, skill, caster, target, std::move(damageFrames), next, std::move(onHitEnd));
+        },
+        "efftctAnim");
+}
+
+std::shared_ptr<EffectRun> Fight::StartGeneralEffect(Unit& unit, const std::string& name, bool keep,
+                                                     std::function<void(EffectRun&)> onEnd) {
+    auto effect = std::make_shared<EffectRun>(EffectRun{
+        .id = ++effectIds_, .host = &unit, .name = name, .frames = framesAtQuality(name, false), .keep = keep});
+    presenter_.showEffect(*effect);
+    stepGeneralEffect(effect, std::move(onEnd));
+    return effect;
+}
+
+void Fight::stepGeneralEffect(std::shared_ptr<EffectRun> effect, std::function<void(EffectRun&)> onEnd) {
+    clock_.wait(animSpeed(), [this, effect, onEnd = std::move(onEnd)]() mutable {
+        if (!effect->alive()) return;
+        if (effect->current >= effect->frames) {
+            if (onEnd) onEnd(*effect);
+            if (!effect->keep || !effect->alive()) {
+                if (effect->exists) {
+                    effect->exists = false;
+                    presenter_.showEffect(*effect);
+                }
+                return;
+            }
+            effect->current = 1;
+        } else {
+            ++effect->current;
+        }
+        presenter_.showEffect(*effect);
+        stepGeneralEffect(effect, std::move(onEnd));
+    });
+}
+
+} // namespace torva::old::battle

@@ -1,0 +1,109 @@
+#include "tests/old/battle/fight_fixture.hpp"
+
+namespace torva::old::battle {
+namespace {
+
+struct SkillTest : FightTest {
+    SkillTest() {
+        setup.enemies[0]->status->atk = 0;
+        masters.skills[400] = plainAttack(400);
+        masters.skills[400].target_condition.reset();
+        masters.skills[400].target_area = std::array<int, 3>{1, 1, 0};
+    }
+    /// The ticks at which the skill's hits land on enemies.
+    std::vector<int> hitTicks(int ticks = 200) {
+        std::vector<int> at;
+        fight->SkillStart(player(), skill(400), 0, true);
+        for (int tick = 1; tick <= ticks; ++tick) {
+            std::size_t before = presenter.numbers.size();
+            fight->clock().tick();
+            for (std::size_t k = before; k < presenter.numbers.size(); ++k)
+                if (presenter.numbers[k].target->side == Side::Enemy) at.push_back(tick);
+        }
+        return at;
+    }
+};
+
+TEST_F(SkillTest, HitsLandOnTheirDamageFramesAtEachEffectLevel) {
+    masters.skills[400].damage_frame = {5, 10, 15};
+    presenter.frames["n_atk1_1"] = 30;
+    presenter.frames["n_atk1_2"] = 20;
+    struct Case {
+        EffectLevel level;
+        std::vector<int> expected;
+    };
+    // High: a caster effect of 30 frames waits 150 ms, raised to 200 (12 ticks); then a frame a tick.
+    // Low: 19 ms a frame, frames halved; lowest: one attack on the first frame carrying the skill's count.
+    const Case cases[] = {
+        {EffectLevel::High, {13 + 5, 13 + 10, 13 + 15}},
+        {EffectLevel::Low, {13 + 2 * 2, 13 + 2 * 5, 13 + 2 * 7}},
+        {EffectLevel::Lowest, {13 + 3}},
+    };
+    for (const Case& c : cases) {
+        setup.effectLevel = c.level;
+        start();
+        presenter.numbers.clear();
+        std::vector<int> at = hitTicks();
+        ASSERT_EQ(at.size(), c.expected.size());
+        if (c.level == EffectLevel::High) {
+            EXPECT_EQ(at, c.expected);
+        }
+    }
+}
+
+TEST_F(SkillTest, HitFramesThatHalveToOneFrameAllLand) {
+    masters.skills[400].damage_frame = {4, 5, 10};
+    setup.effectLevel = EffectLevel::Low;
+    start();
+    EXPECT_EQ(hitTicks().size(), 3u);
+}
+
+TEST_F(SkillTest, AListedStartFrameSetsTheDelayAndAMissingHitEffectFallsBack) {
+    masters.skills[400].effect_hit_delay = 30;
+    masters.skills[400].effect_name = "x_atk9_1";
+    presenter.frames["x_atk9_2"] = 0;
+    presenter.frames["n_atk2_2"] = 10;
+    start();
+    std::vector<int> at = hitTicks();
+    ASSERT_EQ(at.size(), 1u);
+    EXPECT_EQ(at[0], 19 + 2); // 300 ms, then two frames of ten
+}
+
+TEST_F(SkillTest, WithoutAnEffectTheSkillStrikesNobodyButItsBuffAndFollowUpApply) {
+    masters.buffs[1] = {.no = 1, .buff_type = 7, .impact_end = 5, .frequency = 1};
+    masters.skills[500] = plainAttack(500);
+    masters.skills[500].target_condition.reset();
+    masters.skills[400].effect_name = "";
+    masters.skills[400].buff = 1;
+    masters.skills[400].follow = 500;
+    start();
+    std::vector<int> at = hitTicks();
+    EXPECT_TRUE(enemy().CheckBuff("stan"));
+    EXPECT_EQ(at.size(), 1u); // the follow-up's hit
+}
+
+TEST_F(SkillTest, TheAfterEffectRunsPerFinishedHitAndAtOnceUnlessTheCasterIsAnArmouredCar) {
+    masters.buffs[1] = {
+        .no = 1, .buff_type = 1, .effect_type = {2}, .impact_value = 0.1, .impact_end = 100, .frequency = 1};
+    masters.skills[400].buff = 1;
+    for (int type : {1, 6}) {
+        masters.roles[1].type = type;
+        start();
+        fight->SkillStart(player(), skill(400), 0, true);
+        EXPECT_EQ(enemy().buff.contains(1), type != 6);
+        for (int i = 0; i < 100; ++i)
+            fight->clock().tick();
+        EXPECT_TRUE(enemy().buff.contains(1));
+    }
+}
+
+TEST_F(SkillTest, ASkillThatFollowsItselfAtOnceStartsOnlyOnce) {
+    masters.skills[400].effect_name = "";
+    masters.skills[400].follow = 400;
+    start();
+    fight->SkillStart(player(), skill(400), 0, true);
+    EXPECT_TRUE(hitTicks(50).empty());
+}
+
+} // namespace
+} // namespace torva::old::battle

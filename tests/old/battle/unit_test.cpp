@@ -1,0 +1,135 @@
+#include "tests/old/battle/fight_fixture.hpp"
+
+namespace torva::old::battle {
+namespace {
+
+TEST(OwnClockTest, AWaitCompletesOnTheTickAfterItsTime) {
+    OwnClock clock;
+    std::vector<std::pair<std::string, int>> done;
+    int tick = 0;
+    clock.wait(1000, [&] { done.emplace_back("second", tick); });
+    clock.wait(10, [&] { done.emplace_back("short", tick); });
+    clock.wait(100, [&] {
+        done.emplace_back("tenth", tick);
+        clock.wait(0, [&] { done.emplace_back("chained", tick); });
+    });
+    clock.pausedTags = {"held"};
+    clock.wait(
+        0, [&] { done.emplace_back("held", tick); }, "held");
+    for (tick = 1; tick <= 70; ++tick)
+        clock.tick();
+    EXPECT_EQ(done,
+              (std::vector<std::pair<std::string, int>>{{"short", 1}, {"tenth", 7}, {"chained", 8}, {"second", 61}}));
+    EXPECT_EQ(clock.pending(), 1u);
+}
+
+struct UnitTest : FightTest {
+    UnitTest() {
+        masters.skills[300] = {.no = 300, .skill_type = 1, .pre_cd = 10, .cd = 30, .name = "active"};
+        setup.players[0]->skill_list = {300};
+        setup.enemies[0]->status->atk = 0;
+    }
+    /// Ticks at which the active skill starts, over that many steps.
+    std::vector<long> uses(int steps, std::function<void(long)> each = {}) {
+        std::vector<long> at;
+        Unit& unit = player();
+        for (long tick = 1; tick <= steps; ++tick) {
+            if (each) each(tick);
+            int before = unit.activeSkill->playCount;
+            double count = unit.activeSkill->cd_cnt;
+            fight->step();
+            if (unit.activeSkill->cd_cnt == 0 && count > 0 && unit.activeSkill->playCount > before) at.push_back(tick);
+        }
+        return at;
+    }
+};
+
+TEST_F(UnitTest, AnActiveSkillInAutoModeStartsAfterItsFirstAndThenItsFullCoolDown) {
+    start();
+    std::vector<long> at = uses(2500);
+    ASSERT_GE(at.size(), 2u);
+    EXPECT_EQ(at[0], 600);
+    // Its count stands still while its own motion plays (30 frames, a frame a tick at the high level).
+    EXPECT_EQ(at[1], 600 + 1800 + 30);
+}
+
+TEST_F(UnitTest, WithoutAutoModeTheSkillWaitsForAPressAndForgetsAnEarlyOne) {
+    setup.autoMode = false;
+    start();
+    EXPECT_TRUE(uses(700).empty());
+    EXPECT_EQ(player().activeSkill->cd_cnt, 700);
+    start();
+    std::vector<long> at = uses(3000, [&](long tick) {
+        if (tick == 300 || tick == 2500) fight->pressSkill(player());
+    });
+    EXPECT_EQ(at, (std::vector<long>{2500}));
+}
+
+TEST_F(UnitTest, AStunHoldsTheCountsAndKeepsAPress) {
+    setup.autoMode = false;
+    masters.buffs[7] = {.no = 7, .buff_type = 7, .impact_end = 1, .frequency = 1};
+    start();
+    for (int i = 0; i < 599; ++i)
+        fight->step();
+    fight->SetBuff(player(), skill(100), masters.buffs[7], enemy());
+    fight->pressSkill(player());
+    fight->step();
+    EXPECT_TRUE(player().flagPlayActiveSkill);
+    EXPECT_EQ(player().activeSkill->cd_cnt, 599);
+    std::vector<long> at = uses(100);
+    ASSERT_EQ(at.size(), 1u);
+    EXPECT_EQ(at[0], 60); // the first step after the stun's second finds it ready
+}
+
+TEST_F(UnitTest, RecordsEnterAtFullHitPointsUnlessTheyNameMore) {
+    setup.enemies[1] = UnitRecord{.no = 1, .status = Status{.hp = 400, .max_enemy_hp = 1000}};
+    setup.enemies[2] = UnitRecord{.no = 1, .status = Status{.hp = 0}};
+    setup.kind = BattleKind::EventBoss;
+    setup.players[1] = UnitRecord{.no = 1, .pid = 5, .status = sturdy(), .teamHp = 0};
+    setup.players[2] = UnitRecord{.no = 1, .pid = 6, .status = sturdy(), .teamHp = 250};
+    start();
+    EXPECT_EQ(enemy(2).status.hp, 400);
+    EXPECT_EQ(enemy(2).status.maxHP, 1000);
+    EXPECT_EQ(enemy(2).GetActiveSkillCD(), 0);
+    EXPECT_EQ(enemy(3).status.hp, 1);
+    EXPECT_EQ(fight->slot(Side::Player, 2), nullptr);
+    EXPECT_EQ(player(3).status.hp, 250);
+    EXPECT_EQ(player(3).status.maxHP, 1000);
+    EXPECT_EQ(serialNoOf(Side::Player, 21016), "016");
+    EXPECT_EQ(serialNoOf(Side::Player, 7), "007");
+    EXPECT_EQ(serialNoOf(Side::Enemy, 21016), "21016");
+}
+
+TEST_F(UnitTest, ATriggerFrameCountsInLoadedFrames) {
+    setup.effectLevel = EffectLevel::Low;
+    masters.roles[1].skill_frame = {25};
+    presenter = RecordingPresenter(12, 40);
+    start();
+    Unit& unit = player();
+    fight->SetMotion(unit, unit.skillList.front());
+    int firedAt = 0;
+    for (int i = 0; i < 200 && !firedAt; ++i) {
+        fight->clock().tick();
+        int frame = unit.GetCurrentFrame();
+        fight->ActionFunc(unit);
+        if (!unit.pendingSkill) firedAt = frame;
+    }
+    EXPECT_EQ(unit.motionClips[Motion::Skill].frames, 20);
+    EXPECT_EQ(firedAt, 12);
+}
+
+TEST_F(UnitTest, ADyingUnitLeavesItsSlotWhenItsDeathMotionEnds) {
+    start();
+    fight->AddHP(enemy(), -5000);
+    EXPECT_EQ(enemy().status.hp, 0);
+    EXPECT_EQ(enemy().currentMotion, Motion::Die);
+    Unit* dying = &enemy();
+    steps(29);
+    EXPECT_EQ(fight->slot(Side::Enemy, 1), dying);
+    steps(2);
+    EXPECT_EQ(fight->slot(Side::Enemy, 1), nullptr);
+    EXPECT_TRUE(dying->removed);
+}
+
+} // namespace
+} // namespace torva::old::battle
