@@ -48,9 +48,9 @@ void requestLogin(Owner owner, OnReply onReply) {
     });
 }
 
-Request deviceReport(const device::Information& device) {
+Request deviceReport(const device::Information& device, std::int64_t uid) {
     Request request{RequestCode::DeviceReport};
-    request.text("t", "save").value("uid", UID().value_or(-1));
+    request.text("t", "save").number("uid", static_cast<double>(uid));
     request.text("deviceID", device.id).text("model", device.model).text("name", device.name);
     request.text("platform", escape(withoutSeparators(device.platformName))).text("version", device.platformVersion);
     request.text("targetAppStore", device.targetAppStore).text("architectureInfo", device.architecture);
@@ -59,7 +59,7 @@ Request deviceReport(const device::Information& device) {
 }
 
 void reportDevice() {
-    send({}, deviceReport(device::information()));
+    send({}, deviceReport(device::information(), UID().value_or(-1)));
 }
 
 void reportPushPlayer(std::string_view playerId) {

@@ -12,7 +12,7 @@ namespace torva::old::home {
 void requestLogin(Owner owner, OnReply onReply);
 
 /// The device report, whose texts can add no item of their own.
-[[nodiscard]] Request deviceReport(const device::Information& device);
+[[nodiscard]] Request deviceReport(const device::Information& device, std::int64_t uid);
 void reportDevice();
 void reportPushPlayer(std::string_view playerId);
 

@@ -141,7 +141,8 @@ void TitleView::addTexts() const {
 
 void TitleView::addTapArea(Action onStart) const {
     const Size shown = screen::size();
-    const Shape area = newRect(front_, shown.width, shown.height - 100).anchored(anchor::topLeft).at(0, 50);
+    const Shape area =
+        newRect(front_, shown.width, shown.height - 100).anchored(anchor::topLeft).at(0, 50).named("start");
     area.withAlpha(barelyThere);
     setTouchFlag(area, false);
     Push(area, std::move(onStart));
