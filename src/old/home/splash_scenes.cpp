@@ -57,7 +57,7 @@ void LogoScene::init(const Record&) {
     const Sprite logo = newSprite(
         picture, loadTexture(upright ? "extension/logo/logo_vertical.png" : "extension/logo/logo_parallel.png",
                              Folder::Resources));
-    if (logo.width() > 0) logo.scaledBy(shown.width / logo.width());
+    if (logo.width() > 0) logo.withScale(shown.width / logo.width());
 }
 
 void NoticeScene::init(const Record&) {

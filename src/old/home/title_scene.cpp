@@ -11,10 +11,12 @@
 #include "old/common/master_aliases.hpp"
 #include "old/home/requests.hpp"
 #include "old/home/rules/routing.hpp"
+#include "platform/device.hpp"
 #include "platform/keyboard.hpp"
 #include "platform/tween.hpp"
 #include "scenes/common/download/downloader.hpp"
 #include "scenes/common/global_menu/global_menu.hpp"
+#include "scenes/title/file_listing.hpp"
 #include "scenes/title/push_registration.hpp"
 #include "scenes/title/saved_state.hpp"
 #include "toolkit/toast.hpp"
@@ -51,6 +53,7 @@ void TitleScene::init(const Record&) {
     bgm().loadPlay("sound/document/bgm/title.wav");
     makeGlobalMenu(MenuMode::Del);
     title::loadSavedState();
+    if (device::isSimulator()) title::writeFileListing();
 }
 
 void TitleScene::play() {

@@ -3,6 +3,8 @@
 #include "core/game_state.hpp"
 #include "core/settings.hpp"
 #include "core/sound_player.hpp"
+#include "old/home/title_options.hpp"
+#include "old/home/title_tools.hpp"
 #include "platform/clock.hpp"
 #include "platform/tween.hpp"
 #include "scenes/title/sandbox_tools.hpp"
@@ -40,7 +42,9 @@ void addRing(Group parent, const Ring& ring, double y, double flatten) {
 void coverScreen(Image art) {
     const Size shown = screen::size();
     if (art.width() <= 0 || art.height() <= 0) return;
-    art.scaledBy(std::max(shown.width / art.width(), shown.height / art.height()));
+    const double factor =
+        std::max(shown.width / (art.width() * art.xScale()), shown.height / (art.height() * art.yScale()));
+    art.withScale(art.xScale() * factor, art.yScale() * factor);
 }
 
 TitleView::TitleView(Group root, Action onStart) {
@@ -53,9 +57,10 @@ TitleView::TitleView(Group root, Action onStart) {
     addPrompt();
     addTexts();
     addTapArea(std::move(onStart));
+    addTitleOptionButton(front_);
     if (setting().sandbox) {
-        title::addServerSwitch(front_);
-        title::addDebugPanel(front_);
+        addServerSwitch(front_);
+        addDebugMenu(front_);
     }
 }
 
@@ -99,7 +104,7 @@ void TitleView::addFigures() const {
 void TitleView::addLogo() {
     const Size shown = screen::size();
     logo_ = setImage(logoGroup_, "image/logo.png");
-    if (logo_.width() > 0) logo_.scaledBy(shown.width * 0.7 / logo_.width());
+    if (logo_.width() > 0) logo_.withScale(shown.width * 0.7 / logo_.width());
     const double y = shown.height - 80 - logo_.height() * logo_.yScale() / 2;
     logo_.at(shown.width / 2, y + 5).withAlpha(0);
     const auto glimmer = [logo = logo_] { repeatMotionB(logo, 1200, {.alpha = 0.85}, "resultEffectTimer"); };
