@@ -1,7 +1,17 @@
 #include "old/home/install.hpp"
 
+#include "core/scene_manager.hpp"
+#include "old/home/maintenance_scene.hpp"
+#include "old/home/splash_scenes.hpp"
+#include "old/home/title_scene.hpp"
+
 namespace torva::old::home {
 
-void install() {}
+void install() {
+    gm().add<LogoScene>("old.mode_logo");
+    gm().add<NoticeScene>("old.mode_title_message");
+    gm().add<TitleScene>("old.mode_title");
+    gm().add<MaintenanceScene>("old.mode_maintenance");
+}
 
 } // namespace torva::old::home

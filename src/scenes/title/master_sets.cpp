@@ -4,8 +4,10 @@
 
 namespace torva::title {
 
-MasterSets::MasterSets(Owner owner) : owner_(std::move(owner)) {
-    for (MasterSet& set : loginMasterSets())
+MasterSets::MasterSets(Owner owner) : MasterSets(std::move(owner), loginMasterSets()) {}
+
+MasterSets::MasterSets(Owner owner, std::vector<MasterSet> sets) : owner_(std::move(owner)) {
+    for (MasterSet& set : sets)
         entries_.push_back({std::move(set)});
 }
 

@@ -8,6 +8,7 @@ namespace torva::title {
 class MasterSets {
 public:
     explicit MasterSets(Owner owner);
+    MasterSets(Owner owner, std::vector<MasterSet> sets);
 
     /// Asks for every set that has not arrived and is not under way.
     void fetch();

@@ -2,7 +2,6 @@
 
 #include "core/game_state.hpp"
 #include "platform/device.hpp"
-#include "scenes/title/requests.hpp"
 
 namespace torva::title {
 
@@ -29,13 +28,13 @@ void startPushService() {
     if (service["AppID"].present()) OneSignalInitFunc(service["AppID"].text(), service["googleID"].text());
 }
 
-void registerForPush() {
-    loadOneSignalPlayerID([](const std::string& playerId, const std::string&) {
+void registerForPush(std::function<void(std::string_view playerId)> report) {
+    loadOneSignalPlayerID([report = std::move(report)](const std::string& playerId, const std::string&) {
         Record& user = USER_DATA();
         if (playerId.empty() || user["onesignalID"].absent()) return;
         if (user["onesignalID"].text() != playerId) {
             user.set("onesignalID", playerId);
-            reportPushPlayer(playerId);
+            report(playerId);
         }
         sendOneSignalTag("uid", user["uid"].text());
         sendOneSignalTag("login", user["login"].text());

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/push.hpp"
+#include "scenes/title/requests.hpp"
 
 /// Making this device known to the push service, and its identifier there to the game server.
 namespace torva::title {
@@ -14,7 +15,7 @@ void loadOneSignalAllTags(std::function<void(const push::Tags&)> onTags);
 
 /// When the app-master record names the service.
 void startPushService();
-/// After a login. It runs on by itself, also past the title's end.
-void registerForPush();
+/// After a login. It runs on by itself, also past the title's end. `report` tells the game server of a new identifier.
+void registerForPush(std::function<void(std::string_view playerId)> report = reportPushPlayer);
 
 } // namespace torva::title

@@ -1,0 +1,154 @@
+#include "old/home/title_scene.hpp"
+
+#include "core/game_state.hpp"
+#include "core/gate.hpp"
+#include "core/layers.hpp"
+#include "core/loading_indicator.hpp"
+#include "core/music_player.hpp"
+#include "core/scene_manager.hpp"
+#include "old/common/frame.hpp"
+#include "old/common/local_database.hpp"
+#include "old/common/master_aliases.hpp"
+#include "old/home/requests.hpp"
+#include "old/home/rules/routing.hpp"
+#include "platform/device.hpp"
+#include "platform/keyboard.hpp"
+#include "platform/tween.hpp"
+#include "scenes/common/download/downloader.hpp"
+#include "scenes/common/global_menu/global_menu.hpp"
+#include "scenes/title/file_listing.hpp"
+#include "scenes/title/push_registration.hpp"
+#include "scenes/title/saved_state.hpp"
+#include "toolkit/toast.hpp"
+
+namespace torva::old::home {
+namespace {
+
+std::string loginFailureText(const Reply& reply) {
+    return reply["error_data"]["error_msg"].text("ログインに失敗しました");
+}
+
+/// A scene that no earlier scene stands for yet leads to the earlier bench, where the sandbox has one, so that the
+/// road stays inside the earlier generation.
+std::string sceneFor(std::string_view name) {
+    const std::string scene = gm().resolve(name);
+    if (name == "mode_prologue" || SceneManager::isEarlier(scene) || !gm().knows(benchScene)) return scene;
+    return std::string(benchScene);
+}
+
+} // namespace
+
+std::vector<MasterSet> earlierMasterSets() {
+    return {
+        {.tables = {"skills"}},
+        {.tables = {"buffs"}},
+        {.tables = {"user_lvs", "roles", "role_resources", "role_infos"}},
+        {.tables = {"monsters", "equips", "items"}},
+    };
+}
+
+TitleScene::TitleScene() : masters_(*this, earlierMasterSets()) {}
+
+void TitleScene::init(const Record&) {
+    bgm().loadPlay("sound/document/bgm/title.wav");
+    makeGlobalMenu(MenuMode::Del);
+    title::loadSavedState();
+    if (device::isSimulator()) title::writeFileListing();
+}
+
+void TitleScene::play() {
+    if (phase_ == Phase::Start) return initFucn();
+    if (phase_ != Phase::LoggingIn) return;
+    if (userLoaded_ && masters_.complete()) return loadingComplete();
+    // A set that came back without its tables is asked for again.
+    if (masters_.failed()) masters_.fetch();
+    keepIndicatorUp();
+}
+
+void TitleScene::touch(const TouchEvent& event) {
+    if (event.phase == TouchPhase::Began) keyboard::release();
+}
+
+void TitleScene::onRequestDropped() {
+    if (phase_ != Phase::Over) gm().setViewWhenFree("mode_logo");
+}
+
+void TitleScene::final() {
+    tween::cancel(logoTransTag);
+}
+
+void TitleScene::initFucn() {
+    phase_ = Phase::AwaitingAppMasters;
+    LoadMasterData(*this, [this] {
+        title::startPushService();
+        initView();
+    });
+    DB_MASTER_DATA() = Record::map();
+    masters_.fetch();
+    loading::stopFunc();
+}
+
+void TitleScene::initView() {
+    loading::stopFunc();
+    phase_ = Phase::AwaitingTap;
+    view_.emplace(root(), [this] { logIn(); });
+}
+
+void TitleScene::logIn() {
+    if (phase_ != Phase::AwaitingTap) return;
+    phase_ = Phase::LoggingIn;
+    userLoaded_ = false;
+    view_->showStartPrompt(false);
+    requestLogin(*this, [this](const Reply& reply) { readLogin(reply); });
+}
+
+void TitleScene::readLogin(const Reply& reply) {
+    if (!loggedIn(reply)) return turnBack(loginFailureText(reply));
+    reportDevice();
+    loading::playFunc();
+    LoadUserData(*this, [this](const Reply& record) { readUserRecord(record); });
+}
+
+void TitleScene::readUserRecord(const Reply& reply) {
+    if (reply.refused()) return turnBack(reply.errorText());
+    if (USER_DATA()["ban"].is(1)) return turnBack("アクセスが制限されているアカウントです");
+    title::registerForPush(reportPushPlayer);
+    if (maintenanceCheck()) {
+        phase_ = Phase::Over;
+        return loading::stopFunc();
+    }
+    prepareLocalDatabase(*this, [this] {
+        shareEarlierMasters();
+        userLoaded_ = true;
+    });
+}
+
+void TitleScene::turnBack(std::string_view notice) {
+    phase_ = Phase::AwaitingTap;
+    loading::stopFunc();
+    view_->showStartPrompt(true);
+    if (!notice.empty()) makeNotice(notice);
+}
+
+void TitleScene::keepIndicatorUp() const {
+    const bool windowOpen = layers().now_front.childCount() > 0;
+    if (!loading::running() && !windowOpen) loading::playFunc();
+}
+
+void TitleScene::loadingComplete() {
+    phase_ = Phase::Over;
+    loading::stopFunc();
+    view_->dissolve([this] { route(); });
+}
+
+void TitleScene::route() const {
+    const Route route =
+        routeFor(USER_DATA()["tutorialState"].present() ? std::optional<int>(USER_DATA()["tutorialState"].integer())
+                                                        : std::nullopt);
+    const std::string scene = sceneFor(route.scene);
+    if (route.downloads == Downloads::None) return gm().setViewWhenFree(scene);
+    const DownloadKind kind = route.downloads == Downloads::All ? DownloadKind::All : DownloadKind::Tutorial;
+    networkFileDL(*this, kind, [scene] { gm().setViewWhenFree(scene); });
+}
+
+} // namespace torva::old::home

@@ -1,0 +1,176 @@
+#include "old/home/title_view.hpp"
+
+#include "core/game_state.hpp"
+#include "core/settings.hpp"
+#include "core/sound_player.hpp"
+#include "old/home/title_options.hpp"
+#include "old/home/title_tools.hpp"
+#include "platform/clock.hpp"
+#include "platform/tween.hpp"
+#include "scenes/title/sandbox_tools.hpp"
+#include "toolkit/image.hpp"
+#include "toolkit/motion.hpp"
+#include "toolkit/press.hpp"
+#include "toolkit/text.hpp"
+
+namespace torva::old::home {
+namespace {
+
+constexpr double barelyThere = 0.02;
+constexpr double startGuardMs = 800;
+constexpr double idleSpinMs = 300000;
+constexpr double idlePulseMs = 1800000;
+
+struct Ring {
+    double turnMs;
+    double direction;
+    bool withCentre;
+};
+constexpr Ring rings[] = {{180000, -1, true}, {30000, -1, false}, {36000, 1, false}, {36000, 1, false}};
+
+void addRing(Group parent, const Ring& ring, double y, double flatten) {
+    const Group group = newGroup(parent).at(screen::middle().x, y);
+    group.setYScale(flatten);
+    for (const char* image : {"image/ui/title/ringB.png", "image/ui/title/ringF.png", "image/ui/title/ring.png"}) {
+        if (!ring.withCentre && std::string_view(image).ends_with("ring.png")) continue;
+        repeatMotion(setImage(group, image).scaledBy(0.5), ring.turnMs, {.rotation = 360 * ring.direction});
+    }
+}
+
+} // namespace
+
+void coverScreen(Image art) {
+    const Size shown = screen::size();
+    if (art.width() <= 0 || art.height() <= 0) return;
+    const double factor =
+        std::max(shown.width / (art.width() * art.xScale()), shown.height / (art.height() * art.yScale()));
+    art.withScale(art.xScale() * factor, art.yScale() * factor);
+}
+
+TitleView::TitleView(Group root, Action onStart) {
+    background_ = newGroup(root);
+    logoGroup_ = newGroup(root);
+    front_ = newGroup(root);
+    addBackdrop();
+    addFigures();
+    addLogo();
+    addPrompt();
+    addTexts();
+    addTapArea(std::move(onStart));
+    addTitleOptionButton(front_);
+    if (setting().sandbox) {
+        addServerSwitch(front_);
+        addDebugMenu(front_);
+    }
+}
+
+void TitleView::addBackdrop() const {
+    const Point middle = screen::middle();
+    coverScreen(setImage(background_, "image/ui/title/bg.png").at(middle));
+    setImage(background_, "image/ui/title/tower2.png").scaledBy(0.6).at(middle.x, middle.y - 40);
+    setImage(background_, "image/ui/title/tower.png").scaledBy(0.5).at(middle.x, middle.y - 30);
+    double y = middle.y - 120;
+    for (const Ring& ring : rings) {
+        addRing(background_, ring, y, 0.25);
+        y += 60;
+    }
+    const Image ringEx = setImage(background_, "image/ui/title/ringEx.png").scaledBy(0.5).at(middle.x, middle.y + 40);
+    repeatMotionB(ringEx, 2000, {.y = ringEx.y() - 5});
+    const Image front = setImage(background_, "image/ui/title/Front.png").at(middle.x, screen::size().height - 100);
+    repeatMotionB(front, 3000, {.y = front.y() + 3, .xScale = front.xScale() * 1.01});
+}
+
+void TitleView::addFigures() const {
+    struct Figure {
+        const char* image;
+        double x;
+        double fromX;
+        double delay;
+    };
+    const Point middle = screen::middle();
+    const Figure figures[] = {{"image/ui/title/live2d/3/001.png", middle.x, 0, 0},
+                              {"image/ui/title/live2d/2/001.png", middle.x + 70, 20, 500},
+                              {"image/ui/title/live2d/1/001.png", middle.x - 70, -10, 1000}};
+    for (const Figure& figure : figures) {
+        const double y = middle.y + 60;
+        const Image art = setImage(background_, figure.image).scaledBy(0.5).at(figure.x + figure.fromX, y + 20);
+        art.withAlpha(0);
+        const auto sway = [art, y] { repeatMotionB(art, 3000, {.y = y + 5}); };
+        tween::to(art, {.time = 1200, .delay = figure.delay, .x = figure.x, .y = y, .alpha = 1, .onComplete = sway});
+    }
+    after(background_, 1500, [] { sound().play("voice/001_TITLE.wav"); });
+}
+
+void TitleView::addLogo() {
+    const Size shown = screen::size();
+    logo_ = setImage(logoGroup_, "image/logo.png");
+    if (logo_.width() > 0) logo_.withScale(shown.width * 0.7 / logo_.width());
+    const double y = shown.height - 80 - logo_.height() * logo_.yScale() / 2;
+    logo_.at(shown.width / 2, y + 5).withAlpha(0);
+    const auto glimmer = [logo = logo_] { repeatMotionB(logo, 1200, {.alpha = 0.85}, "resultEffectTimer"); };
+    tween::to(logo_, {.time = 1600,
+                      .y = y,
+                      .alpha = 1,
+                      .easing = Easing::OutCirc,
+                      .tag = std::string(logoTransTag),
+                      .onComplete = glimmer});
+    // Left alone long enough, the logo starts to play.
+    logoGroup_.at(0, 0);
+    after(logoGroup_, idleSpinMs, [group = logoGroup_, logo = logo_] {
+        group.at(screen::middle().x, logo.y()).withAlpha(1);
+        logo.at(0, 0);
+        repeatMotion(group, 200, {.rotation = 360}, logoTransTag);
+        after(group, idlePulseMs, [logo] {
+            tween::to(logo, {.time = 300, .scale = 0.05, .tag = std::string(logoTransTag), .onComplete = [logo] {
+                                 repeatMotionB(logo, 300, {.scale = 0.6}, logoTransTag);
+                             }});
+        });
+    });
+}
+
+void TitleView::addPrompt() {
+    const Point middle = screen::middle();
+    prompt_ = setImage(background_, "image/ui/title/TAPtoStart.png").scaledBy(0.8).at(middle.x, middle.y + 40);
+    prompt_.withAlpha(0.01);
+    const auto pulse = [prompt = prompt_] { repeatMotionB(prompt, 1200, {.alpha = 0.2}); };
+    tween::to(prompt_, {.time = 500, .delay = 2500, .alpha = 1, .onComplete = pulse});
+}
+
+void TitleView::addTexts() const {
+    std::string version = "ver " + setting().AppVersion;
+    if (setting().sandbox) version += "[開発用]　接続先：" + title::selectedServerName();
+    const std::string id = "ID：" + (UID().value_or(-1) > 0 ? std::to_string(*UID()) : std::string());
+    newText(background_, version, {.size = 9, .color = white}).anchored(anchor::topLeft).at(6, 6);
+    newText(background_, id, {.size = 9, .color = white}).anchored(anchor::topLeft).at(6, 18);
+}
+
+void TitleView::addTapArea(Action onStart) const {
+    const Size shown = screen::size();
+    const Shape area =
+        newRect(front_, shown.width, shown.height - 100).anchored(anchor::topLeft).at(0, 50).named("start");
+    area.withAlpha(barelyThere);
+    setTouchFlag(area, false);
+    Push(area, std::move(onStart));
+    after(area, startGuardMs, [area] { setTouchFlag(area, true); });
+}
+
+void TitleView::dissolve(Action onCovered) const {
+    sound().play("sound/titlestart.wav");
+    tween::cancel(logoTransTag);
+    logoGroup_.setRotation(0);
+    constexpr int copies = 5;
+    for (int i = 1; i <= copies; ++i) {
+        const Image copy = setImage(logoGroup_, "image/logo.png").withScale(logo_.xScale()).at(logo_.x(), logo_.y());
+        copy.withAlpha(0.5);
+        tween::to(copy, {.time = 1000.0 + 500 * i, .scale = 0.12, .alpha = 0, .easing = Easing::OutCubic});
+    }
+    tween::to(logo_, {.time = 1000, .scale = 0.12, .alpha = 0, .easing = Easing::OutCubic});
+
+    const Size shown = screen::size();
+    const Shape veil = newRect(front_, shown.width + 200, shown.height + 200).at(screen::middle());
+    veil.withAlpha(barelyThere);
+    touchOff(veil);
+    tween::to(veil, {.time = 800, .delay = 500, .alpha = 1, .onComplete = std::move(onCovered)});
+}
+
+} // namespace torva::old::home

@@ -1,0 +1,105 @@
+#include "core/loading_indicator.hpp"
+#include "core/saved_files.hpp"
+#include "old/common/earlier_state.hpp"
+#include "tests/support/game.hpp"
+
+namespace torva::old::home {
+namespace {
+
+using testing::Contains;
+using testing::IsSupersetOf;
+using testing::MatchesRegex;
+using testing::StartsWith;
+
+/// The earlier generation played from its logo.
+class EarlierTitle : public Game {
+public:
+    using Game::Game;
+
+    [[nodiscard]] bool reaches(std::string_view name) {
+        return until([&] { return scene() == name; });
+    }
+
+    void openTitle() {
+        open("old.mode_title");
+        wait(1500);
+    }
+
+    [[nodiscard]] bool awaitsTap() const {
+        return scene() == "old.mode_title" && showsImage("image/ui/title/TAPtoStart.png") && !loading::running();
+    }
+};
+
+TEST(EarlierRoad, LeadsFromAnEmptyFolderThroughTheLoginToANewEarlierAccount) {
+    EarlierTitle game{{.account = Account::None, .earlier = true}};
+    ASSERT_TRUE(game.reaches("old.mode_logo") && game.reaches("old.mode_title_message") &&
+                game.reaches("old.mode_title"));
+    game.wait(1500);
+    EXPECT_TRUE(game.shows("ID："));
+    EXPECT_THAT(game.requests(), IsSupersetOf({"reqcode@100&table@skills", "reqcode@100&table@buffs",
+                                               "reqcode@100&table@user_lvs,roles,role_resources,role_infos",
+                                               "reqcode@100&table@monsters,equips,items"}));
+
+    game.pressName("start");
+    ASSERT_TRUE(game.reaches("mode_prologue")) << "a new earlier account starts with the opening and the name";
+    const auto requests = game.requests();
+    EXPECT_THAT(requests, Contains(MatchesRegex("reqcode@2000&uid@-1&oudid@.+&os@1")));
+    EXPECT_THAT(requests, Contains(StartsWith("reqcode@2011&t@save&uid@")));
+    const std::string saved = loadSavedText("uid_1");
+    const auto script = [&](std::string_view operation) {
+        return "localdbgetfunc.php t@" + std::string(operation) + "&mid@" + saved;
+    };
+    EXPECT_THAT(requests,
+                IsSupersetOf({script("getMasters"), script("getItems"), script("getHeros"), script("getEquips")}));
+    EXPECT_GT(std::stoll(saved), 0);
+    EXPECT_EQ(earlier().AID, std::stoll(saved));
+}
+
+TEST(EarlierLogin, AFailureLeavesTheAccountAndTheTitleReady) {
+    const struct {
+        const char* body;
+        const char* notice;
+    } failures[] = {
+        {"<html>", "ログインに失敗しました"},
+        {R"({"code":0,"nonLoginHoutiMin":5})", "ログインに失敗しました"}, // no account number
+        {R"({"uid":0})", "ログインに失敗しました"},
+        {R"({"uid":77,"error_data":{"error_code":1,"error_msg":"混雑中"}})", "混雑中"},
+    };
+    EarlierTitle game{{.account = Account::Veteran, .earlier = true}};
+    game.openTitle();
+    const std::string saved = loadSavedText("uid_1");
+    const auto uid = UID();
+    for (const auto& [body, notice] : failures) {
+        SCOPED_TRACE(body);
+        game.server().setFault(2000, {.body = body, .times = 1});
+        game.pressName("start");
+        EXPECT_TRUE(game.shows(notice));
+        game.wait(5000);
+        EXPECT_TRUE(game.awaitsTap());
+        EXPECT_EQ(loadSavedText("uid_1"), saved);
+        EXPECT_EQ(UID(), uid);
+    }
+}
+
+TEST(EarlierLogin, ABannedAccountCanTryAgain) {
+    EarlierTitle game{{.account = Account::Veteran, .earlier = true}};
+    game.server().editAccount(game.uid(), [](Record& account) { account.set("ban", 1); });
+    game.openTitle();
+    game.pressName("start");
+    EXPECT_TRUE(game.shows("アクセスが制限されているアカウントです") && game.awaitsTap());
+    (void)game.requests();
+    game.pressName("start");
+    EXPECT_THAT(game.requests(), Contains(StartsWith("reqcode@2000&")));
+}
+
+TEST(EarlierMaintenance, ShowsTheMessageWhenThereIsOneAndLeadsToTheLogo) {
+    EarlierTitle game{{.account = Account::Veteran, .earlier = true}};
+    APPMASTERS().set("mainteMessage", "本日15時まで");
+    game.open("old.mode_maintenance");
+    EXPECT_TRUE(game.shows("メンテナンス中です") && game.shows("本日15時まで"));
+    game.press("タイトル");
+    EXPECT_TRUE(game.reaches("old.mode_logo"));
+}
+
+} // namespace
+} // namespace torva::old::home

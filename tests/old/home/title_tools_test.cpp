@@ -1,0 +1,65 @@
+#include "core/game_state.hpp"
+#include "core/saved_files.hpp"
+#include "old/home/title_options.hpp"
+#include "platform/files.hpp"
+#include "tests/support/game.hpp"
+
+namespace torva::old::home {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::Not;
+
+std::vector<std::string> words(const std::vector<TitleOption>& options) {
+    std::vector<std::string> found;
+    for (const TitleOption& option : options)
+        found.push_back(option.word);
+    return found;
+}
+
+TEST(TitleOptions, FollowTheAppMastersTheAccountAndTheBuild) {
+    Game game{{.account = Account::None, .earlier = true, .sandbox = true}};
+    APPMASTERS().set("helpURL", "");
+    APPMASTERS().set("supportURL", "");
+    UID() = -1;
+    EXPECT_THAT(words(titleOptions()),
+                ElementsAre("resourse", "clearChach", "inheriting", "onesignalgetid", "dataCheck"));
+    APPMASTERS().set("helpURL", "https://help.example/");
+    APPMASTERS().set("supportURL", "https://support.example/");
+    UID() = 5;
+    const auto all = titleOptions();
+    EXPECT_EQ(all.size(), 8U);
+    EXPECT_EQ(titleOptionsHeight(all.size()), 280);
+    EXPECT_EQ(titleOptionsHeight(1), 100);
+}
+
+TEST(TitleOptions, TheTidyUpRemovesOnlyTheNamesThatBothFoldersHold) {
+    Game game{{.account = Account::None, .earlier = true}};
+    for (const char* file : {"image/document/dragonbone/both/skeleton.json", "image/document/dragonbone/only/a.png",
+                             "image/document/spine/both/skeleton.json", "image/document/spine/new/b.png"})
+        ASSERT_TRUE(files::write(file, Folder::Documents, "{}"));
+    tidyAnimationData();
+    EXPECT_FALSE(files::exists("image/document/dragonbone/both", Folder::Documents));
+    EXPECT_TRUE(files::exists("image/document/dragonbone/only/a.png", Folder::Documents));
+    EXPECT_TRUE(files::exists("image/document/spine/both/skeleton.json", Folder::Documents));
+}
+
+TEST(AssetList, WalksOnlyRealFoldersAndKeepsEveryNameWhole) {
+    Game game{{.account = Account::None, .earlier = true, .simulator = true}};
+    ASSERT_TRUE(files::write("notes", Folder::Temporary, "not a folder"));
+    ASSERT_TRUE(files::write("ui/it's\\a.png", Folder::Temporary, "png"));
+    ASSERT_TRUE(files::write("first_pack.zip", Folder::Temporary, "zip"));
+    ASSERT_TRUE(files::write("tuto_first_1.png", Folder::Temporary, "p"));
+    ASSERT_TRUE(files::write("tuto_2.png", Folder::Temporary, "p"));
+    game.open("old.mode_title");
+    const std::string statement = loadSavedText("makeSQL");
+    EXPECT_THAT(statement, HasSubstr("(NULL, 'ui/', 'it''s\\\\a.png', '1', '2', '3',"));
+    EXPECT_THAT(statement, HasSubstr("(NULL, '', 'first_pack.zip', '1', '1', '3',"));
+    EXPECT_THAT(statement, HasSubstr("(NULL, '/', 'tuto_first_1.png', '1', '1', '1',"));
+    EXPECT_THAT(statement, HasSubstr("(NULL, '/', 'tuto_2.png', '1', '9', '1',"));
+    EXPECT_THAT(statement, Not(HasSubstr("notes")));
+}
+
+} // namespace
+} // namespace torva::old::home
