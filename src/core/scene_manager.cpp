@@ -51,6 +51,10 @@ bool SceneManager::setView(std::string_view name, const Record& post, std::strin
     return request(resolve(name), post, effect);
 }
 
+bool SceneManager::setLiveView(std::string_view name, const Record& post) {
+    return request(std::string(name), post, {});
+}
+
 bool SceneManager::request(std::string name, const Record& post, std::string_view effect) {
     if (fading()) return false;
     if (!knows(name)) {

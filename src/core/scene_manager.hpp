@@ -55,6 +55,8 @@ public:
     /// the named effect. Refused while a fade runs and for a name that is not known. A post or an effect that is left
     /// out keeps that of an earlier request which this one supersedes.
     bool setView(std::string_view name, const Record& post = {}, std::string_view effect = {});
+    /// As `setView`, but the live scene of that name even inside the earlier generation: the developer tools' way back.
+    bool setLiveView(std::string_view name, const Record& post = {});
     /// As `setView`, but waits out a running fade: for a switch that must not be lost.
     void setViewWhenFree(std::string_view name, const Record& post = {});
     /// Opens "mode_" followed by a link that the server sent, which thus can never name an earlier-generation scene.

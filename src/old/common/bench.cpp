@@ -49,7 +49,7 @@ public:
     void init(const Record&) override {
         const Size page = screen::portrait;
         newRect(root(), page.width, page.height).at(page.width / 2, page.height / 2).filled(ground);
-        const Image back = setBackButton(root(), [] { gm().setView("mode_title"); }).named("back");
+        const Image back = setBackButton(root(), [] { gm().setLiveView("mode_title"); }).named("back");
         newLabel(root(), "旧世代ベンチ", 16, rightOf(back, 8));
         newLabel(root(), "ウィンドウは見本のデータで開く", 10, {12, top - 14}, hint);
 

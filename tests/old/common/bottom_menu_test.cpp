@@ -55,7 +55,7 @@ TEST(BottomMenu, StaysOffTheLiveScreen) {
     gm().add<Scene>("old.mode_home");
     game.open("old.mode_home");
     const Group menu = makeBottomMenu("home");
-    game.open("mode_title");
+    game.open(Game::blankScene);
     EXPECT_FALSE(menu.alive());
 }
 

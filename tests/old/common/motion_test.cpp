@@ -176,6 +176,7 @@ TEST(MotionChara, DressesEachKeyAsItsTableSays) {
 
 TEST(MotionChara, ASampleHeroShowsItsPartsAndItsClockPlaysEachMotion) {
     Game game{{.account = Account::Veteran, .earlier = true}};
+    game.open(Game::blankScene);
     const auto host = std::make_shared<MotionHost>();
     const Chara hero = newChara(host, game.root(), "101", "idle", CharaOutfit{.type = 1, .weapon = 1001});
     const auto motion = hero.motion();
