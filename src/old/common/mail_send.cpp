@@ -19,6 +19,7 @@ namespace torva::old {
 namespace {
 
 constexpr Color ink = rgb(80, 0, 0);
+constexpr Color paper = rgb(226, 228, 234);
 constexpr double freeButtonWidth = 42;
 
 /// The view's two texts, kept with its page group.
@@ -40,6 +41,8 @@ public:
 private:
     void addBackdrop() {
         touchOff(newRect(page_, 420, 580).at(160, 240).filled(black).withAlpha(150.0 / 255));
+        // A solid sheet under the window's art, for the dark red writing.
+        newRect(page_, 270, 190).at(160, 240).filled(paper);
         touchOff(setImage(page_, "image/ui/window_m.png").at(160, 240));
     }
 
