@@ -110,7 +110,7 @@ TEST_F(AttackTest, TheNoDamageWindowSparesThePlayersAndClosesOnTheOwnClock) {
     EXPECT_EQ(player().status.hp, 1000);
     EXPECT_EQ(presenter.numbers.back().number.amount, 0);
     for (int i = 0; i < 2 * 61; ++i)
-        fight->clock().tick();
+        fight->clock()._ownTransPlay();
     EXPECT_FALSE(fight->noDamageActive());
 }
 

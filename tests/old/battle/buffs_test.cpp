@@ -11,7 +11,7 @@ struct BuffTest : FightTest {
     }
     void ticks(int n) {
         for (int i = 0; i < n; ++i)
-            fight->clock().tick();
+            fight->clock()._ownTransPlay();
     }
 };
 
@@ -57,7 +57,7 @@ TEST_F(BuffTest, PainStrikesEachPeriodAndOutlastsItsEntry) {
     std::vector<int> gone;
     for (int tick = 1; tick <= 400; ++tick) {
         double hp = unit.status.hp;
-        fight->clock().tick();
+        fight->clock()._ownTransPlay();
         if (unit.status.hp < hp) struck.push_back(tick);
         if (gone.empty() && !unit.buff.contains(4)) gone.push_back(tick);
     }
@@ -73,7 +73,7 @@ TEST_F(BuffTest, AnInstantStunLastsOnePlayOfItsEffect) {
     ASSERT_TRUE(unit.CheckBuff("stan"));
     int lasted = 0;
     while (unit.CheckBuff("stan") && lasted < 100) {
-        fight->clock().tick();
+        fight->clock()._ownTransPlay();
         ++lasted;
     }
     EXPECT_EQ(lasted, 12); // the instant presenter's twelve frames, a frame a tick

@@ -13,7 +13,7 @@ struct LoopTest : FightTest {
         long before = fight->ticks();
         for (int i = 0; i < count; ++i) {
             cpu += each;
-            fight->frame(cpu, 0);
+            fight->mainLoopFunc(cpu, 0);
         }
         return fight->ticks() - before;
     }

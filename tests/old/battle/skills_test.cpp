@@ -16,9 +16,9 @@ struct SkillTest : FightTest {
         fight->SkillStart(player(), skill(400), 0, true);
         for (int tick = 1; tick <= ticks; ++tick) {
             std::size_t before = presenter.numbers.size();
-            fight->clock().tick();
+            fight->clock()._ownTransPlay();
             for (std::size_t k = before; k < presenter.numbers.size(); ++k)
-                if (presenter.numbers[k].target->side == Side::Enemy) at.push_back(tick);
+                if (presenter.numbers[k].target->unitType == Side::Enemy) at.push_back(tick);
         }
         return at;
     }
@@ -92,7 +92,7 @@ TEST_F(SkillTest, TheAfterEffectRunsPerFinishedHitAndAtOnceUnlessTheCasterIsAnAr
         fight->SkillStart(player(), skill(400), 0, true);
         EXPECT_EQ(enemy().buff.contains(1), type != 6);
         for (int i = 0; i < 100; ++i)
-            fight->clock().tick();
+            fight->clock()._ownTransPlay();
         EXPECT_TRUE(enemy().buff.contains(1));
     }
 }

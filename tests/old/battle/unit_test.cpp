@@ -7,17 +7,17 @@ TEST(OwnClockTest, AWaitCompletesOnTheTickAfterItsTime) {
     OwnClock clock;
     std::vector<std::pair<std::string, int>> done;
     int tick = 0;
-    clock.wait(1000, [&] { done.emplace_back("second", tick); });
-    clock.wait(10, [&] { done.emplace_back("short", tick); });
-    clock.wait(100, [&] {
+    clock.ownTransSet(1000, [&] { done.emplace_back("second", tick); });
+    clock.ownTransSet(10, [&] { done.emplace_back("short", tick); });
+    clock.ownTransSet(100, [&] {
         done.emplace_back("tenth", tick);
-        clock.wait(0, [&] { done.emplace_back("chained", tick); });
+        clock.ownTransSet(0, [&] { done.emplace_back("chained", tick); });
     });
-    clock.pausedTags = {"held"};
-    clock.wait(
+    clock.transPauseList = {"held"};
+    clock.ownTransSet(
         0, [&] { done.emplace_back("held", tick); }, "held");
     for (tick = 1; tick <= 70; ++tick)
-        clock.tick();
+        clock._ownTransPlay();
     EXPECT_EQ(done,
               (std::vector<std::pair<std::string, int>>{{"short", 1}, {"tenth", 7}, {"chained", 8}, {"second", 61}}));
     EXPECT_EQ(clock.pending(), 1u);
@@ -109,10 +109,10 @@ TEST_F(UnitTest, ATriggerFrameCountsInLoadedFrames) {
     fight->SetMotion(unit, unit.skillList.front());
     int firedAt = 0;
     for (int i = 0; i < 200 && !firedAt; ++i) {
-        fight->clock().tick();
+        fight->clock()._ownTransPlay();
         int frame = unit.GetCurrentFrame();
         fight->ActionFunc(unit);
-        if (!unit.pendingSkill) firedAt = frame;
+        if (!unit.pendingAction) firedAt = frame;
     }
     EXPECT_EQ(unit.motionClips[Motion::Skill].frames, 20);
     EXPECT_EQ(firedAt, 12);

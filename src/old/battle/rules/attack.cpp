@@ -3,6 +3,7 @@
 #include "base/random.hpp"
 
 #include <cmath>
+#include <fmt/format.h>
 
 namespace torva::old::battle {
 namespace {
@@ -28,7 +29,7 @@ std::optional<double> multiplierOf(const std::vector<std::optional<double>>& val
 
 Targets Fight::GetTargetConditions(const Unit& caster, const SkillEntry& skill, const GivenTargets* given) {
     std::array<int, 3> area = skill.MASTER.target_area.value_or(std::array<int, 3>{1, 0, 0});
-    Side side = area[0] == 1 ? (caster.isPlayer() ? Side::Enemy : Side::Player) : caster.side;
+    Side side = area[0] == 1 ? (caster.isPlayer() ? Side::Enemy : Side::Player) : caster.unitType;
     auto row = [&](int from, int to) {
         Targets units;
         for (int index = from; index <= to; ++index)

@@ -94,13 +94,13 @@ void Fight::SetBuff(Unit& unit, const SkillRef& skill, const BuffMaster& buff, U
                                     });
     if (lasting) {
         double period = buff.frequency == 0 ? 1 : buff.frequency;
-        clock_.wait(buff.impact_end * period * 1000, [this, &unit, no] { DeleteBuff(unit, no); });
+        ownTransSet(buff.impact_end * period * 1000, [this, &unit, no] { DeleteBuff(unit, no); });
     }
 }
 
 void Fight::periodic(Unit& unit, SkillRef skill, BuffMaster buff, Unit& caster, int count) {
     double period = buff.frequency > 0 ? 1000 * buff.frequency : 1000;
-    clock_.wait(period, [this, &unit, skill, buff, &caster, count] {
+    ownTransSet(period, [this, &unit, skill, buff, &caster, count] {
         if (unit.status.hp <= 0) return;
         int counted = count + 1;
         if (counted > buff.impact_end) return;

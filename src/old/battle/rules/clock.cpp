@@ -4,16 +4,16 @@
 
 namespace torva::old::battle {
 
-void OwnClock::wait(double ms, std::function<void()> onComplete, std::string tag) {
-    entries_.push_back({.time = ms * ticksPerMs, .tag = std::move(tag), .onComplete = std::move(onComplete)});
+void OwnClock::ownTransSet(double ms, std::function<void()> onComplete, std::string tag) {
+    transList_.push_back({.time = ms * ticksPerMs, .tag = std::move(tag), .onComplete = std::move(onComplete)});
 }
 
-void OwnClock::tick() {
-    std::vector<Entry> batch = std::move(entries_);
-    entries_.clear();
+void OwnClock::_ownTransPlay() {
+    std::vector<Entry> batch = std::move(transList_);
+    transList_.clear();
     std::vector<Entry> kept;
     for (Entry& entry : batch) {
-        if (!entry.tag.empty() && std::ranges::find(pausedTags, entry.tag) != pausedTags.end()) {
+        if (!entry.tag.empty() && std::ranges::find(transPauseList, entry.tag) != transPauseList.end()) {
             kept.push_back(std::move(entry));
             continue;
         }
@@ -25,7 +25,7 @@ void OwnClock::tick() {
         if (entry.onComplete) entry.onComplete();
     }
     for (Entry& entry : kept)
-        entries_.push_back(std::move(entry));
+        transList_.push_back(std::move(entry));
 }
 
 } // namespace torva::old::battle

@@ -14,14 +14,14 @@ class OwnClock {
 public:
     /// Completes on the tick after `ms` have passed: a 1000 ms wait on the 61st tick, anything under a tick on the
     /// next.
-    void wait(double ms, std::function<void()> onComplete, std::string tag = {});
+    void ownTransSet(double ms, std::function<void()> onComplete, std::string tag = {});
     /// Runs one tick. Waits scheduled while it runs are first counted on the next tick.
-    void tick();
-    void clear() { entries_.clear(); }
+    void _ownTransPlay();
+    void clear() { transList_.clear(); }
 
-    [[nodiscard]] std::size_t pending() const { return entries_.size(); }
+    [[nodiscard]] std::size_t pending() const { return transList_.size(); }
     /// Tags whose waits stand still.
-    std::vector<std::string> pausedTags;
+    std::vector<std::string> transPauseList;
 
 private:
     struct Entry {
@@ -30,7 +30,7 @@ private:
         std::string tag;
         std::function<void()> onComplete;
     };
-    std::vector<Entry> entries_;
+    std::vector<Entry> transList_;
 };
 
 } // namespace torva::old::battle

@@ -1,9 +1,11 @@
 #include "old/battle/rules/fight.hpp"
 
 #include "base/random.hpp"
+#include "platform/log.hpp"
 
 #include <algorithm>
 #include <cmath>
+#include <fmt/format.h>
 #include <limits>
 
 namespace torva::old::battle {
@@ -24,20 +26,20 @@ std::string voice(const Unit& unit, std::string_view what) {
 
 Fight::Fight(FightSetup setup, const Masters& masters, Random& random, Presenter& presenter)
     : setup_(std::move(setup)), rules_(rulesOf(setup_.kind)), masters_(masters), random_(random), presenter_(presenter),
-      speed_(setup_.speed), autoMode_(setup_.autoMode) {
+      masterSpeed_(setup_.speed), autoMode_(setup_.autoMode) {
     if (rules_.timeLimit && setup_.timeLimitSec && *setup_.timeLimitSec > 0) timeLimit_ = setup_.timeLimitSec;
     for (int slot = 1; slot <= 6; ++slot) {
         if (const auto& record = setup_.enemies[static_cast<std::size_t>(slot - 1)])
-            slots_[1][static_cast<std::size_t>(slot - 1)] = makeCharacter(Side::Enemy, slot, *record);
+            characterList[1][static_cast<std::size_t>(slot - 1)] = makeCharacter(Side::Enemy, slot, *record);
         if (const auto& record = setup_.players[static_cast<std::size_t>(slot - 1)])
-            slots_[0][static_cast<std::size_t>(slot - 1)] = makeCharacter(Side::Player, slot, *record);
+            characterList[0][static_cast<std::size_t>(slot - 1)] = makeCharacter(Side::Player, slot, *record);
     }
     countdown();
 }
 
 Fight::~Fight() = default;
 
-int Fight::animQuality() const {
+int Fight::masterAnimQuality() const {
     switch (setup_.effectLevel) {
     case EffectLevel::High: return 1;
     case EffectLevel::Low: return 2;
@@ -46,7 +48,7 @@ int Fight::animQuality() const {
     return 5;
 }
 
-double Fight::animSpeed() const {
+double Fight::masterAnimSpeed() const {
     switch (setup_.effectLevel) {
     case EffectLevel::High: return 10;
     case EffectLevel::Low: return 19;
@@ -57,7 +59,7 @@ double Fight::animSpeed() const {
 
 Unit* Fight::slot(Side side, int index) const {
     if (index < 1 || index > 6) return nullptr;
-    return slots_[sideIndex(side)][static_cast<std::size_t>(index - 1)];
+    return characterList[sideIndex(side)][static_cast<std::size_t>(index - 1)];
 }
 
 SkillRef Fight::skillOf(int no) const {
@@ -72,7 +74,7 @@ SkillRef Fight::skillOf(int no) const {
 Unit* Fight::makeCharacter(Side side, int slot, const UnitRecord& record) {
     auto unit = std::make_unique<Unit>();
     Unit& u = *unit;
-    u.side = side;
+    u.unitType = side;
     u.index = slot;
     u.no = record.no;
     u.pid = record.pid;
@@ -80,6 +82,7 @@ Unit* Fight::makeCharacter(Side side, int slot, const UnitRecord& record) {
     const auto& table = side == Side::Player ? masters_.roles : masters_.monsters;
     if (auto master = table.find(record.no); master != table.end()) u.Master = master->second;
     u.modelName = u.Master.model;
+    u.animInterval = masterAnimSpeed();
     u.size = record.size > 0 ? record.size : 1;
     if (!setup_.sandbox) {
         if (!u.Master.type) u.Master.type = 1;
@@ -117,7 +120,11 @@ Unit* Fight::makeCharacter(Side side, int slot, const UnitRecord& record) {
     for (int no : sources) {
         SkillRef entry = skillOf(no);
         if (!entry) continue; // a skill without a master record is left out
-        if (entry->MASTER.cd == 0) entry->MASTER.cd = 99999;
+        if (entry->MASTER.cd == 0) {
+            entry->MASTER.cd = 99999;
+            if (setup_.sandbox)
+                presenter_.showInformation(fmt::format("スキルのcdに0が指定されています\n(skillNo = {})", no));
+        }
         entry->MASTER.pre_cd *= 1000 * ticksPerMs;
         entry->MASTER.cd *= 1000 * ticksPerMs;
         if (entry->MASTER.skill_type == 1) u.activeSkill = entry;
@@ -132,7 +139,7 @@ Clip& Fight::loadMotion(Unit& unit, Motion motion) {
     auto found = unit.motionClips.find(motion);
     if (found == unit.motionClips.end()) {
         int frames = presenter_.motionFrames(unit.modelName, motion);
-        int quality = animQuality();
+        int quality = masterAnimQuality();
         Clip clip{.frames = std::max(1, (frames + quality - 1) / quality)};
         found = unit.motionClips.emplace(motion, clip).first;
     }
@@ -143,8 +150,8 @@ Clip& Fight::loadMotion(Unit& unit, Motion motion) {
 void Fight::AnimationFunc(Unit& unit) {
     if (unit.charaDelete) return;
     Motion playing = unit.currentMotion;
-    clock_.wait(
-        animSpeed(),
+    ownTransSet(
+        unit.animInterval,
         [this, &unit, playing] {
             if (unit.removed || unit.charaDelete) return;
             Clip& clip = unit.motionClips[playing];
@@ -171,11 +178,12 @@ void Fight::AnimationFunc(Unit& unit) {
 
 void Fight::death(Unit& unit) {
     presenter_.showDeath(unit);
+    print(fmt::format("　†　{}の{}が死にました", unit.isPlayer() ? "player" : "enemy", unit.index));
     if (unit.isPlayer()) {
         ++playerDieCnt_;
         playOnce(voice(unit, "Unable"));
     }
-    auto& place = slots_[sideIndex(unit.side)][static_cast<std::size_t>(unit.index - 1)];
+    auto& place = characterList[sideIndex(unit.unitType)][static_cast<std::size_t>(unit.index - 1)];
     if (place == &unit) place = nullptr;
     unit.removed = true;
 }
@@ -199,7 +207,7 @@ void Fight::StepCoolTime(Unit& unit) {
     if (unit.CheckBuff("stan")) return;
     int labelled = 0;
     for (const SkillRef& entry : std::vector<SkillRef>(unit.skillList)) {
-        if (entry->MASTER.skill_type <= 1 && entry->motion() == unit.currentMotion) continue;
+        if (entry->skillTypeName() == motionName(unit.currentMotion)) continue;
         entry->cd_cnt += 1;
         double bound = entry->bound();
         if (entry->cd_cnt < bound) continue;
@@ -235,8 +243,8 @@ void Fight::SetMotion(Unit& unit, const SkillRef& skill) {
         starts = true;
         if (unit.isPlayer()) playOnce(voice(unit, "Attack"));
     }
-    if (!unit.pendingSkill || type == 1) {
-        unit.pendingSkill = skill;
+    if (!unit.pendingAction || type == 1) {
+        unit.pendingAction = skill;
         skill->hitedTargets.clear();
         skill->startedTriggers.clear();
     }
@@ -249,7 +257,7 @@ void Fight::SetMotion(Unit& unit, const SkillRef& skill) {
 void Fight::SetMotion(Unit& unit, Motion motion) {
     if (unit.currentMotion == Motion::Die) return;
     unit.currentMotion = motion;
-    unit.pendingSkill = nullptr;
+    unit.pendingAction = nullptr;
     unit.pendingDie = motion == Motion::Die;
     startMotion(unit);
 }
@@ -262,7 +270,7 @@ void Fight::startMotion(Unit& unit) {
 }
 
 void Fight::ActionFunc(Unit& unit) {
-    SkillRef pending = unit.pendingSkill;
+    SkillRef pending = unit.pendingAction;
     if (!pending) return;
     int current = unit.GetCurrentFrame();
     std::vector<int> triggers =
@@ -273,7 +281,7 @@ void Fight::ActionFunc(Unit& unit) {
         if (std::ranges::find(pending->startedTriggers, k) != pending->startedTriggers.end()) continue;
         double f = triggers[k];
         double t = f - start;
-        if (animQuality() > 1) t = std::floor(t / animQuality());
+        if (masterAnimQuality() > 1) t = std::floor(t / masterAnimQuality());
         t = std::max(t, 1.0);
         if (current != static_cast<int>(t)) continue;
         pending->startedTriggers.push_back(k);
@@ -281,13 +289,13 @@ void Fight::ActionFunc(Unit& unit) {
         bool last = k + 1 == triggers.size();
         SkillStart(unit, pending, startFrame, last);
         if (last) {
-            if (unit.pendingSkill == pending) unit.pendingSkill = nullptr;
+            if (unit.pendingAction == pending) unit.pendingAction = nullptr;
             break;
         }
     }
 }
 
-void Fight::frame(double cpuSeconds, double elapsedSeconds) {
+void Fight::mainLoopFunc(double cpuSeconds, double elapsedSeconds) {
     if (phase_ != Phase::Fighting) return;
     if (pauseFlag_) {
         loopCheckTimer_ = 0;
@@ -300,8 +308,8 @@ void Fight::frame(double cpuSeconds, double elapsedSeconds) {
     double ratio = std::floor(1 / interval / fps * 100 + 1e-9) * 0.01;
     loopCheckTimer_ = cpuSeconds;
     masterLoopSpeed_ = ratio > 0 ? std::max(loopDefault / ratio, 0.9) : std::numeric_limits<double>::infinity();
-    budget_ += speed_ * masterLoopSpeed_;
-    int cap = static_cast<int>(loopDefault * speed_ * 3);
+    budget_ += masterSpeed_ * masterSpeedAdj * masterLoopSpeed_;
+    int cap = static_cast<int>(loopDefault * masterSpeed_ * 3);
     int steps = 0;
     while (budget_ >= 1) {
         budget_ -= 1;
@@ -320,7 +328,7 @@ void Fight::frame(double cpuSeconds, double elapsedSeconds) {
 
 void Fight::step() {
     ++ticks_;
-    clock_.tick();
+    clock_._ownTransPlay();
     int enemies = 0;
     bool front = false;
     for (int index = 1; index <= 6; ++index) {
@@ -378,7 +386,7 @@ bool Fight::endsHere(int enemies, int players) {
 
 void Fight::countdown() {
     // Each battle second on the own clock takes one from the time limit and counts the no-damage window.
-    clock_.wait(1000, [this] {
+    ownTransSet(1000, [this] {
         if (timeLimit_) *timeLimit_ -= 1;
         if (noDamageActive_ && ++noDamageCount_ >= setup_.noDamageTime) noDamageActive_ = false;
         countdown();
@@ -403,13 +411,13 @@ void Fight::setPaused(bool paused) {
 }
 
 void Fight::continueWith(const std::array<std::optional<UnitRecord>, 6>& players) {
-    for (auto& place : slots_[0]) {
+    for (auto& place : characterList[0]) {
         if (place) place->charaDelete = true;
         place = nullptr;
     }
     for (int index = 1; index <= 6; ++index)
         if (const auto& record = players[static_cast<std::size_t>(index - 1)])
-            slots_[0][static_cast<std::size_t>(index - 1)] = makeCharacter(Side::Player, index, *record);
+            characterList[0][static_cast<std::size_t>(index - 1)] = makeCharacter(Side::Player, index, *record);
     if (rules_.timeLimit && setup_.timeLimitSec && *setup_.timeLimitSec > 0) timeLimit_ = setup_.timeLimitSec;
     noDamageActive_ = true;
     // The offer's own time must not count as a frame of the fight.

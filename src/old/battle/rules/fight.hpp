@@ -52,7 +52,7 @@ public:
 
     /// One display frame: up to three steps per battle speed. `cpuSeconds` is the processor time the program has used,
     /// `elapsedSeconds` the whole seconds of real time since the fight was set up.
-    void frame(double cpuSeconds, double elapsedSeconds);
+    void mainLoopFunc(double cpuSeconds, double elapsedSeconds);
     /// One step of battle time: the clock, the enemies, the players, the rear advance and the end of the fight.
     void step();
     void setPaused(bool paused);
@@ -61,7 +61,7 @@ public:
 
     // What the controls change.
     void pressSkill(Unit& unit) { unit.flagPlayActiveSkill = true; }
-    void setSpeed(int speed) { speed_ = speed; }
+    void setSpeed(int speed) { masterSpeed_ = speed; }
     void setAutoMode(bool on) { autoMode_ = on; }
 
     [[nodiscard]] Phase phase() const { return phase_; }
@@ -75,8 +75,8 @@ public:
     [[nodiscard]] Unit* slot(Side side, int index) const;
     [[nodiscard]] const KindRules& kind() const { return rules_; }
     [[nodiscard]] OwnClock& clock() { return clock_; }
-    [[nodiscard]] int animQuality() const;
-    [[nodiscard]] double animSpeed() const;
+    [[nodiscard]] int masterAnimQuality() const;
+    [[nodiscard]] double masterAnimSpeed() const;
 
     // The rules that act on units, open to the tests.
     Unit* makeCharacter(Side side, int slot, const UnitRecord& record);
@@ -113,6 +113,9 @@ private:
     [[nodiscard]] int powerCountOf(const Unit& unit) const;
     bool endsHere(int enemies, int players);
     void playOnce(const std::string& path) { presenter_.playSound(path); }
+    void ownTransSet(double ms, std::function<void()> onComplete, std::string tag = {}) {
+        clock_.ownTransSet(ms, std::move(onComplete), std::move(tag));
+    }
 
     FightSetup setup_;
     const KindRules& rules_;
@@ -121,12 +124,13 @@ private:
     Presenter& presenter_;
     OwnClock clock_;
     std::vector<std::unique_ptr<Unit>> units_;
-    std::array<std::array<Unit*, 6>, 2> slots_{};
+    std::array<std::array<Unit*, 6>, 2> characterList{};
 
     Phase phase_ = Phase::Fighting;
     bool pauseFlag_ = false;
     bool flagWin_ = false;
-    int speed_ = 1;
+    int masterSpeed_ = 1;
+    static constexpr double masterSpeedAdj = 1;
     bool autoMode_ = true;
     double loopCheckTimer_ = 0;
     double masterLoopSpeed_ = 1;

@@ -66,6 +66,8 @@ public:
     /// A unit's damage per second; the header's total for none.
     virtual void showDps(const Unit* unit, double value) = 0;
     virtual void updateCentralGauge() = 0;
+    /// A note of sandbox builds about the data: a skill without a cool-down, an attack that cannot hit.
+    virtual void showInformation(const std::string& text) = 0;
 };
 
 /// Shows nothing; its folders hold a fixed number of frames, so whole fights run in tests and benchmarks.
@@ -92,6 +94,7 @@ public:
     void advanceRearRow(const Unit&, double, double) override {}
     void showDps(const Unit*, double) override {}
     void updateCentralGauge() override {}
+    void showInformation(const std::string&) override {}
 
 private:
     int effectFrames_;

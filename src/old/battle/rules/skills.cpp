@@ -16,7 +16,7 @@ constexpr std::string_view fallbackHit = "n_atk2_2";
 int Fight::framesAtQuality(const std::string& name, bool hit) {
     if (setup_.effectLevel == EffectLevel::Lowest) return std::max(1, presenter_.effectFrames(offEffect));
     int frames = presenter_.effectFrames(name);
-    int quality = hit ? (setup_.effectLevel == EffectLevel::Low ? 2 : 1) : animQuality();
+    int quality = hit ? (setup_.effectLevel == EffectLevel::Low ? 2 : 1) : masterAnimQuality();
     return std::max(1, (frames + quality - 1) / quality);
 }
 
@@ -69,10 +69,10 @@ void Fight::StartSkillEffect(const SkillRef& skill, Unit& caster, const Targets&
     std::string hitName = m.hit_effect_name;
     if (hitName.empty()) hitName = name.size() >= 2 ? name.substr(0, name.size() - 2) + "_2" : name + "_2";
     if (presenter_.effectFrames(hitName) == 0) hitName = fallbackHit;
-    double delay = std::floor(effect->frames * 0.5) * animSpeed();
-    if (m.effect_hit_delay) delay = *m.effect_hit_delay * animSpeed();
+    double delay = std::floor(effect->frames * 0.5) * masterAnimSpeed();
+    if (m.effect_hit_delay) delay = *m.effect_hit_delay * masterAnimSpeed();
     delay = std::max(delay, 200.0);
-    clock_.wait(delay, [this, skill, &caster, targets, hitName, onHitEnd] {
+    ownTransSet(delay, [this, skill, &caster, targets, hitName, onHitEnd] {
         for (Unit* target : targets) {
             if (target->removed) continue;
             auto hit = std::make_shared<EffectRun>(EffectRun{.id = ++effectIds_,
@@ -99,8 +99,8 @@ void Fight::StartSkillEffect(const SkillRef& skill, Unit& caster, const Targets&
 
 void Fight::stepHitEffect(std::shared_ptr<EffectRun> effect, SkillRef skill, Unit& caster, Unit& target,
                           std::vector<int> damageFrames, std::size_t next, std::function<void()> onHitEnd) {
-    clock_.wait(
-        animSpeed(),
+    ownTransSet(
+        masterAnimSpeed(),
         [this, effect, skill, &caster, &target, damageFrames = std::move(damageFrames), next,
          onHitEnd = std::move(onHitEnd)]() mutable {
             if (!effect->alive()) return;
@@ -140,7 +140,7 @@ std::shared_ptr<EffectRun> Fight::StartGeneralEffect(Unit& unit, const std::stri
 }
 
 void Fight::stepGeneralEffect(std::shared_ptr<EffectRun> effect, std::function<void(EffectRun&)> onEnd) {
-    clock_.wait(animSpeed(), [this, effect, onEnd = std::move(onEnd)]() mutable {
+    ownTransSet(masterAnimSpeed(), [this, effect, onEnd = std::move(onEnd)]() mutable {
         if (!effect->alive()) return;
         if (effect->current >= effect->frames) {
             if (onEnd) onEnd(*effect);

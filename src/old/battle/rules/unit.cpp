@@ -47,11 +47,11 @@ std::string_view statName(int code) {
     return code >= 1 && code <= 9 ? names[static_cast<std::size_t>(code)] : "";
 }
 
-Motion SkillEntry::motion() const {
+std::string_view SkillEntry::skillTypeName() const {
     switch (MASTER.skill_type) {
-    case 0: return Motion::Attack;
-    case 1: return Motion::Skill;
-    default: return Motion::Idle; // a passive, which counts in every motion
+    case 0: return "attack";
+    case 1: return "skill";
+    default: return "passive";
     }
 }
 

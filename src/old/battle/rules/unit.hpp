@@ -43,7 +43,8 @@ struct SkillEntry {
     std::map<int, Unit*> hitedTargets; ///< By slot.
     std::vector<std::size_t> startedTriggers;
 
-    [[nodiscard]] Motion motion() const;
+    /// "attack", "skill" or "passive": a skill does not count while the motion of its name plays.
+    [[nodiscard]] std::string_view skillTypeName() const;
     [[nodiscard]] double bound() const { return playCount == 0 ? MASTER.pre_cd : MASTER.cd; }
 };
 using SkillRef = std::shared_ptr<SkillEntry>;
@@ -74,13 +75,14 @@ struct Clip {
 
 class Unit {
 public:
-    Side side = Side::Player;
+    Side unitType = Side::Player;
     int index = 0; ///< Slot 1 to 6.
     int no = 0;
     int pid = 0;
     double size = 1;
     std::string modelName;
     std::string serialNo;
+    double animInterval = 10; ///< Milliseconds of own-clock time between two animation steps.
     UnitMaster Master;
     Status status;
     Status baseStatus;
@@ -91,7 +93,7 @@ public:
 
     std::vector<SkillRef> skillList;
     SkillRef activeSkill;
-    SkillRef pendingSkill;
+    SkillRef pendingAction;
     bool pendingDie = false;
     Motion currentMotion = Motion::Idle;
     std::map<Motion, Clip> motionClips;
@@ -101,7 +103,7 @@ public:
     std::map<int, std::vector<std::string>> nowBuffIconDatas;
     int nowBuffIconDataLen = 0;
 
-    [[nodiscard]] bool isPlayer() const { return side == Side::Player; }
+    [[nodiscard]] bool isPlayer() const { return unitType == Side::Player; }
     /// The first buff of that kind name in `buff`, then in `debuff`.
     [[nodiscard]] const BuffEntry* CheckBuff(std::string_view typeName) const;
     /// The progress of the active skill's cool-down, 0 to 1 in hundredths.
