@@ -53,6 +53,7 @@ TEST(EarlierRoad, LeadsFromAnEmptyFolderThroughTheLoginToANewEarlierAccount) {
                 IsSupersetOf({script("getMasters"), script("getItems"), script("getHeros"), script("getEquips")}));
     EXPECT_GT(std::stoll(saved), 0);
     EXPECT_EQ(earlier().AID, std::stoll(saved));
+    EXPECT_THAT(game.server().unknownRequests(), testing::IsEmpty());
 }
 
 TEST(EarlierLogin, AFailureLeavesTheAccountAndTheTitleReady) {
