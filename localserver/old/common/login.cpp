@@ -11,6 +11,7 @@ enum class Code {
     Login = 2000,
     DeviceReport = 2011,
     TutorialSave = 4005,
+    PushPlayer = 4212,
 };
 
 /// A live account's number, which the titles' shared saved file may hold, leads to the device's earlier account.
@@ -21,12 +22,18 @@ Answer logIn(Call& call) {
     return {{"uid", logIn.player->uid()}, {"nonLoginHoutiMin", logIn.minutesAway}};
 }
 
+Answer setPushPlayer(Call& call) {
+    call.player().document().set("onesignalID", call.text("playerID"));
+    return {};
+}
+
 } // namespace
 
 void installLogin(Registry& registry) {
     registry.handle(Code::Login, logIn, {.anonymous = true});
     registry.handle(Code::DeviceReport, acknowledge, {.earlier = true});
     registry.handle(Code::TutorialSave, saveTutorialState, {.earlier = true}); // The earlier chain's own numbers.
+    registry.handle(Code::PushPlayer, setPushPlayer, {.earlier = true});
     registry.onUserRecord([](Player& player, Record& reply) {
         if (player.earlier()) addEarlierUserRecord(player, reply);
     });

@@ -21,7 +21,9 @@ void MaintenanceScene::init(const Record&) {
     coverScreen(setImage(page, "image/ui/title/bg.png"));
     newText(page, "メンテナンス中です", {.size = 20, .color = white, .outline = fontColor}).at(0, -150);
     if (const std::string message = APPMASTERS()["mainteMessage"].text(); !message.empty())
-        newText(page, message, {.size = 16, .color = white, .width = 280}).anchored(anchor::top).at(0, -90);
+        newText(page, message, {.size = 16, .color = white, .width = 280, .align = Align::Center})
+            .anchored(anchor::top)
+            .at(0, -90);
     makeGeneralButton(page, "image/ui/button/generic_m2.png", "タイトル", {.size = 12, .color = white})
         .at(0, 220)
         .onPress([] { gm().setView("mode_logo"); });

@@ -9,6 +9,7 @@
 #include "old/common/popup.hpp"
 #include "old/home/requests.hpp"
 #include "platform/clock.hpp"
+#include "platform/effect.hpp"
 #include "platform/files.hpp"
 #include "platform/tween.hpp"
 #include "scenes/common/account_windows.hpp"
@@ -74,12 +75,19 @@ void deleteAndStartOver() {
 
 void askToStartOver() {
     const auto askLast = [] {
-        // The delete button wakes only after a moment, so that no hurried tap goes through.
-        const double opened = elapsedMs();
-        showAlertB(gm().visit(), "これが最後の確認です。\n本当によろしい場合は\n「削除する」を押してください。",
-                   {"やめる", "削除する"}, [opened](int selected) {
-                       if (selected == 2 && elapsedMs() - opened >= deleteGuardMs) deleteAndStartOver();
-                   });
+        const Group dialog =
+            showAlertB(gm().visit(), "これが最後の確認です。\n本当によろしい場合は\n「削除する」を押してください。",
+                       {"やめる", "削除する"}, [](int selected) {
+                           if (selected == 2) deleteAndStartOver();
+                       });
+        // The delete button, the last one, wakes only after a moment, so that no hurried tap goes through.
+        const Node button = dialog.children().back();
+        setTouchFlag(button, false);
+        button.setEffect(effect::grayscale());
+        after(button, deleteGuardMs, [button] {
+            setTouchFlag(button, true);
+            button.clearEffect();
+        });
     };
     const auto askAgain = [askLast] {
         confirm(gm().visit(),

@@ -32,8 +32,10 @@ public:
 
 TEST(EarlierRoad, LeadsFromAnEmptyFolderThroughTheLoginToANewEarlierAccount) {
     EarlierTitle game{{.account = Account::None, .earlier = true}};
-    ASSERT_TRUE(game.reaches("old.mode_logo") && game.reaches("old.mode_title_message") &&
-                game.reaches("old.mode_title"));
+    ASSERT_TRUE(game.reaches("old.mode_logo") && game.reaches("old.mode_title_message"));
+    game.wait(500);
+    EXPECT_TRUE(game.shows("保護者に許可をもらうか") && game.shows("おうちのひとにがめんをみせてください。"));
+    ASSERT_TRUE(game.reaches("old.mode_title"));
     game.wait(1500);
     EXPECT_TRUE(game.shows("ID："));
     EXPECT_THAT(game.requests(), IsSupersetOf({"reqcode@100&table@skills", "reqcode@100&table@buffs",
@@ -53,6 +55,7 @@ TEST(EarlierRoad, LeadsFromAnEmptyFolderThroughTheLoginToANewEarlierAccount) {
                 IsSupersetOf({script("getMasters"), script("getItems"), script("getHeros"), script("getEquips")}));
     EXPECT_GT(std::stoll(saved), 0);
     EXPECT_EQ(earlier().AID, std::stoll(saved));
+    EXPECT_THAT(game.server().unknownRequests(), testing::IsEmpty());
 }
 
 TEST(EarlierLogin, AFailureLeavesTheAccountAndTheTitleReady) {

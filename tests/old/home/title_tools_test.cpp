@@ -34,6 +34,29 @@ TEST(TitleOptions, FollowTheAppMastersTheAccountAndTheBuild) {
     EXPECT_EQ(titleOptionsHeight(1), 100);
 }
 
+TEST(TitleOptions, StartingOverAsksThreeTimesAndForgetsTheAccount) {
+    Game game{{.account = Account::Veteran, .earlier = true}};
+    game.open("old.mode_title");
+    game.wait(1500);
+    const std::string account = loadSavedText("uid_1");
+    game.pressImage("image/ui/common/generic_pict_option.png");
+    game.wait(500);
+    game.press("はじめから");
+    game.press("はい");
+    game.press("はい");
+    game.press("削除する");
+    game.wait(500);
+    EXPECT_EQ(loadSavedText("uid_1"), account) << "the last button wakes only after a moment";
+    game.wait(1500);
+    game.press("削除する");
+    EXPECT_TRUE(game.until([&] { return game.scene() == "old.mode_logo"; }));
+    EXPECT_EQ(loadSavedText("uid_1"), "-1");
+    EXPECT_TRUE(game.until([&] { return game.scene() == "old.mode_title"; }));
+    game.wait(1500);
+    EXPECT_FALSE(game.shows("はじめから")) << "the next title has no account to start over";
+    EXPECT_TRUE(game.shows("ID："));
+}
+
 TEST(TitleOptions, TheTidyUpRemovesOnlyTheNamesThatBothFoldersHold) {
     Game game{{.account = Account::None, .earlier = true}};
     for (const char* file : {"image/document/dragonbone/both/skeleton.json", "image/document/dragonbone/only/a.png",
