@@ -17,16 +17,13 @@
 #include "scenes/common/download/downloader.hpp"
 #include "scenes/common/global_menu/global_menu.hpp"
 #include "scenes/title/file_listing.hpp"
+#include "scenes/title/login_steps.hpp"
 #include "scenes/title/push_registration.hpp"
 #include "scenes/title/saved_state.hpp"
 #include "toolkit/toast.hpp"
 
 namespace torva::old::home {
 namespace {
-
-std::string loginFailureText(const Reply& reply) {
-    return reply["error_data"]["error_msg"].text("ログインに失敗しました");
-}
 
 /// A scene that no earlier scene stands for yet leads to the earlier bench, where the sandbox has one, so that the
 /// road stays inside the earlier generation.
@@ -62,7 +59,7 @@ void TitleScene::play() {
     if (userLoaded_ && masters_.complete()) return loadingComplete();
     // A set that came back without its tables is asked for again.
     if (masters_.failed()) masters_.fetch();
-    keepIndicatorUp();
+    title::keepIndicatorUp();
 }
 
 void TitleScene::touch(const TouchEvent& event) {
@@ -103,15 +100,14 @@ void TitleScene::logIn() {
 }
 
 void TitleScene::readLogin(const Reply& reply) {
-    if (!loggedIn(reply)) return turnBack(loginFailureText(reply));
+    if (!loggedIn(reply)) return turnBack(title::loginFailureText(reply));
     reportDevice();
     loading::playFunc();
     LoadUserData(*this, [this](const Reply& record) { readUserRecord(record); });
 }
 
 void TitleScene::readUserRecord(const Reply& reply) {
-    if (reply.refused()) return turnBack(reply.errorText());
-    if (USER_DATA()["ban"].is(1)) return turnBack("アクセスが制限されているアカウントです");
+    if (const std::string refusal = title::userRecordRefusal(reply); !refusal.empty()) return turnBack(refusal);
     title::registerForPush(reportPushPlayer);
     if (maintenanceCheck()) {
         phase_ = Phase::Over;
@@ -128,11 +124,6 @@ void TitleScene::turnBack(std::string_view notice) {
     loading::stopFunc();
     view_->showStartPrompt(true);
     if (!notice.empty()) makeNotice(notice);
-}
-
-void TitleScene::keepIndicatorUp() const {
-    const bool windowOpen = layers().now_front.childCount() > 0;
-    if (!loading::running() && !windowOpen) loading::playFunc();
 }
 
 void TitleScene::loadingComplete() {

@@ -36,7 +36,6 @@ private:
     void readUserRecord(const Reply& reply);
     void turnBack(std::string_view notice = {});
 
-    void keepIndicatorUp() const;
     void loadingComplete();
     void route() const;
 

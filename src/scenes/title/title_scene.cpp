@@ -13,6 +13,7 @@
 #include "scenes/common/global_menu/global_menu.hpp"
 #include "scenes/title/entrance.hpp"
 #include "scenes/title/file_listing.hpp"
+#include "scenes/title/login_steps.hpp"
 #include "scenes/title/push_registration.hpp"
 #include "scenes/title/requests.hpp"
 #include "scenes/title/saved_state.hpp"
@@ -26,11 +27,6 @@ constexpr const char* lostIdentifierText = "この端末のアカウント情報
                                            "新しく始めるか、引き継ぎコードで引き継いでください";
 constexpr const char* freshStartText =
     "新しいアカウントで始めますか？\n今のアカウントには、引き継ぎコードと\nパスワードがあれば後から戻れます";
-
-std::string loginFailureText(const Reply& reply) {
-    const auto messageIn = [](const Record& holder) { return holder["error_data"]["error_msg"]; };
-    return messageIn(reply.data()).orElse(messageIn(reply["__bastion"])).text("ログインに失敗しました");
-}
 
 } // namespace
 
@@ -91,8 +87,7 @@ void TitleScene::readLogin(const Reply& reply) {
 }
 
 void TitleScene::readUserRecord(const Reply& reply) {
-    if (reply.refused()) return turnBack(loginFailureText(reply));
-    if (USER_DATA()["ban"].is(1)) return turnBack("アクセスが制限されているアカウントです");
+    if (const std::string refusal = userRecordRefusal(reply); !refusal.empty()) return turnBack(refusal);
     registerForPush();
     phase_ = maintenanceCheck() ? Phase::Over : Phase::LoggedIn;
 }
@@ -127,13 +122,6 @@ void TitleScene::offerMasterRetry() {
                   masterRetryOffered_ = false;
                   masters_.fetch();
               });
-}
-
-/// Each reply stops the indicator, though others are still awaited. It would block a window that asks for a retry,
-/// which may stand above the windows' layer.
-void TitleScene::keepIndicatorUp() const {
-    const bool windowOpen = layers().now_front.childCount() > 0 || layers().web_view.childCount() > 0;
-    if (!loading::running() && !windowOpen) loading::playFunc();
 }
 
 void TitleScene::loadingComplete() {

@@ -35,7 +35,6 @@ private:
     void offerFreshStart();
 
     void offerMasterRetry();
-    void keepIndicatorUp() const;
     void loadingComplete();
 
     Phase phase_ = Phase::Start;
