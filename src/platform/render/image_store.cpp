@@ -53,8 +53,15 @@ std::size_t ImageStore::decodeAhead(std::span<const DrawItem> items) {
     // One picture is as quick on this thread.
     if (files.size() < 2) return covered;
     std::vector<std::optional<Bitmap>> bitmaps = decodeImages(files);
-    for (std::size_t index = 0; index < wanted.size(); ++index)
-        decoded_.emplace(wanted[index]->get(), std::move(bitmaps[index]).value_or(Bitmap(1, 1)));
+    for (std::size_t index = 0; index < wanted.size(); ++index) {
+        Bitmap bitmap = std::move(bitmaps[index]).value_or(Bitmap(1, 1));
+        // Into the atlas at once, together: a driver that draws later than it is asked waits for what it was asked
+        // so far at each write into a texture that it draws with.
+        if (Atlas::suits((*wanted[index])->size()))
+            imageOf(*wanted[index]).inAtlas = atlas_.add(bitmap);
+        else
+            decoded_.emplace(wanted[index]->get(), std::move(bitmap));
+    }
     return covered;
 }
 

@@ -82,7 +82,25 @@ void Painter::paintText(const TextLayout& layout) {
     paintGlyphs(layout, flat(item_->fill), 0);
 }
 
+void Painter::rasteriseGlyphs(const DrawItem& item) {
+    const auto* layout = bodyAs<TextLayout>(*item.body);
+    if (!layout) return;
+    item_ = &item;
+    const auto ignore = [](const GlyphStore::Picture&, const Transform&) {};
+    if (const std::optional<TextOutline>& outline = layout->format.outline; outline && outline->offset != 0)
+        forEachGlyph(*layout, std::abs(outline->offset), ignore);
+    forEachGlyph(*layout, 0, ignore);
+}
+
 void Painter::paintGlyphs(const TextLayout& layout, const Color& color, double outline) {
+    forEachGlyph(layout, outline, [&](const GlyphStore::Picture& picture, const Transform& fromPixels) {
+        use(picture.patch.texture, mixingOf(item_->blend));
+        brush_.fill(picture.box, fromPixels, picture.patch.uv, color);
+    });
+}
+
+template <class Visit>
+void Painter::forEachGlyph(const TextLayout& layout, double outline, Visit visit) {
     constexpr int widestOutline = 32;
     const Transform& toContent = item_->toContent;
     const double size = layout.format.size;
@@ -109,8 +127,7 @@ void Painter::paintGlyphs(const TextLayout& layout, const Color& color, double o
         if (!hasArea(picture.box)) continue;
         fromPixels.tx = origin.x;
         fromPixels.ty = origin.y;
-        use(picture.patch.texture, mixingOf(item_->blend));
-        brush_.fill(picture.box, fromPixels, picture.patch.uv, color);
+        visit(picture, fromPixels);
     }
 }
 

@@ -20,8 +20,14 @@ public:
     Painter(Tools tools, const Target& target, double seconds);
 
     void paint(const DrawItem& item);
+    /// Has the item's glyphs in the atlas before the pass draws anything: a driver that draws later than it is asked
+    /// waits for the pass so far at each write into a texture that it draws with.
+    void rasteriseGlyphs(const DrawItem& item);
 
 private:
+    /// Each glyph of the text that shows, with the transformation from its picture's pixels.
+    template <class Visit>
+    void forEachGlyph(const TextLayout& layout, double outline, Visit visit);
     void paintSprite(const Texture& texture);
     void paintFigure(const Figure& figure);
     void paintText(const TextLayout& layout);

@@ -26,6 +26,12 @@ double effectSeconds() {
 } // namespace
 
 int Renderer::draw(const DisplayList& list, const Target& target) {
+    if (!warm_) warmUp(target);
+    drawList(list, target);
+    return batcher_.drawCalls();
+}
+
+void Renderer::drawList(const DisplayList& list, const Target& target) {
     images_.forgetEnded();
     atlas_.startFrame();
     const auto cover = std::find_if(list.items.rbegin(), list.items.rend(),
@@ -37,20 +43,47 @@ int Renderer::draw(const DisplayList& list, const Target& target) {
 
     batcher_.begin(target, list.opaque);
     Painter painter({batcher_, atlas_, images_, glyphs_}, target, effectSeconds());
+    for (const DrawItem& item : items)
+        painter.rasteriseGlyphs(item);
     // A stretch at a time, after the captures, whose drawing starts the store afresh.
     for (std::size_t index = 0, decoded = 0; index < items.size(); ++index) {
         if (index == decoded) decoded += images_.decodeAhead(items.subspan(index));
         painter.paint(items[index]);
     }
     batcher_.flush();
-    return batcher_.drawCalls();
 }
 
 std::unique_ptr<GlTexture> Renderer::develop(const DisplayList& list, double pixelsPerUnit) {
     auto texture = std::make_unique<GlTexture>(wholePixels(list.view.width() * pixelsPerUnit),
                                                wholePixels(list.view.height() * pixelsPerUnit));
-    draw(list, Target::of(*texture, list.view));
+    drawList(list, Target::of(*texture, list.view));
     return texture;
+}
+
+void Renderer::warmUp(const Target& target) {
+    // A software driver builds the machine code of a program for each state it is drawn in, at its first draw there,
+    // some milliseconds each: a scene's first frame would pay for them all. These are the plain, tinted, copied,
+    // masked and recoloured fills, and the blur of a popup's backdrop. What they leave in the target is cleared by the
+    // frame that follows.
+    warm_ = true;
+    const GlTexture picture(2, 2);
+    const Bounds pixel{target.view.left, target.view.top, target.view.left + 1 / target.pixelsPerUnit().x,
+                       target.view.top + 1 / target.pixelsPerUnit().y};
+    const auto fill = [&](const Material& material, const Color& color, std::optional<ColorMatrix> colors = {}) {
+        batcher_.use(material, colors, 0);
+        Brush(batcher_).fill(pixel, {}, unitSquare, color);
+        batcher_.flush();
+    };
+    batcher_.begin(target, false);
+    const Material plain{.texture = picture.name()};
+    fill(plain, white);
+    fill(plain, Color{1, 1, 1, 0.5});
+    fill({.texture = picture.name(), .mixing = Mixing::Replace}, white);
+    fill({.texture = picture.name(), .masks = {{.texture = picture.name()}}}, white);
+    fill(plain, white, unchangedColors);
+
+    GlTexture backdrop(2, 2);
+    blurPass(picture, backdrop, {0.5, 0});
 }
 
 bool Renderer::hidesAllBeneath(const DrawItem& item, const Target& target) {

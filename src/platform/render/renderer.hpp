@@ -13,11 +13,15 @@ public:
     [[nodiscard]] std::unique_ptr<GlTexture> develop(const DisplayList& list, double pixelsPerUnit);
 
 private:
+    void drawList(const DisplayList& list, const Target& target);
+    /// Has the graphics driver make the programs that nearly every scene draws with, for the target it will draw to.
+    void warmUp(const Target& target);
     [[nodiscard]] bool hidesAllBeneath(const DrawItem& item, const Target& target);
     void prepare(const DrawItem& item, const Target& target);
     void blur(const Texture& texture, double deviation);
     void blurPass(const GlTexture& from, GlTexture& to, Point deviation);
 
+    bool warm_ = false;
     Batcher batcher_;
     Atlas atlas_{[this] { batcher_.flush(); }};
     ImageStore images_{atlas_};
