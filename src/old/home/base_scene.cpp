@@ -29,7 +29,7 @@ namespace torva::old::home {
 namespace {
 
 /// The markers stand this far lower than on a screen without the head bar, so that none lies under it.
-constexpr double headRoom = 40;
+constexpr double headRoom = 60;
 constexpr double belowMarker = 60;
 
 enum class Phase { Start = 0, Masters = 1, WaitMasters = 2, Ready = 10, Running = 20 };
@@ -262,7 +262,7 @@ void BaseScene::openConfirmation(Facility& facility, Popup window) {
                                                 .height = 200,
                                                 .closeMode = CloseMode::CornerButton});
     insertPopup(root(), confirmation);
-    newText(confirmation, "以下の内容でレベルアップします", {.size = 13, .color = white}).at(0, -70);
+    newText(confirmation, "以下の内容でレベルアップします", {.size = 13, .color = white}).at(0, -78);
     const LevelUpOffer offer = levelUpOffer(facility.master, facilityRecord(table(facility), facility.level + 1),
                                             heldRecord(facility));
     const std::string texts[] = {
@@ -273,7 +273,7 @@ void BaseScene::openConfirmation(Facility& facility, Popup window) {
     for (int index = 0; index < 3; ++index) {
         const Group slot = newGroup(confirmation).at(-85 + 85 * index, -10);
         setImage(slot, "image/ui/base/67.png");
-        repeatMotion(setImage(slot, "image/ui/card/remodel/remodel_circle3.png").scaledBy(0.68), 50000,
+        repeatMotion(setImage(slot, "image/ui/card/remodel/remodel_circle3.png").scaledBy(0.45), 50000,
                      {.rotation = 360}, "base");
         if (offer.highest) {
             slotLines(slot, "-");
@@ -379,7 +379,7 @@ void BaseScene::runGuide(int step) {
     }
     const GuideStep& place = guideSteps[step - 1];
     const Group box = makeLocalNavi(fmt::format("base1st-{}", step), {place.boxX, screen::middle().y + 90},
-                                    {.mirrored = place.mirrored});
+                                    {.mirrored = place.mirrored, .boxY = screen::middle().y + 90});
     guide_.insert(box);
     const Point marked[] = {{}, fromMiddle(-20, -210), fromMiddle(80, -100), fromMiddle(-100, -140), fromMiddle(-100, 0)};
     if (place.marker > 0) {
