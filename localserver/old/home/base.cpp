@@ -58,7 +58,8 @@ std::int64_t pending(Call& call, const Facility& facility, const Record& record)
 
 /// Hands over what has come, never more than the client asked for, and starts the next step from now.
 std::int64_t collectInto(Call& call, const Facility& facility, Record& record) {
-    const std::int64_t amount = std::min<std::int64_t>(pending(call, facility, record), static_cast<std::int64_t>(call.number("prod")));
+    const std::int64_t amount =
+        std::min<std::int64_t>(pending(call, facility, record), static_cast<std::int64_t>(call.number("prod")));
     if (amount > 0) call.player().grant(facility.item, amount);
     record.set("last_get_time", call.now());
     return std::max<std::int64_t>(amount, 0);
@@ -114,12 +115,18 @@ Answer complete(Call& call, const Facility& facility) {
 void installBase(Registry& registry) {
     const RouteOptions earlier{.earlier = true};
     registry.handle(Code::Status, status, earlier);
-    registry.handle(Code::CoinCollect, [](Call& call) { return collect(call, coinMine); }, earlier);
-    registry.handle(Code::EnergyCollect, [](Call& call) { return collect(call, energyPlant); }, earlier);
-    registry.handle(Code::CoinLevelUp, [](Call& call) { return levelUp(call, coinMine); }, earlier);
-    registry.handle(Code::EnergyLevelUp, [](Call& call) { return levelUp(call, energyPlant); }, earlier);
-    registry.handle(Code::CoinComplete, [](Call& call) { return complete(call, coinMine); }, earlier);
-    registry.handle(Code::EnergyComplete, [](Call& call) { return complete(call, energyPlant); }, earlier);
+    registry.handle(
+        Code::CoinCollect, [](Call& call) { return collect(call, coinMine); }, earlier);
+    registry.handle(
+        Code::EnergyCollect, [](Call& call) { return collect(call, energyPlant); }, earlier);
+    registry.handle(
+        Code::CoinLevelUp, [](Call& call) { return levelUp(call, coinMine); }, earlier);
+    registry.handle(
+        Code::EnergyLevelUp, [](Call& call) { return levelUp(call, energyPlant); }, earlier);
+    registry.handle(
+        Code::CoinComplete, [](Call& call) { return complete(call, coinMine); }, earlier);
+    registry.handle(
+        Code::EnergyComplete, [](Call& call) { return complete(call, energyPlant); }, earlier);
     // The levels in the user record, which the facility window reads.
     registry.onUserRecord([](Player& player, Record& reply) {
         if (!player.earlier()) return;

@@ -129,8 +129,8 @@ Answer remove(Call& call) {
     std::vector<Record> kept;
     bool found = false;
     for (const Record& message : chat["messages"].values()) {
-        const bool match = message["message_time"].is(call.number("message_time")) &&
-                           message["uid"].is(call.number("message_uid"));
+        const bool match =
+            message["message_time"].is(call.number("message_time")) && message["uid"].is(call.number("message_uid"));
         found = found || match;
         if (!match) kept.push_back(message);
     }
@@ -153,13 +153,12 @@ Record cardOf(Call& call, int uid) {
     std::int64_t power = 0;
     for (const Record& unit : partners(*player).values())
         power += 1000 + 120 * unit["lv"].integer64(1);
-    return Record::map(
-        {{"userData", Record::map({{"uid", uid},
-                                   {"name", player->name()},
-                                   {"lv", player->level()},
-                                   {"favorite_partner", secretaryOf(*player)},
-                                   {"logout", player->document()["last_login"].integer64(call.now())}})},
-         {"teamData", Record::map({{"total_fp", power}})}});
+    return Record::map({{"userData", Record::map({{"uid", uid},
+                                                  {"name", player->name()},
+                                                  {"lv", player->level()},
+                                                  {"favorite_partner", secretaryOf(*player)},
+                                                  {"logout", player->document()["last_login"].integer64(call.now())}})},
+                        {"teamData", Record::map({{"total_fp", power}})}});
 }
 
 Record sampleUnion(Call& call, int gid) {
@@ -203,7 +202,8 @@ Answer apply(Call& call) {
     const int gid = call.integer("apply_gid", -1);
     const Record guild = sampleUnion(call, gid);
     if (!guild.isMap()) return Refusal{"ユニオンが見つかりません"};
-    if (guild["member_count"].integer() >= guild["member_count_max"].integer()) return Refusal{"ユニオンの人数が上限です"};
+    if (guild["member_count"].integer() >= guild["member_count_max"].integer())
+        return Refusal{"ユニオンの人数が上限です"};
     if (!guild["join_check"].is(1)) {
         viewerState(viewer).set("joined", gid);
         return {{"check", 0}};

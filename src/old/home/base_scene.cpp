@@ -55,7 +55,7 @@ struct GuideStep {
     bool mirrored;
     int marker; ///< 0 none, 1 energy, 2 coin, 3 skill training, 4 shop
 };
-constexpr GuideStep guideSteps[] = {{80, false, 0},  {80, false, 1},  {80, false, 1},  {80, false, 2}, {80, false, 2},
+constexpr GuideStep guideSteps[] = {{80, false, 0},  {80, false, 1}, {80, false, 1}, {80, false, 2}, {80, false, 2},
                                     {160, false, 3}, {240, true, 4}, {240, true, 4}, {240, true, 4}};
 
 } // namespace
@@ -164,10 +164,14 @@ void BaseScene::buildView() {
     buildFacility(coin(), fromMiddle(80, -100));
     addMarker(view_, skillSpot_, "image/ui/base/scient_label.png", 360, 30000,
               [] { gm().setView("mode_skill_levelup"); });
-    badge_ = setImage(view_, "image/ui/globalmenu/batch.png").scaledBy(1.5).at(skillSpot_.x - 30, skillSpot_.y - 30).hidden();
+    badge_ = setImage(view_, "image/ui/globalmenu/batch.png")
+                 .scaledBy(1.5)
+                 .at(skillSpot_.x - 30, skillSpot_.y - 30)
+                 .hidden();
     buildFacility(energy(), fromMiddle(-20, -210));
-    addMarker(view_, shopSpot_, "image/ui/base/shopping_label.png", 360, 20000,
-              [] { gm().setView("mode_shop", Record::map({{"tabsend", 2}})); });
+    addMarker(view_, shopSpot_, "image/ui/base/shopping_label.png", 360, 20000, [] {
+        gm().setView("mode_shop", Record::map({{"tabsend", 2}}));
+    });
 }
 
 void BaseScene::addMarker(Group parent, Point at, std::string_view label, double turn, double time, Action press) {
@@ -196,7 +200,8 @@ void BaseScene::buildFacility(Facility& facility, Point at) {
     facility.collect = newGroup(facility.below);
     const Image outer = setImage(facility.collect, "image/ui/base/circle_1.png");
     repeatMotion(outer, 25000, {.rotation = 360}, "base");
-    const Image picture = setImage(facility.collect, isCoin ? "image/ui/base/gold_3.png" : "image/ui/base/circle_4.png");
+    const Image picture =
+        setImage(facility.collect, isCoin ? "image/ui/base/gold_3.png" : "image/ui/base/circle_4.png");
     const Image inner = setImage(facility.collect, "image/ui/base/ciecle_2.png");
     repeatMotion(inner, 2000, {.rotation = 360}, "base");
     flashing(outer);
@@ -237,7 +242,8 @@ void BaseScene::collect(Facility& facility) {
 
 void BaseScene::openFacilityWindow(Facility& facility) {
     const FacilityNames& names = facilityNames(facility.kind);
-    const Popup window = makePopupWindow({.position = Point{screen::middle().x, screen::middle().y - 20}, .height = 280});
+    const Popup window =
+        makePopupWindow({.position = Point{screen::middle().x, screen::middle().y - 20}, .height = 280});
     insertPopup(root(), window);
     const Group rings = newGroup(window).at(0, -40);
     repeatMotion(setImage(rings, "image/ui/card/remodel/remodel_circle3.png"), 35000, {.rotation = -360}, "base");
@@ -263,8 +269,8 @@ void BaseScene::openConfirmation(Facility& facility, Popup window) {
                                                 .closeMode = CloseMode::CornerButton});
     insertPopup(root(), confirmation);
     newText(confirmation, "以下の内容でレベルアップします", {.size = 13, .color = white}).at(0, -78);
-    const LevelUpOffer offer = levelUpOffer(facility.master, facilityRecord(table(facility), facility.level + 1),
-                                            heldRecord(facility));
+    const LevelUpOffer offer =
+        levelUpOffer(facility.master, facilityRecord(table(facility), facility.level + 1), heldRecord(facility));
     const std::string texts[] = {
         fmt::format("貯蓄+{}\n獲得+{}", offer.addedTotal, offer.addedHourly),
         "時間\n" + makeCountDown(offer.seconds),
@@ -381,7 +387,8 @@ void BaseScene::runGuide(int step) {
     const Group box = makeLocalNavi(fmt::format("base1st-{}", step), {place.boxX, screen::middle().y + 90},
                                     {.mirrored = place.mirrored, .boxY = screen::middle().y + 90});
     guide_.insert(box);
-    const Point marked[] = {{}, fromMiddle(-20, -210), fromMiddle(80, -100), fromMiddle(-100, -140), fromMiddle(-100, 0)};
+    const Point marked[] = {
+        {}, fromMiddle(-20, -210), fromMiddle(80, -100), fromMiddle(-100, -140), fromMiddle(-100, 0)};
     if (place.marker > 0) {
         const Point at = marked[place.marker];
         setImage(guide_, "image/ui/tutorial/arrow1.png").at(at.x, at.y - (step <= 3 ? 40 : 50));

@@ -84,7 +84,8 @@ double addRow(Group board, Group rows, const Record& message, double top) {
     }
     words.anchored(anchor::topLeft).at(textLeft, upper.getHeight());
     const double foot = y;
-    newText(row, formatTime(message["message_time"].integer64(), "%Y/%m/%d %H:%M"), {.size = 8, .color = rgb(255, 255, 255, 180)})
+    newText(row, formatTime(message["message_time"].integer64(), "%Y/%m/%d %H:%M"),
+            {.size = 8, .color = rgb(255, 255, 255, 180)})
         .anchored(anchor::topLeft)
         .at(own ? 10 : textLeft, foot + 1);
     const double height = std::max(foot + 12, 60.0);
@@ -114,9 +115,8 @@ void rebuild(Group board, const Record& messages, int developer) {
         state.lastMessageHeight = height + 10;
         ++state.count;
     }
-    state.view = sc::set({.group = rows,
-                          .maskGroup = host,
-                          .controlRect = {0, listTop, 2 * screen::size().width, boardArea}});
+    state.view =
+        sc::set({.group = rows, .maskGroup = host, .controlRect = {0, listTop, 2 * screen::size().width, boardArea}});
     if (const double offset = rebuiltOffset(state.textHeight); offset > 0) state.view.setYpos(offset, 0);
     state.newestEnd = -state.view.getYpos();
 }

@@ -46,7 +46,8 @@ public:
         const double top = -card_.getHeight() / 2;
         const double left = -cardWidth / 2 + 16;
         const Group portrait = newGroup(card_).at(left + 26, top + 40);
-        setImage(portrait, secretaryIcon(user["favorite_partner"])).setMask({.path = "image/ui/home/head_player_mask2.png"});
+        setImage(portrait, secretaryIcon(user["favorite_partner"]))
+            .setMask({.path = "image/ui/home/head_player_mask2.png"});
         setImage(portrait, "image/ui/union/7.png");
         newText(card_, "Lv" + user["lv"].text("1"), {.size = 12, .color = white}).at(left + 26, top + 72);
         label(card_, user["name"].text(), left + 60, top + 22, 15).fitWidth(cardWidth - 90);
@@ -122,8 +123,8 @@ private:
 
     void openDetails(const Record& guild) {
         Popup details = makePopupWindow({.position = Point{160, 250},
-                                          .height = std::min(450.0, screen::size().height - 30),
-                                          .closeMode = CloseMode::CornerButton});
+                                         .height = std::min(450.0, screen::size().height - 30),
+                                         .closeMode = CloseMode::CornerButton});
         handles(board_).details = details;
         const double top = -details.getHeight() / 2;
         const std::string icon = fmt::format("image/ui/union/unionIcon/uni_icon{}.png", guild["icon"].integer(1));
@@ -137,8 +138,10 @@ private:
             });
         setImage(details, "image/ui/union/7.png").at(-90, top + 90);
         setImage(details, icon).withScale(0.25).at(-90, top + 90);
-        newText(details, guild["name"].text(), {.size = 15, .color = white}).fitWidth(120).anchored(anchor::left).at(-50,
-                                                                                                                    top + 74);
+        newText(details, guild["name"].text(), {.size = 15, .color = white})
+            .fitWidth(120)
+            .anchored(anchor::left)
+            .at(-50, top + 74);
         label(details, unionStyleName(guild["style"].integer()), -50, top + 96, 12, lightBlue);
         label(details, guild["join_check"].is(1) ? "申請許可制" : "申請可否無し", -50, top + 116, 12);
         newText(details, "ユニオンメッセージ", {.size = 12, .color = white}).at(0, top + 150);
@@ -156,8 +159,8 @@ private:
         if (reply_["apply_level"].isBool() && !reply_["apply_level"].isSet())
             return (void)makeNotice(reply_["apply_text"].text("司令官Lv10以上で申請、加入することができます"));
         const bool approval = guild["join_check"].is(1);
-        const std::string question =
-            guild["name"].text() + (approval ? "\nに加入申請を送りますがよろしいですか？" : "\nに加入しますがよろしいですか？");
+        const std::string question = guild["name"].text() + (approval ? "\nに加入申請を送りますがよろしいですか？"
+                                                                      : "\nに加入しますがよろしいですか？");
         confirm(details, question, [this, guild, details] {
             send(details, unionApplication(guild["gid"]), [this, guild, details](const Reply& reply) {
                 if (!reply.ok()) return makeNoticeWindow(reply.errorText());
@@ -190,8 +193,8 @@ void openUserCard(Group board, const Record& uid, Node blocker) {
         if (!reply.ok()) return makeNoticeWindow(reply.errorText());
         closeUserCard(board);
         const bool hasUnion = reply["user_info"]["guildData"].isMap();
-        const Popup card = makePopupWindow({.position = Point{160, 240}, .height = hasUnion ? 230 : 140,
-                                            .closeMode = CloseMode::CornerButton});
+        const Popup card = makePopupWindow(
+            {.position = Point{160, 240}, .height = hasUnion ? 230 : 140, .closeMode = CloseMode::CornerButton});
         handles(board).card = card;
         UserCard& shownCard = card.attach<UserCard>(board, card, reply.data());
         shownCard.shownUid_ = shown;

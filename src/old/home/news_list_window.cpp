@@ -29,8 +29,9 @@ public:
         const double step = (width - 20) / static_cast<double>(newsTabs().size());
         double x = -width / 2 + 10 + step / 2;
         for (const NewsTab& tab : newsTabs()) {
-            Button button = makeGeneralButton(popup_, "image/ui/button/generic_s4.png", tab.label, {.size = 10, .xScale = 0.4})
-                                .at(x, top + 32);
+            Button button =
+                makeGeneralButton(popup_, "image/ui/button/generic_s4.png", tab.label, {.size = 10, .xScale = 0.4})
+                    .at(x, top + 32);
             button.onPress([this, number = tab.number] { showTab(number); });
             tabs_.push_back(button);
             x += step;
@@ -85,14 +86,14 @@ private:
             return;
         }
         const Group page = newGroup(popup).at(0, 15);
-        newWebView(page, {.size = {295, popup.getHeight() - 50},
-                          .url = link,
-                          .onNavigate = [popup, page](const std::string& url) {
-                              if (!closesNotice(url)) return true;
-                              page.remove();
-                              popup.remove();
-                              return false;
-                          }});
+        newWebView(
+            page,
+            {.size = {295, popup.getHeight() - 50}, .url = link, .onNavigate = [popup, page](const std::string& url) {
+                 if (!closesNotice(url)) return true;
+                 page.remove();
+                 popup.remove();
+                 return false;
+             }});
     }
 
     Group host_;

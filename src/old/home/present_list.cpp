@@ -1,6 +1,8 @@
 #include "old/home/present_list.hpp"
 
+#include "core/earlier_masters.hpp"
 #include "core/game_state.hpp"
+#include "old/common/chara_data.hpp"
 #include "old/common/icon.hpp"
 #include "old/common/popup.hpp"
 #include "old/home/present_claims.hpp"
@@ -27,10 +29,17 @@ Node& listPlace(Group host) {
     return (place ? *place : host.attach<ListPlace>()).window;
 }
 
+/// The unit's name, or the item's from the older table, the earlier item master or the currencies.
 std::string giftName(const Record& gift) {
-    const Record row = _getMaster(gift["type"].is("role") ? "roles" : "items", gift["no"]);
-    const std::string name = row["name"].text();
-    return name.empty() ? "No." + gift["no"].text() : name;
+    const Record no = gift["no"];
+    if (gift["type"].is("role")) {
+        const std::string name = getCharaData(no)["name"].text();
+        return name.empty() ? "ユニットNo." + no.text() : name;
+    }
+    std::string name = currencyName(no.integer());
+    if (name.empty()) name = _getMaster("items", no)["name"].text();
+    if (name.empty()) name = getITEMMASTER(no)["name"].text();
+    return name.empty() ? "No." + no.text() : name;
 }
 
 void addRow(Group host, Group rows, const Record& gift, double y, double width) {
@@ -39,7 +48,10 @@ void addRow(Group host, Group rows, const Record& gift, double y, double width) 
     const double left = -width / 2 + 10;
     const bool equipment = gift["type"].is("equip");
     newIcon(row, gift["no"], {left + 26, 0}, equipment ? 0 : gift["qty"].number());
-    newText(row, gift["title"].text(), {.size = 13, .color = white}).fitWidth(185).anchored(anchor::left).at(left + 56, -20);
+    newText(row, gift["title"].text(), {.size = 13, .color = white})
+        .fitWidth(185)
+        .anchored(anchor::left)
+        .at(left + 56, -20);
     const std::string name = giftName(gift);
     newText(row, "アイテム名", {.size = 10, .color = rgb(200, 200, 200)}).anchored(anchor::left).at(left + 56, 0);
     newText(row, name, {.size = 11, .color = white}).fitWidth(110).anchored(anchor::left).at(left + 112, 0);
@@ -77,7 +89,9 @@ void build(Group host, const Reply& reply) {
         addRow(host, rows, gift, y, width - 20);
         y += rowSpacing;
     }
-    sc::set({.group = rows, .maskGroup = area, .controlRect = {0, top + 20, width - 20, windowHeight - 60},
+    sc::set({.group = rows,
+             .maskGroup = area,
+             .controlRect = {0, top + 20, width - 20, windowHeight - 60},
              .scroll = scrollbar::normal});
 }
 

@@ -22,7 +22,8 @@ namespace {
 }
 
 Popup openPopup(Group host, double height) {
-    const Popup popup = makePopupWindow({.position = cardPlace(), .height = height, .closeMode = CloseMode::CornerButton});
+    const Popup popup =
+        makePopupWindow({.position = cardPlace(), .height = height, .closeMode = CloseMode::CornerButton});
     insertPopup(host, popup);
     return popup;
 }

@@ -28,18 +28,21 @@ public:
         const Group body = newGroup(root_).at(screen::middle());
         const Size shape = screen::size();
         const Image ground = setImage(body, opening["bg_Img_path"].text("image/ui/bg/BG_common.png"));
-        ground.setScale(std::max(shape.width / std::max(ground.width(), 1.0), shape.height / std::max(ground.height(), 1.0)));
+        ground.setScale(
+            std::max(shape.width / std::max(ground.width(), 1.0), shape.height / std::max(ground.height(), 1.0)));
         touchOff(ground);
         setImage(body, "image/ui/bag/bagmaterial_2.png").at(0, -shape.height / 2 + 6);
         setImage(body, "image/ui/bag/bagmaterial_2.png").at(0, shape.height / 2 - 6).setYScale(-artScale);
         newRect(body, shape.width - 16, boardArea).anchored(anchor::top).at(0, -220).filled(rgb(0, 0, 0, 190));
         newText(body, "メッセージが入力されます", {.size = 12, .color = rgb(150, 150, 150)}).at(0, -208);
-        makeGeneralButton(body, "image/ui/common/option_btn.png", "< ホームへ戻る", {.size = 15, .xScale = 0.35, .yScale = 0.35})
+        makeGeneralButton(body, "image/ui/common/option_btn.png", "< ホームへ戻る",
+                          {.size = 15, .xScale = 0.35, .yScale = 0.35})
             .at(-90, 194)
             .onPress([this] { close(); });
-        const Image plate = setImage(body, "image/ui/union/generic_textbox.png").at(-40, 222);
-        entryLabel_ = newText(body, entryHint, {.size = 15, .color = rgb(60, 60, 60)}).fitWidth(190).at(-40, 222);
-        onTapped(plate, [this] { edit(); });
+        const Group entry = newGroup(body).at(-40, 222);
+        setImage(entry, "image/ui/union/generic_textbox.png");
+        entryLabel_ = newText(entry, entryHint, {.size = 15, .color = rgb(60, 60, 60)}).fitWidth(190);
+        onTapped(entry, [this] { edit(); });
         makeGeneralButton(body, "image/ui/button/generic_m4.png", "送信", {.size = 15, .xScale = 0.25, .yScale = 0.5})
             .at(120, 222)
             .onPress([this] { sendPending(); });
@@ -50,7 +53,8 @@ public:
 
 private:
     void edit() {
-        textField(root_, {.lines = mostMessageLines, .text = pending_, .y = 120, .width = 280, .height = 100},
+        // The field and its button beside it, within the portrait screen's width, 120 below its top.
+        textField(root_, {.lines = mostMessageLines, .text = pending_, .x = 110, .y = 170, .width = 200, .height = 100},
                   [this](const std::string& typed) {
                       keyboard::release();
                       pending_ = typed;

@@ -5,10 +5,10 @@
 namespace torva::old::home {
 
 const FacilityNames& facilityNames(FacilityKind kind) {
-    static const FacilityNames coin{"goldmines", "gold_mine", "goldmine_state", "マイニングファームLv",
-                                    10001,       4050,        4052,             4054};
-    static const FacilityNames energy{"oilwells", "oil_well", "oilwell_state", "パワープラントLv",
-                                      10003,      4056,       4058,            4060};
+    static const FacilityNames coin{"goldmines", "gold_mine", "goldmine_state", "マイニングファームLv", 10001, 4050,
+                                    4052,        4054};
+    static const FacilityNames energy{"oilwells", "oil_well", "oilwell_state", "パワープラントLv", 10003, 4056,
+                                      4058,       4060};
     return kind == FacilityKind::Coin ? coin : energy;
 }
 

@@ -17,14 +17,14 @@ enum class FacilityKind { Coin, Energy };
 
 /// What a facility is called in the master tables, the status reply and its own fields.
 struct FacilityNames {
-    std::string table;     ///< "goldmines"
-    std::string record;    ///< "gold_mine"
-    std::string state;     ///< "goldmine_state"
-    std::string title;     ///< "マイニングファームLv"
-    int item = 0;          ///< What it yields: 10001 coin, 10003 energy.
-    int collectCode = 0;   ///< 4050
-    int levelUpCode = 0;   ///< 4052
-    int completeCode = 0;  ///< 4054
+    std::string table;    ///< "goldmines"
+    std::string record;   ///< "gold_mine"
+    std::string state;    ///< "goldmine_state"
+    std::string title;    ///< "マイニングファームLv"
+    int item = 0;         ///< What it yields: 10001 coin, 10003 energy.
+    int collectCode = 0;  ///< 4050
+    int levelUpCode = 0;  ///< 4052
+    int completeCode = 0; ///< 4054
 };
 [[nodiscard]] const FacilityNames& facilityNames(FacilityKind kind);
 

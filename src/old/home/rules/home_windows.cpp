@@ -17,9 +17,8 @@ int lineCount(std::string_view text) {
 }
 
 int characterCount(std::string_view text) {
-    return static_cast<int>(std::count_if(text.begin(), text.end(), [](char c) {
-        return (static_cast<unsigned char>(c) & 0xC0) != 0x80;
-    }));
+    return static_cast<int>(
+        std::count_if(text.begin(), text.end(), [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; }));
 }
 
 bool messageFits(std::string_view text) {
@@ -68,6 +67,16 @@ std::vector<Record> sortedPresents(const Record& presents) {
     std::stable_sort(gifts.begin(), gifts.end(),
                      [](const Record& a, const Record& b) { return a["id"].number() < b["id"].number(); });
     return gifts;
+}
+
+std::string currencyName(int no) {
+    switch (no) {
+    case 10001: return "コイン";
+    case 10002: return "ジェム";
+    case 10003: return "エネルギー";
+    case 10004: return "メダル";
+    default: return {};
+    }
 }
 
 std::string presentDeadline(std::string_view viewlimit) {

@@ -40,6 +40,8 @@ inline constexpr double boardArea = 400;
 
 /// The gifts by ascending `id`.
 [[nodiscard]] std::vector<Record> sortedPresents(const Record& presents);
+/// The earlier currencies by their item numbers: coin, gems, energy and medals; empty for any other.
+[[nodiscard]] std::string currencyName(int no);
 /// "期限なし", or the deadline and "まで".
 [[nodiscard]] std::string presentDeadline(std::string_view viewlimit);
 
