@@ -131,7 +131,7 @@ private:
         setImage(details, icon).withScale(1).filled(rgb(0, 0, 0)).withAlpha(0.2);
         label(details, "ID : " + guild["gid"].text(), -120, top + 30, 13);
         makeGeneralButton(details, "image/ui/button/generic_s4.png", "コピー", {.size = 11})
-            .at(90, top + 30)
+            .at(60, top + 30)
             .onPress([gid = guild["gid"].text()] {
                 clipboard::setText(gid);
                 makeNotice("IDをコピーしました");

@@ -14,7 +14,8 @@
 namespace torva::old::home {
 namespace {
 
-constexpr double windowHeight = 400;
+constexpr double windowHeight = listWindowHeight;
+constexpr Point windowPlace = listWindowPlace;
 constexpr double rowSpacing = 48;
 
 class NewsList {
@@ -64,14 +65,12 @@ private:
             Push(row, [this, notice] { openNotice(notice); });
             y += rowSpacing;
         }
-        sc::set({.group = rows, .maskGroup = area_, .controlRect = {0, top, width, 330}});
+        sc::set({.group = rows, .maskGroup = area_, .controlRect = {0, top, width, windowHeight - 70}});
     }
 
     void openNotice(const Record& notice) {
-        const Popup popup = makePopupWindow({.position = Point{screen::middle().x, screen::middle().y - 20},
-                                             .width = 300,
-                                             .height = std::min(450.0, screen::size().height - 20),
-                                             .closeMode = CloseMode::CornerButton});
+        const Popup popup = makePopupWindow(
+            {.position = windowPlace, .width = 300, .height = windowHeight, .closeMode = CloseMode::CornerButton});
         insertPopup(host_, popup);
         popup.closeBt().moveBy(0, -10);
         const double top = -popup.getHeight() / 2;
@@ -108,9 +107,8 @@ private:
 void newsWindow(Group host) {
     clearListWindowPlace(host);
     send(host, newsList(), [host](const Reply& reply) {
-        const Popup popup = makePopupWindow({.position = Point{screen::middle().x, screen::middle().y - 20},
-                                             .height = windowHeight,
-                                             .closeMode = CloseMode::CornerButton});
+        const Popup popup =
+            makePopupWindow({.position = windowPlace, .height = windowHeight, .closeMode = CloseMode::CornerButton});
         insertPopup(host, popup);
         takeListWindowPlace(host, popup);
         popup.attach<NewsList>(host, popup, reply["mails"]).build();

@@ -17,7 +17,8 @@
 namespace torva::old::home {
 namespace {
 
-constexpr double windowHeight = 400;
+constexpr double windowHeight = listWindowHeight;
+constexpr Point windowPlace = listWindowPlace;
 constexpr double rowSpacing = 72;
 
 struct ListPlace {
@@ -47,7 +48,9 @@ void addRow(Group host, Group rows, const Record& gift, double y, double width) 
     setImage(row, "image/ui/home/present_row.png");
     const double left = -width / 2 + 10;
     const bool equipment = gift["type"].is("equip");
-    newIcon(row, gift["no"], {left + 26, 0}, equipment ? 0 : gift["qty"].number());
+    IconOptions look;
+    if (gift["type"].is("role")) look.imgPath = "image/document/icon/role_" + gift["no"].text() + ".png";
+    newIcon(row, gift["no"], {left + 26, 0}, equipment ? 0 : gift["qty"].number(), look);
     newText(row, gift["title"].text(), {.size = 13, .color = white})
         .fitWidth(185)
         .anchored(anchor::left)
@@ -65,9 +68,8 @@ void addRow(Group host, Group rows, const Record& gift, double y, double width) 
 }
 
 void build(Group host, const Reply& reply) {
-    const Popup popup = makePopupWindow({.position = Point{screen::middle().x, screen::middle().y - 20},
-                                         .height = windowHeight,
-                                         .closeMode = CloseMode::CornerButton});
+    const Popup popup =
+        makePopupWindow({.position = windowPlace, .height = windowHeight, .closeMode = CloseMode::CornerButton});
     insertPopup(host, popup);
     takeListWindowPlace(host, popup);
     const double width = popup.getWidth();

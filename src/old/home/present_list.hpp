@@ -9,6 +9,10 @@ namespace torva::old::home {
 /// Asks for the box and opens the list over the host, which stands at the screen's origin.
 void presentWindow(Group host);
 
+/// The list place lies between the head bar and the bottom menu, which stand above the home's groups.
+inline constexpr double listWindowHeight = 340;
+inline constexpr Point listWindowPlace{160, 224};
+
 /// The window in the host's list place: a new one takes the place of the one before.
 void takeListWindowPlace(Group host, Node window);
 void clearListWindowPlace(Group host);

@@ -2,6 +2,7 @@
 
 #include "core/game_state.hpp"
 #include "core/scene_manager.hpp"
+#include "core/settings.hpp"
 #include "old/common/popup.hpp"
 #include "old/home/rules/home_windows.hpp"
 #include "old/home/window_requests.hpp"
@@ -17,8 +18,9 @@
 namespace torva::old::home {
 namespace {
 
+/// 150 above the centre, but below the head bar, whose height the card and its corner button keep clear of.
 [[nodiscard]] Point cardPlace() {
-    return {screen::middle().x, screen::middle().y - 150};
+    return {screen::middle().x, std::max(screen::middle().y - 150, setting().HEADER_HEIGHT + 70.0)};
 }
 
 Popup openPopup(Group host, double height) {
@@ -32,10 +34,10 @@ void openNameEntry(Group host, Popup card) {
     const Popup entry = openPopup(host, 100);
     const auto remember = [](const EditEvent& event) { title::lastTypedText() = event.text; };
     const TextField field =
-        newTextField(entry, {.size = {220, 32}, .text = title::lastTypedText(), .fontSize = 16, .onEdit = remember})
-            .at(-30, -10);
-    makeGeneralButton(entry, "image/ui/button/generic_s2.png", "決定", {.size = 14})
-        .at(110, -10)
+        newTextField(entry, {.size = {180, 32}, .text = title::lastTypedText(), .fontSize = 16, .onEdit = remember})
+            .at(-45, -10);
+    makeGeneralButton(entry, "image/ui/button/generic_s2.png", "決定", {.size = 14, .xScale = 0.4})
+        .at(92, -10)
         .onPress([host, card, entry, field] {
             send(entry, rename(field.text()), [host, card, entry](const Reply& reply) {
                 if (!reply.ok()) return makeNoticeWindow(reply.errorText());
@@ -67,7 +69,8 @@ void nameChange(Group host) {
     newText(card, user["name"].text(), {.size = 18, .color = white}).fitWidth(100).at(left + 200, -22);
 
     const Image idPlate = setImage(card, "image/ui/home/Profile_id.png").at(left + 110, 16);
-    const std::string uid = fmt::format("{}", user["uid"].integer64());
+    // While an earlier scene shows, the account number is the earlier account's.
+    const std::string uid = fmt::format("{}", UID().value_or(user["uid"].integer64()));
     Push(idPlate, [uid] {
         clipboard::setText(uid);
         makeNotice("IDをコピーしました");

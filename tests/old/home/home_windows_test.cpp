@@ -258,7 +258,7 @@ TEST_F(HomeWindows, ARenameSendsTheTypedTextAsOneItemAndARefusalKeepsTheName) {
     EXPECT_EQ(USER_DATA()["name"].text(), before);
     EXPECT_TRUE(game.shows("決定")) << "the entry stays for another try";
 
-    game.press(Point{130, 80});
+    game.press(Point{115, 100});
     game.type("&uid@1");
     game.press("決定");
     EXPECT_THAT(game.requests(), Contains("reqcode@4003&name@前の名前uid1"));
