@@ -138,16 +138,16 @@ void BaseScene::initView() {
 
 void BaseScene::takeStatus(const Reply& reply) {
     const Record functions = reply["functions"];
-    serverNow_ = functions["server_cur_point_time"].integer64();
+    curPointTime_ = functions["server_cur_point_time"].integer64();
     for (Facility& facility : facilities_) {
         const FacilityNames& names = facilityNames(facility.kind);
         const Record status = functions[names.record];
         facility.level = status["lv"].integer(1);
-        facility.state = status[names.state].integer(1);
-        facility.lastGet = status["last_get_time"].integer64();
+        facility.ore = status[names.state].integer(1);
+        facility.lastGetTime = status["last_get_time"].integer64();
         facility.master = facilityRecord(table(facility), facility.level);
-        facility.pending = pendingAmount(facility.master["gen"].number(), facility.lastGet, serverNow_);
-        facility.countdown = countdownAtBuild(status, serverNow_, facility.countdown);
+        facility.pending = pendingAmount(facility.master["gen"].number(), facility.lastGetTime, curPointTime_);
+        facility.doneTime = countdownAtBuild(status, curPointTime_, facility.doneTime);
     }
 }
 
@@ -185,16 +185,16 @@ void BaseScene::addMarker(Group parent, Point at, std::string_view label, double
 void BaseScene::buildFacility(Facility& facility, Point at) {
     const bool isCoin = facility.kind == FacilityKind::Coin;
     facility.spot = {at.x, at.y + belowMarker};
-    const Action press = facility.countdown <= 0 ? Action([this, &facility] { pressFacility(facility); }) : Action();
+    const Action press = facility.doneTime <= 0 ? Action([this, &facility] { pressFacility(facility); }) : Action();
     addMarker(view_, at, isCoin ? "image/ui/base/finance_label.png" : "image/ui/base/reaction_label.png",
               isCoin ? -360 : -360, isCoin ? 30000 : 25000, press);
     facility.marker = asGroup(view_.children().back());
 
     facility.below = newGroup(view_).at(facility.spot);
-    const FacilityShows shows = facilityShows(facility.state, facility.countdown);
-    facility.doneLabel = labelPlate(facility.below, {isCoin ? 5.0 : 0.0, 0}, "レベルアップ成功", 13);
-    facility.doneLabel.setVisible(shows == FacilityShows::Done);
-    facility.countLabel = newGroup(facility.below);
+    const FacilityShows shows = facilityShows(facility.ore, facility.doneTime);
+    facility.text = labelPlate(facility.below, {isCoin ? 5.0 : 0.0, 0}, "レベルアップ成功", 13);
+    facility.text.setVisible(shows == FacilityShows::Done);
+    facility.doneCount = newGroup(facility.below);
     if (shows == FacilityShows::Counting) showCountdown(facility);
 
     facility.collect = newGroup(facility.below);
@@ -207,24 +207,25 @@ void BaseScene::buildFacility(Facility& facility, Point at) {
     flashing(outer);
     flashing(picture);
     repeatMotionB(facility.collect, 550, {.scale = 1.05}, "base");
-    facility.collect.setVisible(collectable(facility.lastGet, serverNow_, facility.state));
-    Push(facility.collect, [this, &facility] { collect(facility); });
+    facility.collect.setVisible(collectable(facility.lastGetTime, curPointTime_, facility.ore));
+    Push(facility.collect, [this, isCoin] { isCoin ? baseCoinGet() : baseOilGet(); });
 }
 
 void BaseScene::showCountdown(Facility& facility) {
-    facility.countLabel.removeChildren();
-    labelPlate(facility.countLabel, {}, makeCountDown(std::max(facility.countdown, 0.0)), 18);
+    facility.doneCount.removeChildren();
+    labelPlate(facility.doneCount, {}, makeCountDown(std::max(facility.doneTime, 0.0)), 18);
 }
 
 void BaseScene::pressFacility(Facility& facility) {
-    if (facility.state == 1) return openFacilityWindow(facility);
+    if (facility.ore == 1) return openFacilityWindow(facility);
     sound().play("sound/card/remodel1.wav");
-    complete(facility);
+    facility.kind == FacilityKind::Coin ? baseCoinLevelUp() : baseOilLevelUp();
 }
 
 void BaseScene::collect(Facility& facility) {
     const FacilityNames& names = facilityNames(facility.kind);
-    const double amount = clampAmount(facility.pending, facility.master["total"].number());
+    const double amount =
+        facility.kind == FacilityKind::Coin ? totalProd(facility.pending) : totalProdOil(facility.pending);
     facility.collect.setVisible(false);
     sound().play(facility.kind == FacilityKind::Coin ? "sound/document/se/se_coinget.wav"
                                                      : "sound/document/se/se_energyget.wav");
@@ -293,7 +294,7 @@ void BaseScene::openConfirmation(Facility& facility, Popup window) {
         .at(60, 65)
         .onPress([this, &facility, confirmation] {
             confirmation.remove();
-            requestLevelUp(facility);
+            facility.kind == FacilityKind::Coin ? baseCoinLevelUpRequest() : baseOilLevelUpRequest();
         });
     makeGeneralButton(confirmation, "image/ui/button/generic_s4.png", "いいえ", {.size = 14})
         .at(-60, 65)
@@ -303,12 +304,13 @@ void BaseScene::openConfirmation(Facility& facility, Popup window) {
 
 void BaseScene::requestLevelUp(Facility& facility) {
     const FacilityNames& names = facilityNames(facility.kind);
-    const double amount = clampAmount(facility.pending, facility.master["total"].number());
+    const double amount =
+        facility.kind == FacilityKind::Coin ? totalProd(facility.pending) : totalProdOil(facility.pending);
     send(*this, facilityLevelUp(names.levelUpCode, facility.level, amount), [this, &facility](const Reply& reply) {
         if (!reply.ok()) return makeNoticeWindow(reply.errorText());
         setTopValue();
-        facility.countdown = facility.master["levelup_time"].number();
-        facility.state = 2;
+        facility.doneTime = facility.master["levelup_time"].number();
+        facility.ore = 2;
         sound().play("sound/gacha/gachaSE01.wav");
         gm().setView("mode_base");
     });
@@ -323,8 +325,8 @@ void BaseScene::complete(Facility& facility) {
         setTopValue();
         makeHeadBar();
         makeBottomMenu("base");
-        facility.state = 1;
-        facility.doneLabel.setVisible(false);
+        facility.ore = 1;
+        facility.text.setVisible(false);
         ++facility.level;
         showReward(facility, reply["reword_money"]);
         initView();
@@ -360,13 +362,13 @@ void BaseScene::tick() {
     const Timestamp now = wallClock();
     if (now > oldTime_) {
         for (Facility* facility : {&energy(), &coin()}) {
-            if (facility->countdown <= 0) continue;
-            facility->countdown = countdownAfter(facility->countdown, oldTime_, now);
+            if (facility->doneTime <= 0) continue;
+            facility->doneTime = countdownAfter(facility->doneTime, oldTime_, now);
             showCountdown(*facility);
         }
         for (Facility* facility : {&energy(), &coin()}) {
-            if (facility->countdown == 0 && facility->state == 2) {
-                facility->countdown = -1;
+            if (facility->doneTime == 0 && facility->ore == 2) {
+                facility->doneTime = -1;
                 initView();
             }
         }

@@ -24,15 +24,15 @@ public:
         FacilityKind kind = FacilityKind::Coin;
         Record master;
         int level = 0;
-        int state = 1;
-        Timestamp lastGet = 0;
-        double countdown = 0;
+        int ore = 1; ///< The state: 1 producing, 2 levelling up or waiting to be received.
+        Timestamp lastGetTime = 0;
+        double doneTime = 0; ///< The seconds left of the running level-up.
         double pending = 0;
         Point spot;
         Group marker;
         Group below;
-        Group doneLabel;
-        Group countLabel;
+        Group text;      ///< "レベルアップ成功"
+        Group doneCount; ///< The countdown.
         Group collect;
     };
 
@@ -45,6 +45,20 @@ private:
     void buildFacility(Facility& facility, Point at);
     void addMarker(Group parent, Point at, std::string_view label, double turn, double time, Action press);
     void pressFacility(Facility& facility);
+    /// The collection, level-up and completion of each facility.
+    void baseCoinGet() { collect(coin()); }
+    void baseOilGet() { collect(energy()); }
+    void baseCoinLevelUpRequest() { requestLevelUp(coin()); }
+    void baseOilLevelUpRequest() { requestLevelUp(energy()); }
+    void baseCoinLevelUp() { complete(coin()); }
+    void baseOilLevelUp() { complete(energy()); }
+    /// The pending amount within 0 and the facility's storage cap.
+    [[nodiscard]] double totalProd(double amount) const {
+        return clampAmount(amount, facilities_[0].master["total"].number());
+    }
+    [[nodiscard]] double totalProdOil(double amount) const {
+        return clampAmount(amount, facilities_[1].master["total"].number());
+    }
     void collect(Facility& facility);
     void openFacilityWindow(Facility& facility);
     void openConfirmation(Facility& facility, Popup window);
@@ -62,7 +76,8 @@ private:
 
     int phase_ = 0;
     Timestamp oldTime_ = 0;
-    Timestamp serverNow_ = 0;
+    Timestamp curPointTime_ = 0;
+    /// The coin mine (its `goldMaster`, `goldLevel`, `goldOre` ...) and the energy plant (`oilMaster` ...).
     std::array<Facility, 2> facilities_{};
     Group view_;
     Group overlay_;

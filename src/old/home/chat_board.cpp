@@ -22,7 +22,7 @@ constexpr double listTop = -220;
 
 /// What the board keeps between a rebuild and the appends that follow it.
 struct BoardState {
-    Group rows;
+    Group resScroll; ///< The rows.
     ScrollView view;
     double textHeight = 0;
     double newestEnd = 0; ///< The list's offset at its newest end, as the board last set it (0 or below).
@@ -107,7 +107,7 @@ void rebuild(Group board, const Record& messages, int developer) {
     const Group rows = newGroup(host).at(0, listTop);
     newRect(rows, 1, 1).withAlpha(0).anchored(anchor::topLeft).at(0, 0);
     auto& state = board.attach<BoardState>();
-    state = {.rows = rows, .developer = developer};
+    state = {.resScroll = rows, .developer = developer};
     for (const Record& message : messages.values()) {
         if (!message.isMap()) continue;
         const double height = addRow(board, rows, message, 25 + state.textHeight);
@@ -123,12 +123,12 @@ void rebuild(Group board, const Record& messages, int developer) {
 
 void append(Group board, const Record& messages) {
     auto* state = board.attached<BoardState>();
-    if (!state || !state->rows.alive()) return;
+    if (!state || !state->resScroll.alive()) return;
     double remembered = state->lastMessageHeight;
     double added = 0;
     for (const Record& message : messages.values()) {
         if (!message.isMap()) continue;
-        const double height = addRow(board, state->rows, message, 25 + state->textHeight);
+        const double height = addRow(board, state->resScroll, message, 25 + state->textHeight);
         state->textHeight += height + 10;
         added += height + 10;
         remembered = height + 10;

@@ -46,8 +46,8 @@ public:
         makeGeneralButton(body, "image/ui/button/generic_m4.png", "送信", {.size = 15, .xScale = 0.25, .yScale = 0.5})
             .at(120, 222)
             .onPress([this] { sendPending(); });
-        board_ = newGroup(body);
-        boardList(board_, opening["message_info"], opening["developer"], true);
+        messageGroup_ = newGroup(body);
+        boardList(messageGroup_, opening["message_info"], opening["developer"], true);
         schedulePoll();
     }
 
@@ -70,7 +70,7 @@ private:
             if (!reply.ok()) return makeNoticeWindow(reply.errorText());
             pending_.clear();
             entryLabel_.setText(entryHint);
-            boardList(board_, reply["message_info"], reply["developer"], true);
+            boardList(messageGroup_, reply["message_info"], reply["developer"], true);
         });
     }
 
@@ -81,10 +81,10 @@ private:
     }
 
     void poll() {
-        send(root_, chatPoll(board_.alive()), [this](const Reply& reply) {
+        send(root_, chatPoll(messageGroup_.alive()), [this](const Reply& reply) {
             if (!reply.ok()) return makeNoticeWindow(reply.errorText());
             polling_ = true;
-            if (board_.alive()) boardList(board_, reply["message_info"], reply["developer"], false);
+            if (messageGroup_.alive()) boardList(messageGroup_, reply["message_info"], reply["developer"], false);
             schedulePoll();
         });
     }
@@ -95,7 +95,7 @@ private:
     }
 
     Group root_;
-    Group board_;
+    Group messageGroup_;
     Text entryLabel_;
     std::string pending_;
     double pollMs_;
