@@ -1,5 +1,6 @@
 #include "old/home/world_chat.hpp"
 
+#include "old/common/server_image_path.hpp"
 #include "old/home/chat_board.hpp"
 #include "old/home/rules/home_windows.hpp"
 #include "old/home/window_requests.hpp"
@@ -27,7 +28,9 @@ public:
     void build(const Reply& opening) {
         const Group body = newGroup(root_).at(screen::middle());
         const Size shape = screen::size();
-        const Image ground = setImage(body, opening["bg_Img_path"].text("image/ui/bg/BG_common.png"));
+        // A picture that the server names is shown only when it lies inside the game's folders.
+        const std::string named = opening["bg_Img_path"].text();
+        const Image ground = setImage(body, isSafeImagePath(named) ? named : std::string("image/ui/bg/BG_common.png"));
         ground.setScale(
             std::max(shape.width / std::max(ground.width(), 1.0), shape.height / std::max(ground.height(), 1.0)));
         touchOff(ground);
