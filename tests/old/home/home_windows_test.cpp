@@ -187,6 +187,14 @@ TEST_F(HomeWindows, AnAuthorsCardShowsItsUnionAndABlockTakesTheirMessagesAway) {
     EXPECT_THAT(game.requests(), Contains("reqcode@4714&block_uid@900002"));
     EXPECT_FALSE(game.shows("対空の高いユニットを前に置くと安定します"));
     EXPECT_TRUE(game.shows("パワープラントを先に上げると"));
+
+    game.press("メッセージを入力");
+    game.type("自分の発言");
+    game.press("決定");
+    game.press("送信");
+    game.press("自分の発言");
+    EXPECT_TRUE(game.shows("所属ユニオン : 所属していません"));
+    EXPECT_FALSE(game.shows("ブロックする")) << "the viewer's own card";
 }
 
 TEST_F(HomeWindows, PresentsAreListedByIdAndClaimedIntoTheAccount) {
