@@ -16,6 +16,10 @@ void installEarlierCommon(Registry& registry) {
     old::installTableService(registry);
     old::installCampaign(registry);
     old::installHelpAndNews(registry);
+    old::installHomeChat(registry);
+    old::installHomePresents(registry);
+    old::installHomeNotices(registry);
+    old::installBase(registry);
 }
 
 } // namespace torva::server

@@ -18,5 +18,10 @@ void installPurchases(Registry& registry);
 void installInvitations(Registry& registry);
 void installStory(Registry& registry);
 void installTableService(Registry& registry);
+/// The earlier home's chat, presents and notices, and the base (localserver/old/home/).
+void installHomeChat(Registry& registry);
+void installHomePresents(Registry& registry);
+void installHomeNotices(Registry& registry);
+void installBase(Registry& registry);
 
 } // namespace torva::server::old
