@@ -1,6 +1,7 @@
 #include "localserver/old/common/install.hpp"
 
 #include "localserver/features.hpp"
+#include "localserver/old/battle/install.hpp"
 
 namespace torva::server {
 
@@ -16,6 +17,9 @@ void installEarlierCommon(Registry& registry) {
     old::installTableService(registry);
     old::installCampaign(registry);
     old::installHelpAndNews(registry);
+    old::installStageHub(registry);
+    old::installDailyStages(registry);
+    old::installStageEvent(registry);
 }
 
 } // namespace torva::server

@@ -1,0 +1,36 @@
+#include "localserver/handler.hpp"
+#include "localserver/old/battle/install.hpp"
+
+/// The daily stages' status (4200): today's weekday on the server, Monday 1 to Sunday 7 in Japan's time, and the tries
+/// left today of each stage of limited tries. The stages are the masters "dailyrounds" and "dailyround_difs"; their
+/// tries a day are "old/stage/daily.json", and the account's use of them its daily state "daily_stages".
+namespace torva::server::old {
+namespace {
+
+enum class Code { DailyStatus = 4200 };
+
+constexpr Timestamp japanOffset = 9 * 3600;
+constexpr Timestamp secondsADay = 86400;
+/// The first day of the clock was a Thursday.
+constexpr Timestamp firstWeekday = 4;
+
+int weekdayAt(Timestamp now) {
+    const Timestamp day = (now + japanOffset) / secondsADay;
+    return static_cast<int>((day + firstWeekday - 1) % 7) + 1;
+}
+
+Answer dailyStatus(Call& call) {
+    const Record used = call.player().dailyState("daily_stages")["used"];
+    Record left = Record::map();
+    for (const auto& [no, tries] : call.data("old/stage/daily.json")["tries"].entries())
+        left.set(no, std::max(0, tries.integer() - used[no].integer(0)));
+    return {{"day_of_week", weekdayAt(call.now())}, {"challenge_times", left}};
+}
+
+} // namespace
+
+void installDailyStages(Registry& registry) {
+    registry.handle(Code::DailyStatus, dailyStatus, {.earlier = true});
+}
+
+} // namespace torva::server::old
