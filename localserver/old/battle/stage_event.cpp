@@ -93,8 +93,8 @@ Answer buy(Call& call) {
     if (auto refusal = player.charge(goodsFrom(Record::list({goods["price"]}), count))) return *refusal;
     Record bought = eventState(player).child("bought");
     bought.set(goods["no"].text(), bought[goods["no"].text()].integer(0) + count);
-    return {{"new_items", player.grant(goodsFrom(Record::list({goods["item"]}), count))},
-            {"new_times", goods["times"].integer() - count}};
+    (void)player.grant(goodsFrom(Record::list({goods["item"]}), count));
+    return {{"new_items", player.changedStacks()}, {"new_times", goods["times"].integer() - count}};
 }
 
 } // namespace

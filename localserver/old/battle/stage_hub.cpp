@@ -77,7 +77,8 @@ Answer claimChest(Call& call) {
     if (chapter["totalStar"].integer() < n * starsPerChest) return Refusal{"星が足りません"};
     Player& player = call.player();
     stageState(player).child("chests").child(chapter["no"].text()).set(n, 1);
-    return {{"getItems", player.grant(goodsFrom(chapter[fmt::format("item{}", n)]))}};
+    (void)player.grant(goodsFrom(chapter[fmt::format("item{}", n)]));
+    return {{"getItems", player.changedStacks()}};
 }
 
 Answer startRound(Call& call) {

@@ -43,7 +43,8 @@ void DailyStagePage::build() {
 
 void DailyStagePage::buildList() {
     const Size shape = screen::size();
-    const double top = 62;
+    // Below the back button.
+    const double top = 88;
     const double height = shape.height - 130;
     const Group host = newGroup(hub_.mainGroup()).named("dailyList");
     const Group rows = newGroup(host).at(shape.width / 2, top);
@@ -88,7 +89,6 @@ void DailyStagePage::openDifficulties(const DailyEntry& entry) {
                                          .height = 400,
                                          .closeMode = CloseMode::CornerButton})
                             .named("difficulties");
-    hub_.popupGroup().insert(popup);
     const Group host = newGroup(popup);
     const Group rows = newGroup(host).at(0, -180);
     double y = difficultyPitch / 2 - 5;
@@ -105,6 +105,10 @@ void DailyStagePage::addDifficulty(Group rows, const DailyEntry& entry, const Re
     const Group art = newGroup(group);
     if (const std::string picture = difficultyPicture(entry); !picture.empty())
         setImage(art, picture).at(-40, 0).sized(170, 56);
+    else
+        newText(art, entry.stage["name"].text(), {.size = 14, .color = white, .outline = outlineFull})
+            .at(-40, 0)
+            .fitWidth(160);
     drawNumOld(art, row["difficult"], {.position = {50, 0}, .prefix = "l_"});
     const bool reached = USER_DATA()["level"].number() >= row["level"].number();
     const Image lens = setImage(group, "image/ui/common/generic_pict_lens.png").at(110, 0).named("lens");
@@ -125,7 +129,6 @@ void DailyStagePage::openDrops(const Record& row) {
     const Popup popup =
         makePopupWindow({.position = screen::middle(), .height = 250, .closeMode = CloseMode::CornerButton})
             .named("drops");
-    hub_.popupGroup().insert(popup);
     const Image upper = setImage(popup, "image/ui/bag/bagmaterial_2.png").at(0, -105);
     const Image lower = setImage(popup, "image/ui/bag/bagmaterial_2.png").at(0, 105);
     lower.setYScale(-lower.yScale());
@@ -142,7 +145,7 @@ void DailyStagePage::openDrops(const Record& row) {
         const Icon icon = old::newIcon(
             icons, drop[1], {(k % dropsInRow) * dropPitch, (k / dropsInRow) * dropPitch + 25}, drop[2].number());
         const Record no = drop[1];
-        onTapped(icon, [popup, no] { itemInfo(popup, no); });
+        onTapped(icon, [popup, no] { itemInfo(popup, no, {.position = screen::middle()}); });
         ++k;
     }
     sc::set({.group = icons, .maskGroup = host, .controlRect = {0, -85, popup.getWidth(), 180}});

@@ -113,7 +113,7 @@ void EventPages::topPage() {
         },
         backButtonPlace);
     addArt(1, {-150, 105}, event_["logo1_pos"]);
-    const Group panel = addInfoPanel(1, {0, -125}, 140);
+    const Group panel = addInfoPanel(1, {0, -86}, 140);
     const auto line = [&](std::string_view name, const std::string& value, double y) {
         newText(panel, name, {.size = 12, .color = label, .outline = outlineFull}).anchored(anchor::left).at(-125, y);
         newText(panel, value, lineStyle()).anchored(anchor::right).at(125, y);
@@ -148,7 +148,6 @@ void EventPages::addOfferButton() {
 void EventPages::openOffers() {
     const Popup popup =
         makePopupWindow({.height = 250, .closeMode = CloseMode::CornerButton, .style = 2}).named("eventOffers");
-    hub_.popupGroup().insert(popup);
     std::vector<Record> offers = event_["event_multi"].values();
     std::stable_sort(offers.begin(), offers.end(),
                      [](const Record& a, const Record& b) { return a["no"].number() < b["no"].number(); });
@@ -224,7 +223,7 @@ void EventPages::addRewardStrip() {
     setImage(asGroup(clearedStamp_), "image/ui/common/fight_drop_bg.png").scaledBy(1.2);
     setImage(asGroup(clearedStamp_), "image/ui/union/union_missioncomplete.png");
     const Group host = newGroup(page_).named("rewardStrip");
-    host.setClip({-129, 50, 258, 50});
+    host.setClip(Bounds::around({0, 75}, {258, 50}));
     strip_ = newGroup(host).at(-129 + rewardStep / 2, 75);
     const Shape area = newRect(page_, 258, 50).at(0, 75).withAlpha(0.01);
     area.toBack();
@@ -241,7 +240,7 @@ void EventPages::showRewards(int mission) {
     const auto add = [&](const Record& reward, bool first) {
         const Icon icon = old::newIcon(strip_, reward[1], {k * rewardStep, 0}, reward[2].number()).scaledBy(0.8);
         const Record no = reward[1];
-        onTapped(icon, [this, no] { itemInfo(hub_, no); });
+        onTapped(icon, [this, no] { itemInfo(hub_, no, {.position = screen::middle()}); });
         if (first) {
             const Text over = newText(strip_, data["first_reward_text"].text(), lineStyle(9)).at(k * rewardStep, -20);
             repeatMotionB(over, 1000, {.scale = over.xScale() * 1.05});
@@ -289,7 +288,7 @@ void EventPages::addStageButtons() {
     const bool challenging = progress()["challenge"].number() > 0;
     const bool locked = progress()["challenge"].is(1);
     const Image start =
-        setImage(page_, "image/ui/event/BTN_Start.png").at(challenging ? 75 : 0, 212).named("eventStart");
+        setImage(page_, "image/ui/event/BTN_Start.png").at(challenging ? 75 : 0, 204).named("eventStart");
     Push(start, [this, locked] {
         gm().setView("mode_team", Record::map({{"case", "event"},
                                                {"team_id", event_["start_team_id"]},
@@ -297,7 +296,7 @@ void EventPages::addStageButtons() {
                                                {"team_flag", !locked}}));
     });
     if (!challenging) return;
-    const Image retireButton = setImage(page_, "image/ui/event/BTN_EventRetire.png").at(-75, 212).named("eventRetire");
+    const Image retireButton = setImage(page_, "image/ui/event/BTN_EventRetire.png").at(-75, 204).named("eventRetire");
     Push(retireButton, [this] { retire(); });
 }
 
@@ -327,8 +326,8 @@ void EventPages::selectPage() {
     titlePlate(page_, "ステージ選択", {0, -200});
     newText(page_,
             event_["stage_select_text"].text("※最新のステージをクリアすると次のステージに挑戦することができます。"),
-            {.size = 11, .color = white, .outline = outlineFull, .width = 280, .align = Align::Center})
-        .at(0, -168);
+            {.size = 11, .color = white, .outline = outlineFull, .width = 230, .align = Align::Center})
+        .at(-25, -160);
     const Group host = newGroup(page_).named("stageNodes");
     const Group rows = newGroup(host).at(0, -140);
     const int stages = event_["max_chapter"].integer();

@@ -95,7 +95,10 @@ void EventShopPage::pressGoods(Record goods) {
     const Record currency = goods["price"][1];
     const int most = mostPurchasable(itemCount(currency.integer()), goods);
     const double price = goods["price"][2].number();
-    ItemInfoOptions options{.height = most > 0 ? 250.0 : 200.0, .button = {"購入"}, .greyButton = most > 0 ? 0 : 1};
+    ItemInfoOptions options{.position = screen::middle(),
+                            .height = most > 0 ? 250.0 : 200.0,
+                            .button = {"購入"},
+                            .greyButton = most > 0 ? 0 : 1};
     if (most > 0)
         options.countGauge = CountGaugeOptions{
             .numText = "購入数", .priceText = "必要数", .icon = currency, .price = price, .maxNum = most};
@@ -111,7 +114,7 @@ void EventShopPage::pressGoods(Record goods) {
     std::shared_ptr<ItemInfoPopup> shown = std::make_shared<ItemInfoPopup>();
     options.onButton = [ask, shown](int) { ask(shown->count(), *shown); };
     *shown = itemInfo(hub_, goods["item"][1], options);
-    if (shown->alive()) return hub_.popupGroup().insert(*shown);
+    if (shown->alive()) return;
     // An item that the master does not describe is bought one at a time, without its popup.
     ask(1, {});
 }

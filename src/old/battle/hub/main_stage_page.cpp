@@ -102,13 +102,15 @@ void MainStagePage::addRound(std::size_t pageIndex, const Record& round, int pos
     const Image frame = position > gridSize ? setImage(cell, "image/ui/stageselect/round_bg_2.png")
                                             : setImage(cell, "image/ui/stageselect/round_bg_4.png");
     if (position > gridSize) setImage(cell, "image/ui/stageselect/round_bg_6.png");
-    newText(cell, fmt::format("{}-{}", page.chapter["no"].text(), position),
-            {.size = 13, .color = white, .outline = outlineFull})
-        .at(0, -9);
     const double no = round["no"].number();
     const RoundState state = roundState(no, hub_.progress);
+    const bool lockMark = state == RoundState::Locked && position <= gridSize;
+    if (!lockMark)
+        newText(cell, fmt::format("{}-{}", page.chapter["no"].text(), position),
+                {.size = 13, .color = white, .outline = outlineFull})
+            .at(0, -9);
     if (state == RoundState::Cleared) setImage(cell, "image/ui/stageselect/round_bg_0.png").at(0, 12).rotated(-10);
-    if (state == RoundState::Locked && position <= gridSize) setImage(cell, "image/ui/stageselect/round_bg_7.png");
+    if (lockMark) setImage(cell, "image/ui/stageselect/round_bg_7.png");
     if (no == hub_.progress.current) {
         page.cursor.setPosition(at);
         page.cursor.setAlpha(1);
@@ -151,7 +153,6 @@ void MainStagePage::openDetail(const Record& round) {
                                          .width = screen::size().width - 10,
                                          .height = height,
                                          .closeMode = CloseMode::CornerButton});
-    hub_.popupGroup().insert(popup);
     popup.bg().setAlpha(0.05);
     newStageDetailData(popup, round, round["clearStar"]).view.at(0, -height / 2 + 34);
     titlePlate(popup, round["name"].text(), {0, -height / 2 + 4});
