@@ -185,7 +185,9 @@ void MainStagePage::addStarTotal(const Page& page) const {
 }
 
 void MainStagePage::addChest(Page& page, int n) {
-    const Group chest = newGroup(page.group).at((n - 2) * chestStep, chestY).named(fmt::format("chest{}", n));
+    const Group chest = newGroup(page.group)
+                            .at((n - 2) * chestStep, chestY)
+                            .named(fmt::format("chest{}-{}", page.chapter["no"].text(), n));
     const Image light = setImage(chest, "image/ui/stageselect/guangxiao.png").withAlpha(0.6).named("light");
     const Image box = setImage(chest, fmt::format("image/ui/stageselect/baoxiang{}.png", n)).named("box");
     setImage(chest, "image/ui/stageselect/reward_star.png").at(-12, 20);
@@ -243,12 +245,15 @@ void MainStagePage::claimChest(Page& page, int n, Group chest, const std::string
 void MainStagePage::addArrows(std::size_t index) {
     const Group group = pages_[index].group;
     if (index > 0) {
-        const Image previous = setImage(group, "image/ui/team/formation_next.png").at(-150, -10).named("previousPage");
-        previous.setXScale(-previous.xScale());
+        const Image previous = setImage(group, "image/ui/team/formation_next.png")
+                                   .at(-150, -10)
+                                   .named(fmt::format("previousPage{}", index));
+        previous.setRotation(180); // mirrored, and still pressable
         Push(previous, [this, index] { showPage(index - 1, slideMs); });
     }
     if (static_cast<int>(index) + 1 < chapterCount_ && index + 1 < pages_.size()) {
-        const Image next = setImage(group, "image/ui/team/formation_next.png").at(150, -10).named("nextPage");
+        const Image next =
+            setImage(group, "image/ui/team/formation_next.png").at(150, -10).named(fmt::format("nextPage{}", index));
         Push(next, [this, index] { showPage(index + 1, slideMs); });
     }
 }
