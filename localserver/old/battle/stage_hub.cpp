@@ -3,6 +3,7 @@
 #include "localserver/old/battle/stage_progress.hpp"
 #include "localserver/old/common/earlier_account.hpp"
 #include "localserver/player/goods.hpp"
+#include "localserver/town/dispatch_board.hpp"
 
 #include <fmt/format.h>
 
@@ -115,8 +116,14 @@ void earnStars(Player& player, int no, const Record& stars) {
 }
 
 void installStageHub(Registry& registry) {
-    // 1400 is also the live dispatch list; an earlier account is answered here.
-    registry.handle(Code::Chapters, [](Call& call) { return Answer{{"chapters", chapters(call)}}; }, {.earlier = true});
+    // 1400 is also the dispatch list, which an earlier account reads from the same reply.
+    registry.handle(Code::Chapters,
+                    [](Call& call) {
+                        Record reply = town::DispatchBoard(call.player(), "dispatch_office").listing();
+                        reply.set("chapters", chapters(call));
+                        return Answer{reply};
+                    },
+                    {.earlier = true});
     registry.handle(Code::ClaimChest, claimChest, {.earlier = true});
     registry.handle(Code::StartRound, startRound, {.earlier = true});
     registry.handle(Code::Badges,

@@ -11,7 +11,9 @@ protected:
 };
 
 TEST_F(StageHubServer, ChaptersCountTheStarsOfClearedRoundsAndChestsOpenOnce) {
-    const Record chapters = ask("reqcode@1400")["chapters"];
+    const Record list = ask("reqcode@1400");
+    EXPECT_TRUE(list["common_delegation_info"].present()) << "1400 is also the dispatch list";
+    const Record chapters = list["chapters"];
     ASSERT_TRUE(chapters.isList());
     EXPECT_EQ(chapters[3]["totalStar"].integer(), 23);
     EXPECT_EQ(chapters[4]["totalStar"].integer(), 0) << "round 31 is the newest, not yet cleared";

@@ -205,6 +205,27 @@ TEST_F(StageHub, TheEventStagePageRetiresAndMovesThroughTheServer) {
     EXPECT_TRUE(game.shows("3-1"));
 }
 
+TEST_F(StageHub, TheOfferPopupListsParallelOffersAndOpensTheChosenShop) {
+    Record event = game.server().ask(aid(), "reqcode@4900");
+    event.set("event_multi",
+              Record::parse(R"([{"no":7,"type":2,"point_no":10001,"title":"コイン交換所","banner":"b.png"},
+                                               {"no":3,"title":"特別ガチャ","banner":"a.png"}])"));
+    event.set("event_shop",
+              Record::parse(R"({"7":[{"no":1,"order":1,"item":[10040,1],"price":[10001,10],"times":1}]})"));
+    game.server().setFault(4900, {.body = event.json(), .times = 1});
+    openPage("eventstage");
+    game.pressName("eventOfferButton");
+    ASSERT_TRUE(game.findName("eventOffers").alive());
+    const Node gacha = game.findText("特別ガチャ");
+    const Node shop = game.findText("コイン交換所");
+    ASSERT_TRUE(gacha.alive() && shop.alive());
+    EXPECT_LT(gacha.contentBounds().top, shop.contentBounds().top) << "offers stand by their number";
+    game.tap("コイン交換所");
+    game.settle();
+    EXPECT_TRUE(game.findName("goods1").alive()) << "the shop of the offer's own number";
+    EXPECT_TRUE(game.showsImage("image/document/icon/10001.png")) << "and of its own point item";
+}
+
 TEST_F(StageHub, TheEventShopSellsForPointsAndRebuilds) {
     openPage("eventshop");
     EXPECT_TRUE(game.shows("500"));

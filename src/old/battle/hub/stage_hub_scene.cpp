@@ -15,6 +15,7 @@
 #include "old/common/first_visit_help.hpp"
 #include "old/common/head_bar.hpp"
 #include "old/common/top_values.hpp"
+#include "platform/device.hpp"
 #include "platform/keyboard.hpp"
 #include "toolkit/back_button.hpp"
 #include "toolkit/figure.hpp"
@@ -250,6 +251,7 @@ void StageHubScene::touch(const TouchEvent&) {
 
 void StageHubScene::final() {
     keyboard::release();
+    device::setIdleTimer(true);
     delBackButton();
     gameGroup_.removeChildren();
     gameGroup_.remove();
