@@ -216,16 +216,16 @@ void EventPages::stagePage() {
 }
 
 void EventPages::addRewardStrip() {
-    const Group header = newGroup(page_).at(0, 32);
+    const Group header = newGroup(page_).at(0, 30);
     setImage(header, "image/ui/event/EventRemuneration.png");
-    newText(page_, "※クリア後にプレゼントへ送られます", lineStyle(10)).at(0, 48);
-    clearedStamp_ = newGroup(page_).at(0, 32).named("clearedStamp");
+    newText(page_, "※クリア後にプレゼントへ送られます", lineStyle(10)).at(0, 45);
+    clearedStamp_ = newGroup(page_).at(0, 30).named("clearedStamp");
     setImage(asGroup(clearedStamp_), "image/ui/common/fight_drop_bg.png").scaledBy(1.2);
     setImage(asGroup(clearedStamp_), "image/ui/union/union_missioncomplete.png");
     const Group host = newGroup(page_).named("rewardStrip");
-    host.setClip(Bounds::around({0, 75}, {258, 50}));
-    strip_ = newGroup(host).at(-129 + rewardStep / 2, 75);
-    const Shape area = newRect(page_, 258, 50).at(0, 75).withAlpha(0.01);
+    host.setClip(Bounds::around({0, 80}, {258, 58}));
+    strip_ = newGroup(host).at(-129 + rewardStep / 2, 82);
+    const Shape area = newRect(page_, 258, 58).at(0, 80).withAlpha(0.01);
     area.toBack();
     setScrollLateral(area, strip_, -129 + rewardStep / 2);
     showRewards(progress()["stage_no"].integer(1));
@@ -242,7 +242,7 @@ void EventPages::showRewards(int mission) {
         const Record no = reward[1];
         onTapped(icon, [this, no] { itemInfo(hub_, no, {.position = screen::middle()}); });
         if (first) {
-            const Text over = newText(strip_, data["first_reward_text"].text(), lineStyle(9)).at(k * rewardStep, -20);
+            const Text over = newText(strip_, data["first_reward_text"].text(), lineStyle(9)).at(k * rewardStep, -21);
             repeatMotionB(over, 1000, {.scale = over.xScale() * 1.05});
             if (truthy(data["first_reward_get"])) greyOut(over), icon.changeEffect();
         }
@@ -260,7 +260,7 @@ void EventPages::addBossRow() {
     int n = 0;
     for (const Record& mission : event_["mission_data"].values()) {
         ++n;
-        const Group entry = newGroup(page_).at(-bossStep + (n - 1) * bossStep, 138).named(fmt::format("boss{}", n));
+        const Group entry = newGroup(page_).at(-bossStep + (n - 1) * bossStep, 150).named(fmt::format("boss{}", n));
         const Image plate = setImage(entry, "image/ui/event/EventbossBG.png");
         const Group figure = newGroup(entry).at(0, 30).withScale(0.5);
         eventFigure(figure, _getMaster("monsters", mission["boss"][1])["model"].text());
@@ -288,7 +288,7 @@ void EventPages::addStageButtons() {
     const bool challenging = progress()["challenge"].number() > 0;
     const bool locked = progress()["challenge"].is(1);
     const Image start =
-        setImage(page_, "image/ui/event/BTN_Start.png").at(challenging ? 75 : 0, 204).named("eventStart");
+        setImage(page_, "image/ui/event/BTN_Start.png").at(challenging ? 75 : 0, 214).named("eventStart");
     Push(start, [this, locked] {
         gm().setView("mode_team", Record::map({{"case", "event"},
                                                {"team_id", event_["start_team_id"]},
@@ -296,7 +296,7 @@ void EventPages::addStageButtons() {
                                                {"team_flag", !locked}}));
     });
     if (!challenging) return;
-    const Image retireButton = setImage(page_, "image/ui/event/BTN_EventRetire.png").at(-75, 204).named("eventRetire");
+    const Image retireButton = setImage(page_, "image/ui/event/BTN_EventRetire.png").at(-75, 214).named("eventRetire");
     Push(retireButton, [this] { retire(); });
 }
 
