@@ -23,8 +23,8 @@ protected:
     void openPage(std::string_view page, std::string_view view = {}) {
         Record fields = post({{"case", Record(page)}});
         if (!view.empty()) fields.set("view", Record(view));
-        game.open("old.mode_stage", fields);
         (void)game.requests();
+        game.open("old.mode_stage", fields);
     }
     [[nodiscard]] bool onTopPage() const {
         return game.scene() == "old.mode_stage" && game.showsImage("image/ui/stage/stage_name_main.png");
@@ -35,6 +35,7 @@ protected:
 TEST_F(StageHub, TheTopPageLeadsToEachPageAndMarksWhatWaits) {
     openPage("top");
     EXPECT_TRUE(onTopPage());
+    EXPECT_THAT(game.requests(), testing::IsSupersetOf({"reqcode@4900", "reqcode@5001&"}));
     EXPECT_FALSE(game.findName("noEvent").alive()) << "an event runs";
     game.pressName("stage_name_main");
     EXPECT_TRUE(game.shows("鉄の要塞")) << "the page of the current round's chapter";
@@ -131,6 +132,7 @@ TEST_F(StageHub, DailyStagesShowTheirDaysAndTries) {
     openPage("dailystage");
     EXPECT_TRUE(game.shows("月/水/金 限定"));
     EXPECT_TRUE(game.shows("残り0回"));
+    EXPECT_THAT(game.requests(), Contains("reqcode@100&table@dailyrounds,dailyround_difs"));
     game.pressName("daily1");
     EXPECT_FALSE(game.findName("difficulties").alive()) << "no tries left";
 
@@ -148,7 +150,11 @@ TEST_F(StageHub, DailyStagesShowTheirDaysAndTries) {
 
 TEST_F(StageHub, AStageThatTheTriesDoNotCountIsOpenByItsWeekday) {
     game.server().setFault(4200, {.body = R"({"code":0,"day_of_week":3,"challenge_times":{}})", .times = 1});
+    DB_MASTER_DATA().set("dailyrounds", game.server().ask(aid(), "reqcode@100&table@dailyrounds")["db"]["dailyrounds"]);
+    DB_MASTER_DATA().set("dailyround_difs",
+                         game.server().ask(aid(), "reqcode@100&table@dailyround_difs")["db"]["dailyround_difs"]);
     openPage("dailystage");
+    EXPECT_THAT(game.requests(), Not(Contains(HasSubstr("reqcode@100")))) << "the masters are loaded";
     EXPECT_FALSE(game.shows("残り"));
     game.pressName("daily1");
     EXPECT_TRUE(game.findName("difficulties").alive());

@@ -46,6 +46,12 @@ void showRefusal(const Reply& reply) {
     makeNotice(reply.errorText());
 }
 
+/// A line of an info panel: its name on the left, the value on the right.
+void addInfoLine(Group panel, std::string_view name, const std::string& value, double y) {
+    newText(panel, name, {.size = 12, .color = label, .outline = outlineFull}).anchored(anchor::left).at(-125, y);
+    newText(panel, value, lineStyle()).anchored(anchor::right).at(125, y);
+}
+
 void reloadStagePage() {
     gm().setView("mode_stage", Record::map({{"case", "eventstage"}, {"view", "event"}}));
 }
@@ -114,9 +120,8 @@ void EventPages::topPage() {
         backButtonPlace);
     addArt(1, {-150, 105}, event_["logo1_pos"]);
     const Group panel = addInfoPanel(1, {0, -86}, 140);
-    const auto line = [&](std::string_view name, const std::string& value, double y) {
-        newText(panel, name, {.size = 12, .color = label, .outline = outlineFull}).anchored(anchor::left).at(-125, y);
-        newText(panel, value, lineStyle()).anchored(anchor::right).at(125, y);
+    const auto line = [panel](std::string_view name, const std::string& value, double y) {
+        addInfoLine(panel, name, value, y);
     };
     line("現在のステージ", fmt::format("{}/{}", progress()["chapter_no"].text(), event_["max_chapter"].text()), -28);
     line("所持ポイント", fmt::format("{} pt", points()), -4);
@@ -203,9 +208,8 @@ void EventPages::stagePage() {
         .sized(16, 16)
         .at(-110, 0);
     newText(bonus, event_["type_bonus_rate"].text(), lineStyle(11)).fitWidth(200);
-    const auto line = [&](std::string_view name, const std::string& value, double y) {
-        newText(panel, name, {.size = 12, .color = label, .outline = outlineFull}).anchored(anchor::left).at(-125, y);
-        newText(panel, value, lineStyle()).anchored(anchor::right).at(125, y);
+    const auto line = [panel](std::string_view name, const std::string& value, double y) {
+        addInfoLine(panel, name, value, y);
     };
     line("現在のステージ", fmt::format("{}/{}", progress()["chapter_no"].text(), event_["max_chapter"].text()), 2);
     line("所持ポイント", fmt::format("{} pt", points()), 20);
