@@ -1,5 +1,6 @@
 #include "localserver/handler.hpp"
 #include "localserver/old/battle/install.hpp"
+#include "localserver/old/battle/stage_progress.hpp"
 
 /// The daily stages' status (4200): today's weekday on the server, Monday 1 to Sunday 7 in Japan's time, and the tries
 /// left today of each stage of limited tries. The stages are the masters "dailyrounds" and "dailyround_difs"; their
@@ -19,15 +20,28 @@ int weekdayAt(Timestamp now) {
     return static_cast<int>((day + firstWeekday - 1) % 7) + 1;
 }
 
-Answer dailyStatus(Call& call) {
-    const Record used = call.player().dailyState("daily_stages")["used"];
+Record triesLeft(Player& player) {
+    const Record used = player.dailyState("daily_stages")["used"];
     Record left = Record::map();
-    for (const auto& [no, tries] : call.data("old/stage/daily.json")["tries"].entries())
+    for (const auto& [no, tries] : player.call().data("old/stage/daily.json")["tries"].entries())
         left.set(no, std::max(0, tries.integer() - used[no].integer(0)));
-    return {{"day_of_week", weekdayAt(call.now())}, {"challenge_times", left}};
+    return left;
+}
+
+Answer dailyStatus(Call& call) {
+    return {{"day_of_week", weekdayAt(call.now())}, {"challenge_times", triesLeft(call.player())}};
 }
 
 } // namespace
+
+bool useDailyTry(Player& player, int stageNo) {
+    const Record left = triesLeft(player)[std::to_string(stageNo)];
+    if (left.absent()) return true;
+    if (left.integer() <= 0) return false;
+    Record used = player.dailyState("daily_stages").child("used");
+    used.set(std::to_string(stageNo), used[std::to_string(stageNo)].integer(0) + 1);
+    return true;
+}
 
 void installDailyStages(Registry& registry) {
     registry.handle(Code::DailyStatus, dailyStatus, {.earlier = true});

@@ -1,3 +1,4 @@
+#include "localserver/old/battle/stage_progress.hpp"
 #include "tests/old/common/earlier_game.hpp"
 
 namespace torva::old::battle {
@@ -40,6 +41,11 @@ TEST_F(StageHubServer, TheDailyStatusNamesTheWeekdayInJapan) {
     // 2025-06-15 15:06 UTC is a Monday in Japan.
     EXPECT_EQ(ask("reqcode@4200")["day_of_week"].integer(), 1);
     EXPECT_EQ(ask("reqcode@4200")["challenge_times"].json(), R"({"1":3,"3":2,"5":5})");
+    game.server().withPlayer(aid(), [](server::Player& player) {
+        EXPECT_TRUE(server::old::useDailyTry(player, 3));
+        EXPECT_TRUE(server::old::useDailyTry(player, 4)) << "a stage of no limit";
+    });
+    EXPECT_EQ(ask("reqcode@4200")["challenge_times"]["3"].integer(), 1);
     game.skipTime(6 * 86400);
     EXPECT_EQ(ask("reqcode@4200")["day_of_week"].integer(), 7);
 }
