@@ -91,6 +91,12 @@ TEST_F(StageHub, ALockedRoundGoesNoFurther) {
     game.pressName("round35");
     EXPECT_TRUE(game.shows("まだいけません"));
     EXPECT_FALSE(game.shows("バトル開始"));
+
+    // A drag across the free ground settles on the nearest chapter.
+    game.drag({20, 160}, {250, 165});
+    game.settle();
+    EXPECT_TRUE(game.shows("鉄の要塞"));
+    EXPECT_FALSE(game.shows("灼熱の砂漠"));
 }
 
 TEST_F(StageHub, AStarChestOpensOnlyWhenTheServerGrantsIt) {

@@ -17,6 +17,7 @@
 #include "toolkit/toast.hpp"
 
 #include <algorithm>
+#include <cmath>
 
 namespace torva::old::battle {
 namespace {
@@ -50,6 +51,7 @@ void MainStagePage::build() {
     hub_.replaceBackButton([] { gm().setView("mode_stage"); });
     pageBackground(hub_.bgGroup(), "image/ui/bg/BG_common.png").at(screen::middle());
     chapterCount_ = hub_.chapters.size();
+    letDrag();
     strip_ = newGroup(hub_.mainGroup()).named("chapterStrip");
     for (const Record& chapter : shownChapters(hub_.chapters))
         pages_.push_back({.chapter = chapter});
@@ -256,6 +258,28 @@ void MainStagePage::addArrows(std::size_t index) {
             setImage(group, "image/ui/team/formation_next.png").at(150, -10).named(fmt::format("nextPage{}", index));
         Push(next, [this, index] { showPage(index + 1, slideMs); });
     }
+}
+
+/// A drag across the page's free ground moves the chapters sideways; on release they settle on the nearest page.
+void MainStagePage::letDrag() {
+    const Shape ground = newRect(hub_.mainGroup(), screen::size().width, screen::size().height)
+                             .at(screen::middle())
+                             .withAlpha(0.01)
+                             .named("chapterDrag");
+    ground.onTouch([this, ground](const TouchEvent& event) {
+        if (event.phase == TouchPhase::Began) {
+            tween::cancel(strip_);
+            dragFrom_ = strip_.x();
+            ground.takeFocus();
+        }
+        const double limit = -static_cast<double>(pages_.empty() ? 0 : pages_.size() - 1) * screen::size().width;
+        strip_.setX(std::clamp(dragFrom_ + event.position.x - event.start.x, limit, 0.0));
+        if (event.released()) {
+            const double page = std::round(-strip_.x() / screen::size().width);
+            showPage(static_cast<std::size_t>(std::max(page, 0.0)), slideMs);
+        }
+        return true;
+    });
 }
 
 void MainStagePage::showPage(std::size_t index, double time) {

@@ -37,12 +37,14 @@ private:
     void claimChest(Page& page, int n, Group chest, const std::string& lines);
     void addArrows(std::size_t index);
     void showPage(std::size_t index, double time);
+    void letDrag();
 
     StageHubScene& hub_;
     Group strip_;
     std::vector<Page> pages_;
     int chapterCount_ = 0;
     std::size_t shownPage_ = 0;
+    double dragFrom_ = 0;
     std::vector<std::pair<int, int>> claiming_;
 };
 
