@@ -61,9 +61,10 @@ Answer eventInfo(Call& call) {
     return reply;
 }
 
+/// Also what the battle sends when the player leaves an event boss early, so a stage without a challenge under way
+/// retires as well: back to its first mission.
 Answer retire(Call& call) {
     Record progress = progressOf(call.player());
-    if (progress["challenge"].integer() <= 0) return Refusal{"挑戦中のステージはありません"};
     progress.set("stage_no", 1);
     progress.set("challenge", 0);
     return {{"event_info", progress.clone()}};

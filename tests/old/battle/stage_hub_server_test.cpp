@@ -53,11 +53,13 @@ TEST_F(StageHubServer, TheDailyStatusNamesTheWeekdayInJapan) {
 TEST_F(StageHubServer, TheEventMovesWithinTheStagesReachedAndTheShopSellsWhatIsLeft) {
     const Record event = ask("reqcode@4900");
     EXPECT_EQ(event["event_info"]["chapter_no"].integer(), 2);
+    EXPECT_EQ(event["event_info"]["stage_no"].integer(), 2);
+    EXPECT_EQ(ask("reqcode@4902")["event_info"]["stage_no"].integer(), 1) << "a retire starts the stage again";
     EXPECT_EQ(event["mission_data"].size(), 3);
     EXPECT_TRUE(refused(ask("reqcode@4903&chapter_no@4"))) << "stage 3 is the furthest reached";
     EXPECT_FALSE(refused(ask("reqcode@4903&chapter_no@3")));
     EXPECT_EQ(ask("reqcode@4900")["event_info"]["chapter_no"].integer(), 3);
-    EXPECT_TRUE(refused(ask("reqcode@4902"))) << "moving ended the challenge";
+    EXPECT_EQ(ask("reqcode@4900")["event_info"]["challenge"].integer(), 0) << "moving ends the challenge";
 
     EXPECT_TRUE(refused(ask("reqcode@4071&no@6&num@1&event_no@1"))) << "locked";
     EXPECT_TRUE(refused(ask("reqcode@4071&no@4&num@2&event_no@1"))) << "one purchase left";
