@@ -1,6 +1,7 @@
 #include "localserver/old/common/install.hpp"
 
 #include "localserver/features.hpp"
+#include "localserver/old/battle/install.hpp"
 
 namespace torva::server {
 
@@ -20,6 +21,9 @@ void installEarlierCommon(Registry& registry) {
     old::installHomePresents(registry);
     old::installHomeNotices(registry);
     old::installBase(registry);
+    old::installStageHub(registry);
+    old::installDailyStages(registry);
+    old::installStageEvent(registry);
 }
 
 } // namespace torva::server
