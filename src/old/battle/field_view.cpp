@@ -167,7 +167,7 @@ void FieldView::placeUnits(const Fight& fight) {
                 const Record master = monsterNames_[std::to_string(unit->no)];
                 Group plate = newGroup(figure.group).at(0, -110);
                 plate.setScale(1 / unitScale);
-                newText(plate, master["name"].text("敵"), {.size = 9, .color = rgb(240, 240, 240), .outline = black})
+                newText(plate, master["name"].text("敵"), {.size = 8, .color = rgb(240, 240, 240), .outline = black})
                     .at(0, -10);
                 if (unit->Master.def_type > 0)
                     setImage(plate, fmt::format("image/ui/card/type{}_icon.png", unit->Master.def_type))
@@ -276,8 +276,8 @@ void FieldView::buildBossChallenge(const RoundStart& round) {
         if (options_.onBossChallenge) options_.onBossChallenge();
     });
     if (const int cost = round.round["cost_value"].integer(); cost > 0) {
-        setImage(bossButton_, "image/ui/battle/battle_consumption.png").at(0, 22);
-        newText(bossButton_, fmt::format("-{}", cost), {.size = 10, .color = white, .outline = black}).at(6, 22);
+        setImage(bossButton_, "image/ui/battle/battle_consumption.png").at(0, -22);
+        newText(bossButton_, fmt::format("-{}", cost), {.size = 10, .color = white, .outline = black}).at(6, -22);
     }
 }
 

@@ -49,7 +49,7 @@ void HeaderBar::buildBar() {
         fitted(bar_, "Chapter" + round["name"].text(), 70, 9).at(-middle + 130, 8);
     }
     double x = 20;
-    for (const auto& [item, icon] : {std::pair{itemStamina, 1}, std::pair{itemCoin, 2}}) {
+    for (const auto& [item, icon] : {std::pair{itemStamina, 1}, std::pair{itemCoin, 3}}) {
         const Record record = USER_DATA()["items"][item];
         if (record["num"].absent()) continue;
         setImage(bar_, fmt::format("image/ui/globalmenu/head_icon{}.png", icon)).at(x, -8).withScale(0.35);
