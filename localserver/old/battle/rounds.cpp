@@ -100,9 +100,9 @@ Record roundRecord(Call& call, int no) {
                               power * 0.6));
     round.set("monsterDatas", monsters);
     Record bosses = Record::list();
-    bosses.push(monster(call, table["bosses"][1 + chapter % 2].integer(7), power * 0.8));
-    bosses.push(monster(call, pool[1].integer(1), power * 0.6));
-    bosses.push(monster(call, pool[2].integer(2), power * 0.6));
+    bosses.push(monster(call, table["bosses"][1 + chapter % 2].integer(7), power * 0.3));
+    bosses.push(monster(call, pool[1].integer(1), power * 0.4));
+    bosses.push(monster(call, pool[2].integer(2), power * 0.4));
     round.set("bossDatas", bosses);
     return round;
 }

@@ -15,6 +15,7 @@
 #include "scenes/common/guide/story.hpp"
 #include "scenes/common/results/stage_detail.hpp"
 #include "toolkit/button.hpp"
+#include "toolkit/drag_scroller.hpp"
 #include "toolkit/image.hpp"
 #include "toolkit/toast.hpp"
 
@@ -148,7 +149,7 @@ void ResultView::show() {
                       : "sound/battle_lose.wav");
     showEmblem(won_);
     if (won_) {
-        double y = 150;
+        double y = battle_.boss() ? 136 : 150;
         showSections(y);
     } else if (battle_.start.nextTeamId <= 0) {
         showDefeatAdvice();
@@ -188,8 +189,10 @@ void ResultView::showEmblem(bool won) {
 
 void ResultView::showSections(double& y) {
     const Point middle = screen::middle();
-    Group column = newGroup(view_).at(middle.x, y);
-    column.setClip({-middle.x, 0, middle.x * 2, 250});
+    const double height = screen::size().height - 118 - y;
+    Group window = newGroup(view_).at(middle.x, y);
+    window.setClip({-middle.x, 0, middle.x * 2, height});
+    Group column = newGroup(window);
     double at = 6;
     double delay = 1000;
     const auto reveal = [&](Group section) {
@@ -205,7 +208,7 @@ void ResultView::showSections(double& y) {
         missions.view.at(0, at);
         if (missions.missionTitle.alive()) missions.missionTitle.setVisible(false);
         reveal(missions.view);
-        at += 70;
+        at += 104;
     }
     const Record roleResources = _getMaster("role_resources");
     for (const Record& list : teamRows().values()) {
@@ -218,7 +221,7 @@ void ResultView::showSections(double& y) {
             const double memberY = 44 + (shown / 3) * 62;
             Group place = newGroup(row).at(x + 300, memberY);
             const std::string model = roleResources[member["no"].text()]["model"].text(fmt::format("{:03}", member["no"].integer()));
-            newUnitFigure(place, model, {.scale = 0.045, .animated = battle_.effectLevel == EffectLevel::High});
+            newUnitFigure(place, model, {.scale = 0.08, .animated = battle_.effectLevel == EffectLevel::High});
             setImage(place, "image/ui/icon/fight_drop_exp.png").at(-14, 10).withScale(0.3);
             newText(place, "+" + member["getexp"].text("0"), {.size = 10, .color = rgb(255, 240, 140), .outline = black})
                 .anchored({0, 0.5})
@@ -258,6 +261,10 @@ void ResultView::showSections(double& y) {
         delay += 1000;
         at += 50 + 40 * ((n + 6) / 7);
     }
+    // What does not fit in the window scrolls up and down.
+    Shape area = newRect(window, middle.x * 2, height).anchored({0.5, 0}).withAlpha(0.01);
+    area.toBack();
+    makeScrollWindow(column, Axes::Y, area, {.upperY = 0, .lowerY = std::min(0.0, height - at)});
 }
 
 void ResultView::showDefeatAdvice() {
