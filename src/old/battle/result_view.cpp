@@ -145,6 +145,8 @@ Record ResultView::teamRows() const {
 void ResultView::show() {
     if (!battle_.resultGroup.alive()) return battle_.leaveTo("mode_home");
     battle_.tapBanGroup.removeChildren();
+    // The field stands still behind the result; its buttons and gauges give way to it.
+    tween::to(battle_.mainGroup, {.time = 300, .alpha = 0});
     sound().play(won_ ? (battle_.boss() ? "sound/victory_boss.wav" : "sound/victory_normal.wav")
                       : "sound/battle_lose.wav");
     showEmblem(won_);
