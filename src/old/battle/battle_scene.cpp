@@ -242,7 +242,11 @@ void BattleScene::initView() {
                      .sandbox = setting().sandbox,
                      .tutorialState = battle_.tutorialState,
                      .effectLevel = battle_.effectLevel,
-                     .onBossChallenge = [this] { bossStartConfirm(*this, battle_); },
+                     .onBossChallenge =
+                         [this] {
+                             battle_.field->stopTutorialGuide();
+                             bossStartConfirm(*this, battle_);
+                         },
                      .onPause = [this](bool paused) { battle_.pauseFlag = paused; },
                      .onSkillButton =
                          [this](int at) {

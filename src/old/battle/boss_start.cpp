@@ -52,7 +52,7 @@ void bossStartConfirm(Owner owner, BattleState& battle, std::function<void()> on
     const double cost = battle.cost();
     if (cost <= 0) return start(battle, onStart);
     const bool enough = enoughFuel(battle.fuel(), cost);
-    Popup popup = makePopupWindow({.width = 290, .height = 380, .closeMode = CloseMode::ByCaller, .onClose = {}});
+    Popup popup = makePopupWindow({.position = screen::middle(), .width = 296, .height = 452, .closeMode = CloseMode::ByCaller, .onClose = {}});
     insertPopup(host, popup);
     const auto close = [&battle, host] {
         battle.pauseFlag = false;
@@ -69,15 +69,15 @@ void bossStartConfirm(Owner owner, BattleState& battle, std::function<void()> on
         for (int star : *battle.start.clearStar)
             stars.push(star);
     StageDetail detail = newStageDetailData(popup, round, stars, StageDetailPart::All);
-    detail.view.at(0, -170);
+    detail.view.at(0, -212);
     newText(popup, std::string(fuelName) + "を消費してボス戦を開始しますか？", {.size = 11, .color = white})
-        .at(0, 88);
-    setImage(popup, "image/ui/icon/10003.png").at(-18, 110).withScale(0.35);
+        .at(0, 108);
+    setImage(popup, "image/ui/icon/10003.png").at(-18, 130).withScale(0.35);
     newText(popup, fmt::format(" -{}", cost), {.size = 12, .color = enough ? white : rgb(255, 70, 70)})
         .anchored({0, 0.5})
-        .at(-8, 110);
+        .at(-8, 130);
     makeGeneralButton(popup, "image/ui/button/generic_m2.png", "はい", {.size = 12})
-        .at(60, 145)
+        .at(62, 166)
         .onPress([owner, &battle, onStart, enough, host] {
             if (enoughFuel(battle.fuel(), battle.cost())) {
                 host.remove();
@@ -93,8 +93,8 @@ void bossStartConfirm(Owner owner, BattleState& battle, std::function<void()> on
                 });
             (void)enough;
         });
-    makeGeneralButton(popup, "image/ui/button/generic_m2.png", "いいえ", {.size = 12}).at(-60, 145).onPress(close);
-    if (battle.kind != BattleKind::DailyBoss) addRepeatSwitch(popup, {40, 178});
+    makeGeneralButton(popup, "image/ui/button/generic_m2.png", "いいえ", {.size = 12}).at(-62, 166).onPress(close);
+    if (battle.kind != BattleKind::DailyBoss) addRepeatSwitch(popup, {40, 202});
 }
 
 } // namespace torva::old::battle

@@ -348,8 +348,8 @@ void FieldView::showGuide(const std::vector<std::string>& keys, std::size_t at, 
     guide_.insert(navi);
     if (withPicture && (at == 1 || at == 2))
         setImage(guide_, at == 1 ? "image/ui/tutorial/tutorialImage3.png" : "image/ui/tutorial/tutorialImage14.png")
-            .at(screen::middle().x, screen::middle().y - 60)
-            .withScale(0.4);
+            .at(screen::middle().x, screen::middle().y - 90)
+            .withScale(0.25);
     newRect(guide_, screen::bothShapes.width, screen::bothShapes.height)
         .at(screen::middle())
         .withAlpha(0.01)
