@@ -310,8 +310,7 @@ Answer reportEventResult(Call& call) {
     Record reply = Record::map({{"team", teamAfter(call, call.integer("team_pid", 1), expPerWin)}});
     Record granted = Record::list();
     Record drops = Record::list();
-    if (call.integer("win") == 1)
-        drops.push(dropPanel(call.player(), "イベント報酬", data(call)["dropBoss"], granted));
+    if (call.integer("win") == 1) drops.push(dropPanel(call.player(), "イベント報酬", data(call)["dropBoss"], granted));
     reply.set("getItemas", granted);
     reply.set("dropItemDatas", drops);
     return reply;

@@ -66,8 +66,8 @@ int qualityOf(std::string_view text) {
 void BattleScene::init(const Record& post) {
     device::setIdleTimer(false);
     battle_.gameGroup = newGroup(root());
-    for (Group* layer : {&battle_.bgGroup, &battle_.mainGroup, &battle_.frontGroup, &battle_.resultGroup,
-                         &battle_.tapBanGroup})
+    for (Group* layer :
+         {&battle_.bgGroup, &battle_.mainGroup, &battle_.frontGroup, &battle_.resultGroup, &battle_.tapBanGroup})
         *layer = newGroup(battle_.gameGroup);
     newRect(battle_.bgGroup, screen::bothShapes.width, screen::bothShapes.height)
         .at(screen::middle())
@@ -96,21 +96,15 @@ void BattleScene::playBattleBGM() {
 
 void BattleScene::play() {
     switch (battle_.phase) {
-    case ScenePhase::Entered:
-        battle_.phase = ScenePhase::Waiting;
-        return modeInitPreloadFucn();
-    case ScenePhase::Preloaded:
-        battle_.phase = ScenePhase::Waiting;
-        return modeInitFucn();
+    case ScenePhase::Entered: battle_.phase = ScenePhase::Waiting; return modeInitPreloadFucn();
+    case ScenePhase::Preloaded: battle_.phase = ScenePhase::Waiting; return modeInitFucn();
     case ScenePhase::RoundFiled: return initView();
     case ScenePhase::Fighting: return fightFrame();
     case ScenePhase::Hold:
         if (battle_.fight) battle_.fight->setPaused(true), fightPaused_ = true;
         return;
     case ScenePhase::Over: return fightOver();
-    case ScenePhase::Continue:
-        battle_.phase = ScenePhase::Switching;
-        return initContinueView();
+    case ScenePhase::Continue: battle_.phase = ScenePhase::Switching; return initContinueView();
     default: return;
     }
 }
@@ -154,9 +148,8 @@ void BattleScene::preloadEffects() {
         battle_.phase = ScenePhase::Preloaded;
         return;
     }
-    loadingView_ = newLoadingView(battle_.frontGroup, "バトルセットアップ中", Owner(*this).bind([this] {
-        battle_.phase = ScenePhase::Preloaded;
-    }));
+    loadingView_ = newLoadingView(battle_.frontGroup, "バトルセットアップ中",
+                                  Owner(*this).bind([this] { battle_.phase = ScenePhase::Preloaded; }));
     loadingView_.updateGauge(0, static_cast<double>(list.size()));
     kept.effects.clear();
     preloadNext(0);
@@ -178,8 +171,7 @@ void BattleScene::preloadNext(std::size_t at) {
 
 void BattleScene::modeInitFucn() {
     const int round = USER_DATA()["round"]["cur_normal_round"].integer(10101);
-    const Request request =
-        roundRequest(battle_.kind, battle_.entry, battle_.teamId(), round, battle_.tutorialState);
+    const Request request = roundRequest(battle_.kind, battle_.entry, battle_.teamId(), round, battle_.tutorialState);
     send(*this, request, [this](const Reply& reply) { readRound(reply); });
 }
 
@@ -316,10 +308,9 @@ void BattleScene::fightOver() {
 void BattleScene::initContinueView() {
     std::string question = battle_.start.continueText;
     if (question.empty())
-        question = battle_.start.continueCost
-                       ? fmt::format("クリスタル{}個を消費してコンティニューしますか？",
-                                     static_cast<long long>(*battle_.start.continueCost))
-                       : "コンティニューしますか？";
+        question = battle_.start.continueCost ? fmt::format("クリスタル{}個を消費してコンティニューしますか？",
+                                                            static_cast<long long>(*battle_.start.continueCost))
+                                              : "コンティニューしますか？";
     showAlert(*this, question, {"はい", "いいえ"}, [this](int chosen) {
         if (chosen == 1) return takeContinue();
         battle_.phase = ScenePhase::Over;
@@ -343,8 +334,8 @@ void BattleScene::takeContinue() {
             if (Unit* unit = fight.slot(Side::Player, slot)) battle_.field->showDeath(*unit);
         fight.continueWith(teamUnits(battle_.team));
         for (int slot = 1; slot <= 6; ++slot)
-            if (Unit* unit = fight.slot(Side::Player, slot); unit && unit->activeSkill &&
-                                                            unit->activeSkill->cd_cnt < unit->activeSkill->MASTER.cd)
+            if (Unit* unit = fight.slot(Side::Player, slot);
+                unit && unit->activeSkill && unit->activeSkill->cd_cnt < unit->activeSkill->MASTER.cd)
                 unit->activeSkill->cd_cnt = std::floor(unit->activeSkill->MASTER.cd - 10);
         battle_.field->placeUnits(fight);
         battle_.phase = ScenePhase::Fighting;

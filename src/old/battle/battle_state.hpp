@@ -15,8 +15,17 @@ namespace torva::old::battle {
 class FieldView;
 
 /// The scene's phases.
-enum class ScenePhase { Entered = 0, Waiting = 1, Preloaded = 2, RoundFiled = 10, Fighting = 20, Hold = 70, Over = 30,
-                        Continue = 40, Switching = 99 };
+enum class ScenePhase {
+    Entered = 0,
+    Waiting = 1,
+    Preloaded = 2,
+    RoundFiled = 10,
+    Fighting = 20,
+    Hold = 70,
+    Over = 30,
+    Continue = 40,
+    Switching = 99
+};
 
 struct BattleState {
     BattleState();

@@ -52,7 +52,8 @@ void bossStartConfirm(Owner owner, BattleState& battle, std::function<void()> on
     const double cost = battle.cost();
     if (cost <= 0) return start(battle, onStart);
     const bool enough = enoughFuel(battle.fuel(), cost);
-    Popup popup = makePopupWindow({.position = screen::middle(), .width = 296, .height = 452, .closeMode = CloseMode::ByCaller, .onClose = {}});
+    Popup popup = makePopupWindow(
+        {.position = screen::middle(), .width = 296, .height = 452, .closeMode = CloseMode::ByCaller, .onClose = {}});
     insertPopup(host, popup);
     const auto close = [&battle, host] {
         battle.pauseFlag = false;
@@ -70,8 +71,7 @@ void bossStartConfirm(Owner owner, BattleState& battle, std::function<void()> on
             stars.push(star);
     StageDetail detail = newStageDetailData(popup, round, stars, StageDetailPart::All);
     detail.view.at(0, -212);
-    newText(popup, std::string(fuelName) + "を消費してボス戦を開始しますか？", {.size = 11, .color = white})
-        .at(0, 108);
+    newText(popup, std::string(fuelName) + "を消費してボス戦を開始しますか？", {.size = 11, .color = white}).at(0, 108);
     setImage(popup, "image/ui/icon/10003.png").at(-18, 130).withScale(0.35);
     newText(popup, fmt::format(" -{}", cost), {.size = 12, .color = enough ? white : rgb(255, 70, 70)})
         .anchored({0, 0.5})

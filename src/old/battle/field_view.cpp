@@ -140,7 +140,8 @@ Group FieldView::playerFigure(const Unit& unit) {
 }
 
 Group FieldView::enemyFigure(const Unit& unit) {
-    Group group = newGroup(field_).at(toField(field_, enemyPlace(unit.index, options_.unionOrEvent ? bossPos_ : Record{})));
+    Group group =
+        newGroup(field_).at(toField(field_, enemyPlace(unit.index, options_.unionOrEvent ? bossPos_ : Record{})));
     group.setScale(unitScale * unit.size, unitScale * unit.size);
     return group;
 }
@@ -219,10 +220,10 @@ void FieldView::buildSkillButtons() {
         setImage(button.glow, skillArt("fight_skill_bg7.png")).withAlpha(0.5);
         button.glow.setAlpha(0);
         if (options_.effectLevel != EffectLevel::Lowest)
-            button.dps = newText(button.group, "DPS",
-                                 {.size = 8, .color = white, .outline = fontColor, .align = Align::Right})
-                             .anchored({1, 0.5})
-                             .at(40, 17);
+            button.dps =
+                newText(button.group, "DPS", {.size = 8, .color = white, .outline = fontColor, .align = Align::Right})
+                    .anchored({1, 0.5})
+                    .at(40, 17);
         for (const auto& [gear, turn] : {std::pair{left, 360.0}, std::pair{right, -360.0}})
             tween::to(gear, {.time = 3000, .rotation = turn, .iterations = forever});
         button.group.onTap([this, slot](const TapEvent&) {
@@ -295,8 +296,10 @@ void FieldView::openHelp() {
         if (options_.onPause) options_.onPause(false);
         help.remove();
     };
-    newRect(help, screen::bothShapes.width, screen::bothShapes.height).filled(black).withAlpha(0.3).onTap(
-        [close](const TapEvent&) {
+    newRect(help, screen::bothShapes.width, screen::bothShapes.height)
+        .filled(black)
+        .withAlpha(0.3)
+        .onTap([close](const TapEvent&) {
             close();
             return true;
         });
@@ -311,10 +314,7 @@ void FieldView::startTutorialGuide() {
     const int state = options_.tutorialState;
     const auto pointAtBoss = [this] {
         if (!bossButton_.alive()) return;
-        guide_ = makeTutoPointCiecle({.hole = bossButtonPlace(),
-                                      .xScale = 3.2,
-                                      .yScale = 0.9,
-                                      .mask = "mask_r"});
+        guide_ = makeTutoPointCiecle({.hole = bossButtonPlace(), .xScale = 3.2, .yScale = 0.9, .mask = "mask_r"});
     };
     if (state == tutorialBattle1) {
         tween::to(mainGroup_, {.time = 900, .tag = "tutorialTimer", .onComplete = pointAtBoss});
@@ -322,10 +322,9 @@ void FieldView::startTutorialGuide() {
     }
     if (state != tutorialBattle2 && state != tutorialBattle3) return;
     if (bossButton_.alive()) bossButton_.setVisible(false);
-    const std::vector<std::string> keys = state == tutorialBattle2
-                                              ? std::vector<std::string>{"battle1-3_1", "battle1-3_2", "battle1-3_3",
-                                                                         "battle1-3_4"}
-                                              : std::vector<std::string>{"equip1-2_4"};
+    const std::vector<std::string> keys =
+        state == tutorialBattle2 ? std::vector<std::string>{"battle1-3_1", "battle1-3_2", "battle1-3_3", "battle1-3_4"}
+                                 : std::vector<std::string>{"equip1-2_4"};
     tween::to(mainGroup_, {.time = 1200, .tag = "tutorialTimer", .onComplete = [this, keys] {
                                if (bossButton_.alive()) bossButton_.setVisible(true);
                                showGuide(keys, 0, options_.tutorialState == tutorialBattle2);
@@ -337,10 +336,7 @@ void FieldView::showGuide(const std::vector<std::string>& keys, std::size_t at, 
     if (at >= keys.size()) {
         removeLocalNavi();
         if (bossButton_.alive())
-            guide_ = makeTutoPointCiecle({.hole = bossButtonPlace(),
-                                          .xScale = 3.2,
-                                          .yScale = 0.9,
-                                          .mask = "mask_r"});
+            guide_ = makeTutoPointCiecle({.hole = bossButtonPlace(), .xScale = 3.2, .yScale = 0.9, .mask = "mask_r"});
         return;
     }
     guide_ = newGroup(frontGroup_);
@@ -478,9 +474,9 @@ void FieldView::showTargetLines(const Unit& caster, const std::vector<Unit*>& ta
     if (!from) return;
     for (Unit* target : targets)
         if (Figure* to = figureOf(*target)) {
-            Shape line = newLine(targetLines_,
-                                 {{from->group.x(), from->group.y() - 20}, {to->group.x(), to->group.y() - 20}}, 1,
-                                 rgb(255, 220, 80));
+            Shape line =
+                newLine(targetLines_, {{from->group.x(), from->group.y() - 20}, {to->group.x(), to->group.y() - 20}}, 1,
+                        rgb(255, 220, 80));
             tween::to(line, {.time = 400, .alpha = 0, .onComplete = [line] { line.remove(); }});
         }
 }

@@ -42,7 +42,8 @@ void HeaderBar::buildBar() {
     }
     setImage(bar_, "image/ui/battle/battle_header.png");
     makeGeneralButton(bar_, "image/ui/battle/battle_backhome.png").at(-middle + 20, 0).onPress([this] { pressBack(); });
-    dps_ = newText(bar_, "DPS 0.0", {.size = 8, .color = white, .outline = black}).anchored({0, 0.5}).at(-middle + 40, -8);
+    dps_ =
+        newText(bar_, "DPS 0.0", {.size = 8, .color = white, .outline = black}).anchored({0, 0.5}).at(-middle + 40, -8);
     const Record round = battle_.start.round;
     if (round["name"].present() && round["chapterName"].present()) {
         fitted(bar_, round["chapterName"].text(), 48, 8).at(-middle + 64, 8);
@@ -148,9 +149,12 @@ void HeaderBar::pressBack() {
 void HeaderBar::leaveBoss() {
     const auto refused = [](const Reply& reply) { makeNotice(reply.errorText()); };
     if (battle_.kind == BattleKind::UnionBoss) {
-        send(owner_, Request(4308).number("win", 0).number("boss_hp", -1)
-                         .number("damage", battle_.fight ? std::floor(battle_.fight->allDemage()) : 0)
-                         .number("team_pid", battle_.teamId()),
+        send(owner_,
+             Request(4308)
+                 .number("win", 0)
+                 .number("boss_hp", -1)
+                 .number("damage", battle_.fight ? std::floor(battle_.fight->allDemage()) : 0)
+                 .number("team_pid", battle_.teamId()),
              [this, refused](const Reply& reply) {
                  if (!reply.ok()) return refused(reply);
                  if (reply["rest_chara"].isList() && reply["rest_time"].present())

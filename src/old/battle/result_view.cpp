@@ -106,7 +106,8 @@ void ResultView::fileReply(const Record& reply) {
                 if (partner["pid"].is(pid.number())) partner.set("union_battle_start", reply["rest_time"].number());
     if (const int task = reply["adv_taskid"].integer(); task > 0) {
         const Action resume = Owner(owner_).bind([this] {
-            bgm().loadPlay(battle_.boss() ? "sound/document/bgm/battle_boss.wav" : "sound/document/bgm/battle_normal.wav");
+            bgm().loadPlay(battle_.boss() ? "sound/document/bgm/battle_boss.wav"
+                                          : "sound/document/bgm/battle_normal.wav");
             show();
         });
         return makeADV(owner_, task, {.onEnd = resume, .onUnavailable = resume});
@@ -119,10 +120,12 @@ void ResultView::showRefusal(const std::string& text) {
     const Point middle = screen::middle();
     Group panel = newGroup(view_).at(middle);
     newRoundedRect(panel, 270, 140, 8).filled(rgb(16, 22, 36)).stroked(1, rgb(70, 90, 120));
-    newText(panel, "結果を送信できませんでした", {.size = 13, .color = rgb(255, 120, 110), .outline = black}).at(0, -45);
+    newText(panel, "結果を送信できませんでした", {.size = 13, .color = rgb(255, 120, 110), .outline = black})
+        .at(0, -45);
     newText(panel, text, {.size = 11, .color = white, .width = 240, .align = Align::Center}).at(0, -8);
-    const Destination out = leaveTo(battle_.kind, LeaveWith::Home,
-                                    {.won = false, .roundNo = battle_.roundNo(), .tutorialState = battle_.tutorialState});
+    const Destination out =
+        leaveTo(battle_.kind, LeaveWith::Home,
+                {.won = false, .roundNo = battle_.roundNo(), .tutorialState = battle_.tutorialState});
     makeGeneralButton(panel, "image/ui/button/generic_m2.png",
                       battle_.kind == BattleKind::Normal || battle_.kind == BattleKind::NormalBoss ? "ホーム" : "戻る",
                       {.size = 12})
@@ -173,13 +176,16 @@ void ResultView::showEmblem(bool won) {
         Image image = setImage(emblem, "image/ui/battle/" + kind + part + ".png").withScale(0.35);
         const std::string name = part;
         if (name == "_circle2")
-            tween::to(image, {.time = won ? 12000.0 : 24000.0, .rotation = won ? -360.0 : 360.0, .iterations = forever});
+            tween::to(image,
+                      {.time = won ? 12000.0 : 24000.0, .rotation = won ? -360.0 : 360.0, .iterations = forever});
         if (name == "_circle1")
-            tween::to(image, {.time = won ? 24000.0 : 36000.0, .rotation = won ? 360.0 : -360.0, .iterations = forever});
+            tween::to(image,
+                      {.time = won ? 24000.0 : 36000.0, .rotation = won ? 360.0 : -360.0, .iterations = forever});
     }
     emblem.setYScale(0.01);
     tween::to(emblem, {.time = 200, .delay = 200, .yScale = 1, .tag = effectTag});
-    if (won && battle_.boss() && battle_.start.round["name"].present() && battle_.start.round["chapterName"].present()) {
+    if (won && battle_.boss() && battle_.start.round["name"].present() &&
+        battle_.start.round["chapterName"].present()) {
         Group band = newGroup(view_).at(middle.x, y + 48);
         newRect(band, screen::size().width, 22).filled(rgb(10, 18, 34)).withAlpha(0.85);
         band.setXScale(0.01);
@@ -222,10 +228,12 @@ void ResultView::showSections(double& y) {
             const double x = -100 + (shown % 3) * 100;
             const double memberY = 44 + (shown / 3) * 62;
             Group place = newGroup(row).at(x + 300, memberY);
-            const std::string model = roleResources[member["no"].text()]["model"].text(fmt::format("{:03}", member["no"].integer()));
+            const std::string model =
+                roleResources[member["no"].text()]["model"].text(fmt::format("{:03}", member["no"].integer()));
             newUnitFigure(place, model, {.scale = 0.08, .animated = battle_.effectLevel == EffectLevel::High});
             setImage(place, "image/ui/icon/fight_drop_exp.png").at(-14, 10).withScale(0.3);
-            newText(place, "+" + member["getexp"].text("0"), {.size = 10, .color = rgb(255, 240, 140), .outline = black})
+            newText(place, "+" + member["getexp"].text("0"),
+                    {.size = 10, .color = rgb(255, 240, 140), .outline = black})
                 .anchored({0, 0.5})
                 .at(-5, 10);
             tween::to(place, {.time = 250, .delay = delay + 50.0 * shown, .x = x, .tag = effectTag});
@@ -252,7 +260,8 @@ void ResultView::showSections(double& y) {
             icon.setScale(0.7);
             icon.setAlpha(0);
             tween::to(icon, {.time = 150, .delay = delay + 30.0 * n, .alpha = 1, .tag = effectTag});
-            const std::string name = items[drop[1].text()]["name"].text(ITEMMASTER()[drop[1].text()]["name"].text("アイテム"));
+            const std::string name =
+                items[drop[1].text()]["name"].text(ITEMMASTER()[drop[1].text()]["name"].text("アイテム"));
             const std::string count = drop[2].text();
             icon.onTap([name, count](const TapEvent&) {
                 makeNotice(name + " x" + count);
@@ -344,7 +353,8 @@ void ResultView::raiseRound() {
     if (!next.asInteger()) return;
     Record round = USER_DATA()["round"];
     if (!round.isMap()) return;
-    if (round["new_round"].integer() <= round["cur_normal_round"].integer() || round["new_round"].integer() < next.integer())
+    if (round["new_round"].integer() <= round["cur_normal_round"].integer() ||
+        round["new_round"].integer() < next.integer())
         round.set("new_round", std::max(round["new_round"].integer(), next.integer()));
 }
 
@@ -401,7 +411,9 @@ void ResultView::leave(LeaveWith with) {
             round.set("new_round", std::max(round["new_round"].integer(), next.integer()));
         }
     go(leaveTo(battle_.kind, with,
-               {.won = won_, .roundNo = battle_.roundNo(), .nextTeamId = battle_.start.nextTeamId,
+               {.won = won_,
+                .roundNo = battle_.roundNo(),
+                .nextTeamId = battle_.start.nextTeamId,
                 .tutorialState = battle_.tutorialState}));
 }
 

@@ -62,8 +62,8 @@ TEST(RoundReply, FilesTheFieldsOfEachKind) {
     EXPECT_TRUE(boss->continueAllowed);
     EXPECT_EQ(boss->continueCost, 50);
 
-    const auto daily = readRoundReply(BattleKind::DailyBoss, {},
-                                      parsed(R"({"code": 0, "dailyRematch": "0", "newStaminaNo": 0,
+    const auto daily =
+        readRoundReply(BattleKind::DailyBoss, {}, parsed(R"({"code": 0, "dailyRematch": "0", "newStaminaNo": 0,
         "roundDatas": {"no": 2, "boss_timelimit": 0, "monsterDatas": [{"no": 8}]}})"));
     ASSERT_TRUE(daily);
     EXPECT_FALSE(daily->dailyRematch);
@@ -117,11 +117,11 @@ TEST(ResultReport, NamesTheOutcomeOfEachKind) {
               "reqcode@4302&resid@10101&team_pid@1&flag@1&win@1&clearStar@120");
     EXPECT_EQ(resultRequest(BattleKind::UnionBoss, {.roundNo = 1, .teamId = 2, .allDemage = 1234.7})->string(),
               "reqcode@4308&resid@1&team_pid@2&win@0&damage@1234&boss_hp@-1");
-    EXPECT_EQ(resultRequest(BattleKind::EventBoss,
-                            {.roundNo = 1, .teamId = 11, .slotHp = {532, 0, 88}, .nextTeamId = 12})
-                  ->string(),
-              "reqcode@4312&resid@1&team_pid@11&win@0&damage@0&boss_hp@-1&team_hp@1:532,2:0,3:88,4:0,5:0,6:0"
-              "&next_team_id@12");
+    EXPECT_EQ(
+        resultRequest(BattleKind::EventBoss, {.roundNo = 1, .teamId = 11, .slotHp = {532, 0, 88}, .nextTeamId = 12})
+            ->string(),
+        "reqcode@4312&resid@1&team_pid@11&win@0&damage@0&boss_hp@-1&team_hp@1:532,2:0,3:88,4:0,5:0,6:0"
+        "&next_team_id@12");
 }
 
 TEST(ResultReport, CountsOnlyASuccessAsReported) {

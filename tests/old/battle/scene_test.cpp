@@ -39,9 +39,7 @@ public:
         game.open("old.mode_battle", post);
         (void)game.requests();
     }
-    [[nodiscard]] const BattleState& state() const {
-        return dynamic_cast<BattleScene&>(*gm().nowView()).state();
-    }
+    [[nodiscard]] const BattleState& state() const { return dynamic_cast<BattleScene&>(*gm().nowView()).state(); }
     [[nodiscard]] bool inBattle() const { return game.scene() == "old.mode_battle"; }
     [[nodiscard]] int sent(std::string_view start) {
         int count = 0;

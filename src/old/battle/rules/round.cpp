@@ -34,8 +34,7 @@ Entry readEntry(const Record& post) {
     entry.flagUnionBoss = holdsTrue(post["flagUnionBoss"]);
     entry.flagDailyBoss = holdsTrue(post["flagDailyBoss"]);
     entry.flagEventBoss = holdsTrue(post["flagEventBoss"]);
-    entry.flagBoss =
-        holdsTrue(post["flagBoss"]) || entry.flagUnionBoss || entry.flagDailyBoss || entry.flagEventBoss;
+    entry.flagBoss = holdsTrue(post["flagBoss"]) || entry.flagUnionBoss || entry.flagDailyBoss || entry.flagEventBoss;
     entry.roundNo = post["roundNo"].integer();
     entry.teamId = post["team_id"].integer();
     entry.preloadLoding = !(post["preloadLoding"].isBool() && !post["preloadLoding"].isSet());
@@ -184,8 +183,7 @@ std::optional<Request> resultRequest(BattleKind kind, const ResultFacts& facts) 
 }
 
 bool resultAccepted(const Record& reply) {
-    return reply.isMap() && reply["code"].is(0) && !reply["error"].isSet() &&
-           !reply["__bastion"]["error_data"].isSet();
+    return reply.isMap() && reply["code"].is(0) && !reply["error"].isSet() && !reply["__bastion"]["error_data"].isSet();
 }
 
 Destination leaveTo(BattleKind kind, LeaveWith with, const LeaveFacts& facts) {
@@ -204,7 +202,8 @@ Destination leaveTo(BattleKind kind, LeaveWith with, const LeaveFacts& facts) {
         if (with == LeaveWith::Home) return {.scene = "mode_home", .post = homeWith()};
         if (with == LeaveWith::BossRematch)
             return {.scene = "mode_battle",
-                    .post = Record::map({{"flagDailyBoss", true}, {"roundNo", facts.roundNo}, {"preloadLoding", false}}),
+                    .post =
+                        Record::map({{"flagDailyBoss", true}, {"roundNo", facts.roundNo}, {"preloadLoding", false}}),
                     .effect = "mosaic"};
         return stage("dailystage");
     case BattleKind::EventBoss:
@@ -221,10 +220,8 @@ Destination leaveTo(BattleKind kind, LeaveWith with, const LeaveFacts& facts) {
                 .post = Record::map({{"flagBoss", true}, {"preloadLoding", false}}),
                 .effect = "mosaic",
                 .reBattle = true};
-    return {.scene = "mode_battle",
-            .post = Record::map({{"preloadLoding", false}}),
-            .effect = "right",
-            .reBattle = true};
+    return {
+        .scene = "mode_battle", .post = Record::map({{"preloadLoding", false}}), .effect = "right", .reBattle = true};
 }
 
 bool enoughFuel(std::optional<double> fuel, double cost) {

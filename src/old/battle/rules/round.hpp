@@ -59,7 +59,7 @@ struct RoundStart {
 
 /// The round request of the kind: "reqcode@4300&resid@...".
 [[nodiscard]] Request roundRequest(BattleKind kind, const Entry& entry, int teamId, int currentRound,
-                                       int tutorialState);
+                                   int tutorialState);
 /// The reply read in the kind's order of fields. None for a refusal: a `code` other than 0, an error record, or no
 /// round record.
 [[nodiscard]] std::optional<RoundStart> readRoundReply(BattleKind kind, const Entry& entry, const Record& reply);
