@@ -80,7 +80,7 @@ void BattleScene::init(const Record& post) {
     battle_.tutorialState = state.present() ? state.integer() : 1000;
     battle_.kind = kindOf(battle_.entry, state.present() ? std::optional<int>(state.integer()) : std::nullopt);
     battle_.team = chooseTeam(battle_.entry.teamId);
-    battle_.battleStartedMs = elapsedMs();
+    battle_.battleStartedTime = elapsedMs();
     const bool boss = battle_.rules().boss;
     battle_.masterSpeed = boss ? std::clamp(USER_DATA()["battleSpeed"].integer(1), 1, 3) : 1;
     battle_.autoMode = boss ? USER_DATA()["battleAutoMode"].isSet() || USER_DATA()["battleAutoMode"].absent() : true;
@@ -240,6 +240,11 @@ void BattleScene::initView() {
                              bossStartConfirm(*this, battle_);
                          },
                      .onPause = [this](bool paused) { battle_.pauseFlag = paused; },
+                     .onDebugFight =
+                         [this](const Record& post) {
+                             battle_.reBattle = true;
+                             battle_.leaveTo("mode_battle", post, "mosaic");
+                         },
                      .onSkillButton =
                          [this](int at) {
                              if (!battle_.fight) return;
@@ -278,7 +283,7 @@ void BattleScene::fightFrame() {
         fight.setPaused(paused);
         fightPaused_ = paused;
     }
-    fight.mainLoopFunc(elapsedMs() / 1000, std::floor((elapsedMs() - battle_.battleStartedMs) / 1000));
+    fight.mainLoopFunc(elapsedMs() / 1000, std::floor((elapsedMs() - battle_.battleStartedTime) / 1000));
     header_->update();
     if (fight.phase() == Phase::Result) {
         if (fight.won()) {

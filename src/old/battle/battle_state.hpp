@@ -45,7 +45,7 @@ struct BattleState {
     bool autoMode = true;
     int masterSpeed = 1;
     double spentSeconds = 0;
-    double battleStartedMs = 0;
+    double battleStartedTime = 0;
 
     Group gameGroup, bgGroup, mainGroup, frontGroup, resultGroup, tapBanGroup;
     Masters masters;

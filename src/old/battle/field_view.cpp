@@ -7,6 +7,7 @@
 #include "platform/tween.hpp"
 #include "scenes/common/guide/pointer.hpp"
 #include "toolkit/button.hpp"
+#include "toolkit/drag_scroller.hpp"
 #include "toolkit/frame_source.hpp"
 #include "toolkit/image.hpp"
 #include "toolkit/press.hpp"
@@ -94,25 +95,26 @@ FieldView::FieldView(Owner owner, Group bgGroup, Group mainGroup, Group frontGro
             .at(screen::middle().x, 52);
     buildBossChallenge(round);
     buildHelp();
+    buildDebugButton();
     if (options_.tutorial && !options_.boss) startTutorialGuide();
 }
 
 void FieldView::buildField(const RoundStart& round) {
     const Point middle = screen::middle();
-    field_ = newGroup(bgGroup_).at(middle.x, screen::size().height + pivotBelow);
+    bgTopGroup_ = newGroup(bgGroup_).at(middle.x, screen::size().height + pivotBelow);
     const std::string top = round.round["map_top"].text("BG_roundtop_1");
-    setImage(field_, "image/ui/bg/battle/" + (top.empty() ? "BG_roundtop_1" : top) + ".png")
+    setImage(bgTopGroup_, "image/ui/bg/battle/" + (top.empty() ? "BG_roundtop_1" : top) + ".png")
         .at(0, -pivotBelow - middle.y * 1.5)
         .named("bgImg");
     const std::string bottom = round.round["map_botton"].text("BG_roundbottom_1");
     setImage(bgGroup_, "image/ui/bg/battle/" + (bottom.empty() ? "BG_roundbottom_1" : bottom) + ".png")
         .at(middle.x, middle.y + middle.y / 2 + 20);
-    targetLines_ = newGroup(field_);
-    field_.onTouch([this](const TouchEvent& event) {
+    targetLineGroup_ = newGroup(bgTopGroup_);
+    bgTopGroup_.onTouch([this](const TouchEvent& event) {
         dragField(event);
         return true;
     });
-    field_.setHitTestable(true);
+    bgTopGroup_.setHitTestable(true);
 }
 
 void FieldView::dragField(const TouchEvent& event) {
@@ -120,13 +122,13 @@ void FieldView::dragField(const TouchEvent& event) {
     if (event.phase == TouchPhase::Began) xPrev_.reset();
     if (!xPrev_) xPrev_ = event.position.x;
     const double move = event.position.x - *xPrev_;
-    const double turned = tiltAfter(field_.rotation(), move);
+    const double turned = tiltAfter(bgTopGroup_.rotation(), move);
     if (std::abs(move) <= 3) return;
-    field_.setRotation(turned);
+    bgTopGroup_.setRotation(turned);
     xPrev_ = event.position.x;
     for (auto& [unit, figure] : figures_)
         figure.group.setRotation(-turned);
-    targetLines_.setRotation(0);
+    targetLineGroup_.setRotation(0);
 }
 
 Point toField(Group field, Point screenPoint) {
@@ -134,14 +136,14 @@ Point toField(Group field, Point screenPoint) {
 }
 
 Group FieldView::playerFigure(const Unit& unit) {
-    Group group = newGroup(field_).at(toField(field_, playerPlace(unit.index)));
+    Group group = newGroup(bgTopGroup_).at(toField(bgTopGroup_, playerPlace(unit.index)));
     group.setScale(-unitScale, unitScale);
     return group;
 }
 
 Group FieldView::enemyFigure(const Unit& unit) {
-    Group group =
-        newGroup(field_).at(toField(field_, enemyPlace(unit.index, options_.unionOrEvent ? bossPos_ : Record{})));
+    Group group = newGroup(bgTopGroup_)
+                      .at(toField(bgTopGroup_, enemyPlace(unit.index, options_.unionOrEvent ? bossPos_ : Record{})));
     group.setScale(unitScale * unit.size, unitScale * unit.size);
     return group;
 }
@@ -215,10 +217,10 @@ void FieldView::buildSkillButtons() {
         button.hpFill = newRect(button.group, 82, 3).filled(rgb(90, 230, 110)).anchored({0, 0.5}).at(-41, 27);
         button.skillFill.setAlpha(0);
         button.hpFill.setAlpha(0);
-        button.glow = newGroup(button.group);
-        setImage(button.glow, skillArt("fight_skill_bg4.png"));
-        setImage(button.glow, skillArt("fight_skill_bg7.png")).withAlpha(0.5);
-        button.glow.setAlpha(0);
+        button.skillButtonEffect = newGroup(button.group);
+        setImage(button.skillButtonEffect, skillArt("fight_skill_bg4.png"));
+        setImage(button.skillButtonEffect, skillArt("fight_skill_bg7.png")).withAlpha(0.5);
+        button.skillButtonEffect.setAlpha(0);
         if (options_.effectLevel != EffectLevel::Lowest)
             button.dps =
                 newText(button.group, "DPS", {.size = 8, .color = white, .outline = fontColor, .align = Align::Right})
@@ -239,16 +241,18 @@ void FieldView::buildSkillButtons() {
 
 void FieldView::buildCentralGauge() {
     const Point middle = screen::middle();
-    central_ = newGroup(mainGroup_).at(middle.x - 70, middle.y + 25 * hudFit + 8);
-    setImage(central_, "image/ui/battle/hp_bg.png");
-    Group arcs = newGroup(central_);
-    playerArc_ = setImage(arcs, "image/ui/battle/hp_ally.png").anchored({0.5, 1}).at(-4, 16).hidden();
-    enemyArc_ = setImage(arcs, "image/ui/battle/hp_enemy.png").anchored({0.5, 1}).at(4, 16).hidden();
-    setImage(central_, "image/ui/battle/hp_ally_fg.png");
-    playerHpText_ = newText(central_, "", {.size = 7, .color = white, .outline = rgb(30, 215, 50)}).at(0, -24);
-    enemyHpText_ = newText(central_, "", {.size = 7, .color = white, .outline = rgb(255, 0, 0)}).at(0, 24);
-    playerHpText_.setVisible(options_.sandbox);
-    enemyHpText_.setVisible(options_.sandbox);
+    centralGaugeGroup_ = newGroup(mainGroup_).at(middle.x - 70, middle.y + 25 * hudFit + 8);
+    setImage(centralGaugeGroup_, "image/ui/battle/hp_bg.png");
+    Group arcs = newGroup(centralGaugeGroup_);
+    arcs.setMask({.path = "image/ui/battle/gaugeMask.png", .xScale = 0.5, .yScale = 0.5});
+    playerHPimg_ = setImage(arcs, "image/ui/battle/hp_ally.png").anchored({0.5, 1}).at(-4, 16).hidden();
+    enemyHPimg_ = setImage(arcs, "image/ui/battle/hp_enemy.png").anchored({0.5, 1}).at(4, 16).hidden();
+    setImage(centralGaugeGroup_, "image/ui/battle/hp_ally_fg.png");
+    playerHPtext_ =
+        newText(centralGaugeGroup_, "", {.size = 7, .color = white, .outline = rgb(30, 215, 50)}).at(0, -24);
+    enemyHPtext_ = newText(centralGaugeGroup_, "", {.size = 7, .color = white, .outline = rgb(255, 0, 0)}).at(0, 24);
+    playerHPtext_.setVisible(options_.sandbox);
+    enemyHPtext_.setVisible(options_.sandbox);
 }
 
 void FieldView::updateCentralGauge() {
@@ -265,9 +269,9 @@ void FieldView::updateCentralGauge() {
         arc.setRotation(arcRotation(sum, max));
     };
     if (players > playerHpMax_) playerHpMax_ = players;
-    show(playerArc_, playerHpText_, players, playerHpMax_);
-    show(enemyArc_, enemyHpText_, enemies, enemyHpMax_);
-    enemyArc_.setRotation(-enemyArc_.rotation());
+    show(playerHPimg_, playerHPtext_, players, playerHpMax_);
+    show(enemyHPimg_, enemyHPtext_, enemies, enemyHpMax_);
+    enemyHPimg_.setRotation(-enemyHPimg_.rotation());
 }
 
 void FieldView::buildBossChallenge(const RoundStart& round) {
@@ -287,6 +291,53 @@ void FieldView::buildHelp() {
         .at(screen::size().width - 30, screen::size().height - 14)
         .withScale(0.9 * 0.5)
         .onPress([this] { openHelp(); });
+}
+
+void FieldView::buildDebugButton() {
+    if (!options_.sandbox) return;
+    makeGeneralButton(mainGroup_, "image/ui/button/generic_s2.png", "デバッグ", {.size = 12})
+        .at(30, screen::size().height - 14)
+        .withScale(0.9 * 0.5)
+        .onPress([this] { openMonsterPicker(); });
+}
+
+/// The sandbox's test fight against one monster of the master table; the fight stays held until it starts.
+void FieldView::openMonsterPicker() {
+    if (options_.onPause) options_.onPause(true);
+    Group picker = newGroup(frontGroup_).at(screen::middle());
+    newRect(picker, screen::bothShapes.width, screen::bothShapes.height)
+        .filled(black)
+        .withAlpha(0.3)
+        .onTap([](const TapEvent&) { return true; });
+    newRoundedRect(picker, 240, 330, 8).filled(rgb(16, 22, 36)).at(0, -10);
+    auto chosen = std::make_shared<std::pair<int, Button>>(0, Button{});
+    Group list = newGroup(picker).at(0, -150);
+    std::vector<std::pair<int, std::string>> rows;
+    for (const Record& row : monsterNames_.values())
+        rows.emplace_back(row["no"].integer(), row["name"].text());
+    std::sort(rows.begin(), rows.end());
+    double y = 0;
+    for (const auto& [no, name] : rows) {
+        Button button = makeGeneralButton(list, "image/ui/button/generic_m2.png", name, {.size = 12}).at(0, y);
+        button.setScale(0.8);
+        button.onPress([chosen, no, button] {
+            if (chosen->second.alive()) chosen->second.resetEffect();
+            button.changeEffect(Filter::Grey);
+            *chosen = {no, button};
+        });
+        y += 30;
+    }
+    Shape area = newRect(picker, 220, 280).anchored({0.5, 0}).at(0, -160).withAlpha(0.01);
+    area.toBack();
+    list.setClip({-110, -10, 220, 280});
+    makeGeneralButton(picker, "image/ui/button/generic_m2.png", "挑戦する", {.size = 12})
+        .at(0, 140)
+        .withScale(0.5)
+        .onPress([this, chosen] {
+            Record post = Record::map({{"flagBoss", true}, {"preloadLoding", false}, {"debugMode", true}});
+            if (chosen->first > 0) post.set("debugMonsterNo", chosen->first);
+            if (options_.onDebugFight) options_.onDebugFight(post);
+        });
 }
 
 void FieldView::openHelp() {
@@ -418,7 +469,7 @@ void FieldView::showDeath(const Unit& unit) {
     SkillButton& button = buttons_[static_cast<std::size_t>(unit.index - 1)];
     if (button.unit != &unit) return;
     button.touchable = false;
-    button.glow.setAlpha(0);
+    button.skillButtonEffect.setAlpha(0);
     button.portrait.changeEffect(Filter::Grey);
     button.hpFill.setXScale(0);
     updateCentralGauge();
@@ -441,7 +492,7 @@ void FieldView::showSkillReady(const Unit& unit) {
     SkillButton& button = buttons_[static_cast<std::size_t>(unit.index - 1)];
     if (button.unit != &unit) return;
     const bool ready = unit.GetActiveSkillCD() >= 1;
-    button.glow.setAlpha(ready ? 1 : 0);
+    button.skillButtonEffect.setAlpha(ready ? 1 : 0);
 }
 
 void FieldView::showCutIn(const Unit& unit) {
@@ -464,7 +515,7 @@ void FieldView::showCutIn(const Unit& unit) {
 void FieldView::showPassiveLabel(const Unit& unit, std::string_view name, int order) {
     Figure* figure = figureOf(unit);
     if (!figure) return;
-    Text label = newText(field_, name, {.size = 8, .color = rgb(255, 230, 120), .outline = black})
+    Text label = newText(bgTopGroup_, name, {.size = 8, .color = rgb(255, 230, 120), .outline = black})
                      .at(figure->group.x(), figure->group.y() - 70 - order * 10);
     tween::to(label, {.time = 900, .y = label.y() - 12, .alpha = 0, .onComplete = [label] { label.remove(); }});
 }
@@ -474,9 +525,9 @@ void FieldView::showTargetLines(const Unit& caster, const std::vector<Unit*>& ta
     if (!from) return;
     for (Unit* target : targets)
         if (Figure* to = figureOf(*target)) {
-            Shape line =
-                newLine(targetLines_, {{from->group.x(), from->group.y() - 20}, {to->group.x(), to->group.y() - 20}}, 1,
-                        rgb(255, 220, 80));
+            Shape line = newLine(targetLineGroup_,
+                                 {{from->group.x(), from->group.y() - 20}, {to->group.x(), to->group.y() - 20}}, 1,
+                                 rgb(255, 220, 80));
             tween::to(line, {.time = 400, .alpha = 0, .onComplete = [line] { line.remove(); }});
         }
 }
@@ -493,7 +544,7 @@ void FieldView::showEffect(const EffectRun& effect) {
     if (found == effects_.end()) {
         Figure* host = figureOf(*effect.host);
         if (!host) return;
-        Anim anim = newAnim(field_, effectFolder(effect.name), 1).at(host->group.x(), host->group.y() - 25);
+        Anim anim = newAnim(bgTopGroup_, effectFolder(effect.name), 1).at(host->group.x(), host->group.y() - 25);
         anim.setScale(effect.hit ? (effect.host->isPlayer() ? 0.5 : -0.5) : 0.5, 0.5);
         anim.stop();
         found = effects_.emplace(effect.id, anim).first;
@@ -507,12 +558,12 @@ void FieldView::showNumber(const Unit& target, const HitNumber& number) {
     Figure* figure = figureOf(target);
     if (!figure) return;
     const std::string shown = number.miss ? "Miss!" : fmt::format("{}", std::abs(std::floor(number.amount)));
-    Text text = newText(field_, shown,
+    Text text = newText(bgTopGroup_, shown,
                         {.size = number.critical ? 13.0 : 10.0,
                          .color = number.amount < 0 ? numberColor(NumberStyle::Heal) : numberColor(number.style),
                          .outline = black})
                     .at(figure->group.x() + number.dx, figure->group.y() - 50 + number.dy - number.hit * 6);
-    text.setRotation(-field_.rotation());
+    text.setRotation(-bgTopGroup_.rotation());
     tween::to(text, {.time = 700, .y = text.y() - 16, .alpha = 0, .onComplete = [text] { text.remove(); }});
 }
 

@@ -39,6 +39,8 @@ struct FieldOptions {
     EffectLevel effectLevel = EffectLevel::High;
     std::function<void()> onBossChallenge;
     std::function<void(bool paused)> onPause;
+    /// The sandbox's test fight against a chosen monster: the post of the new entry.
+    std::function<void(const Record& post)> onDebugFight;
     std::function<void(int slot)> onSkillButton;
 };
 
@@ -85,7 +87,7 @@ private:
         Image portrait;
         Node skillFill;
         Node hpFill;
-        Group glow;
+        Group skillButtonEffect;
         Text dps;
         const Unit* unit = nullptr;
         bool touchable = false;
@@ -97,6 +99,8 @@ private:
     void buildBossChallenge(const RoundStart& round);
     void buildHelp();
     void openHelp();
+    void buildDebugButton();
+    void openMonsterPicker();
     void startTutorialGuide();
     void showGuide(const std::vector<std::string>& keys, std::size_t at, bool withPicture);
     void dragField(const TouchEvent& event);
@@ -107,12 +111,12 @@ private:
 
     Owner owner_;
     Group bgGroup_, mainGroup_, frontGroup_;
-    Group field_;
-    Group targetLines_;
+    Group bgTopGroup_;
+    Group targetLineGroup_;
     Group bossButton_;
-    Group central_;
-    Node playerArc_, enemyArc_;
-    Text playerHpText_, enemyHpText_;
+    Group centralGaugeGroup_;
+    Node playerHPimg_, enemyHPimg_;
+    Text playerHPtext_, enemyHPtext_;
     Text headerDps_;
     Group guide_;
     FieldOptions options_;

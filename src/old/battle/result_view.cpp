@@ -17,6 +17,7 @@
 #include "toolkit/button.hpp"
 #include "toolkit/drag_scroller.hpp"
 #include "toolkit/image.hpp"
+#include "toolkit/particle.hpp"
 #include "toolkit/toast.hpp"
 
 #include <fmt/format.h>
@@ -152,6 +153,8 @@ void ResultView::show() {
     tween::to(battle_.mainGroup, {.time = 300, .alpha = 0});
     sound().play(won_ ? (battle_.boss() ? "sound/victory_boss.wav" : "sound/victory_normal.wav")
                       : "sound/battle_lose.wav");
+    Emitter burst = newParticle(view_, "image/gacha/particle/gacha_tiri.json", "image/gacha/particle/tiri.png");
+    burst.setPosition(screen::middle());
     showEmblem(won_);
     if (won_) {
         double y = battle_.boss() ? 136 : 150;
