@@ -8,7 +8,8 @@
 
 /// The earlier real-time battle: the rounds of the main line, their bosses, the daily, union and event bosses and the
 /// guided tutorial fights, their results, stars, continues and rewards. A round's number is chapter * 100 + stage;
-/// what it holds is made from "old/battle/battle.json" and grows with both. Fuel is the stamina item.
+/// what it holds is made from "old/battle/battle.json" and grows with both, under the names, missions and drops that
+/// the stage hub's chapters give it. Fuel is the stamina item.
 namespace torva::server::old {
 namespace {
 
@@ -65,6 +66,18 @@ Record itemList(const Record& pairs) {
     return pairs.clone();
 }
 
+/// A round that the stage hub's chapters name lends its names, missions and drops to the one made here.
+void layHubRound(Call& call, Record& round, int no) {
+    for (const Record& chapter : call.data("old/stage/chapters.json")["chapters"].values())
+        for (const Record& entry : chapter["rounds"].values()) {
+            if (entry["no"].integer() != no) continue;
+            for (const auto& [field, value] : entry.entries())
+                round.set(field, value.clone());
+            round.set("chapterName", chapter["name"].text(round["chapterName"].text()));
+            return;
+        }
+}
+
 Record roundRecord(Call& call, int no) {
     const Record table = data(call);
     const int chapter = chapterOf(no);
@@ -104,12 +117,32 @@ Record roundRecord(Call& call, int no) {
     bosses.push(monster(call, pool[1].integer(1), power * 0.4));
     bosses.push(monster(call, pool[2].integer(2), power * 0.4));
     round.set("bossDatas", bosses);
+    layHubRound(call, round, no);
     return round;
 }
 
+/// The stars are kept where the stage hub reads them: the feature state "stage", a list of three flags a round.
+Record storedStars(Player& player, int round) {
+    return player.state("stage")["stars"][std::to_string(round)];
+}
+
 Record starsOf(Player& player, int round) {
-    const std::string stars = battleState(player)["stars"][std::to_string(round)].text("000");
-    return Record(stars.size() == 3 ? stars : "000");
+    const Record held = storedStars(player, round);
+    std::string stars;
+    for (int i = 1; i <= 3; ++i)
+        stars += held[i].integer() > 0 ? '1' : '0';
+    return Record(stars);
+}
+
+/// The better of the stars held and those earned now ("1" before, "2" now).
+void keepStars(Player& player, int round, const std::string& sent) {
+    const Record held = storedStars(player, round);
+    Record best = Record::list();
+    for (std::size_t i = 0; i < 3; ++i) {
+        const bool now = i < sent.size() && (sent[i] == '1' || sent[i] == '2');
+        best.push(std::max(held[static_cast<int>(i) + 1].integer(), now ? 1 : 0));
+    }
+    player.state("stage").child("stars").set(std::to_string(round), best);
 }
 
 /// The team's units must be the sender's own.
@@ -160,7 +193,7 @@ Answer startRound(Call& call) {
     }
     const int no = call.integer("resid");
     const int newest = round(player)["new_round"].integer(no);
-    if (no < 1 || no > std::max(newest, no)) return Refusal{"このラウンドはまだ開いていません"};
+    if (no < 1 || no > newest) return Refusal{"このラウンドはまだ開いていません"};
     Record record = roundRecord(call, no);
     if (flag == NormalBoss)
         if (auto refused = chargeFuel(player, record["cost_value"].integer())) return *refused;
@@ -221,11 +254,31 @@ Answer startEventRound(Call& call) {
     return reply;
 }
 
+/// The teams of the earlier squads: the first six units make team 1, the next six team 2; the event teams 11 and 12
+/// take the same units.
+Record teamsOf(Player& player) {
+    Record stored = battleState(player).child("teams");
+    if (!stored.empty()) return stored;
+    std::vector<int> pids;
+    for (const Record& partner : partners(player).values())
+        pids.push_back(partner["pid"].integer());
+    for (int team : {1, 2, 3, 11, 12}) {
+        Record list = Record::list();
+        const int first = team >= 11 ? (team - 11) * 3 : (team - 1) * slots;
+        for (int slot = 0; slot < slots; ++slot) {
+            const std::size_t at = static_cast<std::size_t>(first + slot);
+            list.push(at < pids.size() && (team < 11 || slot < 3) ? pids[at] : 0);
+        }
+        stored.set(std::to_string(team), list);
+    }
+    return stored;
+}
+
 /// The team's units after a fight: experience, and a level for each 100 of it.
 Record teamAfter(Call& call, int teamId, int exp) {
     Record list = Record::list();
     Record mine = partners(call.player());
-    const Record team = battleState(call.player())["teams"][std::to_string(teamId)];
+    const Record team = teamsOf(call.player())[std::to_string(teamId)];
     for (const Record& pid : team.values()) {
         Record partner = mine[pid.text()];
         if (!partner.present()) continue;
@@ -273,11 +326,7 @@ Answer reportResult(Call& call) {
             if (first) drops.push(dropPanel(player, "初回クリア報酬", table["dropFirst"], granted));
             drops.push(dropPanel(player, "ボス報酬", table["dropBoss"], granted));
             // The stars only ever rise; "2" earned now is kept as "1", earned before.
-            std::string stars = starsOf(player, no).text();
-            const std::string sent = call.text("clearStar");
-            for (std::size_t i = 0; i < 3 && i < sent.size(); ++i)
-                if (sent[i] == '2' || sent[i] == '1') stars[i] = '1';
-            battleState(player).child("stars").set(std::to_string(no), stars);
+            keepStars(player, no, call.text("clearStar"));
             const int next = no + 1;
             progress.set("cur_normal_round", next);
             progress.set("new_round", std::max(progress["new_round"].integer(next), next));
@@ -296,7 +345,7 @@ Answer reportUnionResult(Call& call) {
     if (auto refused = checkTeam(call)) return *refused;
     Record reply = Record::map({{"team", teamAfter(call, call.integer("team_pid", 1), expPerWin)}});
     Record rest = Record::list();
-    for (const Record& pid : battleState(call.player())["teams"][call.text("team_pid")].values())
+    for (const Record& pid : teamsOf(call.player())[call.text("team_pid")].values())
         rest.push(pid.integer());
     reply.set("rest_chara", rest);
     reply.set("rest_time", call.now() + data(call)["unionBoss"]["restSeconds"].integer());
@@ -327,26 +376,6 @@ Answer takeContinue(Call& call) {
 
 Answer giveUpEvent(Call&) {
     return {};
-}
-
-/// The teams of the earlier squads: the first six units make team 1, the next six team 2; the event teams 11 and 12
-/// take the same units.
-Record teamsOf(Player& player) {
-    Record stored = battleState(player).child("teams");
-    if (!stored.empty()) return stored;
-    std::vector<int> pids;
-    for (const Record& partner : partners(player).values())
-        pids.push_back(partner["pid"].integer());
-    for (int team : {1, 2, 3, 11, 12}) {
-        Record list = Record::list();
-        const int first = team >= 11 ? (team - 11) * 3 : (team - 1) * slots;
-        for (int slot = 0; slot < slots; ++slot) {
-            const std::size_t at = static_cast<std::size_t>(first + slot);
-            list.push(at < pids.size() && (team < 11 || slot < 3) ? pids[at] : 0);
-        }
-        stored.set(std::to_string(team), list);
-    }
-    return stored;
 }
 
 Record partnerShown(Call& call, const Record& partner) {
