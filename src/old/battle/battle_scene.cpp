@@ -18,6 +18,7 @@
 #include "platform/runtime.hpp"
 #include "platform/tween.hpp"
 #include "scenes/common/game_options.hpp"
+#include "scenes/common/global_menu/global_menu.hpp"
 #include "scenes/common/guide/story.hpp"
 #include "toolkit/dialog.hpp"
 #include "toolkit/frame_source.hpp"
@@ -72,6 +73,7 @@ void BattleScene::init(const Record& post) {
     newRect(battle_.bgGroup, screen::bothShapes.width, screen::bothShapes.height)
         .at(screen::middle())
         .filled(rgb(8, 12, 22));
+    makeGlobalMenu(MenuMode::Del);
     removeHeadBar();
     removeBottomMenu();
 
