@@ -226,6 +226,10 @@ void FieldView::buildSkillButtons() {
                 newText(button.group, "DPS", {.size = 8, .color = white, .outline = fontColor, .align = Align::Right})
                     .anchored({1, 0.5})
                     .at(40, 17);
+        if (options_.sandbox) {
+            button.skillDtext = newText(button.group, "", {.size = 7, .color = white, .outline = black}).at(-26, -31);
+            button.hpDtext = newText(button.group, "", {.size = 7, .color = white, .outline = black}).at(-28, 20);
+        }
         for (const auto& [gear, turn] : {std::pair{left, 360.0}, std::pair{right, -360.0}})
             tween::to(gear, {.time = 3000, .rotation = turn, .iterations = forever});
         button.group.onTap([this, slot](const TapEvent&) {
@@ -485,6 +489,10 @@ void FieldView::showGauges(const Unit& unit) {
     if (button.unit != &unit) return;
     button.hpFill.setXScale(hp);
     button.skillFill.setXScale(std::clamp(unit.GetActiveSkillCD(), 0.0, 1.0));
+    if (button.hpDtext.alive()) button.hpDtext.setText(fmt::format("{}", std::floor(unit.status.hp)));
+    if (button.skillDtext.alive() && unit.activeSkill)
+        button.skillDtext.setText(
+            fmt::format("{}/{}", std::floor(unit.activeSkill->cd_cnt), std::floor(unit.activeSkill->bound())));
 }
 
 void FieldView::showSkillReady(const Unit& unit) {

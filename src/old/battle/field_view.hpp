@@ -89,6 +89,7 @@ private:
         Node hpFill;
         Group skillButtonEffect;
         Text dps;
+        Text skillDtext, hpDtext; ///< Sandbox builds: the figures behind the gauges.
         const Unit* unit = nullptr;
         bool touchable = false;
     };
