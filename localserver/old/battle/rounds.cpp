@@ -216,18 +216,23 @@ Answer startTutorialRound(Call& call) {
     return {{"roundDatas", round}};
 }
 
-Answer startUnionRound(Call& call) {
-    if (auto refused = checkTeam(call)) return *refused;
-    const Record boss = data(call)["unionBoss"];
-    Record round = roundRecord(call, 101);
+/// The round of a lone boss of "battle.json" (its `monster`, `power`, `name`), which costs no fuel.
+Record loneBossRound(Call& call, const Record& boss, int base, std::string_view chapter) {
+    Record round = roundRecord(call, base);
     round.set("no", 1);
     round.set("name", boss["name"]);
-    round.set("chapterName", "連合");
+    round.set("chapterName", chapter);
     Record bosses = Record::list();
-    bosses.push(monster(call, boss["monster"].integer(8), boss["power"].number(1)));
+    bosses.push(monster(call, boss["monster"].integer(7), boss["power"].number(1)));
     round.set("bossDatas", bosses);
-    round.set("bossPos", Record::list({100, 20}));
     round.set("cost_value", 0);
+    return round;
+}
+
+Answer startUnionRound(Call& call) {
+    if (auto refused = checkTeam(call)) return *refused;
+    Record round = loneBossRound(call, data(call)["unionBoss"], 101, "連合");
+    round.set("bossPos", Record::list({100, 20}));
     Record reply = Record::map({{"roundDatas", round}});
     addFuel(call.player(), reply);
     return reply;
@@ -236,16 +241,9 @@ Answer startUnionRound(Call& call) {
 Answer startEventRound(Call& call) {
     if (auto refused = checkTeam(call)) return *refused;
     const Record boss = data(call)["eventBoss"];
-    Record round = roundRecord(call, 201);
-    round.set("no", 1);
-    round.set("name", boss["name"]);
-    round.set("chapterName", "イベント");
+    Record round = loneBossRound(call, boss, 201, "イベント");
     round.erase("boss_timelimit");
-    Record bosses = Record::list();
-    bosses.push(monster(call, boss["monster"].integer(7), boss["power"].number(1)));
-    round.set("bossDatas", bosses);
     round.set("bossPos", boss["pos"].clone());
-    round.set("cost_value", 0);
     const Record eventTeams = boss["teams"];
     const int team = call.integer("team_pid");
     Record reply = Record::map({{"roundDatas", round}, {"power_count", 2}, {"power_count_rate", 1.5}});
