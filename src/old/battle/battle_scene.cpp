@@ -84,7 +84,7 @@ void BattleScene::init(const Record& post) {
     battle_.team = chooseTeam(battle_.entry.teamId);
     battle_.battleStartedTime = elapsedMs();
     const bool boss = battle_.rules().boss;
-    battle_.masterSpeed = boss ? std::clamp(USER_DATA()["battleSpeed"].integer(1), 1, 3) : 1;
+    battle_.masterSpeed = boss ? std::clamp(USER_DATA()["battleSpeed"].integer(1), 1, masterSpeedMAX) : 1;
     battle_.autoMode = boss ? USER_DATA()["battleAutoMode"].isSet() || USER_DATA()["battleAutoMode"].absent() : true;
     battle_.effectLevel = effectLevelOf(gameOptions().battleEffect);
     battle_.random = Random(static_cast<std::uint64_t>(elapsedMs() * 1000) + 1);
@@ -287,6 +287,7 @@ void BattleScene::fightFrame() {
     }
     fight.mainLoopFunc(elapsedMs() / 1000, std::floor((elapsedMs() - battle_.battleStartedTime) / 1000));
     header_->update();
+    battle_.field->mainloopSimulatorDebugFunc();
     if (fight.phase() == Phase::Result) {
         if (fight.won()) {
             const StarFacts facts{.timeLimitMax = battle_.start.timeLimit,

@@ -14,6 +14,8 @@ namespace torva::old::battle {
 
 class FieldView;
 
+inline constexpr int masterSpeedMAX = 3; ///< The highest battle speed.
+
 /// The scene's phases.
 enum class ScenePhase {
     Entered = 0,

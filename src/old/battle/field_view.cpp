@@ -105,7 +105,7 @@ void FieldView::buildField(const RoundStart& round) {
     const std::string top = round.round["map_top"].text("BG_roundtop_1");
     setImage(bgTopGroup_, "image/ui/bg/battle/" + (top.empty() ? "BG_roundtop_1" : top) + ".png")
         .at(0, -pivotBelow - middle.y * 1.5)
-        .named("bgImg");
+        .named("bgImg"); // absRotate: it turns with the field, where the units stand upright
     const std::string bottom = round.round["map_botton"].text("BG_roundbottom_1");
     setImage(bgGroup_, "image/ui/bg/battle/" + (bottom.empty() ? "BG_roundbottom_1" : bottom) + ".png")
         .at(middle.x, middle.y + middle.y / 2 + 20);
@@ -236,8 +236,6 @@ void FieldView::buildSkillButtons() {
             SkillButton& pressed = buttons_[static_cast<std::size_t>(slot - 1)];
             if (!pressed.touchable || !pressed.unit) return true;
             if (options_.onSkillButton) options_.onSkillButton(slot);
-            tween::to(pressed.portrait, {.time = 150, .x = 15, .easing = Easing::OutQuad});
-            tween::to(pressed.portrait, {.time = 250, .delay = 250, .x = 0});
             return true;
         });
     }
@@ -511,13 +509,25 @@ void FieldView::showCutIn(const Unit& unit) {
     band.setXScale(0.2);
     tween::to(band, {.time = 150, .xScale = 1});
     tween::to(band, {.time = 250, .delay = 700, .alpha = 0, .onComplete = [band] { band.remove(); }});
-    if (unit.index >= 1 && unit.index <= 6) {
-        SkillButton& button = buttons_[static_cast<std::size_t>(unit.index - 1)];
-        if (button.unit == &unit) {
-            tween::to(button.portrait, {.time = 150, .x = 15, .easing = Easing::OutQuad});
-            tween::to(button.portrait, {.time = 250, .delay = 250, .x = 0});
-        }
+    if (unit.isPlayer() && buttons_[static_cast<std::size_t>(unit.index - 1)].unit == &unit)
+        skillStartEffect(unit.index);
+}
+
+/// The portrait card slides 15 units right and back.
+void FieldView::skillStartEffect(int slot) {
+    const Image portrait = buttons_[static_cast<std::size_t>(slot - 1)].portrait;
+    tween::to(portrait, {.time = 150, .x = 15, .easing = Easing::OutQuad});
+    tween::to(portrait, {.time = 250, .delay = 250, .x = 0});
+}
+
+void FieldView::mainloopSimulatorDebugFunc() {
+    if (!isSimulator()) return;
+    for (SkillButton& button : buttons_) {
+        if (button.skillDtext.alive()) button.skillDtext.setVisible(F12_DEBUG());
+        if (button.hpDtext.alive()) button.hpDtext.setVisible(F12_DEBUG());
     }
+    playerHPtext_.setVisible(F12_DEBUG());
+    enemyHPtext_.setVisible(F12_DEBUG());
 }
 
 void FieldView::showPassiveLabel(const Unit& unit, std::string_view name, int order) {

@@ -17,6 +17,8 @@
 namespace torva::old::battle {
 
 inline constexpr double unitScale = 0.45;
+/// Degrees the field tilts a counted drag step.
+inline constexpr double bgRotateSpeed = 1;
 
 /// Where a slot stands on the portrait screen: the places of the formation fitted onto its 320 units.
 [[nodiscard]] Point playerPlace(int slot);
@@ -26,7 +28,7 @@ inline constexpr double unitScale = 0.45;
 [[nodiscard]] Point bossButtonPlace();
 /// The field's tilt after a drag step: turns by `step` degrees towards the move, within −25 and 0; a move of 3 units
 /// or less turns nothing.
-[[nodiscard]] double tiltAfter(double rotation, double move, double step = 1);
+[[nodiscard]] double tiltAfter(double rotation, double move, double step = bgRotateSpeed);
 /// The central gauge's arc: upright at full strength, 38 degrees aside at none.
 [[nodiscard]] double arcRotation(double sum, double max);
 
@@ -53,6 +55,8 @@ public:
     void placeUnits(const Fight& fight);
     void setHeaderDps(Text text) { headerDps_ = text; }
     void stopTutorialGuide();
+    /// In the simulator the sandbox's figures follow the developer switch.
+    void mainloopSimulatorDebugFunc();
 
     int effectFrames(std::string_view name) override;
     int motionFrames(std::string_view model, Motion motion) override;
@@ -109,6 +113,7 @@ private:
     Group playerFigure(const Unit& unit);
     Group enemyFigure(const Unit& unit);
     void setMotionFrames(Figure& figure, const Unit& unit);
+    void skillStartEffect(int slot);
 
     Owner owner_;
     Group bgGroup_, mainGroup_, frontGroup_;

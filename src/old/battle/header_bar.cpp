@@ -42,7 +42,7 @@ void HeaderBar::buildBar() {
     }
     setImage(bar_, "image/ui/battle/battle_header.png");
     makeGeneralButton(bar_, "image/ui/battle/battle_backhome.png").at(-middle + 20, 0).onPress([this] { pressBack(); });
-    dps_ =
+    playerDPStext_ =
         newText(bar_, "DPS 0.0", {.size = 8, .color = white, .outline = black}).anchored({0, 0.5}).at(-middle + 40, -8);
     const Record round = battle_.start.round;
     if (round["name"].present() && round["chapterName"].present()) {
@@ -123,7 +123,7 @@ void HeaderBar::buildControls() {
         setImage(speed, "image/ui/battle/battle_speedbase.png");
         Image picture = setImage(speed, fmt::format("image/ui/battle/battle_speed{}.png", battle_.masterSpeed));
         makeRectButton(speed, "", {.width = 44, .height = 30}).withAlpha(0.01).onPress([this, picture] {
-            battle_.masterSpeed = battle_.masterSpeed >= 3 ? 1 : battle_.masterSpeed + 1;
+            battle_.masterSpeed = battle_.masterSpeed >= masterSpeedMAX ? 1 : battle_.masterSpeed + 1;
             USER_DATA().set("battleSpeed", battle_.masterSpeed);
             if (battle_.fight) battle_.fight->setSpeed(battle_.masterSpeed);
             picture.setPath(fmt::format("image/ui/battle/battle_speed{}.png", battle_.masterSpeed));

@@ -12,7 +12,7 @@ class HeaderBar {
 public:
     HeaderBar(Owner owner, BattleState& battle);
 
-    [[nodiscard]] Text dpsText() const { return dps_; }
+    [[nodiscard]] Text dpsText() const { return playerDPStext_; }
     /// Shows the time left; called once a frame.
     void update();
 
@@ -26,7 +26,7 @@ private:
     Owner owner_;
     BattleState& battle_;
     Group bar_, left_, right_;
-    Text dps_;
+    Text playerDPStext_;
     Text limit_;
 };
 
