@@ -465,6 +465,16 @@ void FieldView::flashHit(const Unit& unit) {
 }
 
 void FieldView::showDeath(const Unit& unit) {
+    // What played on the unit goes with it.
+    for (auto it = effects_.begin(); it != effects_.end();) {
+        if (effectHosts_[it->first] == &unit) {
+            it->second.remove();
+            effectHosts_.erase(it->first);
+            it = effects_.erase(it);
+        } else {
+            ++it;
+        }
+    }
     Figure* figure = figureOf(unit);
     if (figure) tween::to(figure->group, {.time = 300, .alpha = 0});
     if (!unit.isPlayer()) return;
@@ -487,7 +497,7 @@ void FieldView::showGauges(const Unit& unit) {
     if (button.unit != &unit) return;
     button.hpFill.setXScale(hp);
     button.skillFill.setXScale(std::clamp(unit.GetActiveSkillCD(), 0.0, 1.0));
-    if (button.hpDtext.alive()) button.hpDtext.setText(fmt::format("{}", std::floor(unit.status.hp)));
+    if (button.hpDtext.alive()) button.hpDtext.setText(fmt::format("{}", std::max(0.0, std::floor(unit.status.hp))));
     if (button.skillDtext.alive() && unit.activeSkill)
         button.skillDtext.setText(
             fmt::format("{}/{}", std::floor(unit.activeSkill->cd_cnt), std::floor(unit.activeSkill->bound())));
@@ -556,6 +566,7 @@ void FieldView::showEffect(const EffectRun& effect) {
         if (found != effects_.end()) {
             found->second.remove();
             effects_.erase(found);
+            effectHosts_.erase(effect.id);
         }
         return;
     }
@@ -566,6 +577,7 @@ void FieldView::showEffect(const EffectRun& effect) {
         anim.setScale(effect.hit ? (effect.host->isPlayer() ? 0.5 : -0.5) : 0.5, 0.5);
         anim.stop();
         found = effects_.emplace(effect.id, anim).first;
+        effectHosts_[effect.id] = effect.host;
     }
     const int quality = fight_ ? fight_->masterAnimQuality() : 1;
     const int total = std::max(1, found->second.totalFrames());
@@ -585,7 +597,25 @@ void FieldView::showNumber(const Unit& target, const HitNumber& number) {
     tween::to(text, {.time = 700, .y = text.y() - 16, .alpha = 0, .onComplete = [text] { text.remove(); }});
 }
 
-void FieldView::showBuffIcons(const Unit&) {}
+/// The row of the unit's buff icons, laid out anew whenever a buff comes or goes.
+void FieldView::showBuffIcons(const Unit& unit) {
+    Figure* figure = figureOf(unit);
+    if (!figure) return;
+    if (figure->buffIcons.alive()) figure->buffIcons.remove();
+    figure->buffIcons = newGroup(figure->group);
+    const auto places = unit.BuffIconCentering();
+    std::size_t i = 0;
+    for (const auto& [no, icons] : unit.nowBuffIconDatas)
+        for (const std::string& icon : icons) {
+            if (i >= places.size()) return;
+            const auto [x, y] = places[i++];
+            Image image = setImage(figure->buffIcons, "image/ui/icon/battleEffect/" + icon + ".png")
+                              .at(x, y * 2.2)
+                              .withScale(0.67 * 0.5 / unitScale * 0.5);
+            image.setAlpha(0);
+            tween::to(image, {.time = 150, .alpha = 1});
+        }
+}
 
 void FieldView::advanceRearRow(const Unit& unit, double delayMs, double durationMs) {
     if (Figure* figure = figureOf(unit))

@@ -85,6 +85,7 @@ private:
         Motion motion = Motion::Idle;
         Group meter; ///< Enemies: the hp meter; players: none.
         Node hpFill;
+        Group buffIcons;
     };
     struct SkillButton {
         Group group;
@@ -133,6 +134,7 @@ private:
     std::map<const Unit*, Figure> figures_;
     std::array<SkillButton, 6> buttons_{};
     std::map<int, Anim> effects_;
+    std::map<int, const Unit*> effectHosts_;
     std::map<std::string, int, std::less<>> frameCounts_;
     Record monsterNames_;
 };
