@@ -1,6 +1,7 @@
 #include "localserver/handler.hpp"
 #include "old/battle/battle_scene.hpp"
 #include "tests/support/game.hpp"
+#include "toolkit/frame_source.hpp"
 
 namespace torva::old::battle {
 namespace {
@@ -119,6 +120,20 @@ TEST(BattleScene, ALostBossFightOffersAContinueAndFightsOn) {
     EXPECT_TRUE(battle.state().fight->noDamageActive());
     ASSERT_NE(battle.state().fight->slot(Side::Player, 1), nullptr);
     EXPECT_GT(battle.state().fight->slot(Side::Player, 1)->status.hp, 0) << "the team comes back whole";
+}
+
+TEST(BattleScene, EverySampleSkillReachesItsHitFrames) {
+    BattleGame battle{{}};
+    battle.open();
+    ASSERT_FALSE(battle.state().masters.skills.empty());
+    for (const auto& [no, skill] : battle.state().masters.skills) {
+        std::string hit = skill.hit_effect_name;
+        if (hit.empty()) hit = skill.effect_name.substr(0, skill.effect_name.size() - 2) + "_2";
+        const auto frames = loadFrames("image/document/battleEffect/" + hit + "/", 1).size();
+        ASSERT_GT(frames, 0U) << "skill " << no << " has no hit effect " << hit;
+        for (int frame : skill.damage_frame)
+            EXPECT_LE(static_cast<std::size_t>(frame), frames) << "skill " << no << " in " << hit;
+    }
 }
 
 } // namespace
