@@ -356,11 +356,18 @@ void FieldView::openHelp() {
             close();
             return true;
         });
-    Image upper = setImage(help, "image/ui/tutorial/tutorialImage14.png").at(0, -95).withScale(0.45).withAlpha(0.1);
-    Image lower = setImage(help, "image/ui/tutorial/tutorialImage3.png").at(0, 80).withScale(0.45).withAlpha(0.1);
-    tween::to(upper, {.time = 150, .delay = 10, .scale = 0.45, .alpha = 1});
-    tween::to(lower, {.time = 150, .delay = 60, .scale = 0.45, .alpha = 1});
-    makeGeneralButton(help, "image/ui/button/generic_s2.png", "閉じる", {.size = 12}).at(0, 205).onPress(close);
+    // Both pictures and the button share the portrait's height.
+    constexpr double pictureScale = 0.25;
+    Image upper = setImage(help, "image/ui/tutorial/tutorialImage14.png").at(0, -122).withScale(pictureScale / 2);
+    Image lower = setImage(help, "image/ui/tutorial/tutorialImage3.png").at(0, 76).withScale(pictureScale / 2);
+    for (Image image : {upper, lower})
+        image.setAlpha(0.1);
+    tween::to(upper, {.time = 150, .delay = 10, .scale = pictureScale, .alpha = 1});
+    tween::to(lower, {.time = 150, .delay = 60, .scale = pictureScale, .alpha = 1});
+    Button closing = makeGeneralButton(help, "image/ui/button/generic_s2.png", "閉じる", {.size = 12}).at(0, 204);
+    closing.onPress(close);
+    closing.setAlpha(0);
+    tween::to(closing, {.time = 150, .delay = 130, .alpha = 1});
 }
 
 void FieldView::startTutorialGuide() {
