@@ -24,6 +24,7 @@ void installEarlierCommon(Registry& registry) {
     old::installStageHub(registry);
     old::installDailyStages(registry);
     old::installStageEvent(registry);
+    old::installBattle(registry);
 }
 
 } // namespace torva::server

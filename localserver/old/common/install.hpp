@@ -23,5 +23,6 @@ void installHomeChat(Registry& registry);
 void installHomePresents(Registry& registry);
 void installHomeNotices(Registry& registry);
 void installBase(Registry& registry);
+void installBattle(Registry& registry);
 
 } // namespace torva::server::old

@@ -1,6 +1,7 @@
 #include "old/battle/install.hpp"
 
 #include "core/scene_manager.hpp"
+#include "old/battle/battle_scene.hpp"
 #include "old/battle/hub/stage_hub_scene.hpp"
 #include "old/common/bench.hpp"
 
@@ -14,6 +15,7 @@ void openHub(const char* page) {
 } // namespace
 
 void install() {
+    gm().add<BattleScene>("old.mode_battle");
     gm().add<StageHubScene>("old.mode_stage");
     bench::add("出撃: メインステージ", [](Owner) { openHub("mainstage"); });
     bench::add("出撃: デイリーステージ", [](Owner) { openHub("dailystage"); });
