@@ -1,4 +1,5 @@
 #include "localserver/handler.hpp"
+#include "localserver/old/battle/stage_progress.hpp"
 #include "localserver/old/common/earlier_account.hpp"
 #include "localserver/old/common/install.hpp"
 
@@ -133,15 +134,12 @@ Record starsOf(Player& player, int round) {
     return Record(stars);
 }
 
-/// The better of the stars held and those earned now ("1" before, "2" now).
+/// The stars earned now, "1" before and "2" now, kept with the better of those held.
 void keepStars(Player& player, int round, const std::string& sent) {
-    const Record held = storedStars(player, round);
-    Record best = Record::list();
-    for (std::size_t i = 0; i < 3; ++i) {
-        const bool now = i < sent.size() && (sent[i] == '1' || sent[i] == '2');
-        best.push(std::max(held[static_cast<int>(i) + 1].integer(), now ? 1 : 0));
-    }
-    player.state("stage").child("stars").set(std::to_string(round), best);
+    Record stars = Record::list();
+    for (std::size_t i = 0; i < 3; ++i)
+        stars.push(i < sent.size() && (sent[i] == '1' || sent[i] == '2') ? 1 : 0);
+    earnStars(player, round, stars);
 }
 
 /// The team's units must be the sender's own.
