@@ -18,5 +18,7 @@ void installPurchases(Registry& registry);
 void installInvitations(Registry& registry);
 void installStory(Registry& registry);
 void installTableService(Registry& registry);
+/// The earlier home's data, badges, missions and login bonus (localserver/old/home/).
+void installHome(Registry& registry);
 
 } // namespace torva::server::old

@@ -1,6 +1,7 @@
 #include "old/home/install.hpp"
 
 #include "core/scene_manager.hpp"
+#include "old/home/home_scene.hpp"
 #include "old/home/maintenance_scene.hpp"
 #include "old/home/splash_scenes.hpp"
 #include "old/home/title_scene.hpp"
@@ -12,6 +13,7 @@ void install() {
     gm().add<NoticeScene>("old.mode_title_message");
     gm().add<TitleScene>("old.mode_title");
     gm().add<MaintenanceScene>("old.mode_maintenance");
+    gm().add<HomeScene>("old.mode_home");
 }
 
 } // namespace torva::old::home
