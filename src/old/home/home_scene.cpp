@@ -52,7 +52,7 @@ constexpr Point name{104, 58};
 constexpr Point level{178, 58};
 constexpr double expLeft = 46;
 constexpr double expY = 76;
-constexpr Point gear{20, 104};
+constexpr Point gear{20, 100};
 constexpr Point eventBanner{featureX, 112};
 constexpr double featureTop = 178;
 constexpr double featureStep = 50;
@@ -105,6 +105,7 @@ void HomeScene::final() {
     device::setIdleTimer(true);
     if (gameGroup_.alive()) gameGroup_.remove();
     if (nextNaviGroup_.alive()) nextNaviGroup_.removeChildren();
+    if (loginBonusGroup_.alive()) loginBonusGroup_.remove();
 }
 
 void HomeScene::initFucn() {
@@ -118,7 +119,7 @@ void HomeScene::initFucn() {
 /// A refusal shows its error and leaves the level as it stands; the hub is then built from an empty record.
 void HomeScene::readHomeData(const Reply& reply) {
     if (reply.refused() || reply["error_data"].present()) {
-        makeNotice(reply.errorText().empty() ? "ホームの情報を読み込めませんでした" : reply.errorText());
+        makeNotice(reply.errorText());
         homeData_ = Record::map();
     } else {
         homeData_ = reply.data().clone();
@@ -339,6 +340,12 @@ void HomeScene::presentWindow() {
 
 void HomeScene::nameChange() {
     homeWindows().nameChange(*this);
+}
+
+Group HomeScene::loginBonusGroup() {
+    if (!loginBonusGroup_.alive()) loginBonusGroup_ = newGroup(stage());
+    loginBonusGroup_.toFront();
+    return loginBonusGroup_;
 }
 
 Point HomeScene::gachaButtonPlace() const {

@@ -36,6 +36,8 @@ public:
     [[nodiscard]] Group mainGroup() const { return mainGroup_; }
     [[nodiscard]] Group popupGroup() const { return popupGroup_; }
     [[nodiscard]] Group nextNaviGroup() const { return nextNaviGroup_; }
+    /// The login bonus's pages, above everything else on the screen, dialogs included; gone with the scene.
+    [[nodiscard]] Group loginBonusGroup();
     /// The reply of 5000, or an empty record before it or after a refusal.
     [[nodiscard]] const Record& homeData() const { return homeData_; }
     /// The gacha button's centre on the screen, where the tutorial points.
@@ -57,7 +59,7 @@ private:
 
     Phase phase_ = Phase::Entered;
     Record homeData_ = Record::map(); ///< LOAD_HOME_DATA
-    Group gameGroup_, bgGroup_, mainGroup_, popupGroup_, nextNaviGroup_;
+    Group gameGroup_, bgGroup_, mainGroup_, popupGroup_, nextNaviGroup_, loginBonusGroup_;
     Image expFill_;
     double expNeeded_ = 0;
     std::unique_ptr<HomeBadges> badges_;

@@ -96,12 +96,13 @@ void Secretary::closeBubble() {
 }
 
 void Secretary::speak(const std::string& line) {
-    bubble_ = newGroup(parent_).at(display_.x() + 40, display_.y() - 110);
+    // Up at the secretary's left, clear of the head panel and the buttons on the right.
+    bubble_ = newGroup(parent_).at(display_.x() - 38, display_.y() - 85);
     bubble_.setName("serifuGroup");
-    setImage(bubble_, "image/ui/home/serif.png").scaledBy(0.6);
-    const Text text = newText(bubble_, "", {.size = 12, .color = white, .width = 180, .height = 50})
+    setImage(bubble_, "image/ui/home/serif.png").scaledBy(0.85);
+    const Text text = newText(bubble_, "", {.size = 12, .color = white, .width = 160, .height = 50})
                           .anchored(anchor::left)
-                          .at(-92, 0);
+                          .at(-80, 0);
     const auto shown = std::make_shared<int>(0);
     after(text, typingStartMs, [text, line, shown] {
         every(text, typingStepMs, [text, line, shown] {

@@ -147,7 +147,7 @@ void showLoginBonus(HomeScene& scene) {
             SetUserData(record);
         setTopValue();
         // Above everything that the view build has put up meanwhile: the pointers, the navigator and the questions.
-        playLoginBonusPages(newGroup(layers().now_front), bonus.valuesByKey(), [&scene] {
+        playLoginBonusPages(scene.loginBonusGroup(), bonus.valuesByKey(), [&scene] {
             handOffIdleReward(scene);
             scene.newsWindow(false);
         });
