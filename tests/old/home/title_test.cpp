@@ -55,6 +55,7 @@ TEST(EarlierRoad, LeadsFromAnEmptyFolderThroughTheLoginToANewEarlierAccount) {
                 IsSupersetOf({script("getMasters"), script("getItems"), script("getHeros"), script("getEquips")}));
     EXPECT_GT(std::stoll(saved), 0);
     EXPECT_EQ(earlier().AID, std::stoll(saved));
+    EXPECT_EQ(USER_DATA()["nonLoginHoutiMin"].number(), 0) << "a first login has been away for no time";
     EXPECT_THAT(game.server().unknownRequests(), testing::IsEmpty());
 }
 
