@@ -74,8 +74,8 @@ Record missionProgress(Player& player, const Record& missions) {
     const Record day = player.dailyState("old_missions");
     Record info = Record::list();
     for (const Record& mission : missions.values())
-        info.push(Record::list({mission["no"], day["progress"][mission["no"].integer()].integer(
-                                                   mission["given"].integer())}));
+        info.push(Record::list(
+            {mission["no"], day["progress"][mission["no"].integer()].integer(mission["given"].integer())}));
     return info;
 }
 
@@ -145,8 +145,9 @@ Answer sendBadges(Call& call) {
     bool missionWaits = false;
     for (const Record& mission : missions.values()) {
         const int no = mission["no"].integer();
-        missionWaits = missionWaits || (!day["claimed"][no].isSet() &&
-                                        day["progress"][no].integer(mission["given"].integer()) >= mission["count"].integer());
+        missionWaits =
+            missionWaits || (!day["claimed"][no].isSet() &&
+                             day["progress"][no].integer(mission["given"].integer()) >= mission["count"].integer());
     }
     return {{"presentCheck", !player.state("old_presents")["list"].empty()},
             {"dailyCheck", missionWaits},
@@ -189,9 +190,8 @@ Answer grantLoginBonus(Call& call) {
         // Lists count from 1.
         for (const Goods& goods : goodsFrom(days[day]["reward"]))
             player.grant(goods.no, goods.count);
-        Record page = Record::map({{"title", campaign["tab"]},
-                                   {"role", campaign["role"].clone()},
-                                   {"getItem", days[day]["reward"].clone()}});
+        Record page = Record::map(
+            {{"title", campaign["tab"]}, {"role", campaign["role"].clone()}, {"getItem", days[day]["reward"].clone()}});
         if (day < days.size()) page.set("nextItem", days[day + 1]["reward"].clone());
         shown.push(page);
     }

@@ -4,13 +4,13 @@
 #include "core/loaders.hpp"
 #include "core/scene_manager.hpp"
 #include "core/sound_player.hpp"
-#include "platform/effect.hpp"
 #include "old/common/icon.hpp"
 #include "old/common/popup.hpp"
 #include "old/common/top_values.hpp"
 #include "old/home/home_requests.hpp"
 #include "old/home/home_scene.hpp"
 #include "old/home/rules/home_rules.hpp"
+#include "platform/effect.hpp"
 #include "scenes/menu/rules/mission_targets.hpp"
 #include "toolkit/button.hpp"
 #include "toolkit/image.hpp"
@@ -68,7 +68,8 @@ private:
         const double total = std::max(reply_["daily_reward"].size(), 1);
         const Image frame = setImage(popup_, "image/ui/common/gauge_bg.png").at(0, y);
         frame.setScale(gaugeWidth / std::max(frame.width(), 1.0), frame.yScale());
-        const Image fill = setImage(popup_, "image/ui/common/gauge_main.png").anchored(anchor::left).at(-gaugeWidth / 2, y);
+        const Image fill =
+            setImage(popup_, "image/ui/common/gauge_main.png").anchored(anchor::left).at(-gaugeWidth / 2, y);
         const double share = std::max(claimed_ / total, 0.001);
         fill.setScale(gaugeWidth * share / std::max(fill.width(), 1.0), fill.yScale());
         for (const Record& bonus : reply_["daily_reward_bonus"].valuesByKey())
@@ -121,7 +122,10 @@ private:
         row.setName("mission." + mission["no"].text());
         const double progress = entry[2].number();
         const bool finished = progress >= mission["count"].number();
-        newText(row, mission["info"].text(), {.size = 10, .color = white}).anchored(anchor::left).at(-95, -6).fitWidth(180);
+        newText(row, mission["info"].text(), {.size = 10, .color = white})
+            .anchored(anchor::left)
+            .at(-95, -6)
+            .fitWidth(180);
         newText(row, Record(progress).text() + "/" + mission["count"].text(), {.size = 11, .color = white})
             .anchored(anchor::left)
             .at(-95, 9);
@@ -143,8 +147,9 @@ private:
             });
         }
         const MissionGoTo target = missionGoTo(mission["type"].integer());
-        openReward(mission["reward"], !target.scene.empty(), [target] { gm().setView(target.scene, target.post); },
-                   target.caption);
+        openReward(
+            mission["reward"], !target.scene.empty(), [target] { gm().setView(target.scene, target.post); },
+            target.caption);
     }
 
     void openReward(const Record& reward, bool enabled, std::function<void()> press, std::string caption = "受け取り") {

@@ -90,8 +90,10 @@ public:
         holders_[coming].setX(area.x + (next ? distance_ : -distance_));
         const double by = next ? -distance_ : distance_;
         for (const Group& holder : holders_)
-            tween::to(holder, {.time = slideMs, .x = holder.x() + by, .easing = Easing::InOutQuad,
-                               .onComplete = [this] { sliding_ = false; }});
+            tween::to(holder,
+                      {.time = slideMs, .x = holder.x() + by, .easing = Easing::InOutQuad, .onComplete = [this] {
+                           sliding_ = false;
+                       }});
         ring_.turn(next);
         showDots();
     }
@@ -117,7 +119,8 @@ private:
             if (event.phase == TouchPhase::Began) {
                 root_.takeFocus();
             } else if (event.released()) {
-                if (const int direction = swipeDirection(event.position.x - event.start.x, event.position.y - event.start.y)) {
+                if (const int direction =
+                        swipeDirection(event.position.x - event.start.x, event.position.y - event.start.y)) {
                     slide(direction > 0);
                     wait();
                 }

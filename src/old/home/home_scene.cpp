@@ -84,9 +84,7 @@ void HomeScene::init(const Record&) {
 
 void HomeScene::play() {
     switch (phase_) {
-    case Phase::Entered:
-        phase_ = Phase::Loading;
-        return initFucn();
+    case Phase::Entered: phase_ = Phase::Loading; return initFucn();
     case Phase::Loading: return;
     case Phase::DataIn:
         loading::stopFunc();
@@ -132,8 +130,7 @@ void HomeScene::readHomeData(const Reply& reply) {
 void HomeScene::initView() {
     const bool inTutorial = tutorialCheck();
     addBackground();
-    newParticle(bgGroup_, "image/effect/generic4/hanyo4.json", "image/effect/generic4/hanyo4.png")
-        .at(screen::middle());
+    newParticle(bgGroup_, "image/effect/generic4/hanyo4.json", "image/effect/generic4/hanyo4.png").at(screen::middle());
     secretary_ = std::make_unique<Secretary>(mainGroup_, inTutorial);
     addBannerShield(mainGroup_);
     if (!inTutorial) addEventBanner();
@@ -257,9 +254,10 @@ void HomeScene::addMenuColumn() {
     bonus.setName("bonusButton");
     bonus.onPress([] { gm().setView("mode_pay"); });
     fadeIn(bonus, 300);
-    badges_ = std::make_unique<HomeBadges>(
-        mainGroup_,
-        BadgePlaces{.presents = places[0], .missions = places[2], .purchaseBonus = {columnX, y}, .stageButton = stageButton_});
+    badges_ = std::make_unique<HomeBadges>(mainGroup_, BadgePlaces{.presents = places[0],
+                                                                   .missions = places[2],
+                                                                   .purchaseBonus = {columnX, y},
+                                                                   .stageButton = stageButton_});
 }
 
 void HomeScene::addBannerFrame() {
@@ -293,8 +291,8 @@ void HomeScene::addHeadPanel() {
     const ExpNumbers numbers =
         expNumbers(level.integer(), homeData_["userDatas"]["exp"].number(), _getMaster("user_lvs"));
     expNeeded_ = numbers.needed;
-    const std::string shown = numbers.capped ? "-/-"
-                                             : Record(numbers.gained).text() + "/" + Record(numbers.needed).text();
+    const std::string shown =
+        numbers.capped ? "-/-" : Record(numbers.gained).text() + "/" + Record(numbers.needed).text();
     newText(panel, shown, {.size = 7, .color = white, .outline = black})
         .anchored(anchor::right)
         .at(place::expLeft + expFullLength, place::expY + 8)

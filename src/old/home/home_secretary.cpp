@@ -105,16 +105,26 @@ void Secretary::speak(const std::string& line) {
                           .at(-80, 0);
     const auto shown = std::make_shared<int>(0);
     after(text, typingStartMs, [text, line, shown] {
-        every(text, typingStepMs, [text, line, shown] {
-            if (*shown >= utf8len(line)) return;
-            ++*shown;
-            text.setText(utf8sub(line, 1, *shown));
-        }, utf8len(line));
+        every(
+            text, typingStepMs,
+            [text, line, shown] {
+                if (*shown >= utf8len(line)) return;
+                ++*shown;
+                text.setText(utf8sub(line, 1, *shown));
+            },
+            utf8len(line));
     });
     bubble_.setAlpha(0);
     bubble_.setYScale(0.1);
-    tween::to(bubble_, {.time = 300, .delay = 100, .yScale = 1, .alpha = 1, .easing = Easing::OutQuad, .tag = std::string(bubbleTag)});
-    tween::to(bubble_, {.time = 300, .delay = 100 + 300 + bubbleShownMs, .yScale = 0.1, .alpha = 0, .easing = Easing::OutQuad, .tag = std::string(bubbleTag)});
+    tween::to(
+        bubble_,
+        {.time = 300, .delay = 100, .yScale = 1, .alpha = 1, .easing = Easing::OutQuad, .tag = std::string(bubbleTag)});
+    tween::to(bubble_, {.time = 300,
+                        .delay = 100 + 300 + bubbleShownMs,
+                        .yScale = 0.1,
+                        .alpha = 0,
+                        .easing = Easing::OutQuad,
+                        .tag = std::string(bubbleTag)});
 }
 
 } // namespace torva::old::home

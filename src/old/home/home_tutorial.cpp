@@ -26,8 +26,9 @@ namespace {
 constexpr int reviewLevel = 20;
 constexpr int sandboxIdleMinutes = 120;
 constexpr double reviewBand = 220;
-constexpr std::string_view reviewText = "トルヴァをプレイしていただき、\n誠にありがとうございます。\n\nこのゲームをお楽しみでした"
-                                        "ら\nストアレビューを書いていただけないでしょうか。";
+constexpr std::string_view reviewText =
+    "トルヴァをプレイしていただき、\n誠にありがとうございます。\n\nこのゲームをお楽しみでした"
+    "ら\nストアレビューを書いていただけないでしょうか。";
 
 Point speakerPlace(bool right) {
     return {right ? 240.0 : 80.0, screen::middle().y + 20};
@@ -38,7 +39,8 @@ Point footPoint(double fromCentre) {
 }
 
 void pointAt(HomeScene& scene, Point hole, double xScale, double yScale) {
-    scene.nextNaviGroup().insert(makeTutoPointCiecle({.hole = hole, .xScale = xScale, .yScale = yScale, .mask = "mask_r"}));
+    scene.nextNaviGroup().insert(
+        makeTutoPointCiecle({.hole = hole, .xScale = xScale, .yScale = yScale, .mask = "mask_r"}));
 }
 
 class TutorialChain {
@@ -74,14 +76,13 @@ private:
             if (reply["tutorialState"].integer() >= tutorialEnd) return endTutorial(reply);
             if (step.end == StepEnd::UpdateAndHome)
                 return networkFileDL(scene, DownloadKind::All, [] { gm().setView("mode_home"); });
-            if (step.end == StepEnd::PointAtGacha) return pointAt(scene, scene.gachaButtonPlace(), step.xScale, step.yScale);
+            if (step.end == StepEnd::PointAtGacha)
+                return pointAt(scene, scene.gachaButtonPlace(), step.xScale, step.yScale);
             if (step.end == StepEnd::PointAtFoot) pointAt(scene, footPoint(step.pointerX), step.xScale, step.yScale);
         });
     }
 
-    void pointAtEnd() const {
-        pointAt(scene_, footPoint(step_.pointerX), step_.xScale, step_.yScale);
-    }
+    void pointAtEnd() const { pointAt(scene_, footPoint(step_.pointerX), step_.xScale, step_.yScale); }
 
     /// The server has closed the chain: the home is entered afresh, now past the tutorial.
     static void endTutorial(const Reply& reply) {
@@ -110,33 +111,32 @@ void runTutorialStep(HomeScene& scene) {
 void offerReview(HomeScene& scene) {
     if (USER_DATA()["level"].integer() < reviewLevel || PAGE_TUTORIAL_FLAG()["review"].isSet()) return;
     // The band is made tall enough for the five lines above the buttons.
-    showAlertB(scene, reviewText, {"はい", "いいえ"}, [](int selected) {
-        markFirstVisitHelpSeen("review");
-        if (selected != 1) return;
-        openURL(USER_DATA()["os"].is(2) ? APPMASTERS()["url_ios"].text() : APPMASTERS()["url_android"].text());
-    }, reviewBand);
+    showAlertB(
+        scene, reviewText, {"はい", "いいえ"},
+        [](int selected) {
+            markFirstVisitHelpSeen("review");
+            if (selected != 1) return;
+            openURL(USER_DATA()["os"].is(2) ? APPMASTERS()["url_ios"].text() : APPMASTERS()["url_android"].text());
+        },
+        reviewBand);
 }
 
 void addSandboxButtons(HomeScene& scene) {
     const Group group = newGroup(scene.mainGroup());
     group.setName("debugGroup");
-    makeRectButton(group, "キャラ全獲得", {.width = 80, .height = 22, .size = 10})
-        .at(44, 140)
-        .onPress([&scene] {
-            grantAllUnits(scene, [&scene](const Reply&) {
-                LoadUserData(scene, [](const Reply&) {
-                    makeNotice("全キャラ獲得しました");
-                    gm().setView("mode_home");
-                });
+    makeRectButton(group, "キャラ全獲得", {.width = 80, .height = 22, .size = 10}).at(44, 140).onPress([&scene] {
+        grantAllUnits(scene, [&scene](const Reply&) {
+            LoadUserData(scene, [](const Reply&) {
+                makeNotice("全キャラ獲得しました");
+                gm().setView("mode_home");
             });
         });
-    makeRectButton(group, "2時間放置", {.width = 80, .height = 22, .size = 10})
-        .at(44, 168)
-        .onPress([&scene] {
-            USER_DATA().set("nonLoginHoutiMin", 1);
-            claimIdleRewardNow(scene, sandboxIdleMinutes);
-            USER_DATA().set("nonLoginHoutiMin", 0);
-        });
+    });
+    makeRectButton(group, "2時間放置", {.width = 80, .height = 22, .size = 10}).at(44, 168).onPress([&scene] {
+        USER_DATA().set("nonLoginHoutiMin", 1);
+        claimIdleRewardNow(scene, sandboxIdleMinutes);
+        USER_DATA().set("nonLoginHoutiMin", 0);
+    });
 }
 
 } // namespace torva::old::home

@@ -12,8 +12,8 @@
 #include "platform/runtime.hpp"
 #include "platform/tween.hpp"
 #include "toolkit/image.hpp"
-#include "toolkit/toast.hpp"
 #include "toolkit/text.hpp"
+#include "toolkit/toast.hpp"
 
 namespace torva::old::home {
 namespace {

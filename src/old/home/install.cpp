@@ -3,6 +3,7 @@
 #include "core/scene_manager.hpp"
 #include "old/home/home_scene.hpp"
 #include "old/home/maintenance_scene.hpp"
+#include "old/home/prologue_scene.hpp"
 #include "old/home/splash_scenes.hpp"
 #include "old/home/title_scene.hpp"
 
@@ -14,6 +15,7 @@ void install() {
     gm().add<TitleScene>("old.mode_title");
     gm().add<MaintenanceScene>("old.mode_maintenance");
     gm().add<HomeScene>("old.mode_home");
+    gm().add<PrologueScene>("old.mode_prologue");
 }
 
 } // namespace torva::old::home

@@ -82,7 +82,8 @@ private:
             x += iconStep;
         }
         const Size shown = screen::size();
-        const Shape catcher = newRect(page_, shown.width, shown.height).at(screen::middle()).filled(white).withAlpha(0.02);
+        const Shape catcher =
+            newRect(page_, shown.width, shown.height).at(screen::middle()).filled(white).withAlpha(0.02);
         catcher.setName("loginBonusCatcher");
         catcher.onTouch([](const TouchEvent&) { return true; });
         catcher.onTap([catcher, icons = icons_, onTap = std::move(onTap)](const TapEvent&) {
@@ -124,12 +125,15 @@ void playFrom(Group layer, std::shared_ptr<std::vector<Record>> campaigns, std::
               std::function<void()> onEnd) {
     if (index >= campaigns->size()) return onEnd();
     const Group holder = newGroup(layer);
-    holder.attach<BonusPage>(holder, (*campaigns)[index], [layer, campaigns, index, onEnd, holder] {
-        after(layer, 0, [layer, campaigns, index, onEnd, holder] {
-            holder.remove();
-            playFrom(layer, campaigns, index + 1, onEnd);
-        });
-    }).show();
+    holder
+        .attach<BonusPage>(holder, (*campaigns)[index],
+                           [layer, campaigns, index, onEnd, holder] {
+                               after(layer, 0, [layer, campaigns, index, onEnd, holder] {
+                                   holder.remove();
+                                   playFrom(layer, campaigns, index + 1, onEnd);
+                               });
+                           })
+        .show();
 }
 
 } // namespace

@@ -8,9 +8,9 @@
 #include "old/common/icon.hpp"
 #include "old/common/popup.hpp"
 #include "old/home/home_requests.hpp"
-#include "old/home/title_view.hpp"
 #include "old/home/home_scene.hpp"
 #include "old/home/rules/home_rules.hpp"
+#include "old/home/title_view.hpp"
 #include "platform/tween.hpp"
 #include "scenes/common/guide/story.hpp"
 #include "scenes/menu/options_window.hpp"
@@ -68,9 +68,9 @@ public:
 private:
     void addTabs() {
         for (std::size_t i = 0; i < campaigns_.size(); ++i) {
-            const Button tab = makeGeneralButton(popup_, "image/ui/bag/bagbutton_0.png", campaigns_[i]["tab"].text(),
-                                                 {.size = 13})
-                                   .at(-150 + 40 + tabStep * static_cast<double>(i), -165);
+            const Button tab =
+                makeGeneralButton(popup_, "image/ui/bag/bagbutton_0.png", campaigns_[i]["tab"].text(), {.size = 13})
+                    .at(-150 + 40 + tabStep * static_cast<double>(i), -165);
             tab.setName("tab." + std::to_string(i + 1));
             tab.onPress([this, i] { showPage(i); });
             tabs_.push_back(tab);
@@ -112,9 +112,8 @@ private:
         for (const Record& reward : day["reward"].values()) {
             const Icon icon = newIcon(holder, reward[1], {x, 8}, reward[2].number());
             icon.setScale(0.8);
-            Push(icon, [reward] {
-                makeNotice(_getMaster("items", reward[1])["name"].text() + " x" + reward[2].text());
-            });
+            Push(icon,
+                 [reward] { makeNotice(_getMaster("items", reward[1])["name"].text() + " x" + reward[2].text()); });
             x += 48;
         }
         const int number = day["login"].integer();
@@ -165,10 +164,9 @@ void openOtherMenu(HomeScene& scene) {
     std::size_t urls = 0;
     for (const OtherMenuEntry& entry : otherMenuEntries(APPMASTERS())) {
         const std::size_t index = entry.key == "URL" ? urls++ : 0;
-        const Button button =
-            makeGeneralButton(*page, "image/ui/button/option_btn.png", entry.caption,
-                              {.size = 16, .xScale = 0.38, .yScale = 0.6})
-                .at(160, y);
+        const Button button = makeGeneralButton(*page, "image/ui/button/option_btn.png", entry.caption,
+                                                {.size = 16, .xScale = 0.38, .yScale = 0.6})
+                                  .at(160, y);
         button.setName("other." + entry.key + (entry.key == "URL" ? std::to_string(index) : ""));
         button.onPress([&scene, key = entry.key, index] { runEntry(scene, key, index); });
         y += button.getHeight() + 8;
@@ -201,8 +199,7 @@ void openScenarioArchive(HomeScene& scene) {
                 .anchored(anchor::left)
                 .at(30, 0);
             if (!chapter.empty()) newText(line, chapter, {.size = 18, .color = chapterInk}).at(160, 0);
-            const Image play =
-                setImage(line, "image/ui/card/profile/profile_voiceplay.png").scaledBy(1.2).at(280, 0);
+            const Image play = setImage(line, "image/ui/card/profile/profile_voiceplay.png").scaledBy(1.2).at(280, 0);
             play.setName("play." + episode["task_id"].text());
             setImage(line, "image/ui/card/profile/profile_line.png").at(160, 22);
             Push(play, [&scene, task = episode["task_id"].integer()] {
@@ -211,7 +208,9 @@ void openScenarioArchive(HomeScene& scene) {
             y += episodeStep;
         }
         const Size shown = screen::size();
-        sc::set({.group = rows, .maskGroup = host, .controlRect = {shown.width / 2, 90, shown.width - 50, shown.height - 120 - setting().FOOTER_HEIGHT}});
+        sc::set({.group = rows,
+                 .maskGroup = host,
+                 .controlRect = {shown.width / 2, 90, shown.width - 50, shown.height - 120 - setting().FOOTER_HEIGHT}});
     });
 }
 

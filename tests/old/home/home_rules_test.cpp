@@ -13,12 +13,9 @@ TEST(EventCaption, CountsHoursThenDaysRoundedUp) {
         bool shop;
         std::optional<std::string> caption;
     } cases[] = {
-        {Record(23.5 * 3600), false, "残り24時間"},
-        {Record(24 * 3600), false, "残り1日"},
-        {Record(25 * 3600), false, "残り2日"},
-        {Record("7200"), true, "ショップ残り2時間"},
-        {Record("soon"), false, std::nullopt},
-        {Record(), false, std::nullopt},
+        {Record(23.5 * 3600), false, "残り24時間"}, {Record(24 * 3600), false, "残り1日"},
+        {Record(25 * 3600), false, "残り2日"},      {Record("7200"), true, "ショップ残り2時間"},
+        {Record("soon"), false, std::nullopt},      {Record(), false, std::nullopt},
     };
     for (const auto& [limit, shop, caption] : cases)
         EXPECT_EQ(eventCaption(limit, shop), caption) << limit.json();

@@ -1,9 +1,9 @@
 #include "core/first_visit.hpp"
 #include "core/game_state.hpp"
-#include "tests/old/common/earlier_game.hpp"
-#include "old/common/earlier_state.hpp"
 #include "localserver/local_server.hpp"
+#include "old/common/earlier_state.hpp"
 #include "old/home/home_scene.hpp"
+#include "tests/old/common/earlier_game.hpp"
 
 namespace torva::old::home {
 namespace {
@@ -62,7 +62,8 @@ TEST_F(EarlierHome, ARefusedHomeDataKeepsTheLevelShowsTheErrorAndBuildsAnEmptyHu
         server::Fault fault;
         const char* notice;
     } replies[] = {
-        {{.body = R"({"code":1,"error_data":{"error_code":1,"error_msg":"ホームを準備中です"}})"}, "ホームを準備中です"},
+        {{.body = R"({"code":1,"error_data":{"error_code":1,"error_msg":"ホームを準備中です"}})"},
+         "ホームを準備中です"},
         {{.body = "<html>"}, "通信エラーが発生しました"},
     };
     for (const auto& [fault, notice] : replies) {

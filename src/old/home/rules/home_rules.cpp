@@ -61,7 +61,8 @@ int claimedMissions(const Record& missionInfo, const Record& dailyReward, const 
 }
 
 bool campaignReached(const Record& reply) {
-    const double measure = reply["loginTotalDay"].present() ? reply["loginTotalDay"].number() : reply["cahrge"].number();
+    const double measure =
+        reply["loginTotalDay"].present() ? reply["loginTotalDay"].number() : reply["cahrge"].number();
     for (const Record& campaign : reply["operate"].valuesByKey())
         if (campaign["openflag"].integer(-1) >= 0 && campaign["openflag"].integer() <= 1 &&
             measure >= campaign["value"].number())
