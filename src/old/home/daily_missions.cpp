@@ -25,9 +25,11 @@ namespace torva::old::home {
 namespace {
 
 constexpr Color titleInk = rgb(228, 151, 88);
-constexpr double windowHeight = 400;
+/// Between the head bar and the bottom menu, which stand above the hub's windows.
+constexpr double windowHeight = 340;
+constexpr Point windowPlace{160, 224};
 constexpr double rowStep = 40;
-constexpr double listHeight = 270;
+constexpr double listHeight = 210;
 constexpr double gaugeWidth = 240;
 
 /// An endless exposure pulse, which marks what can be taken now.
@@ -60,7 +62,7 @@ public:
         newText(popup_, "デイリーミッション", {.size = 14, .color = titleInk}).at(0, top);
         claimed_ = claimedMissions(reply_["daily_mission_info"], reply_["daily_reward"], masters_);
         addGauge(top + 40);
-        addRows(top + 95);
+        addRows(top + 120);
     }
 
 private:
@@ -153,7 +155,7 @@ private:
     }
 
     void openReward(const Record& reward, bool enabled, std::function<void()> press, std::string caption = "受け取り") {
-        const Popup inner = makePopupWindow({.height = 200});
+        const Popup inner = makePopupWindow({.position = windowPlace, .height = 200});
         insertPopup(scene_.mainGroup(), inner);
         inner.setName("rewardPopup");
         setImage(inner, "image/ui/common/titlematerial.png").at(0, -100);
@@ -208,7 +210,8 @@ void openDailyMissions(HomeScene& scene) {
     requestMissions(scene, [&scene](const Reply& reply) {
         if (!reply.ok()) return void(makeNotice(reply.errorText()));
         loadMasterTables(scene, {"daily_missions"}, [&scene, list = reply.data()](const Reply&) {
-            const Popup popup = makePopupWindow({.height = windowHeight});
+            const Popup popup = makePopupWindow(
+                {.position = windowPlace, .height = windowHeight, .closeMode = CloseMode::CornerButton});
             insertPopup(scene.mainGroup(), popup);
             popup.setName("dailyMissions");
             popup.attach<MissionWindow>(scene, popup, list).build();

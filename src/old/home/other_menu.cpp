@@ -31,6 +31,10 @@ constexpr Color chapterInk = rgb(84, 177, 226);
 constexpr double rowStep = 70;
 constexpr double episodeStep = 48;
 constexpr double tabStep = 81;
+/// The calendar stands between the head bar and the bottom menu.
+constexpr Point calendarPlace{160, 224};
+constexpr double calendarHeight = 360;
+constexpr double calendarTop = -calendarHeight / 2;
 
 Group fullPage(HomeScene& scene, std::string_view name, Action onBack) {
     const Group page = newGroup(scene.popupGroup());
@@ -59,8 +63,8 @@ public:
     LoginCalendar(Popup popup, std::vector<Record> campaigns) : popup_(popup), campaigns_(std::move(campaigns)) {}
 
     void build() {
-        setImage(popup_, "image/ui/window/window_title.png").at(0, -200);
-        newText(popup_, "ログインボーナス", {.size = 13, .color = white}).at(0, -200);
+        setImage(popup_, "image/ui/window/window_title.png").at(0, calendarTop);
+        newText(popup_, "ログインボーナス", {.size = 13, .color = white}).at(0, calendarTop);
         if (campaigns_.size() > 1) addTabs();
         if (!campaigns_.empty()) showPage(0);
     }
@@ -88,7 +92,7 @@ private:
         page_ = newGroup(popup_);
         const Record campaign = campaigns_[index];
         const int login = campaign["login"].integer();
-        const double top = tabs_.empty() ? -170 : -150;
+        const double top = calendarTop + (tabs_.empty() ? 30 : 50);
         const Group rows = newGroup(page_).at(0, top + 40);
         int lastStamped = 0;
         int row = 0;
@@ -97,7 +101,9 @@ private:
             if (day["login"].integer() <= login) lastStamped = row;
             ++row;
         }
-        const ScrollView view = sc::set({.group = rows, .maskGroup = page_, .controlRect = {0, top, 300, 345}});
+        const ScrollView view = sc::set({.group = rows,
+                                         .maskGroup = page_,
+                                         .controlRect = {0, top, 300, calendarHeight - (top - calendarTop) - 15}});
         if (lastStamped > 0) after(page_, 10, [view, lastStamped] { view.setYpos(lastStamped * rowStep, 0); });
     }
 
@@ -175,7 +181,8 @@ void openOtherMenu(HomeScene& scene) {
 
 void openLoginCalendar(HomeScene& scene) {
     requestLoginCalendar(scene, [&scene](const Reply& reply) {
-        const Popup popup = makePopupWindow({.width = 300, .height = 400});
+        const Popup popup = makePopupWindow(
+            {.position = calendarPlace, .width = 300, .height = calendarHeight, .closeMode = CloseMode::CornerButton});
         insertPopup(scene.popupGroup(), popup);
         popup.setName("loginCalendar");
         popup.attach<LoginCalendar>(popup, reply["loginBonus"].valuesByKey()).build();
