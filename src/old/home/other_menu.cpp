@@ -33,7 +33,7 @@ constexpr double episodeStep = 48;
 constexpr double tabStep = 81;
 /// The calendar stands between the head bar and the bottom menu.
 constexpr Point calendarPlace{160, 224};
-constexpr double calendarHeight = 360;
+constexpr double calendarHeight = 330;
 constexpr double calendarTop = -calendarHeight / 2;
 
 Group fullPage(HomeScene& scene, std::string_view name, Action onBack) {
@@ -74,7 +74,7 @@ private:
         for (std::size_t i = 0; i < campaigns_.size(); ++i) {
             const Button tab =
                 makeGeneralButton(popup_, "image/ui/bag/bagbutton_0.png", campaigns_[i]["tab"].text(), {.size = 13})
-                    .at(-150 + 40 + tabStep * static_cast<double>(i), -165);
+                    .at(-150 + 40 + tabStep * static_cast<double>(i), calendarTop + 36);
             tab.setName("tab." + std::to_string(i + 1));
             tab.onPress([this, i] { showPage(i); });
             tabs_.push_back(tab);
@@ -92,7 +92,7 @@ private:
         page_ = newGroup(popup_);
         const Record campaign = campaigns_[index];
         const int login = campaign["login"].integer();
-        const double top = calendarTop + (tabs_.empty() ? 30 : 50);
+        const double top = calendarTop + (tabs_.empty() ? 36 : 56);
         const Group rows = newGroup(page_).at(0, top + 40);
         int lastStamped = 0;
         int row = 0;
@@ -166,12 +166,13 @@ void openOtherMenu(HomeScene& scene) {
         if (animationMode() != opened) gm().setView("mode_home");
         page->remove();
     });
-    double y = 110;
+    // Nine entries fit between the back button and the bottom menu.
+    double y = 104;
     std::size_t urls = 0;
     for (const OtherMenuEntry& entry : otherMenuEntries(APPMASTERS())) {
         const std::size_t index = entry.key == "URL" ? urls++ : 0;
         const Button button = makeGeneralButton(*page, "image/ui/button/option_btn.png", entry.caption,
-                                                {.size = 16, .xScale = 0.38, .yScale = 0.6})
+                                                {.size = 14, .xScale = 0.38, .yScale = 0.42})
                                   .at(160, y);
         button.setName("other." + entry.key + (entry.key == "URL" ? std::to_string(index) : ""));
         button.onPress([&scene, key = entry.key, index] { runEntry(scene, key, index); });
@@ -204,9 +205,9 @@ void openScenarioArchive(HomeScene& scene) {
             const Group line = newGroup(rows).at(0, y);
             newText(line, "Episode" + episode["task_id"].text(), {.size = 15, .color = white})
                 .anchored(anchor::left)
-                .at(30, 0);
-            if (!chapter.empty()) newText(line, chapter, {.size = 18, .color = chapterInk}).at(160, 0);
-            const Image play = setImage(line, "image/ui/card/profile/profile_voiceplay.png").scaledBy(1.2).at(280, 0);
+                .at(32, 0);
+            if (!chapter.empty()) newText(line, chapter, {.size = 18, .color = chapterInk}).at(196, 0).fitWidth(100);
+            const Image play = setImage(line, "image/ui/card/profile/profile_voiceplay.png").scaledBy(1.2).at(268, 0);
             play.setName("play." + episode["task_id"].text());
             setImage(line, "image/ui/card/profile/profile_line.png").at(160, 22);
             Push(play, [&scene, task = episode["task_id"].integer()] {
