@@ -51,6 +51,13 @@ void fileNewItems(const Record& rows) {
     }
 }
 
+/// The button of a reward popup: a mission's, or the larger one of a bonus at half its size.
+struct RewardButton {
+    std::string caption = "受け取り";
+    std::string image = "image/ui/button/generic_m1.png";
+    double scale = 1;
+};
+
 class MissionWindow {
 public:
     MissionWindow(HomeScene& scene, Popup popup, Record reply)
@@ -96,9 +103,11 @@ private:
         if (bonus["progress"].integer() <= claimed_ && !taken) pulse(chest, 1000, 0.7);
         Push(marker, [this, bonus, taken] {
             if (taken) return void(makeNotice("報酬を受取済みです"));
-            openReward(bonus["reward"], claimed_ >= bonus["progress"].integer(), [this, no = bonus["no"].integer()] {
-                claimMissionBonus(scene_, no, [this](const Reply& reply) { afterClaim(reply, false); });
-            });
+            openReward(bonus["reward"], claimed_ >= bonus["progress"].integer(),
+                       [this, no = bonus["no"].integer()] {
+                           claimMissionBonus(scene_, no, [this](const Reply& reply) { afterClaim(reply, false); });
+                       },
+                       {.image = "image/ui/button/generic_l1.png", .scale = 0.5});
         });
     }
 
@@ -151,10 +160,10 @@ private:
         const MissionGoTo target = missionGoTo(mission["type"].integer());
         openReward(
             mission["reward"], !target.scene.empty(), [target] { gm().setView(target.scene, target.post); },
-            target.caption);
+            RewardButton{.caption = target.caption});
     }
 
-    void openReward(const Record& reward, bool enabled, std::function<void()> press, std::string caption = "受け取り") {
+    void openReward(const Record& reward, bool enabled, std::function<void()> press, RewardButton look = {}) {
         const Popup inner = makePopupWindow({.position = windowPlace, .height = 200});
         insertPopup(scene_.mainGroup(), inner);
         inner.setName("rewardPopup");
@@ -168,8 +177,8 @@ private:
             x += 60;
         }
         newText(inner, "※報酬は直接付与されます。", {.size = 10, .color = white}).at(0, 15);
-        const Button button =
-            makeGeneralButton(inner, "image/ui/button/generic_m1.png", caption, {.size = 12}).at(0, 60);
+        const Button button = makeGeneralButton(inner, look.image, look.caption, {.size = 12}).at(0, 60);
+        button.setScale(button.xScale() * look.scale, button.yScale() * look.scale);
         button.setName("rewardButton");
         if (!enabled) return button.changeEffect();
         button.onPress([inner, press = std::move(press)] {

@@ -26,9 +26,9 @@ namespace {
 constexpr int reviewLevel = 20;
 constexpr int sandboxIdleMinutes = 120;
 constexpr double reviewBand = 220;
-constexpr std::string_view reviewText =
-    "トルヴァをプレイしていただき、\n誠にありがとうございます。\n\nこのゲームをお楽しみでした"
-    "ら\nストアレビューを書いていただけないでしょうか。";
+constexpr std::string_view reviewText = "トルヴァをプレイしていただき、\n誠にありがとうございます。\n\n"
+                                        "このゲームをお楽しみでしたら\n"
+                                        "ストアレビューを書いていただけないでしょうか。";
 
 Point speakerPlace(bool right) {
     return {right ? 240.0 : 80.0, screen::middle().y + 20};
