@@ -28,6 +28,16 @@ protected:
         ASSERT_TRUE(game.until([&] { return home() && home()->phase() == HomeScene::Phase::Shown; }));
     }
 
+    /// The account and the client at that tutorial state and level.
+    void atTutorial(int state, int level) {
+        USER_DATA().set("tutorialState", state);
+        USER_DATA().set("level", level);
+        game.server().editAccount(aid(), [state, level](Record& account) {
+            account.set("tutorialState", state);
+            account.set("level", level);
+        });
+    }
+
     [[nodiscard]] HomeScene* home() { return dynamic_cast<HomeScene*>(gm().nowView()); }
 
     /// Taps through the login bonus's pages until the screen holds none, and closes the news that follow them.
@@ -135,8 +145,7 @@ TEST_F(EarlierHome, DailyMissionsClaimAFinishedOneAndLeadAnUnfinishedOneToItsSce
 }
 
 TEST_F(EarlierHome, ATutorialStateRunsItsLinesAndSavesTheNext) {
-    USER_DATA().set("tutorialState", 1);
-    game.server().editAccount(aid(), [](Record& account) { account.set("tutorialState", 1); });
+    atTutorial(1, 1);
     openHome();
     EXPECT_THAT(game.requests(), Not(Contains("reqcode@5010"))) << "no login bonus during the tutorial";
     for (int line = 0; line < 5; ++line) {
@@ -149,12 +158,7 @@ TEST_F(EarlierHome, ATutorialStateRunsItsLinesAndSavesTheNext) {
 }
 
 TEST_F(EarlierHome, TheLastStepOfTheChainEndsTheTutorial) {
-    USER_DATA().set("tutorialState", 100);
-    USER_DATA().set("level", 10);
-    game.server().editAccount(aid(), [](Record& account) {
-        account.set("tutorialState", 100);
-        account.set("level", 10);
-    });
+    atTutorial(100, 10);
     openHome();
     for (int line = 0; line < 5; ++line) {
         game.wait(300);
@@ -170,12 +174,7 @@ TEST_F(EarlierHome, TheLastStepOfTheChainEndsTheTutorial) {
 }
 
 TEST_F(EarlierHome, StateOneHundredBelowLevelTenRunsNoChain) {
-    USER_DATA().set("tutorialState", 100);
-    USER_DATA().set("level", 9);
-    game.server().editAccount(aid(), [](Record& account) {
-        account.set("tutorialState", 100);
-        account.set("level", 9);
-    });
+    atTutorial(100, 9);
     openHome();
     game.tap(Point{160, 240});
     game.settle();
