@@ -159,8 +159,8 @@ private:
         }
         const MissionGoTo target = missionGoTo(mission["type"].integer());
         openReward(
-            mission["reward"], !target.scene.empty(), [target] { gm().setView(target.scene, target.post); },
-            RewardButton{.caption = target.caption});
+            mission["reward"], !target.scene.empty(), // The missions are played in the live scenes.
+            [target] { gm().setView(target.scene, target.post); }, RewardButton{.caption = target.caption});
     }
 
     void openReward(const Record& reward, bool enabled, std::function<void()> press, RewardButton look = {}) {

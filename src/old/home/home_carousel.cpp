@@ -5,6 +5,7 @@
 #include "old/home/home_requests.hpp"
 #include "old/home/home_scene.hpp"
 #include "old/home/rules/home_rules.hpp"
+#include "old/home/scene_links.hpp"
 #include "platform/tween.hpp"
 #include "toolkit/image.hpp"
 #include "toolkit/press.hpp"
@@ -34,12 +35,12 @@ void followBanner(HomeScene& scene, const Record& banner) {
     case BannerLink::Union:
         return checkUnionGate(scene, [linkcase = banner["linkcase"].clone()](const Reply& reply) {
             if (!reply["joinCheck"].is(0) && USER_DATA()["level"].integer() >= unionLevel)
-                gm().setView("mode_union", Record::map({{"case", linkcase}}));
+                leadTo("mode_union", Record::map({{"case", linkcase}}));
             else
                 makeNotice("現在ユニオンの\n設立・加入はできません。");
         });
     case BannerLink::Scene:
-        gm().setView("mode_" + banner["link"].text(), Record::map({{"case", banner["linkcase"]}}));
+        leadTo("mode_" + banner["link"].text(), Record::map({{"case", banner["linkcase"]}}));
         return;
     }
 }

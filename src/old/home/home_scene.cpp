@@ -23,6 +23,7 @@
 #include "old/home/login_bonus.hpp"
 #include "old/home/other_menu.hpp"
 #include "old/home/rules/home_rules.hpp"
+#include "old/home/scene_links.hpp"
 #include "platform/device.hpp"
 #include "platform/effect.hpp"
 #include "platform/keyboard.hpp"
@@ -173,8 +174,8 @@ void HomeScene::addEventBanner() {
     banner.setAlpha(0);
     tween::to(banner, {.time = 1000, .delay = 50, .alpha = 1});
     Push(banner, [toShop] {
-        gm().setView("mode_stage", toShop ? Record::map({{"case", "eventshop"}})
-                                          : Record::map({{"case", "eventstage"}, {"view", "home"}}));
+        leadTo("mode_stage",
+               toShop ? Record::map({{"case", "eventshop"}}) : Record::map({{"case", "eventstage"}, {"view", "home"}}));
     });
 }
 
@@ -190,13 +191,13 @@ void HomeScene::addFeatureButtons() {
     if (open["stage"].isSet()) {
         const Button stage = makeGeneralButton(mainGroup_, "image/ui/button/side2_stage.png").at(stageButton_);
         stage.setName("stageButton");
-        stage.onPress([] { gm().setView("mode_stage"); });
+        stage.onPress([] { leadTo("mode_stage"); });
         rise(stage, stageButton_);
     }
     if (open["gacha"].isSet()) {
         const Button gacha = makeGeneralButton(mainGroup_, "image/ui/button/side2_sign.png").at(gachaButton_);
         gacha.setName("gachaButton");
-        gacha.onPress([] { gm().setView("mode_gacha"); });
+        gacha.onPress([] { leadTo("mode_gacha"); });
         rise(gacha, gachaButton_);
     }
     if (!open["union"].isSet()) return;
@@ -213,7 +214,7 @@ void HomeScene::addFeatureButtons() {
         checkUnionGate(*this, [](const Reply& reply) {
             if (reply["joinCheck"].is(0))
                 return void(makeNotice("ユニオン解散・脱退後24時間は\nユニオン設立・加入はできません。"));
-            gm().setView("mode_union");
+            leadTo("mode_union");
         });
     });
 }
@@ -252,7 +253,7 @@ void HomeScene::addMenuColumn() {
     }
     const Button bonus = makeGeneralButton(mainGroup_, "image/ui/button/side_bonus.png").at(columnX, y);
     bonus.setName("bonusButton");
-    bonus.onPress([] { gm().setView("mode_pay"); });
+    bonus.onPress([] { leadTo("mode_pay"); });
     fadeIn(bonus, 300);
     badges_ = std::make_unique<HomeBadges>(mainGroup_, BadgePlaces{.presents = places[0],
                                                                    .missions = places[2],
@@ -319,7 +320,7 @@ void HomeScene::addOptionGear() {
     fadeIn(gear, 300);
     gear.onPress([] {
         menu::makeOptionScene([](bool changedOption) {
-            if (changedOption) gm().setView("mode_home");
+            if (changedOption) leadTo("mode_home");
         });
     });
 }

@@ -9,6 +9,7 @@
 #include "old/home/home_scene.hpp"
 #include "old/home/idle_reward.hpp"
 #include "old/home/rules/home_rules.hpp"
+#include "old/home/scene_links.hpp"
 #include "platform/runtime.hpp"
 #include "scenes/common/download/downloader.hpp"
 #include "scenes/common/guide/pointer.hpp"
@@ -75,7 +76,7 @@ private:
         saveTutorialState(scene, *step.saves, [&scene, step](const Reply& reply) {
             if (reply["tutorialState"].integer() >= tutorialEnd) return endTutorial(reply);
             if (step.end == StepEnd::UpdateAndHome)
-                return networkFileDL(scene, DownloadKind::All, [] { gm().setView("mode_home"); });
+                return networkFileDL(scene, DownloadKind::All, [] { leadTo("mode_home"); });
             if (step.end == StepEnd::PointAtGacha)
                 return pointAt(scene, scene.gachaButtonPlace(), step.xScale, step.yScale);
             if (step.end == StepEnd::PointAtFoot) pointAt(scene, footPoint(step.pointerX), step.xScale, step.yScale);
@@ -87,7 +88,7 @@ private:
     /// The server has closed the chain: the home is entered afresh, now past the tutorial.
     static void endTutorial(const Reply& reply) {
         USER_DATA().set("tutorialState", reply["tutorialState"]);
-        gm().setView("mode_home");
+        leadTo("mode_home");
     }
 
     HomeScene& scene_;
@@ -128,7 +129,7 @@ void addSandboxButtons(HomeScene& scene) {
         grantAllUnits(scene, [&scene](const Reply&) {
             LoadUserData(scene, [](const Reply&) {
                 makeNotice("全キャラ獲得しました");
-                gm().setView("mode_home");
+                leadTo("mode_home");
             });
         });
     });

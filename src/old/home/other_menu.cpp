@@ -10,6 +10,7 @@
 #include "old/home/home_requests.hpp"
 #include "old/home/home_scene.hpp"
 #include "old/home/rules/home_rules.hpp"
+#include "old/home/scene_links.hpp"
 #include "old/home/title_view.hpp"
 #include "platform/tween.hpp"
 #include "scenes/common/guide/story.hpp"
@@ -55,7 +56,7 @@ void runEntry(HomeScene& scene, const std::string& key, std::size_t index) {
     if (key == "option") return menu::makeOptionScene();
     if (key == "inheriting") return menu::newInheritingWindow();
     if (key == "URL") return openURL(index == 0 ? setting().appRuleURL : setting().kessaiURL);
-    if (key == "toTotle") gm().setView("mode_title");
+    if (key == "toTotle") leadTo("mode_title");
 }
 
 class LoginCalendar {
@@ -163,7 +164,7 @@ void openOtherMenu(HomeScene& scene) {
     const AnimationMode opened = animationMode();
     const auto page = std::make_shared<Group>();
     *page = fullPage(scene, "otherMenu", [page, opened] {
-        if (animationMode() != opened) gm().setView("mode_home");
+        if (animationMode() != opened) leadTo("mode_home");
         page->remove();
     });
     // Nine entries fit between the back button and the bottom menu.

@@ -7,6 +7,7 @@
 #include "old/common/bottom_menu.hpp"
 #include "old/common/head_bar.hpp"
 #include "old/home/home_requests.hpp"
+#include "old/home/scene_links.hpp"
 #include "old/home/title_view.hpp"
 #include "platform/keyboard.hpp"
 #include "platform/tween.hpp"
@@ -104,7 +105,7 @@ void PrologueScene::submitName() {
 
 void PrologueScene::startTutorial() {
     saveTutorialState(*this, firstTutorialState, [this](const Reply&) {
-        networkFileDL(*this, DownloadKind::Tutorial, [] { gm().setView("mode_home"); });
+        networkFileDL(*this, DownloadKind::Tutorial, [] { leadTo("mode_home"); });
     });
 }
 
