@@ -289,8 +289,8 @@ void HomeScene::addHeadPanel() {
 
     setImage(panel, "image/ui/home/head_exp1.png").anchored(anchor::left).at(place::expLeft, place::expY);
     expFill_ = setImage(panel, "image/ui/home/head_exp2.png").anchored(anchor::left).at(place::expLeft, place::expY);
-    const ExpNumbers numbers =
-        expNumbers(level.integer(), homeData_["userDatas"]["exp"].number(), _getMaster("user_lvs"));
+    const ExpNumbers numbers = expNumbers(
+        level.integer(), homeData_["userDatas"]["exp"].orElse(USER_DATA()["exp"]).number(), _getMaster("user_lvs"));
     expNeeded_ = numbers.needed;
     const std::string shown =
         numbers.capped ? "-/-" : Record(numbers.gained).text() + "/" + Record(numbers.needed).text();

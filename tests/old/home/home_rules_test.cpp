@@ -26,6 +26,7 @@ TEST(ExpNumbers, AreWithinTheLevelAndStopAtOneHundred) {
     const ExpNumbers within = expNumbers(10, 180, levels);
     EXPECT_EQ(within.gained, 80);
     EXPECT_EQ(within.needed, 150);
+    EXPECT_EQ(expNumbers(10, 40, levels).gained, 0) << "no less than nothing";
     const ExpNumbers noRow = expNumbers(11, 300, levels);
     EXPECT_EQ(noRow.needed, 0);
     EXPECT_EQ(expFillLength(80, 0, 147), 0) << "nothing needed leaves the fill empty";

@@ -1,5 +1,6 @@
 #include "old/home/rules/home_rules.hpp"
 
+#include <algorithm>
 #include <cmath>
 
 namespace torva::old::home {
@@ -23,7 +24,7 @@ ExpNumbers expNumbers(int level, double exp, const Record& userLvs) {
     const Record below = userLvs[level - 1];
     ExpNumbers numbers{.gained = exp, .needed = row.isMap() ? row["exp"].number() : 0};
     if (row.isMap() && below.isMap()) {
-        numbers.gained = exp - below["exp"].number();
+        numbers.gained = std::max(exp - below["exp"].number(), 0.0);
         numbers.needed = row["exp"].number() - below["exp"].number();
     }
     return numbers;

@@ -13,7 +13,7 @@ namespace torva::old::home {
 [[nodiscard]] std::optional<std::string> eventCaption(const Record& eventLimit, bool toShop);
 
 /// The head panel's experience: gained within the level and needed for it. At level 100 or more the numbers read
-/// "-/-" and the fill is hidden.
+/// "-/-" and the fill is hidden. Experience below the level's start counts as none gained.
 struct ExpNumbers {
     double gained = 0;
     double needed = 0;
