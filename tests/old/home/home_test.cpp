@@ -200,5 +200,37 @@ TEST_F(EarlierHome, TheOtherMenuLeavesOutTheHelpWithoutAnAddressAndShowsTheCalen
     EXPECT_TRUE(game.shows("明日のボーナス")) << "the day after the last login";
 }
 
+TEST_F(EarlierHome, TheSecretaryStandsForSixteenWithoutAChoiceAndSpeaksItsLinesInTurn) {
+    USER_DATA().set("favorite_pid", 0);
+    DB_MASTER_DATA().set("role_infos",
+                         Record::map({{"16", Record::map({{"Home1", "一つ目です"}, {"Home2", "二つ目です"}})}}));
+    openHome();
+    tapThroughBonus();
+    EXPECT_EQ(USER_DATA()["favorite_pid"].integer(), 16);
+    const Point body{150, 300}; // clear of the buttons
+    game.tap(body);
+    game.wait(2000);
+    EXPECT_TRUE(game.shows("一つ目です")) << "typed out in full";
+    game.tap(body);
+    game.wait(2000);
+    EXPECT_TRUE(game.shows("二つ目です"));
+    EXPECT_FALSE(game.shows("一つ目です")) << "one bubble at a time";
+}
+
+TEST_F(EarlierHome, BadgesLightFromTheirFlagsAndTheCampaignsOnlyEverLightThePurchaseMark) {
+    openHome();
+    HomeBadges badges(home()->mainGroup(), {});
+    badges.readFlags(Record::map({{"starCheck", false}, {"delegationCheck", true}, {"applyCheck", true}}));
+    EXPECT_FALSE(badges.lit(HomeBadges::Mark::Star));
+    EXPECT_TRUE(badges.lit(HomeBadges::Mark::Delegation));
+    EXPECT_TRUE(badges.lit(HomeBadges::Mark::Union)) << "any of its three flags";
+    EXPECT_FALSE(badges.lit(HomeBadges::Mark::Presents)) << "a missing flag hides its mark";
+    const Record reached =
+        Record::map({{"operate", Record::list({Record::map({{"openflag", 0}, {"value", 7}})})}, {"loginTotalDay", 7}});
+    badges.readCampaigns(reached);
+    badges.readCampaigns(Record::map({{"operate", Record::list()}, {"loginTotalDay", 0}}));
+    EXPECT_TRUE(badges.lit(HomeBadges::Mark::PurchaseBonus)) << "a later list below its threshold leaves it lit";
+}
+
 } // namespace
 } // namespace torva::old::home
