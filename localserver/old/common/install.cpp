@@ -25,6 +25,7 @@ void installEarlierCommon(Registry& registry) {
     old::installDailyStages(registry);
     old::installStageEvent(registry);
     old::installBattle(registry);
+    old::installHome(registry);
 }
 
 } // namespace torva::server

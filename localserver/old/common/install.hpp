@@ -24,5 +24,7 @@ void installHomePresents(Registry& registry);
 void installHomeNotices(Registry& registry);
 void installBase(Registry& registry);
 void installBattle(Registry& registry);
+/// The earlier home's data, badges, missions and login bonus (localserver/old/home/).
+void installHome(Registry& registry);
 
 } // namespace torva::server::old
