@@ -19,4 +19,8 @@ void installInvitations(Registry& registry);
 void installStory(Registry& registry);
 void installTableService(Registry& registry);
 
+// The earlier unit growth, in localserver/old/growth/.
+void installGrowthUnits(Registry& registry);
+void installGrowthWarehouse(Registry& registry);
+
 } // namespace torva::server::old

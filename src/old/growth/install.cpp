@@ -1,7 +1,12 @@
 #include "old/growth/install.hpp"
 
+#include "core/scene_manager.hpp"
+#include "old/growth/warehouse_scene.hpp"
+
 namespace torva::old::growth {
 
-void install() {}
+void install() {
+    gm().add<WarehouseScene>("old.mode_bag");
+}
 
 } // namespace torva::old::growth
