@@ -124,8 +124,13 @@ void giveVeteranGrowth(Player& player) {
     Record unitsByNo = Record::map();
     for (const Record& unit : old::partners(player).values())
         unitsByNo.set(unit["no"].integer64(), unit);
-    for (Record unit : old::partners(player).values())
-        unit.set("lv", 10 + unit["no"].integer() % 7 * 4);
+    for (Record unit : old::partners(player).values()) {
+        const int grade = 10 + unit["no"].integer() % 7 * 4;
+        unit.set("lv", grade);
+        const Record previous = player.call().master("role_lvs", grade - 1);
+        const Record next = player.call().master("role_lvs", grade);
+        unit.set("exp", previous["exp"].integer64() + (next["exp"].integer64() - previous["exp"].integer64()) / 3);
+    }
     for (const auto& [no, points] : kit["affection"].entries())
         if (Record unit = unitsByNo[Record(no).integer64()]; unit.isMap()) unit.set("affection", points);
     if (Record unit = unitsByNo[18]; unit.isMap()) unit.set("affection_level", 3);

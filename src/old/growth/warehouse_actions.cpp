@@ -13,6 +13,7 @@
 #include "old/common/lateral_scroller.hpp"
 #include "old/common/popup.hpp"
 #include "old/growth/requests.hpp"
+#include "old/growth/rules/units.hpp"
 #include "old/growth/rules/warehouse.hpp"
 #include "platform/effect.hpp"
 #include "platform/tween.hpp"
@@ -125,7 +126,7 @@ private:
 class BoxReveal : public std::enable_shared_from_this<BoxReveal> {
 public:
     BoxReveal(const WarehouseHost& host, const Reply& reply)
-        : host_(host), all_(reply["open_all"].is(true)), drops_(reply["gift_drop"].values()),
+        : host_(host), all_(isTrue(reply["open_all"])), drops_(reply["gift_drop"].values()),
           alert_(reply["alert_text"].text("※一括開封は一度に100箱まで開封します。")), progress_(0) {}
 
     void start() {
@@ -278,7 +279,7 @@ CountWindow makeCountWindow(const WarehouseHost& host, double height, int max, O
     const Popup window = makePopupWindow({.height = height, .closeMode = CloseMode::CornerButton});
     insertPopup(host.popups, window);
     CountSelector selector;
-    if (max > 1) selector = newCountSelector(window, max, std::move(onChange)).at(0, height / 2 - 72);
+    if (max > 1) selector = newCountSelector(window, max, std::move(onChange)).at(0, height / 2 - 55);
     return {window, selector};
 }
 
@@ -298,7 +299,7 @@ void openDismantle(const WarehouseHost& host, const std::shared_ptr<EntryPopup>&
             icon.setNumText(each * count);
         if (countText->alive()) countText->setText(fmt::format("{}個", count));
     };
-    const double height = stack > 1 ? 180 : 150;
+    const double height = stack > 1 ? 200 : 150;
     const CountWindow window = makeCountWindow(host, height, stack, onChange);
     const double top = -height / 2;
     newText(window.window, "獲得物", {.size = 12, .color = cyan}).at(0, top + 18);
@@ -327,7 +328,7 @@ void openDismantle(const WarehouseHost& host, const std::shared_ptr<EntryPopup>&
         newText(window.window, "解体数", {.size = 11, .color = cyan}).at(-60, y + 6);
         *countText = newText(window.window, "1個", {.size = 12, .color = white}).at(20, y + 6);
     }
-    const Button go = makeGeneralButton(window.window, buttonArt, "解体", {.size = 12}).at(0, height / 2 - 26);
+    const Button go = makeGeneralButton(window.window, buttonArt, "解体", {.size = 12}).at(0, height / 2 - 20);
     go.named("dismantleGo");
     go.onPress([host, info, piece, window, stack] {
         Dismantling what{.eid = piece["eid"],
@@ -400,7 +401,7 @@ void openSaleWindow(const WarehouseHost& host, const std::shared_ptr<EntryPopup>
         if (countText->alive()) countText->setText(fmt::format("{}個", count));
         if (amountText->alive()) amountText->setText(fmt::format("{}", price.each * count));
     };
-    const double height = 150;
+    const double height = 170;
     const CountWindow window = makeCountWindow(host, height, held, onChange);
     const double top = -height / 2;
     newIcon(window.window, item["no"], {-100, top + 32}, item["num"].number()).setScale(0.7);
@@ -415,7 +416,7 @@ void openSaleWindow(const WarehouseHost& host, const std::shared_ptr<EntryPopup>
                       .anchored(anchor::left)
                       .at(48, top + 76);
     const Button go = makeGeneralButton(window.window, buttonArt, conversion ? "変換" : "売却", {.size = 12});
-    go.at(0, height / 2 - 22).named("saleGo");
+    go.at(0, height / 2 - 20).named("saleGo");
     go.onPress([host, info, item, window] {
         send(host.owner, sellRequest(item["itid"].orElse(item["no"]), chosenCount(window.selector)),
              [host, info, window](const Reply& reply) {

@@ -30,6 +30,10 @@ void rewriteSquads(Record teams, const std::vector<int>& from, int to) {
 
 } // namespace
 
+bool isTrue(const Record& flag) {
+    return flag.isBool() ? flag.isSet() : flag.number() != 0;
+}
+
 void fileUnitList(Record partners, const Record& avatars, const Record& rows) {
     for (Record row : rows.values()) {
         if (!row["pid"].asNumber()) continue;
@@ -135,19 +139,19 @@ void raiseBadges(Record badges, int baseNo, const Record& reply) {
     if (!entry.isMap()) {
         entry = Record::map();
         for (const auto& [field, source] : flags)
-            entry.set(field, reply[source].is(true) || reply[source].is(1));
+            entry.set(field, isTrue(reply[source]));
         badges.set(key, entry);
         return;
     }
     for (const auto& [field, source] : flags)
-        if (reply[source].is(true) || reply[source].is(1)) entry.set(field, true);
+        if (isTrue(reply[source])) entry.set(field, true);
 }
 
 bool clearBadge(Record badges, int baseNo, std::string_view which) {
     Record entry = badges[std::to_string(baseNo)];
-    if (!entry[which].is(true)) return false;
+    if (!isTrue(entry[which])) return false;
     entry.set(which, false);
-    if (!entry["voice"].is(true) && !entry["scenario"].is(true)) entry.set("profile", false);
+    if (!isTrue(entry["voice"]) && !isTrue(entry["scenario"])) entry.set("profile", false);
     return true;
 }
 

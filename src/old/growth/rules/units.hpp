@@ -15,6 +15,9 @@ inline constexpr int defaultCandy = 10013;
 /// The end of the experience gauge at a level that the table lacks.
 inline constexpr double unknownLevelExp = 100000000;
 
+/// A flag of a reply or a saved file: true, or a number other than 0.
+[[nodiscard]] bool isTrue(const Record& flag);
+
 /// Files the rows of the unit list under their `pid`. A unit that wears an avatar is listed under the avatar's unit
 /// number: that of the avatar record whose `pid` is its `avatar_pid`; without such a record it keeps its own.
 void fileUnitList(Record partners, const Record& avatars, const Record& rows);
