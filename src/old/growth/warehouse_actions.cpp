@@ -52,9 +52,11 @@ public:
     [[nodiscard]] const Record& entry() const { return entry_; }
 
     Button addButton(std::string_view label, int index, int count) {
-        const double spacing = 90;
+        const double spacing = count > 2 ? 92 : 112;
         const double x = (index - (count - 1) / 2.0) * spacing;
-        return makeGeneralButton(popup_, buttonArt, label, {.size = 12}).at(x, height_ / 2 - 28);
+        const Button button = makeGeneralButton(popup_, buttonArt, label, {.size = 12}).at(x, height_ / 2 - 28);
+        if (count > 2) button.setScale(button.xScale() * 0.85, button.yScale() * 0.85);
+        return button;
     }
 
     void close() const { popup_.remove(); }
@@ -180,7 +182,7 @@ private:
     }
 
     void revealAll() {
-        newText(layer_, alert_, {.size = 8, .color = white}).at(0, 30 + panel_.getHeight() / 2 - 12);
+        newText(layer_, alert_, {.size = 8, .color = white}).at(0, 30 + panel_.getHeight() / 2 - 30);
         const Group grid = newGroup(layer_);
         sound().play("sound/gacha/gachaSE05.wav");
         progress_ = RevealProgress(static_cast<int>(drops_.size()));
@@ -197,7 +199,7 @@ private:
                 {.time = 500, .delay = 50.0 * index, .effect = 1, .onComplete = [self = shared_from_this(), icon, no] {
                      icon.img().clearEffect();
                      Push(icon, [no] { showDropInfo(no); });
-                     if (self->progress_.dropShown()) self->finish(130);
+                     if (self->progress_.dropShown()) self->finish(110);
                  }});
         }
         const Group host = newGroup(layer_).at(0, 0);
@@ -210,7 +212,7 @@ private:
                 view.setYpos(scroll, 250.0 * (rows - 3));
             });
         // With nothing to show, nothing would ever finish showing: the way out comes at once.
-        if (progress_.confirmReady()) finish(130);
+        if (progress_.confirmReady()) finish(110);
     }
 
     static void showDropInfo(const Record& no) {
@@ -475,6 +477,27 @@ void openSalePopup(const WarehouseHost& host, const Record& entry) {
 }
 
 } // namespace
+
+Popup checkView(Group parent, const Record& costs, Action onYes) {
+    const Popup popup = makePopupWindow({.height = 250, .closeMode = CloseMode::CornerButton});
+    insertPopup(parent, popup);
+    int position = 1;
+    for (const Record& cost : costs.values()) {
+        const Record no = cost[1];
+        const Icon icon = newIcon(popup, no, {-80 + (position++ - 1) * 60.0, -50}, cost[2].number());
+        Push(icon, [no] { makeNoticeWindow(_getMaster("items", no)["name"].text()); });
+    }
+    newText(popup, "以上のアイテムを消費しますがよろしいですか？", {.size = 12, .color = white, .width = 240})
+        .at(0, 20);
+    makeGeneralButton(popup, buttonArt, "はい", {.size = 12}).at(-60, 80).named("checkYes").onPress([popup, onYes] {
+        popup.remove();
+        if (onYes) onYes();
+    });
+    makeGeneralButton(popup, buttonArt, "いいえ", {.size = 12}).at(60, 80).named("checkNo").onPress([popup] {
+        popup.remove();
+    });
+    return popup;
+}
 
 EquipmentWindows& equipmentWindows() {
     static EquipmentWindows windows;

@@ -2,6 +2,7 @@
 
 #include "base/record.hpp"
 #include "platform/node.hpp"
+#include "toolkit/popup.hpp"
 
 #include <functional>
 
@@ -27,6 +28,10 @@ struct EquipmentWindows {
     std::function<void(Group parent, Record piece, Action onEnd)> compose;
 };
 [[nodiscard]] EquipmentWindows& equipmentWindows();
+
+/// Asks whether to spend the costs (pairs of item number and count), each shown as an icon with its count; "はい"
+/// closes the question and calls `onYes`.
+Popup checkView(Group parent, const Record& costs, Action onYes);
 
 /// Opens the popup that suits the entry's kind.
 void openEntry(const WarehouseHost& host, Record entry);
