@@ -62,9 +62,11 @@ void UnitAffection::setHeart(const Heart& heart, double percent, int level) cons
 
 void UnitAffection::buildHeart(Point at) {
     heart_ = makeHeart(state_.mainGroup, at, 10, 2200, 4000);
-    heart_.group.named("heart");
     heart_.group.setScale(0.5);
-    Push(heart_.group, [this] { openCandyWindow(); });
+    // The whole heart takes the press, whatever its liquid shows.
+    const Shape catcher = newRect(heart_.group, 90, 90).filled(black).named("heart");
+    catcher.setAlpha(0.01);
+    Push(catcher, [this] { openCandyWindow(); });
 }
 
 void UnitAffection::refresh() {
@@ -79,11 +81,11 @@ void UnitAffection::refresh() {
 
 void UnitAffection::openCandyWindow() {
     state_.popUpGroup.removeChildren();
-    const Popup popup = makePopupWindow({.height = 200, .closeMode = CloseMode::CornerButton});
+    const Popup popup = makePopupWindow({.height = 250, .closeMode = CloseMode::CornerButton});
     insertPopup(state_.popUpGroup, popup);
     window_ = popup;
-    newText(popup, "親愛度", {.size = 14, .color = white, .outline = outlineFull}).at(0, -80);
-    windowHeart_ = makeHeart(popup, {-95, -20}, 30, 4000, 3000);
+    newText(popup, "親愛度", {.size = 14, .color = white, .outline = outlineFull}).at(0, -98);
+    windowHeart_ = makeHeart(popup, {-100, -98}, 30, 4000, 3000);
     windowHeart_.group.setScale(0.6);
     const Record unit = state_.selected;
     setHeart(windowHeart_, affectionPercentOf(unit, _getMaster("affection_lvs")), unit["affection_level"].integer(1));
@@ -94,8 +96,8 @@ void UnitAffection::openCandyWindow() {
     const std::string icon = fmt::format("image/document/icon/{}.png", state_.candyNo);
     use_ = makeGeneralButton(popup, "image/ui/button/generic_m2.png", held > 0 && usable <= 0 ? "Lv最大" : "使用する",
                              {.size = 12});
-    use_.at(0, 70).named("useCandy");
-    picker_ = makeGaugeObject(popup, {30, -20}, usable,
+    use_.at(0, 98).named("useCandy");
+    picker_ = makeGaugeObject(popup, {0, -50}, usable,
                               {.textGroup = {{.title = "使用数", .icon = icon, .counter = "個"},
                                              {.title = "上昇値"},
                                              {.title = "所持数", .icon = icon, .counter = "個", .no = state_.candyNo}},

@@ -58,7 +58,7 @@ public:
         setBackButton(view_, [self = shared_from_this()] { self->back(); });
         panel_ = newGroup(view_).at(screen::middle().x, panelY);
         const Image plate = setImage(panel_, "image/ui/card/card_under.png");
-        plate.setScale(plate.xScale() * 0.56, plate.yScale() * 0.6);
+        plate.setScale(plate.xScale() * 0.56, plate.yScale() * 1.35);
         touchOff(plate);
         buildTabs();
         content_ = newGroup(panel_);
