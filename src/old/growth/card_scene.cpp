@@ -263,14 +263,14 @@ void CardScene::buildBottomBar() {
     state_.profileBadge.setVisible(isTrue(badgeOf(state_.badges, baseNoOfUnit(state_.selected))["profile"]));
     (void)profile;
     powerUpButton_ = button("image/ui/card/card_powerup.png", 96, "powerUp", [this] {
-        gm().setView("mode_enhance", Record::map({{"charaData", state_.selected}}));
+        openEarlierScene("mode_enhance", Record::map({{"charaData", state_.selected}}));
     });
     breathing(powerUpButton_, 1000, 1.02);
     button("image/ui/card/card_fav.png", 160, "secretary", [this] { setSecretary(); });
     const Image ring = setImage(state_.bottomBar, "image/ui/card/card_teamset_out.png").at(224, barY);
     ring.setScale(ring.xScale() * 0.33);
     tween::to(ring, {.time = 15000, .rotation = 360, .iterations = forever});
-    squadButton_ = button("image/ui/card/card_teamset.png", 224, "squad", [] { gm().setView("mode_team"); });
+    squadButton_ = button("image/ui/card/card_teamset.png", 224, "squad", [] { openEarlierScene("mode_team"); });
 }
 
 void CardScene::setSecretary() {

@@ -2,7 +2,9 @@
 
 #include "core/game_state.hpp"
 #include "core/loaders.hpp"
+#include "core/scene_manager.hpp"
 #include "old/common/earlier_state.hpp"
+#include "toolkit/toast.hpp"
 
 namespace torva::old::growth {
 namespace {
@@ -27,6 +29,11 @@ void prepareEarlierState(Owner owner, std::vector<std::string> tables, Action on
     LoadUserData(owner, [owner, tables = std::move(tables), onReady = std::move(onReady)](const Reply&) {
         loadMissingTables(owner, tables, onReady);
     });
+}
+
+void openEarlierScene(std::string_view name, const Record& post) {
+    if (!gm().knows("old." + std::string(name))) return makeNoticeWindow("この画面はまだ開けません");
+    gm().setView(name, post);
 }
 
 } // namespace torva::old::growth

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/record.hpp"
 #include "platform/owner.hpp"
 
 #include <string>
@@ -15,5 +16,9 @@ namespace torva::old::growth {
 /// Loads the user record unless it is the earlier account's, then the tables that the cache lacks, then `onReady`,
 /// which also runs when a reply was refused (a table it lacks stays missing).
 void prepareEarlierState(Owner owner, std::vector<std::string> tables, Action onReady);
+
+/// Switches to an earlier scene by its name without the prefix. While the generation lacks that scene the player is
+/// told so and stays, rather than leaving for the live scene of the same name.
+void openEarlierScene(std::string_view name, const Record& post = {});
 
 } // namespace torva::old::growth

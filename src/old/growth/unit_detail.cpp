@@ -9,6 +9,7 @@
 #include "old/common/icon.hpp"
 #include "old/common/popup.hpp"
 #include "old/common/status_type.hpp"
+#include "old/growth/earlier_record.hpp"
 #include "old/growth/requests.hpp"
 #include "old/growth/rules/units.hpp"
 #include "platform/tween.hpp"
@@ -183,7 +184,7 @@ void UnitDetail::charaInfoView() {
     const Button equip = makeGeneralButton(chara, "image/ui/card/card_weapon.png").at(290, 150);
     equip.setScale(equip.xScale() * 0.6, equip.yScale() * 0.6);
     equip.named("equipButton").onPress([this] {
-        gm().setView("mode_equip", Record::map({{"charaData", state_.selected}}));
+        openEarlierScene("mode_equip", Record::map({{"charaData", state_.selected}}));
     });
     const Image bar =
         setImage(chara, fmt::format("image/ui/card/card_weapon_gauge{}.png", std::min(worn, 6))).at(290, 178);
@@ -206,7 +207,7 @@ void UnitDetail::openSkill(const Record& skill, bool learned) {
         makeGeneralButton(popup, "image/ui/button/generic_m2.png", "強化する", {.size = 12})
             .at(0, 65)
             .named("train")
-            .onPress([] { gm().setView("mode_skill_levelup"); });
+            .onPress([] { openEarlierScene("mode_skill_levelup"); });
     else
         newText(popup, "改造を進めることで獲得することができます。", {.size = 10, .color = cyan}).at(0, 65);
 }
