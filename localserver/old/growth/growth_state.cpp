@@ -114,6 +114,11 @@ Record itemStack(Player& player, int no) {
     return Record::map({{"no", no}, {"num", player.count(no)}, {"itid", no}});
 }
 
+void giveStarterGrowth(Player& player) {
+    for (const auto& [no, count] : player.call().data(growthData)["new"]["stacks"].entries())
+        (void)player.grant(Record(no).integer(), count.integer64());
+}
+
 void giveVeteranGrowth(Player& player) {
     const Record kit = player.call().data(growthData)["veteran"];
     for (const auto& [no, count] : kit["stacks"].entries())

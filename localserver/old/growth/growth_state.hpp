@@ -21,6 +21,8 @@ Record addPiece(Player& player, int resid, int strenlevel = 1, int equipNum = 1)
 /// The stack record of an item as the earlier scenes file it, with its instance id `itid`.
 [[nodiscard]] Record itemStack(Player& player, int no);
 
+/// A new account's: the gift box that its tutorial opens in the warehouse, and a few candies.
+void giveStarterGrowth(Player& player);
 /// The veteran's growth holdings: candies, boxes, materials, data, avatars and equipment.
 void giveVeteranGrowth(Player& player);
 

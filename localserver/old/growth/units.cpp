@@ -167,6 +167,7 @@ void installGrowthUnits(Registry& registry) {
     registry.handle(Code::Dress, dress, {.earlier = true});
     registry.handle(Code::Candy, feedCandy, {.earlier = true});
     registry.handle(Code::Episodes, episodes, {.earlier = true});
+    registry.onNewEarlierAccount(giveStarterGrowth);
     registry.onEarlierVeteran(giveVeteranGrowth);
 }
 

@@ -58,7 +58,6 @@ void WarehouseScene::init(const Record& post) {
     buttons_ = newGroup(main_);
     popups_ = newGroup(main_);
     pointers1_ = newGroup(root());
-    pointers2_ = newGroup(root());
     makeHeadBar();
     setTopValue();
     makeBottomMenu("bag");
@@ -251,8 +250,10 @@ void WarehouseScene::tutorialSteps() {
     const Record state = USER_DATA()["tutorialState"];
     if (state.is(13)) {
         pointers1_.removeChildren();
+        // The first cell of the item grid.
+        const Cell first = cellOf(0, false);
         pointers1_.insert(makeTutoPointCiecle(
-            {.hole = {middle.x - 120, middle.y - 120}, .xScale = 1.3, .yScale = 1.3, .mask = "mask_r"}));
+            {.hole = {gridX + first.x, gridY + first.y}, .xScale = 1.3, .yScale = 1.3, .mask = "mask_r"}));
     } else if (state.is(15)) {
         const Group navi = makeLocalNavi("equip1-1_1", {80, middle.y + 20});
         main_.insert(navi);
@@ -261,11 +262,11 @@ void WarehouseScene::tutorialSteps() {
             USER_DATA().set("tutorialState", 15);
             send(*this, tutorialSave(15), [this](const Reply&) {
                 const Point middle = screen::middle();
-                pointers2_.removeChildren();
-                pointers2_.insert(makeTutoPointCiecle({.hole = {middle.x + 63, screen::size().height - 40},
-                                                       .xScale = 1.2,
-                                                       .yScale = 1.3,
-                                                       .mask = "mask_r"}));
+                // Over the bottom menu, whose units button it marks, so it stays where it darkens the menu too.
+                (void)makeTutoPointCiecle({.hole = {middle.x + 63, screen::size().height - 40},
+                                           .xScale = 1.2,
+                                           .yScale = 1.3,
+                                           .mask = "mask_r"});
             });
         });
     }
@@ -280,7 +281,7 @@ void WarehouseScene::final() {
     keyboard::release();
     device::setIdleTimer(true);
     pointers1_.removeChildren();
-    pointers2_.removeChildren();
+    removeTutoPointer();
     game_.remove();
 }
 

@@ -38,7 +38,7 @@ private:
     int phase_ = 0;
     Tab tab_ = Tab::Equip;
     std::string oldView_;
-    Group game_, bg_, main_, list_, buttons_, popups_, pointers1_, pointers2_;
+    Group game_, bg_, main_, list_, buttons_, popups_, pointers1_;
     std::map<Tab, Button> tabButtons_;
     Text sortLabel_, filterText_;
     Record sortChoice_;
