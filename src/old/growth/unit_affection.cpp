@@ -22,11 +22,13 @@
 namespace torva::old::growth {
 namespace {
 
-constexpr double emptyOffset = -10;
+/// The liquid's rise from empty to full, of the mask's 105 units.
 constexpr double fullRise = 105;
+/// The heart's height: the liquid stands below it when empty and over it when full.
+constexpr double heartHeight = 60;
 
-double liquidOffset(double percent) {
-    return emptyOffset - fullRise * percent / 100;
+double liquidY(double rise) {
+    return heartHeight - heartHeight * rise / fullRise;
 }
 
 std::string percentText(double percent) {
@@ -38,16 +40,16 @@ std::string percentText(double percent) {
 UnitAffection::Heart UnitAffection::makeHeart(Group parent, Point at, double swayX, double swayTime, double tiltTime) {
     Heart heart;
     heart.group = newGroup(parent).at(at);
+    setImage(heart.group, "image/ui/card/heart_bg.png").withAlpha(0.85);
     const Group inside = newGroup(heart.group);
     inside.setMask({.path = "image/ui/card/heart_mask1.png", .xScale = 0.5, .yScale = 0.5});
-    heart.liquid = newGroup(inside).at(0, 30 + emptyOffset);
-    setImage(heart.liquid, "image/ui/card/heart_gauge1.png").at(0, 30);
-    const Image wave = setImage(heart.liquid, "image/ui/card/heart_gauge2.png").at(0, 28);
+    heart.liquid = newGroup(inside).at(0, liquidY(0));
+    setImage(heart.liquid, "image/ui/card/heart_gauge1.png");
+    const Image wave = setImage(heart.liquid, "image/ui/card/heart_gauge2.png").at(0, -2);
     wave.setEffect(effect::wobble(1.5));
     wave.setMask({.path = "image/ui/card/heart_mask2.png"});
     tween::to(wave, {.time = swayTime, .x = swayX, .easing = Easing::InOutSine, .iterations = forever});
     (void)tiltTime;
-    setImage(heart.group, "image/ui/card/heart_bg.png").withAlpha(0.85);
     heart.level = newText(heart.group, "1", {.size = 12, .color = white, .outline = outlineFull}).at(0, -4);
     heart.progress = newText(heart.group, "", {.size = 9, .color = white, .outline = outlineFull}).at(0, 10);
     return heart;
@@ -55,7 +57,7 @@ UnitAffection::Heart UnitAffection::makeHeart(Group parent, Point at, double swa
 
 void UnitAffection::setHeart(const Heart& heart, double percent, int level) const {
     if (!heart.group.alive()) return;
-    heart.liquid.setY(30 + liquidOffset(percent) + fullRise / 2);
+    heart.liquid.setY(liquidY(fullRise * percent / 100));
     heart.progress.setText(percentText(percent));
     heart.level.setText(std::to_string(level));
 }
@@ -158,7 +160,7 @@ void UnitAffection::onFed(const Reply& reply) {
         }
     };
     for (const Heart* heart : {&heart_, &windowHeart_})
-        if (heart->group.alive()) tween::to(heart->liquid, {.time = 2000, .y = 30 + emptyOffset - rise + fullRise / 2});
+        if (heart->group.alive()) tween::to(heart->liquid, {.time = 2000, .y = liquidY(rise)});
     after(state_.owner, 2000, arrive);
     const Record candy = USER_DATA()["items"][state_.candyNo];
     const double held = candy.isMap() ? candy["num"].number() : 0;

@@ -105,6 +105,7 @@ void WarehouseScene::initView() {
     newText(buttons_, "倉庫", {.size = 14, .color = white, .outline = outlineFull}).at(screen::middle().x, 55);
     if (!oldView_.empty())
         setBackButton(buttons_, [this] {
+            if (!gm().knows("old." + oldView_)) return openEarlierScene(oldView_);
             layers().front_ui.removeChildren();
             gm().setView(oldView_, Record::map({{"oldView", "bag"}}));
         });
