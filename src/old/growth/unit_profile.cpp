@@ -55,7 +55,7 @@ public:
         portrait_.setScale(0.8);
         portrait_.at(screen::middle().x + offset[1].number(), screen::middle().y - 60 + offset[2].number());
         Push(portrait_, [self = shared_from_this()] { self->playSkill(); });
-        setBackButton(view_, [self = shared_from_this()] { self->back(); });
+        setBackButton(view_, [self = shared_from_this()] { self->back(); }).named("profileBack");
         panel_ = newGroup(view_).at(screen::middle().x, panelY);
         const Image plate = setImage(panel_, "image/ui/card/card_under.png");
         plate.setScale(plate.xScale() * 0.56, plate.yScale() * 1.35);

@@ -162,3 +162,27 @@ TEST_F(UnitScene, ARefusedDressChangesNeitherTheUnitNorTheServer) {
 
 } // namespace
 } // namespace torva::old::growth
+
+namespace torva::old::growth {
+namespace {
+
+class UnitProfile : public UnitScene {};
+
+TEST_F(UnitProfile, TheViewTabLowersThePanelAndTheFirstBackRaisesItAgain) {
+    openUnit(17);
+    game.pressName("profile");
+    EXPECT_TRUE(game.shows("name : ツバキ"));
+    EXPECT_FALSE(game.shows("ホーム")) << "the menus make way for the view";
+    game.pressName("profileTab3");
+    EXPECT_THAT(game.requests(), Contains(HasSubstr("reqcode@4015&no@17")));
+    game.pressName("profileTab2");
+    game.wait(400);
+    game.pressName("profileBack");
+    EXPECT_TRUE(game.findName("profileBack").alive()) << "the first back only raises the panel";
+    game.pressName("profileBack");
+    EXPECT_FALSE(game.findName("profileBack").alive());
+    EXPECT_TRUE(game.shows("ホーム")) << "the bottom menu is back";
+}
+
+} // namespace
+} // namespace torva::old::growth
