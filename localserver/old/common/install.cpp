@@ -26,6 +26,8 @@ void installEarlierCommon(Registry& registry) {
     old::installStageEvent(registry);
     old::installBattle(registry);
     old::installHome(registry);
+    old::installGrowthUnits(registry);
+    old::installGrowthWarehouse(registry);
 }
 
 } // namespace torva::server

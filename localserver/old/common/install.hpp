@@ -27,4 +27,8 @@ void installBattle(Registry& registry);
 /// The earlier home's data, badges, missions and login bonus (localserver/old/home/).
 void installHome(Registry& registry);
 
+// The earlier unit growth, in localserver/old/growth/.
+void installGrowthUnits(Registry& registry);
+void installGrowthWarehouse(Registry& registry);
+
 } // namespace torva::server::old
