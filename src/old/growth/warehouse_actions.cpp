@@ -73,7 +73,7 @@ private:
         newText(popup_, stars(quality), {.size = 11, .color = rgb(255, 214, 80)})
             .anchored(anchor::left)
             .at(-65, top + 60);
-        if (isEquipmentNo(entry_["no"].integer64())) {
+        if (isEquipmentNo(entry_["no"].integer64()) && entry_["status"].present()) {
             drawStatuses(top + 80);
         } else {
             newText(popup_, fmt::format("所持数 {}", entry_["num"].integer()), {.size = 11, .color = cyan})
@@ -122,6 +122,15 @@ private:
     Popup popup_;
     double height_ = 0;
 };
+
+/// The information popup of an item by its number alone, as a press on a drop or a cost shows it.
+void showItemInfo(const WarehouseHost& host, const Record& no) {
+    Record entry = Record::map({{"no", no}, {"num", USER_DATA()["items"][no.integer64()]["num"].number()}});
+    const Record master = _getMaster("items", no);
+    entry.set("masterData", master.isMap() ? master : _getMaster("equips", no));
+    entry.set("quality", master["quality"]);
+    (void)std::make_shared<EntryPopup>(host, entry, infoHeight);
+}
 
 // The box reveal.
 
@@ -175,7 +184,8 @@ private:
                                    if (name.width() > 200) name.setScale(200 / name.width());
                                    name.setEffect(effect::dissolve(0));
                                    tween::to(name, {.time = 1000, .effect = 1, .onComplete = [self, icon, no] {
-                                                        Push(icon, [no] { showDropInfo(no); });
+                                                        Push(icon,
+                                                             [host = self->host_, no] { showItemInfo(host, no); });
                                                         self->finish(60);
                                                     }});
                                }});
@@ -198,7 +208,7 @@ private:
                 icon.img(),
                 {.time = 500, .delay = 50.0 * index, .effect = 1, .onComplete = [self = shared_from_this(), icon, no] {
                      icon.img().clearEffect();
-                     Push(icon, [no] { showDropInfo(no); });
+                     Push(icon, [host = self->host_, no] { showItemInfo(host, no); });
                      if (self->progress_.dropShown()) self->finish(110);
                  }});
         }
@@ -213,10 +223,6 @@ private:
             });
         // With nothing to show, nothing would ever finish showing: the way out comes at once.
         if (progress_.confirmReady()) finish(110);
-    }
-
-    static void showDropInfo(const Record& no) {
-        makeNoticeWindow(_getMaster("items", no)["name"].orElse(_getMaster("equips", no)["name"]).text());
     }
 
     void finish(double y) {
@@ -313,7 +319,7 @@ void openDismantle(const WarehouseHost& host, const std::shared_ptr<EntryPopup>&
     for (const Yield& yield : yields) {
         const Icon icon = newIcon(row, yield.no, {x, 0}, yield.count);
         icon.setScale(0.9);
-        Push(icon, [no = yield.no] { makeNoticeWindow(_getMaster("items", no)["name"].text()); });
+        Push(icon, [host, no = yield.no] { showItemInfo(host, no); });
         icons->emplace_back(icon, yield.count);
         x += 50;
     }
@@ -485,7 +491,7 @@ Popup checkView(Group parent, const Record& costs, Action onYes) {
     for (const Record& cost : costs.values()) {
         const Record no = cost[1];
         const Icon icon = newIcon(popup, no, {-80 + (position++ - 1) * 60.0, -50}, cost[2].number());
-        Push(icon, [no] { makeNoticeWindow(_getMaster("items", no)["name"].text()); });
+        Push(icon, [parent, no] { showItemInfo({.popups = parent}, no); });
     }
     newText(popup, "以上のアイテムを消費しますがよろしいですか？", {.size = 12, .color = white, .width = 240})
         .at(0, 20);
