@@ -60,7 +60,7 @@ Record stackChange(int no, std::int64_t before, std::int64_t after, std::string_
 // Proficiency.
 
 double levelNeed(const Record& table, int level) {
-    return table["levelExp"][level - 1].number();
+    return table["levelExp"][level].number();
 }
 
 Answer levelUp(Call& call) {
@@ -106,11 +106,8 @@ Answer levelUp(Call& call) {
     piece.set(status, piece[status].number() + table["statusPerLevel"].number() * gainedLevels);
     piece.set("power", piece["power"].number() + table["powerPerLevel"].number() * gainedLevels);
     const std::string wearer = piece["heroNo"].integer() != 0 ? piece["heroNo"].text() : "-1";
-    Record entry = Record::map({{"no", piece["no"]},
-                                {"bLv", before},
-                                {"aLv", level},
-                                {"getexp", gained},
-                                {"equip", piece.clone()}});
+    Record entry = Record::map(
+        {{"no", piece["no"]}, {"bLv", before}, {"aLv", level}, {"getexp", gained}, {"equip", piece.clone()}});
     Record group = Record::map();
     group.set(piece["id"].text(), entry);
     Record equiplv = Record::map();
@@ -130,7 +127,7 @@ struct SkillState {
 SkillState skillState(Call& call, const Record& piece, int skill) {
     const Record table = rules(call);
     SkillState state{.level = piece[fmt::format("skill{}lv", skill)].integer(),
-                     .start = table["skillStartLevels"][skill - 1].integer(1)};
+                     .start = table["skillStartLevels"][skill].integer(1)};
     const int lv = piece["lv"].integer(1);
     if (lv >= state.start) state.max = std::min(table["skillMaxLevel"].integer(10), (lv - state.start) / 2 + 1);
     state.cost = table["skillCostPerLevel"].integer64(500) * (state.level + 1);
@@ -199,7 +196,9 @@ Answer materialSynthesis(Call& call) {
     if (had < cost) return refused("", "itemqty");
     const std::int64_t targetHad = player.count(target);
     if (auto refusal = player.charge(from, cost)) return *refusal;
-    player.grant(target, made);
+    // Earlier item numbers mean other things in the live world, so the made ones go straight into the stacks.
+    Record stacks = player.document().child("stacks");
+    stacks.set(target, stacks[target].integer64() + made);
     Record items = Record::map();
     items.set(std::to_string(from), Record::map({{"bqty", had}, {"aqty", player.count(from)}}));
     items.set(std::to_string(target), Record::map({{"bqty", targetHad}, {"aqty", player.count(target)}}));

@@ -4,6 +4,7 @@
 #include "old/common/rules/equipment_growth.hpp"
 #include "old/common/thumbnails.hpp"
 #include "platform/display.hpp"
+#include "toolkit/button.hpp"
 #include "toolkit/text.hpp"
 
 #include <functional>
@@ -96,9 +97,9 @@ private:
 
 /// The places of the three areas in the main view, from its centre.
 inline constexpr double areaWidth = 304;
-inline constexpr double proficiencyAreaY = -16;
-inline constexpr double evolutionAreaY = 40;
-inline constexpr double forgingAreaY = 121;
+inline constexpr double proficiencyAreaY = -14;
+inline constexpr double evolutionAreaY = 42;
+inline constexpr double forgingAreaY = 117;
 
 // The areas, a file each.
 void buildProficiencyArea(EquipDetail& detail, Group area);
@@ -114,6 +115,9 @@ void buildForgingArea(EquipDetail& detail, Group area);
 
 /// The scene's opener of the whole piece's material improvement, which the rare-material guide calls.
 [[nodiscard]] std::function<void()>& tutoMaterialRare3();
+
+/// A button of that size on the screen, whatever the size of its art.
+Button detailButton(Group parent, std::string_view image, std::string_view label, double textSize, Size box);
 
 /// A grey look that leaves the button pressable.
 void greyButton(Node button, bool grey);

@@ -35,13 +35,14 @@ void drawStars(Group parent, int grade, int stage, Point from) {
 
 /// The stage where a drop entry lies: its campaign row, absent when there is none.
 Record dropStage(const Record& entry) {
-    const Record row = loadCampaingMaster(std::vector<LocalCondition>{{"chapter", entry["chapter"]}, {"no", entry["stage"]}});
+    const Record row =
+        loadCampaingMaster(std::vector<LocalCondition>{{"chapter", entry["chapter"]}, {"no", entry["stage"]}});
     return row.isMap() ? row : Record();
 }
 
 void openStage(Owner owner, const Record& entry, const Record& row) {
-    retryGetDBdata(owner, equipment_requests::campaignScript, equipment_requests::stageOpenCheck(entry["stage"].integer()),
-                   [entry, row](const Record& reply) {
+    retryGetDBdata(owner, equipment_requests::campaignScript,
+                   equipment_requests::stageOpenCheck(entry["stage"].integer()), [entry, row](const Record& reply) {
                        if (!succeeded(reply)) {
                            const std::string messe = reply["messe"].text();
                            return (void)makeNotice(messe.empty() ? "まだいけません" : messe);
@@ -103,7 +104,7 @@ void openEvolutionWindow(EquipDetail& detail, const Record& check, bool animate)
     if (grade > 0) drawStars(group, grade, stage, {22, -80});
     makeGage(group, check["nowQty"].number(), check["useQty"].number(),
              {.width = detail.width() * 0.85, .height = 15, .style = "2", .maxText = ""})
-        .at(-detail.width() * 0.425, -58);
+        .at(0, -58);
     const int materialNo = check["itemno"].integer();
     const Record material = getITEMMASTER(Record(materialNo));
     buildDropPanel(group, material, group);
@@ -115,10 +116,8 @@ void openEvolutionWindow(EquipDetail& detail, const Record& check, bool animate)
     drawText(group, "所持数:" + check["nowQty"].text("0"), {.size = 10, .color = brown}).at(width / 2 - 66, 46);
     const Record lower = getITEMMASTER(Record(materialNo - 1));
     const bool mix = growth::offersSynthesis(check, material, lower["type"].present());
-    const Button button =
-        mix ? makeGeneralButton(group, "image/ui/button/button_y.png", "素材合成", {.size = 11, .xScale = 0.45, .yScale = 0.45})
-            : makeGeneralButton(group, "image/ui/button/button_b.png", getWord("evoname"),
-                                {.size = 15, .xScale = 0.45, .yScale = 0.45});
+    const Button button = mix ? detailButton(group, "image/ui/button/button_y.png", "素材合成", 11, {70, 24})
+                              : detailButton(group, "image/ui/button/button_b.png", getWord("evoname"), 15, {70, 24});
     button.at(width / 2 - 66, 70).named(mix ? "materialMix" : "evolve");
     if (!mix && check["nowQty"].number() < check["useQty"].number()) button.changeEffect();
     const auto press = [weak = detail.weak_from_this(), check, mix] {
@@ -145,34 +144,33 @@ void openEvolutionWindow(EquipDetail& detail, const Record& check, bool animate)
 void buildEvolutionArea(EquipDetail& detail, Group area) {
     const Group loading = newLoadingImg(area);
     loading.at(0, 6);
-    retryGetDBdata(area, equipment_requests::equipmentScript,
-                   equipment_requests::evolutionCheck(detail.record["id"].integer64()),
-                   [weak = detail.weak_from_this(), area, loading](const Record& reply) {
-                       if (loading.alive()) loading.remove();
-                       const auto held = weak.lock();
-                       if (!held || !held->alive() || !area.alive()) return;
-                       EquipDetail& detail = *held;
-                       const int grade = detail.master["grade"].integer();
-                       const int stage = reply["star"].integer(detail.record["star"].integer());
-                       if (detail.master["type"].integer() < 300 && grade > 0)
-                           drawStars(area, grade, stage, {-areaWidth / 2 + 70, -15});
-                       const auto message = growth::evolutionMessage(reply);
-                       if (message)
-                           drawText(area, *message, {.size = 12.5}).anchored(anchor::left).at(-areaWidth / 2 + 12, 10);
-                       else
-                           makeGage(area, reply["nowQty"].number(), reply["useQty"].number(),
-                                    {.width = 190, .height = 14, .style = "2", .maxText = ""})
-                               .at(-areaWidth / 2 + 12, 10);
-                       if (!reply["result"].is("OK")) return;
-                       const Button button =
-                           makeGeneralButton(area, "image/ui/button/button_b.png", getWord("evoname"), {.size = 15})
-                               .at(areaWidth / 2 - 46, 4)
-                               .named("evolutionOpen");
-                       if (message) return button.changeEffect();
-                       button.onPress([weak, reply] {
-                           if (const auto detail = weak.lock()) openEvolutionWindow(*detail, reply, true);
-                       });
-                   });
+    retryGetDBdata(
+        area, equipment_requests::equipmentScript, equipment_requests::evolutionCheck(detail.record["id"].integer64()),
+        [weak = detail.weak_from_this(), area, loading](const Record& reply) {
+            if (loading.alive()) loading.remove();
+            const auto held = weak.lock();
+            if (!held || !held->alive() || !area.alive()) return;
+            EquipDetail& detail = *held;
+            const int grade = detail.master["grade"].integer();
+            const int stage = reply["star"].integer(detail.record["star"].integer());
+            if (detail.master["type"].integer() < 300 && grade > 0)
+                drawStars(area, grade, stage, {-areaWidth / 2 + 70, -15});
+            const auto message = growth::evolutionMessage(reply);
+            if (message)
+                drawText(area, *message, {.size = 12.5}).anchored(anchor::left).at(-areaWidth / 2 + 12, 10);
+            else
+                makeGage(area, reply["nowQty"].number(), reply["useQty"].number(),
+                         {.width = 190, .height = 14, .style = "2", .maxText = ""})
+                    .at(-areaWidth / 2 + 107, 10);
+            if (!reply["result"].is("OK")) return;
+            const Button button = detailButton(area, "image/ui/button/button_b.png", getWord("evoname"), 15, {75, 26})
+                                      .at(areaWidth / 2 - 46, 4)
+                                      .named("evolutionOpen");
+            if (message) return button.changeEffect();
+            button.onPress([weak, reply] {
+                if (const auto detail = weak.lock()) openEvolutionWindow(*detail, reply, true);
+            });
+        });
 }
 
 } // namespace torva::old

@@ -12,12 +12,12 @@
 #include "old/common/script_request.hpp"
 #include "old/common/story_progress.hpp"
 #include "platform/clock.hpp"
+#include "platform/particles.hpp"
+#include "platform/runtime.hpp"
 #include "platform/tween.hpp"
 #include "toolkit/button.hpp"
 #include "toolkit/dialog.hpp"
 #include "toolkit/image.hpp"
-#include "platform/particles.hpp"
-#include "platform/runtime.hpp"
 #include "toolkit/pex.hpp"
 #include "toolkit/press.hpp"
 #include "toolkit/toast.hpp"
@@ -31,8 +31,8 @@ namespace {
 constexpr int slotCount = 6;
 constexpr double slotSize = 40;
 constexpr double slotGap = 11.5;
-constexpr double slotsY = -6;
-constexpr double buttonsY = 30;
+constexpr double slotsY = -4;
+constexpr double buttonsY = 31;
 /// The story progress that the first forge of the tutorial reaches.
 constexpr int firstForgeStory = 1900;
 
@@ -59,7 +59,8 @@ public:
         const auto masterOf = [](int no) { return getITEMMASTER(Record(no)); };
         state_ = growth::forgeState(detail.record, layout_, improveGrade_, masterOf, owned);
         const double step = slotSize + slotGap;
-        for (int n = 1; n <= slotCount; ++n) placeSlot(n, -step * 2.5 + step * (n - 1));
+        for (int n = 1; n <= slotCount; ++n)
+            placeSlot(n, -step * 2.5 + step * (n - 1));
         placeButtons();
     }
 
@@ -122,8 +123,7 @@ private:
 
     void placeButtons() {
         const auto weak = std::weak_ptr(detail_);
-        const Button improve = makeGeneralButton(area_, "image/ui/button/button_b.png", "素材強化",
-                                                 {.size = 14, .xScale = 0.6, .yScale = 0.5})
+        const Button improve = detailButton(area_, "image/ui/button/button_b.png", "素材強化", 14, {90, 24})
                                    .at(-100, buttonsY)
                                    .named("forgeImprove");
         const auto openWhole = [weak, check = check_] {
@@ -143,8 +143,7 @@ private:
             improve.onPress(openWhole);
         }
         if (tutorialEndCheck()) {
-            const Button bulk = makeGeneralButton(area_, "image/ui/button/button_y.png", "一括セット",
-                                                  {.size = 13, .xScale = 0.55, .yScale = 0.5})
+            const Button bulk = detailButton(area_, "image/ui/button/button_y.png", "一括セット", 13, {90, 24})
                                     .at(0, buttonsY)
                                     .named("forgeBulkSet");
             if (state_.filled >= slotCount)
@@ -157,16 +156,16 @@ private:
                               });
                 });
         }
-        const Button forgeButton = makeGeneralButton(area_, "image/ui/button/button_b.png", getWord("mix"),
-                                                     {.size = 14, .xScale = 0.6, .yScale = 0.5})
+        const Button forgeButton = detailButton(area_, "image/ui/button/button_b.png", getWord("mix"), 14, {90, 24})
                                        .at(100, buttonsY)
                                        .named("forge");
         if (state_.filled < slotCount) return forgeButton.changeEffect();
         forgeButton.onPress([this] {
             if (tutorialEndCheck() && state_.openImprovements > 0) {
                 const std::string mix = getWord("mix");
-                return showAlert(area_, "強化可能な素材がありますが、\nこのまま" + mix + "しますか？\n※" + mix +
-                                            "後は素材強化は出来ません",
+                return showAlert(area_,
+                                 "強化可能な素材がありますが、\nこのまま" + mix + "しますか？\n※" + mix +
+                                     "後は素材強化は出来ません",
                                  {"はい", "いいえ"}, [this](int choice) {
                                      if (choice == 1) forge();
                                  });
@@ -176,28 +175,31 @@ private:
     }
 
     void bulkSet() {
-        retryGetDBdata(area_, equipment_requests::equipmentScript,
-                       equipment_requests::bulkSet(detail_->record["id"].integer64()), [this](const Record& reply) {
-                           if (const auto refusal = growth::bulkSetRefusal(reply)) return (void)makeNotice(*refusal);
-                           bool rare = false;
-                           for (const Record& item : reply["item"].values()) {
-                               controllLocalDB("items", Record::map({{"add", Record::map({{"no", item["no"]},
-                                                                                          {"qty", item["afterqty"].number() -
-                                                                                                      item["beforeqty"].number()}})}}));
-                               rare = rare || getITEMMASTER(item["no"])["grade"].integer() >= 3;
-                           }
-                           if (reply["equip"].isMap()) controllLocalDB("equips", Record::map({{"save", reply["equip"]}}));
-                           sound().play("sound/ui/equip_matset.wav");
-                           makeNotice("セット出来るスロットに\n素材をセットしました");
-                           const auto detail = detail_;
-                           detail->perantRemakeFlag = true;
-                           localDBreload(detail->scene(), "heroes", [weak = std::weak_ptr(detail), rare] {
-                               const auto held = weak.lock();
-                               if (!held || !held->alive()) return;
-                               held->rebuildDetail();
-                               if (rare) makeLocalTutorial("materialRare3", tutoMaterialRare3());
-                           });
-                       });
+        retryGetDBdata(
+            area_, equipment_requests::equipmentScript, equipment_requests::bulkSet(detail_->record["id"].integer64()),
+            [this](const Record& reply) {
+                if (const auto refusal = growth::bulkSetRefusal(reply)) return (void)makeNotice(*refusal);
+                bool rare = false;
+                for (const Record& item : reply["item"].values()) {
+                    controllLocalDB(
+                        "items",
+                        Record::map(
+                            {{"add", Record::map({{"no", item["no"]},
+                                                  {"qty", item["afterqty"].number() - item["beforeqty"].number()}})}}));
+                    rare = rare || getITEMMASTER(item["no"])["grade"].integer() >= 3;
+                }
+                if (reply["equip"].isMap()) controllLocalDB("equips", Record::map({{"save", reply["equip"]}}));
+                sound().play("sound/ui/equip_matset.wav");
+                makeNotice("セット出来るスロットに\n素材をセットしました");
+                const auto detail = detail_;
+                detail->perantRemakeFlag = true;
+                localDBreload(detail->scene(), "heroes", [weak = std::weak_ptr(detail), rare] {
+                    const auto held = weak.lock();
+                    if (!held || !held->alive()) return;
+                    held->rebuildDetail();
+                    if (rare) makeLocalTutorial("materialRare3", tutoMaterialRare3());
+                });
+            });
     }
 
     void forge() {
@@ -205,7 +207,8 @@ private:
                        equipment_requests::forge(detail_->record["id"].integer64()), [this](const Record& reply) {
                            deleteNoticeWindow();
                            if (const auto refusal = growth::forgeRefusal(reply)) return (void)makeNotice(*refusal);
-                           if (reply["equip"].isMap()) controllLocalDB("equips", Record::map({{"save", reply["equip"]}}));
+                           if (reply["equip"].isMap())
+                               controllLocalDB("equips", Record::map({{"save", reply["equip"]}}));
                            playForge(detail_, growth::forgedRecord(reply, detail_->record));
                        });
     }
@@ -240,9 +243,9 @@ void ForgingArea::playForge(const std::shared_ptr<EquipDetail>& detail, const Re
     if (const Record parameters = pex::load("data/particle/mix/particle.pex", "data/particle/mix/texture.png");
         parameters.isMap())
         emitter = newEmitter(overlay, parameters).at(centre);
-    const ItemThumb piece = makeItemThum(overlay, before["no"], {.lv = before["lv"].integer(),
-                                                                 .evo = before["star"].integer(),
-                                                                 .mix = before["color"].integer(1)});
+    const ItemThumb piece = makeItemThum(
+        overlay, before["no"],
+        {.lv = before["lv"].integer(), .evo = before["star"].integer(), .mix = before["color"].integer(1)});
     piece.group.setScale(1.8 * 50 / std::max(1.0, piece.getWidth()));
     piece.group.at(centre);
     double longest = 0;
@@ -279,8 +282,12 @@ void ForgingArea::playForge(const std::shared_ptr<EquipDetail>& detail, const Re
     const double total = longest + 500 + 250 + 800 + 200;
     after(overlay, total + 150, [piece, emitter] {
         sound().play("sound/ok.wav");
-        tween::to(piece.group, {.time = 600, .x = 220, .y = 100, .scale = piece.group.xScale() / 1.8 * 1.1,
-                                .rotation = 540, .onComplete = [emitter] {
+        tween::to(piece.group, {.time = 600,
+                                .x = 220,
+                                .y = 100,
+                                .scale = piece.group.xScale() / 1.8 * 1.1,
+                                .rotation = 540,
+                                .onComplete = [emitter] {
                                     if (emitter.alive()) emitter.stop();
                                 }});
     });

@@ -36,7 +36,8 @@ const Color darkBrown = rgb(52, 17, 20);
 const Color subWindowColor = rgb(244, 210, 130);
 constexpr double subWindowHeight = 190;
 constexpr double statusListHeight = 86;
-constexpr double mannequinScale = 2.8;
+/// The mannequin data is drawn at the size of the hero figures; the detail shows it a little larger.
+constexpr double mannequinScale = 1.2;
 constexpr std::string_view shippedLevelTable = "csv/heroexptable";
 
 struct Held {
@@ -57,6 +58,13 @@ growth::LevelTable equipmentLevelTable() {
         rows.push(row);
     }
     return growth::levelTable(rows);
+}
+
+Button detailButton(Group parent, std::string_view image, std::string_view label, double textSize, Size box) {
+    const Size art = sizeOf(findTexture(image));
+    const double xScale = art.width > 0 ? box.width / art.width : artScale;
+    const double yScale = art.height > 0 ? box.height / art.height : artScale;
+    return makeGeneralButton(parent, image, label, {.size = textSize, .xScale = xScale, .yScale = yScale});
 }
 
 void greyButton(Node button, bool grey) {
@@ -106,9 +114,10 @@ void EquipDetail::rebuildDetail() {
     content_.setPosition(background_.position());
     mainView_ = newGroup(content_).named("equipDetail");
     touchOff(newRect(mainView_, width_, height_).withAlpha(1.0 / 255));
-    setBackButton(mainBack_, [this] {
-        if (mainView_.alive()) closeWindowFunc();
-    })
+    setBackButton(mainBack_,
+                  [this] {
+                      if (mainView_.alive()) closeWindowFunc();
+                  })
         .at(background_.x() - width_ / 2 + 20, background_.y() - height_ / 2 + 20)
         .named("equipDetailBack");
     buildPreview();
@@ -129,10 +138,9 @@ void EquipDetail::buildPreview() {
         mannequin_ = newGroup(mainView_);
         drawMannequin();
         if (!genderSwitch_) return;
-        const Button button =
-            makeGeneralButton(mainView_, "image/ui/button/button_r_l.png", "性別", {.xScale = 0.35, .yScale = 0.35})
-                .at(-width_ / 2 + 72, top() + 16)
-                .named("genderSwitch");
+        const Button button = detailButton(mainView_, "image/ui/button/button_r_l.png", "性別", 11, {50, 20})
+                                  .at(-width_ / 2 + 28, top() + 84)
+                                  .named("genderSwitch");
         const auto tint = [button, this] {
             if (gender_ == "f")
                 button.changeEffect(Filter::Blue);
@@ -204,14 +212,18 @@ void EquipDetail::buildLabels() {
             .anchored(anchor::right)
             .at(-4, top() + 30);
     std::vector<std::string> icons;
-    if (master["type"].integer() > 0) icons.push_back(fmt::format("image/ui/hero/ico/s_{}.png", master["type"].integer()));
+    if (master["type"].integer() > 0)
+        icons.push_back(fmt::format("image/ui/hero/ico/s_{}.png", master["type"].integer()));
     if (master["attribute"].integer() > 0)
         icons.push_back(fmt::format("image/ui/general/attribute/{}.png", master["attribute"].integer()));
     if (master["attackType"].is("m")) icons.push_back("image/ui/general/magic.png");
     if (!icons.empty()) {
-        const double start = left + 44 + (genderSwitch_ ? 55 : sexLabel ? 48 : 0);
-        newRect(mainView_, width_ / 2 - 4, 18).anchored(anchor::left).at(left + 40, top() + 10).filled(black).withAlpha(
-            70.0 / 255);
+        const double start = left + 56 + (genderSwitch_ ? 55 : sexLabel ? 48 : 0);
+        newRect(mainView_, width_ / 2 - 44, 18)
+            .anchored(anchor::left)
+            .at(left + 44, top() + 10)
+            .filled(black)
+            .withAlpha(70.0 / 255);
         double x = start;
         for (const std::string& path : icons) {
             const Image icon = setImage(mainView_, path);
@@ -236,30 +248,31 @@ void EquipDetail::buildLabels() {
 
 void EquipDetail::openCutin() {
     const std::vector<int> only = growth::listedNumbers(master["onlyEquip"]);
-    retryGetDBdata(root_, equipment_requests::equipmentScript, equipment_requests::cutinName(master["no"].integer()),
-                   [only](const Record& reply) {
-                       const Group overlay = newGroup(layers().front_ui).named("equipCutinView");
-                       const Size screen = screen::size();
-                       const Image back = setImage(overlay, "image/title/bg.png").at(screen::middle());
-                       back.setScale(screen.width / std::max(1.0, back.width()), screen.height / std::max(1.0, back.height()));
-                       touchOff(back);
-                       Image picture;
-                       if (const auto path = growth::cutinPicture(reply["cutname"])) {
-                           picture = setImage(overlay, *path);
-                           if (picture.nonImg()) picture.remove();
-                       }
-                       if (!picture.alive())
-                           picture = setImage(overlay, fmt::format("image/document/chara_b/{}@ika.png",
-                                                                   only.empty() ? 0 : only.front()));
-                       picture.at(screen::middle()).named("cutinPicture");
-                       const double size = picture.xScale() * 0.9;
-                       tween::from(back, {.time = 200, .alpha = 0});
-                       picture.setScale(size * 0.3);
-                       picture.setAlpha(0);
-                       tween::to(picture, {.time = 200, .scale = size});
-                       tween::to(picture, {.time = 300, .alpha = 1});
-                       onTapped(picture, [overlay] { overlay.removeChildren(); });
-                   });
+    retryGetDBdata(
+        root_, equipment_requests::equipmentScript, equipment_requests::cutinName(master["no"].integer()),
+        [only](const Record& reply) {
+            const Group overlay = newGroup(layers().front_ui).named("equipCutinView");
+            const Size screen = screen::size();
+            const Image back = setImage(overlay, "image/title/bg.png").at(screen::middle());
+            back.setScale(screen.width / std::max(1.0, back.width()), screen.height / std::max(1.0, back.height()));
+            touchOff(back);
+            Image picture;
+            if (const auto path = growth::cutinPicture(reply["cutname"])) {
+                picture = setImage(overlay, *path);
+                if (picture.nonImg()) picture.remove();
+            }
+            if (!picture.alive())
+                picture = setImage(overlay,
+                                   fmt::format("image/document/chara_b/{}@ika.png", only.empty() ? 0 : only.front()));
+            picture.at(screen::middle()).named("cutinPicture");
+            const double size = picture.xScale() * 0.9;
+            tween::from(back, {.time = 200, .alpha = 0});
+            picture.setScale(size * 0.3);
+            picture.setAlpha(0);
+            tween::to(picture, {.time = 200, .scale = size});
+            tween::to(picture, {.time = 300, .alpha = 1});
+            onTapped(picture, [overlay] { overlay.removeChildren(); });
+        });
 }
 
 void EquipDetail::buildStatusBlock() {
@@ -269,7 +282,7 @@ void EquipDetail::buildStatusBlock() {
     const double blockHeight = base.getHeight();
     const std::string name = master["name"].text() +
                              (record["color"].integer(1) > 1 ? fmt::format("+{}", record["color"].integer(1) - 1) : "");
-    newText(parts.statusBlock, name, {.size = 14, .color = darkBrown})
+    newText(parts.statusBlock, name, {.size = 14, .color = white, .outline = darkBrown})
         .at(0, -blockHeight / 2 + 12)
         .fitWidth(blockWidth - 28)
         .named("equipName");
@@ -320,8 +333,10 @@ void EquipDetail::buildAreaFrames() {
         const Image icon = setImage(*frame.group, fmt::format("image/ui/equip/{}.png", frame.icon));
         icon.setScale(18 / std::max(1.0, icon.height()));
         icon.at(-areaWidth / 2 + 14, -halfHeight + 11);
-        drawText(*frame.group, frame.caption, {.size = 14}).withAlpha(230.0 / 255).anchored(anchor::left).at(
-            -areaWidth / 2 + 26, -halfHeight + 11);
+        drawText(*frame.group, frame.caption, {.size = 14})
+            .withAlpha(230.0 / 255)
+            .anchored(anchor::left)
+            .at(-areaWidth / 2 + 26, -halfHeight + 11);
     }
     buildProficiencyArea(*this, parts.zyukurenGroup);
     buildEvolutionArea(*this, parts.kaziGroup);
@@ -330,8 +345,8 @@ void EquipDetail::buildAreaFrames() {
 
 void EquipDetail::buildSellButton() {
     if (record["id"].absent() || record["lv"].absent() || !tutorialEndCheck()) return;
-    makeGeneralButton(mainView_, "image/ui/button/button_r.png", "売却", {.size = 13})
-        .at(width_ / 2 - 32, height_ / 2 - 12)
+    detailButton(mainView_, "image/ui/button/button_r.png", "売却", 13, {56, 20})
+        .at(width_ / 2 - 32, height_ / 2 - 11)
         .named("equipSell")
         .onPress([this] {
             makeSellWindow("eq", {record}, [weak = weak_from_this()](const Record& result) {
@@ -373,8 +388,10 @@ Group EquipDetail::makeSubWindow(std::string_view title, bool animate, std::func
     const GeneralWindow window = makeGeneralWindow(group, {.width = width, .height = subWindowHeight});
     touchOff(window);
     newRect(group, width - 8, subWindowHeight - 8).filled(subWindowColor).withAlpha(0.9);
-    setWindowTitle(group, title).scaledBy(0.8).anchored(anchor::left).at(-width / 2 + 4, -subWindowHeight / 2 + 4);
-    setBackButton(subBack_, std::move(onBack)).at(background_.x() - width_ / 2 + 20, background_.y() - height_ / 2 + 20)
+    const WindowTitle plate = setWindowTitle(group, title).scaledBy(0.8);
+    plate.at(-width / 2 + 4 + plate.contentBounds().width() / 2, -subWindowHeight / 2 + 4);
+    setBackButton(subBack_, std::move(onBack))
+        .at(background_.x() - width_ / 2 + 20, background_.y() - height_ / 2 + 20)
         .named("subWindowBack");
     if (animate) {
         group.setYScale(0.01);

@@ -55,13 +55,16 @@ public:
         const int cap = getEquipLvMax();
         const Record& record = detail.record;
         for (const double y : {-45.0, 45.0})
-            setImage(group_, "image/ui/line/line.png").scaledBy(0.6).at(0, y).withEffect(effect::monotone(rgb(135, 81, 24)));
+            setImage(group_, "image/ui/line/line.png")
+                .scaledBy(0.6)
+                .at(0, y)
+                .withEffect(effect::monotone(rgb(135, 81, 24)));
         level_ = drawText(group_, levelText("熟練Lv ", record["lv"].integer(), cap), {.size = 13, .color = brown})
                      .at(20, -80);
         detail.parts.lvText.push_back(level_);
         gauge_ = makeGage(group_, record["exp"].number(), needOf(detail.levels, record["lv"].integer()),
                           {.width = detail.width() * 0.85, .height = 15, .style = "2"});
-        gauge_.at(-detail.width() * 0.425, -58);
+        gauge_.at(0, -58);
         for (const Record& master : getITEMMASTER(std::vector<LocalCondition>{{"type", hammerType}})) {
             const Record owned = loadItemData(master["no"].integer(), true);
             if (owned.isMap() && owned["qty"].number() > 0) hammers_.push_back({master, owned["qty"].number()});
@@ -75,7 +78,7 @@ public:
             placeHammer(index, -width / 2 + column * static_cast<double>(index) + column / 2);
         sum_ = drawText(group_, "", {.size = 11, .color = brown}).anchored(anchor::left).at(-width / 2 + 10, 58);
         arrow_ = drawText(group_, "", {.size = 11, .color = brown}).anchored(anchor::left).at(-width / 2 + 10, 76);
-        lvUp_ = makeGeneralButton(group_, "image/ui/button/button_b.png", getWord("lvup"), {.size = 15})
+        lvUp_ = detailButton(group_, "image/ui/button/button_b.png", getWord("lvup"), 15, {75, 26})
                     .at(width / 2 - 44, 68)
                     .named("proficiencyLvUp");
         lvUp_.changeEffect();
@@ -96,11 +99,11 @@ private:
         drawText(group_, hammer.master["name"], {.size = 8, .color = brown}).at(x - 8, 6).fitWidth(70);
         drawText(group_, "所持数:" + number_format(hammer.owned), {.size = 11, .color = brown}).at(x - 4, 19);
         hammer.used = drawText(group_, "使用数:0", {.size = 11, .color = brown}).at(x - 4, 33);
-        makeGeneralButton(group_, "image/ui/button/button_r_s.png", "-", {.xScale = 0.3, .yScale = 0.3})
+        detailButton(group_, "image/ui/button/button_r_s.png", "-", 12, {22, 16})
             .at(x + 26, -34)
             .named(fmt::format("hammerMinus{}", no))
             .onPress([this, index] { change(index, -1); });
-        hammer.plus = makeGeneralButton(group_, "image/ui/button/button_b_s.png", "+", {.xScale = 0.3, .yScale = 0.3})
+        hammer.plus = detailButton(group_, "image/ui/button/button_b_s.png", "+", 12, {22, 16})
                           .at(x + 26, -12)
                           .named(fmt::format("hammerPlus{}", no));
         hammer.plus.onPress([this, index] { change(index, 1); });
@@ -145,7 +148,8 @@ private:
             reached.capped ? hammer.plus.changeEffect() : hammer.plus.resetEffect();
         const Point place = gauge_.position();
         gauge_.remove();
-        gauge_ = makeGage(group_, reached.exp, reached.need, {.width = detail.width() * 0.85, .height = 15, .style = "2"});
+        gauge_ =
+            makeGage(group_, reached.exp, reached.need, {.width = detail.width() * 0.85, .height = 15, .style = "2"});
         gauge_.at(place);
         level_.setText(levelText("熟練Lv ", reached.level, getEquipLvMax()));
         arrow_.setText(fmt::format("熟練Lv{}　→　熟練Lv{}", level, reached.level));
@@ -157,11 +161,12 @@ private:
         if (getEquipLvMax() <= detail_->record["lv"].integer()) return (void)makeNotice("最大レベルです");
         if (busy_) return;
         busy_ = true;
-        confirm_ = makePopupWindow({.height = 120, .closeMode = CloseMode::CornerButton, .onClose = [this] { busy_ = false; }});
+        confirm_ = makePopupWindow(
+            {.height = 120, .closeMode = CloseMode::CornerButton, .onClose = [this] { busy_ = false; }});
         setWindowTitle(confirm_, "確認").scaledBy(0.8).at(0, -48);
         drawText(confirm_, "使用したアイテムはなくなります", {.size = 12}).at(0, -18);
         drawText(confirm_, "本当によろしいですか？", {.size = 12, .color = rgb(255, 60, 60)}).at(0, 2);
-        makeGeneralButton(confirm_, "image/ui/button/button_b.png", "OK", {.size = 14})
+        detailButton(confirm_, "image/ui/button/button_b.png", "OK", 14, {75, 26})
             .at(0, 34)
             .named("proficiencyOk")
             .onPress([this, use] { send(use); });
@@ -221,9 +226,9 @@ private:
     void fileReply(const Record& reply, const Record& group, const Record& entry) {
         EquipDetail& detail = *detail_;
         for (const Record& item : reply["item"].values())
-            controllLocalDB("items", Record::map({{"add", Record::map({{"no", item["no"]},
-                                                                       {"qty", item["aqty"].number() -
-                                                                                   item["bqty"].number()}})}}));
+            controllLocalDB(
+                "items", Record::map({{"add", Record::map({{"no", item["no"]},
+                                                           {"qty", item["aqty"].number() - item["bqty"].number()}})}}));
         for (const Record& each : group.values())
             if (each["equip"].isMap()) controllLocalDB("equips", Record::map({{"save", each["equip"]}}));
         if (entry["no"].is(detail.record["no"].number()))
@@ -292,15 +297,15 @@ void buildProficiencyArea(EquipDetail& detail, Group area) {
     }
     const Record& record = detail.record;
     const double need = needOf(detail.levels, record["lv"].integer());
-    const LevelGauge gauge = need > 0 ? makeGage(area, record["exp"].number(), need,
-                                                 {.width = 190, .height = 14, .style = "2"})
-                                      : makeGage(area, 1, 1, {.width = 190, .height = 14, .style = "2"});
-    gauge.at(-areaWidth / 2 + 12, 10);
+    const LevelGauge gauge =
+        need > 0 ? makeGage(area, record["exp"].number(), need, {.width = 190, .height = 14, .style = "2"})
+                 : makeGage(area, 1, 1, {.width = 190, .height = 14, .style = "2"});
+    gauge.at(-areaWidth / 2 + 107, 10);
     const Text level = drawText(area, levelText("熟練Lv:", record["lv"].integer(), getEquipLvMax()), {.size = 12})
                            .anchored(anchor::left)
                            .at(-40, -15);
     detail.parts.lvText.push_back(level);
-    makeGeneralButton(area, "image/ui/button/button_b.png", getWord("lvup"), {.size = 15})
+    detailButton(area, "image/ui/button/button_b.png", getWord("lvup"), 15, {75, 26})
         .at(areaWidth / 2 - 46, 4)
         .named("proficiencyOpen")
         .onPress([weak = detail.weak_from_this()] {
@@ -320,7 +325,8 @@ void openProficiencyWindow(EquipDetail& detail, bool animate) {
     const Group group = detail.makeSubWindow("熟練LvUP", animate, [weak = detail.weak_from_this()] {
         const auto held = weak.lock();
         if (!held) return;
-        const auto* open = held->parts.subWindow.alive() ? held->parts.subWindow.attached<ProficiencyWindow>() : nullptr;
+        const auto* open =
+            held->parts.subWindow.alive() ? held->parts.subWindow.attached<ProficiencyWindow>() : nullptr;
         const bool changed = open && open->changed;
         held->clearSubWindows();
         held->showAreas();

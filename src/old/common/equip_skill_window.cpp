@@ -63,11 +63,13 @@ private:
     void placeColumn(int skill, double x) {
         const int level = state_[field(skill, "lv")].integer();
         const Record maxLevel = state_[field(skill, "_Maxlv")];
-        Image icon = setImage(panel_, fmt::format("image/document/skill_thum/{}.png", skills_[field(skill, "thum")].text()));
+        Image icon =
+            setImage(panel_, fmt::format("image/document/skill_thum/{}.png", skills_[field(skill, "thum")].text()));
         icon.setScale(50 / std::max(1.0, icon.width()));
         icon.at(x - 12, -30).named(fmt::format("skillIcon{}", skill));
         if (icon.nonImg())
-            drawText(panel_, "thum:" + skills_[field(skill, "thum")].text(), {.size = 8, .color = black}).at(x - 12, -30);
+            drawText(panel_, "thum:" + skills_[field(skill, "thum")].text(), {.size = 8, .color = black})
+                .at(x - 12, -30);
         onTapped(icon, [this, skill, x] { describe(skill, x); });
         if (level > 0) {
             drawText(panel_, "Lv " + std::to_string(level), {.size = 13}).anchored(anchor::left).at(x + 14, -12);
@@ -95,15 +97,13 @@ private:
                 .at(x + 6, 37);
         }
         if (level == 0) {
-            const Text learnable = newText(panel_, "習得可能", {.size = 15, .color = white, .outline = rgb(255, 50, 50)})
-                                       .at(x - 12, -30);
+            const Text learnable =
+                newText(panel_, "習得可能", {.size = 15, .color = white, .outline = rgb(255, 50, 50)}).at(x - 12, -30);
             repeatMotionB(learnable, 900, {.alpha = 0.5});
         }
         const Button button =
-            level > 0 ? makeGeneralButton(group_, "image/ui/button/button_y.png", getWord("skill") + "強化",
-                                          {.size = 12, .xScale = 0.45, .yScale = 0.45})
-                      : makeGeneralButton(group_, "image/ui/button/button_b.png", "習得",
-                                          {.size = 12, .xScale = 0.45, .yScale = 0.45});
+            level > 0 ? detailButton(group_, "image/ui/button/button_y.png", getWord("skill") + "強化", 12, {68, 22})
+                      : detailButton(group_, "image/ui/button/button_b.png", "習得", 12, {68, 22});
         button.at(x, 76).named(fmt::format("skillUp{}", skill));
         if (level == 0) flashing(button);
         const Image arrow = setImage(group_, "image/ui/general/arrow.png").rotated(90).at(x, 57);
@@ -212,28 +212,29 @@ void buildSkillRow(EquipDetail& detail, Group block, Point place, double width) 
         return;
     }
     const auto shared = detail.shared_from_this();
-    retryGetDBdata(row, equipment_requests::skillScript, equipment_requests::skillCheck(detail.record["id"].integer64()),
-                   [row, skills, width](const Record& reply) {
-                       double x = -width / 2 + 16;
-                       for (int skill = 1; skill <= skillCount; ++skill) {
-                           if (!hasSkill(skills, skill)) continue;
-                           const Image icon = setImage(
-                               row, fmt::format("image/document/skill_thum/{}.png", skills[field(skill, "thum")].text()));
-                           icon.setScale(22.5 / std::max(1.0, icon.width()));
-                           icon.at(x, 0).named(fmt::format("rowIcon{}", skill));
-                           const Record level = reply[field(skill, "lv")];
-                           if (level.present() && level.number() <= 0) {
-                               icon.changeEffect();
-                               if (reply[field(skill, "_Maxlv")].number() > 0)
-                                   setImage(row, "image/ui/general/notice.png")
-                                       .scaledBy(0.4)
-                                       .at(x + 10, -9)
-                                       .named(fmt::format("rowNotice{}", skill));
-                           }
-                           x += 24.5;
-                       }
-                   });
-    makeGeneralButton(row, "image/ui/equip/bt_skilllv.png")
+    retryGetDBdata(
+        row, equipment_requests::skillScript, equipment_requests::skillCheck(detail.record["id"].integer64()),
+        [row, skills, width](const Record& reply) {
+            double x = -width / 2 + 16;
+            for (int skill = 1; skill <= skillCount; ++skill) {
+                if (!hasSkill(skills, skill)) continue;
+                const Image icon =
+                    setImage(row, fmt::format("image/document/skill_thum/{}.png", skills[field(skill, "thum")].text()));
+                icon.setScale(22.5 / std::max(1.0, icon.width()));
+                icon.at(x, 0).named(fmt::format("rowIcon{}", skill));
+                const Record level = reply[field(skill, "lv")];
+                if (level.present() && level.number() <= 0) {
+                    icon.changeEffect();
+                    if (reply[field(skill, "_Maxlv")].number() > 0)
+                        setImage(row, "image/ui/general/notice.png")
+                            .scaledBy(0.4)
+                            .at(x + 10, -9)
+                            .named(fmt::format("rowNotice{}", skill));
+                }
+                x += 24.5;
+            }
+        });
+    detailButton(row, "image/ui/equip/bt_skilllv.png", "", 12, {40, 22})
         .at(width / 2 - 22, 0)
         .named("skillOpen")
         .onPress([weak = std::weak_ptr(shared)] {

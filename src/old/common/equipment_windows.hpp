@@ -37,8 +37,7 @@ struct EquipmentWindowOpeners {
                        std::function<void(const Record& result)> onClose, const Record& check)>
         slotLevel;
     /// Confirms and performs an evolution; `onClose` gets `remake` true once it evolved.
-    std::function<void(Owner scene, std::int64_t equipId, std::function<void(const Record& result)> onClose)>
-        evolution;
+    std::function<void(Owner scene, std::int64_t equipId, std::function<void(const Record& result)> onClose)> evolution;
     /// The before and after window, titled; `onClose` runs when it closes.
     std::function<void(std::string_view title, const StrengtheningResult&, std::function<void()> onClose)>
         strengtheningResult;

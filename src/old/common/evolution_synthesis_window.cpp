@@ -53,7 +53,9 @@ public:
         ringed(popup_, Record(targetNo - 1), {-70, -70}, false);
         ringed(popup_, Record(targetNo), {70, -70}, true);
         drawText(popup_, "合成必要", {.size = 12}).at(-70, -32);
-        drawText(popup_, source_["name"].text() + "×" + number_format(plan_.cost), {.size = 12}).at(-70, -16).fitWidth(120);
+        drawText(popup_, source_["name"].text() + "×" + number_format(plan_.cost), {.size = 12})
+            .at(-70, -16)
+            .fitWidth(120);
         drawText(popup_, "所持数：" + number_format(owned_), {.size = 10}).at(-70, -1);
         drawText(popup_, "生成", {.size = 12}).at(70, -32);
         drawText(popup_, target_["name"].text() + "×" + number_format(plan_.shortfall), {.size = 12})
@@ -65,10 +67,11 @@ public:
             setImage(popup_, "image/ui/line/line.png").scaledBy(0.5).at(0, y);
         line(getWord("evo") + "必要", check_["useQty"].number(), 26, white);
         line("不足", plan_.shortfall, 44, shortRed);
-        drawText(popup_, "不足分の " + target_["name"].text() + " を " + source_["name"].text() + " から合成", {.size = 13})
+        drawText(popup_, "不足分の " + target_["name"].text() + " を " + source_["name"].text() + " から合成",
+                 {.size = 13})
             .at(0, 78)
             .fitWidth(width * 0.9);
-        const Button button = makeGeneralButton(popup_, "image/ui/button/button_y.png", "合成する", {.size = 13})
+        const Button button = detailButton(popup_, "image/ui/button/button_y.png", "合成する", 13, {90, 28})
                                   .at(0, 110)
                                   .named("synthesize");
         if (owned_ < plan_.cost)
@@ -94,9 +97,10 @@ private:
     void answered(const Record& reply) {
         if (reply["result"].is("error")) return (void)makeNotice(growth::synthesisRefusal(reply, source_["name"]));
         for (const auto& [no, entry] : reply["item"].entries())
-            controllLocalDB("items", Record::map({{"add", Record::map({{"no", Record(no).number()},
-                                                                       {"qty", entry["aqty"].number() -
-                                                                                   entry["bqty"].number()}})}}));
+            controllLocalDB(
+                "items",
+                Record::map({{"add", Record::map({{"no", Record(no).number()},
+                                                  {"qty", entry["aqty"].number() - entry["bqty"].number()}})}}));
         sound().play("sound/ui/equip_mix.wav");
         makeNotice(target_["name"].text() + "を" + number_format(plan_.shortfall) + "個合成しました");
         const auto detail = detail_;

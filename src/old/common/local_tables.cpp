@@ -111,7 +111,8 @@ Table skillMasters() {
 Table campaignMasters() {
     return {"campaignMasters",
             {integer("no"), text("name"), integer("type"), integer("mapno"), integer("cate"), text("messe"),
-             integer("open"), integer("rule"), text("ruleName"), integer("survival"), text("optionText"), integer("chapter")},
+             integer("open"), integer("rule"), text("ruleName"), integer("survival"), text("optionText"),
+             integer("chapter")},
             "no"};
 }
 

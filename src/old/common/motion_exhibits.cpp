@@ -1,11 +1,11 @@
 #include "old/common/motion_exhibits.hpp"
 
+#include "core/layers.hpp"
 #include "old/common/bench.hpp"
 #include "old/common/draw_text.hpp"
-#include "core/layers.hpp"
 #include "old/common/earlier_state.hpp"
-#include "old/common/extension_motion_skill.hpp"
 #include "old/common/equip_info_window.hpp"
+#include "old/common/extension_motion_skill.hpp"
 #include "old/common/friend_row.hpp"
 #include "old/common/hero_detail_window.hpp"
 #include "old/common/inventory_window.hpp"

@@ -212,8 +212,7 @@ ForgeState forgeState(const Record& record, const Record& layout, int improveGra
                 slot.openImprovement = slot.level < grade;
                 if (slot.openImprovement) ++state.openImprovements;
             }
-        } else if (slot.required != 0 &&
-                   (owned(slot.required) >= 1 || makeableFromStock(material, masterOf, owned))) {
+        } else if (slot.required != 0 && (owned(slot.required) >= 1 || makeableFromStock(material, masterOf, owned))) {
             slot.mark = record["lv"].integer() >= material["equipLevel"].integer() ? SlotMark::Green : SlotMark::Yellow;
         }
         state.slots.push_back(slot);

@@ -49,8 +49,8 @@ using LevelTable = std::map<int, double>;
 
 struct ProficiencyPreview {
     int level = 0;
-    double exp = 0;     ///< Inside the level shown.
-    double need = 1;    ///< What completes it.
+    double exp = 0;      ///< Inside the level shown.
+    double need = 1;     ///< What completes it.
     double overflow = 0; ///< Above 0 once the cap is reached with experience left.
     bool capped = false;
 };
