@@ -236,7 +236,7 @@ void ForgingArea::playForge(const std::shared_ptr<EquipDetail>& detail, const Re
     const Record before = detail->record.clone();
     const Size screen = screen::size();
     const Point middle = screen::middle();
-    const Group overlay = newGroup(layers().front_ui).named("forgePlayback");
+    const Group overlay = newGroup(detail->root()).named("forgePlayback");
     touchOff(newRect(overlay, screen.width, screen.height).at(middle).filled(black).withAlpha(160.0 / 255));
     const Point centre{middle.x, middle.y - 40};
     Emitter emitter;

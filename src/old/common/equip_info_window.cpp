@@ -250,8 +250,8 @@ void EquipDetail::openCutin() {
     const std::vector<int> only = growth::listedNumbers(master["onlyEquip"]);
     retryGetDBdata(
         root_, equipment_requests::equipmentScript, equipment_requests::cutinName(master["no"].integer()),
-        [only](const Record& reply) {
-            const Group overlay = newGroup(layers().front_ui).named("equipCutinView");
+        [only, root = root_](const Record& reply) {
+            const Group overlay = newGroup(root).named("equipCutinView");
             const Size screen = screen::size();
             const Image back = setImage(overlay, "image/title/bg.png").at(screen::middle());
             back.setScale(screen.width / std::max(1.0, back.width()), screen.height / std::max(1.0, back.height()));

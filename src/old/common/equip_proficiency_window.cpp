@@ -207,7 +207,7 @@ private:
     void play(const Record& reply) {
         EquipDetail& detail = *detail_;
         detail.perantRemakeFlag = true;
-        blocker_ = newRect(layers().front_ui, screen::size().width, screen::size().height)
+        blocker_ = newRect(detail.root(), screen::size().width, screen::size().height)
                        .at(screen::middle())
                        .withAlpha(1.0 / 255);
         touchOff(blocker_);

@@ -66,16 +66,16 @@ private:
         Image icon =
             setImage(panel_, fmt::format("image/document/skill_thum/{}.png", skills_[field(skill, "thum")].text()));
         icon.setScale(50 / std::max(1.0, icon.width()));
-        icon.at(x - 12, -30).named(fmt::format("skillIcon{}", skill));
+        icon.at(x - 16, -30).named(fmt::format("skillIcon{}", skill));
         if (icon.nonImg())
             drawText(panel_, "thum:" + skills_[field(skill, "thum")].text(), {.size = 8, .color = black})
                 .at(x - 12, -30);
         onTapped(icon, [this, skill, x] { describe(skill, x); });
         if (level > 0) {
-            drawText(panel_, "Lv " + std::to_string(level), {.size = 13}).anchored(anchor::left).at(x + 14, -12);
+            drawText(panel_, "Lv " + std::to_string(level), {.size = 12}).anchored(anchor::left).at(x + 8, -10);
         } else {
             icon.changeEffect();
-            drawText(panel_, "未習得", {.size = 13}).anchored(anchor::left).at(x + 14, -12);
+            drawText(panel_, "未習得", {.size = 11}).anchored(anchor::left).at(x + 8, -10);
         }
         drawText(panel_, skills_[field(skill, "name")], {.size = 12, .outline = Outline::Full}).at(x, 8).fitWidth(94);
         if (maxLevel.present())

@@ -308,7 +308,8 @@ private:
         const Group previous = infoWindow_;
         if (list[browsePlace_]["heroNo"].present()) {
             // A piece of equipment opens its detail, which does not browse.
-            infoWindow_ = makeEquipInfoWindow(outer_, layers().front_ui, list[browsePlace_], {},
+            // Above the grid, which may stand in a popup.
+            infoWindow_ = makeEquipInfoWindow(outer_, layers().now_front, list[browsePlace_], {},
                                               [this](const Record& report) { reported(report); });
             *infoHolder_ = infoWindow_;
             if (previous.alive()) previous.remove();

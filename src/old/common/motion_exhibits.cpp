@@ -179,7 +179,7 @@ void addMotionExhibits() {
             {"インベントリ: 装備", [](Owner owner) { showInventory(owner, true); }},
             {"インベントリ: アイテム", [](Owner owner) { showInventory(owner, false); }},
             {"フレンドの行", showFriendRows},
-            {"装備の詳細: 弓", [](Owner owner) { showEquipDetail(owner, 14); }},
+            {"装備の詳細: 兜", [](Owner owner) { showEquipDetail(owner, 15); }},
             {"装備の詳細: 鎧", [](Owner owner) { showEquipDetail(owner, 12); }},
         };
         const Popup menu = makePopupWindow({.height = 340, .closeMode = CloseMode::CornerButton});

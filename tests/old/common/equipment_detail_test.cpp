@@ -303,12 +303,21 @@ TEST_F(EquipmentDetailTest, TheCoinPurchaseHookOpensTheSkillsOnlyWhileTheDetailS
 }
 
 TEST_F(EquipmentDetailTest, AMaterialSynthesisMakesTheShortfallFromTheLowerStep) {
+    // None of the material left: the whole need is short, and the lower step pays for it.
+    const std::string id = std::to_string(aid());
+    (void)game.server().askScript("inventory.php", "t@sell&mid@" + id + "&type@item&list@0*2001*" +
+                                                       std::to_string(held(2001)) + "&check@0");
+    const Record check = game.server().askScript("equipment.php", "t@strengeqCheck&mid@" + id + "&equipid@11");
+    const double short_ = check["useQty"].number();
+    ASSERT_GT(short_, 0);
+    localDBreload(layers().front_ui, "items", [] {});
+    game.settle();
     open(11);
     const double lower = held(2000);
     const double material = held(2001);
     game.pressName("evolutionOpen");
     game.pressName("materialMix");
-    EXPECT_TRUE(game.shows("剣の昇華片×30")) << "6 short, 5 each";
+    EXPECT_TRUE(game.shows("剣の昇華片×" + std::to_string(static_cast<int>(short_ * 5)))) << "5 each";
 
     game.server().setScriptFault("equipment.php", server::Fault::scriptRefusal("整備中"), "strengItemMix");
     game.pressName("synthesize");
@@ -318,11 +327,11 @@ TEST_F(EquipmentDetailTest, AMaterialSynthesisMakesTheShortfallFromTheLowerStep)
 
     game.server().clearFaults();
     game.pressName("synthesize");
-    EXPECT_TRUE(game.shows("剣の昇華石を6個合成しました"));
-    EXPECT_EQ(held(2000), lower - 30);
-    EXPECT_EQ(held(2001), material + 6);
-    EXPECT_EQ(localCount(2000), lower - 30);
-    EXPECT_EQ(localCount(2001), material + 6);
+    EXPECT_TRUE(game.shows("剣の昇華石を" + std::to_string(static_cast<int>(short_)) + "個合成しました"));
+    EXPECT_EQ(held(2000), lower - short_ * 5);
+    EXPECT_EQ(held(2001), material + short_);
+    EXPECT_EQ(localCount(2000), lower - short_ * 5);
+    EXPECT_EQ(localCount(2001), material + short_);
     EXPECT_FALSE(game.findName("evolutionWindow").alive());
 }
 
@@ -348,41 +357,41 @@ TEST_F(EquipmentDetailTest, ABulkSetAndAForgeRaiseTheRefineGradeEverywhere) {
         shown = result.after;
         onClose();
     };
-    open(14);
+    open(15);
     const double ore = held(2401);
     game.pressName("forgeBulkSet");
     game.press("はい");
     game.settle();
-    EXPECT_EQ(serverPiece(14)["slot6no"], 2403);
-    EXPECT_EQ(loadEquipsData(14)["slot6no"], 2403);
+    EXPECT_EQ(serverPiece(15)["slot6no"], 2403);
+    EXPECT_EQ(loadEquipsData(15)["slot6no"], 2403);
     EXPECT_EQ(held(2401), ore - 2);
     EXPECT_EQ(localCount(2401), ore - 2);
 
     game.server().setScriptFault("equipment.php", server::Fault::scriptRefusal("整備中"), "promoeq");
     game.pressName("forge");
     EXPECT_TRUE(game.shows("整備中"));
-    EXPECT_EQ(serverPiece(14)["color"], 1);
-    EXPECT_EQ(loadEquipsData(14)["color"], 1);
+    EXPECT_EQ(serverPiece(15)["color"], 1);
+    EXPECT_EQ(loadEquipsData(15)["color"], 1);
 
     game.server().clearFaults();
     game.pressName("forge");
     game.wait(4000);
     game.settle();
-    EXPECT_EQ(serverPiece(14)["color"], 2);
-    EXPECT_EQ(loadEquipsData(14)["color"], 2);
+    EXPECT_EQ(serverPiece(15)["color"], 2);
+    EXPECT_EQ(loadEquipsData(15)["color"], 2);
     EXPECT_EQ(shown["color"], 2);
-    EXPECT_TRUE(game.shows("狩人の弓+1"));
+    EXPECT_TRUE(game.shows("鋼の兜+1"));
 }
 
 TEST_F(EquipmentDetailTest, ARefusedBulkSetOfAnyReasonChangesNothing) {
-    open(14);
+    open(15);
     game.server().setScriptFault("equipment.php", server::Fault{.body = R"({"result":"error","info":"lv"})"},
                                  "seteqall");
     game.pressName("forgeBulkSet");
     game.press("はい");
     EXPECT_TRUE(game.shows("通信エラー"));
     EXPECT_FALSE(game.shows("セット出来るスロットに\n素材をセットしました"));
-    EXPECT_EQ(loadEquipsData(14)["slot1no"].integer(), 0);
+    EXPECT_EQ(loadEquipsData(15)["slot1no"].integer(), 0);
     EXPECT_THAT(game.requests(), Not(Contains(HasSubstr("getHeros"))));
     game.pressName("equipDetailBack");
     EXPECT_EQ(reports.back().json(), "{}") << "nothing changed";
@@ -395,7 +404,7 @@ TEST_F(EquipmentDetailTest, AForgeReplyWithoutThePieceShowsTheRecordOneGradeUp) 
         shown = result.after;
         onClose();
     };
-    open(14);
+    open(15);
     game.pressName("forgeBulkSet");
     game.press("はい");
     game.settle();
@@ -403,7 +412,7 @@ TEST_F(EquipmentDetailTest, AForgeReplyWithoutThePieceShowsTheRecordOneGradeUp) 
     game.pressName("forge");
     game.wait(4000);
     game.settle();
-    EXPECT_EQ(shown["no"], 1004);
+    EXPECT_EQ(shown["no"], 1201);
     EXPECT_EQ(shown["color"], 2);
 }
 
@@ -422,9 +431,9 @@ TEST_F(EquipmentDetailTest, TheInventoryOpensTheDetailOfAPieceAndASaleReportsTwi
     game.wait(50);
     game.settle();
     game.pressName("cell15");
-    ASSERT_TRUE(layers().front_ui.find("makeEquipInfoWindow").alive());
+    ASSERT_TRUE(layers().now_front.find("makeEquipInfoWindow").alive()) << "above the grid";
     EXPECT_TRUE(game.shows("鋼の兜"));
-    closeEquipInfoWindow(Group(layers().front_ui.find("makeEquipInfoWindow").id()));
+    closeEquipInfoWindow(Group(layers().now_front.find("makeEquipInfoWindow").id()));
     game.settle();
 
     open(15);
