@@ -37,7 +37,7 @@ struct DetailParts {
 class EquipDetail : public std::enable_shared_from_this<EquipDetail> {
 public:
     EquipDetail(Owner scene, Group root, Record record, Record master, std::function<void(const Record&)> onClose,
-                std::function<void()> endFunc);
+                std::function<void()> endFunc, std::optional<Point> center = {}, std::optional<Size> size = {});
 
     void rebuildDetail();
     void closeWindowFunc();
@@ -69,7 +69,7 @@ public:
     bool perantRemakeFlag = false;
 
 private:
-    void buildBackground();
+    void buildBackground(std::optional<Point> center, std::optional<Size> size);
     void buildPreview();
     void drawMannequin();
     void buildLabels();

@@ -76,23 +76,24 @@ void greyButton(Node button, bool grey) {
 }
 
 EquipDetail::EquipDetail(Owner scene, Group root, Record record_, Record master_,
-                         std::function<void(const Record&)> onClose, std::function<void()> endFunc)
+                         std::function<void(const Record&)> onClose, std::function<void()> endFunc,
+                         std::optional<Point> center, std::optional<Size> size)
     : record(std::move(record_)), master(std::move(master_)), scene_(std::move(scene)), root_(root),
       onClose_(std::move(onClose)), endFunc_(std::move(endFunc)) {
     heroes = getHEROMASTER("all");
     levels = equipmentLevelTable();
-    buildBackground();
+    buildBackground(center, size);
     content_ = newGroup(root_);
     mainBack_ = newGroup(root_);
     subBack_ = newGroup(root_);
 }
 
-void EquipDetail::buildBackground() {
+void EquipDetail::buildBackground(std::optional<Point> center, std::optional<Size> size) {
     const Size screen = screen::size();
     const double header = setting().HEADER_HEIGHT;
-    height_ = screen.height - header - setting().FOOTER_HEIGHT;
-    width_ = screen.width;
-    background_ = newGroup(root_).at(screen.width / 2, header + height_ / 2);
+    height_ = size ? size->height : screen.height - header - setting().FOOTER_HEIGHT;
+    width_ = size ? size->width : screen.width;
+    background_ = newGroup(root_).at(center.value_or(Point{screen.width / 2, header + height_ / 2}));
     touchOff(background_);
     const Image picture = setImage(background_, "image/ui/bg/chara.png");
     picture.setScale(width_ / std::max(1.0, picture.width()), height_ / std::max(1.0, picture.height()));
@@ -422,9 +423,14 @@ Group makeEquipInfoWindow(Owner scene, Group parent, const Record& equipment, co
     if (record["no"].integer() == 0) return root;
     const Record master = getITEMMASTER(record["no"]);
     if (master["type"].absent()) return root;
-    (void)place;
+    std::optional<Size> size;
+    if (place.width || place.height) {
+        const Size screen = screen::size();
+        size = Size{place.width.value_or(screen.width),
+                    place.height.value_or(screen.height - setting().HEADER_HEIGHT - setting().FOOTER_HEIGHT)};
+    }
     auto detail = std::make_shared<EquipDetail>(scene.alive() ? scene : Owner(root), root, record, master,
-                                                std::move(onClose), std::move(options.endFunc));
+                                                std::move(onClose), std::move(options.endFunc), place.center, size);
     root.attach<Held>(Held{detail});
     detail->rebuildDetail();
     return root;
