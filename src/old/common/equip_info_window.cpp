@@ -164,7 +164,7 @@ void EquipDetail::buildPreview() {
     const double size = width_ / 2 - 30;
     picture.setScale(size / std::max(1.0, picture.width()));
     picture.withAlpha(0.95).at(-width_ / 4, top() + 30 + size / 2);
-    buildWearerMark({-width_ / 2 + 26, top() + 26 + size});
+    buildWearerMark({-width_ / 2 + 26, top() + 128});
 }
 
 void EquipDetail::drawMannequin() {
@@ -177,7 +177,7 @@ void EquipDetail::drawMannequin() {
                            CharaOutfit{.weaponType = "", .weapon = 0, .armor = master["no"].integer(), .helmet = 0});
     chara.setScale(chara.xScale() * mannequinScale, chara.yScale() * mannequinScale);
     chara.at(foot);
-    buildWearerMark({-width_ / 2 + 26, top() + 134});
+    buildWearerMark({-width_ / 2 + 26, top() + 124});
 }
 
 void EquipDetail::buildWearerMark(Point place) {
