@@ -28,6 +28,7 @@ void installEarlierCommon(Registry& registry) {
     old::installHome(registry);
     old::installGrowthUnits(registry);
     old::installGrowthWarehouse(registry);
+    old::installEquipment(registry);
 }
 
 } // namespace torva::server

@@ -12,6 +12,7 @@ void installHelpAndNews(Registry& registry);
 void installLocalDatabase(Registry& registry);
 void installHeroPage(Registry& registry);
 void installInventory(Registry& registry);
+void installEquipment(Registry& registry);
 void installLogin(Registry& registry);
 void installPlayerStatus(Registry& registry);
 void installPurchases(Registry& registry);
