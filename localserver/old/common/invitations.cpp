@@ -146,7 +146,7 @@ Answer checkInvite(Call& call) {
             {"text", file["text"]},
             {"rewardFlag", ready ? 1 : 0},
             {"okcntMax", mostInvited},
-            {"okcnt", static_cast<int>(player.document().child("invited").size())},
+            {"okcnt", static_cast<int>(list.size())},
             {"auto", player.state("invite")["auto"].integer()},
             {"text3", file["text3"]}};
 }

@@ -96,8 +96,9 @@ private:
         for (std::size_t k = 0; k < mailKinds_.size(); ++k) {
             const Record kind = mailKinds_[k]["type"];
             const Record who = member;
+            // Two kinds stand 40 apart, so a button is kept narrower than that.
             makeGeneralButton(list, "image/ui/general/button_102x60.png", textOr(600053, "メール"),
-                              {.size = 13, .xScale = 0.5 * artScale, .yScale = 0.45 * artScale})
+                              {.size = 10, .xScale = 0.18, .yScale = 0.22})
                 .at(centre + 80 + 40 * static_cast<double>(k), y + 15)
                 .onPress([this, who, kind] { checkMail(who, kind); });
         }
@@ -127,7 +128,7 @@ private:
                      .withAlpha(200.0 / 255));
         touchOff(makeGeneralWindow(frame, {.center = {width_ / 2, 200}, .width = 250, .height = 280}));
         double y = 85;
-        flexibleLengthText(content, mail["title"].text(), 43, {.size = 15, .color = black}).at(width_ / 2, y);
+        flexibleLengthText(content, mail["title"].text(), 43, {.size = 15, .color = white}).at(width_ / 2, y);
         y += 15;
         setImage(content, "image/ui/general/line.png").at(width_ / 2, y).withScale(0.5 * artScale, 0.6 * artScale);
         y += 5;

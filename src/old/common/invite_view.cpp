@@ -155,9 +155,10 @@ private:
         const Group list = groups_.list;
         const double centre = width_ / 2;
         const Image base = setImage(list, "image/ui/daily/event_base.png").at(centre, y);
-        const Image title = setImage(list, "image/ui/daily/event_title_base.png").at(centre + 3.125, y);
-        const double nameX = title.x() - 70;
+        const double nameX = centre + 3.125 - 70;
         const double nameY = y - 15;
+        // The title's band lies under the title, so that the white name reads on it.
+        setImage(list, "image/ui/daily/event_title_base.png").at(centre + 3.125, nameY);
         flexibleLengthText(list, row["name"].text(), 38, {.size = 13.5, .color = white})
             .anchored(anchor::left)
             .at(nameX, nameY);
@@ -187,10 +188,10 @@ private:
             const std::string type = one["type"].text();
             Node icon;
             if (type == "exp")
-                icon = setImage(list, "image/ui/general/team_exp.png").withScale(0.4 * artScale, 0.5 * artScale);
+                icon = setImage(list, "image/ui/general/team_exp.png").sized(20, 10);
             else if (type == "stamina" || type == "gem" || type == "money")
                 icon = setImage(list, "image/ui/general/icon_" + std::string(type == "money" ? "gold" : type) + ".png")
-                           .withScale(0.25 * artScale);
+                           .sized(14, 14);
             else if (type == "item")
                 icon = makeItemThum(list, one["no"]).group.withScale(0.28);
             else

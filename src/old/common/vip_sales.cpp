@@ -133,7 +133,7 @@ private:
 
     void pageButton(int level, double x) {
         makeGeneralButton(ubase_, "image/ui/button/button_y_l.png", textOr(600026, "VIP{1}", {level}),
-                          {.size = 12, .xScale = 1.1 * artScale, .yScale = 1.1 * artScale})
+                          {.size = 12, .xScale = 0.95 * artScale, .yScale = 0.9 * artScale})
             .at(x, 425)
             .onPress([this, level] { after(root_, 0, [this, level] { showPage(level); }); });
     }
