@@ -6,6 +6,7 @@
 #include "old/common/invite_code_input.hpp"
 #include "old/common/invite_view.hpp"
 #include "old/common/level_up_view.hpp"
+#include "old/common/local_database.hpp"
 #include "old/common/mail_send.hpp"
 #include "old/common/staging_heroes.hpp"
 #include "old/common/stamina_charge.hpp"
@@ -32,7 +33,9 @@ void addGlobalViewExhibits() {
     bench::add("銀貨交換", [](Owner) { makeGoldChargeView(); });
     bench::add("VIP特典", [](Owner) { makeVipSales("VIPレベルが上がると\nさまざまな特典が受けられます", 3); });
     bench::add("友達招待", [](Owner) { makeInviteView(); });
-    bench::add("新しい仲間", [](Owner) { stagingHeroes(Record::parse(R"([{"no":101}])")); });
+    // The presentation reads the hero master, which the earlier title fills; the bench fills it first.
+    bench::add("新しい仲間",
+               [](Owner bench) { fillLocalMasters(bench, [] { stagingHeroes(Record::parse(R"([{"no":101}])")); }); });
     bench::add("サポートページ", [](Owner) { supportFunc(); });
     bench::add("クレジット", [](Owner) { creditFunc(); });
     bench::add("メッセージ送信", [](Owner) {

@@ -199,7 +199,9 @@ private:
             const double width = icon.width() * icon.xScale();
             icon.setPosition({at + width / 2, y});
             at += width + 2;
-            const Text qty = drawText(list, "x" + one["qty"].text(), {.size = 10}).anchored(anchor::left).at(at, y);
+            const Text qty = drawText(list, "x" + one["qty"].text(), {.size = 10, .color = rgb(60, 60, 60)})
+                                 .anchored(anchor::left)
+                                 .at(at, y);
             at += qty.width() + 5;
         }
     }

@@ -4,14 +4,17 @@
 #include "core/layers.hpp"
 #include "core/music_player.hpp"
 #include "core/sound_player.hpp"
+#include "old/common/chara_data.hpp"
 #include "old/common/draw_text.hpp"
+#include "old/common/local_database.hpp"
 #include "old/common/popup.hpp"
 #include "platform/display.hpp"
 #include "platform/effect.hpp"
 #include "platform/files.hpp"
+#include "platform/particles.hpp"
 #include "platform/tween.hpp"
 #include "toolkit/image.hpp"
-#include "toolkit/particle.hpp"
+#include "toolkit/pex.hpp"
 #include "toolkit/press.hpp"
 #include "toolkit/scroll_view.hpp"
 #include "toolkit/text.hpp"
@@ -35,6 +38,15 @@ std::vector<std::string> decideVoices(int no) {
     return voices;
 }
 
+/// The hero's master record: the cache, else the local table.
+Record heroMaster(int no) {
+    const Record cached = getHEROMASTER(no);
+    if (cached.isMap()) return cached;
+    const Record row =
+        getDBdataSQLite({.table = "heroMasters", .conditions = {{.column = "no", .value = no}}, .limit = 1});
+    return row.isMap() ? row : getCharaData(no);
+}
+
 /// The program-wide voice channel of the earlier generation, which a new voice stops first.
 int& voiceChannel() {
     static int channel = 0;
@@ -56,8 +68,9 @@ public:
         portrait_ = setImage(root_, fmt::format("image/document/chara_b/{}.png", no_)).at(160, 240).scaledBy(0.5);
         portrait_.setEffect(effect::brightness(1));
         tween::to(portrait_, {.time = 1000, .effect = 0, .easing = Easing::InQuad, .onComplete = [this] { lit(); }});
-        const Emitter burst = newParticle(root_, "data/particle/particleNewHero/particle.json",
-                                          "data/particle/particleNewHero/texture.png");
+        const Record burstParameters =
+            pex::load("data/particle/particleNewHero/particle.pex", "data/particle/particleNewHero/texture.png");
+        const Emitter burst = newEmitter(root_, burstParameters);
         burst.at(160, 240);
         after(burst, 300, [burst] { burst.stop(); });
         sound().play("sound/newhero.wav");
@@ -82,7 +95,7 @@ private:
     }
 
     void showName() {
-        name_ = getHEROMASTER(no_)["name"].text();
+        name_ = heroMaster(no_)["name"].text();
         text_ = drawText(root_, name_ + "が仲間になりました", {.size = 15, .outline = Outline::Full});
         if (text_.width() > 280) text_.setXScale(stagedNameWidth(text_.width()) / text_.width());
         text_.at(-text_.width() / 2, bandY);
@@ -109,9 +122,9 @@ private:
 
     void showProfile() {
         const Popup popup = makePopupWindow({.height = 320, .closeMode = CloseMode::CornerButton});
-        insertPopup(root_, popup);
+        root_.onRemove([popup] { popup.remove(); });
         newText(popup, name_, {.size = 16, .color = white}).at(0, -130).fitWidth(250);
-        const std::string intro = getHEROMASTER(no_)["intro"].text();
+        const std::string intro = heroMaster(no_)["intro"].text();
         if (intro.empty()) return;
         const Group content = newGroup(popup);
         newText(content, intro, {.size = 14, .color = white, .width = 260}).anchored(anchor::top).at(0, -110);
@@ -161,7 +174,8 @@ void stagingHeroes(const Record& heroes, Action onDone) {
     const Group front = layers().front_ui;
     if (!front.alive()) return;
     if (const Node old = front.find("staging"); old.alive()) old.remove();
-    const int no = heroes[0]["no"].integer();
+    const std::vector<Record> listed = heroes.values();
+    const int no = listed.empty() ? 0 : listed.front()["no"].integer();
     const Group root = newGroup(front).named("staging");
     root.attach<Staging>(root, no, std::move(onDone)).enter();
 }
