@@ -198,6 +198,12 @@ protected:
         return {};
     }
 
+    /// Forges, answering the question about materials that could still be improved.
+    void forge() {
+        game.pressName("forge");
+        if (game.shows("このまま")) game.press("はい");
+    }
+
     [[nodiscard]] double localCount(int no) {
         const Record stack = loadItemData(no);
         return stack.isMap() ? stack["qty"].number() : 0;
@@ -368,13 +374,13 @@ TEST_F(EquipmentDetailTest, ABulkSetAndAForgeRaiseTheRefineGradeEverywhere) {
     EXPECT_EQ(localCount(2401), ore - 2);
 
     game.server().setScriptFault("equipment.php", server::Fault::scriptRefusal("整備中"), "promoeq");
-    game.pressName("forge");
+    forge();
     EXPECT_TRUE(game.shows("整備中"));
     EXPECT_EQ(serverPiece(15)["color"], 1);
     EXPECT_EQ(loadEquipsData(15)["color"], 1);
 
     game.server().clearFaults();
-    game.pressName("forge");
+    forge();
     game.wait(4000);
     game.settle();
     EXPECT_EQ(serverPiece(15)["color"], 2);
@@ -409,7 +415,7 @@ TEST_F(EquipmentDetailTest, AForgeReplyWithoutThePieceShowsTheRecordOneGradeUp) 
     game.press("はい");
     game.settle();
     game.server().setScriptFault("equipment.php", server::Fault{.body = R"({"result":"OK"})"}, "promoeq");
-    game.pressName("forge");
+    forge();
     game.wait(4000);
     game.settle();
     EXPECT_EQ(shown["no"], 1201);
