@@ -49,7 +49,7 @@ protected:
             game.tap(Point{160, 240});
         }
         game.wait(1500);
-        if (game.shows("今日は表示しない")) game.tap(Point{290, 41}); // the news window's close button
+        if (game.shows("メンテナンス")) game.tap(Point{160, 30}); // the news window's backdrop closes it
         game.wait(500);
     }
 };
