@@ -129,6 +129,12 @@ TEST_F(EarlierHome, DailyMissionsClaimAFinishedOneAndLeadAnUnfinishedOneToItsSce
     openHome();
     tapThroughBonus();
     const std::int64_t coins = held(10001);
+    game.server().setFault(
+        4716, {.body = R"({"code":1,"error_data":{"error_code":1,"error_msg":"集計中です"}})", .times = 1});
+    game.press(game.findName("missionsButton"));
+    EXPECT_TRUE(game.shows("集計中です"));
+    EXPECT_FALSE(game.findName("dailyMissions").alive()) << "a refused list opens no window";
+    game.wait(2000);
     game.press(game.findName("missionsButton"));
     ASSERT_TRUE(game.findName("dailyMissions").alive());
     EXPECT_TRUE(game.shows("ログインする") && game.shows("1/1"));
