@@ -29,7 +29,7 @@
 #include "platform/keyboard.hpp"
 #include "platform/tween.hpp"
 #include "scenes/common/global_menu/global_menu.hpp"
-#include "scenes/menu/options_window.hpp"
+#include "old/common/option_window.hpp"
 #include "toolkit/button.hpp"
 #include "toolkit/particle.hpp"
 #include "toolkit/plain_button.hpp"
@@ -318,11 +318,8 @@ void HomeScene::addOptionGear() {
     const Button gear = makeGeneralButton(mainGroup_, "image/ui/common/generic_pict_option.png").at(place::gear);
     gear.setName("optionGear");
     fadeIn(gear, 300);
-    gear.onPress([] {
-        menu::makeOptionScene([](bool changedOption) {
-            if (changedOption) leadTo("mode_home");
-        });
-    });
+    // The earlier options change only the volumes, so the hub stays as it is.
+    gear.onPress([] { makeOptionWindow(); });
 }
 
 void HomeScene::checkNotice() {
