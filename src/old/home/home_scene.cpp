@@ -212,6 +212,8 @@ void HomeScene::addFeatureButtons() {
     }
     guild.onPress([this] {
         checkUnionGate(*this, [](const Reply& reply) {
+            // A refusal is no answer to the gate: the player stays, told why.
+            if (reply.refused()) return void(makeNotice(reply.errorText()));
             if (reply["joinCheck"].is(0))
                 return void(makeNotice("ユニオン解散・脱退後24時間は\nユニオン設立・加入はできません。"));
             leadTo("mode_union");

@@ -90,6 +90,21 @@ TEST_F(EarlierHome, ARefusedHomeDataKeepsTheLevelShowsTheErrorAndBuildsAnEmptyHu
     }
 }
 
+TEST_F(EarlierHome, TheUnionGateKeepsThePlayerOnARefusalOrWithinADayOfLeaving) {
+    openHome();
+    tapThroughBonus();
+    game.server().setFault(4652,
+                           {.body = R"({"code":1,"error_data":{"error_code":1,"error_msg":"混雑中"}})", .times = 1});
+    game.press(game.findName("unionButton"));
+    EXPECT_TRUE(game.shows("混雑中"));
+    EXPECT_EQ(game.scene(), "old.mode_home") << "a refusal is no way in";
+    game.wait(2000);
+    game.server().setFault(4652, {.body = R"({"code":0,"joinCheck":0})", .times = 1});
+    game.press(game.findName("unionButton"));
+    EXPECT_TRUE(game.shows("ユニオン設立・加入はできません。"));
+    EXPECT_EQ(game.scene(), "old.mode_home");
+}
+
 TEST_F(EarlierHome, TheIdleRewardTakesThePresentationFlagWhenItIsCalled) {
     openHome();
     tapThroughBonus();
