@@ -45,6 +45,12 @@ std::int64_t bigNumber(const Call& call, std::string_view key) {
     return Record(call.text(key)).integer64();
 }
 
+/// Earlier item numbers mean other things in the live world, so what a step makes goes straight into the stacks.
+void addStack(Player& player, int no, std::int64_t count) {
+    Record stacks = player.document().child("stacks");
+    stacks.set(no, stacks[no].integer64() + count);
+}
+
 /// A refusal whose words the client chooses by its `info`.
 Refusal coded(std::string_view info, std::string_view text = {}) {
     return {std::string(text), 1, Record::map({{"info", info}})};
@@ -149,7 +155,7 @@ int gemsToTop(const Slot& slot) {
 void raise(Record piece, const Record& material, int levels) {
     double power = piece["power"].number();
     for (const std::string_view key : statusKeys) {
-        if (!improves(key) || material[key].number() <= 0) continue;
+        if (!improves(key) || piece[key].absent() || material[key].number() <= 0) continue;
         const double gain = std::ceil(material[key].number() * (statusUpPercent * 0.01)) * levels;
         piece.set(key, piece[key].number() + gain);
         power += gain;
@@ -298,7 +304,7 @@ Answer compose(Call& call) {
     }
     if (auto refusal = player.charge(item::coin, cost)) return *refusal;
     const std::int64_t before = player.count(no);
-    player.grant(no, 1);
+    addStack(player, no, 1);
     changed.set(std::to_string(no), changeOf(before, player.count(no)));
     return {{"item", changed}};
 }
@@ -441,7 +447,7 @@ Answer mixMaterials(Call& call) {
     if (before < each * count) return coded("itemqty");
     if (auto refusal = player.charge(source, each * count)) return *refusal;
     const std::int64_t productBefore = player.count(product);
-    player.grant(product, count);
+    addStack(player, product, count);
     Record changed = Record::map();
     changed.set(std::to_string(source), changeOf(before, player.count(source)));
     changed.set(std::to_string(product), changeOf(productBefore, player.count(product)));

@@ -94,8 +94,10 @@ Answer sell(Call& call) {
             remaining.set(std::to_string(line.no), player.count(static_cast<int>(line.no)));
         }
     }
+    // Earlier item numbers mean other things in the live world, so the materials go straight into the stacks.
+    Record stacks = player.document().child("stacks");
     for (const auto& [no, count] : returned)
-        player.grant(static_cast<int>(no), count);
+        stacks.set(no, stacks[no].integer64() + count);
     player.grant(item::coin, earned);
     reply.set("aqty", remaining);
     reply.set("agold", player.count(item::coin));

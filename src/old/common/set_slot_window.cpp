@@ -482,13 +482,18 @@ private:
         deleteTutoInfo();
         removeHint();
         hint_ = newGroup(layers().front_ui).named("setSlotHint");
-        const Point middle = screen::middle();
-        hint_.insert(makeTutoPointCiecle({.hole = {46, middle.y + 13}, .xScale = 1.35, .yScale = 0.7, .mask = "mask_r"}));
-        hint_.insert(makeLocalNavi("weaponMix-6", {250, middle.y + 120}));
+        // The hole lies over the set button wherever it stands, so that the veil never leaves the player no way on.
+        const Point place = recipeIngredients(recipe()).empty() ? lowerPlace : setPlace;
+        const Point hole{upper_.x() + place.x, upper_.y() + place.y};
+        hint_.insert(makeTutoPointCiecle({.hole = hole, .xScale = 1.35, .yScale = 0.7, .mask = "mask_r"}));
+        hint_.insert(makeLocalNavi("weaponMix-6", {250, screen::middle().y + 120}));
     }
 
     void removeHint() {
-        if (hint_.alive()) hint_.remove();
+        if (!hint_.alive()) return;
+        hint_.remove();
+        removeLocalNavi();
+        removeTutoPointer();
     }
 
     void close() {

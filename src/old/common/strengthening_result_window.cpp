@@ -179,6 +179,7 @@ StrengtheningResultWindow makeStrengtheningResultWindow(Group parent, std::strin
     window.height = resultWindowHeight(rows, options.addHeight);
     window.width = 0.9 * screen::size().width;
     window.window = makePopupWindow({.height = window.height, .closeMode = CloseMode::CornerButton});
+    window.window.setName("strengtheningResultPopup");
     insertPopup(window.group, window.window);
     const StrengtheningResultWindow handle = window;
     window.window.setCloseAction([handle] { handle.closeFunc(); });

@@ -45,9 +45,11 @@ TEST(SlotImprovement, ThePreviewGainsAtMostFiveLevelsARunAndStopsAtTheTop) {
     EXPECT_EQ(preview.consumed, 80);
 
     preview = slots::advance(check, preview, 15);
-    EXPECT_EQ(preview.added, 1) << "taking feed back walks the levels down";
-    EXPECT_EQ(preview.remaining, 5);
+    EXPECT_EQ(preview.added, 3) << "taking feed back walks the levels down, five a run as well";
     EXPECT_FALSE(preview.gained);
+    preview = slots::advance(check, preview, 15);
+    EXPECT_EQ(preview.added, 1);
+    EXPECT_EQ(preview.remaining, 5);
 
     const SlotCheck top = slotOf(2, 0, {100, 200}, 0);
     EXPECT_EQ(slots::advance(top, {}, 5000).added, 0) << "nothing moves at the top";
