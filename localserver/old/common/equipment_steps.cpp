@@ -36,10 +36,10 @@ constexpr std::pair<std::string_view, int> experienceByGrade[] = {
 constexpr int weaponStone = 2001;
 constexpr int armourStone = 2101;
 
-constexpr std::string_view statusKeys[] = {"maxhp",  "STR",          "AGI",           "INT",       "atk",
-                                           "matk",   "def",          "mr",            "eva",       "ac",
-                                           "acBreak", "atkCritical", "magicCritical", "hpRecover", "energyRecover",
-                                           "hpAbsorption", "passAtk", "passMatk",     "luck"};
+constexpr std::string_view statusKeys[] = {
+    "maxhp",   "STR",      "AGI",     "INT",         "atk",           "matk",      "def",           "mr",
+    "eva",     "ac",       "acBreak", "atkCritical", "magicCritical", "hpRecover", "energyRecover", "hpAbsorption",
+    "passAtk", "passMatk", "luck"};
 
 std::int64_t bigNumber(const Call& call, std::string_view key) {
     return Record(call.text(key)).integer64();
@@ -224,8 +224,8 @@ Answer improve(Call& call) {
             if (feed.count == 0) continue;
             if (player.count(feed.no) < feed.count) return coded("qty");
             const Record master = call.master("itemMasters", feed.no);
-            const double each = master["value"].number() > 0 ? master["value"].number()
-                                                              : byGrade[master["grade"].text()].number();
+            const double each =
+                master["value"].number() > 0 ? master["value"].number() : byGrade[master["grade"].text()].number();
             experience += static_cast<std::int64_t>(each) * feed.count;
             units += feed.count;
             if (!check)

@@ -7,15 +7,12 @@
 #include "old/common/evo_window.hpp"
 #include "old/common/local_database.hpp"
 #include "old/common/local_readers.hpp"
-#include "old/common/top_values.hpp"
-#include "old/common/popup.hpp"
 #include "old/common/script_request.hpp"
 #include "old/common/sell_window.hpp"
 #include "old/common/set_slot_window.hpp"
 #include "old/common/slot_lv_window.hpp"
 #include "old/common/strengthening_result_window.hpp"
-#include "toolkit/button.hpp"
-#include "toolkit/scroll_view.hpp"
+#include "old/common/top_values.hpp"
 #include "toolkit/toast.hpp"
 
 #include <fmt/format.h>
@@ -39,9 +36,8 @@ void reportClosed(const Record& result) {
 }
 
 void openSlotWindow(Owner bench, std::int64_t id, std::optional<int> slot) {
-    withCheck(bench, id, [id, slot](const Record& check) {
-        makeSlotLv(layers().front_ui, id, slot, reportClosed, check);
-    });
+    withCheck(bench, id,
+              [id, slot](const Record& check) { makeSlotLv(layers().front_ui, id, slot, reportClosed, check); });
 }
 
 void openSetWindow(Owner bench, std::int64_t id, int slot, bool materialOnly) {
@@ -64,9 +60,9 @@ void showResult(Owner) {
     after.set("power", before["power"].number() + 24);
     after.set("atk", before["atk"].number() + 12);
     after.set("lv", before["lv"].number() + 1);
-    makeStrengtheningResultWindow(layers().front_ui, "熟練度アップ!",
-                                  {.before = before, .after = after, .bgType = "lv", .zeroView = false,
-                                   .equalView = false});
+    makeStrengtheningResultWindow(
+        layers().front_ui, "熟練度アップ!",
+        {.before = before, .after = after, .bgType = "lv", .zeroView = false, .equalView = false});
 }
 
 const std::vector<bench::Exhibit>& pageExhibits() {
@@ -77,11 +73,8 @@ const std::vector<bench::Exhibit>& pageExhibits() {
         {"素材セット: 弓のスロット1", [](Owner bench) { openSetWindow(bench, bow, 1, false); }},
         {"素材の表示だけ", [](Owner bench) { openSetWindow(bench, blade, 3, true); }},
         {"装備する: 弓をリーネに",
-         [](Owner bench) {
-             saveSetEquip(bench, 102, 1, bow, [](const Record& reply) { makeNotice(reply.json()); });
-         }},
-        {"装備する: 刀をリーネに (他の人が装備中)",
-         [](Owner bench) { saveSetEquip(bench, 102, 1, blade); }},
+         [](Owner bench) { saveSetEquip(bench, 102, 1, bow, [](const Record& reply) { makeNotice(reply.json()); }); }},
+        {"装備する: 刀をリーネに (他の人が装備中)", [](Owner bench) { saveSetEquip(bench, 102, 1, blade); }},
         {"装備を外す: リーネの武器", [](Owner bench) { saveSetEquip(bench, 102, 1, -1); }},
         {"売却: 兜", [](Owner) { makeSellWindow("eq", {loadEquipsData(helmet)}, reportClosed); }},
         {"売却: 鉄鉱石",
@@ -96,24 +89,17 @@ const std::vector<bench::Exhibit>& pageExhibits() {
     return exhibits;
 }
 
-/// One bench row for the page, whose rows open the windows.
+/// The windows read the local tables and the balances, which the earlier login would have filled.
 void showPage(Owner bench) {
-    const Popup popup = makePopupWindow({.height = 420, .closeMode = CloseMode::CornerButton});
-    const Group host = newGroup(popup);
-    const Group rows = newGroup(host).at(0, -185);
-    int row = 0;
+    std::vector<bench::Exhibit> exhibits;
     for (const bench::Exhibit& exhibit : pageExhibits())
-        makeRectButton(rows, exhibit.caption, {.width = 250, .height = 26, .fill = rgb(42, 58, 82), .size = 11})
-            .at(0, 30.0 * row++ + 13)
-            .onPress([bench, popup, open = exhibit.open] {
-                popup.remove();
-                // The windows read the local tables, which the earlier login would have filled.
-                prepareLocalDatabase(bench, [bench, open] {
-                    setTopValue();
-                    open(bench);
-                });
-            });
-    sc::set({.group = rows, .maskGroup = host, .controlRect = {0, -190, 280, 380}, .scroll = scrollbar::thin()});
+        exhibits.push_back({exhibit.caption, [open = exhibit.open](Owner host) {
+                                prepareLocalDatabase(host, [host, open] {
+                                    setTopValue();
+                                    open(host);
+                                });
+                            }});
+    bench::showPage(bench, exhibits);
 }
 
 } // namespace

@@ -76,7 +76,7 @@ private:
         drawText(popup_,
                  fmt::format("{} {}個で {} 1個を合成します", sourceMaster_["name"].text(), each_,
                              productMaster_["name"].text()),
-                 {.wrap = 250, .size = 12, .outline = Outline::Full})
+                 {.wrap = 260, .size = 11, .outline = Outline::Full})
             .at(0, top() + 38);
         const auto thumb = [&](int no, const Record& master, double x) {
             const ItemThumb item = makeItemThum(popup_, no, {.qty = ownedCount(no)});
@@ -86,17 +86,21 @@ private:
         thumb(source_, sourceMaster_, -70);
         thumb(product_, productMaster_, 70);
         setImage(popup_, "image/ui/general/arrow.png").at(0, top() + 90);
-        minus_ = makeGeneralButton(popup_, "image/ui/button/button_r.png", "-", {.size = 16});
-        minus_.setScale(minus_.xScale() * 0.45, minus_.yScale());
-        minus_.at(45, top() + 170).named("mixMinus");
+        minus_ = makeGeneralButton(popup_, "image/ui/button/button_r.png", "-", {.size = 20});
+        const auto shrinkFace = [](const Button& button, double factor) {
+            const Node face = button.img();
+            face.setScale(face.xScale() * factor, face.yScale() * factor);
+        };
+        shrinkFace(minus_, 0.55);
+        minus_.at(42, top() + 172).named("mixMinus");
         minus_.onPress([this] {
             if (count_ <= 0) return;
             --count_;
             redraw();
         });
-        plus_ = makeGeneralButton(popup_, "image/ui/button/button_b.png", "+", {.size = 16});
-        plus_.setScale(plus_.xScale() * 0.45, plus_.yScale());
-        plus_.at(95, top() + 170).named("mixPlus");
+        plus_ = makeGeneralButton(popup_, "image/ui/button/button_b.png", "+", {.size = 20});
+        shrinkFace(plus_, 0.4);
+        plus_.at(100, top() + 172).named("mixPlus");
         plus_.onPress([this] {
             if (!holdMixCount(count_, each_, owned_).canAdd) return;
             ++count_;
@@ -115,7 +119,8 @@ private:
         const MixCount held = holdMixCount(count_, each_, owned_);
         count_ = held.count;
         counts_.removeChildren();
-        drawText(counts_, fmt::format("-{}", count_ * each_), {.size = 13, .color = rgb(255, 30, 30), .outline = Outline::Full})
+        drawText(counts_, fmt::format("-{}", count_ * each_),
+                 {.size = 13, .color = rgb(255, 30, 30), .outline = Outline::Full})
             .at(-70, top() + 145);
         drawText(counts_, fmt::format("+{}", count_), {.size = 13, .color = rgb(30, 255, 30), .outline = Outline::Full})
             .at(70, top() + 145);
@@ -147,9 +152,10 @@ private:
             }
             refreshed_ = true;
             for (const auto& [no, change] : reply["item"].entries())
-                controllLocalDB("items", Record::map({{"add", Record::map({{"no", Record(no).integer64()},
-                                                                              {"qty", change["aqty"].number() -
-                                                                                          change["bqty"].number()}})}}));
+                controllLocalDB(
+                    "items",
+                    Record::map({{"add", Record::map({{"no", Record(no).integer64()},
+                                                      {"qty", change["aqty"].number() - change["bqty"].number()}})}}));
             sound().play("sound/ui/equip_mix.wav");
             build();
             makeNotice(fmt::format("{}を{}個合成しました", productMaster_["name"].text(), number_format(made)));

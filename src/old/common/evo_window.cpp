@@ -64,9 +64,8 @@ private:
 
     void build() {
         const std::string evo = getWord("evo");
-        popup_ = makePopupWindow({.height = windowHeight, .closeMode = CloseMode::CornerButton, .onClose = [this] {
-                                      closed();
-                                  }});
+        popup_ = makePopupWindow(
+            {.height = windowHeight, .closeMode = CloseMode::CornerButton, .onClose = [this] { closed(); }});
         insertPopup(root_, popup_);
         setWindowTitle(popup_, "装備の" + evo).at(0, top());
         drawText(popup_, evo + "素材", {.size = 12, .outline = Outline::Full})
@@ -105,9 +104,8 @@ private:
         ScriptBody body("strengeq");
         body.item("equipid", id_);
         // The evolution's body ends with a separator, as the server has always been sent it.
-        retryGetDBdata(root_, script, ScriptBody::raw(body.str() + "&"), [this](const Record& reply) {
-            committed(reply);
-        });
+        retryGetDBdata(root_, script, ScriptBody::raw(body.str() + "&"),
+                       [this](const Record& reply) { committed(reply); });
     }
 
     void committed(const Record& reply) {
@@ -118,9 +116,10 @@ private:
         }
         const int stars = reply["star"].integer(record_["star"].integer());
         sound().play("sound/ui/equip_sublimation.wav");
-        controllLocalDB("items", Record::map({{"add", Record::map({{"no", reply["itemno"]},
-                                                                     {"qty", reply["itemaqty"].number() -
-                                                                                 reply["itembqty"].number()}})}}));
+        controllLocalDB(
+            "items",
+            Record::map({{"add", Record::map({{"no", reply["itemno"]},
+                                              {"qty", reply["itemaqty"].number() - reply["itembqty"].number()}})}}));
         if (reply["equip"].isMap()) controllLocalDB("equips", Record::map({{"save", reply["equip"]}}));
         popup_.setVisible(false);
         present(stars, reply["equip"].isMap() ? reply["equip"] : record_);
@@ -130,7 +129,8 @@ private:
         const Size size = screen::size();
         const Group show = newGroup(layers().front_ui).named("evoPresentation");
         presentation_ = show;
-        touchOff(newRect(show, size.width, size.height).at(size.width / 2, size.height / 2).filled(black).withAlpha(0.8));
+        touchOff(
+            newRect(show, size.width, size.height).at(size.width / 2, size.height / 2).filled(black).withAlpha(0.8));
         const Point centre{size.width / 2, size.height / 2 - 40};
         const Group holder = newGroup(show).at(centre);
         if (const Record parameters = pex::load("data/particle/evo/particle.pex", "data/particle/evo/texture.png");
@@ -139,31 +139,28 @@ private:
         const ItemThumb thumb = makeItemThum(holder, master_["no"], {.evo = stars - 1});
         thumb.group.setScale(1.1);
         tween::to(thumb.group, {.time = 150, .scale = 1.8, .easing = Easing::OutQuart, .onComplete = [thumb, stars] {
-                             const std::size_t place = static_cast<std::size_t>(std::max(0, stars - 1));
-                             if (place >= thumb.stars.size()) return settle(thumb);
-                             const Image slot = thumb.stars[place];
-                             const Image star = setImage(thumb.group, "image/ui/general/thum_redstar.png");
-                             star.at(slot.position()).withScale(slot.xScale() * 7).withAlpha(0);
-                             tween::to(star, {.time = 900,
-                                       .scale = slot.xScale(),
-                                       .alpha = 1,
-                                       .easing = Easing::InExpo,
-                                       .onComplete = [thumb] { settle(thumb); }});
-                         }});
+                                    const std::size_t place = static_cast<std::size_t>(std::max(0, stars - 1));
+                                    if (place >= thumb.stars.size()) return settle(thumb);
+                                    const Image slot = thumb.stars[place];
+                                    const Image star = setImage(thumb.group, "image/ui/general/thum_redstar.png");
+                                    star.at(slot.position()).withScale(slot.xScale() * 7).withAlpha(0);
+                                    tween::to(star, {.time = 900,
+                                                     .scale = slot.xScale(),
+                                                     .alpha = 1,
+                                                     .easing = Easing::InExpo,
+                                                     .onComplete = [thumb] { settle(thumb); }});
+                                }});
         after(show, presentationMs, [this, show, evolved] {
             tween::fadeOutAndRemove(show, 255);
             const Record before = record_.clone();
-            makeStrengtheningResultWindow(layers().front_ui, getWord("evo") + "結果",
-                                          {.before = before,
-                                           .after = evolved.clone(),
-                                           .bgType = "evo",
-                                           .zeroView = false,
-                                           .equalView = false},
-                                          [this] {
-                                              loading::playFunc();
-                                              setTopValue(true);
-                                              closeWithFade();
-                                          });
+            makeStrengtheningResultWindow(
+                layers().front_ui, getWord("evo") + "結果",
+                {.before = before, .after = evolved.clone(), .bgType = "evo", .zeroView = false, .equalView = false},
+                [this] {
+                    loading::playFunc();
+                    setTopValue(true);
+                    closeWithFade();
+                });
         });
     }
 

@@ -127,7 +127,9 @@ private:
             y += 24;
         }
         if (check["getitem"].present()) {
-            drawText(confirm_, "獲得アイテム：", {.size = 12, .outline = Outline::Full}).anchored(anchor::left).at(-110, y + 6);
+            drawText(confirm_, "獲得アイテム：", {.size = 12, .outline = Outline::Full})
+                .anchored(anchor::left)
+                .at(-110, y + 6);
             thumbRows(confirm_, gained, y + 14, 6, true, 0.8);
         }
         makeGeneralButton(confirm_, "image/ui/button/button_y.png", "決定", {.size = 13})
@@ -160,17 +162,19 @@ private:
     void file(const Record& reply) const {
         for (const auto& [key, value] : reply["aqty"].entries()) {
             if (kind_ == "eq") {
-                controllLocalDB("equips", Record::map({{"save", Record::map({{"id", Record(key).integer64()},
-                                                                              {"viewflag", 0}})}}));
+                controllLocalDB(
+                    "equips", Record::map({{"save", Record::map({{"id", Record(key).integer64()}, {"viewflag", 0}})}}));
                 continue;
             }
             const int no = Record(key).integer();
             const double local = loadItemData(no)["qty"].number();
-            controllLocalDB("items", Record::map({{"add", Record::map({{"no", no}, {"qty", value.number() - local}})}}));
+            controllLocalDB("items",
+                            Record::map({{"add", Record::map({{"no", no}, {"qty", value.number() - local}})}}));
         }
         if (reply["getitem"].isList())
             for (const Record& row : reply["getitem"].values())
-                controllLocalDB("items", Record::map({{"add", Record::map({{"no", row["no"]}, {"qty", row["getqty"]}})}}));
+                controllLocalDB("items",
+                                Record::map({{"add", Record::map({{"no", row["no"]}, {"qty", row["getqty"]}})}}));
     }
 
     void result(const Record& reply) {
@@ -203,7 +207,9 @@ private:
                     .at(22, top + 84);
             countUp(balance, start, price);
         }
-        drawText(result_, "獲得アイテム：", {.size = 12, .outline = Outline::Full}).anchored(anchor::left).at(-110, top + 108);
+        drawText(result_, "獲得アイテム：", {.size = 12, .outline = Outline::Full})
+            .anchored(anchor::left)
+            .at(-110, top + 108);
         if (gained.empty())
             drawText(result_, "無し", {.size = 12, .outline = Outline::Full}).anchored(anchor::left).at(0, top + 108);
         else

@@ -83,6 +83,8 @@ private:
                      .filled(black)
                      .withAlpha(120.0 / 255));
         upper_ = newGroup(root_).at(size.width / 2, composing ? raisedY() : size.height / 2);
+        // The panel's art lets the screen show through; an opaque backing keeps the texts readable.
+        newRoundedRect(upper_, upperSize.width - 6, upperSize.height - 6, 6).filled(rgb(16, 24, 36));
         touchOff(setImage(upper_, "image/ui/equip/mix/base_top.png"));
         Push(setImage(upper_, "image/ui/button/system/batu.png")
                  .withScale(0.45)
@@ -115,7 +117,8 @@ private:
         if (!options_.materialFlag) {
             const int needed = material_["equipLevel"].integer();
             drawText(upper_, fmt::format("セット可能熟練Lv:{}", needed),
-                     {.size = 11, .color = equipment_["lv"].integer() < needed ? shortRed : yellow,
+                     {.size = 11,
+                      .color = equipment_["lv"].integer() < needed ? shortRed : yellow,
                       .outline = Outline::Full})
                 .anchored(anchor::left)
                 .at(-80, -28);
@@ -147,10 +150,12 @@ private:
                 // A master column that holds nothing reads as 0, which the list shows greyed like any 0.
                 const Color color = value > 0 ? statusBlue : grey(0.5);
                 const double y = 8 + 16.0 * index++;
-                drawText(rows, status["name"], {.size = 10, .color = value > 0 ? white : grey(0.5), .outline = Outline::Full})
+                drawText(rows, status["name"],
+                         {.size = 10, .color = value > 0 ? white : grey(0.5), .outline = Outline::Full})
                     .anchored(anchor::left)
                     .at(2, y);
-                drawText(rows, fmt::format("＋{}", Record(value).text()), {.size = 10, .color = color, .outline = Outline::Full})
+                drawText(rows, fmt::format("＋{}", Record(value).text()),
+                         {.size = 10, .color = color, .outline = Outline::Full})
                     .anchored(anchor::right)
                     .at(212, y);
                 newRect(rows, 212, 1).at(106, y + 8).filled(grey(0.7)).withAlpha(0.4);
@@ -159,9 +164,7 @@ private:
         sc::set({.group = rows, .maskGroup = host, .controlRect = {107, 0, 215, 86}});
     }
 
-    [[nodiscard]] bool canSet() const {
-        return qty_ > 0 && equipment_[options_.slotKeyNo].integer() <= 0;
-    }
+    [[nodiscard]] bool canSet() const { return qty_ > 0 && equipment_[options_.slotKeyNo].integer() <= 0; }
 
     void placeButtons() {
         const bool composable = !recipeIngredients(recipe()).empty();
@@ -197,7 +200,7 @@ private:
             sound().play("sound/ui/equip_matset.wav");
             makeNotice(material_["name"].text() + "\nを セットしました");
             controllLocalDB("items", Record::map({{"add", Record::map({{"no", options_.slotItemNo},
-                                                                         {"qty", reply["qty"].number() - qty_}})}}));
+                                                                       {"qty", reply["qty"].number() - qty_}})}}));
             if (reply["equip"].isMap()) controllLocalDB("equips", Record::map({{"save", reply["equip"]}}));
             if (!tutorialEndCheck() && !checkPlayerFlags("weaponSlotSet"))
                 setPlayerFlags("weaponSlotSet", {.save = true});
@@ -221,7 +224,8 @@ private:
         for (const Record& entry : decodedField(material_["drop"]).values()) {
             const Record stage = stageRow(entry);
             if (!stage.isMap()) continue;
-            questPlate(rows, {0, 16 + 30.0 * index++}, stageCaption(entry, stage), stage["type"].is(1) ? QuestTint::Hard : QuestTint::None,
+            questPlate(rows, {0, 16 + 30.0 * index++}, stageCaption(entry, stage),
+                       stage["type"].is(1) ? QuestTint::Hard : QuestTint::None,
                        [this, entry, stage] { openCheck(entry, stage); });
         }
         sc::set({.group = rows, .maskGroup = host, .controlRect = {0, 0, 210, 215}});
@@ -298,6 +302,7 @@ private:
         Panel& panel = panels_[index];
         const Group group = panel.group;
         group.removeChildren();
+        newRect(group, panelSize.width - 4, panelSize.height - 4).filled(rgb(16, 24, 36));
         touchOff(setImage(group, "image/ui/equip/mix/base_bottom.png"));
         setBackButton(group, [this] { close(); }).at(-screen::size().width / 2 + 24, -group.y() + 24);
         const double left = -panelSize.width / 2 + 42;
@@ -352,10 +357,13 @@ private:
                 .anchored(anchor::left)
                 .at(-84, 0)
                 .fitWidth(110);
-            drawText(line, Record(needed), {.size = 10, .color = have < needed ? shortRed : rgb(60, 255, 60), .outline = Outline::Full})
+            drawText(line, Record(needed),
+                     {.size = 10, .color = have < needed ? shortRed : rgb(60, 255, 60), .outline = Outline::Full})
                 .anchored(anchor::right)
                 .at(72, 0);
-            drawText(line, fmt::format("/{}", have), {.size = 10, .outline = Outline::Full}).anchored(anchor::left).at(74, 0);
+            drawText(line, fmt::format("/{}", have), {.size = 10, .outline = Outline::Full})
+                .anchored(anchor::left)
+                .at(74, 0);
             const Shape hit = newRect(line, 230, 26).withAlpha(0.01);
             hit.setName(fmt::format("ingredient{}", no));
             Push(hit, [this, index, no] { ingredientPressed(index, no); });
@@ -390,9 +398,10 @@ private:
             sound().play("sound/ui/equip_mix.wav");
             makeNotice(getITEMMASTER(item)["name"].text() + "を合成しました");
             for (const auto& [no, change] : reply["item"].entries())
-                controllLocalDB("items", Record::map({{"add", Record::map({{"no", Record(no).integer64()},
-                                                                              {"qty", change["aqty"].number() -
-                                                                                          change["bqty"].number()}})}}));
+                controllLocalDB(
+                    "items",
+                    Record::map({{"add", Record::map({{"no", Record(no).integer64()},
+                                                      {"qty", change["aqty"].number() - change["bqty"].number()}})}}));
             setTopValue(true);
             build(false, true);
         });
@@ -411,15 +420,15 @@ private:
         const double top = -panelSize.height / 2;
         drawText(view, material_["name"], {.size = 11, .outline = Outline::Full}).at(0, top + 14).fitWidth(200);
         const Record master = getITEMMASTER(item);
-        drawText(view, master["name"].text() + " の入手クエスト", {.size = 9, .color = yellow, .outline = Outline::Full})
+        drawText(view, master["name"].text() + " の入手クエスト",
+                 {.size = 9, .color = yellow, .outline = Outline::Full})
             .at(0, top + 28)
             .fitWidth(220);
         const Group host = newGroup(view).at(0, top + 38);
         ScriptBody body("checkDropEx");
         body.item("no", item);
-        retryGetDBdata(host, "inventory.php", body, [this, host, master](const Record& reply) {
-            questRows(host, master, reply);
-        });
+        retryGetDBdata(host, "inventory.php", body,
+                       [this, host, master](const Record& reply) { questRows(host, master, reply); });
     }
 
     void questRows(Group host, const Record& master, const Record& reply) {
@@ -452,7 +461,8 @@ private:
         if (entry["chapter"].present()) {
             const Record stage = stageRow(entry);
             if (!stage.isMap()) return false;
-            questPlate(rows, {0, y}, stageCaption(entry, stage), stage["type"].is(1) ? QuestTint::Hard : QuestTint::None,
+            questPlate(rows, {0, y}, stageCaption(entry, stage),
+                       stage["type"].is(1) ? QuestTint::Hard : QuestTint::None,
                        [this, entry, stage] { openCheck(entry, stage); });
             return true;
         }
@@ -468,7 +478,8 @@ private:
         std::string caption = entry["name"].text();
         if (tint == QuestTint::Hard) caption += "(ハード)";
         questPlate(rows, {0, y}, caption, tint, [this, entry, trial, closed] {
-            if (closed) return (void)makeNotice(entry["messe"].text().empty() ? "今はいけません" : entry["messe"].text());
+            if (closed)
+                return (void)makeNotice(entry["messe"].text().empty() ? "今はいけません" : entry["messe"].text());
             if (trial) return (void)gm().setView("mode_adventure", Record::map({{"phase", 30}}));
             openCheck(entry, Record::map({{"mapno", entry["mapno"]}}));
         });

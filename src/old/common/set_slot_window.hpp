@@ -13,8 +13,8 @@ struct SetSlotOptions {
     int slotIndex = 1;
     std::int64_t equipId = 0;
     int slotItemNo = 0;
-    std::string slotKeyNo; ///< "slot<slotIndex>no" when empty.
-    Record response;       ///< The strengthening check: its `statusList` chooses the statuses shown.
+    std::string slotKeyNo;     ///< "slot<slotIndex>no" when empty.
+    Record response;           ///< The strengthening check: its `statusList` chooses the statuses shown.
     bool materialFlag = false; ///< Only shows the material: no set button, no level requirement.
 };
 

@@ -57,7 +57,8 @@ const std::vector<Tab>& tabs() {
 std::vector<Record> feedItems(int tab) {
     std::vector<Record> items;
     for (const auto& [from, below] : tabs()[static_cast<std::size_t>(tab - 1)].ranges)
-        for (const Record& item : loadItemData({{"no", from, db::Condition::Test::AtLeast}, {"no", below, db::Condition::Test::Below}}))
+        for (const Record& item :
+             loadItemData({{"no", from, db::Condition::Test::AtLeast}, {"no", below, db::Condition::Test::Below}}))
             items.push_back(item);
     std::ranges::sort(items, {}, [](const Record& item) { return item["no"].integer(); });
     return items;
@@ -103,17 +104,20 @@ private:
                      .at(size.width / 2, size.height / 2)
                      .filled(black)
                      .withAlpha(120.0 / 255));
-        const double upperY =
-            slot_ ? setting().HEADER_HEIGHT + 5 + upperHeight / 2 : size.height / 2 - 40;
+        const double upperY = slot_ ? setting().HEADER_HEIGHT + 5 + upperHeight / 2 : size.height / 2 - 40;
         upper_ = newGroup(root_).at(size.width / 2, upperY);
+        newRoundedRect(upper_, windowWidth - 8, upperHeight - 8, 6).filled(rgb(16, 24, 36));
         touchOff(makeGeneralWindow(upper_, {.width = windowWidth, .height = upperHeight}));
         setWindowTitle(upper_, getWord("mix") + "素材の強化").at(0, -upperHeight / 2);
-        Push(setImage(upper_, "image/ui/button/system/batu.png").withScale(0.45).at(windowWidth / 2 - 8, -upperHeight / 2 + 8)
+        Push(setImage(upper_, "image/ui/button/system/batu.png")
+                 .withScale(0.45)
+                 .at(windowWidth / 2 - 8, -upperHeight / 2 + 8)
                  .named("slotLvClose"),
              [this] { close(); });
         placeRing();
         if (!check_) {
-            setWindowTitle(root_, "強化する素材を選んで下さい", "long").at(size.width / 2, upperY + upperHeight / 2 + 22);
+            setWindowTitle(root_, "強化する素材を選んで下さい", "long")
+                .at(size.width / 2, upperY + upperHeight / 2 + 22);
             if (animated) makePopupWindowTransition(upper_);
             return;
         }
@@ -141,8 +145,7 @@ private:
         thumb.group.scaledBy(0.8).at(centre);
         for (int slot = 1; slot <= 6; ++slot) {
             const Point place{slot <= 3 ? -windowWidth / 2 + 32 : windowWidth / 2 - 32, -45 + 45.0 * ((slot - 1) % 3)};
-            if (slot_ && *slot_ == slot)
-                newLine(upper_, {centre, place}, 2, yellow);
+            if (slot_ && *slot_ == slot) newLine(upper_, {centre, place}, 2, yellow);
             placeSlot(slot, place);
         }
         thumb.group.toFront();
@@ -152,9 +155,8 @@ private:
         const int no = equipment_[fmt::format("slot{}no", slot)].integer();
         const int level = equipment_[fmt::format("slot{}lv", slot)].integer();
         const Record material = no > 0 ? getITEMMASTER(no) : Record::map();
-        const ItemThumb thumb =
-            no > 0 ? makeItemThum(upper_, no, {.evo = level, .name = material["name"].text()})
-                   : makeItemThum(upper_, 0, {.name = "　"});
+        const ItemThumb thumb = no > 0 ? makeItemThum(upper_, no, {.evo = level, .name = material["name"].text()})
+                                       : makeItemThum(upper_, 0, {.name = "　"});
         thumb.group.scaledBy(0.75).at(place).named(fmt::format("slot{}", slot));
         if (no > 0 && level > 0)
             drawText(upper_, fmt::format("＋{}", level), {.size = 11, .color = yellow, .outline = Outline::Full})
@@ -180,8 +182,10 @@ private:
         after(picture, delay, [picture] {
             picture.setEffect(effect::exposure(0));
             tween::to(picture, {.time = 400, .effect = 0.8, .onComplete = [picture] {
-                             tween::to(picture, {.time = 400, .effect = 0, .onComplete = [picture] { glimmer(picture, 4000); }});
-                         }});
+                                    tween::to(picture, {.time = 400, .effect = 0, .onComplete = [picture] {
+                                                            glimmer(picture, 4000);
+                                                        }});
+                                }});
         });
     }
 
@@ -224,7 +228,8 @@ private:
         if (preview_.gained) {
             sound().play("sound/common/enmax.wav");
             const Image badge = setImage(upper_, "image/ui/general/unit_lvup.png").withScale(0.4).at(0, 18);
-            tween::to(badge, {.time = 300, .y = 2, .easing = Easing::OutBack, .onComplete = [badge] { badge.remove(); }});
+            tween::to(badge,
+                      {.time = 300, .y = 2, .easing = Easing::OutBack, .onComplete = [badge] { badge.remove(); }});
         }
     }
 
@@ -240,12 +245,13 @@ private:
         for (const Record& status : getStatusName().values()) {
             const std::string key = status["key"].text();
             if (!raised_.contains(key) || material[key].number() <= 0) continue;
-            const double gain = slots::statusIncrease(material[key].number(), check_->statusup.value_or(0),
-                                                      preview_.added);
+            const double gain =
+                slots::statusIncrease(material[key].number(), check_->statusup.value_or(0), preview_.added);
             if (gain <= 0) continue;
             const double y = 8 + 14.0 * index++;
             drawText(rows, status["name"], {.size = 10, .outline = Outline::Full}).anchored(anchor::left).at(-70, y);
-            drawText(rows, fmt::format("+{}", Record(gain).text()), {.size = 10, .color = statusBlue, .outline = Outline::Full})
+            drawText(rows, fmt::format("+{}", Record(gain).text()),
+                     {.size = 10, .color = statusBlue, .outline = Outline::Full})
                 .anchored(anchor::right)
                 .at(70, y);
         }
@@ -264,7 +270,8 @@ private:
         coinCost_ = newGroup(upper_).at(-40, y - 17);
         if (check_->canImprove()) {
             setImage(coinCost_, "image/ui/general/icon_gold.png").withScale(0.15).at(-22, 0);
-            coinText_ = drawText(coinCost_, "0", {.size = 9, .outline = Outline::Full}).anchored(anchor::left).at(-14, 0);
+            coinText_ =
+                drawText(coinCost_, "0", {.size = 9, .outline = Outline::Full}).anchored(anchor::left).at(-14, 0);
         }
         maxButton_ = makeGeneralButton(upper_, "image/ui/button/button_r.png", "最大強化", {.size = 11});
         maxButton_.setScale(maxButton_.xScale() * 0.6, maxButton_.yScale() * 0.6);
@@ -318,11 +325,12 @@ private:
         const Record material = getITEMMASTER(check_->slotno);
         Record after = slots::afterRecord(equipment_, material, raised_, check_->statusup.value_or(0), levels);
         const std::vector<slots::Feed::value_type> fed = feed_;
-        retryGetDBdata(root_, script, improveBody(gems, true), [this, gems, cost, after, fed](const Record& reply) mutable {
-            busy_ = false;
-            if (reply["power"].present()) after.set("power", reply["power"]);
-            showConfirmation(gems, cost, after, fed);
-        });
+        retryGetDBdata(root_, script, improveBody(gems, true),
+                       [this, gems, cost, after, fed](const Record& reply) mutable {
+                           busy_ = false;
+                           if (reply["power"].present()) after.set("power", reply["power"]);
+                           showConfirmation(gems, cost, after, fed);
+                       });
     }
 
     void showConfirmation(bool gems, double cost, const Record& after, const slots::Feed& fed) {
@@ -337,9 +345,12 @@ private:
         setImage(popup, gems ? "image/ui/general/icon_gem.png" : "image/ui/general/icon_gold.png")
             .withScale(0.18)
             .at(-120, bottom - 52);
-        drawText(popup, number_format(cost), {.size = 12, .outline = Outline::Full}).anchored(anchor::left).at(-110, bottom - 52);
+        drawText(popup, number_format(cost), {.size = 12, .outline = Outline::Full})
+            .anchored(anchor::left)
+            .at(-110, bottom - 52);
         if (gems)
-            drawText(popup, "最大強化では選んだ素材は消費されません", {.size = 9, .color = rgb(255, 200, 120), .outline = Outline::Full})
+            drawText(popup, "最大強化では選んだ素材は消費されません",
+                     {.size = 9, .color = rgb(255, 200, 120), .outline = Outline::Full})
                 .at(0, bottom - 70);
         makeGeneralButton(popup, "image/ui/button/button_r.png", "キャンセル", {.size = 12})
             .at(-60, bottom - 22)
@@ -375,9 +386,12 @@ private:
         setTopValue(true);
         if (!gems)
             for (const auto& [no, count] : fed)
-                if (count > 0) controllLocalDB("items", Record::map({{"add", Record::map({{"no", no}, {"qty", -count}})}}));
+                if (count > 0)
+                    controllLocalDB("items", Record::map({{"add", Record::map({{"no", no}, {"qty", -count}})}}));
         controllLocalDB("equips", Record::map({{"save", reply["equip"]}}));
-        showAlert(root_, gems ? fmt::format("{}{}使って最大強化しました", number_format(cost), getWord("gem")) : "素材強化しました",
+        showAlert(root_,
+                  gems ? fmt::format("{}{}使って最大強化しました", number_format(cost), getWord("gem"))
+                       : "素材強化しました",
                   {"はい"});
         improved_ = true;
         check_.reset();
@@ -402,6 +416,7 @@ private:
     void placeLower() {
         const Size size = screen::size();
         lower_ = newGroup(root_).at(size.width / 2, upper_.y() + upperHeight / 2 + 52 + lowerHeight / 2);
+        newRoundedRect(lower_, windowWidth - 8, lowerHeight - 8, 6).filled(rgb(16, 24, 36));
         touchOff(makeGeneralWindow(lower_, {.width = windowWidth, .height = lowerHeight}));
         setWindowTitle(lower_, "強化素材を選択").at(0, -lowerHeight / 2);
         list_ = newGroup(lower_);
@@ -453,7 +468,9 @@ private:
             if (index < 5) {
                 row.setAlpha(0.25);
                 row.setX(-30);
-                tween::to(row, {.time = 190 + 40.0 * index, .delay = 40.0 * index, .x = 0, .alpha = 1, .easing = Easing::OutBack});
+                tween::to(
+                    row,
+                    {.time = 190 + 40.0 * index, .delay = 40.0 * index, .x = 0, .alpha = 1, .easing = Easing::OutBack});
             }
             ++index;
         }
@@ -537,7 +554,8 @@ private:
         const bool improved = improved_;
         const Group root = root_;
         const auto fade = [](Group window) {
-            if (window.alive()) closePopupWindowTransition(window, PopupTransition::Zoom, [window] { window.removeChildren(); });
+            if (window.alive())
+                closePopupWindowTransition(window, PopupTransition::Zoom, [window] { window.removeChildren(); });
         };
         fade(upper_);
         fade(lower_);

@@ -53,9 +53,7 @@ public:
 private:
     [[nodiscard]] double top() const { return -window_.height / 2; }
 
-    void placeTitle(std::string_view title) {
-        setWindowTitle(window_.window, title).at(0, top());
-    }
+    void placeTitle(std::string_view title) { setWindowTitle(window_.window, title).at(0, top()); }
 
     [[nodiscard]] double bandY() const { return top() + 70; }
 
@@ -123,7 +121,9 @@ private:
                     .anchored(anchor::left)
                     .at(95, 1);
             } else {
-                drawText(line, Record(row.after), {.size = 11, .outline = Outline::Full}).anchored(anchor::left).at(65, 0);
+                drawText(line, Record(row.after), {.size = 11, .outline = Outline::Full})
+                    .anchored(anchor::left)
+                    .at(65, 0);
             }
             line.setAlpha(0);
             const double y = line.y();

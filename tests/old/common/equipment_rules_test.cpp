@@ -28,8 +28,8 @@ TEST(SlotImprovement, AStatusRisesByTheRoundedUpShareTimesTheLevels) {
         int levels;
         double gain;
     };
-    for (const Case& c : {Case{20, 10, 1, 2}, Case{100, 7, 1, 8}, Case{100, 7, 3, 24}, Case{15, 10, 2, 4},
-                          Case{0, 10, 2, 0}}) {
+    for (const Case& c :
+         {Case{20, 10, 1, 2}, Case{100, 7, 1, 8}, Case{100, 7, 3, 24}, Case{15, 10, 2, 4}, Case{0, 10, 2, 0}}) {
         SCOPED_TRACE(c.value);
         EXPECT_EQ(slots::statusIncrease(c.value, c.statusup, c.levels), c.gain);
     }
@@ -79,9 +79,9 @@ TEST(MaterialMix, TheCountIsHeldToWhatTheSourceAllows) {
         double owned;
         MixCount held;
     };
-    for (const Case& c : {Case{0, 5, 12, {0, true, false}}, Case{1, 5, 12, {1, true, true}},
-                          Case{2, 5, 12, {2, false, true}}, Case{3, 5, 12, {2, false, true}},
-                          Case{0, 5, 4, {0, false, false}}}) {
+    for (const Case& c :
+         {Case{0, 5, 12, {0, true, false}}, Case{1, 5, 12, {1, true, true}}, Case{2, 5, 12, {2, false, true}},
+          Case{3, 5, 12, {2, false, true}}, Case{0, 5, 4, {0, false, false}}}) {
         SCOPED_TRACE(c.count);
         const MixCount held = holdMixCount(c.count, c.each, c.owned);
         EXPECT_EQ(held.count, c.held.count);

@@ -1,3 +1,4 @@
+#include "base/text_tools.hpp"
 #include "core/layers.hpp"
 #include "core/loading_indicator.hpp"
 #include "old/common/earlier_state.hpp"
@@ -8,7 +9,6 @@
 #include "tests/old/common/equipment_windows.hpp"
 #include "toolkit/popup.hpp"
 #include "toolkit/text.hpp"
-#include "base/text_tools.hpp"
 
 namespace torva::old {
 namespace {

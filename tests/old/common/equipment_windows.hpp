@@ -36,7 +36,8 @@ protected:
     [[nodiscard]] std::vector<std::string> sent(std::string_view operation) {
         std::vector<std::string> found;
         for (const std::string& request : game.requests())
-            if (request.find(std::string("t@") + std::string(operation) + "&") != std::string::npos) found.push_back(request);
+            if (request.find(std::string("t@") + std::string(operation) + "&") != std::string::npos)
+                found.push_back(request);
         return found;
     }
 };

@@ -32,8 +32,9 @@ protected:
     }
 
     void openSlot(std::optional<int> slot) {
-        makeSlotLv(layers().front_ui, blade, slot, [this](const Record& result) { results.push_back(result); },
-                   strengthenCheck(blade));
+        makeSlotLv(
+            layers().front_ui, blade, slot, [this](const Record& result) { results.push_back(result); },
+            strengthenCheck(blade));
         game.settle();
     }
 
@@ -103,10 +104,10 @@ TEST_F(SlotWindows, ARefusedOrLostCommitChangesNothingAndSaysWhy) {
         server::Fault fault;
         std::string_view shown;
     };
-    for (const Case& c : {Case{{.body = R"({"result":"error","info":"gold"})"}, "銀貨が足りません"},
-                          Case{{.body = R"({"result":"error","info":"qty","messe":"在庫切れ"})"}, "在庫切れ"},
-                          Case{{.body = R"({"result":"OK"})"}, "通信エラー"},
-                          Case{{.dropsConnection = true}, "通信エラー"}}) {
+    for (const Case& c :
+         {Case{{.body = R"({"result":"error","info":"gold"})"}, "銀貨が足りません"},
+          Case{{.body = R"({"result":"error","info":"qty","messe":"在庫切れ"})"}, "在庫切れ"},
+          Case{{.body = R"({"result":"OK"})"}, "通信エラー"}, Case{{.dropsConnection = true}, "通信エラー"}}) {
         SCOPED_TRACE(c.shown);
         const std::int64_t elixirs = held(smallElixir);
         openSlot(1);
