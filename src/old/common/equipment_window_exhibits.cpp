@@ -84,7 +84,7 @@ const std::vector<bench::Exhibit>& pageExhibits() {
          }},
         {"昇華: 弓", [](Owner) { (void)makeEvoWindow(layers().front_ui, bow, reportClosed); }},
         {"強化結果", showResult},
-        {"昇華素材合成", [](Owner) { makeEvoMaterialMixWindow(layers().front_ui, 2001, reportClosed); }},
+        {"昇華素材合成", [](Owner) { makeEvoMaterialMixWindow(layers().front_ui, 2000, reportClosed); }},
     };
     return exhibits;
 }

@@ -1,4 +1,5 @@
 #include "base/text_tools.hpp"
+
 #include "core/layers.hpp"
 #include "core/loading_indicator.hpp"
 #include "old/common/earlier_state.hpp"
@@ -9,6 +10,7 @@
 #include "tests/old/common/equipment_windows.hpp"
 #include "toolkit/popup.hpp"
 #include "toolkit/text.hpp"
+#include <fmt/format.h>
 
 namespace torva::old {
 namespace {
@@ -20,7 +22,7 @@ constexpr std::int64_t blade = 11;
 constexpr std::int64_t bow = 14;
 constexpr std::int64_t helmet = 15;
 constexpr int swordStone = 2001;
-constexpr int greatStone = 2002;
+constexpr int stoneShard = 2000;
 
 class EquipRequest : public EquipmentWindows {
 protected:
@@ -148,6 +150,11 @@ class EvoWindowTest : public EquipmentWindows {};
 
 TEST_F(EvoWindowTest, AnEvolutionSpendsTheStonesAndEndsInTheComparison) {
     const std::int64_t stones = held(swordStone);
+    const std::int64_t needed =
+        game.server()
+            .askScript("equipment.php", fmt::format("t@strengeqCheck&mid@{}&equipid@{}", aid(), bow))["useQty"]
+            .integer64();
+    ASSERT_GT(needed, 0);
     std::vector<Record> outcomes;
     (void)makeEvoWindow(layers().front_ui, bow, [&](const Record& result) { outcomes.push_back(result); });
     game.settle();
@@ -158,8 +165,8 @@ TEST_F(EvoWindowTest, AnEvolutionSpendsTheStonesAndEndsInTheComparison) {
     EXPECT_TRUE(game.shows("昇華結果"));
     EXPECT_EQ(serverPiece(bow)["star"].integer(), 1);
     EXPECT_EQ(loadEquipsData(bow)["star"].integer(), 1);
-    EXPECT_EQ(held(swordStone), stones - 2);
-    EXPECT_EQ(localCount(swordStone), static_cast<double>(stones - 2));
+    EXPECT_EQ(held(swordStone), stones - needed);
+    EXPECT_EQ(localCount(swordStone), static_cast<double>(stones - needed));
     game.tap(Popup{game.findName("strengtheningResultPopup").id()}.closeBt());
     game.settle();
     ASSERT_EQ(outcomes.size(), 1U);
@@ -199,29 +206,29 @@ TEST_F(EvoWindowTest, ShortStonesSendNothingAndARefusedCommitWritesNothing) {
 class MixWindowTest : public EquipmentWindows {};
 
 TEST_F(MixWindowTest, TwoPiecesMadeAreFiledAndTheWindowStartsAgain) {
+    const std::int64_t shards = held(stoneShard);
     const std::int64_t stones = held(swordStone);
     std::vector<Record> outcomes;
-    makeEvoMaterialMixWindow(layers().front_ui, swordStone, [&](const Record& result) { outcomes.push_back(result); });
+    makeEvoMaterialMixWindow(layers().front_ui, stoneShard, [&](const Record& result) { outcomes.push_back(result); });
     game.settle();
-    EXPECT_TRUE(game.shows("剣の昇華石 5個で 剣の大昇華石 1個を合成します"));
+    EXPECT_TRUE(game.shows("剣の昇華片 5個で 剣の昇華石 1個を合成します"));
     game.pressName("mixPlus");
     game.server().setScriptFault("equipment.php", {.body = R"({"result":"error","info":"itemqty"})"}, "strengItemMix");
     game.press("合成する");
     game.server().clearFaults();
-    EXPECT_TRUE(game.shows("剣の昇華石の所持数が足りません"));
-    EXPECT_EQ(localCount(greatStone), 0);
-    EXPECT_EQ(held(swordStone), stones);
+    EXPECT_TRUE(game.shows("剣の昇華片の所持数が足りません"));
+    EXPECT_EQ(localCount(swordStone), static_cast<double>(stones));
+    EXPECT_EQ(held(stoneShard), shards);
 
     game.pressName("mixPlus");
-    game.pressName("mixPlus");
-    EXPECT_TRUE(game.shows("-10")) << "twelve stones make two";
+    EXPECT_TRUE(game.shows("-10")) << "the refused count stays; two pieces take ten shards";
     game.press("合成する");
-    EXPECT_TRUE(game.shows("剣の大昇華石を2個合成しました"));
+    EXPECT_TRUE(game.shows("剣の昇華石を2個合成しました"));
     EXPECT_TRUE(game.shows("+0"));
-    EXPECT_EQ(held(swordStone), stones - 10);
-    EXPECT_EQ(held(greatStone), 2);
-    EXPECT_EQ(localCount(swordStone), static_cast<double>(stones - 10));
-    EXPECT_EQ(localCount(greatStone), 2);
+    EXPECT_EQ(held(stoneShard), shards - 10);
+    EXPECT_EQ(held(swordStone), stones + 2);
+    EXPECT_EQ(localCount(stoneShard), static_cast<double>(shards - 10));
+    EXPECT_EQ(localCount(swordStone), static_cast<double>(stones + 2));
     game.tap(Point{300, 20});
     game.settle();
     ASSERT_EQ(outcomes.size(), 1U);
