@@ -87,10 +87,17 @@ int gradeOf(const Record& master) {
     return std::max(1, master["grade"].integer(1));
 }
 
+constexpr std::int64_t experiencePerLevel = 100;
+
+/// What each level takes: level k, 100 × k.
+std::int64_t levelExperience(int level) {
+    return experiencePerLevel * level;
+}
+
 Record lvexpOf(int grade) {
     Record list = Record::list();
     for (int level = 1; level <= grade; ++level)
-        list.push(100 * level);
+        list.push(levelExperience(level));
     return list;
 }
 
@@ -235,9 +242,8 @@ Answer improve(Call& call) {
         if (player.count(item::coin) < units * coinsPerUnitFed) return coded("gold");
         if (!check)
             if (auto refusal = player.charge(item::coin, units * coinsPerUnitFed)) return *refusal;
-        const Record lvexp = lvexpOf(slot.grade);
-        while (slot.level + levels < slot.grade && experience >= lvexp[slot.level + levels].integer64()) {
-            experience -= lvexp[slot.level + levels].integer64();
+        while (slot.level + levels < slot.grade && experience >= levelExperience(slot.level + levels + 1)) {
+            experience -= levelExperience(slot.level + levels + 1);
             ++levels;
         }
         if (slot.level + levels >= slot.grade) experience = 0;

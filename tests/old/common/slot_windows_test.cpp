@@ -9,6 +9,8 @@
 #include "platform/http.hpp"
 #include "tests/old/common/equipment_windows.hpp"
 
+#include <fmt/format.h>
+
 namespace torva::old {
 namespace {
 
@@ -76,6 +78,18 @@ TEST_F(SlotWindows, FeedingElixirsRaisesTheSlotOnTheServerAndLocallyForCoins) {
     game.settle();
     ASSERT_EQ(results.size(), 1U) << "closed once";
     EXPECT_TRUE(results[0]["reload"].isSet());
+}
+
+TEST_F(SlotWindows, AFeedShortOfALevelGathersExperienceAndRaisesNothing) {
+    const std::string feed = fmt::format("t@improve&mid@{}&eqid@{}&slot@1&use@27010001*1", aid(), blade);
+    EXPECT_EQ(game.server().askScript("materialimprove.php", feed + "&check@1")["power"].integer(), 160);
+    EXPECT_EQ(game.server().askScript("materialimprove.php", feed)["equip"]["slot1lv"].integer(), 1);
+    const Record check =
+        game.server().askScript("materialimprove.php", fmt::format("t@check&mid@{}&eqid@{}&slot@1", aid(), blade));
+    EXPECT_EQ(check["slotexp"].integer(), 100);
+    EXPECT_EQ(serverPiece(blade)["atk"].integer(), 95);
+    EXPECT_EQ(game.server().askScript("materialimprove.php", feed)["equip"]["slot1lv"].integer(), 2)
+        << "the second unit completes the level";
 }
 
 TEST_F(SlotWindows, ASecondOKWhileTheCommitIsOutSpendsNothingMore) {
