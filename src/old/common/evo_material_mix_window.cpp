@@ -49,7 +49,7 @@ public:
         popup_.remove();
         sourceMaster_ = getITEMMASTER(source_);
         productMaster_ = getITEMMASTER(product_);
-        // A master without a count per piece makes nothing: one piece would take all there is.
+        // A master without a count per piece is offered one for one; the server refuses such a synthesis.
         each_ = std::max(1, sourceMaster_["value"].integer());
         owned_ = ownedCount(source_);
         count_ = 0;
