@@ -5,9 +5,9 @@
 
 #include <fmt/format.h>
 
-/// The growth of an earlier piece of equipment: proficiency with hammers, its three skills for coin, the evolution
-/// check and the synthesis of evolution materials, the forging slots and the forge, and the open check of a stage
-/// where a material drops.
+/// The growth of an earlier piece of equipment: proficiency with hammers, its three skills for coin, the forging slots
+/// and the forge. The evolution check, the synthesis of its materials and the open check of a stage where a material
+/// drops are the equipment windows' (equipment_steps.cpp).
 namespace torva::server::old {
 namespace {
 
@@ -162,63 +162,6 @@ Answer skillUp(Call& call) {
     return {{"skilllv", state.level + 1}};
 }
 
-// Evolution.
-
-Answer evolutionCheck(Call& call) {
-    Player& player = call.player();
-    const Record piece = pieceOf(player, call.integer("equipid"));
-    if (!piece.isMap()) return Refusal::badRequest();
-    const Record table = rules(call);
-    const Record master = call.master("itemMasters", piece["no"].integer64());
-    const int star = piece["star"].integer();
-    const int material = table["evolutionMaterials"][slotKind(master["type"].integer())].integer();
-    Record reply = Record::map({{"star", star},
-                                {"itemno", material},
-                                {"nowQty", player.count(material)},
-                                {"useQty", table["evolutionUsePerStar"].integer(3) * (star + 1)},
-                                {"improveGrade", table["improveGrade"]},
-                                {"statusList", table["statusList"].clone()}});
-    if (star >= master["grade"].integer()) reply.set("info", "max");
-    return reply;
-}
-
-Answer materialSynthesis(Call& call) {
-    Player& player = call.player();
-    const int target = call.integer("makeno");
-    const std::int64_t made = call.integer("qty");
-    const Record source = call.master("itemMasters", target - 1);
-    if (made <= 0 || !call.master("itemMasters", target).isMap() || source["value"].number() <= 0)
-        return Refusal::badRequest();
-    const std::int64_t cost = source["value"].integer64() * made;
-    const int from = target - 1;
-    const std::int64_t had = player.count(from);
-    if (had <= 0) return refused("", "noitem");
-    if (had < cost) return refused("", "itemqty");
-    const std::int64_t targetHad = player.count(target);
-    if (auto refusal = player.charge(from, cost)) return *refusal;
-    // Earlier item numbers mean other things in the live world, so the made ones go straight into the stacks.
-    Record stacks = player.document().child("stacks");
-    stacks.set(target, stacks[target].integer64() + made);
-    Record items = Record::map();
-    items.set(std::to_string(from), Record::map({{"bqty", had}, {"aqty", player.count(from)}}));
-    items.set(std::to_string(target), Record::map({{"bqty", targetHad}, {"aqty", player.count(target)}}));
-    return {{"item", items}};
-}
-
-Answer stageOpenCheck(Call& call) {
-    Player& player = call.player();
-    const int stage = call.integer("cid");
-    const Record row = call.master("campaignMasters", stage);
-    if (!row.isMap()) return refused("そのクエストはありません", "none");
-    // A stage is open once the one before it has been cleared.
-    const Record stars = player.state("campaign")["stars"];
-    const bool open = stage <= 1 || stars[std::to_string(stage)].integer() > 0 ||
-                      stars[std::to_string(stage - 1)].integer() > 0 ||
-                      player.document()["story"].integer() >= storyFinished;
-    if (!open) return refused("まだいけません", "close");
-    return {};
-}
-
 Answer cutinName(Call& call) {
     const int no = call.integer("weponNumber");
     return {{"cutname", rules(call)["cutins"][std::to_string(no)].text()}};
@@ -288,11 +231,8 @@ void installEquipment(Registry& registry) {
     registry.script("equipskill.php", "check", skillCheck);
     registry.script("equipskill.php", "skillup", skillUp);
     registry.script(equipmentScript, "getCutinName", cutinName);
-    registry.script(equipmentScript, "strengeqCheck", evolutionCheck);
-    registry.script(equipmentScript, "strengItemMix", materialSynthesis);
     registry.script(equipmentScript, "seteqall", bulkSet);
     registry.script(equipmentScript, "promoeq", forge);
-    registry.script("main_campaign.php", "opencheck", stageOpenCheck);
 }
 
 } // namespace torva::server::old

@@ -29,6 +29,7 @@ void installEarlierCommon(Registry& registry) {
     old::installGrowthUnits(registry);
     old::installGrowthWarehouse(registry);
     old::installEquipment(registry);
+    old::installEquipmentSteps(registry);
 }
 
 } // namespace torva::server

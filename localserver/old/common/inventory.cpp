@@ -4,6 +4,7 @@
 #include "localserver/old/common/local_database.hpp"
 
 #include <cmath>
+#include <map>
 
 /// "inventory.php": selling items and equipment of the earlier inventory, and widening its equipment capacity.
 namespace torva::server::old {
@@ -52,6 +53,8 @@ Answer sell(Call& call) {
     Record equips = state["equips"];
     double money = 0;
     std::vector<std::int64_t> sold;
+    // The materials set in a sold piece's slots come back to the seller.
+    std::map<std::int64_t, std::int64_t> returned;
     for (const SaleLine& line : lines) {
         if (equipment) {
             Record found;
@@ -61,24 +64,44 @@ Answer sell(Call& call) {
             if (found["heroNo"].integer() != 0) return refused("装備中の物は売却できません", "equip");
             sold.push_back(line.id);
             money += call.master("itemMasters", line.no)["price"].number() / 2;
+            for (int slot = 1; slot <= 6; ++slot)
+                if (const std::int64_t material = found["slot" + std::to_string(slot) + "no"].integer64(); material > 0)
+                    ++returned[material];
         } else {
             if (player.count(static_cast<int>(line.no)) < line.qty) return refused("所持数が足りません", "qty");
             money += call.master("itemMasters", line.no)["price"].number() / 2 * static_cast<double>(line.qty);
         }
     }
     const auto earned = static_cast<std::int64_t>(std::round(money));
-    if (call.integer("check") == 1) return {{"money", earned}};
+    const std::int64_t before = player.count(item::coin);
+    Record gained = Record::list();
+    for (const auto& [no, count] : returned)
+        gained.push(Record::map({{"no", no}, {"getqty", count}}));
+    Record reply = Record::map({{"money", earned}, {"bgold", before}, {"agold", before + earned}});
+    if (gained.size() > 0) reply.set("getitem", gained);
+    if (call.integer("check") == 1) return reply;
+    Record remaining = Record::map();
     if (equipment) {
         Record kept = Record::list();
         for (const Record& piece : equips.values())
             if (std::ranges::find(sold, piece["id"].integer64()) == sold.end()) kept.push(piece);
         state.set("equips", kept);
+        for (const std::int64_t id : sold)
+            remaining.set(std::to_string(id), 0);
     } else {
-        for (const SaleLine& line : lines)
+        for (const SaleLine& line : lines) {
             if (auto refusal = player.charge(static_cast<int>(line.no), line.qty)) return *refusal;
+            remaining.set(std::to_string(line.no), player.count(static_cast<int>(line.no)));
+        }
     }
+    // Earlier item numbers mean other things in the live world, so the materials go straight into the stacks.
+    Record stacks = player.document().child("stacks");
+    for (const auto& [no, count] : returned)
+        stacks.set(no, stacks[no].integer64() + count);
     player.grant(item::coin, earned);
-    return {{"money", earned}};
+    reply.set("aqty", remaining);
+    reply.set("agold", player.count(item::coin));
+    return reply;
 }
 
 Answer equipMax(Call& call) {

@@ -3,6 +3,7 @@
 #include "core/scene_manager.hpp"
 #include "core/settings.hpp"
 #include "old/common/frame.hpp"
+#include "old/common/popup.hpp"
 #include "toolkit/back_button.hpp"
 #include "toolkit/button.hpp"
 #include "toolkit/dialog.hpp"
@@ -92,6 +93,21 @@ void install() {
     if (!setting().sandbox) return;
     gm().add<BenchScene>(benchScene);
     add("画面の確認", checkScreen);
+}
+
+void showPage(Owner bench, const std::vector<Exhibit>& exhibits) {
+    const Popup popup = makePopupWindow({.height = 420, .closeMode = CloseMode::CornerButton});
+    const Group host = newGroup(popup);
+    const Group rows = newGroup(host).at(0, -185);
+    int row = 0;
+    for (const Exhibit& exhibit : exhibits)
+        makeRectButton(rows, exhibit.caption, {.width = 250, .height = 30, .fill = rgb(42, 58, 82), .size = 11})
+            .at(0, 36.0 * row++ + 15)
+            .onPress([bench, popup, open = exhibit.open] {
+                popup.remove();
+                open(bench);
+            });
+    sc::set({.group = rows, .maskGroup = host, .controlRect = {0, -190, 280, 380}, .scroll = scrollbar::thin()});
 }
 
 } // namespace torva::old::bench

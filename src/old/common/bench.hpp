@@ -22,6 +22,9 @@ struct Exhibit {
 void add(std::string_view caption, Opener open);
 [[nodiscard]] const std::vector<Exhibit>& exhibits();
 
+/// One bench row for many windows: their list in a popup of its own, each opening its window.
+void showPage(Owner bench, const std::vector<Exhibit>& exhibits);
+
 /// Registers the bench scene, in sandbox builds.
 void install();
 

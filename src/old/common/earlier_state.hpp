@@ -25,6 +25,8 @@ struct EarlierAccount {
     std::optional<int> PLAYERSTORY;
     /// One-time flags as one text of bracketed names, "[weaponMix][weaponSlotSet]".
     std::string PLAYERFLAG;
+    /// The player's costume as the last equip reply named it.
+    std::string AVATAR;
 
     /// The server clock in whole seconds, as the last time request gave it.
     EarlierValue TimeMaster;

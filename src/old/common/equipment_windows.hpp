@@ -7,8 +7,8 @@
 #include <functional>
 #include <optional>
 
-/// The slot, evolution and result windows that the equipment detail opens. The windows fill these openers as they
-/// install; an opener that is not there leaves the detail as it stands and tells the player.
+/// The slot, evolution and result windows that the equipment detail opens, through openers that a test may replace;
+/// an opener that is not there leaves the detail as it stands and tells the player.
 namespace torva::old {
 
 /// What the set-slot window gets: the slot, the piece, the material that belongs there and the evolution check.

@@ -4,6 +4,7 @@
 #include "old/common/bench.hpp"
 #include "old/common/campaign_detail.hpp"
 #include "old/common/campaign_skip.hpp"
+#include "old/common/equipment_window_exhibits.hpp"
 #include "old/common/frame.hpp"
 #include "old/common/global_view_exhibits.hpp"
 #include "old/common/head_bar.hpp"
@@ -28,6 +29,7 @@ void install() {
     addGlobalViewExhibits();
     addQuestAndMenuExhibits();
     addMotionExhibits();
+    addEquipmentWindowExhibits();
     skipLevelUpView() = [](Owner, const Record& levelUp) { makeLevelUpView(levelUp); };
     detailStaminaRecovery() = [](Owner) { makeStaminaChargeView(); };
     auto& texts = upcalls<EarlierItemTexts>();

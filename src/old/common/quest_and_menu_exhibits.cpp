@@ -108,20 +108,9 @@ const std::vector<bench::Exhibit>& pageExhibits() {
     return exhibits;
 }
 
-/// One bench row for all of them, so that the bench's own list stays short: a list of its own in a popup.
+/// One bench row for all of them, so that the bench's own list stays short.
 void showPage(Owner bench) {
-    const Popup popup = makePopupWindow({.height = 420, .closeMode = CloseMode::CornerButton});
-    const Group host = newGroup(popup);
-    const Group rows = newGroup(host).at(0, -185);
-    int row = 0;
-    for (const bench::Exhibit& exhibit : pageExhibits())
-        makeRectButton(rows, exhibit.caption, {.width = 250, .height = 30, .fill = rgb(42, 58, 82), .size = 11})
-            .at(0, 36.0 * row++ + 15)
-            .onPress([bench, popup, open = exhibit.open] {
-                popup.remove();
-                open(bench);
-            });
-    sc::set({.group = rows, .maskGroup = host, .controlRect = {0, -190, 280, 380}, .scroll = scrollbar::thin()});
+    bench::showPage(bench, pageExhibits());
 }
 
 } // namespace

@@ -113,8 +113,9 @@ TEST_F(InventoryTest, ABulkSaleSellsTheChosenPiecesOnTheServerAndLocally) {
 
     game.press("売却する");
     game.press("決定");
-    game.wait(100);
+    game.wait(400);
     game.settle();
+    game.press("OK");
     EXPECT_FALSE(ownsEquip(14));
     EXPECT_TRUE(loadEquipsData({{"id", 14}}).empty()) << "the local table follows";
     EXPECT_EQ(earlier().MONEY.value_or(0), money + 400) << "half the bow's price";
