@@ -261,6 +261,9 @@ TEST_F(EquipmentDetailTest, AProficiencyLevelUpReachesTheServerAndTheLocalTables
     EXPECT_EQ(held(2601), hammers - 2);
     EXPECT_EQ(localCount(2601), hammers - 2);
     EXPECT_TRUE(game.shows("熟練Lv 2/")) << "the sub-window stands again at the new level";
+    ASSERT_TRUE(layers().now_front.find("strengtheningResult").alive()) << "the before and after, over the detail";
+    game.tap(Point{10, 470}); // its backdrop closes it
+    game.settle();
     game.pressName("subWindowBack");
     game.pressName("equipDetailBack");
     ASSERT_FALSE(reports.empty());
@@ -445,6 +448,8 @@ TEST_F(EquipmentDetailTest, TheInventoryOpensTheDetailOfAPieceAndASaleReportsTwi
     open(15);
     game.pressName("equipSell");
     game.press("決定");
+    game.settle();
+    game.press("OK"); // the sale's result
     game.settle();
     ASSERT_EQ(reports.size(), 2U);
     EXPECT_EQ(reports[0].json(), "{}");
