@@ -127,6 +127,12 @@ private:
     }
 
     void addDecorations() {
+        // The frames of the list, above it and mirrored below it.
+        setImage(root_, "image/ui/bag/bagmaterial_2.png").at(size_.width / 2, listTop - 4).sized(size_.width - 10, 12);
+        const Image below = setImage(root_, "image/ui/bag/bagmaterial_2.png")
+                                .at(size_.width / 2, listTop + listHeight + 4)
+                                .sized(size_.width - 10, 12);
+        below.setYScale(-below.yScale());
         setImage(root_, "image/ui/union/79.png").at(size_.width / 2, hintY);
         drawText(root_, "合成に使用する装備を選択してください", {.size = 8}).at(size_.width / 2, hintY);
     }
