@@ -323,7 +323,7 @@ private:
                                                     {.size = 15, .xScale = 1.3 * artScale, .yScale = 1.3 * artScale})
                                       .at(-width_ / 2 + k * width_ / (n + 1), height_ / 2 - 30);
             button.text().fitWidth(35);
-            if (options_.greyButton == k) button.changeEffect();
+            if (options_.buttonEffect == k) button.changeEffect();
             const std::function<void(int)> onButton = options_.onButton;
             button.onPress([onButton, k] {
                 if (onButton) onButton(k);

@@ -47,7 +47,7 @@ struct CraftInfoOptions {
     bool statusUp = false;
     bool special = false;
     std::vector<std::string> button;
-    int greyButton = 0; ///< Counted from 1.
+    int buttonEffect = 0; ///< The bottom button that shows greyed, counted from 1; 0 for none.
     std::optional<CraftCountGauge> countGauge;
     std::function<void(int button)> onButton; ///< The bottom buttons, counted from 1.
 };

@@ -55,7 +55,7 @@ void addCraftExhibits() {
     bench::add("クラフト情報: 装備", [](Owner bench) {
         withCraftMasters(bench, [] {
             (void)craftInfo(70001, 3, {}, 300, {},
-                            {.equipData = sampleOwnedPiece(), .button = {"装備", "売却"}, .greyButton = 2});
+                            {.equipData = sampleOwnedPiece(), .button = {"装備", "売却"}, .buttonEffect = 2});
         });
     });
     bench::add("クラフト情報: 料理", [](Owner bench) {
