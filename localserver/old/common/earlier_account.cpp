@@ -111,6 +111,8 @@ void addEarlierUserRecord(Player& player, Record& reply) {
         (no >= firstResearchBook && no <= lastResearchBook ? items : gems).push(stack);
     }
     reply.child("bag").set("gem", gems);
+    // The earlier composition and strengthening read their pieces from the user record.
+    if (Record pieces = strengthPieces(player); !pieces.empty()) reply.child("bag").set("equips", pieces);
 }
 
 } // namespace torva::server::old

@@ -35,6 +35,9 @@ Record addAvatar(Player& player, int no);
 /// The stage progress: `cur_normal_round`, `new_round`.
 [[nodiscard]] Record round(Player& player);
 
+/// The pieces that the earlier composition and strengthening raise, as the user record's `equips` carries them.
+[[nodiscard]] Record strengthPieces(Player& player);
+
 /// The earlier fields of the user record (request 103): `partners`, `avatars` and `favorite_pid` as the earlier
 /// scenes read them, `round`, and research books among the items.
 void addEarlierUserRecord(Player& player, Record& reply);

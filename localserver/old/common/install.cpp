@@ -30,6 +30,7 @@ void installEarlierCommon(Registry& registry) {
     old::installGrowthWarehouse(registry);
     old::installEquipment(registry);
     old::installEquipmentSteps(registry);
+    old::installEquipmentStrength(registry);
 }
 
 } // namespace torva::server

@@ -32,5 +32,6 @@ void installHome(Registry& registry);
 void installGrowthUnits(Registry& registry);
 void installGrowthWarehouse(Registry& registry);
 void installEquipmentSteps(Registry& registry);
+void installEquipmentStrength(Registry& registry);
 
 } // namespace torva::server::old

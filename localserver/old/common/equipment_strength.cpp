@@ -1,0 +1,165 @@
+#include "localserver/frame/content.hpp"
+#include "localserver/handler.hpp"
+#include "localserver/old/common/earlier_account.hpp"
+#include "localserver/old/common/install.hpp"
+
+#include <cmath>
+
+/// Requests 4040 and 4042: the earlier composition, which feeds spare pieces of one kind into a piece and fills its
+/// composition level, and the earlier strengthening, which spends a step's items and raises the strengthening level.
+/// The pieces are the account's feature state "strength", keyed by `eid`.
+namespace torva::server::old {
+namespace {
+
+enum class Code {
+    Compose = 4040,
+    Strengthen = 4042,
+};
+
+constexpr std::string_view dataFile = "old/common/strength.json";
+constexpr std::string_view costTable = "equip_lv_costs";
+constexpr std::string_view statusKeys[] = {"hp",           "atk",      "def",  "anti_tank",
+                                           "anti_missile", "guidance", "crit", "crit_dam"};
+
+Record pieces(Player& player) {
+    return player.state("strength").child("equips");
+}
+
+/// A piece's status: each base value grown by its strengthening and composition levels, with the values of the next
+/// composition level and the next strengthening beside it.
+Record statusOf(const Call& call, const Record& piece) {
+    const Record rule = call.data(dataFile);
+    const double perStrength = rule["growthPerStrength"].number(0.1);
+    const double perComposition = rule["growthPerComposition"].number(0.05);
+    auto value = [&](double base, int strength, int composition) {
+        return std::floor(base * (1 + perStrength * (strength - 1) + perComposition * composition));
+    };
+    const int strength = piece["strenlevel"].integer(1);
+    const int composition = piece["mixlevel"].integer();
+    Record status = Record::list();
+    for (const std::string_view key : statusKeys) {
+        const Record base = piece["base"][key];
+        if (!base.present()) continue;
+        status.push(Record::map({{"type", key},
+                                 {"val", value(base.number(), strength, composition)},
+                                 {"next_mixVal", value(base.number(), strength, composition + 1)},
+                                 {"next_strenVal", value(base.number(), strength + 1, composition)}}));
+    }
+    return status;
+}
+
+Record shown(const Call& call, const Record& piece) {
+    Record record = piece.clone();
+    record.set("status", statusOf(call, piece));
+    return record;
+}
+
+/// The costs of one strengthening step: the row of its type, quality and level.
+Record costRow(Call& call, int type, int quality, int level) {
+    return call.content().table(costTable)[fmt::format("{}{}{:02d}", type, quality, level)];
+}
+
+Answer compose(Call& call) {
+    Player& player = call.player();
+    Record owned = pieces(player);
+    Record target = owned[call.text("eid")];
+    if (!target.isMap()) return Refusal::badRequest();
+    const int type = target["masterData"]["type"].integer();
+    const int quality = target["quality"].integer();
+    const int strength = target["strenlevel"].integer(1);
+    const int level = target["mixlevel"].integer();
+    const int progress = target["mixlevelProgress"].integer();
+    const int needed = level + 1 - progress;
+    if (level >= strength - 1) return Refusal{"現在のレベルでは合成できません"};
+    // Each copy placed is listed once; count them against what each record holds.
+    std::map<std::string, int> fed;
+    for (const std::string& eid : call.texts("equips"))
+        ++fed[eid];
+    int placed = 0;
+    for (const auto& [eid, copies] : fed) {
+        const Record piece = owned[eid];
+        if (!piece.isMap() || eid == call.text("eid") || piece["hidden"].integer() > 0 || piece["pid"].integer() > 0 ||
+            piece["quality"].integer() != quality || piece["masterData"]["type"].integer() != type ||
+            copies > piece["equip_num"].integer(1))
+            return Refusal{"合成に使えない装備が含まれています"};
+        placed += copies;
+    }
+    if (placed == 0 || placed > needed) return Refusal{"合成に使える数を超えています"};
+    const Record row = costRow(call, type, quality, level + 1);
+    const std::int64_t price = static_cast<std::int64_t>(std::floor(row["money"][2].number() / (level + 1) * placed));
+    if (player.charge(item::coin, price)) return Refusal{"銀貨が足りません"};
+    for (const auto& [eid, copies] : fed) {
+        Record piece = owned[eid];
+        const int left = piece["equip_num"].integer(1) - copies;
+        if (left > 0)
+            piece.set("equip_num", left);
+        else
+            piece.set("hidden", 2);
+    }
+    const int reached = progress + placed;
+    if (reached >= level + 1) {
+        target.set("mixlevel", level + 1);
+        target.set("mixlevelProgress", 0);
+    } else {
+        target.set("mixlevelProgress", reached);
+    }
+    return {{"status", statusOf(call, target)},
+            {"mixlevel", target["mixlevel"]},
+            {"mixlevelProgress", target["mixlevelProgress"]},
+            {"target_moneyNo", item::coin},
+            {"new_money", player.count(item::coin)}};
+}
+
+Answer strengthen(Call& call) {
+    Player& player = call.player();
+    Record owned = pieces(player);
+    Record piece = owned[call.text("eid")];
+    if (!piece.isMap() || piece["hidden"].integer() > 0) return Refusal::badRequest();
+    const int level = piece["strenlevel"].integer(1);
+    if (call.integer("level") != level) return Refusal{"装備の状態が変わっています"};
+    const Record row = costRow(call, piece["masterData"]["type"].integer(), piece["quality"].integer(), level);
+    if (!row.isMap()) return Refusal{"最大レベルです"};
+    if (player.charge(goodsFrom(row["cost"]))) return Refusal{"アイテムが足りません"};
+    Record changed = Record::list();
+    for (const Record& pair : row["cost"].values())
+        changed.push(player.stack(pair[1].integer()));
+    if (piece["equip_num"].integer(1) > 1) {
+        // One copy of the stack goes its own way as a piece of its own.
+        Record copy = piece.clone();
+        const int eid = player.state("strength")["next_eid"].integer(9000) + 1;
+        player.state("strength").set("next_eid", eid);
+        copy.set("eid", eid);
+        copy.set("equip_num", 1);
+        copy.set("strenlevel", level + 1);
+        owned.set(std::to_string(eid), copy);
+        piece.set("equip_num", piece["equip_num"].integer() - 1);
+        return {{"equip_data", shown(call, copy)}, {"level", level + 1}, {"new_items", changed}};
+    }
+    piece.set("strenlevel", level + 1);
+    return {{"level", level + 1}, {"status", statusOf(call, piece)}, {"new_items", changed}};
+}
+
+void givePieces(Player& player) {
+    for (const Record& goods : player.call().data(dataFile)["materials"].values())
+        player.grant(goods[1].integer(), goods[2].integer64());
+    Record owned = pieces(player);
+    for (const Record& piece : player.call().data(dataFile)["equips"].values())
+        owned.set(piece["eid"].text(), piece.clone());
+}
+
+} // namespace
+
+Record strengthPieces(Player& player) {
+    Record list = Record::list();
+    for (const auto& [eid, piece] : pieces(player).entries())
+        list.push(shown(player.call(), piece));
+    return list;
+}
+
+void installEquipmentStrength(Registry& registry) {
+    registry.handle(Code::Compose, compose, {.earlier = true});
+    registry.handle(Code::Strengthen, strengthen, {.earlier = true});
+    registry.onEarlierVeteran(givePieces);
+}
+
+} // namespace torva::server::old
