@@ -31,5 +31,6 @@ void installHome(Registry& registry);
 // The earlier unit growth, in localserver/old/growth/.
 void installGrowthUnits(Registry& registry);
 void installGrowthWarehouse(Registry& registry);
+void installGrowthOutfit(Registry& registry);
 
 } // namespace torva::server::old
