@@ -11,10 +11,12 @@
 #include "old/common/first_visit_help.hpp"
 #include "old/common/head_bar.hpp"
 #include "old/common/icon.hpp"
+#include "old/common/master_aliases.hpp"
 #include "old/common/navigator.hpp"
 #include "old/common/popup.hpp"
 #include "old/common/top_values.hpp"
 #include "old/common/unit_figure.hpp"
+#include "old/growth/earlier_record.hpp"
 #include "old/growth/outfit/equipped_cells.hpp"
 #include "old/growth/outfit/requests.hpp"
 #include "old/growth/outfit/rules/outfit.hpp"
@@ -103,12 +105,8 @@ void EquipScene::initFucn() {
 }
 
 void EquipScene::loadMasters() {
-    // The slot tables, and the pieces when no warehouse visit has brought them yet.
+    // The slot tables, then the pieces as the server holds them: the user record's `equips` are not these.
     const auto loadPieces = [this] {
-        if (USER_DATA()["equips"].isMap()) {
-            phase_ = 10;
-            return;
-        }
         send(*this, equipListRequest(), [this](const Reply& reply) {
             if (reply.ok() && reply["equips"].isCollection()) {
                 Record equips = Record::map();
@@ -119,8 +117,12 @@ void EquipScene::loadMasters() {
             phase_ = 10;
         });
     };
-    if (_getMaster("equip_roles").isMap() && _getMaster("equip_lv_costs").isMap()) return loadPieces();
-    loadMasterTables(*this, {"equip_roles", "equip_lv_costs"}, [loadPieces](const Reply&) { loadPieces(); });
+    // The title brings the unit and piece tables; a visit from elsewhere (the bench) loads what the cache lacks.
+    prepareEarlierState(*this, {"equip_roles", "equip_lv_costs", "equips", "items", "roles", "role_resources"},
+                        [loadPieces] {
+                            shareEarlierMasters();
+                            loadPieces();
+                        });
 }
 
 void EquipScene::touch(const TouchEvent&) {
@@ -161,7 +163,7 @@ void EquipScene::initView() {
     setBackButton(layers().front_ui, [this] {
         layers().front_ui.removeChildren();
         gm().setView("mode_card", Record::map({{"charaData", selectChara_}}));
-    }).named("back");
+    }).named("back").at(30, 64);
     buildBackground();
     if (!selectChara_.isMap()) {
         newText(mainGroup_, "ユニットがいません", {.size = 14, .color = white, .outline = outlineFull})
@@ -254,6 +256,7 @@ void EquipScene::openSelection(int slot) {
 void EquipScene::openPiece(int slot, Record piece) {
     const Bonus bonus = bonusOf(selectChara_["masterData"], piece["masterData"]);
     const bool capped = atStrengthenCap(piece);
+    lendEarlierRows(piece["resid"]);
     info_ = itemInfo(*this, piece["resid"],
                      {.position = screen::middle(),
                       .height = 220,

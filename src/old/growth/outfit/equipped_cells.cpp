@@ -1,5 +1,6 @@
 #include "old/growth/outfit/equipped_cells.hpp"
 
+#include "core/game_state.hpp"
 #include "toolkit/digits.hpp"
 #include "toolkit/text.hpp"
 
@@ -29,6 +30,15 @@ void drawStatusCells(Group parent, const Record& status, Bonus bonus, Point at) 
         drawNumOld(value, Record(shownValue(row, bonus).integer64()),
                    {.align = Align::Left, .prefix = "d_", .step = 6, .scale = 0.3});
         if (value.width() > widestValue) value.setXScale(squeezedValue / value.width());
+    }
+}
+
+void lendEarlierRows(const Record& resid) {
+    Record& masters = DB_MASTER_DATA();
+    for (const auto& [live, earlier] : {std::pair{"item_master", "items"}, std::pair{"equip_master", "equips"}}) {
+        const Record row = _getMaster(earlier, resid);
+        if (row.isMap() && _getMaster(live).isMap() && _getMaster(live, resid).absent())
+            masters.child(live).set(resid.integer64(), row);
     }
 }
 

@@ -10,4 +10,8 @@ namespace torva::old::growth::outfit {
 /// empty slot stay blank. `at` is the top-left cell's left edge.
 void drawStatusCells(Group parent, const Record& status, Bonus bonus, Point at);
 
+/// Lets the information window, which reads the live names, find a piece whose number a live table that is loaded
+/// lacks: the earlier rows of `items` and `equips` join `item_master` and `equip_master` under their number.
+void lendEarlierRows(const Record& resid);
+
 } // namespace torva::old::growth::outfit

@@ -8,6 +8,7 @@
 #include "core/sound_player.hpp"
 #include "old/common/icon.hpp"
 #include "old/common/sort_window.hpp"
+#include "old/growth/outfit/equipped_cells.hpp"
 #include "old/growth/outfit/requests.hpp"
 #include "old/growth/outfit/rules/outfit.hpp"
 #include "old/growth/requests.hpp"
@@ -88,7 +89,7 @@ void SelectView::buildFrame() {
     newText(view_, "※装備可能なもののみ表示", {.size = 10, .color = white, .outline = outlineFull})
         .anchored(anchor::left)
         .at(12, 112);
-    setBackButton(view_, [this] { close(); }).named("selectBack");
+    setBackButton(view_, [this] { close(); }).named("selectBack").at(30, 64);
 }
 
 void SelectView::readSortChoice() {
@@ -173,6 +174,7 @@ void SelectView::fillList(const std::vector<Record>& sorted) {
 void SelectView::ask(Record piece) {
     if (info_.alive()) info_.remove();
     const Bonus bonus = bonusOf(host_.unit["masterData"], piece["masterData"]);
+    lendEarlierRows(piece["resid"]);
     info_ = itemInfo(host_.owner, piece["resid"],
                      {.position = screen::middle(),
                       .height = 240,
