@@ -191,7 +191,7 @@ void SelectView::ask(Record piece) {
     std::optional<std::string> wearer;
     if (piece["pid"].integer64() > 0)
         wearer = _getMaster("roles", USER_DATA()["partners"][piece["pid"].integer64()]["no"])["name"].text();
-    newText(info_, wearQuestion(wearer), {.size = 13, .color = white, .outline = outlineFull}).at(0, 70);
+    newText(info_, wearQuestion(wearer), {.size = 13, .color = white, .outline = outlineFull}).at(0, 50);
 }
 
 void SelectView::wear(Record piece) {
