@@ -24,9 +24,9 @@
 #include "old/growth/requests.hpp"
 #include "old/growth/warehouse_actions.hpp"
 #include "old/growth/warehouse_scene.hpp"
+#include "platform/clock.hpp"
 #include "platform/device.hpp"
 #include "platform/keyboard.hpp"
-#include "platform/clock.hpp"
 #include "platform/tween.hpp"
 #include "scenes/common/guide/pointer.hpp"
 #include "toolkit/back_button.hpp"
@@ -48,15 +48,11 @@ constexpr Point slotPlaces[slotCount] = {{228, 96}, {238, 160}, {242, 224}, {238
 /// Where a panel's icon stands within it.
 constexpr Point iconInPanel{-48, 4};
 
-std::string eidKey(const Record& entry) {
-    return fmt::format("{}", (entry.isMap() ? entry["eid"] : entry).integer64());
-}
-
 /// The piece of a worn slot, with what the scene shows of it; absent when the slot is empty.
 Record wornPiece(const Record& unit, int slot) {
     const Record entry = unit["equip_list"][std::to_string(slot)];
     if (entry.absent()) return {};
-    Record piece = USER_DATA()["equips"][eidKey(entry)];
+    Record piece = USER_DATA()["equips"][wornEid(entry)];
     if (!piece.isMap()) return {};
     decoratePiece(piece, _getMaster("equips", piece["resid"]), _getMaster("items", piece["resid"]));
     return piece;
@@ -160,10 +156,13 @@ void EquipScene::initView() {
     nextNaviGroup_.removeChildren();
     info_ = {};
     chooseUnit();
-    setBackButton(layers().front_ui, [this] {
-        layers().front_ui.removeChildren();
-        gm().setView("mode_card", Record::map({{"charaData", selectChara_}}));
-    }).named("back").at(30, 64);
+    setBackButton(layers().front_ui,
+                  [this] {
+                      layers().front_ui.removeChildren();
+                      gm().setView("mode_card", Record::map({{"charaData", selectChara_}}));
+                  })
+        .named("back")
+        .at(30, 64);
     buildBackground();
     if (!selectChara_.isMap()) {
         newText(mainGroup_, "ユニットがいません", {.size = 14, .color = white, .outline = outlineFull})
@@ -203,7 +202,8 @@ void EquipScene::buildModel() {
 }
 
 void EquipScene::buildSlots() {
-    for (int slot = 1; slot <= slotCount; ++slot) buildSlot(slot, slotPlaces[slot - 1]);
+    for (int slot = 1; slot <= slotCount; ++slot)
+        buildSlot(slot, slotPlaces[slot - 1]);
 }
 
 void EquipScene::buildSlot(int slot, Point at) {
@@ -226,7 +226,9 @@ void EquipScene::buildSlot(int slot, Point at) {
             .fitWidth(100);
     } else {
         setImage(panel, "image/document/icon/card_equipbg.png").sized(36, 36).at(iconInPanel);
-        newText(panel, "NO_DATA", {.size = 9, .color = rgb(160, 160, 160), .outline = outlineFull}).anchored(anchor::left).at(-20, -18);
+        newText(panel, "NO_DATA", {.size = 9, .color = rgb(160, 160, 160), .outline = outlineFull})
+            .anchored(anchor::left)
+            .at(-20, -18);
     }
     drawStatusCells(panel, piece.isMap() ? piece["status"] : Record::list(), bonus, {-20, -2});
     Push(panel, [this, slot, piece] {
@@ -279,17 +281,17 @@ void EquipScene::openPiece(int slot, Record piece) {
 
 void EquipScene::takeOff(int slot, Record piece) {
     send(*this, takeOffRequest(selectChara_["pid"], slot), onSuccess([this, piece](const Reply& reply) {
-             fileRemoval(selectChara_, USER_DATA().child("equips"), piece, reply.data());
-             initView();
-         }));
+        fileRemoval(selectChara_, USER_DATA().child("equips"), piece, reply.data());
+        initView();
+    }));
 }
 
 void EquipScene::takeOffAll() {
     send(*this, takeOffAllRequest(selectChara_["pid"]), onSuccess([this](const Reply& reply) {
-             fileRemoveAll(selectChara_, USER_DATA().child("equips"), reply.data());
-             makeNoticeWindow("全て解除しました");
-             initView();
-         }));
+        fileRemoveAll(selectChara_, USER_DATA().child("equips"), reply.data());
+        makeNoticeWindow("全て解除しました");
+        initView();
+    }));
 }
 
 void EquipScene::strengthen(Record piece) {

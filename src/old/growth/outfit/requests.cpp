@@ -3,8 +3,11 @@
 namespace torva::old::growth::outfit {
 
 Request wearRequest(const Record& pid, int slot, const Record& eid, bool multi) {
-    return std::move(Request{RequestCode::Wear}.value("pid", pid).number("slot", slot).value("eid", eid).number("equip_multi",
-                                                                                                      multi ? 1 : 0));
+    return std::move(Request{RequestCode::Wear}
+                         .value("pid", pid)
+                         .number("slot", slot)
+                         .value("eid", eid)
+                         .number("equip_multi", multi ? 1 : 0));
 }
 
 Request takeOffRequest(const Record& pid, int slot) {

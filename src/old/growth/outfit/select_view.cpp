@@ -153,8 +153,8 @@ void SelectView::fillList(const std::vector<Record>& sorted) {
         }
         const std::string label = bonusLabel(bonusOf(unitMaster, piece["masterData"]));
         if (!label.empty()) {
-            const Text bonus = newText(icon, label, {.size = 7, .color = rgb(255, 230, 90), .outline = outlineFull})
-                                   .at(0, 26);
+            const Text bonus =
+                newText(icon, label, {.size = 7, .color = rgb(255, 230, 90), .outline = outlineFull}).at(0, 26);
             repeatMotionB(bonus, 1000, {.scale = 1.05});
         }
         Push(icon, [this, piece] { ask(piece); });

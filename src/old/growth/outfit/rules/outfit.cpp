@@ -14,6 +14,10 @@ std::string key(const Record& number) {
 
 } // namespace
 
+std::string wornEid(const Record& entry) {
+    return key(entry.isMap() ? entry["eid"] : entry);
+}
+
 std::string kindLabel(int kind) {
     switch (kind) {
     case 1: return "主砲";
@@ -32,8 +36,8 @@ const std::vector<std::string>& statusTypes() {
 
 std::string statusLabel(std::string_view type) {
     static const std::vector<std::pair<std::string_view, std::string_view>> labels{
-        {"hp", "HP"},           {"atk", "砲撃"},      {"def", "耐久"},  {"anti_tank", "徹甲"},
-        {"anti_missile", "迎撃"}, {"guidance", "爆撃"}, {"crit", "Cri率"}, {"crit_dam", "Cri力"}};
+        {"hp", "HP"},         {"atk", "砲撃"},   {"def", "耐久"},      {"anti_tank", "徹甲"}, {"anti_missile", "迎撃"},
+        {"guidance", "爆撃"}, {"crit", "Cri率"}, {"crit_dam", "Cri力"}};
     for (const auto& [name, label] : labels)
         if (name == type) return std::string(label);
     return {};
@@ -93,7 +97,8 @@ void decoratePiece(Record piece, const Record& equipMaster, const Record& itemMa
 void prepareForSelection(Record piece, const Record& equipMaster, const Record& itemMaster) {
     decoratePiece(piece, equipMaster, itemMaster);
     Record sums = Record::map();
-    for (const std::string& type : statusTypes()) sums.set(type, 0);
+    for (const std::string& type : statusTypes())
+        sums.set(type, 0);
     for (const Record& row : piece["status"].values()) {
         const std::string type = row["type"].text();
         if (!sums[type].present() || row["val"].number() <= 0) continue;
@@ -106,12 +111,14 @@ void prepareForSelection(Record piece, const Record& equipMaster, const Record& 
 bool listable(const Record& piece, const Record& unit, const Record& slotRole) {
     const double unitType = unit["masterData"]["type"].number(-1);
     bool fits = false;
-    for (const Record& type : piece["masterData"]["type_role"].values()) fits = fits || type.number(-2) == unitType;
+    for (const Record& type : piece["masterData"]["type_role"].values())
+        fits = fits || type.number(-2) == unitType;
     if (!fits) return false;
     for (const Record& worn : unit["equip_list"].values())
-        if (key(worn["eid"]) == key(piece["eid"])) return false;
+        if (wornEid(worn) == key(piece["eid"])) return false;
     if (!piece["hidden"].asNumber() || piece["hidden"].number() >= 1) return false;
-    return piece["masterData"]["type"].asNumber() && piece["masterData"]["type"].number() == slotRole["type"].number(-1);
+    return piece["masterData"]["type"].asNumber() &&
+           piece["masterData"]["type"].number() == slotRole["type"].number(-1);
 }
 
 bool atStrengthenCap(const Record& piece) {
@@ -158,7 +165,7 @@ void fileRemoveAll(Record unit, Record equips, const Record& reply) {
     unit.set("status", reply["chara_status"]);
     unit.set("statusDetail", reply["chara_statusDetail"]);
     for (const Record& worn : unit["equip_list"].values()) {
-        const std::string eid = key(worn["eid"]);
+        const std::string eid = wornEid(worn);
         Record piece = equips[eid];
         if (piece.isMap()) {
             piece.set("pid", 0);
@@ -177,8 +184,8 @@ Record fileWear(Record partners, Record unit, Record equips, Record piece, bool 
     const Record wear = reply["wear_equip"];
     Record equipList = unit.child("equip_list");
     const Record before = equipList[key(wear["slot"])];
-    if (before.isMap()) {
-        Record replaced = equips[key(before["eid"])];
+    if (before.present()) {
+        Record replaced = equips[wornEid(before)];
         if (replaced.isMap()) {
             replaced.set("pid", 0);
             replaced.set("slot", 0);

@@ -13,6 +13,9 @@ namespace torva::old::growth::outfit {
 
 inline constexpr int slotCount = 5;
 
+/// The id of the piece that an `equip_list` entry names: the entry's `eid`, or the entry itself when it is a number.
+[[nodiscard]] std::string wornEid(const Record& entry);
+
 /// "主砲", "副砲", "装甲", "設備"; empty for any other kind.
 [[nodiscard]] std::string kindLabel(int kind);
 /// The cell label of a status type ("HP", "砲撃" ...); empty for a type that the cells do not show.
