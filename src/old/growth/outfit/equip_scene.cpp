@@ -234,7 +234,7 @@ void EquipScene::buildSlot(int slot, Point at) {
     Push(panel, [this, slot, piece] {
         if (!slotRoles_[slot].isMap()) return makeNoticeWindow("このスロットには装備できません");
         if (piece.isMap()) return openPiece(slot, piece);
-        openSelection(slot);
+        selectView(slot);
     });
 }
 
@@ -244,7 +244,7 @@ void EquipScene::buildClearButton() {
     Push(clear, [this] { takeOffAll(); });
 }
 
-void EquipScene::openSelection(int slot) {
+void EquipScene::selectView(int slot) {
     if (info_.alive()) info_.remove();
     select_ = std::make_unique<SelectView>(SelectHost{
         .owner = *this,
@@ -269,7 +269,7 @@ void EquipScene::openPiece(int slot, Record piece) {
                       .greyButton = capped ? 3 : 0,
                       .onButton = [this, slot, piece, capped](int button) {
                           switch (button) {
-                          case 1: return openSelection(slot);
+                          case 1: return selectView(slot);
                           case 2: return takeOff(slot, piece);
                           case 3: return capped ? makeNoticeWindow("これ以上強化できません") : strengthen(piece);
                           case 4: return compose(piece);

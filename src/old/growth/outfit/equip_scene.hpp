@@ -44,7 +44,7 @@ private:
     void tutorialSteps();
     void tutorialGuide(int step);
     void firstVisitHelp();
-    void openSelection(int slot);
+    void selectView(int slot);
 
     int phase_ = 0;
     Record selectChara_;
