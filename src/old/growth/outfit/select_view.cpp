@@ -115,17 +115,22 @@ void SelectView::buildHeader() {
 }
 
 void SelectView::openSortWindow() {
-    makeSortWindow(host_.owner, firstSorted_, ListKind::Equip,
-                   [this](const std::vector<Record>& sorted, const Record& choice) {
-                       if (!view_.alive()) return;
-                       choice_.set("sortKey", choice["sortKey"]);
-                       choice_.set("sortKeyName", choice["sortKeyName"]);
-                       choice_.set("sortChild", choice["sortChild"]);
-                       choice_.set("is_filter", choice["is_filter"]);
-                       keyName_.setText(choice["sortKeyName"].text());
-                       filterText_.setVisible(choice["is_filter"].is(1));
-                       fillList(sorted);
-                   });
+    makeSortWindow(
+        host_.owner, firstSorted_, ListKind::Equip, [this](const std::vector<Record>& sorted, const Record& choice) {
+            if (!view_.alive()) return;
+            choice_.set("sortKey", choice["sortKey"]);
+            choice_.set("sortKeyName", choice["sortKeyName"]);
+            choice_.set("sortChild", choice["sortChild"]);
+            choice_.set("is_filter", choice["is_filter"]);
+            keyName_.setText(choice["sortKeyName"].text());
+            filterText_.setVisible(choice["is_filter"].is(1));
+            // A status key orders by the pieces' summed statuses, which their own rows do not hold by
+            // name; the window's filter stands.
+            const std::string key = choice["sortKey"].text();
+            if (sorted.empty() || !sorted.front()["sortStatus"][key].present()) return fillList(sorted);
+            choice_.set("sortChild", "sortStatus");
+            fillList(tableSort(sorted, key, sortOrderNamed(choice["order"].text()), {.child = "sortStatus"}));
+        });
 }
 
 void SelectView::fillList(const std::vector<Record>& sorted) {
