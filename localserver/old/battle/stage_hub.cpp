@@ -8,12 +8,12 @@
 #include <fmt/format.h>
 
 /// The main stages: the chapters with each round's stars (1400), the chapter chests that stars unlock (1410), the
-/// round that the next battle fights (4600) and the badges of the hub's top page (5001). The chapters are
+/// round that the next battle fights (4600) and the star mark of the earlier badges (5001). The chapters are
 /// "old/stage/chapters.json"; a round is open up to the account's `new_round`.
 namespace torva::server::old {
 namespace {
 
-enum class Code { Chapters = 1400, ClaimChest = 1410, StartRound = 4600, Badges = 5001 };
+enum class Code { Chapters = 1400, ClaimChest = 1410, StartRound = 4600 };
 
 constexpr std::string_view dataFile = "old/stage/chapters.json";
 constexpr int chestCount = 3;
@@ -126,13 +126,12 @@ void installStageHub(Registry& registry) {
                     {.earlier = true});
     registry.handle(Code::ClaimChest, claimChest, {.earlier = true});
     registry.handle(Code::StartRound, startRound, {.earlier = true});
-    registry.handle(Code::Badges,
-                    [](Call& call) {
-                        return Answer{{"starCheck", anyChestReady(call)},
-                                      {"eventCheck", stageEventReady(call)},
-                                      {"delegationCheck", false}};
-                    },
-                    {.earlier = true});
+    // The badges (5001) are the earlier home's answer; the hub lights its own.
+    registry.onBadgeCheck([](Player& player, Record& reply) {
+        if (!player.earlier()) return;
+        reply.set("starCheck", anyChestReady(player.call()));
+        reply.set("eventCheck", stageEventReady(player.call()));
+    });
 }
 
 } // namespace torva::server::old

@@ -149,13 +149,17 @@ Answer sendBadges(Call& call) {
             missionWaits || (!day["claimed"][no].isSet() &&
                              day["progress"][no].integer(mission["given"].integer()) >= mission["count"].integer());
     }
-    return {{"presentCheck", !player.state("old_presents")["list"].empty()},
-            {"dailyCheck", missionWaits},
-            {"starCheck", false},
-            {"delegationCheck", false},
-            {"applyCheck", false},
-            {"unionMessageCheck", false},
-            {"unionMissionCheck", false}};
+    Record reply = Record::map({{"presentCheck", !player.state("old_presents")["list"].empty()},
+                                {"dailyCheck", missionWaits},
+                                {"starCheck", false},
+                                {"delegationCheck", false},
+                                {"applyCheck", false},
+                                {"unionMessageCheck", false},
+                                {"unionMissionCheck", false}});
+    // The other earlier features light their own marks: the stage hub, the base.
+    for (const auto& hook : call.hooks().badgeCheck)
+        hook(player, reply);
+    return reply;
 }
 
 /// The purchase-bonus lists: the login days for type 1, the gems bought for the others.

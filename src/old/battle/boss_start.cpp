@@ -74,7 +74,7 @@ void bossStartConfirm(Owner owner, BattleState& battle, std::function<void()> on
     window.setClip({-142, 0, 284, 296});
     StageDetail detail = newStageDetailData(window, round, stars, StageDetailPart::All);
     (void)detail;
-    newText(popup, std::string(fuelName) + "を消費してボス戦を開始しますか？", {.size = 11, .color = white}).at(0, 108);
+    newText(popup, fmt::format("{}を消費してボス戦を開始しますか？", fuelName), {.size = 11, .color = white}).at(0, 108);
     setImage(popup, "image/ui/icon/10003.png").at(-18, 130).withScale(0.35);
     newText(popup, fmt::format(" -{}", cost), {.size = 12, .color = enough ? white : rgb(255, 70, 70)})
         .anchored({0, 0.5})

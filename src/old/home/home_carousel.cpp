@@ -34,6 +34,7 @@ void followBanner(HomeScene& scene, const Record& banner) {
     case BannerLink::News: return scene.newsWindow();
     case BannerLink::Union:
         return checkUnionGate(scene, [linkcase = banner["linkcase"].clone()](const Reply& reply) {
+            if (reply.refused()) return void(makeNotice(reply.errorText()));
             if (!reply["joinCheck"].is(0) && USER_DATA()["level"].integer() >= unionLevel)
                 leadTo("mode_union", Record::map({{"case", linkcase}}));
             else

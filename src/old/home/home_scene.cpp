@@ -12,27 +12,27 @@
 #include "core/sound_player.hpp"
 #include "old/common/bottom_menu.hpp"
 #include "old/common/head_bar.hpp"
+#include "old/common/option_window.hpp"
 #include "old/common/top_values.hpp"
 #include "old/home/daily_missions.hpp"
 #include "old/home/home_carousel.hpp"
 #include "old/home/home_requests.hpp"
 #include "old/home/home_tutorial.hpp"
+#include "old/home/idle_reward.hpp"
+#include "old/home/login_bonus.hpp"
 #include "old/home/news_list_window.hpp"
+#include "old/home/other_menu.hpp"
 #include "old/home/present_claims.hpp"
 #include "old/home/present_list.hpp"
 #include "old/home/profile_card.hpp"
-#include "old/home/world_chat.hpp"
-#include "old/home/idle_reward.hpp"
-#include "old/home/login_bonus.hpp"
-#include "old/home/other_menu.hpp"
 #include "old/home/rules/home_rules.hpp"
 #include "old/home/scene_links.hpp"
+#include "old/home/world_chat.hpp"
 #include "platform/device.hpp"
 #include "platform/effect.hpp"
 #include "platform/keyboard.hpp"
 #include "platform/tween.hpp"
 #include "scenes/common/global_menu/global_menu.hpp"
-#include "scenes/menu/options_window.hpp"
 #include "toolkit/button.hpp"
 #include "toolkit/particle.hpp"
 #include "toolkit/plain_button.hpp"
@@ -217,6 +217,8 @@ void HomeScene::addFeatureButtons() {
     }
     guild.onPress([this] {
         checkUnionGate(*this, [](const Reply& reply) {
+            // A refusal is no answer to the gate: the player stays, told why.
+            if (reply.refused()) return void(makeNotice(reply.errorText()));
             if (reply["joinCheck"].is(0))
                 return void(makeNotice("ユニオン解散・脱退後24時間は\nユニオン設立・加入はできません。"));
             leadTo("mode_union");
@@ -323,11 +325,8 @@ void HomeScene::addOptionGear() {
     const Button gear = makeGeneralButton(mainGroup_, "image/ui/common/generic_pict_option.png").at(place::gear);
     gear.setName("optionGear");
     fadeIn(gear, 300);
-    gear.onPress([] {
-        menu::makeOptionScene([](bool changedOption) {
-            if (changedOption) leadTo("mode_home");
-        });
-    });
+    // The earlier options change only the volumes, so the hub stays as it is.
+    gear.onPress([] { makeOptionWindow(); });
 }
 
 void HomeScene::checkNotice() {

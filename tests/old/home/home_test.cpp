@@ -49,7 +49,7 @@ protected:
             game.tap(Point{160, 240});
         }
         game.wait(1500);
-        if (game.shows("今日は表示しない")) game.tap(Point{290, 41}); // the news window's close button
+        if (game.shows("メンテナンス")) game.tap(Point{160, 30}); // the news window's backdrop closes it
         game.wait(500);
     }
 };
@@ -88,6 +88,21 @@ TEST_F(EarlierHome, ARefusedHomeDataKeepsTheLevelShowsTheErrorAndBuildsAnEmptyHu
         EXPECT_TRUE(game.shows("ホーム")) << "the bottom menu is the way on";
         game.server().clearFaults();
     }
+}
+
+TEST_F(EarlierHome, TheUnionGateKeepsThePlayerOnARefusalOrWithinADayOfLeaving) {
+    openHome();
+    tapThroughBonus();
+    game.server().setFault(4652,
+                           {.body = R"({"code":1,"error_data":{"error_code":1,"error_msg":"混雑中"}})", .times = 1});
+    game.press(game.findName("unionButton"));
+    EXPECT_TRUE(game.shows("混雑中"));
+    EXPECT_EQ(game.scene(), "old.mode_home") << "a refusal is no way in";
+    game.wait(2000);
+    game.server().setFault(4652, {.body = R"({"code":0,"joinCheck":0})", .times = 1});
+    game.press(game.findName("unionButton"));
+    EXPECT_TRUE(game.shows("ユニオン設立・加入はできません。"));
+    EXPECT_EQ(game.scene(), "old.mode_home");
 }
 
 TEST_F(EarlierHome, TheIdleRewardTakesThePresentationFlagWhenItIsCalled) {
@@ -129,6 +144,12 @@ TEST_F(EarlierHome, DailyMissionsClaimAFinishedOneAndLeadAnUnfinishedOneToItsSce
     openHome();
     tapThroughBonus();
     const std::int64_t coins = held(10001);
+    game.server().setFault(
+        4716, {.body = R"({"code":1,"error_data":{"error_code":1,"error_msg":"集計中です"}})", .times = 1});
+    game.press(game.findName("missionsButton"));
+    EXPECT_TRUE(game.shows("集計中です"));
+    EXPECT_FALSE(game.findName("dailyMissions").alive()) << "a refused list opens no window";
+    game.wait(2000);
     game.press(game.findName("missionsButton"));
     ASSERT_TRUE(game.findName("dailyMissions").alive());
     EXPECT_TRUE(game.shows("ログインする") && game.shows("1/1"));

@@ -73,6 +73,15 @@ TEST(EarlierRoad, LeadsFromAnEmptyFolderThroughTheLoginToANewEarlierAccount) {
     EXPECT_TRUE(game.shows(naviText("home1-2_1"))) << "the home's first tutorial line";
 }
 
+TEST(EarlierRoad, LeadsAVeteranFromTheLoginToTheEarlierHome) {
+    EarlierTitle game{{.account = Account::Veteran, .earlier = true}};
+    game.openTitle();
+    game.pressName("start");
+    ASSERT_TRUE(game.reaches("old.mode_home"));
+    game.wait(1000);
+    EXPECT_THAT(game.requests(), Contains("reqcode@5000"));
+}
+
 TEST(EarlierLogin, AFailureLeavesTheAccountAndTheTitleReady) {
     const struct {
         const char* body;
