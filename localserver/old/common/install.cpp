@@ -28,6 +28,7 @@ void installEarlierCommon(Registry& registry) {
     old::installHome(registry);
     old::installGrowthUnits(registry);
     old::installGrowthWarehouse(registry);
+    old::installGrowthOutfit(registry);
     old::installEquipment(registry);
     old::installEquipmentSteps(registry);
     old::installEquipmentStrength(registry);

@@ -33,5 +33,6 @@ void installGrowthUnits(Registry& registry);
 void installGrowthWarehouse(Registry& registry);
 void installEquipmentSteps(Registry& registry);
 void installEquipmentStrength(Registry& registry);
+void installGrowthOutfit(Registry& registry);
 
 } // namespace torva::server::old

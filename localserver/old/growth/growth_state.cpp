@@ -13,6 +13,9 @@ constexpr std::string_view statusTypes[] = {"hp",       "atk",  "def",      "ant
 constexpr double gradeGrowth = 0.05;
 /// Each strengthening level adds so much of a piece's statuses.
 constexpr double levelGrowth = 0.1;
+/// What a piece gives a unit of its faction, and its exclusive owner.
+constexpr double factionBonus = 1.2;
+constexpr double exclusiveBonus = 1.5;
 
 Record state(Player& player) {
     return player.state("growth");
@@ -49,10 +52,13 @@ Record growthUnit(Player& player, std::int64_t pid) {
 
 Record pieceStatus(Call& call, int resid, int strenlevel) {
     Record status = Record::list();
-    for (const Record& entry : call.master("equips", resid)["status"].values())
-        status.push(Record::map(
-            {{"type", entry["type"]},
-             {"val", std::round(entry["val"].number() * (1 + levelGrowth * std::max(0, strenlevel - 1)))}}));
+    for (const Record& entry : call.master("equips", resid)["status"].values()) {
+        const double val = std::round(entry["val"].number() * (1 + levelGrowth * std::max(0, strenlevel - 1)));
+        status.push(Record::map({{"type", entry["type"]},
+                                 {"val", val},
+                                 {"power_val", std::round(val * factionBonus)},
+                                 {"special_val", std::round(val * exclusiveBonus)}}));
+    }
     return status;
 }
 

@@ -4,6 +4,7 @@
 #include "core/scene_manager.hpp"
 #include "old/common/bench.hpp"
 #include "old/growth/card_scene.hpp"
+#include "old/growth/outfit/equip_scene.hpp"
 #include "old/growth/warehouse_actions.hpp"
 #include "old/growth/warehouse_scene.hpp"
 
@@ -12,6 +13,7 @@ namespace torva::old::growth {
 void install() {
     gm().add<WarehouseScene>("old.mode_bag");
     gm().add<CardScene>("old.mode_card");
+    gm().add<outfit::EquipScene>("old.mode_equip");
     // The warehouse's question on costs, which none of its flows asks yet.
     bench::add("倉庫: 消費の確認", [](Owner) {
         (void)checkView(layers().now_front, Record::parse("[[10001, 5000], [40002, 3], [40003, 1]]"), [] {});

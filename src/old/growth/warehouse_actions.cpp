@@ -1,17 +1,24 @@
 #include "old/growth/warehouse_actions.hpp"
 
+#include "old/common/compose_view.hpp"
+#include "old/common/equipment_costs.hpp"
+#include "old/common/strength_view.hpp"
+
 #include "core/game_state.hpp"
 #include "core/layers.hpp"
 #include "core/music_player.hpp"
 #include "core/request.hpp"
 #include "core/sound_player.hpp"
 #include "old/common/bottom_menu.hpp"
+#include "old/common/compose_view.hpp"
 #include "old/common/count_selector.hpp"
 #include "old/common/equipment_composition.hpp"
+#include "old/common/equipment_costs.hpp"
 #include "old/common/head_bar.hpp"
 #include "old/common/icon.hpp"
 #include "old/common/lateral_scroller.hpp"
 #include "old/common/popup.hpp"
+#include "old/common/strength_view.hpp"
 #include "old/growth/requests.hpp"
 #include "old/growth/rules/units.hpp"
 #include "old/growth/rules/warehouse.hpp"
@@ -381,7 +388,7 @@ void compose(const WarehouseHost& host, const std::shared_ptr<EntryPopup>& info)
     const EquipmentWindows& windows = equipmentWindows();
     if (!windows.compose) return makeNoticeWindow("合成画面はまだ開けません");
     info->close();
-    windows.compose(host.popups, piece, [host] {
+    windows.compose(host.popups, piece, "bag", [host] {
         host.refreshHead();
         host.redraw();
     });
@@ -506,7 +513,20 @@ Popup checkView(Group parent, const Record& costs, Action onYes) {
 }
 
 EquipmentWindows& equipmentWindows() {
-    static EquipmentWindows windows;
+    // The shared screens, once the cost table is among the masters; a test may put others in their place.
+    static EquipmentWindows windows{
+        .strengthen =
+            [](Group parent, Record piece, std::function<void(const Record&)> onDone) {
+                withEquipmentCosts(parent,
+                                   [piece, onDone] { (void)strengthView(std::nullopt, std::nullopt, piece, onDone); });
+            },
+        .compose =
+            [](Group parent, Record piece, std::string_view origin, Action onEnd) {
+                withEquipmentCosts(parent, [parent, piece, origin = std::string(origin), onEnd] {
+                    if (parent.alive()) composeView(parent, piece, origin, onEnd);
+                });
+            },
+    };
     return windows;
 }
 

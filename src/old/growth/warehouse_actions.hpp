@@ -25,7 +25,8 @@ struct WarehouseHost {
 /// once it has changed the piece (with the new record when there is one).
 struct EquipmentWindows {
     std::function<void(Group parent, Record piece, std::function<void(const Record& updated)> onDone)> strengthen;
-    std::function<void(Group parent, Record piece, Action onEnd)> compose;
+    /// `origin` is the scene that the composition leads back to: "bag" or "equip".
+    std::function<void(Group parent, Record piece, std::string_view origin, Action onEnd)> compose;
 };
 [[nodiscard]] EquipmentWindows& equipmentWindows();
 

@@ -1,0 +1,114 @@
+#include "core/game_state.hpp"
+#include "tests/old/common/earlier_game.hpp"
+
+namespace torva::old::growth {
+namespace {
+
+using testing::Contains;
+using testing::HasSubstr;
+
+/// The veteran's ツバキ in the equipment scene: a gun in slot 1, a plate in slot 2, slot 3 taking plates too.
+class OutfitScene : public EarlierGame {
+protected:
+    void SetUp() override {
+        game.open("old.mode_card");
+        game.settle();
+        for (const Record& unit : USER_DATA()["partners"].values())
+            if (unit["no"].is(17)) unit_ = unit;
+        ASSERT_TRUE(unit_.isMap());
+        game.open("old.mode_equip", Record::map({{"charaData", unit_}}));
+        game.settle();
+        game.tap(Point{160, 240}); // the first visit's help
+        game.settle();
+        (void)game.requests();
+    }
+
+    Record unit() const { return USER_DATA()["partners"][unit_["pid"].integer64()]; }
+    static Record pieceOf(int resid) {
+        for (const Record& piece : USER_DATA()["equips"].values())
+            if (piece["resid"].is(resid) && piece["equip_num"].integer(1) >= 1) return piece;
+        return {};
+    }
+    std::string pid() const { return unit_["pid"].text(); }
+    /// Who wears each piece, where, and how many a record stands for: what a refusal must leave alone.
+    static Record holdings() {
+        Record held = Record::map();
+        for (const auto& [eid, piece] : USER_DATA()["equips"].entries())
+            held.set(eid, Record::map({{"pid", piece["pid"]}, {"slot", piece["slot"]}, {"n", piece["equip_num"]}}));
+        return held;
+    }
+    std::string wornEidOf(int slot) const {
+        const Record entry = unit()["equip_list"][std::to_string(slot)];
+        return (entry.isMap() ? entry["eid"] : entry).text();
+    }
+
+    Record unit_;
+};
+
+TEST_F(OutfitScene, APieceTakenOffAndAnotherPutOnReachTheRecordsAndTheServer) {
+    game.pressName("slot1");
+    game.press("解除");
+    EXPECT_THAT(game.requests(), Contains(HasSubstr("reqcode@4046&pid@" + pid() + "&slot@1")));
+    EXPECT_TRUE(unit()["equip_list"]["1"].absent());
+    EXPECT_EQ(pieceOf(80001)["pid"].integer(), 0);
+    EXPECT_TRUE(game.shows("NO_DATA"));
+
+    game.pressName("slot1");
+    ASSERT_TRUE(game.findName("equipSelect").alive());
+    game.pressName("piece0"); // the exclusive long gun, the highest firepower
+    EXPECT_TRUE(game.shows("装備しますか？"));
+    game.press("はい");
+    EXPECT_THAT(game.requests(), Contains(HasSubstr("reqcode@4044&pid@" + pid() + "&slot@1&eid@" +
+                                                    pieceOf(80002)["eid"].text() + "&equip_multi@0")));
+    EXPECT_FALSE(game.findName("equipSelect").alive());
+    EXPECT_EQ(wornEidOf(1), pieceOf(80002)["eid"].text());
+    EXPECT_TRUE(game.shows("主砲・長砲身"));
+    // The server agrees.
+    const Record listed = game.server().ask(aid(), "reqcode@4016")["chara_data"];
+    for (const Record& row : listed.values())
+        if (row["no"].is(17)) {
+            EXPECT_EQ(row["equip_list"]["1"].text(), pieceOf(80002)["eid"].text());
+        }
+}
+
+TEST_F(OutfitScene, ARefusalChangesNothingAndLeavesAWayOut) {
+    const Record before = holdings();
+    const Record worn = unit()["equip_list"].clone();
+    game.pressName("slot3");
+    game.pressName("piece0");
+    game.refuse(4044, "装備できません");
+    game.press("はい");
+    EXPECT_TRUE(game.shows("装備できません"));
+    EXPECT_TRUE(game.shows("いいえ")) << "the question stays, with its no";
+    game.press("いいえ");
+    EXPECT_TRUE(game.findName("selectBack").alive());
+
+    game.pressName("selectBack");
+    game.refuse(4048, "解除できません");
+    game.pressName("clearAll");
+    EXPECT_TRUE(game.shows("解除できません"));
+    EXPECT_EQ(holdings(), before);
+    EXPECT_EQ(unit()["equip_list"], worn);
+}
+
+TEST_F(OutfitScene, APieceFromAStackLeavesTheRestAndAllComeOffAtOnce) {
+    const Record stack = pieceOf(80003);
+    ASSERT_EQ(stack["equip_num"].integer(), 4);
+    game.pressName("slot3");
+    game.pressName("piece0");
+    game.press("はい");
+    EXPECT_THAT(game.requests(), Contains(HasSubstr("&eid@" + stack["eid"].text() + "&equip_multi@1")));
+    EXPECT_EQ(USER_DATA()["equips"][stack["eid"].integer64()]["equip_num"].integer(), 3);
+    const std::string worn = wornEidOf(3);
+    EXPECT_NE(worn, stack["eid"].text());
+    EXPECT_EQ(USER_DATA()["equips"][worn]["slot"].integer(), 3);
+
+    game.pressName("clearAll");
+    EXPECT_TRUE(game.shows("全て解除しました"));
+    EXPECT_TRUE(unit()["equip_list"].empty());
+    EXPECT_TRUE(USER_DATA()["equips"][worn].absent()) << "it rejoined its stack";
+    EXPECT_EQ(USER_DATA()["equips"][stack["eid"].integer64()]["equip_num"].integer(), 4);
+}
+
+} // namespace
+} // namespace torva::old::growth
