@@ -16,6 +16,8 @@ void installEarlierCommon(Registry& registry) {
     old::installTableService(registry);
     old::installCampaign(registry);
     old::installHelpAndNews(registry);
+    old::installSquads(registry);
+    old::installEnhance(registry);
 }
 
 } // namespace torva::server

@@ -18,5 +18,7 @@ void installPurchases(Registry& registry);
 void installInvitations(Registry& registry);
 void installStory(Registry& registry);
 void installTableService(Registry& registry);
+void installSquads(Registry& registry);
+void installEnhance(Registry& registry);
 
 } // namespace torva::server::old
