@@ -144,11 +144,15 @@ Answer heal(Call& call) {
 Record earlierSquads(Player& player) {
     Record state = player.state("squads");
     Record teams = state.child("teams");
-    if (!teams.empty()) return state;
+    // The first squad is never saved empty: one that is stands as made before the account had its units.
+    const bool firstEmpty =
+        std::ranges::none_of(teams[1]["team_pid"].values(), [](const Record& pid) { return pid.integer64() > 0; });
+    if (!teams.empty() && !(firstEmpty && !partners(player).empty())) return state;
     std::vector<std::int64_t> first;
     for (const Record& unit : partners(player).valuesByKey())
         if (first.size() < 3) first.push_back(unit["pid"].integer64());
     for (const Record& no : player.call().data(squadsData)["squads"].values()) {
+        if (teams[no.integer()].isMap() && !no.is(1)) continue;
         Record team = Record::map({{"team_id", no.integer()}});
         fillSlots(player, team, no.is(1) ? first : std::vector<std::int64_t>{});
         teams.set(no.integer(), team);

@@ -1,7 +1,12 @@
 #include "old/growth/install.hpp"
 
+#include "core/scene_manager.hpp"
+#include "old/growth/team_scene.hpp"
+
 namespace torva::old::growth {
 
-void install() {}
+void install() {
+    gm().add<TeamScene>("old.mode_team");
+}
 
 } // namespace torva::old::growth
