@@ -17,6 +17,7 @@
 #include "old/common/top_values.hpp"
 #include "old/common/unit_figure.hpp"
 #include "old/growth/squad_requests.hpp"
+#include "old/growth/unit_rows.hpp"
 #include "platform/clock.hpp"
 #include "platform/device.hpp"
 #include "platform/effect.hpp"
@@ -125,8 +126,9 @@ void EnhanceScene::initFucn() {
         std::vector<std::string> missing;
         for (const char* table : {"roles", "role_resources", "skills"})
             if (!_getMaster(table).isMap()) missing.emplace_back(table);
-        if (missing.empty()) return load();
-        loadMasterTables(*this, missing, [load](const Reply&) { load(); });
+        const auto statuses = [this, load] { takeUnitStatuses(*this, load); };
+        if (missing.empty()) return statuses();
+        loadMasterTables(*this, missing, [statuses](const Reply&) { statuses(); });
     };
     if (USER_DATA()["generation"].is("earlier")) return masters();
     LoadUserData(*this, [masters](const Reply&) { masters(); });

@@ -16,6 +16,7 @@
 #include "old/common/top_values.hpp"
 #include "old/common/unit_figure.hpp"
 #include "old/growth/squad_requests.hpp"
+#include "old/growth/unit_rows.hpp"
 #include "platform/clock.hpp"
 #include "platform/device.hpp"
 #include "platform/keyboard.hpp"
@@ -101,8 +102,9 @@ void TeamScene::load() {
         });
     };
     const auto loadMasters = [this, loadSquads] {
-        if (_getMaster("roles").isMap() && _getMaster("role_resources").isMap()) return loadSquads();
-        loadMasterTables(*this, {"roles", "role_resources"}, [loadSquads](const Reply&) { loadSquads(); });
+        const auto statuses = [this, loadSquads] { takeUnitStatuses(*this, loadSquads); };
+        if (_getMaster("roles").isMap() && _getMaster("role_resources").isMap()) return statuses();
+        loadMasterTables(*this, {"roles", "role_resources"}, [statuses](const Reply&) { statuses(); });
     };
     // Entered from anywhere but the earlier title, the user record may still be the live account's.
     if (USER_DATA()["generation"].is("earlier")) return loadMasters();
