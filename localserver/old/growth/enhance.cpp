@@ -237,9 +237,21 @@ Record strengthenList(Player& player, std::int64_t pid) {
     return list;
 }
 
+namespace {
+StatusBase& statusBase() {
+    static StatusBase base = [](Call& call, Player& player, std::int64_t pid) {
+        return call.master("roles", shownNo(player, partners(player)[pid]));
+    };
+    return base;
+}
+} // namespace
+
+void setStatusBase(StatusBase base) {
+    statusBase() = std::move(base);
+}
+
 Record enhancedStatus(Call& call, Player& player, std::int64_t pid) {
-    const Record unit = partners(player)[pid];
-    const Record role = call.master("roles", shownNo(player, unit));
+    const Record role = statusBase()(call, player, pid);
     const Record remodelled = remodelShare(call, player, pid);
     const Record broken = breakShare(call, player, pid);
     Record base = Record::map();

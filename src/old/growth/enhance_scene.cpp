@@ -142,8 +142,9 @@ void EnhanceScene::fileLoad(const Reply& reply) {
     retryDia_ = reply["retry_dia"].number();
     coin_ = reply["coin"].number();
     Record stored = unit();
+    // The unit list's statuses stand; the load fills only what the unit's record lacks.
     for (const char* field : {"status", "statusDetail", "strengthen_list"})
-        if (reply["chara_data"][field].isMap()) stored.set(field, reply["chara_data"][field]);
+        if (reply["chara_data"][field].isMap() && !stored[field].isMap()) stored.set(field, reply["chara_data"][field]);
     const Record base = baseRoleOf(stored);
     stored.set("base_no", base["no"].integer() > 0 ? base["no"].integer() : stored["no"].integer());
     rankMax_ = std::max(1, base["rank_max"].integer(reply["rank_max"].integer(1)));
@@ -402,7 +403,7 @@ void EnhanceScene::buildBreakPage() {
     breakPage_.removeChildren();
     nodes_.clear();
     const Record stored = unit();
-    setImage(breakPage_, "image/ui/card/break/50.png").at(screen::middle().x, ringY).sized(280, 280);
+    setImage(breakPage_, "image/ui/card/break/50.png").at(screen::middle().x, ringY).sized(260, 260);
     const std::string model = _getMaster("role_resources", stored["no"])["model"].text(stored["no"].text());
     const Group figure = newGroup(breakPage_).at(screen::middle().x, ringY + 30);
     newUnitFigure(figure, model, {.scale = 0.1}).scaledBy(0.6 * 10 * 0.5);
@@ -434,8 +435,9 @@ void EnhanceScene::buildBreakPage() {
         });
         nodes_.push_back(node);
     }
+    // The marker stands just above the top of the ring, clear of the node's figures.
     const Image marker = setImage(breakPage_, "image/ui/button/generic_choice1.png")
-                             .at(screen::middle().x, ringY - ringRadius)
+                             .at(screen::middle().x, ringY - ringRadius - 30)
                              .scaledBy(0.9);
     repeatMotionB(marker, 1000, {.xScale = marker.xScale() * 1.03});
     touchOff(marker);

@@ -241,11 +241,11 @@ void TeamScene::drawSlot(int slot, Point at) {
         .at(at.x, at.y + 14);
     if (role["def_type"].integer() > 0)
         setImage(board_, fmt::format("image/ui/card/type{}_icon.png", role["def_type"].integer()))
-            .at(at.x - 20, at.y - 48)
+            .at(at.x - 34, at.y - 14)
             .scaledBy(0.6);
     if (role["power_count"].integer() > 0)
         setImage(board_, fmt::format("image/ui/card/power_count{}.png", role["power_count"].integer()))
-            .at(at.x + 20, at.y - 48)
+            .at(at.x + 34, at.y - 14)
             .scaledBy(0.6);
     if (entry_.kind == "union" && resting(unit, static_cast<double>(wallClock()), recoveryTime_))
         restMark(board_, unit, {at.x, at.y + 16}, {at.x, at.y + 16});
