@@ -375,13 +375,14 @@ void TeamScene::openSort() {
 }
 
 void TeamScene::place(const Record& unit) {
+    const Record before = team().clone();
     placeInSlot(team(), selected_, unit["pid"], USER_DATA()["partners"]);
     if (USER_DATA()["tutorialState"].is(8)) {
         USER_DATA().set("tutorialState", 10);
         send(*this, squadTutorialSave(10), [this](const Reply&) { navi1_.removeChildren(); });
     }
     const int kept = selected_;
-    save([this, unit, kept] {
+    save(before, [this, unit, kept] {
         static int voice = 0;
         sound().stop(voice);
         voice = sound().play(teamingVoice(unit["base_no"].integer(unit["no"].integer())));
@@ -396,13 +397,13 @@ void TeamScene::remove() {
         makeNotice(removalText(removal));
         return;
     }
+    const Record before = team().clone();
     placeInSlot(team(), selected_, Record(-1), USER_DATA()["partners"]);
     const int kept = selected_;
-    save([this, kept] { buildBoard(kept); });
+    save(before, [this, kept] { buildBoard(kept); });
 }
 
-void TeamScene::save(std::function<void()> done) {
-    const Record before = team().clone();
+void TeamScene::save(const Record& before, std::function<void()> done) {
     send(*this, squadSaveRequest(shown_, team()["team_pid"]), [this, before, done](const Reply& reply) {
         Record squad = team();
         if (!reply.ok() || !reply["team_info"]["team_pid"].isList()) {

@@ -36,7 +36,8 @@ private:
     void openSort();
     void place(const Record& unit);
     void remove();
-    void save(std::function<void()> done);
+    /// Sends the squad as it stands; a refusal puts back the slots as they were `before`.
+    void save(const Record& before, std::function<void()> done);
     // Sorties, rests and heals.
     void drawSortie();
     void restMark(Group parent, const Record& unit, Point backing, Point mark);
