@@ -81,8 +81,8 @@ void EnhanceScene::init(const Record& post) {
     game_ = newGroup(root());
     bg_ = newGroup(game_);
     main_ = newGroup(game_);
-    navi1_ = newGroup(layers().now_front);
-    navi2_ = newGroup(layers().now_front);
+    nextNaviGroup_ = newGroup(layers().now_front);
+    nextNaviGroup2_ = newGroup(layers().now_front);
     makeHeadBar();
     setTopValue();
     removeBottomMenu();
@@ -260,7 +260,7 @@ void EnhanceScene::checkView(const Record& costs, const ConfirmMode& mode, std::
             if (onYes) onYes();
             if (USER_DATA()["tutorialState"].is(17)) {
                 USER_DATA().set("tutorialState", 19);
-                navi1_.removeChildren();
+                nextNaviGroup_.removeChildren();
                 send(*this, squadTutorialSave(19));
             }
         });
@@ -407,13 +407,13 @@ void EnhanceScene::buildBreakPage() {
     const std::string model = _getMaster("role_resources", stored["no"])["model"].text(stored["no"].text());
     const Group figure = newGroup(breakPage_).at(screen::middle().x, ringY + 30);
     newUnitFigure(figure, model, {.scale = 0.1}).scaledBy(0.6 * 10 * 0.5);
-    ring_ = newGroup(breakPage_).at(screen::middle().x, ringY);
+    breakRotateGroup_ = newGroup(breakPage_).at(screen::middle().x, ringY);
     const std::vector<BreakStatus> statuses = breakableStatuses(stored);
     const int count = static_cast<int>(statuses.size());
     for (int index = 0; index < count; ++index) {
         const double angle = index * 2 * std::numbers::pi / count;
         RingNode node{.status = statuses[index], .index = index + 1};
-        node.group = newGroup(ring_).at(std::sin(angle) * ringRadius, -std::cos(angle) * ringRadius);
+        node.group = newGroup(breakRotateGroup_).at(std::sin(angle) * ringRadius, -std::cos(angle) * ringRadius);
         setImage(node.group, "image/ui/card/break/42.png").scaledBy(0.9);
         node.gauge = setImage(node.group, "image/ui/card/break/43.png").scaledBy(0.9);
         node.gauge.setScale(-node.gauge.xScale(), node.gauge.yScale());
@@ -460,7 +460,7 @@ void EnhanceScene::turnRing(int pressed, bool releasedLeft) {
     if (turn.steps == 0) return;
     const double step = 360.0 / count;
     ringAngle_ += (turn.clockwise ? 1 : -1) * turn.steps * step;
-    tween::to(ring_, {.time = 100, .rotation = ringAngle_});
+    tween::to(breakRotateGroup_, {.time = 100, .rotation = ringAngle_});
     for (const RingNode& node : nodes_)
         tween::to(node.group, {.time = 100, .rotation = -ringAngle_});
     selected_ = pressed;
@@ -543,13 +543,11 @@ void EnhanceScene::showResult(const Reply& reply) {
                                      .hidden();
     for (const RingNode& other : nodes_)
         if (other.index != selected_) tween::to(other.group, {.time = 100, .alpha = 0});
-    sound().play("sound/card/break2.wav");
-    after(*this, 440, [] { sound().play("sound/card/break4.wav"); });
     const Reply kept = reply;
-    after(
-        *this, nodes_.size() > 1 ? 100 + 70 * costNum_ + 200 : 70 * costNum_ + 200,
-        [this, kept, panel, retryButton, confirmButton] {
-            sound().play("sound/card/break3.wav");
+    const int material = node ? breakItemOf(node->status.no).value_or(0) : 0;
+    // The other nodes fade first; the presentation starts once they have gone.
+    after(*this, nodes_.size() > 1 ? 100 : 0, [this, kept, panel, retryButton, confirmButton, material] {
+        breakAnim(material, [this, kept, panel, retryButton, confirmButton] {
             panel.setVisible(true);
             panel.setScale(1, 0.01);
             tween::to(panel, {.time = 100, .yScale = 1});
@@ -558,6 +556,36 @@ void EnhanceScene::showResult(const Reply& reply) {
             retryButton.setVisible(true);
             confirmButton.setVisible(true);
         });
+    });
+}
+
+void EnhanceScene::breakAnim(int material, Action end) {
+    sound().play("sound/card/break2.wav");
+    after(*this, 440, [] { sound().play("sound/card/break4.wav"); });
+    const int count = static_cast<int>(costNum_);
+    if (count <= 0) return end();
+    const Group flying = newGroup(result_);
+    for (int index = 0; index < count; ++index) {
+        const Point at{10 + 50.0 * (index + 1), screen::middle().y + 80};
+        const Group icon = newGroup(flying).at(at.x, at.y + 10).withAlpha(0);
+        newParticle(icon, "image/effect/generic1/param.json", "image/effect/generic1/texture.png").withScale(0.7);
+        setImage(icon, fmt::format("image/document/icon/{}.png", material)).sized(36, 36);
+        tween::to(icon, {.time = 100, .delay = index * 70.0, .y = at.y, .alpha = 1});
+        const bool last = index == count - 1;
+        tween::to(icon, {.time = 200,
+                         .delay = 100 + index * 140.0,
+                         .x = screen::middle().x,
+                         .y = screen::middle().y,
+                         .scale = 0.01,
+                         .easing = Easing::InBack,
+                         .onComplete = [this, icon, last, flying, end] {
+                             icon.remove();
+                             if (!last) return;
+                             flying.remove();
+                             sound().play("sound/card/break3.wav");
+                             end();
+                         }});
+    }
 }
 
 void EnhanceScene::retry() {
@@ -600,8 +628,8 @@ void EnhanceScene::tutorialSteps(int state) {
             makeLocalNavi("enhance1-1_2", speaker, mirrored);
             frontRect([this] {
                 removeLocalNavi();
-                navi1_.removeChildren();
-                navi1_.insert(makeTutoPointCiecle(
+                nextNaviGroup_.removeChildren();
+                nextNaviGroup_.insert(makeTutoPointCiecle(
                     {.hole = {screen::middle().x - 90, boardY - 70}, .xScale = 1.3, .mask = "mask_r"}));
             });
         });
@@ -623,8 +651,8 @@ void EnhanceScene::tutorialSteps(int state) {
         removeLocalNavi();
         USER_DATA().set("tutorialState", 19);
         send(*this, squadTutorialSave(19), [this](const Reply&) {
-            navi2_.removeChildren();
-            navi2_.insert(makeTutoPointCiecle(
+            nextNaviGroup2_.removeChildren();
+            nextNaviGroup2_.insert(makeTutoPointCiecle(
                 {.hole = {screen::middle().x - 130, getHeight() - 40}, .xScale = 1.3, .mask = "mask_r"}));
         });
     };
@@ -645,8 +673,8 @@ void EnhanceScene::final() {
     device::setIdleTimer(true);
     layers().front_ui.setVisible(true);
     if (game_.alive()) game_.remove();
-    navi1_.remove();
-    navi2_.remove();
+    nextNaviGroup_.remove();
+    nextNaviGroup2_.remove();
 }
 
 } // namespace torva::old::growth

@@ -48,6 +48,8 @@ private:
     void turnRing(int pressed, bool releasedLeft);
     void breakSelected();
     void showResult(const Reply& reply);
+    /// The materials fly into the unit; `end` runs when the last has arrived, at once without materials.
+    void breakAnim(int material, Action end);
     void retry();
     void confirmResult();
     void fileBreak(const Reply& reply);
@@ -63,7 +65,8 @@ private:
     BoardRange range_;
     double costNum_ = 0, retryDia_ = 0, coin_ = 0;
     int rankMax_ = 1;
-    Group game_, bg_, main_, remodelPage_, breakPage_, board_, ring_, result_, navi1_, navi2_;
+    Group game_, bg_, main_, remodelPage_, breakPage_, board_, breakRotateGroup_, result_, nextNaviGroup_,
+        nextNaviGroup2_;
     Button remodelTab_, breakTab_, breakButton_;
     Image help_;
     std::vector<RingNode> nodes_;

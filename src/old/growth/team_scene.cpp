@@ -67,8 +67,8 @@ void TeamScene::init(const Record& post) {
     game_ = newGroup(root());
     bg_ = newGroup(game_);
     main_ = newGroup(game_);
-    navi1_ = newGroup(layers().now_front);
-    navi2_ = newGroup(layers().now_front);
+    nextNaviGroup_ = newGroup(layers().now_front);
+    nextNaviGroup2_ = newGroup(layers().now_front);
     makeHeadBar();
     setTopValue();
     makeBottomMenu("team");
@@ -300,8 +300,8 @@ void TeamScene::selectSlot(int slot) {
     selected_ = slot;
     buildPicker();
     if (USER_DATA()["tutorialState"].is(8)) {
-        navi1_.removeChildren();
-        navi1_.insert(
+        nextNaviGroup_.removeChildren();
+        nextNaviGroup_.insert(
             makeTutoPointCiecle({.hole = {screen::middle().x - 60, pickerTop + 30}, .xScale = 1, .mask = "mask_r"}));
     }
 }
@@ -379,7 +379,7 @@ void TeamScene::place(const Record& unit) {
     placeInSlot(team(), selected_, unit["pid"], USER_DATA()["partners"]);
     if (USER_DATA()["tutorialState"].is(8)) {
         USER_DATA().set("tutorialState", 10);
-        send(*this, squadTutorialSave(10), [this](const Reply&) { navi1_.removeChildren(); });
+        send(*this, squadTutorialSave(10), [this](const Reply&) { nextNaviGroup_.removeChildren(); });
     }
     const int kept = selected_;
     save(before, [this, unit, kept] {
@@ -534,8 +534,8 @@ void TeamScene::tutorialSteps() {
             makeLocalNavi("team1-1_2", speaker);
             frontRect([this] {
                 removeLocalNavi();
-                navi1_.removeChildren();
-                navi1_.insert(makeTutoPointCiecle({.hole = slotPlace(4), .xScale = 1, .mask = "mask_r"}));
+                nextNaviGroup_.removeChildren();
+                nextNaviGroup_.insert(makeTutoPointCiecle({.hole = slotPlace(4), .xScale = 1, .mask = "mask_r"}));
             });
         });
     } else if (state.is(10)) {
@@ -549,8 +549,8 @@ void TeamScene::tutorialSteps() {
                 picture.remove();
                 USER_DATA().set("tutorialState", 11);
                 send(*this, squadTutorialSave(11), [this](const Reply&) {
-                    navi2_.removeChildren();
-                    navi2_.insert(makeTutoPointCiecle(
+                    nextNaviGroup2_.removeChildren();
+                    nextNaviGroup2_.insert(makeTutoPointCiecle(
                         {.hole = {screen::middle().x - 130, getHeight() - 40}, .xScale = 1.3, .mask = "mask_r"}));
                 });
             });
@@ -578,8 +578,8 @@ void TeamScene::final() {
     keyboard::release();
     device::setIdleTimer(true);
     if (game_.alive()) game_.remove();
-    navi1_.remove();
-    navi2_.remove();
+    nextNaviGroup_.remove();
+    nextNaviGroup2_.remove();
 }
 
 } // namespace torva::old::growth

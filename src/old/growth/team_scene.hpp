@@ -63,7 +63,7 @@ private:
     /// The rest labels on show, by unit id: {time, label}.
     std::map<std::int64_t, std::pair<double, Text>> restChara_;
     Record sortChoice_;
-    Group game_, bg_, main_, board_, picker_, detail_, totalsPanel_, cursor_, navi1_, navi2_;
+    Group game_, bg_, main_, board_, picker_, detail_, totalsPanel_, cursor_, nextNaviGroup_, nextNaviGroup2_;
 };
 
 } // namespace torva::old::growth
