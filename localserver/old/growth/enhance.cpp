@@ -2,6 +2,7 @@
 
 #include "localserver/old/common/earlier_account.hpp"
 #include "localserver/old/common/install.hpp"
+#include "localserver/old/growth/squads.hpp"
 
 #include <algorithm>
 #include <cmath>
@@ -24,12 +25,6 @@ constexpr std::array<std::string_view, 6> remodelTypes{"atk", "def", "hp", "anti
 
 Record unitState(Player& player, std::int64_t pid) {
     return player.state("enhance").child(pid);
-}
-
-std::int64_t shownNo(Player& player, const Record& unit) {
-    if (const Record avatar = avatars(player)[unit["avatar_pid"].integer64()]; avatar.isMap())
-        return avatar["no"].integer64();
-    return unit["no"].integer64();
 }
 
 /// A cell of the boards, the same for every unit: outer cells raise one status each, the centre all six by half.
@@ -119,7 +114,7 @@ Answer loadEnhance(Call& call) {
     const Record rules = call.data(remodelData);
     Record chara = enhancedStatus(call, player, pid);
     chara.set("strengthen_list", strengthenList(player, pid));
-    return {{"remodelingMaster", boardsOf(call, player, pid, static_cast<int>(shownNo(player, unit)))},
+    return {{"remodelingMaster", boardsOf(call, player, pid, static_cast<int>(shownUnitNo(player, unit)))},
             {"cost_num", rules["limit_break"]["cost_num"]},
             {"retry_dia", rules["limit_break"]["retry_dia"]},
             {"coin", rules["limit_break"]["coin"]},
@@ -144,7 +139,7 @@ Answer remodel(Call& call) {
         for (int outer = 1; outer < centre; ++outer)
             if (!bought(player, pid, board, outer)) return Refusal{"周りの改造を先に済ませてください"};
     const Record record = boardsOf(
-        call, player, pid, static_cast<int>(shownNo(player, unit)))[std::to_string(board)][std::to_string(cell)];
+        call, player, pid, static_cast<int>(shownUnitNo(player, unit)))[std::to_string(board)][std::to_string(cell)];
     const std::vector<Goods> price = goodsFrom(record["cost"]);
     if (auto refusal = player.charge(price)) return *refusal;
     unitState(player, pid).child("boards").child(board).set(cell, 1);
@@ -240,7 +235,7 @@ Record strengthenList(Player& player, std::int64_t pid) {
 namespace {
 StatusBase& statusBase() {
     static StatusBase base = [](Call& call, Player& player, std::int64_t pid) {
-        return call.master("roles", shownNo(player, partners(player)[pid]));
+        return call.master("roles", shownUnitNo(player, partners(player)[pid]));
     };
     return base;
 }

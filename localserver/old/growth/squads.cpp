@@ -23,20 +23,13 @@ Record squadOf(Player& player, int team) {
     return earlierSquads(player)["teams"][team];
 }
 
-/// The number that the unit shows: its avatar's when it wears one.
-std::int64_t shownNo(Player& player, const Record& unit) {
-    if (const Record avatar = avatars(player)[unit["avatar_pid"].integer64()]; avatar.isMap())
-        return avatar["no"].integer64();
-    return unit["no"].integer64();
-}
-
 void fillSlots(Player& player, Record team, const std::vector<std::int64_t>& pids) {
     Record ids = Record::list();
     Record numbers = Record::list();
     for (int slot = 0; slot < slots; ++slot) {
         const Record unit = slot < static_cast<int>(pids.size()) ? partners(player)[pids[slot]] : Record{};
         ids.push(unit.isMap() ? pids[slot] : -1);
-        numbers.push(unit.isMap() ? shownNo(player, unit) : -1);
+        numbers.push(unit.isMap() ? shownUnitNo(player, unit) : -1);
     }
     team.set("team_pid", ids);
     team.set("team_no", numbers);
@@ -50,7 +43,7 @@ Record hpState(Player& player, int team) {
 
 double fullHp(Call& call, Player& player, std::int64_t pid) {
     const Record unit = partners(player)[pid];
-    return std::max(1.0, call.master("roles", shownNo(player, unit))["hp"].number(1));
+    return std::max(1.0, call.master("roles", shownUnitNo(player, unit))["hp"].number(1));
 }
 
 Answer loadSquads(Call& call) {
@@ -140,6 +133,12 @@ Answer heal(Call& call) {
 }
 
 } // namespace
+
+std::int64_t shownUnitNo(Player& player, const Record& unit) {
+    if (const Record avatar = avatars(player)[unit["avatar_pid"].integer64()]; avatar.isMap())
+        return avatar["no"].integer64();
+    return unit["no"].integer64();
+}
 
 Record earlierSquads(Player& player) {
     Record state = player.state("squads");

@@ -9,6 +9,9 @@ namespace torva::server::old {
 
 inline constexpr std::string_view squadsData = "old/growth/squads.json";
 
+/// The number that a unit shows: its avatar's when it wears one.
+[[nodiscard]] std::int64_t shownUnitNo(Player& player, const Record& unit);
+
 /// The squads, made at first use: the first squad holds the account's first units, the others stand empty.
 [[nodiscard]] Record earlierSquads(Player& player);
 

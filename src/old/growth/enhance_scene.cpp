@@ -16,6 +16,7 @@
 #include "old/common/status_type.hpp"
 #include "old/common/top_values.hpp"
 #include "old/common/unit_figure.hpp"
+#include "old/growth/rules/squads.hpp"
 #include "old/growth/squad_requests.hpp"
 #include "old/growth/unit_rows.hpp"
 #include "platform/clock.hpp"
@@ -63,13 +64,8 @@ std::string whole(double value) {
     return fmt::format("{}", static_cast<long long>(std::llround(value)));
 }
 
-Record roleOf(Record unit) {
-    if (!unit["masterData"].isMap()) unit.set("masterData", _getMaster("roles", unit["no"]));
-    return unit["masterData"];
-}
-
 Record baseRoleOf(const Record& unit) {
-    const Record role = roleOf(unit);
+    const Record role = roleOfUnit(unit);
     if (role["base"].integer() > 0) return _getMaster("roles", role["base"]);
     return role;
 }

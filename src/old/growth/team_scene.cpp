@@ -46,13 +46,8 @@ Point slotPlace(int slot) {
     return {screen::middle().x + 113 - 60.0 * row - 113.0 * column, slotsY + 34.0 * row};
 }
 
-Record roleOf(Record unit) {
-    if (!unit["masterData"].isMap()) unit.set("masterData", _getMaster("roles", unit["no"]));
-    return unit["masterData"];
-}
-
 int baseNo(const Record& unit) {
-    const Record role = roleOf(unit);
+    const Record role = roleOfUnit(unit);
     return role["base"].integer() > 0 ? role["base"].integer() : unit["no"].integer();
 }
 
@@ -235,7 +230,7 @@ void TeamScene::drawSlot(int slot, Point at) {
     const Group figure = newGroup(board_).at(at.x, at.y - 10);
     drawFigure(figure, unit, down);
     touchOff(figure);
-    const Record role = roleOf(unit);
+    const Record role = roleOfUnit(unit);
     newText(board_, _getMaster("role_resources", unit["no"])["name"].text(role["name"].text()),
             {.size = 13 * 0.8, .color = white, .outline = outlineFull})
         .at(at.x, at.y + 14);
@@ -262,7 +257,7 @@ void TeamScene::drawFigure(Group parent, const Record& unit, bool down) {
 
 void TeamScene::drawDetail(const Record& unit) {
     detail_.removeChildren();
-    const Record role = roleOf(unit);
+    const Record role = roleOfUnit(unit);
     setImage(detail_, "image/ui/team/formation_name.png").at(screen::middle().x, 0).sized(240, 18);
     newText(detail_, role["name"].text(), {.size = 13, .color = white}).at(screen::middle().x - 40, 0);
     newText(detail_, "Lv" + unit["grade"].text("1"), {.size = 11, .color = white})
@@ -341,7 +336,7 @@ void TeamScene::buildPicker(std::optional<std::vector<Record>> sorted) {
     const std::string child = sortChoice_["sortChild"].text("status");
     int cell = 1;
     for (Record unit : units) {
-        roleOf(unit);
+        (void)roleOfUnit(unit);
         unit.set("base_no", baseNo(unit));
         IconOptions options{.level = unit["grade"].number()};
         if (!child.empty() && (key == "def_type" || key == "type"))
@@ -367,7 +362,7 @@ void TeamScene::buildPicker(std::optional<std::vector<Record>> sorted) {
 void TeamScene::openSort() {
     std::vector<Record> units = pickerUnits(USER_DATA()["partners"], USER_DATA()["team"], entry_, shown_, selected_);
     for (const Record& unit : units)
-        roleOf(unit);
+        (void)roleOfUnit(unit);
     makeSortWindow(*this, units, ListKind::Partner, [this](const std::vector<Record>& list, const Record& choice) {
         sortChoice_ = choice;
         buildPicker(list);

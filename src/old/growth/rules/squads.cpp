@@ -10,11 +10,6 @@
 namespace torva::old::growth {
 namespace {
 
-Record roleOf(const Record& unit) {
-    if (unit["masterData"].isMap()) return unit["masterData"];
-    return _getMaster("roles", unit["no"]);
-}
-
 Record unitOf(const Record& partners, const Record& pid) {
     if (pid.integer64() <= 0) return {};
     if (const Record unit = partners[pid.integer64()]; unit.isMap()) return unit;
@@ -24,6 +19,11 @@ Record unitOf(const Record& partners, const Record& pid) {
 }
 
 } // namespace
+
+Record roleOfUnit(Record unit) {
+    if (!unit["masterData"].isMap()) unit.set("masterData", _getMaster("roles", unit["no"]));
+    return unit["masterData"];
+}
 
 SquadEntry squadEntryOf(const Record& post) {
     SquadEntry entry;
@@ -79,7 +79,7 @@ std::vector<Record> pickerUnits(const Record& partners, const Record& teams, con
     std::vector<Record> units;
     for (const Record& unit : partners.valuesByKey()) {
         if (!unit.isMap()) continue;
-        if (frontType(roleOf(unit)["type"].integer()) != frontSlot(slot)) continue;
+        if (frontType(roleOfUnit(unit)["type"].integer()) != frontSlot(slot)) continue;
         bool placed = false;
         if (entry.kind == "event") {
             for (int team = firstEventSquad; team < firstEventSquad + 3; ++team)

@@ -14,6 +14,9 @@ inline constexpr int partyMax = 6;
 /// The first of the three event squads.
 inline constexpr int firstEventSquad = 5;
 
+/// The unit's `roles` record, kept on it as `masterData` once read.
+[[nodiscard]] Record roleOfUnit(Record unit);
+
 /// How the screen was entered.
 struct SquadEntry {
     std::string kind = "normal"; ///< "normal", "daily", "union" or "event"
