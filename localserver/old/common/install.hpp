@@ -34,5 +34,7 @@ void installGrowthWarehouse(Registry& registry);
 void installEquipmentSteps(Registry& registry);
 void installEquipmentStrength(Registry& registry);
 void installGrowthOutfit(Registry& registry);
+void installSquads(Registry& registry);
+void installEnhance(Registry& registry);
 
 } // namespace torva::server::old
