@@ -61,17 +61,21 @@ TEST_F(StageHubServer, TheEventMovesWithinTheStagesReachedAndTheShopSellsWhatIsL
     EXPECT_EQ(ask("reqcode@4900")["event_info"]["chapter_no"].integer(), 3);
     EXPECT_EQ(ask("reqcode@4900")["event_info"]["challenge"].integer(), 0) << "moving ends the challenge";
 
+    const std::int64_t points = held(10004);
     EXPECT_TRUE(refused(ask("reqcode@4071&no@6&num@1&event_no@1"))) << "locked";
     EXPECT_TRUE(refused(ask("reqcode@4071&no@4&num@2&event_no@1"))) << "one purchase left";
     EXPECT_TRUE(refused(ask("reqcode@4071&no@1&num@1&event_no@2")));
     const Record bought = ask("reqcode@4071&no@2&num@2&event_no@1");
     EXPECT_EQ(bought["new_times"].integer(), 1);
-    EXPECT_EQ(held(10004), 300);
+    EXPECT_EQ(held(10004), points - 200);
     EXPECT_TRUE(refused(ask("reqcode@4071&no@2&num@2&event_no@1")));
     EXPECT_FALSE(refused(ask("reqcode@4071&no@4&num@1&event_no@1")));
-    EXPECT_EQ(held(10004), 100);
-    EXPECT_TRUE(refused(ask("reqcode@4071&no@3&num@3&event_no@1"))) << "100 points do not pay 150";
-    EXPECT_EQ(held(10004), 100);
+    EXPECT_EQ(held(10004), points - 400);
+    // One more than the points left pay for, at 50 a piece, within the ten the goods allow.
+    const std::int64_t tooMany = (points - 400) / 50 + 1;
+    ASSERT_LE(tooMany, 10);
+    EXPECT_TRUE(refused(ask(fmt::format("reqcode@4071&no@3&num@{}&event_no@1", tooMany)))) << "the points do not pay";
+    EXPECT_EQ(held(10004), points - 400);
 }
 
 } // namespace
