@@ -1,7 +1,7 @@
 #include "localserver/old/growth/training.hpp"
 
-#include "localserver/old/common/earlier_account.hpp"
 #include "localserver/frame/content.hpp"
+#include "localserver/old/common/earlier_account.hpp"
 #include "localserver/old/common/install.hpp"
 
 #include <algorithm>

@@ -65,9 +65,9 @@ TEST_F(TrainingServer, FinishingNowChargesTheServersCountAndCancellingFreesTheSl
 TEST_F(TrainingServer, StartsOutsideTheRulesAreRefusedAndTakeNothing) {
     auto [unit, skill] = firstUnit();
     const std::int64_t books = held(31001);
-    for (const std::string& request : {start(unit, skill, 3, 31001, 1), start(unit, skill, 1, 30001, 1),
-                                       start(unit, skill, 1, 31001, 11), start(unit, skill, 1, 31003, 3),
-                                       start(unit, skill, 1, 31001, 0)})
+    for (const std::string& request :
+         {start(unit, skill, 3, 31001, 1), start(unit, skill, 1, 30001, 1), start(unit, skill, 1, 31001, 11),
+          start(unit, skill, 1, 31003, 3), start(unit, skill, 1, 31001, 0)})
         EXPECT_FALSE(ok(ask(request))) << request;
     EXPECT_EQ(held(31001), books);
     EXPECT_FALSE(slot(1)["cur_state"].is(1));

@@ -25,7 +25,7 @@ std::optional<std::array<SlotRecord, slotCount>> readSlots(const Record& reply) 
     return std::array<SlotRecord, slotCount>{readSlot(list[1]), readSlot(list[2])};
 }
 
-void adoptSlotUnits(Record& userSkills, const std::array<SlotRecord, slotCount>& slots) {
+void adoptSlotUnits(Record userSkills, const std::array<SlotRecord, slotCount>& slots) {
     for (int slot = 1; slot <= slotCount; ++slot) {
         const SlotRecord& record = slots[slot - 1];
         setSlotUnit(userSkills, slot, record.inUse && record.pid > 0 ? record.pid : -1);
@@ -37,8 +37,7 @@ std::int64_t slotUnit(const Record& userSkills, int slot) {
     return no && *no > 0 ? static_cast<std::int64_t>(*no) : -1;
 }
 
-void setSlotUnit(Record& userSkills, int slot, std::int64_t no) {
-    if (!userSkills.isList()) userSkills = Record::list();
+void setSlotUnit(Record userSkills, int slot, std::int64_t no) {
     while (userSkills.size() < slot)
         userSkills.push(Record::map());
     if (!userSkills[slot].isMap()) userSkills.set(slot, Record::map());

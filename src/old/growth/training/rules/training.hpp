@@ -28,10 +28,11 @@ struct SlotRecord {
 
 /// The units standing in the slots, from the server's records: the unit's number, -1 for a free slot. Written into
 /// `USER_DATA.skills` at each build, so the unit picker leaves out what the server trains.
-void adoptSlotUnits(Record& userSkills, const std::array<SlotRecord, slotCount>& slots);
+void adoptSlotUnits(Record userSkills, const std::array<SlotRecord, slotCount>& slots);
 /// The unit of a slot (1 or 2) that the client believes in; -1 for none.
 [[nodiscard]] std::int64_t slotUnit(const Record& userSkills, int slot);
-void setSlotUnit(Record& userSkills, int slot, std::int64_t no);
+/// Writes the unit of a slot into the list, making the slot's record where the list lacks it.
+void setSlotUnit(Record userSkills, int slot, std::int64_t no);
 
 /// The remaining seconds of a slot counting down by the clock: the seconds elapsed since the last tick come off, and
 /// it stops at 0, so that a stall neither delays the end nor skips the rebuild at 0.
