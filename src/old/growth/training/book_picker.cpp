@@ -86,7 +86,7 @@ void buildPanel(std::shared_ptr<BookChoice> choice) {
 
     const Group use = newGroup(panel);
     use.at(0, 78);
-    setImage(use, "image/ui/common/common_bg_6B.png").withScale(0.9 * 0.5, 1.3 * 0.5);
+    setImage(use, "image/ui/common/common_bg_6B.png").sized(250, 78);
     newText(use, "使用数", {.size = 15, .color = white}).at(0, -25);
     const Image gauge = setImage(use, "image/ui/common/gauge_bg.png").at(0, 0);
     gauge.sized(gaugeWidth * 1.0, 10);

@@ -26,6 +26,13 @@ struct SkillRow {
 
 } // namespace
 
+Icon unitIcon(Group parent, const Record& no, Point at) {
+    if (iconSubjectOf(no.integer()) == IconSubject::Unit) return newIcon(parent, no, at);
+    return newIcon(
+        parent, no, at, 0,
+        {.imgPath = "image/document/icon/role_" + no.text() + ".png", .imgBgPath = "image/ui/old/icon_frame_1.png"});
+}
+
 Popup pickerWindow(SkillTrainingScene& scene, std::string_view title) {
     const Popup popup = makePopupWindow(
         {.position = Point{screen::middle().x, windowY}, .height = windowHeight, .closeMode = CloseMode::CornerButton});
@@ -42,7 +49,7 @@ Popup openUnitPicker(SkillTrainingScene& scene, int slot) {
     const double top = -windowHeight / 2 + 50;
     int index = 0;
     for (const Record& unit : pickableUnits(USER_DATA()["partners"], USER_DATA()["skills"])) {
-        const Icon icon = newIcon(grid, unit["no"], {left + (index % 4) * 60.0, top + (index / 4) * 60.0});
+        const Icon icon = unitIcon(grid, unit["no"], {left + (index % 4) * 60.0, top + (index / 4) * 60.0});
         icon.named("unit" + unit["pid"].text());
         icon.onTap([&scene, slot, unit, popup](const TapEvent&) {
             openSkillPicker(scene, slot, unit, popup);
@@ -65,7 +72,7 @@ void addDrawer(Group row, const Record& skill) {
     const Group clip = newGroup(row);
     clip.setClip(Bounds::around({0, 60}, {260, 70}));
     const Group panel = newGroup(clip);
-    panel.at(0, 88);
+    panel.at(0, 95);
     const Button text = makeGeneralButton(panel, "image/ui/base/tipsbg3.png", skill["info"].text(), {.size = 15});
     text.sized(240, 50).scaledBy(0.85).at(0, 10);
     setImage(panel, "image/ui/base/skillwindow_2.png").sized(250, 8).at(0, -20);
@@ -97,13 +104,13 @@ void addSkillRow(SkillTrainingScene& scene, Group rows, int index, const SkillRo
     newText(row, "スキル名", {.size = 11, .color = white}).at(-20, -14);
     newText(row, skill["name"].text(), {.size = 13, .color = white, .outline = outlineFull}).at(-20, 4);
     if (const auto line = experienceLine(entry, _getMaster("skill_lvs"))) {
-        newText(row, "EXP", {.size = 11, .color = white}).at(50, -14);
-        newText(row, *line, {.size = 12, .color = white}).at(50, 4);
+        newText(row, "EXP", {.size = 11, .color = white}).at(40, -14);
+        newText(row, *line, {.size = 12, .color = white}).at(40, 4);
     }
     addDrawer(row, skill);
     if (trainable(entry)) {
         const Button train = makeGeneralButton(row, "image/ui/button/generic_m2.png", "強化", {.size = 21});
-        train.scaledBy(0.6).at(100, 0).named("train" + entry["sid"].text());
+        train.scaledBy(0.45).at(100, 0).named("train" + entry["sid"].text());
         train.onPress([&scene, what, entry] {
             openBookPicker(scene, what.slot, what.unit, entry, what.unitWindow, what.skillWindow);
         });

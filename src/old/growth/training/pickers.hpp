@@ -1,6 +1,7 @@
 #pragma once
 
 #include "base/record.hpp"
+#include "old/common/icon.hpp"
 #include "old/common/popup.hpp"
 
 /// The windows that start a training: the unit picker, the skill picker of a unit and the research-book picker.
@@ -15,6 +16,9 @@ Popup openSkillPicker(SkillTrainingScene& scene, int slot, const Record& unit, P
 /// "研究書一覧": the books of the skill's family, the count to use and the start.
 Popup openBookPicker(SkillTrainingScene& scene, int slot, const Record& unit, const Record& entry, Popup unitWindow,
                      Popup skillWindow);
+
+/// A unit's icon, its face also while the `roles` table does not list it.
+Icon unitIcon(Group parent, const Record& no, Point at);
 
 /// A window of the pickers' shape: between the head bar and the bottom menu, closed by its corner button or the
 /// backdrop, with its title.

@@ -6,8 +6,10 @@
 #include "core/loading_indicator.hpp"
 #include "core/music_player.hpp"
 #include "core/scene_manager.hpp"
+#include "core/settings.hpp"
 #include "core/sound_player.hpp"
 #include "old/common/bottom_menu.hpp"
+#include "old/common/earlier_state.hpp"
 #include "old/common/first_visit_help.hpp"
 #include "old/common/head_bar.hpp"
 #include "old/common/icon.hpp"
@@ -27,9 +29,9 @@
 namespace torva::old::growth::training {
 namespace {
 
-constexpr double panelY = 250;
-constexpr double stationY = 225;
-constexpr double infoY = 330;
+constexpr double panelY = 262;
+constexpr double stationY = 212;
+constexpr double infoY = 312;
 
 /// `USER_DATA.skills`, the slots' units as the client knows them.
 Record userSkills() {
@@ -92,6 +94,14 @@ void SkillTrainingScene::final() {
 }
 
 void SkillTrainingScene::loadMasters() {
+    // The earlier title loads the earlier account's record; a scene entered another way asks for it first.
+    const auto aid = earlier().AID;
+    if (!aid || USER_DATA()["uid"].integer64() != *aid || !USER_DATA()["partners"].isMap())
+        return LoadUserData(*this, [this](const Reply&) { loadTables(); });
+    loadTables();
+}
+
+void SkillTrainingScene::loadTables() {
     // The earlier title loads the tables of skills, units and items; a scene entered another way asks for them first.
     std::vector<std::string> missing;
     for (const char* table : {"skills", "role_resources", "items"})
@@ -120,13 +130,16 @@ void SkillTrainingScene::loadTrainingMasters() {
 }
 
 void SkillTrainingScene::putBackButton() {
-    if (Node old = main_.parent().find("trainingBack"); old.alive()) old.remove();
-    setBackButton(game_, [] {
+    if (Node old = game_.find("trainingBack"); old.alive()) old.remove();
+    const Image back = setBackButton(game_, [] {
         layers().now_front.removeChildren();
         if (gm().knows("old.mode_base")) return (void)gm().setView("mode_base");
         if (gm().knows("old.mode_bench")) return (void)gm().setView("old.mode_bench");
         makeNoticeWindow("この画面はまだ開けません");
-    }).named("trainingBack");
+    });
+    // Below the head bar, which lies above the scene.
+    back.named("trainingBack").setY(setting().HEADER_HEIGHT + back.getHeight() / 2);
+    game_.insertAt(1, back); // beneath the pickers
 }
 
 void SkillTrainingScene::initView() {
@@ -157,11 +170,11 @@ void SkillTrainingScene::drawDecor() {
     const Image back = setImage(bg_, "image/ui/bg/BG_common.png").at(screen::middle());
     const Size shape = screen::size();
     back.setScale(std::max(shape.width / std::max(1.0, back.width()), shape.height / std::max(1.0, back.height())));
-    setImage(bg_, "image/ui/base/character.png").at(50, 90).withScale(0.5);
+    setImage(bg_, "image/ui/base/character.png").at(95, 100).withScale(0.45);
     const Group bubble = newGroup(bg_);
-    bubble.at(190, 80);
+    bubble.at(222, 90);
     setImage(bubble, "image/ui/base/notic_bg.png").withScale(0.5);
-    newText(bubble, "ここでスキルを強化できます", {.size = 12, .color = white});
+    newText(bubble, "ここでスキルを強化できます", {.size = 12, .color = white, .outline = outlineFull});
     bubble.setYScale(0.1);
     bubble.setAlpha(0.7);
     tween::to(bubble, {.time = 250, .yScale = 1, .alpha = 1, .easing = Easing::OutQuart});
@@ -205,7 +218,7 @@ void SkillTrainingScene::drawSlot(int slot) {
         view.figure.at(at.x, at.y + 20);
         // A unit without a figure of its own stands as its icon.
         if (newUnitFigure(view.figure, model.text()).childCount() == 0)
-            newIcon(view.figure, Record(static_cast<double>(record.pid)), {0, -25});
+            unitIcon(view.figure, Record(static_cast<double>(record.pid)), {0, -25});
         view.figure.setVisible(view.inUse);
         const Shape tapArea = newRect(view.figure, 70, 90).withAlpha(0.01).at(0, -40);
         tapArea.named("unit" + std::to_string(slot)).onTap([this, slot](const TapEvent&) {
@@ -239,10 +252,10 @@ void SkillTrainingScene::drawSlotButtons(int slot) {
     for (Button* button : {&view.cancel, &view.finish})
         if (button->alive()) button->remove();
     const bool shown = view.inUse && finishNowCost(view.remaining) > 0;
-    view.cancel = skillButton(bg_, "image/ui/button/generic_m3.png", "取り消し", screen::middle().x - 60, infoY + 40);
+    view.cancel = skillButton(bg_, "image/ui/button/generic_m3.png", "取り消し", screen::middle().x - 60, infoY + 45);
     view.cancel.named("cancel" + std::to_string(slot)).setVisible(shown);
     view.cancel.onPress([this, slot] { skillLvelupCancel(slot); });
-    view.finish = skillButton(bg_, "image/ui/button/generic_m2.png", "即完了", screen::middle().x + 60, infoY + 40);
+    view.finish = skillButton(bg_, "image/ui/button/generic_m2.png", "即完了", screen::middle().x + 60, infoY + 45);
     view.finish.named("finish" + std::to_string(slot)).setVisible(shown);
     view.finish.onPress([this, slot] { finishNow(slot); });
 }
@@ -255,10 +268,9 @@ void SkillTrainingScene::focusSlot(int slot) {
     if (view.built.resid > 0) drawSkillInfo(slot);
     if (view.focus.alive()) view.focus.remove();
     if (other.focus.alive()) other.focus.remove();
-    view.focus = newGroup(bg_);
-    view.focus.at(stationX(slot), stationY);
+    view.focus = newGroup(view.station);
     setImage(view.focus, "image/ui/card/break/40.png").withScale(1.2 * 0.5);
-    view.station.parent().insertAt(1, view.focus);
+    view.station.insertAt(0, view.focus);
     drawSlotButtons(slot);
 }
 
@@ -275,7 +287,7 @@ void SkillTrainingScene::tick() {
         view.countdown = makeGeneralButton(bg_, "image/ui/adv/name.png",
                                            makeCountDown(static_cast<double>(view.remaining)), {.size = 18});
         view.countdown.setScale(view.countdown.xScale() * 0.6, view.countdown.yScale() * 0.6);
-        view.countdown.at(stationX(slot), stationY + 50).named("countdown" + std::to_string(slot));
+        view.countdown.at(stationX(slot), stationY + 52).named("countdown" + std::to_string(slot));
     }
     for (SlotView& view : slots_)
         if (view.remaining == 0 && view.inUse) {

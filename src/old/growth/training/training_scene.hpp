@@ -43,6 +43,7 @@ private:
     };
 
     void loadMasters();
+    void loadTables();
     void loadTrainingMasters();
     void initView();
     void putBackButton();
