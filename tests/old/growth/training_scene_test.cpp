@@ -69,6 +69,20 @@ TEST_F(TrainingScene, ARefusedStartPutsBackWhatStoodBeforeTheConfirmation) {
     EXPECT_FALSE(serverSlot(2)["cur_state"].is(1));
 }
 
+TEST_F(TrainingScene, TheUnitPickerFollowsTheServersSlotsNotTheClientsBelief) {
+    const Record unit = firstUnit();
+    const Record other = USER_DATA()["partners"].valuesByKey().back();
+    // The server trains the first unit in slot 2; the client believes the last one stands in slot 1.
+    ASSERT_TRUE(server("reqcode@4096&pid@" + unit["pid"].text() + "&slot_id@2&skill_id@" +
+                       unit["skill_list"][1]["sid"].text() + "&item_id@31001&usecount@1")["code"]
+                    .is(0));
+    setSlotUnit(USER_DATA()["skills"], 1, other["no"].integer64());
+    game.open("old.mode_skill_levelup");
+    game.pressName("station1");
+    EXPECT_FALSE(game.findName("unit" + unit["pid"].text()).alive()) << "in training on the server";
+    EXPECT_TRUE(game.findName("unit" + other["pid"].text()).alive()) << "in no slot of the server's";
+}
+
 TEST_F(TrainingScene, AStallDoesNotDelayTheCountdown) {
     startThreeBooks(1);
     game.step(30);

@@ -54,7 +54,7 @@ void SkillTrainingScene::init(const Record&) {
     main_ = newGroup(game_);
     putUpMenu();
     for (SlotView& slot : slots_)
-        slot.remaining = 0;
+        slot.doneTime = 0;
     oldTime_ = 0;
     phase_ = 0;
 }
@@ -162,8 +162,8 @@ void SkillTrainingScene::buildFromReply(const Reply& reply) {
         slots_[slot - 1].built = (*records)[slot - 1];
         drawSlot(slot);
     }
-    if (!slots_[0].inUse && !slots_[1].inUse)
-        setImage(bg_, "image/ui/base/no_data.png").at(screen::middle().x, panelY).named("noData");
+    if (!slots_[0].curstate && !slots_[1].curstate)
+        setImage(bg_, "image/ui/base/no_data.png").at(screen::middle().x, panelY + 75).named("noData");
 }
 
 void SkillTrainingScene::drawDecor() {
@@ -208,10 +208,10 @@ void SkillTrainingScene::drawSlot(int slot) {
         charaDateList(slot);
         return true;
     });
-    view.inUse = record.inUse;
+    view.curstate = record.inUse;
     drawSlotButtons(slot);
     if (record.resid > 0) drawSkillInfo(slot);
-    if (record.doneTime > 0) view.remaining = record.doneTime - wallClock();
+    if (record.doneTime > 0) view.doneTime = record.doneTime - wallClock();
     if (record.pid > 0) {
         const Record model = _getMaster("role_resources", Record(static_cast<double>(record.pid)))["model"];
         view.figure = newGroup(bg_);
@@ -219,7 +219,7 @@ void SkillTrainingScene::drawSlot(int slot) {
         // A unit without a figure of its own stands as its icon.
         if (newUnitFigure(view.figure, model.text()).childCount() == 0)
             unitIcon(view.figure, Record(static_cast<double>(record.pid)), {0, -25});
-        view.figure.setVisible(view.inUse);
+        view.figure.setVisible(view.curstate);
         const Shape tapArea = newRect(view.figure, 70, 90).withAlpha(0.01).at(0, -40);
         tapArea.named("unit" + std::to_string(slot)).onTap([this, slot](const TapEvent&) {
             focusSlot(slot);
@@ -227,7 +227,7 @@ void SkillTrainingScene::drawSlot(int slot) {
         });
         view.done =
             makeGeneralButton(bg_, "image/ui/base/add.png").at(at.x, at.y + 50).named("done" + std::to_string(slot));
-        view.done.setVisible(view.inUse && view.remaining <= 0);
+        view.done.setVisible(view.curstate && view.doneTime <= 0);
         view.done.onPress([this, slot] { skillLvelupDone(slot); });
     }
 }
@@ -244,14 +244,14 @@ void SkillTrainingScene::drawSkillInfo(int slot) {
         makeGeneralButton(view.skillInfo, "image/ui/base/tipsbg2.png", skill["info"].text(), {.size = 18});
     info.sized(200, 30).at(25, 8);
     newText(view.skillInfo, skill["name"].text(), {.size = 11, .color = white, .outline = outlineFull}).at(25, -16);
-    view.skillInfo.setVisible(view.inUse);
+    view.skillInfo.setVisible(view.curstate);
 }
 
 void SkillTrainingScene::drawSlotButtons(int slot) {
     SlotView& view = slots_[slot - 1];
     for (Button* button : {&view.cancel, &view.finish})
         if (button->alive()) button->remove();
-    const bool shown = view.inUse && finishNowCost(view.remaining) > 0;
+    const bool shown = view.curstate && finishNowCost(view.doneTime) > 0;
     view.cancel = skillButton(bg_, "image/ui/button/generic_m3.png", "取り消し", screen::middle().x - 60, infoY + 45);
     view.cancel.named("cancel" + std::to_string(slot)).setVisible(shown);
     view.cancel.onPress([this, slot] { skillLvelupCancel(slot); });
@@ -266,11 +266,11 @@ void SkillTrainingScene::focusSlot(int slot) {
     for (Button* button : {&other.cancel, &other.finish})
         if (button->alive()) button->setVisible(false);
     if (view.built.resid > 0) drawSkillInfo(slot);
-    if (view.focus.alive()) view.focus.remove();
-    if (other.focus.alive()) other.focus.remove();
-    view.focus = newGroup(view.station);
-    setImage(view.focus, "image/ui/card/break/40.png").withScale(1.2 * 0.5);
-    view.station.insertAt(0, view.focus);
+    if (view.focusImage.alive()) view.focusImage.remove();
+    if (other.focusImage.alive()) other.focusImage.remove();
+    view.focusImage = newGroup(view.station);
+    setImage(view.focusImage, "image/ui/card/break/40.png").withScale(1.2 * 0.5);
+    view.station.insertAt(0, view.focusImage);
     drawSlotButtons(slot);
 }
 
@@ -281,17 +281,17 @@ void SkillTrainingScene::tick() {
     const Timestamp elapsed = oldTime_ == 0 ? 1 : now - oldTime_;
     for (int slot = 1; slot <= slotCount; ++slot) {
         SlotView& view = slots_[slot - 1];
-        if (view.remaining <= 0) continue;
-        view.remaining = countDown(view.remaining, elapsed);
-        if (view.countdown.alive()) view.countdown.remove();
-        view.countdown = makeGeneralButton(bg_, "image/ui/adv/name.png",
-                                           makeCountDown(static_cast<double>(view.remaining)), {.size = 18});
-        view.countdown.setScale(view.countdown.xScale() * 0.6, view.countdown.yScale() * 0.6);
-        view.countdown.at(stationX(slot), stationY + 52).named("countdown" + std::to_string(slot));
+        if (view.doneTime <= 0) continue;
+        view.doneTime = countDown(view.doneTime, elapsed);
+        if (view.doneCount.alive()) view.doneCount.remove();
+        view.doneCount = makeGeneralButton(bg_, "image/ui/adv/name.png",
+                                           makeCountDown(static_cast<double>(view.doneTime)), {.size = 18});
+        view.doneCount.setScale(view.doneCount.xScale() * 0.6, view.doneCount.yScale() * 0.6);
+        view.doneCount.at(stationX(slot), stationY + 52).named("countdown" + std::to_string(slot));
     }
     for (SlotView& view : slots_)
-        if (view.remaining == 0 && view.inUse) {
-            view.remaining = -1;
+        if (view.doneTime == 0 && view.curstate) {
+            view.doneTime = -1;
             send(*this, slotStatus(), [this](const Reply& reply) { buildFromReply(reply); });
         }
     oldTime_ = now;
@@ -302,16 +302,16 @@ void SkillTrainingScene::charaDateList(int slot) {
 }
 
 void SkillTrainingScene::skillLvelupStart(const TrainingStart& start, std::int64_t unitNo, std::int64_t seconds) {
-    const StartMemo before{start.slot, slotUnit(userSkills(), start.slot), slots_[start.slot - 1].remaining};
+    const StartMemo before{start.slot, slotUnit(userSkills(), start.slot), slots_[start.slot - 1].doneTime};
     setSlotUnit(userSkills(), start.slot, unitNo);
-    slots_[start.slot - 1].remaining = seconds;
+    slots_[start.slot - 1].doneTime = seconds;
     const int item = start.item;
     const int count = start.count;
     send(*this, startRequest(start), [this, before, item, count](const Reply& reply) {
         if (!reply.ok()) {
             // Refused: the slot is as it stood before the confirmation.
             setSlotUnit(userSkills(), before.slot, before.unit);
-            slots_[before.slot - 1].remaining = before.remaining;
+            slots_[before.slot - 1].doneTime = before.remaining;
             return makeNoticeWindow(reply.errorText());
         }
         Record book = USER_DATA().child("items")[item];
@@ -326,7 +326,7 @@ void SkillTrainingScene::removeSlotUnit(int slot) {
         if (button->alive()) button->remove();
     for (Group* group : {&view.figure, &view.skillInfo})
         if (group->alive()) group->remove();
-    view.remaining = 0;
+    view.doneTime = 0;
     setSlotUnit(userSkills(), slot, -1);
 }
 
@@ -384,15 +384,15 @@ void SkillTrainingScene::skillLvelupCancel(int slot) {
 }
 
 void SkillTrainingScene::finishNow(int slot) {
-    const std::int64_t shownCost = finishNowCost(slots_[slot - 1].remaining);
+    const std::int64_t shownCost = finishNowCost(slots_[slot - 1].doneTime);
     confirm(*this, "クリスタル" + std::to_string(shownCost) + "個使用して\n強化を完了しますか？", [this, slot] {
-        const std::int64_t cost = finishNowCost(slots_[slot - 1].remaining);
+        const std::int64_t cost = finishNowCost(slots_[slot - 1].doneTime);
         send(*this, finishNowRequest(cost, slot), [this, slot](const Reply& reply) {
             if (!reply.ok())
                 return showAlert(*this, reply.errorText(), {"購入する", "もどる"}, [](int selected) {
                     if (selected == 1) gm().setView("mode_shop", Record::map({{"tabsend", 3}}));
                 });
-            slots_[slot - 1].remaining = 0;
+            slots_[slot - 1].doneTime = 0;
             setTopValue(true);
             initView();
         });

@@ -30,16 +30,19 @@ public:
 
     /// The windows of the pickers stand here.
     [[nodiscard]] Group mainGroup() const { return main_; }
-    [[nodiscard]] std::int64_t remaining(int slot) const { return slots_[slot - 1].remaining; }
+    [[nodiscard]] std::int64_t remaining(int slot) const { return slots_[slot - 1].doneTime; }
 
 private:
+    /// One slot's state and drawing; slot 2's are the second of `slots_`.
     struct SlotView {
-        std::int64_t remaining = 0;
-        bool inUse = false;
+        /// The remaining seconds; -1 once the rebuild for the end of the training has been asked for.
+        std::int64_t doneTime = 0;
+        /// Whether the slot was in use at the last build.
+        bool curstate = false;
         SlotRecord built;
-        Group station, figure, skillInfo, focus;
+        Group station, figure, skillInfo, focusImage;
         Button cancel, finish, done;
-        Button countdown;
+        Button doneCount;
     };
 
     void loadMasters();
