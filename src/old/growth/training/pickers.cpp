@@ -70,15 +70,15 @@ namespace {
 /// The description under a skill's row, which slides up into sight and back at a tap.
 void addDrawer(Group row, const Record& skill) {
     const Group clip = newGroup(row);
-    clip.setClip(Bounds::around({0, 60}, {260, 70}));
+    clip.setClip(Bounds::around({0, 85}, {260, 90}));
     const Group panel = newGroup(clip);
-    panel.at(0, 95);
+    panel.at(0, 145);
     const Button text = makeGeneralButton(panel, "image/ui/base/tipsbg3.png", skill["info"].text(), {.size = 15});
     text.sized(240, 50).scaledBy(0.85).at(0, 10);
     setImage(panel, "image/ui/base/skillwindow_2.png").sized(250, 8).at(0, -20);
     const Image arrow = setImage(panel, "image/ui/base/tap_arrow.png").at(0, -30).withScale(0.5);
     const Image target = setImage(panel, "image/ui/base/tap_up.png").at(0, -30).withScale(0.5);
-    setImage(row, "image/ui/base/skillwindow_1.png").sized(256, 10).at(0, 56);
+    setImage(row, "image/ui/base/skillwindow_1.png").sized(256, 10).at(0, 45);
     auto open = std::make_shared<bool>(false);
     auto moving = std::make_shared<bool>(false);
     target.named("drawer").onTap([panel, arrow, open, moving](const TapEvent&) {
@@ -101,11 +101,11 @@ void addSkillRow(SkillTrainingScene& scene, Group rows, int index, const SkillRo
     setImage(row, "image/ui/base/skilltitle.png").withScale(1.2 * 0.5);
     setImage(row, "image/ui/card/card_skill-80.png").at(-95, 0).withScale(0.9 * 0.5);
     setImage(row, "image/document/icon/skill/" + skill["icon"].text() + ".png").at(-95, 0).withScale(0.9 * 0.45);
-    newText(row, "スキル名", {.size = 11, .color = white}).at(-20, -14);
-    newText(row, skill["name"].text(), {.size = 13, .color = white, .outline = outlineFull}).at(-20, 4);
+    newText(row, "スキル名", {.size = 11, .color = white}).at(-30, -14);
+    newText(row, skill["name"].text(), {.size = 13, .color = white, .outline = outlineFull}).at(-30, 4);
     if (const auto line = experienceLine(entry, _getMaster("skill_lvs"))) {
-        newText(row, "EXP", {.size = 11, .color = white}).at(40, -14);
-        newText(row, *line, {.size = 12, .color = white}).at(40, 4);
+        newText(row, "EXP", {.size = 11, .color = white}).at(50, -14);
+        newText(row, *line, {.size = 12, .color = white}).at(50, 4);
     }
     addDrawer(row, skill);
     if (trainable(entry)) {
