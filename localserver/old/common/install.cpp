@@ -34,6 +34,7 @@ void installEarlierCommon(Registry& registry) {
     old::installEquipmentStrength(registry);
     old::installSquads(registry);
     old::installEnhance(registry);
+    old::installTraining(registry);
 }
 
 } // namespace torva::server

@@ -36,5 +36,6 @@ void installEquipmentStrength(Registry& registry);
 void installGrowthOutfit(Registry& registry);
 void installSquads(Registry& registry);
 void installEnhance(Registry& registry);
+void installTraining(Registry& registry);
 
 } // namespace torva::server::old

@@ -1,6 +1,7 @@
 #include "localserver/handler.hpp"
 #include "localserver/old/common/earlier_account.hpp"
 #include "localserver/old/common/install.hpp"
+#include "localserver/old/growth/training.hpp"
 
 #include <algorithm>
 
@@ -69,7 +70,8 @@ Answer status(Call& call) {
     Record functions = Record::map({{"server_cur_point_time", call.now()}});
     for (const Facility* facility : {&coinMine, &energyPlant})
         functions.set(facility->record, facilityOf(call, *facility).clone());
-    return {{"functions", functions}};
+    // The skill training's slots come in the same reply.
+    return {{"functions", functions}, {"skills", trainingStatus(call.player())}};
 }
 
 Answer collect(Call& call, const Facility& facility) {

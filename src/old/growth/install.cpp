@@ -8,6 +8,7 @@
 #include "old/growth/outfit/equip_scene.hpp"
 #include "old/growth/team_scene.hpp"
 #include "old/growth/warehouse_actions.hpp"
+#include "old/growth/training/training_scene.hpp"
 #include "old/growth/warehouse_scene.hpp"
 
 namespace torva::old::growth {
@@ -22,6 +23,7 @@ void install() {
     });
     gm().add<TeamScene>("old.mode_team");
     gm().add<EnhanceScene>("old.mode_enhance");
+    gm().add<training::SkillTrainingScene>("old.mode_skill_levelup");
 }
 
 } // namespace torva::old::growth
