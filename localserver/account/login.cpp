@@ -33,7 +33,9 @@ DeviceLogIn logInDevice(Call& call, bool earlier, const std::function<Player&(Ca
     if (!isBoundTo(player, device)) return {.refusal = Refusal{movedAway}};
 
     Record& document = player.document();
-    const Timestamp away = std::max<Timestamp>(call.now() - document["last_seen"].integer64(), 0);
+    // A first login has been away for no time at all, not since the epoch.
+    const Timestamp away =
+        document["last_seen"].isSet() ? std::max<Timestamp>(call.now() - document["last_seen"].integer64(), 0) : 0;
     document.set("last_seen", call.now());
     document.set("login", formatTime(call.now()));
     document.set("os", call.integer("os"));

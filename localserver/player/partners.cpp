@@ -8,6 +8,8 @@ Record partnersOf(Player& player) {
     Record partners = player.state("partners");
     if (!partners.empty()) return partners;
     for (const Record& role : player.call().masterRows("roles")) {
+        // The earlier generation's units share the table; a live player's partners are the live ones.
+        if (role["generation"].is("earlier")) continue;
         const int pid = partners.size() + 1;
         partners.set(pid, Record::map({{"pid", pid},
                                        {"no", role["no"]},

@@ -74,7 +74,7 @@ Node StandbyArt::img() const {
 }
 
 StandbyArt live2dDisplay(Group parent, std::string_view artNo, bool animated) {
-    const Group group = newGroup(parent).at(screen::center);
+    const Group group = newGroup(parent).at(screen::middle());
     const std::string folder = fmt::format("image/document/live2d/{}/standby/", artNo);
     Art& art = group.attach<Art>();
     if (animated && animationMode() == AnimationMode::Animated)

@@ -34,7 +34,7 @@ void makeAccount(server::LocalServer& server, const GameOptions& options) {
 
     Record seen = Record::map();
     for (const char* screen :
-         {"arena", "craft_union", "dispatch", "gacha", "quest", "shop", "tower", "town", "union", "worldraid"})
+         {"arena", "craft_union", "dispatch", "gacha", "quest", "shop", "stage", "tower", "town", "union", "worldraid"})
         seen.set(screen, true);
     leaveFile(perServer("pageTutorialFlag"), options.firstVisits ? "{}" : seen.json());
 }

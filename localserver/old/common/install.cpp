@@ -1,6 +1,7 @@
 #include "localserver/old/common/install.hpp"
 
 #include "localserver/features.hpp"
+#include "localserver/old/battle/install.hpp"
 
 namespace torva::server {
 
@@ -16,6 +17,18 @@ void installEarlierCommon(Registry& registry) {
     old::installTableService(registry);
     old::installCampaign(registry);
     old::installHelpAndNews(registry);
+    old::installHomeChat(registry);
+    old::installHomePresents(registry);
+    old::installHomeNotices(registry);
+    old::installBase(registry);
+    old::installStageHub(registry);
+    old::installDailyStages(registry);
+    old::installStageEvent(registry);
+    old::installBattle(registry);
+    old::installHome(registry);
+    old::installGrowthUnits(registry);
+    old::installGrowthWarehouse(registry);
+    old::installEquipment(registry);
     old::installDispatch(registry);
 }
 

@@ -12,12 +12,25 @@ void installHelpAndNews(Registry& registry);
 void installLocalDatabase(Registry& registry);
 void installHeroPage(Registry& registry);
 void installInventory(Registry& registry);
+void installEquipment(Registry& registry);
 void installLogin(Registry& registry);
 void installPlayerStatus(Registry& registry);
 void installPurchases(Registry& registry);
 void installInvitations(Registry& registry);
 void installStory(Registry& registry);
 void installTableService(Registry& registry);
+/// The earlier home's chat, presents and notices, and the base (localserver/old/home/).
+void installHomeChat(Registry& registry);
+void installHomePresents(Registry& registry);
+void installHomeNotices(Registry& registry);
+void installBase(Registry& registry);
+void installBattle(Registry& registry);
+/// The earlier home's data, badges, missions and login bonus (localserver/old/home/).
+void installHome(Registry& registry);
+
+// The earlier unit growth, in localserver/old/growth/.
+void installGrowthUnits(Registry& registry);
+void installGrowthWarehouse(Registry& registry);
 void installDispatch(Registry& registry);
 
 } // namespace torva::server::old

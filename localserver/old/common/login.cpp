@@ -22,6 +22,16 @@ Answer logIn(Call& call) {
     return {{"uid", logIn.player->uid()}, {"nonLoginHoutiMin", logIn.minutesAway}};
 }
 
+/// The earlier chain's last step, the home's at state 100, saves 110: that save ends the tutorial.
+constexpr int lastTutorialStep = 110;
+constexpr int tutorialFinished = 1000;
+
+Answer saveEarlierTutorial(Call& call) {
+    const int state = call.integer("tutorialState");
+    call.player().advanceTutorial(state == lastTutorialStep ? tutorialFinished : state);
+    return {{"tutorialState", call.player().tutorialState()}};
+}
+
 Answer setPushPlayer(Call& call) {
     call.player().document().set("onesignalID", call.text("playerID"));
     return {};
@@ -32,7 +42,7 @@ Answer setPushPlayer(Call& call) {
 void installLogin(Registry& registry) {
     registry.handle(Code::Login, logIn, {.anonymous = true});
     registry.handle(Code::DeviceReport, acknowledge, {.earlier = true});
-    registry.handle(Code::TutorialSave, saveTutorialState, {.earlier = true}); // The earlier chain's own numbers.
+    registry.handle(Code::TutorialSave, saveEarlierTutorial, {.earlier = true}); // The earlier chain's own numbers.
     registry.handle(Code::PushPlayer, setPushPlayer, {.earlier = true});
     registry.onUserRecord([](Player& player, Record& reply) {
         if (player.earlier()) addEarlierUserRecord(player, reply);

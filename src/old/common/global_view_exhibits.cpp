@@ -2,11 +2,16 @@
 
 #include "core/layers.hpp"
 #include "old/common/bench.hpp"
+#include "old/common/gold_charge.hpp"
 #include "old/common/invite_code_input.hpp"
+#include "old/common/invite_view.hpp"
 #include "old/common/level_up_view.hpp"
+#include "old/common/local_database.hpp"
 #include "old/common/mail_send.hpp"
+#include "old/common/staging_heroes.hpp"
 #include "old/common/stamina_charge.hpp"
 #include "old/common/store_purchase.hpp"
+#include "old/common/vip_sales.hpp"
 #include "old/common/web_view.hpp"
 #include "platform/display.hpp"
 
@@ -25,6 +30,12 @@ void addGlobalViewExhibits() {
                                      {"aStamina", 62}}));
     });
     bench::add("招待コード入力", [](Owner) { makeCodeInputView(); });
+    bench::add("銀貨交換", [](Owner) { makeGoldChargeView(); });
+    bench::add("VIP特典", [](Owner) { makeVipSales("VIPレベルが上がると\nさまざまな特典が受けられます", 3); });
+    bench::add("友達招待", [](Owner) { makeInviteView(); });
+    // The presentation reads the hero master, which the earlier title fills; the bench fills it first.
+    bench::add("新しい仲間",
+               [](Owner bench) { fillLocalMasters(bench, [] { stagingHeroes(Record::parse(R"([{"no":101}])")); }); });
     bench::add("サポートページ", [](Owner) { supportFunc(); });
     bench::add("クレジット", [](Owner) { creditFunc(); });
     bench::add("メッセージ送信", [](Owner) {

@@ -6,6 +6,7 @@
 #include "core/settings.hpp"
 #include "old/common/draw_text.hpp"
 #include "old/common/earlier_state.hpp"
+#include "old/common/equip_info_window.hpp"
 #include "old/common/inventory_rules.hpp"
 #include "old/common/inventory_settings_window.hpp"
 #include "old/common/item_info_window.hpp"
@@ -305,6 +306,15 @@ private:
         if (browsePlace_ >= list.size()) return;
         const bool single = list.size() <= 1;
         const Group previous = infoWindow_;
+        if (list[browsePlace_]["heroNo"].present()) {
+            // A piece of equipment opens its detail, which does not browse.
+            // Above the grid, which may stand in a popup.
+            infoWindow_ = makeEquipInfoWindow(outer_, layers().now_front, list[browsePlace_], {},
+                                              [this](const Record& report) { reported(report); });
+            *infoHolder_ = infoWindow_;
+            if (previous.alive()) previous.remove();
+            return;
+        }
         infoWindow_ = makeItemInfoWindow(
             layers().front_ui, list[browsePlace_],
             [this](int index) {
@@ -320,7 +330,7 @@ private:
 
     void reported(const Record& report) {
         if (report["mode"].is("sellDone")) return makeFunc({}, true);
-        if (report["remake"].isSet()) makeFunc(report["id"].integer64(), true);
+        if (report["remake"].isSet()) makeFunc(report["startId"].orElse(report["id"]).integer64(), true);
     }
 
     void longPressed(std::size_t index) {

@@ -3,11 +3,11 @@
 #include "core/layers.hpp"
 #include "core/loading_indicator.hpp"
 #include "core/local_database.hpp"
-#include "core/text_table.hpp"
 #include "old/common/draw_text.hpp"
 #include "old/common/local_database.hpp"
 #include "old/common/rules/invite_code.hpp"
 #include "old/common/script_request.hpp"
+#include "old/common/text_or.hpp"
 #include "old/common/thumbnails.hpp"
 #include "platform/clock.hpp"
 #include "platform/display.hpp"
@@ -32,12 +32,6 @@ constexpr Point boxCentre{125, 112};
 constexpr double rowTop = 280;
 constexpr double rowHeight = 61;
 constexpr int hintRow = 1301;
-
-/// The text table's wording, or ours while it has none.
-std::string textOr(int id, std::string_view fallback) {
-    std::string text = getTextData(id);
-    return text.empty() ? std::string(fallback) : text;
-}
 
 std::string refusalWords(int id) {
     switch (id) {

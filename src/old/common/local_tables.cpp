@@ -80,7 +80,7 @@ Table itemMasters() {
                 {integer("no"), text("name"), integer("type"), integer("grade"), integer("attribute"),
                  text("attackType"), integer("price"), integer("value"), text("recipe"), integer("equipLevel"),
                  integer("soul"), integer("skillID"), integer("skillUID"), text("onlyEquip"), text("onlySex"),
-                 integer("color")},
+                 integer("color"), text("drop")},
                 "no"};
     for (const char* key : statusKeys)
         if (!table.has(key)) table.columns.push_back(integer(key));
@@ -111,7 +111,8 @@ Table skillMasters() {
 Table campaignMasters() {
     return {"campaignMasters",
             {integer("no"), text("name"), integer("type"), integer("mapno"), integer("cate"), text("messe"),
-             integer("open"), integer("rule"), text("ruleName"), integer("survival"), text("optionText")},
+             integer("open"), integer("rule"), text("ruleName"), integer("survival"), text("optionText"),
+             integer("chapter")},
             "no"};
 }
 

@@ -1,13 +1,16 @@
 #include "old/common/motion_exhibits.hpp"
 
+#include "core/layers.hpp"
 #include "old/common/bench.hpp"
 #include "old/common/draw_text.hpp"
 #include "old/common/earlier_state.hpp"
+#include "old/common/equip_info_window.hpp"
 #include "old/common/extension_motion_skill.hpp"
 #include "old/common/friend_row.hpp"
 #include "old/common/hero_detail_window.hpp"
 #include "old/common/inventory_window.hpp"
 #include "old/common/local_database.hpp"
+#include "old/common/local_readers.hpp"
 #include "old/common/motion_chara.hpp"
 #include "old/common/popup.hpp"
 #include "old/common/top_values.hpp"
@@ -136,6 +139,14 @@ void showInventory(Owner bench, bool equipment) {
     });
 }
 
+/// One of the veteran's pieces, as the inventory opens it.
+void showEquipDetail(Owner bench, std::int64_t id) {
+    prepareLocalDatabase(bench, [bench, id] {
+        setTopValue();
+        makeEquipInfoWindow(bench, layers().front_ui, loadEquipsData(id));
+    });
+}
+
 /// Another player's row with a weapon and a follow tag, selected, and the player's own row without a weapon; a tap on
 /// the first shows its next weapon line.
 void showFriendRows(Owner bench) {
@@ -168,12 +179,14 @@ void addMotionExhibits() {
             {"インベントリ: 装備", [](Owner owner) { showInventory(owner, true); }},
             {"インベントリ: アイテム", [](Owner owner) { showInventory(owner, false); }},
             {"フレンドの行", showFriendRows},
+            {"装備の詳細: 兜", [](Owner owner) { showEquipDetail(owner, 15); }},
+            {"装備の詳細: 鎧", [](Owner owner) { showEquipDetail(owner, 12); }},
         };
-        const Popup menu = makePopupWindow({.height = 260, .closeMode = CloseMode::CornerButton});
+        const Popup menu = makePopupWindow({.height = 340, .closeMode = CloseMode::CornerButton});
         for (std::size_t index = 0; index < pages.size(); ++index) {
             const auto& [caption, open] = pages[index];
             makeRectButton(menu, caption, {.width = 220, .height = 32, .size = 13})
-                .at(0, -90 + 42.0 * static_cast<double>(index))
+                .at(0, -126 + 42.0 * static_cast<double>(index))
                 .onPress([menu, bench, open = open] {
                     menu.remove();
                     open(bench);

@@ -9,10 +9,10 @@
 #include "core/scene_manager.hpp"
 #include "core/settings.hpp"
 #include "core/table_requests.hpp"
-#include "core/text_table.hpp"
 #include "old/common/draw_text.hpp"
 #include "old/common/earlier_state.hpp"
 #include "old/common/rules/store_purchase.hpp"
+#include "old/common/text_or.hpp"
 #include "old/common/top_values.hpp"
 #include "platform/clock.hpp"
 #include "platform/device.hpp"
@@ -49,12 +49,6 @@ struct Purchases {
 
 Purchases& purchases() {
     return perRun<Purchases>();
-}
-
-/// The text table's wording, or ours while it has none.
-std::string textOr(int id, std::string_view fallback, const std::vector<Record>& parameters = {}) {
-    std::string text = getTextData(id, parameters);
-    return text.empty() ? std::string(fallback) : text;
 }
 
 Record aidRecord() {

@@ -1,7 +1,21 @@
 #include "old/growth/install.hpp"
 
+#include "core/layers.hpp"
+#include "core/scene_manager.hpp"
+#include "old/common/bench.hpp"
+#include "old/growth/card_scene.hpp"
+#include "old/growth/warehouse_actions.hpp"
+#include "old/growth/warehouse_scene.hpp"
+
 namespace torva::old::growth {
 
-void install() {}
+void install() {
+    gm().add<WarehouseScene>("old.mode_bag");
+    gm().add<CardScene>("old.mode_card");
+    // The warehouse's question on costs, which none of its flows asks yet.
+    bench::add("倉庫: 消費の確認", [](Owner) {
+        (void)checkView(layers().now_front, Record::parse("[[10001, 5000], [40002, 3], [40003, 1]]"), [] {});
+    });
+}
 
 } // namespace torva::old::growth

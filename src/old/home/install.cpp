@@ -1,7 +1,11 @@
 #include "old/home/install.hpp"
 
 #include "core/scene_manager.hpp"
+#include "old/home/base_scene.hpp"
+#include "old/home/home_exhibits.hpp"
+#include "old/home/home_scene.hpp"
 #include "old/home/maintenance_scene.hpp"
+#include "old/home/prologue_scene.hpp"
 #include "old/home/splash_scenes.hpp"
 #include "old/home/title_scene.hpp"
 
@@ -12,6 +16,10 @@ void install() {
     gm().add<NoticeScene>("old.mode_title_message");
     gm().add<TitleScene>("old.mode_title");
     gm().add<MaintenanceScene>("old.mode_maintenance");
+    gm().add<BaseScene>("old.mode_base");
+    installHomeExhibits();
+    gm().add<HomeScene>("old.mode_home");
+    gm().add<PrologueScene>("old.mode_prologue");
 }
 
 } // namespace torva::old::home

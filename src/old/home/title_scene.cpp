@@ -11,6 +11,7 @@
 #include "old/common/master_aliases.hpp"
 #include "old/home/requests.hpp"
 #include "old/home/rules/routing.hpp"
+#include "old/home/scene_links.hpp"
 #include "platform/device.hpp"
 #include "platform/keyboard.hpp"
 #include "platform/tween.hpp"
@@ -23,17 +24,6 @@
 #include "toolkit/toast.hpp"
 
 namespace torva::old::home {
-namespace {
-
-/// A scene that no earlier scene stands for yet leads to the earlier bench, where the sandbox has one, so that the
-/// road stays inside the earlier generation.
-std::string sceneFor(std::string_view name) {
-    const std::string scene = gm().resolve(name);
-    if (name == "mode_prologue" || SceneManager::isEarlier(scene) || !gm().knows(benchScene)) return scene;
-    return std::string(benchScene);
-}
-
-} // namespace
 
 std::vector<MasterSet> earlierMasterSets() {
     return {
@@ -136,7 +126,7 @@ void TitleScene::route() const {
     const Route route =
         routeFor(USER_DATA()["tutorialState"].present() ? std::optional<int>(USER_DATA()["tutorialState"].integer())
                                                         : std::nullopt);
-    const std::string scene = sceneFor(route.scene);
+    const std::string scene = earlierSceneFor(route.scene);
     if (route.downloads == Downloads::None) return gm().setViewWhenFree(scene);
     const DownloadKind kind = route.downloads == Downloads::All ? DownloadKind::All : DownloadKind::Tutorial;
     networkFileDL(*this, kind, [scene] { gm().setViewWhenFree(scene); });

@@ -113,6 +113,8 @@ TEST(EarlierBench, ListsTheWindowsAndScenesAndShowsInPortrait) {
     EXPECT_EQ(frame.width, 640);
     EXPECT_EQ(frame.height, 960);
 
+    for (int drags = 0; drags < 20 && !game.shows("old.mode_probe"); ++drags) // The scenes follow the windows.
+        game.drag({160, 400}, {160, 200});
     game.press("old.mode_probe");
     EXPECT_EQ(game.scene(), "old.mode_probe");
     EXPECT_THAT(game.missing(), testing::IsEmpty());

@@ -147,16 +147,19 @@ namespace torva::old {
 namespace {
 
 TEST_F(InventoryTest, APressBrowsesTheDetailsRoundTheList) {
-    open("equip");
+    Record stacks = Record::list();
+    for (const int no : {2401, 2402, 2403, 2501, 2601})
+        stacks.push(Record::map({{"id", no}, {"no", no}, {"qty", 2}}));
+    open(stacks);
     const auto details = [&] {
         std::size_t windows = 0;
         for (const Node& child : layers().front_ui.children())
             windows += child.name() == "makeItemInfoWindow";
         return windows;
     };
-    game.pressName("cell13");
+    game.pressName("cell2402");
     EXPECT_EQ(details(), 1U);
-    EXPECT_TRUE(game.shows("リーネ")) << "its wearer";
+    EXPECT_TRUE(game.shows("なめし革"));
     game.pressName("browseRight");
     game.wait(50);
     EXPECT_EQ(details(), 1U) << "one window at a time";

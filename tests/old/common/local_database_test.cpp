@@ -72,7 +72,7 @@ TEST_F(LocalDatabaseTest, ReadsWhatTheServerFilledThroughTheReaders) {
         {"the base skill kept beside it", loadSkillMaster(1002)["skill1thum"], "2_1"},
         {"a slot layout by grade", getEquipSlotMaster(1001, 2)["slot3no"], 2403},
         {"a slot layout of a piece", getEquipSlotMaster(loadEquipsData(12))["slot1no"], 2402},
-        {"no slot layout", getEquipSlotMaster(1004), Record()},
+        {"no slot layout", getEquipSlotMaster(1301), Record()},
         {"the level cap of a low player", getEquipLvMax(), 10},
         {"a status name", getStatusName("luck"), Record::map({{"key", "luck"}, {"name", "運"}, {"type", "main"}})},
         {"every status name", Record(getStatusName("nothing").size()), 19},

@@ -1,6 +1,7 @@
 #include "core/loading_indicator.hpp"
 #include "core/saved_files.hpp"
 #include "old/common/earlier_state.hpp"
+#include "old/common/navigator.hpp"
 #include "tests/support/game.hpp"
 
 namespace torva::old::home {
@@ -43,7 +44,7 @@ TEST(EarlierRoad, LeadsFromAnEmptyFolderThroughTheLoginToANewEarlierAccount) {
                                                "reqcode@100&table@monsters,equips,items"}));
 
     game.pressName("start");
-    ASSERT_TRUE(game.reaches("mode_prologue")) << "a new earlier account starts with the opening and the name";
+    ASSERT_TRUE(game.reaches("old.mode_prologue")) << "a new earlier account starts with the opening and the name";
     const auto requests = game.requests();
     EXPECT_THAT(requests, Contains(MatchesRegex("reqcode@2000&uid@-1&oudid@.+&os@1")));
     EXPECT_THAT(requests, Contains(StartsWith("reqcode@2011&t@save&uid@")));
@@ -55,7 +56,30 @@ TEST(EarlierRoad, LeadsFromAnEmptyFolderThroughTheLoginToANewEarlierAccount) {
                 IsSupersetOf({script("getMasters"), script("getItems"), script("getHeros"), script("getEquips")}));
     EXPECT_GT(std::stoll(saved), 0);
     EXPECT_EQ(earlier().AID, std::stoll(saved));
+    EXPECT_EQ(USER_DATA()["nonLoginHoutiMin"].number(), 0) << "a first login has been away for no time";
     EXPECT_THAT(game.server().unknownRequests(), testing::IsEmpty());
+
+    game.wait(500);
+    game.tap(Point{160, 240});
+    game.tap(Point{160, 220});
+    game.type("アオバ&mid@1");
+    game.press(std::string_view("決定"));
+    game.press(std::string_view("はい")); // the tutorial's files
+    ASSERT_TRUE(game.reaches("old.mode_home")) << "the earlier tutorial goes on at the home";
+    EXPECT_THAT(game.requests(), IsSupersetOf({"reqcode@4003&name@アオバmid1", "reqcode@4005&tutorialState@1"}));
+    EXPECT_EQ(game.server().account(game.uid())["tutorialState"].integer(), 1);
+    game.wait(2000);
+    EXPECT_FALSE(naviText("home1-2_1").empty());
+    EXPECT_TRUE(game.shows(naviText("home1-2_1"))) << "the home's first tutorial line";
+}
+
+TEST(EarlierRoad, LeadsAVeteranFromTheLoginToTheEarlierHome) {
+    EarlierTitle game{{.account = Account::Veteran, .earlier = true}};
+    game.openTitle();
+    game.pressName("start");
+    ASSERT_TRUE(game.reaches("old.mode_home"));
+    game.wait(1000);
+    EXPECT_THAT(game.requests(), Contains("reqcode@5000"));
 }
 
 TEST(EarlierLogin, AFailureLeavesTheAccountAndTheTitleReady) {

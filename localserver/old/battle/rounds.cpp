@@ -1,0 +1,426 @@
+#include "localserver/handler.hpp"
+#include "localserver/old/battle/stage_progress.hpp"
+#include "localserver/old/common/earlier_account.hpp"
+#include "localserver/old/common/install.hpp"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+
+/// The earlier real-time battle: the rounds of the main line, their bosses, the daily, union and event bosses and the
+/// guided tutorial fights, their results, stars, continues and rewards. A round's number is chapter * 100 + stage;
+/// what it holds is made from "old/battle/battle.json" and grows with both, under the names, missions and drops that
+/// the stage hub's chapters give it. Fuel is the stamina item.
+namespace torva::server::old {
+namespace {
+
+enum class Code {
+    Round = 4300,
+    Result = 4302,
+    UnionRound = 4306,
+    UnionResult = 4308,
+    EventRound = 4310,
+    EventResult = 4312,
+    Continue = 4314,
+    TutorialRound = 4350,
+};
+
+enum Flag { NormalRound = 1, NormalBoss = 2, DailyBoss = 3 };
+
+constexpr std::string_view dataFile = "old/battle/battle.json";
+constexpr int teams = 3;
+constexpr int slots = 6;
+constexpr int expPerWin = 40;
+constexpr int expPerBoss = 260;
+
+Record data(Call& call) {
+    return call.data(dataFile);
+}
+
+Record battleState(Player& player) {
+    return player.state("oldBattle");
+}
+
+int chapterOf(int round) {
+    return std::max(1, round / 100 % 100);
+}
+
+int stageOf(int round) {
+    return std::max(1, round % 100);
+}
+
+/// A monster of the round: its master's status grown by the round's strength.
+Record monster(Call& call, int no, double power) {
+    const Record master = call.master("monsters", no);
+    Record status = master["status"].clone();
+    for (const char* field : {"hp", "atk", "def", "guidance", "anti_tank"})
+        status.set(field, std::floor(status[field].number() * power));
+    return Record::map({{"no", no}, {"status", status}});
+}
+
+double strengthOf(int round) {
+    return 1 + 0.35 * (chapterOf(round) - 1) + 0.06 * (stageOf(round) - 1);
+}
+
+Record itemList(const Record& pairs) {
+    return pairs.clone();
+}
+
+/// A round that the stage hub's chapters name lends its names, missions and drops to the one made here.
+void layHubRound(Call& call, Record& round, int no) {
+    for (const Record& chapter : call.data("old/stage/chapters.json")["chapters"].values())
+        for (const Record& entry : chapter["rounds"].values()) {
+            if (entry["no"].integer() != no) continue;
+            for (const auto& [field, value] : entry.entries())
+                round.set(field, value.clone());
+            round.set("chapterName", chapter["name"].text(round["chapterName"].text()));
+            return;
+        }
+}
+
+Record roundRecord(Call& call, int no) {
+    const Record table = data(call);
+    const int chapter = chapterOf(no);
+    const Record names = table["chapterNames"];
+    const int maps = std::max<int>(1, static_cast<int>(table["maps"].size()));
+    Record round = Record::map({
+        {"no", no},
+        {"name", fmt::format("{}-{}", chapter, stageOf(no))},
+        {"chapterName", names[1 + (chapter - 1) % std::max<int>(1, static_cast<int>(names.size()))].text("平原")},
+        {"map_top", table["maps"][1 + (chapter - 1) % maps].text()},
+        {"map_botton", table["mapsBottom"][1 + (chapter - 1) % maps].text()},
+        {"boss_timelimit", table["bossTimeLimit"].integer()},
+        {"cost_value", table["bossCost"].integer()},
+        {"hourCoin", 600 + 40 * no % 997},
+        {"hourExp", 300 + 20 * no % 499},
+        {"exp_boss", expPerBoss},
+        {"drop_first", itemList(table["dropFirst"])},
+        {"drop", itemList(table["drop"])},
+        {"drop_boss", itemList(table["dropBoss"])},
+    });
+    int n = 1;
+    for (const Record& star : table["stars"].values()) {
+        round.set(fmt::format("startype_{}", n), star["type"].integer());
+        round.set(fmt::format("starvalue_{}", n), star["value"].integer());
+        ++n;
+    }
+    const double power = strengthOf(no);
+    const Record pool = table["monsters"];
+    Record monsters = Record::list();
+    const int count = std::min(slots, 2 + (stageOf(no) + chapter) % 5);
+    for (int slot = 0; slot < count; ++slot)
+        monsters.push(monster(call, pool[1 + (no + slot) % std::max<int>(1, static_cast<int>(pool.size()))].integer(1),
+                              power * 0.6));
+    round.set("monsterDatas", monsters);
+    Record bosses = Record::list();
+    bosses.push(monster(call, table["bosses"][1 + chapter % 2].integer(7), power * 0.3));
+    bosses.push(monster(call, pool[1].integer(1), power * 0.4));
+    bosses.push(monster(call, pool[2].integer(2), power * 0.4));
+    round.set("bossDatas", bosses);
+    layHubRound(call, round, no);
+    return round;
+}
+
+/// The stars are kept where the stage hub reads them: the feature state "stage", a list of three flags a round.
+Record storedStars(Player& player, int round) {
+    return player.state("stage")["stars"][std::to_string(round)];
+}
+
+Record starsOf(Player& player, int round) {
+    const Record held = storedStars(player, round);
+    std::string stars;
+    for (int i = 1; i <= 3; ++i)
+        stars += held[i].integer() > 0 ? '1' : '0';
+    return Record(stars);
+}
+
+/// The stars earned now, "1" before and "2" now, kept with the better of those held.
+void keepStars(Player& player, int round, const std::string& sent) {
+    Record stars = Record::list();
+    for (std::size_t i = 0; i < 3; ++i)
+        stars.push(i < sent.size() && (sent[i] == '1' || sent[i] == '2') ? 1 : 0);
+    earnStars(player, round, stars);
+}
+
+/// The team's units must be the sender's own.
+Refused checkTeam(Call& call) {
+    const int team = call.integer("team_pid", 1);
+    if (team < 1 || (team > teams && team < 11) || team > 12) return Refusal::badRequest();
+    return std::nullopt;
+}
+
+Refused chargeFuel(Player& player, int cost) {
+    if (cost <= 0) return std::nullopt;
+    if (player.count(item::stamina) < cost) return Refusal{"燃料が足りません"};
+    return player.charge(item::stamina, cost);
+}
+
+void addFuel(Player& player, Record& reply) {
+    reply.set("newStaminaNo", item::stamina);
+    reply.set("newStamina", player.count(item::stamina));
+}
+
+void addContinue(Call& call, Record& reply) {
+    reply.set("continueBattle", true);
+    reply.set("continue_cost", data(call)["continueCost"].integer());
+    reply.set("no_damage_time", data(call)["noDamageTime"].integer());
+}
+
+Answer startRound(Call& call) {
+    if (auto refused = checkTeam(call)) return *refused;
+    Player& player = call.player();
+    const int flag = call.integer("flag", NormalRound);
+    Record reply = Record::map();
+    if (flag == DailyBoss) {
+        const Record daily = data(call)["dailyRounds"][call.text("resid")];
+        if (!daily.present()) return Refusal{"このデイリーステージは開いていません"};
+        Record round = roundRecord(call, 100 + call.integer("resid"));
+        round.set("no", call.integer("resid"));
+        round.set("name", daily["name"]);
+        round.set("chapterName", "デイリー");
+        Record monsters = Record::list();
+        monsters.push(monster(call, daily["monster"].integer(7), daily["power"].number(1)));
+        round.set("monsterDatas", monsters);
+        round.set("cost_value", 0);
+        reply.set("roundDatas", round);
+        reply.set("dailyRematch", 1);
+        addFuel(player, reply);
+        addContinue(call, reply);
+        return reply;
+    }
+    const int no = call.integer("resid");
+    const int newest = round(player)["new_round"].integer(no);
+    if (no < 1 || no > newest) return Refusal{"このラウンドはまだ開いていません"};
+    Record record = roundRecord(call, no);
+    if (flag == NormalBoss)
+        if (auto refused = chargeFuel(player, record["cost_value"].integer())) return *refused;
+    reply.set("roundDatas", record);
+    reply.set("clearStar", starsOf(player, no));
+    addFuel(player, reply);
+    if (flag == NormalBoss) addContinue(call, reply);
+    return reply;
+}
+
+Answer startTutorialRound(Call& call) {
+    Record round = roundRecord(call, 101);
+    Record monsters = Record::list();
+    const int state = call.integer("tutorialState");
+    for (int slot = 0; slot < (state == 3 ? 1 : 3); ++slot)
+        monsters.push(monster(call, 1 + slot, 0.3));
+    round.set("monsterDatas", monsters);
+    round.set("bossDatas", monsters);
+    round.erase("boss_timelimit");
+    return {{"roundDatas", round}};
+}
+
+/// The round of a lone boss of "battle.json" (its `monster`, `power`, `name`), which costs no fuel.
+Record loneBossRound(Call& call, const Record& boss, int base, std::string_view chapter) {
+    Record round = roundRecord(call, base);
+    round.set("no", 1);
+    round.set("name", boss["name"]);
+    round.set("chapterName", chapter);
+    Record bosses = Record::list();
+    bosses.push(monster(call, boss["monster"].integer(7), boss["power"].number(1)));
+    round.set("bossDatas", bosses);
+    round.set("cost_value", 0);
+    return round;
+}
+
+Answer startUnionRound(Call& call) {
+    if (auto refused = checkTeam(call)) return *refused;
+    Record round = loneBossRound(call, data(call)["unionBoss"], 101, "連合");
+    round.set("bossPos", Record::list({100, 20}));
+    Record reply = Record::map({{"roundDatas", round}});
+    addFuel(call.player(), reply);
+    return reply;
+}
+
+Answer startEventRound(Call& call) {
+    if (auto refused = checkTeam(call)) return *refused;
+    const Record boss = data(call)["eventBoss"];
+    Record round = loneBossRound(call, boss, 201, "イベント");
+    round.erase("boss_timelimit");
+    round.set("bossPos", boss["pos"].clone());
+    const Record eventTeams = boss["teams"];
+    const int team = call.integer("team_pid");
+    Record reply = Record::map({{"roundDatas", round}, {"power_count", 2}, {"power_count_rate", 1.5}});
+    if (team == eventTeams[1].integer()) reply.set("next_team_id", eventTeams[2].integer());
+    addFuel(call.player(), reply);
+    return reply;
+}
+
+/// The teams of the earlier squads: the first six units make team 1, the next six team 2; the event teams 11 and 12
+/// take the same units.
+Record teamsOf(Player& player) {
+    Record stored = battleState(player).child("teams");
+    if (!stored.empty()) return stored;
+    std::vector<int> pids;
+    for (const Record& partner : partners(player).values())
+        pids.push_back(partner["pid"].integer());
+    for (int team : {1, 2, 3, 11, 12}) {
+        Record list = Record::list();
+        const int first = team >= 11 ? (team - 11) * 3 : (team - 1) * slots;
+        for (int slot = 0; slot < slots; ++slot) {
+            const std::size_t at = static_cast<std::size_t>(first + slot);
+            list.push(at < pids.size() && (team < 11 || slot < 3) ? pids[at] : 0);
+        }
+        stored.set(std::to_string(team), list);
+    }
+    return stored;
+}
+
+/// The team's units after a fight: experience, and a level for each 100 of it.
+Record teamAfter(Call& call, int teamId, int exp) {
+    Record list = Record::list();
+    Record mine = partners(call.player());
+    const Record team = teamsOf(call.player())[std::to_string(teamId)];
+    for (const Record& pid : team.values()) {
+        Record partner = mine[pid.text()];
+        if (!partner.present()) continue;
+        const int before = partner["lv"].integer(1);
+        partner.set("exp", partner["exp"].integer() + exp);
+        const int level = std::min(99, 1 + partner["exp"].integer() / 100);
+        partner.set("lv", std::max(before, level));
+        Record shown = partner.clone();
+        shown.set("getexp", exp);
+        shown.set("lvup", std::max(0, level - before));
+        list.push(shown);
+    }
+    return list;
+}
+
+Record dropPanel(Player& player, std::string_view name, const Record& pairs, Record& granted) {
+    Record list = Record::list();
+    for (const Record& pair : pairs.values()) {
+        list.push(pair.clone());
+        for (const Record& record : player.grant(pair[1].integer(), pair[2].integer()).values())
+            granted.push(record);
+    }
+    return Record::map({{"name", name}, {"dropList", list}});
+}
+
+Answer reportResult(Call& call) {
+    if (auto refused = checkTeam(call)) return *refused;
+    Player& player = call.player();
+    const bool won = call.integer("win") == 1;
+    const int flag = call.integer("flag", NormalRound);
+    const int no = call.integer("resid");
+    Record reply = Record::map();
+    Record granted = Record::list();
+    Record drops = Record::list();
+    const int exp = won ? (flag == NormalRound ? expPerWin : expPerBoss) : expPerWin / 4;
+    reply.set("team", teamAfter(call, call.integer("team_pid", 1), exp));
+    if (won) {
+        const Record table = data(call);
+        for (const Record& record : player.grant(item::coin, 60 + no % 97).values())
+            granted.push(record);
+        if (flag == NormalRound) drops.push(dropPanel(player, "ドロップアイテム", table["drop"], granted));
+        if (flag == NormalBoss) {
+            Record progress = round(player);
+            const bool first = starsOf(player, no).text() == "000";
+            if (first) drops.push(dropPanel(player, "初回クリア報酬", table["dropFirst"], granted));
+            drops.push(dropPanel(player, "ボス報酬", table["dropBoss"], granted));
+            // The stars only ever rise; "2" earned now is kept as "1", earned before.
+            keepStars(player, no, call.text("clearStar"));
+            const int next = no + 1;
+            progress.set("cur_normal_round", next);
+            progress.set("new_round", std::max(progress["new_round"].integer(next), next));
+            reply.set("new_round", next);
+        }
+        if (flag == DailyBoss) drops.push(dropPanel(player, "デイリー報酬", table["dropBoss"], granted));
+    }
+    if (flag == NormalRound && won) reply.set("new_round", round(player)["cur_normal_round"].integer(no));
+    reply.set("getItemas", granted);
+    reply.set("dropItemDatas", drops);
+    reply.set("team_num", 1);
+    return reply;
+}
+
+Answer reportUnionResult(Call& call) {
+    if (auto refused = checkTeam(call)) return *refused;
+    Record reply = Record::map({{"team", teamAfter(call, call.integer("team_pid", 1), expPerWin)}});
+    Record rest = Record::list();
+    for (const Record& pid : teamsOf(call.player())[call.text("team_pid")].values())
+        rest.push(pid.integer());
+    reply.set("rest_chara", rest);
+    reply.set("rest_time", call.now() + data(call)["unionBoss"]["restSeconds"].integer());
+    reply.set("getItemas", Record::list());
+    reply.set("dropItemDatas", Record::list());
+    return reply;
+}
+
+Answer reportEventResult(Call& call) {
+    if (auto refused = checkTeam(call)) return *refused;
+    Record reply = Record::map({{"team", teamAfter(call, call.integer("team_pid", 1), expPerWin)}});
+    Record granted = Record::list();
+    Record drops = Record::list();
+    if (call.integer("win") == 1) drops.push(dropPanel(call.player(), "イベント報酬", data(call)["dropBoss"], granted));
+    reply.set("getItemas", granted);
+    reply.set("dropItemDatas", drops);
+    return reply;
+}
+
+/// A continue costs gems.
+Answer takeContinue(Call& call) {
+    Player& player = call.player();
+    const int cost = data(call)["continueCost"].integer();
+    if (player.count(item::gem) < cost) return Refusal{"クリスタルが足りません"};
+    if (auto refused = player.charge(item::gem, cost)) return *refused;
+    return {{"new_items", player.changedStacks()}};
+}
+
+Record partnerShown(Call& call, const Record& partner) {
+    Record shown = partner.clone();
+    const Record role = call.master("roles", partner["no"].integer());
+    Record status = role["status"].clone();
+    const double growth = 1 + 0.04 * (partner["lv"].integer(1) - 1);
+    for (const char* field : {"hp", "atk", "def", "guidance", "anti_tank", "anti_missile"})
+        if (status[field].present()) status.set(field, std::floor(status[field].number() * growth));
+    shown.set("status", status);
+    shown.set("skill_list", role["skill_list"].clone());
+    return shown;
+}
+
+void addTeams(Player& player, Record& reply) {
+    Call& call = player.call();
+    Record mine = partners(player);
+    Record list = Record::list();
+    for (const auto& [id, pids] : teamsOf(player).entries()) {
+        Record numbers = Record::list();
+        Record hp = Record::map();
+        for (const Record& pid : pids.values()) {
+            numbers.push(mine[pid.text()]["no"].integer());
+            if (std::stoi(id) >= 11 && pid.integer() > 0)
+                hp.set(pid.text(), Record::map({{"hp", partnerShown(call, mine[pid.text()])["status"]["hp"]}}));
+        }
+        Record team = Record::map({{"team_id", std::stoi(id)}, {"team_no", numbers}, {"team_pid", pids.clone()}});
+        if (!hp.empty()) team.set("team_hp", hp);
+        list.push(team);
+    }
+    reply.set("team", list);
+    // The client files the user record's teams from `team_all`, as for a live account.
+    reply.set("team_all", list);
+    Record shown = Record::list();
+    for (const Record& partner : mine.values())
+        shown.push(partnerShown(call, partner));
+    reply.set("partners", shown);
+}
+
+} // namespace
+
+void installBattle(Registry& registry) {
+    const RouteOptions earlier{.earlier = true};
+    registry.handle(Code::Round, startRound, earlier);
+    registry.handle(Code::Result, reportResult, earlier);
+    registry.handle(Code::UnionRound, startUnionRound, earlier);
+    registry.handle(Code::UnionResult, reportUnionResult, earlier);
+    registry.handle(Code::EventRound, startEventRound, earlier);
+    registry.handle(Code::EventResult, reportEventResult, earlier);
+    registry.handle(Code::Continue, takeContinue, earlier);
+    registry.handle(Code::TutorialRound, startTutorialRound, earlier);
+    registry.onUserRecord([](Player& player, Record& reply) {
+        if (player.earlier()) addTeams(player, reply);
+    });
+}
+
+} // namespace torva::server::old

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "localserver/player/player.hpp"
+
+/// What the earlier battle's results change of the stage hub's state. The stars that an earlier account has earned on
+/// the main rounds are kept in its feature state "stage": `stars`, a map
+/// from a round's number to its three flags, and `chests`, a map from a chapter's number to its three chest flags.
+/// A round below the account's newest that holds no flags of its own counts the stars of the data's `clearedStars`.
+namespace torva::server::old {
+
+/// The three flags of the round, 1 for a star earned.
+[[nodiscard]] Record roundStars(Player& player, const Record& round, int position);
+/// Keeps the better of the stars held and those given.
+void earnStars(Player& player, int round, const Record& stars);
+
+/// Counts one try of a daily stage today; false, counting nothing, when the stage has no tries left.
+[[nodiscard]] bool useDailyTry(Player& player, int stageNo);
+
+/// Whether the event runs and the account may start a stage of it: the badge of the hub's event entry.
+[[nodiscard]] bool stageEventReady(Call& call);
+
+} // namespace torva::server::old

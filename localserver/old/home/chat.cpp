@@ -1,0 +1,229 @@
+#include "localserver/handler.hpp"
+#include "localserver/old/common/earlier_account.hpp"
+#include "localserver/old/common/install.hpp"
+
+#include <algorithm>
+
+/// The earlier world chat: one board for every earlier account, its authors' cards, the block list of each viewer,
+/// a developer's delete, and applications to the authors' unions. The board starts with the sample messages of
+/// "old/home/chat.json", whose authors and unions are kept there too.
+namespace torva::server::old {
+namespace {
+
+enum class Code { Open = 4700, Post = 4702, Card = 4704, Delete = 4710, Block = 4714, Apply = 4655 };
+
+constexpr int keptMessages = 50;
+constexpr int longestMessage = 256;
+constexpr int mostLines = 5;
+constexpr int pollMs = 10000;
+constexpr int applyLevel = 10;
+
+Record sampleData(Call& call) {
+    return call.data("old/home/chat.json");
+}
+
+Record board(Call& call) {
+    Record board = call.store().open("old_world_chat", "board");
+    if (!board["messages"].isList()) {
+        Record messages = Record::list();
+        const Timestamp start = call.now() - 3600;
+        int serial = 0;
+        for (const Record& sample : sampleData(call)["messages"].values()) {
+            Record message = sample.clone();
+            message.set("message_time", start + sample["minutes"].integer64() * 60);
+            message.erase("minutes");
+            message.set("serial", ++serial);
+            messages.push(message);
+        }
+        board.set("messages", messages);
+        board.set("serial", serial);
+    }
+    return board;
+}
+
+Record viewerState(Player& player) {
+    return player.state("old_chat");
+}
+
+bool blocked(Player& viewer, const Record& uid) {
+    for (const Record& one : viewerState(viewer)["blocked"].values())
+        if (one.is(uid.number())) return true;
+    return false;
+}
+
+/// The messages as this viewer sees them, newer than the serial given.
+Record messagesFor(Call& call, Player& viewer, int after) {
+    Record list = Record::list();
+    int newest = after;
+    for (const Record& stored : board(call)["messages"].values()) {
+        newest = std::max(newest, stored["serial"].integer());
+        if (stored["serial"].integer() <= after || blocked(viewer, stored["uid"])) continue;
+        Record message = stored.clone();
+        message.erase("serial");
+        message.set("my_message", stored["uid"].is(viewer.uid()) ? 1 : 0);
+        list.push(message);
+    }
+    viewerState(viewer).set("seen", newest);
+    return list;
+}
+
+/// The unit that stands beside the author's messages: the first of its units.
+int secretaryOf(Player& player) {
+    const std::vector<Record> units = partners(player).valuesByKey();
+    return units.empty() ? 16 : units.front()["no"].integer(16);
+}
+
+int developer(Player& player) {
+    return player.document()["developer"].integer();
+}
+
+Answer boardReply(Call& call, int after) {
+    Player& viewer = call.player();
+    return {{"message_info", messagesFor(call, viewer, after)}, {"developer", developer(viewer)}};
+}
+
+Answer open(Call& call) {
+    Player& viewer = call.player();
+    if (call.has("difference")) return boardReply(call, viewerState(viewer)["seen"].integer());
+    Record reply = Record::map({{"message_info", messagesFor(call, viewer, 0)},
+                                {"developer", developer(viewer)},
+                                {"updateTime", pollMs},
+                                {"updateFlag", true}});
+    return reply;
+}
+
+int characters(std::string_view text) {
+    return static_cast<int>(
+        std::count_if(text.begin(), text.end(), [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; }));
+}
+
+Answer post(Call& call) {
+    Player& viewer = call.player();
+    std::string text = call.text("message");
+    std::erase(text, '\r');
+    if (text.empty()) return Refusal{"メッセージを入力してください"};
+    if (characters(text) > longestMessage || std::count(text.begin(), text.end(), '\n') >= mostLines)
+        return Refusal{"メッセージが長すぎます"};
+    if (std::any_of(text.begin(), text.end(), [](unsigned char c) { return c < ' ' && c != '\n'; }))
+        return Refusal{"使用できない文字が含まれています"};
+    Record chat = board(call);
+    const int serial = chat["serial"].integer() + 1;
+    chat.set("serial", serial);
+    Record messages = chat["messages"];
+    messages.push(Record::map({{"uid", viewer.uid()},
+                               {"name", viewer.name()},
+                               {"message", text},
+                               {"message_time", call.now()},
+                               {"favorite_partner", secretaryOf(viewer)},
+                               {"serial", serial}}));
+    std::vector<Record> kept = messages.values();
+    if (std::ssize(kept) > keptMessages) kept.erase(kept.begin(), kept.end() - keptMessages);
+    chat.set("messages", Record::list(kept));
+    return boardReply(call, 0);
+}
+
+Answer remove(Call& call) {
+    Player& viewer = call.player();
+    if (developer(viewer) < 1) return Refusal{"メッセージを削除する権限がありません"};
+    Record chat = board(call);
+    std::vector<Record> kept;
+    bool found = false;
+    for (const Record& message : chat["messages"].values()) {
+        const bool match =
+            message["message_time"].is(call.number("message_time")) && message["uid"].is(call.number("message_uid"));
+        found = found || match;
+        if (!match) kept.push_back(message);
+    }
+    if (!found) return Refusal{"メッセージが見つかりません"};
+    chat.set("messages", Record::list(kept));
+    return boardReply(call, 0);
+}
+
+/// A sample author's card, or one made from an earlier account.
+Record cardOf(Call& call, int uid) {
+    for (const Record& author : sampleData(call)["authors"].values())
+        if (author["userData"]["uid"].is(uid)) {
+            Record card = author.clone();
+            card.child("userData").set("logout", call.now() - author["userData"]["away"].integer64() * 60);
+            card.child("userData").erase("away");
+            return card;
+        }
+    Player* player = call.findPlayer(uid);
+    if (!player || !player->earlier()) return {};
+    std::int64_t power = 0;
+    for (const Record& unit : partners(*player).values())
+        power += 1000 + 120 * unit["lv"].integer64(1);
+    return Record::map({{"userData", Record::map({{"uid", uid},
+                                                  {"name", player->name()},
+                                                  {"lv", player->level()},
+                                                  {"favorite_partner", secretaryOf(*player)},
+                                                  {"logout", player->document()["last_login"].integer64(call.now())}})},
+                        {"teamData", Record::map({{"total_fp", power}})}});
+}
+
+Record sampleUnion(Call& call, int gid) {
+    for (const Record& author : sampleData(call)["authors"].values())
+        if (author["guildData"]["gid"].is(gid)) return author["guildData"];
+    return {};
+}
+
+Answer card(Call& call) {
+    Player& viewer = call.player();
+    Record info = cardOf(call, call.integer("show_uid"));
+    if (!info.isMap()) return Refusal{"ユーザーが見つかりません"};
+    if (info["guildData"].isMap()) {
+        const Record applied = viewerState(viewer)["applied"];
+        for (const Record& gid : applied.values())
+            if (gid.is(info["guildData"]["gid"].number())) info.child("guildData").set("is_apply", 1);
+    }
+    return {{"uid", viewer.uid()},
+            {"gid", viewerState(viewer)["joined"].integer()},
+            {"apply_level", viewer.level() >= applyLevel},
+            {"user_info", info}};
+}
+
+Answer block(Call& call) {
+    Player& viewer = call.player();
+    const int uid = call.integer("block_uid", -1);
+    if (uid <= 0 || uid == viewer.uid()) return Refusal::badRequest();
+    Record list = viewerState(viewer).child("blocked");
+    if (!blocked(viewer, Record(uid))) {
+        if (!list.isList()) viewerState(viewer).set("blocked", Record::list());
+        viewerState(viewer)["blocked"].push(uid);
+    }
+    return boardReply(call, 0);
+}
+
+/// An application to a union that asks for approval waits there; one that takes anyone lets the viewer in at once.
+Answer apply(Call& call) {
+    Player& viewer = call.player();
+    if (viewer.level() < applyLevel) return Refusal{"司令官Lv10以上で申請、加入することができます"};
+    if (viewerState(viewer)["joined"].integer() > 0) return Refusal{"既にユニオンに所属しています"};
+    const int gid = call.integer("apply_gid", -1);
+    const Record guild = sampleUnion(call, gid);
+    if (!guild.isMap()) return Refusal{"ユニオンが見つかりません"};
+    if (guild["member_count"].integer() >= guild["member_count_max"].integer())
+        return Refusal{"ユニオンの人数が上限です"};
+    if (!guild["join_check"].is(1)) {
+        viewerState(viewer).set("joined", gid);
+        return {{"check", 0}};
+    }
+    Record state = viewerState(viewer);
+    if (!state["applied"].isList()) state.set("applied", Record::list());
+    state["applied"].push(gid);
+    return {{"check", 1}};
+}
+
+} // namespace
+
+void installHomeChat(Registry& registry) {
+    const RouteOptions earlier{.earlier = true};
+    registry.handle(Code::Open, open, earlier);
+    registry.handle(Code::Post, post, earlier);
+    registry.handle(Code::Card, card, earlier);
+    registry.handle(Code::Delete, remove, earlier);
+    registry.handle(Code::Block, block, earlier);
+    registry.handle(Code::Apply, apply, earlier);
+}
+
+} // namespace torva::server::old

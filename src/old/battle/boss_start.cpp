@@ -1,0 +1,103 @@
+#include "old/battle/boss_start.hpp"
+
+#include "old/battle/auto_repeat.hpp"
+#include "old/common/popup.hpp"
+
+#include "core/settings.hpp"
+#include "platform/clock.hpp"
+#include "scenes/common/results/stage_detail.hpp"
+#include "toolkit/button.hpp"
+#include "toolkit/image.hpp"
+#include "toolkit/press.hpp"
+#include "toolkit/toast.hpp"
+
+#include <fmt/format.h>
+
+namespace torva::old::battle {
+namespace {
+
+constexpr std::string_view fuelName = "燃料";
+
+void start(BattleState& battle, const std::function<void()>& onStart) {
+    newRect(battle.frontGroup, screen::bothShapes.width, screen::bothShapes.height)
+        .at(screen::middle())
+        .withAlpha(0.01)
+        .onTap([](const TapEvent&) { return true; });
+    battle.phase = ScenePhase::Switching;
+    if (onStart) return onStart();
+    battle.reBattle = true;
+    battle.leaveTo("mode_battle", Record::map({{"flagBoss", true}, {"preloadLoding", false}}), "mosaic");
+}
+
+void addRepeatSwitch(Group parent, Point place) {
+    Group box = newGroup(parent).at(place);
+    newText(box, "自動周回開始", {.size = 11, .color = white, .outline = black}).anchored({1, 0.5}).at(-4, 0);
+    Image off = setImage(box, "image/ui/union/union_check_off.png").at(14, 0).withScale(0.4);
+    Image on = setImage(box, "image/ui/union/union_check_on.png").at(14, 0).withScale(0.4);
+    on.setVisible(autoRepeatOn());
+    makeRectButton(box, "", {.width = 110, .height = 26}).withAlpha(0.01).at(-40, 0).onPress([on] {
+        const bool now = !autoRepeatOn();
+        setAutoRepeat(now);
+        on.setVisible(now);
+        if (now) makeNotice("以下の場合自動周回が終了します\n・バトルに敗北した場合\n・燃料が不足した場合");
+    });
+    (void)off;
+}
+
+} // namespace
+
+void bossStartConfirm(Owner owner, BattleState& battle, std::function<void()> onStart) {
+    battle.pauseFlag = true;
+    Group host = newGroup(battle.frontGroup);
+    const double cost = battle.cost();
+    if (cost <= 0) return start(battle, onStart);
+    const bool enough = enoughFuel(battle.fuel(), cost);
+    Popup popup = makePopupWindow(
+        {.position = screen::middle(), .width = 296, .height = 452, .closeMode = CloseMode::ByCaller, .onClose = {}});
+    insertPopup(host, popup);
+    const auto close = [&battle, host] {
+        battle.pauseFlag = false;
+        host.remove();
+    };
+    popup.bg().onTap([close](const TapEvent&) {
+        close();
+        return true;
+    });
+    Record round = battle.start.round.clone();
+    if (battle.fight && battle.fight->won()) round.erase("drop_first");
+    Record stars = Record::list();
+    if (battle.start.clearStar)
+        for (int star : *battle.start.clearStar)
+            stars.push(star);
+    // The panel scrolls within its window, above the question.
+    Group window = newGroup(popup).at(0, -212);
+    window.setClip({-142, 0, 284, 296});
+    StageDetail detail = newStageDetailData(window, round, stars, StageDetailPart::All);
+    (void)detail;
+    newText(popup, fmt::format("{}を消費してボス戦を開始しますか？", fuelName), {.size = 11, .color = white}).at(0, 108);
+    setImage(popup, "image/ui/icon/10003.png").at(-18, 130).withScale(0.35);
+    newText(popup, fmt::format(" -{}", cost), {.size = 12, .color = enough ? white : rgb(255, 70, 70)})
+        .anchored({0, 0.5})
+        .at(-8, 130);
+    makeGeneralButton(popup, "image/ui/button/generic_m2.png", "はい", {.size = 12})
+        .at(62, 166)
+        .onPress([owner, &battle, onStart, enough, host] {
+            if (enoughFuel(battle.fuel(), battle.cost())) {
+                host.remove();
+                return start(battle, onStart);
+            }
+            std::string text = "　　　" + std::string(fuelName) + "が足りません　　　";
+            if (setting().sandbox) text += "\n　　　でもテスト用なのでボス戦できます。　　　";
+            makeNotice(text);
+            if (setting().sandbox)
+                after(owner, 50, [&battle, onStart, host] {
+                    host.remove();
+                    start(battle, onStart);
+                });
+            (void)enough;
+        });
+    makeGeneralButton(popup, "image/ui/button/generic_m2.png", "いいえ", {.size = 12}).at(-62, 166).onPress(close);
+    if (battle.kind != BattleKind::DailyBoss) addRepeatSwitch(popup, {40, 202});
+}
+
+} // namespace torva::old::battle

@@ -1,0 +1,142 @@
+#pragma once
+
+#include "old/battle/rules/fight.hpp"
+#include "old/battle/rules/round.hpp"
+
+#include "platform/display.hpp"
+#include "toolkit/image.hpp"
+#include "toolkit/movieclip.hpp"
+#include "toolkit/text.hpp"
+
+#include <functional>
+#include <map>
+
+/// The earlier battle's field and HUD: the tilting field with both sides, a skill button a player slot with its
+/// gauges, the enemies' plates, the central gauge of both sides, the boss challenge, help and the tutorial's guidance.
+/// It is the fight's presenter.
+namespace torva::old::battle {
+
+inline constexpr double unitScale = 0.45;
+/// Degrees the field tilts a counted drag step.
+inline constexpr double bgRotateSpeed = 1;
+
+/// Where a slot stands on the portrait screen: the places of the formation fitted onto its 320 units.
+[[nodiscard]] Point playerPlace(int slot);
+[[nodiscard]] Point enemyPlace(int slot, const Record& bossPos);
+[[nodiscard]] Point skillButtonPlace(int slot);
+/// The boss challenge stands right of the central gauge, on the strip between the field and the skill buttons.
+[[nodiscard]] Point bossButtonPlace();
+/// The field's tilt after a drag step: turns by `step` degrees towards the move, within −25 and 0; a move of 3 units
+/// or less turns nothing.
+[[nodiscard]] double tiltAfter(double rotation, double move, double step = bgRotateSpeed);
+/// The central gauge's arc: upright at full strength, 38 degrees aside at none.
+[[nodiscard]] double arcRotation(double sum, double max);
+
+struct FieldOptions {
+    bool boss = false;
+    bool unionOrEvent = false;
+    bool tutorial = false;
+    bool sandbox = false;
+    int tutorialState = 1000;
+    EffectLevel effectLevel = EffectLevel::High;
+    std::function<void()> onBossChallenge;
+    std::function<void(bool paused)> onPause;
+    /// The sandbox's test fight against a chosen monster: the post of the new entry.
+    std::function<void(const Record& post)> onDebugFight;
+    std::function<void(int slot)> onSkillButton;
+};
+
+class FieldView : public Presenter {
+public:
+    FieldView(Owner owner, Group bgGroup, Group mainGroup, Group frontGroup, const RoundStart& round,
+              FieldOptions options);
+
+    /// Puts the units in, once the fight has made them; and again for the units of a continue.
+    void placeUnits(const Fight& fight);
+    void setHeaderDps(Text text) { headerDps_ = text; }
+    void stopTutorialGuide();
+    /// In the simulator the sandbox's figures follow the developer switch.
+    void mainloopSimulatorDebugFunc();
+
+    int effectFrames(std::string_view name) override;
+    int motionFrames(std::string_view model, Motion motion) override;
+    void playSound(const std::string& path) override;
+    void showMotion(const Unit& unit) override;
+    void showAnimationStep(const Unit& unit) override;
+    void flashHit(const Unit& unit) override;
+    void showDeath(const Unit& unit) override;
+    void showGauges(const Unit& unit) override;
+    void showSkillReady(const Unit& unit) override;
+    void showCutIn(const Unit& unit) override;
+    void showPassiveLabel(const Unit& unit, std::string_view name, int order) override;
+    void showTargetLines(const Unit& caster, const std::vector<Unit*>& targets) override;
+    void showEffect(const EffectRun& effect) override;
+    void showNumber(const Unit& target, const HitNumber& number) override;
+    void showBuffIcons(const Unit& unit) override;
+    void advanceRearRow(const Unit& unit, double delayMs, double durationMs) override;
+    void showDps(const Unit* unit, double value) override;
+    void updateCentralGauge() override;
+    void showInformation(const std::string& text) override;
+
+private:
+    struct Figure {
+        Group group;
+        Anim anim;
+        Motion motion = Motion::Idle;
+        Group meter; ///< Enemies: the hp meter; players: none.
+        Node hpFill;
+        Group buffIcons;
+    };
+    struct SkillButton {
+        Group group;
+        Image portrait;
+        Node skillFill;
+        Node hpFill;
+        Group skillButtonEffect;
+        Text dps;
+        Text skillDtext, hpDtext; ///< Sandbox builds: the figures behind the gauges.
+        const Unit* unit = nullptr;
+        bool touchable = false;
+    };
+
+    void buildField(const RoundStart& round);
+    void buildSkillButtons();
+    void buildCentralGauge();
+    void buildBossChallenge(const RoundStart& round);
+    void buildHelp();
+    void openHelp();
+    void buildDebugButton();
+    void openMonsterPicker();
+    void startTutorialGuide();
+    void showGuide(const std::vector<std::string>& keys, std::size_t at, bool withPicture);
+    void dragField(const TouchEvent& event);
+    Figure* figureOf(const Unit& unit);
+    Group playerFigure(const Unit& unit);
+    Group enemyFigure(const Unit& unit);
+    void setMotionFrames(Figure& figure, const Unit& unit);
+    void skillStartEffect(int slot);
+
+    Owner owner_;
+    Group bgGroup_, mainGroup_, frontGroup_;
+    Group bgTopGroup_;
+    Group targetLineGroup_;
+    Group bossButton_;
+    Group centralGaugeGroup_;
+    Node playerHPimg_, enemyHPimg_;
+    Text playerHPtext_, enemyHPtext_;
+    Text headerDps_;
+    Group guide_;
+    FieldOptions options_;
+    Record bossPos_;
+    std::optional<double> xPrev_;
+    double playerHpMax_ = 0, enemyHpMax_ = 0;
+    const Fight* fight_ = nullptr;
+    std::map<const Unit*, Figure> figures_;
+    std::array<SkillButton, 6> buttons_{};
+    std::map<int, Anim> effects_;
+    std::map<int, const Unit*> effectHosts_;
+    std::map<std::string, int, std::less<>> frameCounts_;
+    Record monsterNames_;
+};
+
+} // namespace torva::old::battle

@@ -1,0 +1,178 @@
+#include "old/battle/header_bar.hpp"
+
+#include "core/game_state.hpp"
+#include "core/request.hpp"
+#include "core/settings.hpp"
+#include "platform/tween.hpp"
+#include "toolkit/button.hpp"
+#include "toolkit/dialog.hpp"
+#include "toolkit/image.hpp"
+#include "toolkit/toast.hpp"
+
+#include <fmt/format.h>
+
+namespace torva::old::battle {
+namespace {
+
+constexpr double barY = 20;
+
+Text fitted(Group parent, std::string_view text, double width, double size) {
+    Text shown = newText(parent, text, {.size = size, .color = white, .outline = black});
+    if (shown.width() > width && shown.width() > 0) shown.setScale(width / shown.width());
+    return shown;
+}
+
+} // namespace
+
+HeaderBar::HeaderBar(Owner owner, BattleState& battle) : owner_(owner), battle_(battle) {
+    buildBar();
+    after(owner_, 50, [this] { buildControls(); });
+}
+
+void HeaderBar::buildBar() {
+    const double middle = screen::middle().x;
+    bar_ = newGroup(battle_.frontGroup).at(middle, barY - 100);
+    tween::to(bar_, {.time = 300, .delay = 200, .y = barY, .easing = Easing::OutCubic});
+    left_ = newGroup(battle_.frontGroup);
+    right_ = newGroup(battle_.frontGroup);
+    if (battle_.tutorial()) {
+        bar_.setVisible(false);
+        left_.setVisible(false);
+        right_.setVisible(false);
+    }
+    setImage(bar_, "image/ui/battle/battle_header.png");
+    makeGeneralButton(bar_, "image/ui/battle/battle_backhome.png").at(-middle + 20, 0).onPress([this] { pressBack(); });
+    playerDPStext_ =
+        newText(bar_, "DPS 0.0", {.size = 8, .color = white, .outline = black}).anchored({0, 0.5}).at(-middle + 40, -8);
+    const Record round = battle_.start.round;
+    if (round["name"].present() && round["chapterName"].present()) {
+        fitted(bar_, round["chapterName"].text(), 48, 8).at(-middle + 64, 8);
+        fitted(bar_, "Chapter" + round["name"].text(), 70, 9).at(-middle + 130, 8);
+    }
+    double x = 20;
+    for (const auto& [item, icon] : {std::pair{itemStamina, 1}, std::pair{itemCoin, 3}}) {
+        const Record record = USER_DATA()["items"][item];
+        if (record["num"].absent()) continue;
+        setImage(bar_, fmt::format("image/ui/globalmenu/head_icon{}.png", icon)).at(x, -8).withScale(0.35);
+        newText(bar_, record["num"].text(), {.size = 8, .color = white, .outline = black})
+            .anchored({0, 0.5})
+            .at(x + 9, -8);
+        x += 64;
+    }
+    if (round["hourCoin"].present() && round["hourExp"].present()) {
+        setImage(bar_, "image/ui/icon/fight_drop_coin.png").at(20, 8).withScale(0.35);
+        newText(bar_, round["hourCoin"].text() + "/h", {.size = 8, .color = white, .outline = black})
+            .anchored({0, 0.5})
+            .at(29, 8);
+        setImage(bar_, "image/ui/icon/fight_drop_exp.png").at(84, 8).withScale(0.35);
+        newText(bar_, round["hourExp"].text() + "/h", {.size = 8, .color = white, .outline = black})
+            .anchored({0, 0.5})
+            .at(93, 8);
+    }
+}
+
+void HeaderBar::showAuto(Node button) {
+    tween::cancel(button);
+    Button face(button.id());
+    if (battle_.autoMode) {
+        face.resetEffect();
+        tween::to(button, {.time = 600, .alpha = 0.6, .iterations = forever});
+    } else {
+        button.setAlpha(1);
+        face.changeEffect(Filter::Grey);
+    }
+}
+
+void HeaderBar::buildControls() {
+    const Size size = screen::size();
+    const double top = 58;
+    if (!battle_.tutorial()) {
+        Button autoButton = makeGeneralButton(left_, "image/ui/battle/battle_auto.png").at(-40, top);
+        autoButton.onPress([this, autoButton] {
+            battle_.autoMode = !battle_.autoMode;
+            USER_DATA().set("battleAutoMode", battle_.autoMode);
+            if (battle_.fight) battle_.fight->setAutoMode(battle_.autoMode);
+            showAuto(autoButton);
+        });
+        showAuto(autoButton);
+        tween::to(autoButton, {.time = 500, .x = 26});
+    }
+    if (battle_.fight && battle_.fight->timeLimit()) {
+        Group plate = newGroup(left_).at(-60, top + 32);
+        setImage(plate, "image/ui/common/chapter_0.png");
+        limit_ = newText(plate, "制限時間 00:00", {.size = 9, .color = white, .outline = black});
+        tween::to(plate, {.time = 500, .x = 46});
+        update();
+    }
+    if (battle_.tutorial()) return;
+    double y = top;
+    if (!battle_.boss()) {
+        for (const auto& [image, scene] : {std::pair{"image/ui/battle/battle_formation.png", "mode_team"},
+                                           std::pair{"image/ui/battle/battle_selectstage.png", "mode_stage"}}) {
+            const std::string name = scene;
+            Button button = makeGeneralButton(right_, image).at(size.width + 40, y);
+            button.onPress([this, name] {
+                battle_.leaveTo(name, name == "mode_stage" ? Record::map({{"case", "mainstage"}}) : Record{});
+            });
+            tween::to(button, {.time = 500, .x = size.width - 26});
+            y += 34;
+        }
+    }
+    if (battle_.boss() || setting().sandbox) {
+        Group speed = newGroup(right_).at(size.width + 40, y);
+        setImage(speed, "image/ui/battle/battle_speedbase.png");
+        Image picture = setImage(speed, fmt::format("image/ui/battle/battle_speed{}.png", battle_.masterSpeed));
+        makeRectButton(speed, "", {.width = 44, .height = 30}).withAlpha(0.01).onPress([this, picture] {
+            battle_.masterSpeed = battle_.masterSpeed >= masterSpeedMAX ? 1 : battle_.masterSpeed + 1;
+            USER_DATA().set("battleSpeed", battle_.masterSpeed);
+            if (battle_.fight) battle_.fight->setSpeed(battle_.masterSpeed);
+            picture.setPath(fmt::format("image/ui/battle/battle_speed{}.png", battle_.masterSpeed));
+        });
+        tween::to(speed, {.time = 500, .x = size.width - 26});
+    }
+}
+
+void HeaderBar::update() {
+    if (!limit_.alive() || !battle_.fight) return;
+    if (auto left = battle_.fight->timeLimit()) limit_.setText("制限時間 " + limitText(*left));
+}
+
+void HeaderBar::pressBack() {
+    if (battle_.phase == ScenePhase::Switching) return;
+    if (!battle_.boss()) return battle_.leaveTo("mode_home");
+    battle_.pauseFlag = true;
+    confirm(
+        owner_, "ボスと戦闘中です。\n離脱すると敗北になりますが\nよろしいですか？", [this] { leaveBoss(); },
+        [this] { battle_.pauseFlag = false; });
+}
+
+void HeaderBar::leaveBoss() {
+    const auto refused = [](const Reply& reply) { makeNotice(reply.errorText()); };
+    if (battle_.kind == BattleKind::UnionBoss) {
+        send(owner_,
+             Request(4308)
+                 .number("win", 0)
+                 .number("boss_hp", -1)
+                 .number("damage", battle_.fight ? std::floor(battle_.fight->allDemage()) : 0)
+                 .number("team_pid", battle_.teamId()),
+             [this, refused](const Reply& reply) {
+                 if (!reply.ok()) return refused(reply);
+                 if (reply["rest_chara"].isList() && reply["rest_time"].present())
+                     for (const Record& pid : reply["rest_chara"].values())
+                         if (Record partner = USER_DATA()["partners"][pid.text()]; partner.isMap())
+                             partner.set("union_battle_start", reply["rest_time"].number());
+                 battle_.leaveTo("mode_union", Record::map({{"case", "mission"}}));
+             });
+        return;
+    }
+    if (battle_.kind == BattleKind::EventBoss) {
+        send(owner_, Request(4902), [this, refused](const Reply& reply) {
+            if (!reply.ok()) return refused(reply);
+            battle_.leaveTo("mode_stage", Record::map({{"case", "eventstage"}, {"view", "battle"}}));
+        });
+        return;
+    }
+    battle_.leaveTo("mode_home");
+}
+
+} // namespace torva::old::battle

@@ -1,0 +1,39 @@
+#pragma once
+
+#include "core/request.hpp"
+
+/// The stage hub's requests, one function each.
+namespace torva::old::battle {
+
+enum class HubCode {
+    Masters = 100,
+    Chapters = 1400,
+    ClaimStarChest = 1410,
+    DailyStatus = 4200,
+    StartRound = 4600,
+    EventShopBuy = 4071,
+    EventInfo = 4900,
+    EventRetire = 4902,
+    EventMoveStage = 4903,
+    Badges = 5001,
+};
+
+void requestChapters(Owner owner, OnReply onReply);
+/// Chest `no` (1 to 3) of the chapter.
+void claimStarChest(Owner owner, const Record& chapter, int no, OnReply onReply, Action onDropped);
+void requestDailyStatus(Owner owner, OnReply onReply);
+/// "reqcode@100&table@dailyrounds,dailyround_difs".
+void requestDailyMasters(Owner owner, OnReply onReply);
+/// A success sets `cur_normal_round` of `round` of the user record to the reply's `roundNo`.
+void startRound(Owner owner, const Record& round, OnReply onReply);
+void requestEventInfo(Owner owner, OnReply onReply);
+void requestBadges(Owner owner, OnReply onReply);
+void retireEventStage(Owner owner, OnReply onReply);
+void moveEventStage(Owner owner, int stage, OnReply onReply);
+/// A success files `new_items`.
+void buyEventGoods(Owner owner, const Record& goods, int count, const Record& eventNo, OnReply onReply);
+
+/// Whether a reply with a `code` says yes: `code` 0 and no error.
+[[nodiscard]] bool accepted(const Reply& reply);
+
+} // namespace torva::old::battle

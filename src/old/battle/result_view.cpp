@@ -1,0 +1,455 @@
+#include "old/battle/result_view.hpp"
+
+#include "old/battle/auto_repeat.hpp"
+#include "old/battle/boss_start.hpp"
+#include "old/common/icon.hpp"
+#include "old/common/navigator.hpp"
+#include "old/common/unit_figure.hpp"
+
+#include "core/earlier_masters.hpp"
+#include "core/game_state.hpp"
+#include "core/music_player.hpp"
+#include "core/request.hpp"
+#include "core/sound_player.hpp"
+#include "platform/tween.hpp"
+#include "scenes/common/guide/story.hpp"
+#include "scenes/common/results/stage_detail.hpp"
+#include "toolkit/button.hpp"
+#include "toolkit/drag_scroller.hpp"
+#include "toolkit/image.hpp"
+#include "toolkit/particle.hpp"
+#include "toolkit/toast.hpp"
+
+#include <fmt/format.h>
+
+namespace torva::old::battle {
+namespace {
+
+constexpr const char* endTag = "resultEndTimer";
+constexpr const char* effectTag = "resultEffectTimer";
+constexpr double autoRepeatDelay = 5000;
+
+/// The reply made on the spot in the tutorial, which reports nothing.
+Record tutorialReply(int state) {
+    Record reply = Record::map({{"code", 0}});
+    const auto panel = [](int item, int count) {
+        return Record::list(
+            {Record::map({{"name", "獲得アイテム"}, {"dropList", Record::list({Record::list({item, count})})}})});
+    };
+    if (state == tutorialBattle2) reply.set("dropItemDatas", panel(62001, 1));
+    if (state == tutorialBattle3) reply.set("dropItemDatas", panel(50101, 10));
+    return reply;
+}
+
+} // namespace
+
+ResultView::ResultView(Owner owner, BattleState& battle) : owner_(owner), battle_(battle) {}
+
+void ResultView::initResultView() {
+    won_ = battle_.fight && battle_.fight->won();
+    battle_.resultGroup.removeChildren();
+    battle_.resultGroup.toFront();
+    if (Node help = battle_.frontGroup.find("helpGroup"); help.alive()) help.remove();
+    buildCover();
+    if (battle_.tutorial()) {
+        reply_ = tutorialReply(battle_.tutorialState);
+        return show();
+    }
+    ResultFacts facts{.roundNo = battle_.roundNo(),
+                      .teamId = battle_.teamId(),
+                      .won = won_,
+                      .allDemage = battle_.fight ? battle_.fight->allDemage() : 0,
+                      .nextTeamId = battle_.start.nextTeamId,
+                      .stars = battle_.start.clearStar};
+    if (battle_.fight)
+        for (int slot = 1; slot <= 6; ++slot)
+            if (Unit* unit = battle_.fight->slot(Side::Player, slot); unit && !unit->charaDelete)
+                facts.slotHp[static_cast<std::size_t>(slot - 1)] = std::max(0.0, unit->status.hp);
+    send(owner_, *resultRequest(battle_.kind, facts), [this](const Reply& reply) {
+        if (!battle_.resultGroup.alive()) {
+            battle_.leaveTo("mode_home");
+            return;
+        }
+        // A refused report is no victory: nothing is filed, and neither the next wave nor a repeat follows.
+        if (!reply.ok() || !resultAccepted(reply.data())) return showRefusal(reply.errorText());
+        fileReply(reply.data());
+    });
+}
+
+void ResultView::buildCover() {
+    cover_ = newGroup(battle_.resultGroup);
+    Shape cover = newRect(cover_, screen::bothShapes.width, screen::bothShapes.height)
+                      .at(screen::middle())
+                      .filled(rgb(0, 0, 0.12 * 255))
+                      .withAlpha(0.05);
+    cover.onTap([](const TapEvent&) { return true; });
+    cover.onTouch([](const TouchEvent&) { return true; });
+    if (!(won_ && !battle_.boss())) tween::to(cover, {.time = 500, .alpha = 0.7});
+    view_ = newGroup(battle_.resultGroup);
+}
+
+void ResultView::fileReply(const Record& reply) {
+    reply_ = reply.clone();
+    for (const Record& record : reply["getItemas"].values())
+        SetUserData(record);
+    const auto fileTeam = [](const Record& list) {
+        for (const Record& unit : list.values())
+            SetUserData(unit);
+    };
+    if (reply["team"].isList())
+        fileTeam(reply["team"]);
+    else
+        for (const Record& list : reply["team"].values())
+            fileTeam(list);
+    if (reply["rest_chara"].isList() && reply["rest_time"].present())
+        for (const Record& pid : reply["rest_chara"].values())
+            for (Record partner : USER_DATA()["partners"].values())
+                if (partner["pid"].is(pid.number())) partner.set("union_battle_start", reply["rest_time"].number());
+    if (const int task = reply["adv_taskid"].integer(); task > 0) {
+        const Action resume = Owner(owner_).bind([this] {
+            bgm().loadPlay(battle_.boss() ? "sound/document/bgm/battle_boss.wav"
+                                          : "sound/document/bgm/battle_normal.wav");
+            show();
+        });
+        return makeADV(owner_, task, {.onEnd = resume, .onUnavailable = resume});
+    }
+    show();
+}
+
+void ResultView::showRefusal(const std::string& text) {
+    battle_.tapBanGroup.removeChildren();
+    const Point middle = screen::middle();
+    Group panel = newGroup(view_).at(middle);
+    newRoundedRect(panel, 270, 140, 8).filled(rgb(16, 22, 36)).stroked(1, rgb(70, 90, 120));
+    newText(panel, "結果を送信できませんでした", {.size = 13, .color = rgb(255, 120, 110), .outline = black})
+        .at(0, -45);
+    newText(panel, text, {.size = 11, .color = white, .width = 240, .align = Align::Center}).at(0, -8);
+    const Destination out =
+        leaveTo(battle_.kind, LeaveWith::Home,
+                {.won = false, .roundNo = battle_.roundNo(), .tutorialState = battle_.tutorialState});
+    makeGeneralButton(panel, "image/ui/button/generic_m2.png",
+                      battle_.kind == BattleKind::Normal || battle_.kind == BattleKind::NormalBoss ? "ホーム" : "戻る",
+                      {.size = 12})
+        .at(0, 44)
+        .onPress([this, out] { go(out); });
+    makeNotice(text);
+}
+
+Record ResultView::teamRows() const {
+    Record rows = Record::list();
+    const int count = std::max(1, reply_["team_num"].integer(1));
+    for (int i = 1; i <= count; ++i) {
+        const Record listed = reply_["team"][fmt::format("team{}", i)];
+        const Record list = listed.isList() && !listed.empty() ? listed : reply_["team"];
+        if (list.isList() && !list.empty()) rows.push(list);
+    }
+    return rows;
+}
+
+void ResultView::show() {
+    if (!battle_.resultGroup.alive()) return battle_.leaveTo("mode_home");
+    battle_.tapBanGroup.removeChildren();
+    // The field stands still behind the result; its buttons and gauges give way to it.
+    tween::to(battle_.mainGroup, {.time = 300, .alpha = 0});
+    sound().play(won_ ? (battle_.boss() ? "sound/victory_boss.wav" : "sound/victory_normal.wav")
+                      : "sound/battle_lose.wav");
+    Emitter burst = newParticle(view_, "image/gacha/particle/gacha_tiri.json", "image/gacha/particle/tiri.png");
+    burst.setPosition(screen::middle());
+    showEmblem(won_);
+    if (won_) {
+        double y = battle_.boss() ? 136 : 150;
+        showSections(y);
+    } else if (battle_.start.nextTeamId <= 0) {
+        showDefeatAdvice();
+    }
+    showButtons();
+    startAutoRepeat();
+    armLeaveTimer();
+}
+
+void ResultView::showEmblem(bool won) {
+    const Point middle = screen::middle();
+    const std::string kind = won ? "victory" : "fail";
+    double y = won ? (battle_.tutorialState == tutorialBattle1 && battle_.tutorial() ? middle.y
+                      : battle_.boss()                                               ? 70
+                                                                                     : middle.y + 40)
+                   : (battle_.start.nextTeamId > 0 ? middle.y + 20 : 80);
+    Group emblem = newGroup(view_).at(middle.x, y);
+    for (const char* part : {"_base", "_circle3", "_circle2", "_circle1", "_name"}) {
+        Image image = setImage(emblem, "image/ui/battle/" + kind + part + ".png").withScale(0.35);
+        const std::string name = part;
+        if (name == "_circle2")
+            tween::to(image,
+                      {.time = won ? 12000.0 : 24000.0, .rotation = won ? -360.0 : 360.0, .iterations = forever});
+        if (name == "_circle1")
+            tween::to(image,
+                      {.time = won ? 24000.0 : 36000.0, .rotation = won ? 360.0 : -360.0, .iterations = forever});
+    }
+    emblem.setYScale(0.01);
+    tween::to(emblem, {.time = 200, .delay = 200, .yScale = 1, .tag = effectTag});
+    if (won && battle_.boss() && battle_.start.round["name"].present() &&
+        battle_.start.round["chapterName"].present()) {
+        Group band = newGroup(view_).at(middle.x, y + 48);
+        newRect(band, screen::size().width, 22).filled(rgb(10, 18, 34)).withAlpha(0.85);
+        band.setXScale(0.01);
+        tween::to(band, {.time = 250, .xScale = 1, .tag = effectTag});
+        newText(band, battle_.start.round["chapterName"].text() + "  " + battle_.start.round["name"].text(),
+                {.size = 11, .color = white, .outline = black});
+    }
+}
+
+void ResultView::showSections(double& y) {
+    const Point middle = screen::middle();
+    const double height = screen::size().height - 118 - y;
+    Group window = newGroup(view_).at(middle.x, y);
+    window.setClip({-middle.x, 0, middle.x * 2, height});
+    Group column = newGroup(window);
+    double at = 6;
+    double delay = 1000;
+    const auto reveal = [&](Group section) {
+        section.setAlpha(0);
+        tween::to(section, {.time = 250, .delay = delay, .alpha = 1, .tag = effectTag});
+        delay += 1000;
+    };
+    if (battle_.boss() && battle_.start.clearStar) {
+        Record stars = Record::list();
+        for (int star : *battle_.start.clearStar)
+            stars.push(star);
+        StageDetail missions = newStageDetailData(column, battle_.start.round, stars, StageDetailPart::Mission);
+        missions.view.at(0, at);
+        if (missions.missionTitle.alive()) missions.missionTitle.setVisible(false);
+        reveal(missions.view);
+        at += 104;
+    }
+    const Record roleResources = _getMaster("role_resources");
+    for (const Record& list : teamRows().values()) {
+        Group row = newGroup(column).at(0, at);
+        newRect(row, 290, 1).filled(rgb(120, 150, 200)).at(0, 0);
+        int shown = 0;
+        for (const Record& member : list.values()) {
+            if (shown == 6) break;
+            const double x = -100 + (shown % 3) * 100;
+            const double memberY = 44 + (shown / 3) * 62;
+            Group place = newGroup(row).at(x + 300, memberY);
+            const std::string model =
+                roleResources[member["no"].text()]["model"].text(fmt::format("{:03}", member["no"].integer()));
+            newUnitFigure(place, model, {.scale = 0.08, .animated = battle_.effectLevel == EffectLevel::High});
+            setImage(place, "image/ui/icon/fight_drop_exp.png").at(-14, 10).withScale(0.3);
+            newText(place, "+" + member["getexp"].text("0"),
+                    {.size = 10, .color = rgb(255, 240, 140), .outline = black})
+                .anchored({0, 0.5})
+                .at(-5, 10);
+            tween::to(place, {.time = 250, .delay = delay + 50.0 * shown, .x = x, .tag = effectTag});
+            for (int k = 0; k < member["lvup"].integer(); ++k) {
+                Text up = newText(place, "LvUP!", {.size = 11, .color = rgb(255, 230, 0), .outline = rgb(70, 40, 0)})
+                              .at(0, -30)
+                              .withAlpha(0);
+                tween::to(up, {.time = 1100, .delay = delay + 700 + 450.0 * k, .y = -40, .alpha = 1});
+                tween::to(up, {.time = 1000, .delay = delay + 1800 + 450.0 * k, .alpha = 0});
+            }
+            ++shown;
+        }
+        delay += 1000;
+        at += 44 + 62 * ((shown + 2) / 3);
+    }
+    const Record items = _getMaster("items");
+    for (const Record& panel : reply_["dropItemDatas"].values()) {
+        Group drops = newGroup(column).at(0, at);
+        newText(drops, panel["name"].text("ドロップアイテム"), {.size = 11, .color = white, .outline = black}).at(0, 0);
+        int n = 0;
+        for (const Record& drop : panel["dropList"].values()) {
+            const Point place{-120 + (n % 7) * 40.0, 30 + (n / 7) * 40.0};
+            Icon icon = old::newIcon(drops, drop[1], place, drop[2].number());
+            icon.setScale(0.7);
+            icon.setAlpha(0);
+            tween::to(icon, {.time = 150, .delay = delay + 30.0 * n, .alpha = 1, .tag = effectTag});
+            const std::string name =
+                items[drop[1].text()]["name"].text(ITEMMASTER()[drop[1].text()]["name"].text("アイテム"));
+            const std::string count = drop[2].text();
+            icon.onTap([name, count](const TapEvent&) {
+                makeNotice(name + " x" + count);
+                return true;
+            });
+            ++n;
+        }
+        delay += 1000;
+        at += 50 + 40 * ((n + 6) / 7);
+    }
+    // What does not fit in the window scrolls up and down.
+    Shape area = newRect(window, middle.x * 2, height).anchored({0.5, 0}).withAlpha(0.01);
+    area.toBack();
+    makeScrollWindow(column, Axes::Y, area, {.upperY = 0, .lowerY = std::min(0.0, height - at)});
+}
+
+void ResultView::showDefeatAdvice() {
+    const Point middle = screen::middle();
+    Group advice = newGroup(view_).at(middle.x, 190);
+    const std::array<std::pair<const char*, std::pair<const char*, Record>>, 3> buttons{{
+        {"ユニット強化", {"mode_card", Record{}}},
+        {"装備強化", {"mode_bag", Record::map({{"tab", "EQUIP"}})}},
+        {"スキル強化", {"mode_skill_levelup", Record{}}},
+    }};
+    double y = 0;
+    for (const auto& [label, target] : buttons) {
+        Group row = newGroup(advice).at(0, y);
+        setImage(row, "image/ui/battle/fail_hint.png").at(-60, 0).withScale(0.4);
+        const std::string scene = target.first;
+        const Record post = target.second;
+        makeGeneralButton(row, "image/ui/button/generic_m2.png", label, {.size = 11})
+            .at(70, 0)
+            .onPress([this, scene, post] { go({.scene = scene, .post = post}); });
+        row.setAlpha(0);
+        tween::to(row, {.time = 300, .delay = 600 + y * 4, .alpha = 1, .tag = effectTag});
+        y += 48;
+    }
+}
+
+void ResultView::showButtons() {
+    const Point middle = screen::middle();
+    const double y = screen::size().height - 38;
+    Group buttons = newGroup(view_).at(0, y + 60);
+    tween::to(buttons, {.time = 500, .delay = 200, .y = y, .easing = Easing::OutCubic, .tag = effectTag});
+    const bool daily = battle_.kind == BattleKind::DailyBoss;
+    const bool unionBoss = battle_.kind == BattleKind::UnionBoss;
+    const bool event = battle_.kind == BattleKind::EventBoss;
+    const bool mainBoss = battle_.kind == BattleKind::NormalBoss;
+    const bool nextTeam = event && battle_.start.nextTeamId > 0;
+    std::string mainLabel;
+    LeaveWith mainWith = LeaveWith::Nothing;
+    if (won_) {
+        mainLabel = mainBoss ? "次のステージへ" : "戻る";
+    } else {
+        mainLabel = daily || unionBoss || event ? "戻る" : "ホーム";
+        mainWith = daily || unionBoss ? LeaveWith::Nothing : LeaveWith::Home;
+    }
+    const bool hideAll = battle_.tutorial() || (won_ && !battle_.boss()) || (!won_ && nextTeam);
+    if (!hideAll) {
+        makeGeneralButton(buttons, "image/ui/button/generic_m2.png", mainLabel, {.size = 12})
+            .at(middle.x + 80, 0)
+            .onPress([this, mainWith] { leave(mainWith); });
+        if (!daily && !unionBoss && !event)
+            makeGeneralButton(buttons, "image/ui/button/generic_m2.png", "ステージ選択", {.size = 12})
+                .at(middle.x - 80, 0)
+                .onPress([this] {
+                    if (won_) raiseRound();
+                    go({.scene = "mode_stage", .post = Record::map({{"case", "mainstage"}})});
+                });
+    }
+    if (battle_.tutorial() || unionBoss || event || !battle_.start.dailyRematch) return;
+    if (won_ && !battle_.boss()) return;
+    Group rematch = newGroup(buttons).at(middle.x, -44);
+    makeGeneralButton(rematch, "image/ui/button/generic_m2.png", "再戦する", {.size = 12}).onPress([this] {
+        if (!battle_.boss()) return leave(LeaveWith::Nothing);
+        bossStartConfirm(owner_, battle_, [this] {
+            if (won_ && battle_.kind == BattleKind::NormalBoss) raiseRound();
+            leave(LeaveWith::BossRematch);
+        });
+    });
+    if (const double cost = battle_.cost(); cost > 0 && battle_.boss()) {
+        setImage(rematch, "image/ui/battle/battle_consumption.png").at(0, -24);
+        newText(rematch, fmt::format("-{}", cost), {.size = 10, .color = white, .outline = black}).at(6, -24);
+    }
+}
+
+void ResultView::raiseRound() {
+    const Record next = reply_["new_round"];
+    if (!next.asInteger()) return;
+    Record round = USER_DATA()["round"];
+    if (!round.isMap()) return;
+    if (round["new_round"].integer() <= round["cur_normal_round"].integer() ||
+        round["new_round"].integer() < next.integer())
+        round.set("new_round", std::max(round["new_round"].integer(), next.integer()));
+}
+
+void ResultView::startAutoRepeat() {
+    if (!won_ || battle_.kind != BattleKind::NormalBoss) return;
+    if (!autoRepeatDue(autoRepeatOn(), battle_.fuel(), battle_.cost())) return;
+    Group banner = newGroup(battle_.resultGroup);
+    newRect(banner, screen::bothShapes.width, screen::bothShapes.height)
+        .at(screen::middle())
+        .filled(black)
+        .withAlpha(0.5)
+        .onTap([](const TapEvent&) { return true; });
+    newText(banner, "自動周回中…", {.size = 16, .color = white, .outline = black}).at(screen::middle());
+    makeGeneralButton(banner, "image/ui/button/generic_m2.png", "自動周回停止", {.size = 12})
+        .at(screen::middle().x, screen::middle().y + 50)
+        .onPress([banner] {
+            setAutoRepeat(false);
+            banner.remove();
+        });
+    tween::to(banner, {.time = 700 + autoRepeatDelay, .alpha = 1, .tag = effectTag, .onComplete = [this] {
+                           if (!autoRepeatOn() || !autoRepeatDue(true, battle_.fuel(), battle_.cost())) return;
+                           raiseRound();
+                           leave(LeaveWith::BossRematch);
+                       }});
+}
+
+void ResultView::armLeaveTimer() {
+    double ms = 0;
+    if (won_ && !battle_.boss()) ms = 1200;
+    if (!won_) ms = 300000;
+    if (battle_.boss()) ms = 1800000;
+    if (!won_ && battle_.kind == BattleKind::EventBoss && battle_.start.nextTeamId > 0) ms = 3000;
+    if (battle_.tutorial()) ms = battle_.tutorialState == tutorialBattle1 ? 1300 : 1500;
+    tween::to(cover_, {.time = ms, .tag = endTag, .onComplete = [this] { leave(LeaveWith::Nothing); }});
+}
+
+void ResultView::leave(LeaveWith with) {
+    if (left_) return;
+    tween::cancel(endTag);
+    tween::cancel(effectTag);
+    if (battle_.tutorial()) {
+        left_ = true;
+        switch (battle_.tutorialState) {
+        case tutorialBattle2: return tutorialEnd({"battle1-1_1", "battle1-1_2"}, 0, 13);
+        case tutorialBattle3: return tutorialEnd({"battle1-2_1", "battle1-2_2"}, 0, 0);
+        default: return go(leaveTo(battle_.kind, with, {.tutorialState = battle_.tutorialState}));
+        }
+    }
+    const bool mainRound = battle_.kind == BattleKind::Normal || battle_.kind == BattleKind::NormalBoss;
+    if (with == LeaveWith::Nothing && won_ && mainRound)
+        if (const Record next = reply_["new_round"]; next.asInteger()) {
+            Record round = USER_DATA()["round"];
+            round.set("cur_normal_round", next.integer());
+            round.set("new_round", std::max(round["new_round"].integer(), next.integer()));
+        }
+    go(leaveTo(battle_.kind, with,
+               {.won = won_,
+                .roundNo = battle_.roundNo(),
+                .nextTeamId = battle_.start.nextTeamId,
+                .tutorialState = battle_.tutorialState}));
+}
+
+void ResultView::tutorialEnd(const std::vector<std::string>& keys, std::size_t at, int save) {
+    if (at >= keys.size()) {
+        removeLocalNavi();
+        if (save <= 0) return go({.scene = "mode_home"});
+        return go({.scene = "mode_home", .saveTutorial = save});
+    }
+    Group guide = newGroup(battle_.resultGroup);
+    guide.insert(makeLocalNavi(keys[at], {screen::size().width - 90, screen::middle().y + 25}, {.mirrored = true}));
+    newRect(guide, screen::bothShapes.width, screen::bothShapes.height)
+        .at(screen::middle())
+        .withAlpha(0.01)
+        .onTap([this, keys, at, save, guide](const TapEvent&) {
+            guide.remove();
+            tutorialEnd(keys, at + 1, save);
+            return true;
+        });
+}
+
+void ResultView::go(const Destination& destination) {
+    left_ = true;
+    if (destination.scene.empty()) return;
+    if (destination.reBattle) battle_.reBattle = true;
+    if (destination.saveTutorial > 0) {
+        const int state = destination.saveTutorial;
+        USER_DATA().set("tutorialState", state);
+        const Destination then{.scene = destination.scene, .post = destination.post, .effect = destination.effect};
+        send(owner_, Request(4005).number("tutorialState", state), [this, then](const Reply&) { go(then); });
+        return;
+    }
+    battle_.leaveTo(destination.scene, destination.post, destination.effect == "fade" ? "" : destination.effect);
+}
+
+} // namespace torva::old::battle

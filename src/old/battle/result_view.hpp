@@ -1,0 +1,42 @@
+#pragma once
+
+#include "old/battle/battle_state.hpp"
+
+/// The end of an earlier battle: the report to the server, what it grants, the victory or defeat, the stars, the
+/// team's experience, the drops, the buttons that lead on, the automatic repeat and the leave timer.
+namespace torva::old::battle {
+
+class ResultView {
+public:
+    ResultView(Owner owner, BattleState& battle);
+
+    /// Sends the report (none in the tutorial) and shows the result on its reply.
+    void initResultView();
+
+private:
+    void buildCover();
+    void fileReply(const Record& reply);
+    void showRefusal(const std::string& text);
+    void show();
+    void showEmblem(bool won);
+    void showSections(double& y);
+    void showButtons();
+    void showDefeatAdvice();
+    void startAutoRepeat();
+    void armLeaveTimer();
+    void leave(LeaveWith with);
+    void go(const Destination& destination);
+    void tutorialEnd(const std::vector<std::string>& keys, std::size_t at, int save);
+    void raiseRound();
+    [[nodiscard]] Record teamRows() const;
+
+    Owner owner_;
+    BattleState& battle_;
+    Group cover_;
+    Group view_;
+    Record reply_;
+    bool won_ = false;
+    bool left_ = false;
+};
+
+} // namespace torva::old::battle

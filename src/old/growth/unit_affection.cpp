@@ -1,0 +1,199 @@
+#include "old/growth/unit_affection.hpp"
+
+#include "core/game_state.hpp"
+#include "core/request.hpp"
+#include "core/sound_player.hpp"
+#include "old/common/icon.hpp"
+#include "old/common/popup.hpp"
+#include "old/common/slider.hpp"
+#include "old/common/top_values.hpp"
+#include "old/growth/requests.hpp"
+#include "old/growth/rules/units.hpp"
+#include "platform/effect.hpp"
+#include "platform/tween.hpp"
+#include "toolkit/dialog.hpp"
+#include "toolkit/motion.hpp"
+#include "toolkit/press.hpp"
+#include "toolkit/toast.hpp"
+
+#include <cmath>
+#include <fmt/format.h>
+
+namespace torva::old::growth {
+namespace {
+
+/// The liquid's rise from empty to full, of the mask's 105 units.
+constexpr double fullRise = 105;
+/// The heart's height: the liquid stands below it when empty and over it when full.
+constexpr double heartHeight = 60;
+
+double liquidY(double rise) {
+    return heartHeight - heartHeight * rise / fullRise;
+}
+
+std::string percentText(double percent) {
+    return fmt::format("{}%", static_cast<int>(std::floor(percent)));
+}
+
+} // namespace
+
+UnitAffection::Heart UnitAffection::makeHeart(Group parent, Point at, double swayX, double swayTime, double tiltTime) {
+    Heart heart;
+    heart.group = newGroup(parent).at(at);
+    setImage(heart.group, "image/ui/card/heart_bg.png").withAlpha(0.85);
+    const Group inside = newGroup(heart.group);
+    inside.setMask({.path = "image/ui/card/heart_mask1.png", .xScale = 0.5, .yScale = 0.5});
+    heart.liquid = newGroup(inside).at(0, liquidY(0));
+    setImage(heart.liquid, "image/ui/card/heart_gauge1.png");
+    const Image wave = setImage(heart.liquid, "image/ui/card/heart_gauge2.png").at(0, -2);
+    wave.setEffect(effect::wobble(1.5));
+    wave.setMask({.path = "image/ui/card/heart_mask2.png"});
+    tween::to(wave, {.time = swayTime, .x = swayX, .easing = Easing::InOutSine, .iterations = forever});
+    (void)tiltTime;
+    heart.level = newText(heart.group, "1", {.size = 12, .color = white, .outline = outlineFull}).at(0, -4);
+    heart.progress = newText(heart.group, "", {.size = 9, .color = white, .outline = outlineFull}).at(0, 10);
+    return heart;
+}
+
+void UnitAffection::setHeart(const Heart& heart, double percent, int level) const {
+    if (!heart.group.alive()) return;
+    heart.liquid.setY(liquidY(fullRise * percent / 100));
+    heart.progress.setText(percentText(percent));
+    heart.level.setText(std::to_string(level));
+}
+
+void UnitAffection::buildHeart(Point at) {
+    heart_ = makeHeart(state_.mainGroup, at, 10, 2200, 4000);
+    heart_.group.setScale(0.5);
+    // The whole heart takes the press, whatever its liquid shows.
+    const Shape catcher = newRect(heart_.group, 90, 90).filled(black).named("heart");
+    catcher.setAlpha(0.01);
+    Push(catcher, [this] { openCandyWindow(); });
+}
+
+void UnitAffection::refresh() {
+    Record unit = state_.selected;
+    const int base = baseNoOfUnit(unit);
+    const Record master = _getMaster("roles", base);
+    heart_.group.setVisible(master["affection_flag"].is(1) && state_.showAffection);
+    const double percent = affectionPercentOf(unit, _getMaster("affection_lvs"));
+    unit.set("affectionPercent", percent);
+    setHeart(heart_, percent, unit["affection_level"].integer(1));
+}
+
+void UnitAffection::openCandyWindow() {
+    state_.popUpGroup.removeChildren();
+    const Popup popup = makePopupWindow({.height = 250, .closeMode = CloseMode::CornerButton});
+    insertPopup(state_.popUpGroup, popup);
+    window_ = popup;
+    newText(popup, "親愛度", {.size = 14, .color = white, .outline = outlineFull}).at(0, -98);
+    windowHeart_ = makeHeart(popup, {-100, -98}, 30, 4000, 3000);
+    windowHeart_.group.setScale(0.6);
+    const Record unit = state_.selected;
+    setHeart(windowHeart_, affectionPercentOf(unit, _getMaster("affection_lvs")), unit["affection_level"].integer(1));
+
+    const Record candy = USER_DATA()["items"][state_.candyNo];
+    const double held = candy.isMap() ? candy["num"].number() : 0;
+    const int usable = usableCandy(unit, _getMaster("affection_lvs"), held);
+    const std::string icon = fmt::format("image/document/icon/{}.png", state_.candyNo);
+    use_ = makeGeneralButton(popup, "image/ui/button/generic_m2.png", held > 0 && usable <= 0 ? "Lv最大" : "使用する",
+                             {.size = 12});
+    use_.at(0, 98).named("useCandy");
+    picker_ = makeGaugeObject(popup, {0, -50}, usable,
+                              {.textGroup = {{.title = "使用数", .icon = icon, .counter = "個"},
+                                             {.title = "上昇値"},
+                                             {.title = "所持数", .icon = icon, .counter = "個", .no = state_.candyNo}},
+                               .button = use_});
+    if (usable <= 0) use_.changeEffect();
+    use_.onPress([this] {
+        const int count = picker_.count();
+        if (count <= 0) return;
+        const std::string unitName = _getMaster("roles", state_.selected["no"])["name"].text();
+        const std::string candyName = _getMaster("items", state_.candyNo)["name"].text("寵愛キャンディ");
+        confirm(state_.owner, candyQuestion(unitName, candyName, count), [this, count] { useCandy(count); });
+    });
+}
+
+void UnitAffection::useCandy(int count) {
+    send(state_.owner, candyRequest(state_.selected["pid"], count), [this](const Reply& reply) {
+        if (!reply.ok()) return makeNoticeWindow(reply.errorText());
+        onFed(reply);
+    });
+}
+
+void UnitAffection::onFed(const Reply& reply) {
+    const Shape veil = newRect(state_.popUpGroup, screen::size().width * 3, screen::size().height * 3).filled(black);
+    veil.setAlpha(0.01);
+    touchOff(veil);
+    sound().play("sound/gacha/gachaSE07.wav");
+    double percent = reply["percent"].present() ? reply["percent"].number() * 100 : 0;
+    if (reply["percent"].present() && percent <= 0) percent = 100;
+    const bool levelled = reply["lv_up_num"].number() > 0;
+    const double rise = levelled ? fullRise : fullRise * reply["percent"].number();
+    Record unit = state_.selected;
+    if (reply["new_level"].present()) unit.set("affection_level", reply["new_level"]);
+    if (reply["affection"].present()) unit.set("affection", reply["affection"]);
+    for (const Record& record : reply["new_items"].values())
+        SetUserData(record);
+    setTopValue();
+    const double level = unit["affection_level"].number(1);
+    const bool top = isTrue(reply["max_lv"]);
+    const auto arrive = [this, veil, percent, rise, levelled, top, level, reply] {
+        if (levelled) {
+            sound().play("sound/document/se/se_skilllvup.wav");
+            veil.setAlpha(0.5);
+            openLevelUp(reply, veil);
+        } else {
+            veil.remove();
+        }
+        state_.selected.set("affectionPercent", percent);
+        setHeart(heart_, percent, static_cast<int>(level));
+        setHeart(windowHeart_, percent, static_cast<int>(level));
+        if (rise >= fullRise && !top) {
+            setHeart(heart_, 0, static_cast<int>(level));
+            setHeart(windowHeart_, 0, static_cast<int>(level));
+            state_.selected.set("affectionPercent", 0);
+        }
+        if (top) {
+            use_.changeEffect();
+            setTouchFlag(use_, false);
+        }
+    };
+    for (const Heart* heart : {&heart_, &windowHeart_})
+        if (heart->group.alive()) tween::to(heart->liquid, {.time = 2000, .y = liquidY(rise)});
+    after(state_.owner, 2000, arrive);
+    const Record candy = USER_DATA()["items"][state_.candyNo];
+    const double held = candy.isMap() ? candy["num"].number() : 0;
+    const int next = reply["use_num"].present() && !top ? reply["use_num"].integer() : 0;
+    if (picker_.alive()) picker_.reset(static_cast<int>(std::min<double>(next, held)));
+}
+
+void UnitAffection::openLevelUp(const Reply& reply, Shape veil) {
+    const Group panel = newGroup(state_.popUpGroup).at(screen::middle());
+    const Image bg = setImage(panel, "image/ui/bag/gift_open_bg.png");
+    const double full = bg.yScale();
+    bg.setYScale(full * 0.01);
+    tween::to(bg, {.time = 200, .yScale = full});
+    newText(panel, reply["lvUp_text"].text("親愛Lvアップ!"), {.size = 18, .color = white, .outline = outlineFull})
+        .at(0, -80);
+    newText(panel, "報酬", {.size = 12, .color = rgb(75, 229, 252)}).at(0, -50);
+    const Image plate = setImage(panel, "image/ui/common/gray_bg.png").at(0, -10);
+    plate.setScale(plate.xScale() * 0.4, plate.yScale() * 0.4);
+    const Record reward = _getMaster("affection_lvs", Record(reply["new_level"].integer()))["reward"];
+    if (reward.isList() && !reward[1].isList()) newIcon(panel, reward[1], {0, -10}, reward[2].number());
+    newText(panel, reply["reward_text"].text("※報酬は直接付与されます"), {.size = 9, .color = white}).at(0, 30);
+    newText(panel, reply["open_text"].text(), {.size = 10, .color = rgb(255, 214, 80)}).at(0, 46);
+    const int base = baseNoOfUnit(state_.selected);
+    raiseBadges(state_.badges, base, reply.data());
+    saveBadges(state_.badges);
+    if (state_.profileBadge.alive()) state_.profileBadge.setVisible(isTrue(reply["batch_flag"]));
+    makeGeneralButton(panel, "image/ui/button/generic_m2.png", "確認", {.size = 12})
+        .at(0, 80)
+        .named("levelUpConfirm")
+        .onPress([panel, veil] {
+            panel.remove();
+            veil.remove();
+        });
+}
+
+} // namespace torva::old::growth

@@ -1,0 +1,42 @@
+#pragma once
+
+#include "core/reply.hpp"
+#include "old/common/slider.hpp"
+#include "old/growth/card_state.hpp"
+
+namespace torva::old::growth {
+
+/// The affection heart of the unit scene and its candy window: the level and the progress within it, candies fed
+/// to the unit, and the panel of a level gained with its reward.
+class UnitAffection {
+public:
+    explicit UnitAffection(CardState& state) : state_(state) {}
+
+    void buildHeart(Point at);
+    /// At a selection; shown only when the unit takes affection and the server shows it.
+    void refresh();
+
+private:
+    struct Heart {
+        Group group;
+        Group liquid;
+        Text level;
+        Text progress;
+    };
+
+    Heart makeHeart(Group parent, Point at, double swayX, double swayTime, double tiltTime);
+    void setHeart(const Heart& heart, double percent, int level) const;
+    void openCandyWindow();
+    void useCandy(int count);
+    void onFed(const Reply& reply);
+    void openLevelUp(const Reply& reply, Shape veil);
+
+    CardState& state_;
+    Heart heart_;
+    Heart windowHeart_;
+    Group window_;
+    Button use_;
+    GaugeObject picker_;
+};
+
+} // namespace torva::old::growth

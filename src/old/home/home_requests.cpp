@@ -1,0 +1,85 @@
+#include "old/home/home_requests.hpp"
+
+#include "core/game_state.hpp"
+
+namespace torva::old::home {
+namespace {
+
+enum class RequestCode {
+    ScenarioArchive = 1210,
+    IdleReward = 3100,
+    TutorialSave = 4005,
+    UnionGate = 4652,
+    DailyMissions = 4716,
+    ClaimMission = 4718,
+    ClaimMissionBonus = 4720,
+    Campaigns = 4801,
+    WeeklyCampaigns = 4805,
+    HomeData = 5000,
+    Badges = 5001,
+    LoginBonus = 5010,
+    LoginCalendar = 5011,
+    GrantAllUnits = 9001,
+};
+
+constexpr int weeklyType = 4;
+
+} // namespace
+
+void requestHomeData(Owner owner, OnReply onReply) {
+    send(owner, Request{RequestCode::HomeData}, std::move(onReply));
+}
+
+void requestBadges(Owner owner, OnReply onReply) {
+    send(owner, Request{RequestCode::Badges}.trailingSeparator().quietly(), std::move(onReply));
+}
+
+void requestCampaigns(Owner owner, int type, OnReply onReply) {
+    const RequestCode code = type == weeklyType ? RequestCode::WeeklyCampaigns : RequestCode::Campaigns;
+    send(owner, Request{code}.number("type", type).quietly(), std::move(onReply));
+}
+
+void requestMissions(Owner owner, OnReply onReply) {
+    send(owner, Request{RequestCode::DailyMissions}, std::move(onReply));
+}
+
+void claimMission(Owner owner, int no, OnReply onReply) {
+    send(owner, Request{RequestCode::ClaimMission}.number("no", no), std::move(onReply));
+}
+
+void claimMissionBonus(Owner owner, int no, OnReply onReply) {
+    send(owner, Request{RequestCode::ClaimMissionBonus}.number("no", no), std::move(onReply));
+}
+
+void requestLoginBonus(Owner owner, OnReply onReply) {
+    send(owner, Request{RequestCode::LoginBonus}, std::move(onReply));
+}
+
+void requestLoginCalendar(Owner owner, OnReply onReply) {
+    send(owner, Request{RequestCode::LoginCalendar}, std::move(onReply));
+}
+
+void requestScenarioArchive(Owner owner, OnReply onReply) {
+    send(owner, Request{RequestCode::ScenarioArchive}, std::move(onReply));
+}
+
+void checkUnionGate(Owner owner, OnReply onReply) {
+    send(owner, Request{RequestCode::UnionGate}, std::move(onReply));
+}
+
+void saveTutorialState(Owner owner, int state, OnReply onReply) {
+    USER_DATA().set("tutorialState", state);
+    send(owner, Request{RequestCode::TutorialSave}.number("tutorialState", state), std::move(onReply));
+}
+
+void grantAllUnits(Owner owner, OnReply onReply) {
+    send(owner, Request{RequestCode::GrantAllUnits}, std::move(onReply));
+}
+
+void claimIdleReward(Owner owner, int minutes, OnReply onReply) {
+    Request request{RequestCode::IdleReward};
+    request.value("roundNo", USER_DATA()["round"]["cur_normal_round"]).number("min", minutes > 0 ? minutes : 1);
+    send(owner, request, std::move(onReply));
+}
+
+} // namespace torva::old::home

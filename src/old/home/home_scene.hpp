@@ -1,0 +1,70 @@
+#pragma once
+
+#include "core/reply.hpp"
+#include "core/scene.hpp"
+#include "old/home/home_badges.hpp"
+#include "old/home/home_secretary.hpp"
+#include "toolkit/image.hpp"
+#include "toolkit/text.hpp"
+
+#include <memory>
+
+namespace torva::old::home {
+
+/// The earlier home hub: the secretary over the home background, the head panel with the player's level and
+/// experience, the stage, gacha and union buttons that the server opens, the menu column with its badges, the event
+/// banner and the carousel, under the earlier head bar and above the bottom menu.
+class HomeScene : public Scene {
+public:
+    void init(const Record& post) override;
+    void play() override;
+    void touch(const TouchEvent& event) override;
+    void final() override;
+
+    void initFucn();
+    void initView();
+
+    /// Lights or hides the badge marks from the server's flags.
+    void checkNotice();
+    /// The head panel's experience fill, out of the level's need; tweened unless `animate` is false.
+    void updateExpGage(double value, bool animate = true);
+    /// The operator's notices in their tabs.
+    void newsWindow();
+    void presentWindow();
+    void nameChange();
+
+    [[nodiscard]] Group mainGroup() const { return mainGroup_; }
+    [[nodiscard]] Group popupGroup() const { return popupGroup_; }
+    [[nodiscard]] Group nextNaviGroup() const { return nextNaviGroup_; }
+    /// The login bonus's pages, above everything else on the screen, dialogs included; gone with the scene.
+    [[nodiscard]] Group loginBonusGroup();
+    /// The reply of 5000, or an empty record before it or after a refusal.
+    [[nodiscard]] const Record& homeData() const { return homeData_; }
+    /// The gacha button's centre on the screen, where the tutorial points.
+    [[nodiscard]] Point gachaButtonPlace() const;
+
+    /// The phases of the load: entered, loading, data in, hub shown.
+    enum class Phase { Entered = 0, Loading = 1, DataIn = 10, Shown = 20 };
+    [[nodiscard]] Phase phase() const { return phase_; }
+
+private:
+    void readHomeData(const Reply& reply);
+    void addBackground();
+    void addEventBanner();
+    void addFeatureButtons();
+    void addMenuColumn();
+    void addHeadPanel();
+    void addOptionGear();
+    void addBannerFrame();
+
+    Phase phase_ = Phase::Entered;
+    Record homeData_ = Record::map(); ///< LOAD_HOME_DATA
+    Group gameGroup_, bgGroup_, mainGroup_, popupGroup_, nextNaviGroup_, loginBonusGroup_;
+    Image expFill_;
+    double expNeeded_ = 0;
+    std::unique_ptr<HomeBadges> badges_;
+    std::unique_ptr<Secretary> secretary_;
+    Point stageButton_, gachaButton_;
+};
+
+} // namespace torva::old::home

@@ -1,0 +1,101 @@
+#include "old/home/idle_reward.hpp"
+
+#include "core/game_state.hpp"
+#include "core/gate.hpp"
+#include "core/layers.hpp"
+#include "core/loaders.hpp"
+#include "core/loading_indicator.hpp"
+#include "old/common/top_values.hpp"
+#include "old/home/home_requests.hpp"
+#include "old/home/title_view.hpp"
+#include "platform/clock.hpp"
+#include "platform/runtime.hpp"
+#include "platform/tween.hpp"
+#include "toolkit/image.hpp"
+#include "toolkit/text.hpp"
+#include "toolkit/toast.hpp"
+
+namespace torva::old::home {
+namespace {
+
+constexpr int longAbsenceMinutes = 60;
+constexpr double defaultIntervalSeconds = 60;
+constexpr double presentationHoldMs = 4000;
+
+struct IdleInterval {
+    Timer timer;
+};
+
+bool hasAccount() {
+    return !USER_DATA()["uid"].is(-1) && USER_DATA()["items"].present() && UID().value_or(0) >= 1;
+}
+
+std::string gainsText(const Reply& reply) {
+    std::string text = "編成ユニットが戦場で\n";
+    if (reply["newCoin"].present()) text += " コイン:" + reply["getCoin"].text();
+    if (reply["getExp"].present()) text += " EXP:" + reply["getExp"].text();
+    return text + " 獲得";
+}
+
+/// A full-screen page of what came in while away; a tap closes it once it has stood for four seconds.
+void showPresentation(const Reply& reply, int minutes) {
+    const Size shown = screen::size();
+    const Group page = newGroup(layers().now_front).at(screen::middle());
+    page.setName("idleReward");
+    newRect(page, shown.width, shown.height).filled(black).withAlpha(0.85);
+    coverScreen(setImage(page, "image/ui/bg/BG_common.png").withAlpha(0.5));
+    newText(page, "おかえりなさい", {.size = 22, .color = white, .outline = black}).at(0, -120);
+    const int hours = minutes / 60;
+    newText(page, "放置時間 " + std::to_string(hours) + "時間" + std::to_string(minutes % 60) + "分",
+            {.size = 13, .color = white})
+        .at(0, -70);
+    newText(page, "コイン +" + reply["getCoin"].text("0"), {.size = 15, .color = rgb(255, 230, 120)}).at(0, -20);
+    newText(page, "EXP +" + reply["getExp"].text("0"), {.size = 15, .color = rgb(160, 230, 255)}).at(0, 10);
+    const Text prompt = newText(page, "タップで閉じる", {.size = 11, .color = white}).at(0, 150);
+    prompt.setVisible(false);
+    page.onTouch([](const TouchEvent&) { return true; });
+    after(page, presentationHoldMs, [page, prompt] {
+        prompt.setVisible(true);
+        page.onTap([page](const TapEvent&) {
+            tween::fadeOutAndRemove(page, 300);
+            return true;
+        });
+    });
+}
+
+} // namespace
+
+void armIdleReward() {
+    LoadMasterData(Owner::application(), [] { maintenanceCheck(); });
+    loading::stopFunc();
+    if (!hasAccount()) return;
+    Timer& timer = perRun<IdleInterval>().timer;
+    const double seconds = APPMASTERS()["houtiSec"].number();
+    if (!timer.active())
+        timer = after(Owner::application(), 1000 * (seconds > 0 ? seconds : defaultIntervalSeconds), [] {});
+}
+
+void claimIdleRewardNow(Owner owner, int minutes) {
+    LoadMasterData(Owner::application(), [] { maintenanceCheck(); });
+    loading::stopFunc();
+    if (!hasAccount()) return;
+    // Taken now, so that a caller may clear the minutes as soon as this returns.
+    const bool presented = minutes >= longAbsenceMinutes && USER_DATA()["nonLoginHoutiMin"].number() > 0;
+    claimIdleReward(owner, minutes, [minutes, presented](const Reply& reply) {
+        if (reply.refused()) return;
+        for (const Record& record : reply["getItemas"].valuesByKey())
+            SetUserData(record);
+        setTopValue();
+        if (presented) return showPresentation(reply, minutes);
+        newInfomation(gainsText(reply));
+    });
+}
+
+void handOffIdleReward(Owner owner) {
+    const double minutes = USER_DATA()["nonLoginHoutiMin"].number();
+    if (minutes <= 0) return;
+    if (minutes > 1) claimIdleRewardNow(owner, static_cast<int>(minutes));
+    USER_DATA().set("nonLoginHoutiMin", 0);
+}
+
+} // namespace torva::old::home

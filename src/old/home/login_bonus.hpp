@@ -1,0 +1,17 @@
+#pragma once
+
+#include "base/record.hpp"
+#include "platform/node.hpp"
+
+namespace torva::old::home {
+
+class HomeScene;
+
+/// Asks for today's login bonus (5010), files what it granted and plays a page a campaign; after the last, or at once
+/// without a bonus, the idle reward is handed out, and after the pages the news window opens.
+void showLoginBonus(HomeScene& scene);
+
+/// The pages of a reply, one after another, then `onEnd`. A page ends once, however often it is asked to.
+void playLoginBonusPages(Group layer, std::vector<Record> campaigns, std::function<void()> onEnd);
+
+} // namespace torva::old::home

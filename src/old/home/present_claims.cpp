@@ -1,0 +1,97 @@
+#include "old/home/present_claims.hpp"
+
+#include "core/game_state.hpp"
+#include "old/common/bottom_menu.hpp"
+#include "old/common/head_bar.hpp"
+#include "old/common/top_values.hpp"
+#include "old/home/present_list.hpp"
+#include "old/home/window_requests.hpp"
+#include "platform/clock.hpp"
+#include "scenes/common/rewards/special_reveal.hpp"
+#include "toolkit/toast.hpp"
+
+namespace torva::old::home {
+namespace {
+
+std::function<void()>& presentBadgeCheck() {
+    static std::function<void()> check;
+    return check;
+}
+
+void checkNotice() {
+    if (presentBadgeCheck()) presentBadgeCheck()();
+}
+
+void rebuildMenu() {
+    makeHeadBar();
+    setTopValue();
+    makeBottomMenu("home");
+}
+
+void revealFirstUnit(Group host, const Record& reply, Action then) {
+    const Record first = reply["getPartners"].values().empty() ? Record() : reply["getPartners"].values().front();
+    newGachaEffectSP(host, first["no"].integer(), [then = std::move(then)] {
+        rebuildMenu();
+        if (then) then();
+    });
+}
+
+[[nodiscard]] bool grantsUnits(const Reply& reply) {
+    return reply["getPartners"].isCollection() && !reply["getPartners"].empty();
+}
+
+} // namespace
+
+void fileClaimed(const Record& reply) {
+    for (const Record& unit : reply["getPartners"].values()) {
+        const char* collection = unit["avatar_flag"].is(1) ? "avatars" : "partners";
+        USER_DATA().child(collection).set(unit["pid"].integer64(), unit);
+    }
+    if (reply["getItems"].present())
+        for (const Record& item : reply["getItems"].values())
+            SetUserData(item);
+}
+
+void presentGet(Group host, const Record& id, const std::string& name) {
+    send(host, presentClaim(id), [host, name](const Reply& reply) {
+        // A refused claim grants nothing: it says so, and the list shows what still waits.
+        if (!reply.ok()) {
+            makeNoticeWindow(reply.errorText());
+            presentWindow(host);
+            return checkNotice();
+        }
+        fileClaimed(reply.data());
+        setTopValue();
+        presentWindow(host);
+        after(host, 100, [host, reply, name] {
+            const bool converted = reply["dateFlag"].present();
+            if (converted) {
+                makeNotice("既に所持しているユニットのため\nデータに変換しました。");
+            } else if (grantsUnits(reply)) {
+                revealFirstUnit(host, reply.data(), [name] { makeNotice(name + "を受け取りました"); });
+            }
+            if (!converted && !reply["new_items"].values().empty()) makeNotice(name + "を受け取りました");
+            checkNotice();
+        });
+    });
+}
+
+void presentAllGet(Group host) {
+    send(host, presentClaimAll(), [host](const Reply& reply) {
+        if (!reply.ok()) return makeNoticeWindow(reply.errorText());
+        fileClaimed(reply.data());
+        if (grantsUnits(reply)) revealFirstUnit(host, reply.data(), {});
+        setTopValue();
+        presentWindow(host);
+        after(host, 100, [count = reply["presentCount"].integer()] {
+            makeNotice(fmt::format("{}個受け取りました", count));
+            checkNotice();
+        });
+    });
+}
+
+void setPresentBadgeCheck(std::function<void()> check) {
+    presentBadgeCheck() = std::move(check);
+}
+
+} // namespace torva::old::home

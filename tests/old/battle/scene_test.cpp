@@ -1,0 +1,140 @@
+#include "localserver/handler.hpp"
+#include "old/battle/battle_scene.hpp"
+#include "tests/support/game.hpp"
+#include "toolkit/frame_source.hpp"
+
+namespace torva::old::battle {
+namespace {
+
+using testing::Contains;
+using testing::HasSubstr;
+using testing::Not;
+using testing::StartsWith;
+
+/// A round of one monster, weak or overwhelming, with whatever else a test adds to the reply.
+std::function<void(server::Registry&)> rounds(double monsterHp, double monsterAtk, std::string_view extra = "") {
+    const std::string json = fmt::format(
+        R"({{"roundDatas": {{"no": 101, "name": "1-1", "chapterName": "平原", "cost_value": 0, "boss_timelimit": 60,
+            "startype_1": 1, "starvalue_1": 0, "startype_2": 2, "starvalue_2": 60, "startype_3": 3, "starvalue_3": 1,
+            "monsterDatas": [{{"no": 1, "status": {{"hp": {0}, "atk": {1}, "acc": 100}}}}],
+            "bossDatas": [{{"no": 7, "status": {{"hp": {0}, "atk": {1}, "acc": 100}}}}]}},
+            "clearStar": "000"{2}}})",
+        monsterHp, monsterAtk, extra);
+    return [json](server::Registry& registry) {
+        const auto answer = [json](server::Call&) -> server::Answer { return Record::parse(json); };
+        for (int code : {4300, 4350})
+            registry.handle(code, answer, {.earlier = true});
+    };
+}
+
+class BattleGame {
+public:
+    explicit BattleGame(std::function<void(server::Registry&)> handlers, int tutorialState = 1000)
+        : game({.account = Account::Veteran,
+                .tutorialState = tutorialState,
+                .earlier = true,
+                .sandbox = true,
+                .handlers = std::move(handlers)}) {}
+
+    void open(const Record& post = {}) {
+        game.open("old.mode_battle", post);
+        (void)game.requests();
+    }
+    [[nodiscard]] const BattleState& state() const { return dynamic_cast<BattleScene&>(*gm().nowView()).state(); }
+    [[nodiscard]] bool inBattle() const { return game.scene() == "old.mode_battle"; }
+    [[nodiscard]] int sent(std::string_view start) {
+        int count = 0;
+        for (const std::string& request : game.requests())
+            if (request.starts_with(start)) ++count;
+        return count;
+    }
+
+    Game game;
+};
+
+TEST(BattleScene, ARefusedRoundShowsTheServersWordsAndLeadsHome) {
+    BattleGame battle{{}};
+    battle.game.refuse(4300, "このラウンドはまだ開いていません");
+    battle.game.open("old.mode_battle");
+    battle.game.wait(1000);
+    EXPECT_TRUE(battle.game.shows("このラウンドはまだ開いていません"));
+    EXPECT_EQ(battle.state().fight, nullptr) << "nothing of the refused round is fought";
+    battle.game.press("ホームへ");
+    battle.game.wait(1000);
+    EXPECT_FALSE(battle.inBattle());
+}
+
+TEST(BattleScene, AWonWaveReportsAndOpensTheNextOne) {
+    BattleGame battle{rounds(10, 1)};
+    battle.open();
+    ASSERT_TRUE(battle.game.until([&] { return battle.state().phase == ScenePhase::Switching; }, 60'000));
+    EXPECT_THAT(battle.game.requests(), Contains(StartsWith("reqcode@4302&resid@101&team_pid@1&flag@1&win@1")));
+    ASSERT_TRUE(battle.game.until([&] { return battle.state().phase == ScenePhase::Fighting; }, 10'000))
+        << "the next wave opens by itself";
+    EXPECT_TRUE(battle.inBattle());
+}
+
+TEST(BattleScene, ARefusedResultIsNoVictoryAndLeadsOnlyOut) {
+    BattleGame battle{rounds(10, 1)};
+    battle.open();
+    battle.game.refuse(4302, "集計に失敗しました");
+    const double coin = USER_DATA()["items"][10001]["num"].number();
+    ASSERT_TRUE(battle.game.until([&] { return battle.game.shows("結果を送信できませんでした"); }, 60'000));
+    EXPECT_TRUE(battle.game.shows("集計に失敗しました"));
+    battle.game.wait(5000);
+    EXPECT_EQ(battle.sent("reqcode@4300"), 0) << "no next wave follows a refused report";
+    EXPECT_TRUE(battle.inBattle());
+    EXPECT_EQ(USER_DATA()["items"][10001]["num"].number(), coin);
+    battle.game.press("ホーム");
+    battle.game.wait(1000);
+    EXPECT_FALSE(battle.inBattle());
+}
+
+TEST(BattleScene, ATutorialStateWithoutAScriptLeavesTheResultForHome) {
+    BattleGame battle{rounds(10, 1), 5};
+    battle.open();
+    ASSERT_EQ(battle.state().kind, BattleKind::Tutorial);
+    ASSERT_TRUE(battle.game.until([&] { return !battle.inBattle(); }, 60'000))
+        << "the won fight's result must not stand with no way out";
+    EXPECT_EQ(battle.sent("reqcode@4302"), 0);
+}
+
+TEST(BattleScene, AStoryThatCannotBeFetchedCountsAsEnded) {
+    BattleGame battle{rounds(10, 1, R"(, "adv_taskid": 7)")};
+    battle.game.refuse(1200, "ストーリーがありません");
+    battle.open();
+    ASSERT_TRUE(battle.game.until([&] { return battle.state().phase == ScenePhase::Switching; }, 60'000))
+        << "the fight starts and ends although the story never played";
+    EXPECT_TRUE(battle.state().fight->won());
+}
+
+TEST(BattleScene, ALostBossFightOffersAContinueAndFightsOn) {
+    BattleGame battle{rounds(1e9, 1e7, R"(, "continueBattle": true, "continue_cost": 50, "no_damage_time": 5)")};
+    battle.open(Record::map({{"flagBoss", true}, {"preloadLoding", false}}));
+    ASSERT_TRUE(battle.game.until([&] { return battle.game.shows("クリスタル50個を消費してコンティニューしますか？"); },
+                                  60'000));
+    battle.game.press("はい");
+    EXPECT_THAT(battle.game.requests(), Contains(StartsWith("reqcode@4314&roundNo@101")));
+    battle.game.wait(200);
+    EXPECT_EQ(battle.state().phase, ScenePhase::Fighting);
+    EXPECT_TRUE(battle.state().fight->noDamageActive());
+    ASSERT_NE(battle.state().fight->slot(Side::Player, 1), nullptr);
+    EXPECT_GT(battle.state().fight->slot(Side::Player, 1)->status.hp, 0) << "the team comes back whole";
+}
+
+TEST(BattleScene, EverySampleSkillReachesItsHitFrames) {
+    BattleGame battle{{}};
+    battle.open();
+    ASSERT_FALSE(battle.state().masters.skills.empty());
+    for (const auto& [no, skill] : battle.state().masters.skills) {
+        std::string hit = skill.hit_effect_name;
+        if (hit.empty()) hit = skill.effect_name.substr(0, skill.effect_name.size() - 2) + "_2";
+        const auto frames = loadFrames("image/document/battleEffect/" + hit + "/", 1).size();
+        ASSERT_GT(frames, 0U) << "skill " << no << " has no hit effect " << hit;
+        for (int frame : skill.damage_frame)
+            EXPECT_LE(static_cast<std::size_t>(frame), frames) << "skill " << no << " in " << hit;
+    }
+}
+
+} // namespace
+} // namespace torva::old::battle

@@ -1,0 +1,267 @@
+#include "core/game_state.hpp"
+#include "tests/old/common/earlier_game.hpp"
+
+namespace torva::old::battle {
+namespace {
+
+using testing::Contains;
+using testing::HasSubstr;
+using testing::Not;
+
+Record post(std::initializer_list<std::pair<std::string_view, Record>> fields) {
+    return Record::map(fields);
+}
+
+/// The veteran has cleared the first three chapters: its current round is 30 and its newest 31.
+class StageHub : public EarlierGame {
+protected:
+    StageHub() : EarlierGame({.account = Account::Veteran, .earlier = true}) {
+        // The earlier title's masters: the chests and the shop name their items from them.
+        DB_MASTER_DATA().set("items", game.server().ask(aid(), "reqcode@100&table@items")["db"]["items"]);
+    }
+
+    void openPage(std::string_view page, std::string_view view = {}) {
+        Record fields = post({{"case", Record(page)}});
+        if (!view.empty()) fields.set("view", Record(view));
+        (void)game.requests();
+        game.open("old.mode_stage", fields);
+    }
+    [[nodiscard]] bool onTopPage() const {
+        return game.scene() == "old.mode_stage" && game.showsImage("image/ui/stage/stage_name_main.png");
+    }
+    [[nodiscard]] double coins() const { return itemCount(10001); }
+};
+
+TEST_F(StageHub, TheTopPageLeadsToEachPageAndMarksWhatWaits) {
+    openPage("top");
+    EXPECT_TRUE(onTopPage());
+    EXPECT_THAT(game.requests(), testing::IsSupersetOf({"reqcode@4900", "reqcode@5001&"}));
+    EXPECT_FALSE(game.findName("noEvent").alive()) << "an event runs";
+    game.pressName("stage_name_main");
+    EXPECT_TRUE(game.shows("鉄の要塞")) << "the page of the current round's chapter";
+    EXPECT_FALSE(game.shows("準備中")) << "a chapter without rounds ends the list";
+    game.open("old.mode_stage");
+    game.pressName("stage_name_daily");
+    EXPECT_TRUE(game.shows("全天候訓練"));
+    game.open("old.mode_stage");
+    game.pressName("stage_name_event");
+    EXPECT_TRUE(game.shows("イベント情報"));
+
+    game.server().setFault(4900, {.body = R"({"code":0,"eventflag":false})", .times = 2});
+    openPage("top");
+    EXPECT_TRUE(game.findName("noEvent").alive());
+    game.pressName("stage_name_event");
+    EXPECT_TRUE(game.shows("現在イベントはありません"));
+    EXPECT_TRUE(onTopPage());
+}
+
+TEST_F(StageHub, ARoundOpensOnTheSecondPressAndTheStartStoresTheRoundTheServerNames) {
+    openPage("mainstage");
+    game.pressName("previousPage2");
+    game.pressName("round15");
+    EXPECT_FALSE(game.shows("バトル開始")) << "the first press only brings the cursor";
+    game.pressName("round15");
+    ASSERT_TRUE(game.shows("バトル開始"));
+    game.press("バトル開始");
+    EXPECT_THAT(game.requests(), Contains("reqcode@4600&roundNo@15"));
+    EXPECT_EQ(USER_DATA()["round"]["cur_normal_round"].integer(), 15);
+    EXPECT_NE(game.scene(), "old.mode_stage");
+}
+
+TEST_F(StageHub, ARefusedStartKeepsTheRoundAndThePlayerInTheHub) {
+    openPage("mainstage");
+    game.pressName("round30");
+    game.refuse(4600, "このステージは挑戦できません");
+    game.press("バトル開始");
+    EXPECT_TRUE(game.shows("このステージは挑戦できません"));
+    EXPECT_EQ(game.scene(), "old.mode_stage");
+    EXPECT_EQ(USER_DATA()["round"]["cur_normal_round"].integer(), 30);
+    // A reply that names no round starts nothing either.
+    game.pressName("round30");
+    game.server().setFault(4600, {.body = R"({"code":0})", .times = 1});
+    game.press("バトル開始");
+    EXPECT_EQ(game.scene(), "old.mode_stage");
+    EXPECT_EQ(USER_DATA()["round"]["cur_normal_round"].integer(), 30);
+}
+
+TEST_F(StageHub, ALockedRoundGoesNoFurther) {
+    openPage("mainstage");
+    game.pressName("nextPage2");
+    game.pressName("round35");
+    game.pressName("round35");
+    EXPECT_TRUE(game.shows("まだいけません"));
+    EXPECT_FALSE(game.shows("バトル開始"));
+
+    // A drag across the free ground settles on the nearest chapter.
+    game.drag({20, 160}, {250, 165});
+    game.settle();
+    EXPECT_TRUE(game.shows("鉄の要塞"));
+    EXPECT_FALSE(game.shows("灼熱の砂漠"));
+}
+
+TEST_F(StageHub, AStarChestOpensOnlyWhenTheServerGrantsIt) {
+    openPage("mainstage");
+    const double before = coins();
+    game.refuse(1410, "混雑しています");
+    game.pressName("chest3-1");
+    EXPECT_TRUE(game.shows("混雑しています"));
+    EXPECT_FALSE(game.shows("を獲得しました"));
+    EXPECT_EQ(coins(), before);
+
+    game.pressName("chest3-1");
+    EXPECT_TRUE(game.shows("コイン x6000\n鋼材 x5\nを獲得しました"));
+    EXPECT_EQ(coins(), before + 6000);
+    (void)game.requests();
+    game.pressName("chest3-1");
+    EXPECT_TRUE(game.shows("獲得済みです"));
+    EXPECT_THAT(game.requests(), Not(Contains(HasSubstr("reqcode@1410"))));
+    game.pressName("chest3-3");
+    EXPECT_TRUE(game.shows("★30ボーナス")) << "23 stars do not open the third chest";
+}
+
+TEST_F(StageHub, ChaptersThatCannotBeReadLeaveTheTopPage) {
+    for (const char* body : {R"({"code":0})", R"({"code":0,"chapters":"none"})", "<html>"}) {
+        SCOPED_TRACE(body);
+        game.server().setFault(1400, {.body = body, .times = 1});
+        openPage("mainstage");
+        EXPECT_TRUE(onTopPage());
+    }
+    game.refuse(1400, "ただいま混雑しています");
+    openPage("mainstage");
+    EXPECT_TRUE(game.shows("ただいま混雑しています"));
+    EXPECT_TRUE(onTopPage());
+}
+
+TEST_F(StageHub, DailyStagesShowTheirDaysAndTries) {
+    // A Monday, with no tries left on stage 1.
+    game.server().setFault(4200, {.body = R"({"code":0,"day_of_week":1,"challenge_times":{"1":0}})", .times = 1});
+    openPage("dailystage");
+    EXPECT_TRUE(game.shows("月/水/金 限定"));
+    EXPECT_TRUE(game.shows("残り0回"));
+    EXPECT_THAT(game.requests(), Contains("reqcode@100&table@dailyrounds,dailyround_difs"));
+    game.pressName("daily1");
+    EXPECT_FALSE(game.findName("difficulties").alive()) << "no tries left";
+
+    game.pressName("daily4");
+    ASSERT_TRUE(game.findName("difficulties").alive());
+    EXPECT_TRUE(game.shows("全天候訓練")) << "a stage without banner names itself";
+    for (const std::string& image : game.images())
+        EXPECT_THAT(image, Not(HasSubstr("dailystage/_in"))) << "no picture named from an empty banner";
+    // The veteran's level 40 reaches the first two difficulties.
+    game.pressName("difficulty543");
+    EXPECT_TRUE(game.shows("司令官レベルが足りません"));
+    game.pressName("difficulty542");
+    EXPECT_THAT(game.scene(), testing::EndsWith("mode_team"));
+}
+
+TEST_F(StageHub, AStageThatTheTriesDoNotCountIsOpenByItsWeekday) {
+    game.server().setFault(4200, {.body = R"({"code":0,"day_of_week":3,"challenge_times":{}})", .times = 1});
+    DB_MASTER_DATA().set("dailyrounds", game.server().ask(aid(), "reqcode@100&table@dailyrounds")["db"]["dailyrounds"]);
+    DB_MASTER_DATA().set("dailyround_difs",
+                         game.server().ask(aid(), "reqcode@100&table@dailyround_difs")["db"]["dailyround_difs"]);
+    openPage("dailystage");
+    EXPECT_THAT(game.requests(), Not(Contains(HasSubstr("reqcode@100")))) << "the masters are loaded";
+    EXPECT_FALSE(game.shows("残り"));
+    game.pressName("daily1");
+    EXPECT_TRUE(game.findName("difficulties").alive());
+}
+
+TEST_F(StageHub, EventPagesWithoutAnEventOrAShopWithoutGoodsShowTheTopPage) {
+    const char* noEvent[] = {
+        R"({"code":0,"eventflag":false})",
+        R"({"code":0,"eventflag":true})", // running, but with nothing to show
+    };
+    for (const char* body : noEvent) {
+        SCOPED_TRACE(body);
+        game.server().setFault(4900, {.body = body, .times = 1});
+        openPage("eventstage");
+        EXPECT_TRUE(game.shows("現在イベントはありません"));
+        EXPECT_TRUE(onTopPage());
+    }
+    game.server().setFault(
+        4900,
+        {.body = R"({"code":0,"event_shop":{"2":[]},"shop_event_no":1,"shop_event_point_no":10004})", .times = 1});
+    openPage("eventshop");
+    EXPECT_TRUE(game.shows("現在イベントはありません"));
+    EXPECT_TRUE(onTopPage());
+}
+
+TEST_F(StageHub, TheStageSelectShowsUnitSixteenForALeaderBelowOne) {
+    USER_DATA().set("favorite_pid", -1);
+    openPage("eventstage", "event");
+    game.pressName("stageSelectButton");
+    EXPECT_TRUE(game.findName("leader").alive());
+    EXPECT_EQ(USER_DATA()["favorite_pid"].integer(), 16);
+}
+
+TEST_F(StageHub, TheEventStagePageRetiresAndMovesThroughTheServer) {
+    openPage("eventstage", "battle");
+    EXPECT_TRUE(game.shows("2-2"));
+    EXPECT_TRUE(game.findName("eventRetire").alive()) << "a challenge is under way";
+    game.refuse(4902, "リタイアできません");
+    game.pressName("eventRetire");
+    game.press("はい");
+    EXPECT_TRUE(game.shows("リタイアできません"));
+    EXPECT_TRUE(game.shows("2-2"));
+
+    game.pressName("eventRetire");
+    game.press("はい");
+    EXPECT_TRUE(game.shows("2-1"));
+    EXPECT_FALSE(game.findName("eventRetire").alive()) << "no challenge, no retire";
+
+    game.pressName("stageSelectButton");
+    game.pressName("stageNode4");
+    EXPECT_TRUE(game.shows("まだ挑戦できません"));
+    game.pressName("stageNode3");
+    EXPECT_THAT(game.requests(), Contains("reqcode@4903&chapter_no@3"));
+    EXPECT_TRUE(game.shows("3-1"));
+}
+
+TEST_F(StageHub, TheOfferPopupListsParallelOffersAndOpensTheChosenShop) {
+    Record event = game.server().ask(aid(), "reqcode@4900");
+    event.set("event_multi",
+              Record::parse(R"([{"no":7,"type":2,"point_no":10001,"title":"コイン交換所","banner":"b.png"},
+                                               {"no":3,"title":"特別ガチャ","banner":"a.png"}])"));
+    event.set("event_shop",
+              Record::parse(R"({"7":[{"no":1,"order":1,"item":[10040,1],"price":[10001,10],"times":1}]})"));
+    game.server().setFault(4900, {.body = event.json(), .times = 1});
+    openPage("eventstage");
+    game.pressName("eventOfferButton");
+    ASSERT_TRUE(game.findName("eventOffers").alive());
+    const Node gacha = game.findText("特別ガチャ");
+    const Node shop = game.findText("コイン交換所");
+    ASSERT_TRUE(gacha.alive() && shop.alive());
+    EXPECT_LT(gacha.contentBounds().top, shop.contentBounds().top) << "offers stand by their number";
+    game.tap("コイン交換所");
+    game.settle();
+    EXPECT_TRUE(game.findName("goods1").alive()) << "the shop of the offer's own number";
+    EXPECT_TRUE(game.showsImage("image/document/icon/10001.png")) << "and of its own point item";
+}
+
+TEST_F(StageHub, TheEventShopSellsForPointsAndRebuilds) {
+    openPage("eventshop");
+    EXPECT_TRUE(game.shows("500"));
+    game.pressName("goods6");
+    EXPECT_TRUE(game.shows("まだ開放されていません")) << "stage 4 is not reached";
+    game.pressName("goods7");
+    EXPECT_TRUE(game.shows("これ以上購入出来ません"));
+
+    game.pressName("goods2");
+    game.press("購入");
+    game.press("はい");
+    EXPECT_THAT(game.requests(), Contains("reqcode@4071&no@2&num@1&event_no@1"));
+    EXPECT_TRUE(game.shows("購入しました"));
+    EXPECT_TRUE(game.shows("400"));
+    EXPECT_EQ(itemCount(10004), 400);
+
+    game.refuse(4071, "在庫がありません");
+    game.pressName("goods2");
+    game.press("購入");
+    game.press("はい");
+    EXPECT_TRUE(game.shows("在庫がありません"));
+    EXPECT_EQ(itemCount(10004), 400);
+    EXPECT_NE(game.scene(), "old.mode_stage") << "a refused purchase leaves for the home";
+}
+
+} // namespace
+} // namespace torva::old::battle

@@ -1,0 +1,300 @@
+#include "core/layers.hpp"
+#include "core/loading_indicator.hpp"
+#include "core/music_player.hpp"
+#include "old/common/earlier_state.hpp"
+#include "old/common/gold_charge.hpp"
+#include "old/common/invite_view.hpp"
+#include "old/common/rules/gold_exchange.hpp"
+#include "old/common/rules/invitations.hpp"
+#include "old/common/staging_heroes.hpp"
+#include "old/common/vip_sales.hpp"
+#include "tests/old/common/earlier_game.hpp"
+#include "toolkit/waiting_marks.hpp"
+
+namespace torva::old {
+namespace {
+
+using testing::Contains;
+using testing::HasSubstr;
+using testing::Not;
+
+constexpr int coin = 10001;
+constexpr int gems = 10002;
+
+TEST(GoldExchangeRules, ARefusalIsToldByItsReason) {
+    struct Case {
+        std::string_view reply;
+        std::string_view toast;
+    };
+    for (const Case& c : {Case{R"({"result":"error","messe":"lv error 10","info":"lv"})", "レベル10で開放されます"},
+                          Case{R"({"result":"error","messe":"noData","info":"noData"})", "これ以上交換できません"},
+                          Case{R"({"result":"error","messe":"lv error"})", "通信エラーが発生しました"},
+                          Case{R"({"result":"error"})", "通信エラーが発生しました"}}) {
+        EXPECT_EQ(goldRateRefusal(Record::parse(c.reply)), c.toast) << c.reply;
+    }
+    EXPECT_EQ(goldExchangeRefusal(Record::parse(R"({"result":"error","info":"gem"})")), "ジェイルが足りません");
+    EXPECT_EQ(goldExchangeRefusal(Record::parse(R"({"result":"error","info":"busy"})")), "通信エラー");
+    EXPECT_FALSE(goldExchanged(Record::parse(R"({"result":"OK","afterGem":5})"))) << "no list of exchanges";
+    EXPECT_FALSE(goldExchanged(Record::parse(R"({"result":[]})"))) << "no balance";
+    EXPECT_EQ(goldLogRange(3), 0);
+    EXPECT_EQ(goldLogRange(4), 25);
+    EXPECT_FALSE(goldRateShown(Record::parse(R"({"chanceMax":300,"useLast":0})")));
+    EXPECT_TRUE(goldRateShown(Record::parse(R"({"chanceMax":300,"useLast":1})")));
+}
+
+class GoldExchange : public EarlierGame {
+protected:
+    void openWindow() {
+        makeGoldChargeView([this] { ++closed; });
+        game.settle();
+        ASSERT_TRUE(game.shows("交換する"));
+    }
+    int closed = 0;
+};
+
+TEST_F(GoldExchange, AnExchangePaysGemsForGoldAndLogsIt) {
+    const std::int64_t gold = held(coin);
+    const std::int64_t gem = held(gems);
+    earlier().MONEY = static_cast<double>(gold);
+    openWindow();
+    game.press("交換する");
+    game.wait(500);
+    EXPECT_LT(held(gems), gem);
+    EXPECT_GT(held(coin), gold);
+    EXPECT_EQ(earlier().MONEY, static_cast<double>(held(coin)));
+    EXPECT_EQ(earlier().GEM, static_cast<double>(held(gems)));
+    EXPECT_TRUE(game.shows("消費"));
+    EXPECT_FALSE(loading::running());
+}
+
+TEST_F(GoldExchange, ThreeExchangesInOneReplyAddThreeLinesAndTheLuckyOneIsMarked) {
+    openWindow();
+    game.server().setScriptFault(
+        "recovery_proc.php",
+        {.body = R"({"result":[{"onceGem":10,"gold":1000,"per":1},{"onceGem":10,"gold":2000,"per":2},)"
+                 R"({"onceGem":10,"gold":1000,"per":1}],"afterGem":70,"onceGem":20,"getGold":1000})"},
+        "gold");
+    earlier().MONEY = 0;
+    game.press("交換する");
+    game.wait(500);
+    EXPECT_EQ(earlier().MONEY, 4000);
+    EXPECT_EQ(earlier().GEM, 70);
+    EXPECT_TRUE(game.shows("Lucky!! x2"));
+    EXPECT_TRUE(game.shows("1000"));
+}
+
+TEST_F(GoldExchange, ARefusedOrGarbledExchangeChangesNothing) {
+    for (const server::Fault& fault :
+         {server::Fault{.body = R"({"result":"error","info":"gem","messe":"ジェイルが足りません"})"},
+          server::Fault{.body = R"({"result":"OK"})"}, server::Fault{.body = ""},
+          server::Fault{.dropsConnection = true}}) {
+        SCOPED_TRACE(fault.body);
+        openWindow();
+        const std::int64_t gem = held(gems);
+        earlier().MONEY = 5;
+        earlier().GEM = 6;
+        game.server().setScriptFault("recovery_proc.php", fault, "gold");
+        game.press("交換する");
+        game.wait(900);
+        game.server().clearFaults();
+        EXPECT_EQ(earlier().MONEY, 5);
+        EXPECT_EQ(earlier().GEM, 6);
+        EXPECT_EQ(held(gems), gem);
+        EXPECT_FALSE(game.shows("Lucky")) << "no line";
+        EXPECT_TRUE(game.shows("交換する")) << "the window stays";
+        EXPECT_FALSE(loading::running());
+        layers().front_message.removeChildren();
+        game.wait(3000);
+    }
+}
+
+TEST_F(GoldExchange, ClosingCallsBackAndTheRefreshHookOnlyAfterALoggedExchange) {
+    int refreshed = 0;
+    const Group owner = newGroup(layers().now_front);
+    setChargeFunc(owner, [&refreshed] { ++refreshed; });
+    openWindow();
+    game.tap(Point{10, 470}); // the backdrop closes the window
+    EXPECT_EQ(closed, 1);
+    EXPECT_EQ(refreshed, 0);
+    openWindow();
+    game.press("交換する");
+    game.wait(900);
+    game.pressImage("image/ui/button/system/batu.png");
+    EXPECT_EQ(closed, 2);
+    EXPECT_EQ(refreshed, 1);
+}
+
+TEST_F(GoldExchange, ALowLevelIsToldTheOpeningLevelAndGetsNoWindow) {
+    game.server().setScriptFault("recovery_proc.php", server::Fault::scriptRefusal("lv error 10"), "gold");
+    makeGoldChargeView();
+    game.settle();
+    EXPECT_TRUE(game.shows("レベル10で開放されます"));
+    EXPECT_FALSE(game.shows("交換する"));
+    EXPECT_FALSE(loading::running());
+}
+
+TEST_F(EarlierGame, VipPagesKeepTheStatusAndOfferOnlyTheLevelsThatExist) {
+    makeVipSales("VIPの特典", 1);
+    game.settle();
+    game.press("VIP1の特典");
+    game.wait(500);
+    EXPECT_TRUE(game.shows("-- VIP1 --"));
+    EXPECT_TRUE(game.shows("VIP2")) << "the next level";
+    EXPECT_FALSE(game.shows("VIP0"));
+    EXPECT_TRUE(game.shows("VIP2まであと")) << "the status block";
+    game.press("VIP2");
+    game.wait(500);
+    EXPECT_TRUE(game.shows("-- VIP2 --"));
+    EXPECT_TRUE(game.shows("VIP2まであと")) << "paging keeps the status";
+    game.server().setScriptFault("merit.php", server::Fault::scriptRefusal("busy"), "");
+    game.press("VIP3");
+    game.wait(500);
+    EXPECT_TRUE(game.shows("特典を読み込めませんでした"));
+    EXPECT_TRUE(game.shows("VIP4")) << "the page still offers its way on";
+    EXPECT_FALSE(loading::running());
+}
+
+TEST(InviteRules, RowsComeReadyFirstAndAFifthScrolls) {
+    const Record list = Record::parse(
+        R"({"endlv":[{"key":"f"}],"lv":[{"key":"d"}],"okcnt":[{"key":"a"}],"cnt":[{"key":"c"}],"oklv":[{"key":"b"}],"endcnt":[{"key":"e"}]})");
+    std::string order;
+    for (const Record& row : inviteRewardRows(list))
+        order += row["key"].text();
+    EXPECT_EQ(order, "abcdef");
+    EXPECT_EQ(inviteListRange(4), 0);
+    EXPECT_EQ(inviteListRange(5), 40);
+    EXPECT_EQ(rewardClaimType(Record::parse(R"({"cnt":3})")), "okcnt");
+    EXPECT_EQ(rewardClaimType(Record::parse(R"({"lv":10})")), "oklv");
+    EXPECT_EQ(rewardClaimType(Record::parse(R"({})")), std::nullopt);
+}
+
+TEST(InviteRules, TheTickFollowsTheLatestAutoAndAReplyWithoutOneLeavesIt) {
+    bool ticked = false;
+    for (const std::string_view reply : {R"({"auto":1})", R"({"auto":1})"})
+        ticked = autoTicked(ticked, Record::parse(reply));
+    EXPECT_TRUE(ticked);
+    EXPECT_TRUE(autoTicked(ticked, Record::parse("{}")));
+    EXPECT_FALSE(autoTicked(ticked, Record::parse(R"({"auto":0})")));
+}
+
+TEST(InviteRules, OnlyAFailingReplyIsSearchedForReasons) {
+    EXPECT_EQ(removalRefusalText(Record::parse(R"({"result":"error","info":"login lv"})")), 600055);
+    EXPECT_EQ(removalRefusalText(Record::parse(R"({"result":"error","info":"lv"})")), 600056);
+    EXPECT_EQ(removalRefusalText(Record::parse(R"({"result":"error"})")), 0);
+    EXPECT_EQ(mailRefusalText(Record::parse(R"({"result":"error","info":"mail"})")), 600050);
+    EXPECT_EQ(mailRefusalText(Record::parse(R"({"result":"error","messe":"busy"})")), 0);
+}
+
+class Invite : public EarlierGame {
+protected:
+    void openMembers() {
+        makeInviteView();
+        game.settle();
+        game.press("招待した人");
+        game.settle();
+    }
+};
+
+TEST_F(Invite, AReadyRewardIsClaimedOnceAndTheListComesBack) {
+    makeInviteView();
+    game.settle();
+    EXPECT_TRUE(game.shows("TV" + std::to_string(aid())));
+    game.press("招待報酬");
+    game.settle();
+    ASSERT_TRUE(game.shows("招待した人がLv10に到達")) << "the veteran's members are past level 10";
+    const std::int64_t gem = held(gems);
+    (void)game.requests();
+    game.press("招待した人がLv20に到達");
+    game.settle();
+    const std::vector<std::string> sent = game.requests();
+    EXPECT_THAT(sent, Contains(HasSubstr("type@oklv&key@lv20")));
+    EXPECT_THAT(sent, Contains(HasSubstr("t@inviteReward"))) << "the list is asked for again";
+    EXPECT_EQ(held(gems), gem + 100);
+    EXPECT_TRUE(game.shows("報酬を受け取りました"));
+}
+
+TEST_F(Invite, AMemberWhoseNameHoldsErrorIsListedAndMailedLikeAnyOther) {
+    game.server().setScriptFault(
+        "invite.php",
+        {.body = R"({"result":"OK","list":[{"mid":900001,"name":"error_king","lv":3,"remove":0,"mail":1,"login":0}],)"
+                 R"("mail":[{"type":1}]})",
+         .times = 1},
+        "inviteMember");
+    openMembers();
+    EXPECT_TRUE(game.shows("error_king"));
+    EXPECT_FALSE(game.shows("招待した人の一覧を読み込めませんでした"));
+    game.press("メール");
+    game.settle();
+    EXPECT_TRUE(game.shows("一緒に出撃しませんか？"));
+    game.press("送信");
+    game.settle();
+    EXPECT_TRUE(game.shows("メールを送りました"));
+    EXPECT_THAT(game.requests(), Contains(HasSubstr("t@inviteMember")));
+}
+
+TEST_F(Invite, AMemberWhoLoggedInLatelyStaysAndOneLongAwayIsRemoved) {
+    openMembers();
+    ASSERT_TRUE(game.shows("レン"));
+    ASSERT_TRUE(game.shows("10日前")) << "away for ten days";
+    game.server().setScriptFault("invite.php", server::Fault::scriptRefusal("最近ログインしています"), "inviteRemove");
+    game.server().setScriptFault("invite.php", {.body = R"({"result":"error","info":"login","messe":"x"})"},
+                                 "inviteRemove");
+    game.pressImage("image/ui/button/system/batu_red.png");
+    game.tap("OK");
+    game.settle();
+    EXPECT_TRUE(game.shows("最近ログインしているため外せません"));
+    EXPECT_TRUE(game.shows("レン"));
+    game.server().clearFaults();
+    game.wait(3000);
+    game.pressImage("image/ui/button/system/batu_red.png");
+    game.tap("OK");
+    game.settle();
+    EXPECT_TRUE(game.shows("招待リストから外しました"));
+    game.press("招待した人");
+    game.settle();
+    EXPECT_FALSE(game.shows("レン") && game.shows("ユイ")) << "one of the members long away went";
+}
+
+TEST_F(Invite, ARefusedOrLostMemberListLeavesTheMainView) {
+    for (const server::Fault& fault : {server::Fault{.body = ""}, server::Fault{.dropsConnection = true},
+                                       server::Fault{.body = R"({"result":"error","messe":"x"})"}}) {
+        game.server().setScriptFault("invite.php", fault, "inviteMember");
+        openMembers();
+        EXPECT_TRUE(game.shows("招待した人の一覧を読み込めませんでした"));
+        EXPECT_TRUE(game.shows("招待報酬")) << "the main view stays";
+        EXPECT_FALSE(loading::running());
+        game.server().clearFaults();
+        layers().front_message.removeChildren();
+        game.wait(3000);
+    }
+}
+
+TEST(NewMemberRules, OnlyANameWiderThan280IsStretched) {
+    EXPECT_EQ(stagedNameWidth(290), 300);
+    EXPECT_EQ(stagedNameWidth(260), 260);
+    EXPECT_EQ(stagedNameWidth(280), 280);
+}
+
+TEST_F(EarlierGame, TheNewMemberPresentationWaitsForItsTextAndGivesTheMusicBack) {
+    bgm().volume = 0.7;
+    int done = 0;
+    stagingHeroes(Record::parse(R"([{"no":101}])"), [&done] { ++done; });
+    game.wait(200);
+    game.tap(Point{160, 400});
+    game.wait(300);
+    EXPECT_FALSE(game.shows("閉じる")) << "a tap before the text arrived opens nothing";
+    game.wait(2500);
+    ASSERT_TRUE(game.shows("が仲間になりました"));
+    game.tap(Point{160, 460});
+    game.wait(500);
+    game.tap(Point{10, 10}); // beside the profile: it closes
+    game.wait(500);
+    game.tap(Point{160, 460});
+    game.wait(2500);
+    EXPECT_EQ(done, 1);
+    EXPECT_FALSE(game.shows("が仲間になりました"));
+    EXPECT_DOUBLE_EQ(bgm().volume, 0.7);
+}
+
+} // namespace
+} // namespace torva::old

@@ -1,0 +1,188 @@
+#include "core/game_state.hpp"
+#include "old/growth/rules/warehouse.hpp"
+#include "tests/old/common/earlier_game.hpp"
+
+namespace torva::old::growth {
+namespace {
+
+using testing::Contains;
+using testing::HasSubstr;
+
+class WarehouseScene : public EarlierGame {
+protected:
+    void openItems() {
+        game.open("old.mode_bag", Record::map({{"tab", "ITEM"}}));
+        game.settle();
+        (void)game.requests();
+    }
+
+    /// The cell of an item on the item tab, which lists the candy and the three boxes in number order.
+    static std::string cellOf(int no) {
+        const int order[] = {10013, 20101, 20102, 20103};
+        for (int index = 0; index < 4; ++index)
+            if (order[index] == no) return "cell" + std::to_string(index);
+        return {};
+    }
+};
+
+TEST_F(WarehouseScene, OpeningEveryBoxThatHoldsNoEquipmentStillOffersItsWayOut) {
+    openItems();
+    const std::int64_t coins = held(10001);
+    const std::int64_t boxes = held(20103);
+    ASSERT_GT(boxes, 1);
+    game.pressName(cellOf(20103));
+    game.pressName("openAll");
+    game.wait(3000);
+    EXPECT_THAT(game.requests(), Contains(HasSubstr("reqcode@4034&gifts@20103&open_num@" + std::to_string(boxes))));
+    EXPECT_EQ(held(20103), 0);
+    EXPECT_EQ(held(10001), coins + 500 * boxes);
+    ASSERT_TRUE(game.findName("revealConfirm").alive()) << "the reveal has nothing to show and must not stay up";
+    game.pressName("revealConfirm");
+    EXPECT_FALSE(game.findName("revealConfirm").alive());
+    EXPECT_FALSE(game.findName(cellOf(20103)).alive()) << "no box is left to draw";
+}
+
+TEST_F(WarehouseScene, ARefusedOpeningChangesNothingAndSaysWhy) {
+    openItems();
+    const std::int64_t boxes = held(20101);
+    game.refuse(4034, "開封できません");
+    game.pressName(cellOf(20101));
+    game.pressName("openOne");
+    EXPECT_TRUE(game.shows("開封できません"));
+    EXPECT_EQ(held(20101), boxes);
+    EXPECT_EQ(USER_DATA()["items"][20101]["num"].integer64(), boxes);
+    EXPECT_TRUE(game.findName("openOne").alive()) << "the popup stays, with its close button";
+}
+
+TEST_F(WarehouseScene, SellingAMaterialPaysItsPriceAndDismantlingAStackTakesTheChosenCount) {
+    game.open("old.mode_bag", Record::map({{"tab", "MATERIAL"}}));
+    game.settle();
+    const std::int64_t plates = held(40001);
+    const std::int64_t coins = held(10001);
+    game.pressName("cell0");
+    game.pressName("sell");
+    game.press("+");
+    game.pressName("saleGo");
+    EXPECT_EQ(held(40001), plates - 2);
+    EXPECT_EQ(held(10001), coins + 2 * 15);
+    EXPECT_EQ(USER_DATA()["items"][40001]["num"].integer64(), plates - 2);
+
+    game.open("old.mode_bag");
+    game.settle();
+    const Record stack = [] {
+        for (const Record& piece : USER_DATA()["equips"].values())
+            if (piece["equip_num"].integer() > 1) return piece;
+        return Record();
+    }();
+    ASSERT_TRUE(stack.isMap());
+    const int pieces = stack["equip_num"].integer();
+    (void)game.requests();
+    game.tap(screen::middle()); // past the first-visit help of the tab
+    game.settle();
+    int cell = 0;
+    for (const Record& piece : sortedForTab(Tab::Equip, USER_DATA(), false)) {
+        if (piece["eid"] == stack["eid"]) break;
+        if (isDrawn(piece)) ++cell;
+    }
+    game.pressName("cell" + std::to_string(cell));
+    ASSERT_TRUE(game.shows("×" + std::to_string(pieces)));
+    game.pressName("dismantle");
+    game.press("+");
+    game.pressName("dismantleGo");
+    EXPECT_THAT(game.requests(), Contains(HasSubstr("&sell_count@2&sell_all@1")));
+    EXPECT_EQ(USER_DATA()["equips"][stack["eid"].integer64()]["equip_num"].integer(), pieces - 2);
+}
+
+class UnitScene : public EarlierGame {
+protected:
+    void openUnit(int no) {
+        game.open("old.mode_card");
+        game.settle();
+        for (const auto& [pid, unit] : USER_DATA()["partners"].entries())
+            if (unit["no"].is(no)) pid_ = std::stoi(pid);
+        ASSERT_GT(pid_, 0);
+        game.open("old.mode_card", Record::map({{"charaData", USER_DATA()["partners"][pid_]}}));
+        game.settle();
+        (void)game.requests();
+    }
+
+    [[nodiscard]] Record serverUnit() { return game.server().account(aid())["old"]["partners"][pid_]; }
+
+    int pid_ = 0;
+};
+
+TEST_F(UnitScene, DressingAnAvatarListsTheUnitUnderItAndTakingItOffBringsItBack) {
+    openUnit(16);
+    game.pressName("avatar");
+    game.press(screen::middle()); // past the first-visit help of the avatars
+    game.pressName("form1");
+    game.pressName("avatarSet");
+    EXPECT_THAT(game.requests(), Contains(HasSubstr("reqcode@4013&pid@" + std::to_string(pid_))));
+    EXPECT_EQ(USER_DATA()["partners"][pid_]["no"].integer(), 1016);
+    EXPECT_GT(serverUnit()["avatar_pid"].integer(), 0);
+    EXPECT_TRUE(game.shows("装備しました"));
+
+    game.pressName("form0");
+    game.pressName("avatarSet");
+    EXPECT_EQ(USER_DATA()["partners"][pid_]["no"].integer(), 16);
+    EXPECT_EQ(serverUnit()["avatar_pid"].integer(), 0);
+
+    game.pressName("avatarSet");
+    EXPECT_TRUE(game.shows("すでに装備しています"));
+}
+
+TEST_F(UnitScene, CandyThatFillsTheLevelRaisesItAndTheBadges) {
+    openUnit(17); // 40 of the 50 points of level 1
+    const std::int64_t candies = held(10013);
+    game.pressName("heart");
+    for (int press = 0; press < 9; ++press)
+        game.pressImage("image/ui/volume_plus.png");
+    game.pressName("useCandy");
+    game.press("はい");
+    game.wait(2500);
+    EXPECT_EQ(held(10013), candies - 10);
+    EXPECT_EQ(serverUnit()["affection_level"].integer(), 2);
+    EXPECT_EQ(USER_DATA()["partners"][pid_]["affection_level"].integer(), 2);
+    ASSERT_TRUE(game.findName("levelUpConfirm").alive());
+    game.pressName("levelUpConfirm");
+    EXPECT_FALSE(game.findName("levelUpConfirm").alive());
+}
+
+TEST_F(UnitScene, ARefusedDressChangesNeitherTheUnitNorTheServer) {
+    openUnit(16);
+    game.refuse(4013, "装備できません");
+    game.pressName("avatar");
+    game.press(screen::middle());
+    game.pressName("form1");
+    game.pressName("avatarSet");
+    EXPECT_TRUE(game.shows("装備できません"));
+    EXPECT_EQ(USER_DATA()["partners"][pid_]["no"].integer(), 16);
+    EXPECT_EQ(serverUnit()["avatar_pid"].integer(), 0);
+}
+
+} // namespace
+} // namespace torva::old::growth
+
+namespace torva::old::growth {
+namespace {
+
+class UnitProfile : public UnitScene {};
+
+TEST_F(UnitProfile, TheViewTabLowersThePanelAndTheFirstBackRaisesItAgain) {
+    openUnit(17);
+    game.pressName("profile");
+    EXPECT_TRUE(game.shows("name : ツバキ"));
+    EXPECT_FALSE(game.shows("ホーム")) << "the menus make way for the view";
+    game.pressName("profileTab3");
+    EXPECT_THAT(game.requests(), Contains(HasSubstr("reqcode@4015&no@17")));
+    game.pressName("profileTab2");
+    game.wait(400);
+    game.pressName("profileBack");
+    EXPECT_TRUE(game.findName("profileBack").alive()) << "the first back only raises the panel";
+    game.pressName("profileBack");
+    EXPECT_FALSE(game.findName("profileBack").alive());
+    EXPECT_TRUE(game.shows("ホーム")) << "the bottom menu is back";
+}
+
+} // namespace
+} // namespace torva::old::growth

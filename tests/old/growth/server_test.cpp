@@ -1,0 +1,88 @@
+#include "tests/old/common/earlier_game.hpp"
+
+namespace torva::old::growth {
+namespace {
+
+/// The earlier warehouse and unit requests, asked of the server straight.
+class GrowthServer : public EarlierGame {
+protected:
+    Record ask(const std::string& request) { return game.server().ask(aid(), request); }
+    static bool ok(const Record& reply) { return reply["code"].is(0); }
+    static std::string refusal(const Record& reply) { return reply["__bastion"]["error_data"]["error_msg"].text(); }
+
+    Record unitOf(int no) {
+        for (const Record& unit : ask("reqcode@4016")["chara_data"].values())
+            if (unit["no"].is(no)) return unit;
+        return {};
+    }
+};
+
+TEST_F(GrowthServer, BoxesOpenUpToAHundredAtOnceAndNoMoreThanAreHeld) {
+    const std::int64_t boxes = held(20101);
+    const Record reply = ask("reqcode@4034&gifts@20101&open_num@250");
+    ASSERT_TRUE(ok(reply));
+    EXPECT_EQ(reply["open_num"].integer(), boxes);
+    EXPECT_EQ(reply["gift_drop"].size(), boxes);
+    EXPECT_TRUE(reply["open_all"].isSet());
+    EXPECT_EQ(held(20101), 0);
+    EXPECT_FALSE(ok(ask("reqcode@4034&gifts@20101&open_num@1"))) << "none left";
+    EXPECT_FALSE(ok(ask("reqcode@4034&gifts@40001&open_num@1"))) << "no box";
+    // Each drop is a new piece among the equipment.
+    EXPECT_GE(ask("reqcode@4006")["equips"].size(), 6 + boxes);
+}
+
+TEST_F(GrowthServer, ATakenApartPieceYieldsItsDropsAndLeavesItsWearer) {
+    Record worn;
+    for (const Record& piece : ask("reqcode@4006")["equips"].values())
+        if (piece["pid"].integer() > 0 && piece["strenlevel"].integer() == 3) worn = piece;
+    ASSERT_TRUE(worn.isMap());
+    const std::int64_t medals = held(10004);
+    const Record reply = ask("reqcode@4036&resolve_equips@" + worn["eid"].text() + "&sell_count@1&sell_all@0");
+    ASSERT_TRUE(ok(reply));
+    EXPECT_EQ(held(10004), medals + 5) << "the drop of a quality-1 gun";
+    EXPECT_TRUE(reply["chara_status"]["fp"].present());
+    EXPECT_FALSE(ok(ask("reqcode@4036&resolve_equips@" + worn["eid"].text() + "&sell_count@1"))) << "already gone";
+}
+
+TEST_F(GrowthServer, DataMakeAUnitOnceAndSalesPayTheirPrice) {
+    const Record made = ask("reqcode@4032&itid@100025&num@100");
+    ASSERT_TRUE(ok(made));
+    EXPECT_EQ(made["getCharaData"]["no"].integer(), 25);
+    EXPECT_EQ(made["getCharaData"]["avatar_flag"].integer(), 0);
+    EXPECT_EQ(held(100025), 20);
+    EXPECT_EQ(refusal(ask("reqcode@4032&itid@100025&num@100")), "すでに獲得済みです");
+    EXPECT_EQ(refusal(ask("reqcode@4032&itid@100016&num@100")), "すでに獲得済みです");
+
+    const std::int64_t coins = held(10001);
+    const Record sold = ask("reqcode@4030&itid@40001&num@7");
+    ASSERT_TRUE(ok(sold));
+    EXPECT_EQ(sold["target_moneyNo"].integer(), 10001);
+    EXPECT_EQ(held(10001), coins + 105);
+    EXPECT_FALSE(ok(ask("reqcode@4030&itid@40004&num@999")));
+}
+
+TEST_F(GrowthServer, CandyStopsAtTheLevelsEndAndAvatarsDressOnlyTheirOwnBase) {
+    const Record tsubaki = unitOf(17);
+    ASSERT_TRUE(tsubaki.isMap());
+    const std::string pid = tsubaki["pid"].text();
+    EXPECT_FALSE(ok(ask("reqcode@4020&pid@" + pid + "&num@11"))) << "only 10 points are left in level 1";
+    const Record fed = ask("reqcode@4020&pid@" + pid + "&num@10");
+    ASSERT_TRUE(ok(fed));
+    EXPECT_EQ(fed["new_level"].integer(), 2);
+    EXPECT_EQ(fed["lv_up_num"].integer(), 1);
+    EXPECT_EQ(fed["use_num"].integer(), 100);
+
+    Record avatar;
+    for (const auto& [key, record] : ask("reqcode@103")["avatars"].entries())
+        if (record["no"].is(1016)) avatar = record;
+    ASSERT_TRUE(avatar.isMap());
+    EXPECT_FALSE(ok(ask("reqcode@4013&pid@" + pid + "&avatar_pid@" + avatar["pid"].text()))) << "not its base";
+    const std::string haruka = unitOf(16)["pid"].text();
+    const Record dressed = ask("reqcode@4013&pid@" + haruka + "&avatar_pid@" + avatar["pid"].text());
+    ASSERT_TRUE(ok(dressed));
+    EXPECT_EQ(dressed["avatar_data"]["no"].integer(), 1016);
+    EXPECT_TRUE(ask("reqcode@4013&pid@" + haruka + "&avatar_pid@0")["avatar_data"].is(-1));
+}
+
+} // namespace
+} // namespace torva::old::growth

@@ -1,0 +1,257 @@
+#include "core/first_visit.hpp"
+#include "core/game_state.hpp"
+#include "localserver/local_server.hpp"
+#include "old/common/earlier_state.hpp"
+#include "old/home/home_scene.hpp"
+#include "tests/old/common/earlier_game.hpp"
+
+namespace torva::old::home {
+namespace {
+
+using testing::AllOf;
+using testing::Contains;
+using testing::EndsWith;
+using testing::HasSubstr;
+using testing::Not;
+using testing::StartsWith;
+
+/// The earlier home of a logged-in earlier account.
+class EarlierHome : public EarlierGame {
+protected:
+    explicit EarlierHome(GameOptions options = {.account = Account::Veteran, .earlier = true, .sandbox = true})
+        : EarlierGame(std::move(options)) {
+        PAGE_TUTORIAL_FLAG().set("review", true);
+    }
+
+    void openHome() {
+        game.open("old.mode_home");
+        ASSERT_TRUE(game.until([&] { return home() && home()->phase() == HomeScene::Phase::Shown; }));
+    }
+
+    /// The account and the client at that tutorial state and level.
+    void atTutorial(int state, int level) {
+        USER_DATA().set("tutorialState", state);
+        USER_DATA().set("level", level);
+        game.server().editAccount(aid(), [state, level](Record& account) {
+            account.set("tutorialState", state);
+            account.set("level", level);
+        });
+    }
+
+    [[nodiscard]] HomeScene* home() { return dynamic_cast<HomeScene*>(gm().nowView()); }
+
+    /// Taps through the login bonus's pages until the screen holds none, and closes the news that follow them.
+    void tapThroughBonus() {
+        game.wait(1000);
+        for (int page = 0; page < 8; ++page) {
+            game.wait(1500);
+            if (!game.findName("loginBonusPage").alive()) break;
+            game.tap(Point{160, 240});
+        }
+        game.wait(1500);
+        if (game.shows("メンテナンス")) game.tap(Point{160, 30}); // the news window's backdrop closes it
+        game.wait(500);
+    }
+};
+
+TEST_F(EarlierHome, ShowsTheEarlierBalancesInTheHeadBarAboveTheBottomMenu) {
+    openHome();
+    game.wait(2000);
+    const Record account = game.server().account(aid());
+    EXPECT_TRUE(game.shows("2,001,000")) << "the coin, item 10001, of the earlier account";
+    EXPECT_TRUE(game.shows(Record(account["stacks"][10003].integer()).text() + "/")) << "its stamina";
+    for (const char* button : {"ホーム", "倉庫", "出撃", "ユニット", "基地"})
+        EXPECT_TRUE(game.shows(button)) << button;
+    EXPECT_TRUE(game.shows("Lv.40"));
+    EXPECT_TRUE(game.findName("stageButton").alive() && game.findName("gachaButton").alive());
+    EXPECT_THAT(game.server().unknownRequests(), testing::IsEmpty());
+}
+
+TEST_F(EarlierHome, ARefusedHomeDataKeepsTheLevelShowsTheErrorAndBuildsAnEmptyHub) {
+    const struct {
+        server::Fault fault;
+        const char* notice;
+    } replies[] = {
+        {{.body = R"({"code":1,"error_data":{"error_code":1,"error_msg":"ホームを準備中です"}})"},
+         "ホームを準備中です"},
+        {{.body = "<html>"}, "通信エラーが発生しました"},
+    };
+    for (const auto& [fault, notice] : replies) {
+        SCOPED_TRACE(notice);
+        USER_DATA().set("level", 40);
+        game.server().setFault(5000, fault);
+        openHome();
+        EXPECT_TRUE(game.shows(notice));
+        EXPECT_EQ(USER_DATA()["level"].integer(), 40);
+        EXPECT_TRUE(home()->homeData()["openFlag"].isMap());
+        EXPECT_FALSE(game.findName("stageButton").alive()) << "the hub of an empty record opens nothing";
+        EXPECT_TRUE(game.shows("ホーム")) << "the bottom menu is the way on";
+        game.server().clearFaults();
+    }
+}
+
+TEST_F(EarlierHome, TheUnionGateKeepsThePlayerOnARefusalOrWithinADayOfLeaving) {
+    openHome();
+    tapThroughBonus();
+    game.server().setFault(4652,
+                           {.body = R"({"code":1,"error_data":{"error_code":1,"error_msg":"混雑中"}})", .times = 1});
+    game.press(game.findName("unionButton"));
+    EXPECT_TRUE(game.shows("混雑中"));
+    EXPECT_EQ(game.scene(), "old.mode_home") << "a refusal is no way in";
+    game.wait(2000);
+    game.server().setFault(4652, {.body = R"({"code":0,"joinCheck":0})", .times = 1});
+    game.press(game.findName("unionButton"));
+    EXPECT_TRUE(game.shows("ユニオン設立・加入はできません。"));
+    EXPECT_EQ(game.scene(), "old.mode_home");
+}
+
+TEST_F(EarlierHome, TheIdleRewardTakesThePresentationFlagWhenItIsCalled) {
+    openHome();
+    tapThroughBonus();
+    (void)game.requests();
+    game.press(std::string_view("2時間放置"));
+    EXPECT_THAT(game.requests(), Contains(StartsWith("reqcode@3100&roundNo@")));
+    game.settle();
+    EXPECT_TRUE(game.findName("idleReward").alive()) << "two hours away give the long presentation";
+    EXPECT_TRUE(game.shows("おかえりなさい"));
+    EXPECT_EQ(USER_DATA()["nonLoginHoutiMin"].number(), 0);
+}
+
+TEST_F(EarlierHome, TheLoginBonusPlaysEachCampaignAndThenHandsOutTheMinutesAway) {
+    USER_DATA().set("nonLoginHoutiMin", 90);
+    openHome();
+    EXPECT_THAT(game.requests(), Contains("reqcode@5010"));
+    game.wait(2000);
+    EXPECT_TRUE(game.shows("ログインボーナス") && game.shows("今日のログインボーナスはこれよ"));
+    game.tap(Point{160, 240});
+    game.wait(500);
+    EXPECT_TRUE(game.shows("明日のアイテムはこれよ")) << "the first campaign has a day after";
+    EXPECT_THAT(game.requests(), Not(Contains(StartsWith("reqcode@3100"))));
+    tapThroughBonus();
+    EXPECT_THAT(game.requests(), Contains(AllOf(StartsWith("reqcode@3100&roundNo@"), EndsWith("&min@90"))));
+    EXPECT_EQ(USER_DATA()["nonLoginHoutiMin"].number(), 0);
+}
+
+TEST_F(EarlierHome, AMinuteAwayIsClearedWithoutAReward) {
+    USER_DATA().set("nonLoginHoutiMin", 1);
+    openHome();
+    tapThroughBonus();
+    EXPECT_THAT(game.requests(), Not(Contains(StartsWith("reqcode@3100"))));
+    EXPECT_EQ(USER_DATA()["nonLoginHoutiMin"].number(), 0);
+}
+
+TEST_F(EarlierHome, DailyMissionsClaimAFinishedOneAndLeadAnUnfinishedOneToItsScene) {
+    openHome();
+    tapThroughBonus();
+    const std::int64_t coins = held(10001);
+    game.server().setFault(
+        4716, {.body = R"({"code":1,"error_data":{"error_code":1,"error_msg":"集計中です"}})", .times = 1});
+    game.press(game.findName("missionsButton"));
+    EXPECT_TRUE(game.shows("集計中です"));
+    EXPECT_FALSE(game.findName("dailyMissions").alive()) << "a refused list opens no window";
+    game.wait(2000);
+    game.press(game.findName("missionsButton"));
+    ASSERT_TRUE(game.findName("dailyMissions").alive());
+    EXPECT_TRUE(game.shows("ログインする") && game.shows("1/1"));
+    game.press(game.findName("mission.1"));
+    game.press(game.findName("rewardButton"));
+    EXPECT_THAT(game.requests(), Contains("reqcode@4718&no@1"));
+    EXPECT_EQ(held(10001), coins + 1000);
+    EXPECT_TRUE(game.shows("受取済")) << "the rebuilt window greys the claimed row";
+
+    game.press(game.findName("mission.4"));
+    EXPECT_TRUE(game.shows("探索へ"));
+    game.press(game.findName("rewardButton"));
+    EXPECT_EQ(game.scene(), "mode_search");
+}
+
+TEST_F(EarlierHome, ATutorialStateRunsItsLinesAndSavesTheNext) {
+    atTutorial(1, 1);
+    openHome();
+    EXPECT_THAT(game.requests(), Not(Contains("reqcode@5010"))) << "no login bonus during the tutorial";
+    for (int line = 0; line < 5; ++line) {
+        game.wait(300);
+        game.tap(Point{160, 240});
+    }
+    game.settle();
+    EXPECT_THAT(game.requests(), Contains("reqcode@4005&tutorialState@3"));
+    EXPECT_EQ(USER_DATA()["tutorialState"].integer(), 3);
+}
+
+TEST_F(EarlierHome, TheLastStepOfTheChainEndsTheTutorial) {
+    atTutorial(100, 10);
+    openHome();
+    for (int line = 0; line < 5; ++line) {
+        game.wait(300);
+        game.tap(Point{160, 240});
+    }
+    game.settle();
+    ASSERT_TRUE(game.until([&] { return home() && home()->phase() == HomeScene::Phase::Shown; }));
+    const auto requests = game.requests();
+    EXPECT_THAT(requests, Contains("reqcode@4005&tutorialState@110"));
+    EXPECT_EQ(game.server().account(aid())["tutorialState"].integer(), 1000);
+    EXPECT_EQ(USER_DATA()["tutorialState"].integer(), 1000);
+    EXPECT_THAT(requests, Contains("reqcode@5010")) << "the home, entered afresh, greets with the login bonus";
+}
+
+TEST_F(EarlierHome, StateOneHundredBelowLevelTenRunsNoChain) {
+    atTutorial(100, 9);
+    openHome();
+    game.tap(Point{160, 240});
+    game.settle();
+    EXPECT_THAT(game.requests(), Not(Contains(StartsWith("reqcode@4005"))));
+}
+
+TEST_F(EarlierHome, TheOtherMenuLeavesOutTheHelpWithoutAnAddressAndShowsTheCalendarAndArchive) {
+    game.setAppMaster("helpURL", "");
+    openHome();
+    tapThroughBonus();
+    game.press(game.findName("otherButton"));
+    EXPECT_FALSE(game.findName("other.help").alive());
+    EXPECT_TRUE(game.shows("公式Twitter") && game.shows("タイトルへ"));
+    game.press(game.findName("other.sinario"));
+    game.wait(500);
+    EXPECT_TRUE(game.shows("プロローグ") && game.shows("東京")) << "the chapters of the first rows";
+    EXPECT_TRUE(game.findName("play.1001").alive());
+    game.press(Point{24, 64});
+    EXPECT_FALSE(game.findName("scenarioArchive").alive()) << "its back button";
+    game.press(game.findName("other.login"));
+    game.wait(1500);
+    EXPECT_TRUE(game.findName("day.1").alive() && game.findName("stamp").alive());
+    EXPECT_TRUE(game.shows("明日のボーナス")) << "the day after the last login";
+}
+
+TEST_F(EarlierHome, TheSecretaryStandsForSixteenWithoutAChoiceAndSpeaksItsLinesInTurn) {
+    USER_DATA().set("favorite_pid", 0);
+    DB_MASTER_DATA().set("role_infos",
+                         Record::map({{"16", Record::map({{"Home1", "一つ目です"}, {"Home2", "二つ目です"}})}}));
+    openHome();
+    tapThroughBonus();
+    EXPECT_EQ(USER_DATA()["favorite_pid"].integer(), 16);
+    const Point body{150, 300}; // clear of the buttons
+    game.tap(body);
+    game.wait(2000);
+    EXPECT_TRUE(game.shows("一つ目です")) << "typed out in full";
+    game.tap(body);
+    game.wait(2000);
+    EXPECT_TRUE(game.shows("二つ目です"));
+    EXPECT_FALSE(game.shows("一つ目です")) << "one bubble at a time";
+}
+
+TEST_F(EarlierHome, BadgesLightFromTheirFlagsAndTheCampaignsOnlyEverLightThePurchaseMark) {
+    openHome();
+    HomeBadges badges(home()->mainGroup(), {});
+    badges.readFlags(Record::map({{"starCheck", false}, {"delegationCheck", true}, {"applyCheck", true}}));
+    EXPECT_FALSE(badges.lit(HomeBadges::Mark::Star));
+    EXPECT_TRUE(badges.lit(HomeBadges::Mark::Delegation));
+    EXPECT_TRUE(badges.lit(HomeBadges::Mark::Union)) << "any of its three flags";
+    EXPECT_FALSE(badges.lit(HomeBadges::Mark::Presents)) << "a missing flag hides its mark";
+    const Record reached =
+        Record::map({{"operate", Record::list({Record::map({{"openflag", 0}, {"value", 7}})})}, {"loginTotalDay", 7}});
+    badges.readCampaigns(reached);
+    badges.readCampaigns(Record::map({{"operate", Record::list()}, {"loginTotalDay", 0}}));
+    EXPECT_TRUE(badges.lit(HomeBadges::Mark::PurchaseBonus)) << "a later list below its threshold leaves it lit";
+}
+
+} // namespace
+} // namespace torva::old::home

@@ -1,0 +1,280 @@
+#include "core/game_state.hpp"
+#include "core/layers.hpp"
+#include "old/home/chat_board.hpp"
+#include "old/home/news_list_window.hpp"
+#include "old/home/present_list.hpp"
+#include "old/home/profile_card.hpp"
+#include "old/home/rules/home_windows.hpp"
+#include "old/home/window_requests.hpp"
+#include "old/home/world_chat.hpp"
+#include "scenes/title/saved_state.hpp"
+#include "tests/old/common/earlier_game.hpp"
+
+namespace torva::old::home {
+namespace {
+
+using testing::Contains;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::Not;
+
+std::vector<std::string> items(const Request& request) {
+    std::vector<std::string> parts;
+    std::string_view rest = request.string();
+    for (std::size_t amp; (amp = rest.find('&')) != std::string_view::npos; rest.remove_prefix(amp + 1))
+        parts.emplace_back(rest.substr(0, amp));
+    parts.emplace_back(rest);
+    return parts;
+}
+
+TEST(TypedTexts, AMessageOrANameAddsNoItemAndChangesNoOther) {
+    EXPECT_THAT(items(chatPost("やあ&reqcode@9000&uid@1")), ElementsAre("reqcode@4702", "message@やあreqcode9000uid1"));
+    EXPECT_THAT(items(rename("ユウ&name@x")), ElementsAre("reqcode@4003", "name@ユウnamex"));
+    EXPECT_EQ(chatPost("二行の\nメッセージ").string(), "reqcode@4702&message@二行の\nメッセージ");
+}
+
+TEST(ChatRules, AMessageIsSentWithinFiveLinesAndTwoHundredFiftySixCharacters) {
+    const std::string line = std::string(51, 'a') + "\n";
+    const struct {
+        std::string text;
+        bool fits;
+    } cases[] = {
+        {line + line + line + line + std::string(48, 'b'), true}, // 256 characters in 5 lines
+        {line + line + line + line + std::string(49, 'b'), false},
+        {"a\nb\nc\nd\ne\nf", false},
+        {"a\r\nb\r\nc\r\nd\r\ne", true},
+        {[] {
+             std::string s;
+             for (int i = 0; i < 256; ++i)
+                 s += "あ";
+             return s;
+         }(),
+         true},
+        {[] {
+             std::string s;
+             for (int i = 0; i < 257; ++i)
+                 s += "あ";
+             return s;
+         }(),
+         false},
+    };
+    for (const auto& one : cases)
+        EXPECT_EQ(messageFits(one.text), one.fits) << one.text.size();
+    EXPECT_EQ(lineCount("abc\n"), 2);
+    EXPECT_EQ(withoutCarriageReturns("a\r\nb"), "a\nb");
+}
+
+TEST(ChatRules, TheLastLoginReadsInMinutesHoursDaysOrAYear) {
+    const Timestamp now = 10'000'000;
+    const struct {
+        Timestamp ago;
+        const char* text;
+    } cases[] = {{59, "1分以内"},         {60, "2分前"},        {3599, "60分前"},
+                 {24 * 3600, "24時間前"}, {25 * 3600, "1日前"}, {366 * 86400, "1年以上"},
+                 {-500, "1分以内"}};
+    for (const auto& one : cases)
+        EXPECT_EQ(sinceLogout(now - one.ago, now), one.text) << one.ago;
+    EXPECT_EQ(secretaryIcon(Record(0)), "image/document/icon/R016_Icon.png");
+    EXPECT_EQ(secretaryIcon(Record(7)), "image/document/icon/R007_Icon.png");
+}
+
+TEST(ChatRules, TheBoardStandsAtItsNewestEndAndFollowsOnlyAReaderThere) {
+    EXPECT_EQ(rebuiltOffset(0), 0);
+    EXPECT_EQ(rebuiltOffset(400), 0);
+    EXPECT_EQ(rebuiltOffset(401), 21);
+    EXPECT_TRUE(followsNewRows(-100, -100, 60));
+    EXPECT_TRUE(followsNewRows(-45, -100, 60)) << "within one row of the end";
+    EXPECT_FALSE(followsNewRows(-20, -100, 60)) << "scrolled further back";
+}
+
+TEST(ListRules, GiftsByIdAndNoticesByTabAndSort) {
+    const Record gifts = Record::parse(R"([{"id":5},{"id":2},{"id":9}])");
+    std::vector<int> ids;
+    for (const Record& gift : sortedPresents(gifts))
+        ids.push_back(gift["id"].integer());
+    EXPECT_THAT(ids, ElementsAre(2, 5, 9));
+    EXPECT_EQ(presentDeadline("0000-00-00 00:00:00"), "期限なし");
+    EXPECT_EQ(presentDeadline("2099-01-01 00:00:00"), "2099-01-01 00:00:00まで");
+
+    const Record mails = Record::parse(R"([{"mail_title":"a","type":2,"sort":5},{"mail_title":"b","type":7,"sort":1},
+                                            {"mail_title":"c","type":2,"sort":9},{"mail_title":"d","type":1,"sort":3}])");
+    const auto titles = [&](int tab) {
+        std::vector<std::string> shown;
+        for (const Record& mail : noticesOfTab(mails, tab))
+            shown.push_back(mail["mail_title"].text());
+        return shown;
+    };
+    EXPECT_THAT(titles(1), ElementsAre("c", "a", "d", "b"));
+    EXPECT_THAT(titles(2), ElementsAre("d"));
+    EXPECT_THAT(titles(3), ElementsAre("c", "a"));
+    EXPECT_THAT(titles(4), testing::IsEmpty());
+    EXPECT_TRUE(closesNotice("kelvra:close?x=1"));
+    EXPECT_FALSE(closesNotice("https://a.example/?kelvra:close"));
+}
+
+/// The home's windows over a host at the screen's origin, as the home's main group is.
+class HomeWindows : public EarlierGame {
+protected:
+    HomeWindows() : host(newGroup(layers().front_ui)) {}
+
+    /// The claim button of the gift of that title, at the right of its row.
+    void claim(std::string_view title) {
+        const Bounds words = game.findText(title).contentBounds();
+        game.press(Point{256, (words.top + words.bottom) / 2 + 20});
+    }
+
+    Group host;
+};
+
+TEST_F(HomeWindows, TheWorldChatPostsTypedTextAsOneItemAndPollsAtTheServersPeriod) {
+    openWorldChat(host);
+    game.settle();
+    EXPECT_TRUE(game.shows("パワープラントを先に上げると"));
+    EXPECT_TRUE(game.shows("< ホームへ戻る"));
+    (void)game.requests();
+
+    game.press("メッセージを入力");
+    game.type("よろしく&message@x");
+    game.press("決定");
+    game.press("送信");
+    EXPECT_THAT(game.requests(), Contains("reqcode@4702&message@よろしくmessagex"));
+    EXPECT_TRUE(game.shows("よろしくmessagex"));
+    EXPECT_TRUE(game.shows("メッセージを入力"));
+
+    game.wait(10500);
+    EXPECT_THAT(game.requests(), Contains("reqcode@4700&difference@1&timeUpdate@1"));
+    game.refuse(4700, "混み合っています");
+    EXPECT_TRUE(game.until([&] { return game.shows("混み合っています"); }, 11000));
+    (void)game.requests();
+    game.wait(25000);
+    EXPECT_THAT(game.requests(), Not(Contains(HasSubstr("reqcode@4700")))) << "a failed poll ends the polling";
+
+    game.press("< ホームへ戻る");
+    EXPECT_FALSE(game.shows("メッセージが入力されます"));
+}
+
+TEST_F(HomeWindows, ARefusedPostKeepsTheTextAndAnEmptyOneIsNotSent) {
+    openWorldChat(host);
+    game.settle();
+    game.press("送信");
+    EXPECT_TRUE(game.shows("メッセージを入力してください"));
+    game.press("メッセージを入力");
+    game.type("こんにちは");
+    game.press("決定");
+    (void)game.requests();
+    game.refuse(4702, "発言できません");
+    game.press("送信");
+    EXPECT_TRUE(game.shows("発言できません"));
+    EXPECT_TRUE(game.shows("こんにちは"));
+    game.press("送信");
+    EXPECT_THAT(game.requests(), Contains("reqcode@4702&message@こんにちは"));
+}
+
+TEST_F(HomeWindows, AnAuthorsCardShowsItsUnionAndABlockTakesTheirMessagesAway) {
+    openWorldChat(host);
+    game.settle();
+    game.press("対空の高いユニットを前に置くと安定します");
+    EXPECT_TRUE(game.shows("鉄血のガレス"));
+    EXPECT_TRUE(game.shows("所属ユニオン : 蒼の旅団"));
+    EXPECT_TRUE(game.shows("最終ログイン : 3時間前"));
+    game.press("ブロックする");
+    game.press("はい");
+    game.press("いいえ");
+    EXPECT_THAT(game.requests(), Not(Contains(HasSubstr("reqcode@4714"))));
+    game.press("ブロックする");
+    game.press("はい");
+    game.press("はい");
+    EXPECT_THAT(game.requests(), Contains("reqcode@4714&block_uid@900002"));
+    EXPECT_FALSE(game.shows("対空の高いユニットを前に置くと安定します"));
+    EXPECT_TRUE(game.shows("パワープラントを先に上げると"));
+
+    game.press("メッセージを入力");
+    game.type("自分の発言");
+    game.press("決定");
+    game.press("送信");
+    game.press("自分の発言");
+    EXPECT_TRUE(game.shows("所属ユニオン : 所属していません"));
+    EXPECT_FALSE(game.shows("ブロックする")) << "the viewer's own card";
+}
+
+TEST_F(HomeWindows, PresentsAreListedByIdAndClaimedIntoTheAccount) {
+    presentWindow(host);
+    game.settle();
+    EXPECT_TRUE(game.shows("ようこそ司令官！はじめてのプレゼント")) << "the lowest id stands first";
+    EXPECT_TRUE(game.shows("新ユニット配備記念"));
+    EXPECT_TRUE(game.shows("期限なし"));
+
+    const std::int64_t gems = held(10002);
+    game.refuse(4603, "受け取れません");
+    claim("ようこそ司令官！はじめてのプレゼント");
+    EXPECT_TRUE(game.shows("受け取れません"));
+    EXPECT_EQ(held(10002), gems);
+    EXPECT_TRUE(game.shows("ようこそ司令官！はじめてのプレゼント")) << "the list shows what still waits";
+
+    game.wait(3000);
+    claim("ようこそ司令官！はじめてのプレゼント");
+    game.wait(500);
+    EXPECT_EQ(held(10002), gems + 100);
+    EXPECT_EQ(USER_DATA()["items"][10002]["num"].integer64(), gems + 100);
+    EXPECT_TRUE(game.until([&] { return game.shows("ジェムを受け取りました"); }, 2000)) << "the toast names the gift";
+    EXPECT_FALSE(game.shows("ようこそ司令官！はじめてのプレゼント"));
+
+    const std::int64_t energy = held(10003);
+    game.wait(3000);
+    game.press("一括受け取り");
+    EXPECT_TRUE(game.until([&] { return game.shows("6個受け取りました"); }, 2000));
+    game.wait(12000);
+    EXPECT_EQ(held(10003), energy + 30);
+    bool filed = false;
+    for (const Record& unit : USER_DATA()["partners"].values())
+        filed = filed || unit["no"].is(25);
+    EXPECT_TRUE(filed) << "the granted unit is the player's";
+    EXPECT_TRUE(game.showsImage("image/ui/base/no_data.png"));
+    EXPECT_FALSE(game.shows("一括受け取り"));
+}
+
+TEST_F(HomeWindows, TheNewsAndThePresentListShareOnePlace) {
+    newsWindow(host);
+    game.settle();
+    EXPECT_TRUE(game.shows("お知らせ"));
+    EXPECT_TRUE(game.shows("12/30 定期メンテナンスのお知らせ"));
+    game.press("不具合");
+    EXPECT_TRUE(game.shows("一部の端末でチャットが表示されない不具合について"));
+    EXPECT_FALSE(game.shows("12/30 定期メンテナンスのお知らせ"));
+    game.press("一部の端末でチャットが表示されない不具合について");
+    EXPECT_TRUE(game.shows("現在修正に向けて調査中です"));
+
+    presentWindow(host);
+    game.settle();
+    EXPECT_TRUE(game.shows("プレゼント"));
+    EXPECT_FALSE(game.shows("お知らせ"));
+}
+
+TEST_F(HomeWindows, ARenameSendsTheTypedTextAsOneItemAndARefusalKeepsTheName) {
+    title::lastTypedText() = "前の名前";
+    const int account = aid();
+    const std::string before = USER_DATA()["name"].text();
+    nameChange(host);
+    game.settle();
+    EXPECT_TRUE(game.showsImage("image/document/icon/R016_Icon.png") || game.showsImage("_Icon.png"));
+    game.pressImage("image/ui/home/Profile_name.png");
+    EXPECT_TRUE(game.shows("前の名前")) << "the field shows what was typed last";
+
+    game.refuse(4003, "その名前は使えません");
+    game.press("決定");
+    EXPECT_TRUE(game.shows("その名前は使えません"));
+    EXPECT_EQ(USER_DATA()["name"].text(), before);
+    EXPECT_TRUE(game.shows("決定")) << "the entry stays for another try";
+
+    game.press(Point{115, 100});
+    game.type("&uid@1");
+    game.press("決定");
+    EXPECT_THAT(game.requests(), Contains("reqcode@4003&name@前の名前uid1"));
+    EXPECT_EQ(game.server().account(account)["name"].text(), "前の名前uid1");
+    EXPECT_TRUE(game.until([&] {
+        return game.scene() == "old.mode_home" || game.scene() == "mode_home" || game.scene() == "old.mode_bench";
+    }));
+}
+
+} // namespace
+} // namespace torva::old::home
