@@ -30,12 +30,11 @@ protected:
 
     static constexpr Point firstControl{262, 103};
     /// The picker's cells, after its remove button.
-    static constexpr Point firstCandidate{158, 357};
-    static constexpr Point secondCandidate{218, 357};
+    static constexpr Point firstCandidate{158, 361};
+    static constexpr Point secondCandidate{218, 361};
 };
 
 TEST_F(EarlierDispatch, OpensTheEarlierSceneInPortraitAndLeadsBackToTheStageHub) {
-    gm().add<EarlierProbe>("old.mode_stage"); // The hub itself is another scene's.
     enter();
     EXPECT_EQ(game.scene(), "old.mode_dispatch");
     EXPECT_TRUE(game.shows("補給線の警備") && game.shows("更新まで"));

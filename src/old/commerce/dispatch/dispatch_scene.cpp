@@ -38,10 +38,10 @@ DispatchListLayout portraitLayout() {
                           .placeStep = {-38, 26},
                           .columnStep = {-118, 0},
                           .line = {190, 290},
-                          .action = {width / 2, 305},
-                          .picker = {0, 322},
+                          .action = {width / 2, 310},
+                          .picker = {0, 326},
                           .sortX = 30,
-                          .cells = {188, 0, 250, bottom - 326},
+                          .cells = {188, 0, 250, bottom - 330},
                           .columns = 4}};
 }
 
