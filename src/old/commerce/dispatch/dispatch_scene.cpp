@@ -62,6 +62,10 @@ void DispatchScene::final() {
     layers().front_ui.removeChildren();
 }
 
+void DispatchScene::refreshBalances() {
+    setTopValue();
+}
+
 void DispatchScene::drawListFrame(Group background, Group) {
     // The landscape picture, scaled to the portrait's height.
     setImage(background, "image/ui/bg/BG_common.png")

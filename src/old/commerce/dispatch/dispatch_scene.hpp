@@ -15,6 +15,7 @@ public:
 
 private:
     void drawListFrame(Group background, Group front) override;
+    void refreshBalances() override;
 };
 
 } // namespace torva::old::commerce

@@ -162,10 +162,14 @@ void PartnerDispatchScene::openTeamView(int index, const Reply& formation) {
     teamViewBack_ = back;
 }
 
+void PartnerDispatchScene::refreshBalances() {
+    makeGlobalMenuUpdate();
+}
+
 void PartnerDispatchScene::collect(int index) {
     reloadFlag_ = false;
     requestPartnerRewards(*this, index, onSuccess([this](const Reply& reply) {
-        makeGlobalMenuUpdate();
+        refreshBalances();
         rewardResult(root(), reply["new_items"], reply["team"], reloadScene, layout_.resultTop);
     }));
 }

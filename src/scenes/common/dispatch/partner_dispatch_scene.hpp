@@ -40,6 +40,8 @@ public:
 protected:
     /// Draws what stands behind and in front of the list, and offers the way back.
     virtual void drawListFrame(Group background, Group front) = 0;
+    /// Shows the balances that a collect has changed.
+    virtual void refreshBalances();
 
 private:
     void initView();
