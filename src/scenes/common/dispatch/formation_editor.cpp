@@ -94,9 +94,9 @@ void FormationEditor::teamView() {
         setImage(root_, "image/ui/button/generic_choice1.png").at(slotPlace(selected_)).shown(!mission_.dispatched());
     repeatMotionB(marker_, 1000, {.xScale = marker_.xScale() * 1.05});
 
-    const char* action = mission_.dispatched() ? "cancel" : "dispatch";
-    Push(setImage(root_, fmt::format("image/ui/dispatch/formation_{}.png", action)).at(layout_.action),
-         [this, rate = bonus.rate] { act(rate); });
+    const char* action =
+        mission_.dispatched() ? "image/ui/dispatch/formation_cancel.png" : "image/ui/dispatch/formation_dispatch.png";
+    Push(setImage(root_, action).at(layout_.action), [this, rate = bonus.rate] { act(rate); });
 
     std::vector<Record> available = USER_DATA()["partners"].values();
     std::erase_if(available, [this](const Record& unit) {
@@ -115,7 +115,8 @@ void FormationEditor::addMissionPanel(const DispatchBonus& bonus) const {
     newText(panel, "Time: " + makeCountDownC(mission_.data()["date2"].number()), {.size = 12, .color = white})
         .at(0, -63);
     for (double y = -41; const DispatchBonus::Condition& condition : bonus.conditions) {
-        setImage(panel, fmt::format("image/ui/dispatch/dispatch_mark_{}.png", condition.met ? "green" : "red"))
+        setImage(panel, condition.met ? "image/ui/dispatch/dispatch_mark_green.png"
+                                      : "image/ui/dispatch/dispatch_mark_red.png")
             .at(-94, y);
         newLabel(panel, condition.text, 10, {-84, y}).fitWidth(184);
         y += 15;
