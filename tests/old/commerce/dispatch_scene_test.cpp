@@ -1,3 +1,4 @@
+#include "core/first_visit.hpp"
 #include "core/game_state.hpp"
 #include "tests/old/common/earlier_game.hpp"
 
@@ -41,6 +42,17 @@ TEST_F(EarlierDispatch, OpensTheEarlierSceneInPortraitAndLeadsBackToTheStageHub)
     game.press(game.findName("back"));
     game.settle();
     EXPECT_EQ(game.scene(), "old.mode_stage");
+}
+
+TEST_F(EarlierDispatch, ShowsItsFirstVisitHelpOnce) {
+    PAGE_TUTORIAL_FLAG().set("dispatch", false);
+    enter();
+    ASSERT_TRUE(game.showsImage("image/ui/tutorial/tutorialImage13.png"));
+    game.press(Point{160, 240});
+    game.settle();
+    EXPECT_FALSE(game.showsImage("image/ui/tutorial/tutorialImage13.png"));
+    enter();
+    EXPECT_FALSE(game.showsImage("image/ui/tutorial/tutorialImage13.png"));
 }
 
 TEST_F(EarlierDispatch, ARefusedMemberChangeIsNeitherShownNorSent) {
