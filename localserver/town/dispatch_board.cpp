@@ -13,8 +13,8 @@ enum class SlotState { Offered = 1, Away = 2 };
 
 } // namespace
 
-DispatchBoard::DispatchBoard(Player& player, std::string_view name)
-    : player_(player), rules_(player.call().data(fmt::format("town/{}.json", name))),
+DispatchBoard::DispatchBoard(Player& player, std::string_view name, std::string_view data)
+    : player_(player), rules_(player.call().data(data.empty() ? fmt::format("town/{}.json", name) : std::string(data))),
       trips_(player.state(name).child("trips")), collected_(player.state(name).child("collected")) {}
 
 Record DispatchBoard::listing() const {

@@ -7,8 +7,9 @@ namespace torva::server::town {
 /// A player's dispatch slots, counted from 1. Each offers its missions in turn, and holds one while a team is out.
 class DispatchBoard {
 public:
-    /// The name is that of the board's data file, and of its share of the player's state.
-    DispatchBoard(Player& player, std::string_view name);
+    /// The name is that of the board's data file, and of its share of the player's state. A data path, such as
+    /// "old/commerce/dispatch.json", names another file.
+    DispatchBoard(Player& player, std::string_view name, std::string_view data = {});
 
     /// The reply that lists the slots.
     [[nodiscard]] Record listing() const;

@@ -3,6 +3,7 @@
 #include "localserver/town/facilities.hpp"
 
 #include <algorithm>
+#include <memory>
 
 namespace torva::server::town {
 namespace {
@@ -12,8 +13,12 @@ enum class Code { List = 4220, Formation = 4222, Start = 4224, Collect = 4226, C
 constexpr int teamsBeforeDispatch = 12;
 constexpr std::size_t places = 6;
 
-DispatchBoard boardOf(Call& call) {
-    return {call.player(), "partner_dispatch"};
+DispatchBoard boardOf(Call& call, const PartnerDispatchSetup& setup) {
+    return {call.player(), setup.board, setup.data};
+}
+
+Record partnersOf(Call& call, const PartnerDispatchSetup& setup) {
+    return setup.partners ? setup.partners(call.player()) : server::partnersOf(call.player());
 }
 
 Record listOf(const std::vector<int>& ids) {
@@ -21,9 +26,9 @@ Record listOf(const std::vector<int>& ids) {
 }
 
 /// The request's team; nothing unless it fills the places with different partners of the player's own.
-std::optional<std::vector<int>> namedTeam(Call& call) {
+std::optional<std::vector<int>> namedTeam(Call& call, const PartnerDispatchSetup& setup) {
     const std::vector<int> team = call.integers("team_pid");
-    const Record partners = partnersOf(call.player());
+    const Record partners = partnersOf(call, setup);
     const auto fits = [&](int pid) {
         return pid <= 0 || (partners[pid].present() && std::ranges::count(team, pid) == 1);
     };
@@ -31,14 +36,14 @@ std::optional<std::vector<int>> namedTeam(Call& call) {
     return team;
 }
 
-Answer list(Call& call) {
-    Record reply = boardOf(call).listing();
-    reply.set("partners", partnersOf(call.player()));
+Answer list(Call& call, const PartnerDispatchSetup& setup) {
+    Record reply = boardOf(call, setup).listing();
+    reply.set("partners", partnersOf(call, setup));
     return reply;
 }
 
-Answer showFormation(Call& call) {
-    const DispatchBoard board = boardOf(call);
+Answer showFormation(Call& call, const PartnerDispatchSetup& setup) {
+    const DispatchBoard board = boardOf(call, setup);
     const int index = call.integer("index");
     if (!board.has(index)) return Refusal::badRequest();
     std::vector<int> team = board.team(index);
@@ -46,8 +51,8 @@ Answer showFormation(Call& call) {
     return {{"team_pid", listOf(team)}, {"in_delegation_pid", listOf(board.awayElsewhere(index))}};
 }
 
-Answer editTeam(Call& call) {
-    const auto team = namedTeam(call);
+Answer editTeam(Call& call, const PartnerDispatchSetup& setup) {
+    const auto team = namedTeam(call, setup);
     if (!team) return Refusal::badRequest();
     const Record info =
         Record::map({{"team_pid", listOf(*team)}, {"team_leader_pos", call.integer("team_leader_pos")}});
@@ -55,26 +60,26 @@ Answer editTeam(Call& call) {
     return {{"team_info", info}};
 }
 
-Answer start(Call& call) {
-    const auto team = namedTeam(call);
+Answer start(Call& call, const PartnerDispatchSetup& setup) {
+    const auto team = namedTeam(call, setup);
     const int index = call.integer("index");
-    DispatchBoard board = boardOf(call);
+    DispatchBoard board = boardOf(call, setup);
     if (!team || !board.has(index)) return Refusal::badRequest();
     std::vector<Record> rows;
     for (const int pid : *team)
-        if (pid > 0) rows.push_back(call.master("roles", partnersOf(call.player())[pid]["no"].integer()));
+        if (pid > 0) rows.push_back(call.master("roles", partnersOf(call, setup)[pid]["no"].integer()));
     if (auto refusal = board.start(index, *team, index + teamsBeforeDispatch, call.integer("percent"), rows))
         return *refusal;
     return {};
 }
 
-Answer cancel(Call& call) {
-    if (auto refusal = boardOf(call).cancel(call.integer("index"))) return *refusal;
+Answer cancel(Call& call, const PartnerDispatchSetup& setup) {
+    if (auto refusal = boardOf(call, setup).cancel(call.integer("index"))) return *refusal;
     return {};
 }
 
-Answer collect(Call& call) {
-    DispatchBoard board = boardOf(call);
+Answer collect(Call& call, const PartnerDispatchSetup& setup) {
+    DispatchBoard board = boardOf(call, setup);
     const int index = call.integer("index");
     const std::vector<int> members = board.team(index);
     const int exp = board.mission(index)["exp"].integer();
@@ -83,7 +88,7 @@ Answer collect(Call& call) {
 
     Record team = Record::list();
     for (const int pid : members) {
-        Record partner = partnersOf(call.player())[pid];
+        Record partner = partnersOf(call, setup)[pid];
         if (partner.absent()) continue;
         partner.set("exp", partner["exp"].integer64() + exp);
         team.push(Record::map({{"no", partner["no"]}, {"pid", pid}, {"getexp", exp}}));
@@ -93,13 +98,18 @@ Answer collect(Call& call) {
 
 } // namespace
 
-void installPartnerDispatch(Registry& registry) {
-    registry.handle(Code::List, list);
-    registry.handle(Code::Formation, showFormation);
-    registry.handle(Code::EditTeam, editTeam);
-    registry.handle(Code::Start, start);
-    registry.handle(Code::Cancel, cancel);
-    registry.handle(Code::Collect, collect);
+void installPartnerDispatch(Registry& registry, PartnerDispatchSetup setup) {
+    const auto shared = std::make_shared<const PartnerDispatchSetup>(std::move(setup));
+    const auto route = [&registry, shared](Code code, Answer (*handler)(Call&, const PartnerDispatchSetup&)) {
+        registry.handle(
+            code, [shared, handler](Call& call) { return handler(call, *shared); }, shared->routes);
+    };
+    route(Code::List, list);
+    route(Code::Formation, showFormation);
+    route(Code::EditTeam, editTeam);
+    route(Code::Start, start);
+    route(Code::Cancel, cancel);
+    route(Code::Collect, collect);
 }
 
 } // namespace torva::server::town

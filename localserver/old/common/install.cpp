@@ -35,6 +35,7 @@ void installEarlierCommon(Registry& registry) {
     old::installSquads(registry);
     old::installEnhance(registry);
     old::installTraining(registry);
+    old::installDispatch(registry);
 }
 
 } // namespace torva::server

@@ -37,5 +37,6 @@ void installGrowthOutfit(Registry& registry);
 void installSquads(Registry& registry);
 void installEnhance(Registry& registry);
 void installTraining(Registry& registry);
+void installDispatch(Registry& registry);
 
 } // namespace torva::server::old

@@ -34,12 +34,6 @@ Record roleOf(int pid) {
     return _getMaster("roles", partner(pid)["no"]);
 }
 
-Point slotPlace(int slot) {
-    const int step = slot % slotsPerColumn;
-    const int column = slot / slotsPerColumn;
-    return {520.0 - 105 * column - 42 * step, 72.0 + 40 * step};
-}
-
 SortSettings startingSort() {
     const SortSettings byPower{.key = getSortData(ListKind::Partner).sort.front(), .order = SortOrder::Descending};
     return tutorialCheck() ? byPower : checkSortData(ListKind::Partner).value_or(byPower);
@@ -62,23 +56,36 @@ void drawPartnerIcon(Group cell, const Record& unit, const SortSettings& sort) {
 } // namespace
 
 FormationEditor::FormationEditor(Group root, int index, DispatchMission mission, const Record& formation,
-                                 std::function<void(std::string_view)> onDone)
-    : root_(root), index_(index), mission_(std::move(mission)), team_(partnerIds(formation["team_pid"])),
-      busy_(partnerIds(formation["in_delegation_pid"])), onDone_(std::move(onDone)) {
+                                 std::function<void(std::string_view)> onDone, FormationLayout layout)
+    : layout_(layout), root_(root), index_(index), mission_(std::move(mission)),
+      team_(partnerIds(formation["team_pid"])), busy_(partnerIds(formation["in_delegation_pid"])),
+      onDone_(std::move(onDone)) {
     if (!mission_.dispatched()) std::ranges::fill(team_, nobody);
+}
+
+Point FormationEditor::slotPlace(int slot) const {
+    const double step = slot % slotsPerColumn;
+    const double column = slot / slotsPerColumn;
+    return {layout_.firstPlace.x + layout_.placeStep.x * step + layout_.columnStep.x * column,
+            layout_.firstPlace.y + layout_.placeStep.y * step + layout_.columnStep.y * column};
 }
 
 void FormationEditor::teamView() {
     root_.removeChildren();
-    setImage(root_, "image/ui/bg/BG_common.png").at(screen::center);
+    const double cover = std::max(1.0, screen::size().height / screen::height);
+    setImage(root_, "image/ui/bg/BG_common.png")
+        .sized(screen::width * cover, screen::height * cover)
+        .at(screen::middle());
     std::vector<Record> members;
     std::ranges::transform(team_, std::back_inserter(members), roleOf);
     const DispatchBonus bonus =
         conditionCheck(mission_, _getMaster("entrust_reward_conditions"), members, partnerDispatchTraits);
     addMissionPanel(bonus);
 
-    setImage(root_, "image/ui/card/card_under.png").anchored(anchor::bottom).at(screen::centerX, screen::height + 4);
-    setImage(root_, "image/ui/team/formation_line.png").sized(260, 6).at(430, 168);
+    setImage(root_, "image/ui/card/card_under.png")
+        .anchored(anchor::bottom)
+        .at(screen::middle().x, screen::size().height + 4);
+    setImage(root_, "image/ui/team/formation_line.png").sized(260, 6).at(layout_.line);
     const auto empty = std::ranges::find_if(team_, [](int pid) { return pid <= 0; });
     selected_ = empty == team_.end() ? 0 : static_cast<int>(empty - team_.begin());
     for (int slot = 0; slot < std::ssize(team_); ++slot)
@@ -87,9 +94,9 @@ void FormationEditor::teamView() {
         setImage(root_, "image/ui/button/generic_choice1.png").at(slotPlace(selected_)).shown(!mission_.dispatched());
     repeatMotionB(marker_, 1000, {.xScale = marker_.xScale() * 1.05});
 
-    const char* action = mission_.dispatched() ? "cancel" : "dispatch";
-    Push(setImage(root_, fmt::format("image/ui/dispatch/formation_{}.png", action)).at(495, 240),
-         [this, rate = bonus.rate] { act(rate); });
+    const char* action =
+        mission_.dispatched() ? "image/ui/dispatch/formation_cancel.png" : "image/ui/dispatch/formation_dispatch.png";
+    Push(setImage(root_, action).at(layout_.action), [this, rate = bonus.rate] { act(rate); });
 
     std::vector<Record> available = USER_DATA()["partners"].values();
     std::erase_if(available, [this](const Record& unit) {
@@ -97,18 +104,19 @@ void FormationEditor::teamView() {
         return std::ranges::count(team_, pid) + std::ranges::count(busy_, pid) > 0;
     });
     free_ = SortedUnits(ListKind::Partner, std::move(available), startingSort());
-    picker_ = newGroup(root_).at(0, 180);
+    picker_ = newGroup(root_).at(layout_.picker);
     if (!mission_.dispatched() && !team_.empty()) drawPicker();
 }
 
 void FormationEditor::addMissionPanel(const DispatchBonus& bonus) const {
-    const Group panel = makeGeneralWindow(root_, {.width = 215, .height = 140, .style = 2}).at(180, 86);
+    const Group panel = makeGeneralWindow(root_, {.width = 215, .height = 140, .style = 2}).at(layout_.panel);
     setImage(panel, "image/ui/common/gray_bg.png").sized(208, 50).at(0, -26);
     setImage(panel, "image/ui/window/window_title.png").at(0, -63);
     newText(panel, "Time: " + makeCountDownC(mission_.data()["date2"].number()), {.size = 12, .color = white})
         .at(0, -63);
     for (double y = -41; const DispatchBonus::Condition& condition : bonus.conditions) {
-        setImage(panel, fmt::format("image/ui/dispatch/dispatch_mark_{}.png", condition.met ? "green" : "red"))
+        setImage(panel, condition.met ? "image/ui/dispatch/dispatch_mark_green.png"
+                                      : "image/ui/dispatch/dispatch_mark_red.png")
             .at(-94, y);
         newLabel(panel, condition.text, 10, {-84, y}).fitWidth(184);
         y += 15;
@@ -148,19 +156,20 @@ void FormationEditor::select(int slot) {
 void FormationEditor::drawPicker() {
     picker_.removeChildren();
     const SortSettings& sort = free_.settings();
-    newText(picker_, sort.key.name, {.size = 11, .color = white}).at(48, 18).fitWidth(80);
+    newText(picker_, sort.key.name, {.size = 11, .color = white}).at(layout_.sortX, 18).fitWidth(80);
     flashing(newText(picker_, "フィルター適用中", {.size = 9, .color = rgb(255, 220, 90)})
-                 .at(48, 70)
+                 .at(layout_.sortX, 70)
                  .shown(sort.filter.active()),
              2000);
     const auto takeSort = [this](const std::vector<Record>&, const SortSettings& chosen) {
         free_.setSettings(chosen);
         drawPicker();
     };
-    Push(setImage(picker_, "image/ui/card/card_sort.png").at(48, 44), [this, takeSort] {
+    Push(setImage(picker_, "image/ui/card/card_sort.png").at(layout_.sortX, 44), [this, takeSort] {
         makeSortWindow(picker_, free_.all(), ListKind::Partner, takeSort, {.defFilter = free_.settings().filter});
     });
-    newIconGrid(picker_, {.area = {255, 0, 310, 140}, .pitch = {60, 70}}, static_cast<int>(free_.shown().size()) + 1,
+    newIconGrid(picker_, {.area = layout_.cells, .pitch = {60, 70}, .columns = layout_.columns},
+                static_cast<int>(free_.shown().size()) + 1,
                 [this](Group cell, int index) { drawPickerCell(cell, index); });
 }
 

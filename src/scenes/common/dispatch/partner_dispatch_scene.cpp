@@ -26,9 +26,6 @@
 namespace torva {
 namespace {
 
-constexpr Size rowSize{410, 90};
-constexpr double rowPitch = 102;
-constexpr double listX = 270;
 constexpr Color gold = rgb(255, 220, 90);
 
 void reloadScene() {
@@ -53,8 +50,8 @@ void addRewards(Group strip, const Record& rewards, bool extra) {
 
 void showFirstVisitHelp() {
     if (!firstVisitHelpDue("dispatch")) return;
-    const Group help = newGroup(layers().now_front).at(screen::center);
-    touchOff(newRect(help, screen::width, screen::height).filled(black.withAlpha(0.5)));
+    const Group help = newGroup(layers().now_front).at(screen::middle());
+    touchOff(newRect(help, screen::size().width, screen::size().height).filled(black.withAlpha(0.5)));
     setImage(help, "image/ui/tutorial/tutorialImage13.png");
     frontRect([help] {
         markFirstVisitHelpSeen("dispatch");
@@ -92,32 +89,33 @@ void PartnerDispatchScene::initView() {
     const Group rows = newGroup(host);
     for (int index = 0; const DispatchMission& mission : missions_.inOrder())
         addRow(rows, mission, ++index);
-    if (rows.childCount() == 0) setImage(background, "image/ui/nodata.png").at(screen::center);
+    if (rows.childCount() == 0) setImage(background, "image/ui/nodata.png").at(screen::middle());
     sc::set({.group = rows,
              .maskGroup = host,
-             .controlRect = {listX, 0, rowSize.width + 30, screen::height},
+             .controlRect = {layout_.listX, layout_.listTop, layout_.row.width + 30, layout_.listHeight},
              .scroll = scrollbar::normal});
     showFirstVisitHelp();
 }
 
 void PartnerDispatchScene::addRow(Group rows, const DispatchMission& mission, int index) {
-    const Group row = makeGeneralWindow(rows, {.width = rowSize.width, .height = rowSize.height, .style = 2});
-    row.at(listX, rowPitch * (index - 0.5));
+    const Group row = makeGeneralWindow(rows, {.width = layout_.row.width, .height = layout_.row.height, .style = 2});
+    row.at(layout_.listX, layout_.listTop + layout_.rowPitch * (index - 0.5));
     const Record data = mission.data();
-    newLabel(row, data["name"].text(), 14, {-196, -31}).fitWidth(145);
+    newLabel(row, data["name"].text(), 14, layout_.name).fitWidth(145);
     addControl(row, mission, index);
 
-    const Group strip = newScrollWidget(row, {.size = {200, 60}, .axis = ScrollAxis::Horizontal}).at(-99, 10).content();
+    const Group strip =
+        newScrollWidget(row, {.size = {200, 60}, .axis = ScrollAxis::Horizontal}).at(layout_.strip).content();
     addRewards(strip, mission.record["reward_extra"], true);
     addRewards(strip, mission.record["reward"], false);
 
-    newLabel(row, data["exp"].text(), 10, rightOf(newLabel(row, "獲得経験値", 10, {8, -16}), 6), gold);
+    newLabel(row, data["exp"].text(), 10, rightOf(newLabel(row, "獲得経験値", 10, layout_.exp), 6), gold);
     addCountdown(row, mission);
-    newLabel(row, "所要時間：" + makeCountDownC(data["date2"].number()), 10, {8, 24});
+    newLabel(row, "所要時間：" + makeCountDownC(data["date2"].number()), 10, layout_.duration);
 }
 
 void PartnerDispatchScene::addControl(Group row, const DispatchMission& mission, int index) {
-    constexpr Point place{168, 0};
+    const Point place = layout_.control;
     if (mission.finished()) {
         makeGeneralButton(row, "image/ui/union/81.png", "受け取り").at(place).onPress([this, index] {
             collect(index);
@@ -139,7 +137,7 @@ void PartnerDispatchScene::addControl(Group row, const DispatchMission& mission,
 }
 
 void PartnerDispatchScene::addCountdown(Group row, const DispatchMission& mission) const {
-    const Text heading = newLabel(row, mission.dispatched() ? "完了まで" : "更新まで", 10, {8, 4});
+    const Text heading = newLabel(row, mission.dispatched() ? "完了まで" : "更新まで", 10, layout_.countdown);
     const Text countdown = newLabel(row, remaining(mission.secondsLeft()), 10, rightOf(heading, 6), gold);
     if (mission.finished()) return;
     everySecond(countdown, [this, countdown, left = mission.secondsLeft()](Timestamp passed) mutable {
@@ -157,15 +155,22 @@ void PartnerDispatchScene::openTeamView(int index, const Reply& formation) {
         makeNoticeWindow(notice);
     };
     const Group view = newGroup(root());
-    view.attach<FormationEditor>(view, index, missions_.at(index), formation.data(), finish).teamView();
-    teamViewBack_ = setBackButton(layers().front_ui, reloadScene).named("backToList");
+    view.attach<FormationEditor>(view, index, missions_.at(index), formation.data(), finish, layout_.formation)
+        .teamView();
+    const Image back = setBackButton(layers().front_ui, reloadScene).named("backToList");
+    if (layout_.back) back.at(*layout_.back);
+    teamViewBack_ = back;
+}
+
+void PartnerDispatchScene::refreshBalances() {
+    makeGlobalMenuUpdate();
 }
 
 void PartnerDispatchScene::collect(int index) {
     reloadFlag_ = false;
     requestPartnerRewards(*this, index, onSuccess([this](const Reply& reply) {
-        makeGlobalMenuUpdate();
-        rewardResult(root(), reply["new_items"], reply["team"], reloadScene);
+        refreshBalances();
+        rewardResult(root(), reply["new_items"], reply["team"], reloadScene, layout_.resultTop);
     }));
 }
 

@@ -3,13 +3,36 @@
 #include "core/reply.hpp"
 #include "core/scene.hpp"
 #include "scenes/common/dispatch/dispatch_rules.hpp"
+#include "scenes/common/dispatch/formation_editor.hpp"
 
 namespace torva {
+
+/// Where the list's rows and what each holds stand, on the screen that shows them; a row's parts lie about its centre.
+struct DispatchListLayout {
+    Size row{410, 90};
+    double rowPitch = 102;
+    double listX = 270;
+    double listTop = 0;
+    double listHeight = screen::height;
+    Point name{-196, -31};
+    Point control{168, 0};
+    Point strip{-99, 10};
+    Point exp{8, -16};
+    Point countdown{8, 4};
+    Point duration{8, 24};
+    /// Of the team view's way back; none puts it at the top left.
+    std::optional<Point> back;
+    /// Of the members over the reward panel in the presentation of a return.
+    double resultTop = 100;
+    FormationLayout formation;
+};
 
 /// The list of the partners' missions, with its team view and its reward presentation. The town and the earlier
 /// generation each give it a frame. Whatever changes a mission reloads the scene, under the name that it was opened by.
 class PartnerDispatchScene : public Scene {
 public:
+    explicit PartnerDispatchScene(DispatchListLayout layout = {}) : layout_(std::move(layout)) {}
+
     void init(const Record& post) override;
     void onRequestDropped() override;
     void final() override;
@@ -17,6 +40,8 @@ public:
 protected:
     /// Draws what stands behind and in front of the list, and offers the way back.
     virtual void drawListFrame(Group background, Group front) = 0;
+    /// Shows the balances that a collect has changed.
+    virtual void refreshBalances();
 
 private:
     void initView();
@@ -26,6 +51,7 @@ private:
     void openTeamView(int index, const Reply& formation);
     void collect(int index);
 
+    DispatchListLayout layout_;
     DispatchMissions missions_;
     bool listed_ = false;
     bool reloadFlag_ = true; ///< Whether a countdown that runs out may reload the scene.

@@ -96,14 +96,15 @@ Group newDispatchRewardIcon(Group parent, const Record& no, const Record& icon, 
     const Group holder = newGroup(parent);
     newIcon(holder, icon, IconKind::Item, {.count = count});
     holder.onTap([holder, no](const TapEvent&) {
-        itemInfo(holder, no);
+        itemInfo(holder, no, {.position = screen::middle()});
         return true;
     });
     return holder;
 }
 
-void rewardResult(Group parent, const Record& rewards, const Record& team, Action onClose) {
-    const Shape veil = newRect(parent, screen::width, screen::height).at(screen::center).filled({0, 0.07, 0.1, 0.8});
+void rewardResult(Group parent, const Record& rewards, const Record& team, Action onClose, double top) {
+    const Shape veil =
+        newRect(parent, screen::size().width, screen::size().height).at(screen::middle()).filled({0, 0.07, 0.1, 0.8});
     touchOff(veil);
     tween::from(veil, {.time = 500, .alpha = 0.01, .easing = Easing::OutCubic});
     after(veil, 2000, [veil, onClose] {
@@ -112,7 +113,7 @@ void rewardResult(Group parent, const Record& rewards, const Record& team, Actio
         });
     });
 
-    const Group stage = newGroup(parent).at(screen::centerX, 100);
+    const Group stage = newGroup(parent).at(screen::middle().x, top);
     addFormationLine(stage);
     const std::vector<Record> members = team.valuesByKey();
     for (std::size_t place = 0; place < std::min(members.size(), std::size(memberPlaces)); ++place)

@@ -10,6 +10,6 @@ Group newPartnerFigure(Group parent, const Record& no, double scale);
 /// A tap opens the item's popup.
 Group newDispatchRewardIcon(Group parent, const Record& no, const Record& icon, double count);
 /// Presents what a returned team has gained. After two seconds a tap runs `onClose`, once.
-void rewardResult(Group parent, const Record& rewards, const Record& team, Action onClose);
+void rewardResult(Group parent, const Record& rewards, const Record& team, Action onClose, double top = 100);
 
 } // namespace torva

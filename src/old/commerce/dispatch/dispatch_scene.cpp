@@ -1,0 +1,89 @@
+#include "old/commerce/dispatch/dispatch_scene.hpp"
+
+#include "core/layers.hpp"
+#include "core/music_player.hpp"
+#include "core/scene_manager.hpp"
+#include "core/settings.hpp"
+#include "old/common/bottom_menu.hpp"
+#include "old/common/head_bar.hpp"
+#include "old/common/top_values.hpp"
+#include "toolkit/back_button.hpp"
+#include "toolkit/image.hpp"
+
+namespace torva::old::commerce {
+namespace {
+
+constexpr double width = screen::portrait.width;
+constexpr double height = screen::portrait.height;
+
+/// Between the head bar and the bottom menu.
+DispatchListLayout portraitLayout() {
+    const double top = setting().HEADER_HEIGHT;
+    const double bottom = height - setting().FOOTER_HEIGHT;
+    return {.row = {300, 128},
+            .rowPitch = 134,
+            .listX = width / 2 - 10,
+            .listTop = top + 34,
+            .listHeight = bottom - top - 34,
+            .name = {-141, -46},
+            .control = {112, -38},
+            .strip = {-40, -4},
+            .exp = {-141, 50},
+            .countdown = {-141, 34},
+            .duration = {14, 50},
+            .back = Point{25, top + 18},
+            .resultTop = 150,
+            .formation = {.panel = {width / 2 + 20, top + 82},
+                          .firstPlace = {286, 224},
+                          .placeStep = {-38, 26},
+                          .columnStep = {-118, 0},
+                          .line = {190, 290},
+                          .action = {width / 2, 310},
+                          .picker = {0, 326},
+                          .sortX = 30,
+                          .cells = {188, 0, 250, bottom - 330},
+                          .columns = 4}};
+}
+
+} // namespace
+
+DispatchScene::DispatchScene() : PartnerDispatchScene(portraitLayout()) {}
+
+void DispatchScene::init(const Record& post) {
+    bgm().loadPlay("sound/document/bgm/home.wav");
+    makeHeadBar();
+    setTopValue();
+    makeBottomMenu("stage");
+    PartnerDispatchScene::init(post);
+}
+
+void DispatchScene::final() {
+    PartnerDispatchScene::final();
+    layers().front_ui.removeChildren();
+}
+
+void DispatchScene::refreshBalances() {
+    setTopValue();
+}
+
+void DispatchScene::drawListFrame(Group background, Group) {
+    // The landscape picture, scaled to the portrait's height.
+    setImage(background, "image/ui/bg/BG_common.png")
+        .sized(height * screen::width / screen::height, height)
+        .at(screen::middle());
+    const double top = setting().HEADER_HEIGHT;
+    setImage(background, "image/ui/common/common_bg_6A.png").sized(width, 6).at(width / 2, top + 3);
+    setImage(background, "image/ui/common/common_bg_6A.png")
+        .sized(width, 6)
+        .withScale(1, -1)
+        .at(width / 2, height - setting().FOOTER_HEIGHT - 3);
+    setBackButton(layers().front_ui,
+                  [] {
+                      layers().front_ui.removeChildren();
+                      gm().setView("mode_stage");
+                  })
+        .at(25, top + 18)
+        .named("back");
+}
+
+} // namespace torva::old::commerce

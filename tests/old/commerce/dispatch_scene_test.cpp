@@ -1,0 +1,125 @@
+#include "core/first_visit.hpp"
+#include "core/game_state.hpp"
+#include "tests/old/common/earlier_game.hpp"
+
+namespace torva::old::commerce {
+namespace {
+
+using testing::Contains;
+using testing::MatchesRegex;
+
+/// The earlier dispatch, opened as the stage hub opens it.
+class EarlierDispatch : public EarlierGame {
+protected:
+    void enter() {
+        game.open("mode_dispatch");
+        game.wait(500);
+    }
+    void openFirstSlot() {
+        game.press(firstControl);
+        game.settle();
+    }
+    /// Puts one unit into the first slot's party and sends it off.
+    void dispatchOne() {
+        enter();
+        openFirstSlot();
+        game.press(firstCandidate);
+        game.settle();
+        game.pressImage("image/ui/dispatch/formation_dispatch.png");
+        game.settle();
+    }
+
+    static constexpr Point firstControl{262, 103};
+    /// The picker's cells, after its remove button.
+    static constexpr Point firstCandidate{158, 361};
+    static constexpr Point secondCandidate{218, 361};
+};
+
+TEST_F(EarlierDispatch, OpensTheEarlierSceneInPortraitAndLeadsBackToTheStageHub) {
+    enter();
+    EXPECT_EQ(game.scene(), "old.mode_dispatch");
+    EXPECT_TRUE(game.shows("補給線の警備") && game.shows("更新まで"));
+    game.press(game.findName("back"));
+    game.settle();
+    EXPECT_EQ(game.scene(), "old.mode_stage");
+}
+
+TEST_F(EarlierDispatch, ShowsItsFirstVisitHelpOnce) {
+    PAGE_TUTORIAL_FLAG().set("dispatch", false);
+    enter();
+    ASSERT_TRUE(game.showsImage("image/ui/tutorial/tutorialImage13.png"));
+    game.press(Point{160, 240});
+    game.settle();
+    EXPECT_FALSE(game.showsImage("image/ui/tutorial/tutorialImage13.png"));
+    enter();
+    EXPECT_FALSE(game.showsImage("image/ui/tutorial/tutorialImage13.png"));
+}
+
+TEST_F(EarlierDispatch, ARefusedMemberChangeIsNeitherShownNorSent) {
+    enter();
+    openFirstSlot();
+    game.refuse(4450, "だめ");
+    game.press(firstCandidate);
+    EXPECT_TRUE(game.shows("だめ"));
+    game.settle();
+    // The place stays empty, so the start has nobody to send.
+    game.pressImage("image/ui/dispatch/formation_dispatch.png");
+    EXPECT_TRUE(game.shows("キャラが編成されていません"));
+    game.wait(1500);
+
+    game.press(secondCandidate);
+    game.settle();
+    game.pressImage("image/ui/dispatch/formation_dispatch.png");
+    EXPECT_THAT(game.requests(),
+                Contains(MatchesRegex("reqcode@4224&team_pid@[0-9]+,-1,-1,-1,-1,-1&index@1&percent@0")));
+    EXPECT_TRUE(game.shows("派遣を開始しました"));
+}
+
+TEST_F(EarlierDispatch, CountdownsLoseTheSecondsThatPassedAndTheReturnIsCollected) {
+    dispatchOne();
+    EXPECT_TRUE(game.shows("完了まで"));
+    game.skipTime(600);
+    game.step(2);
+    EXPECT_TRUE(game.shows("残り 0:19:5") || game.shows("残り 0:20:00"));
+
+    game.skipTime(1201);
+    game.step(2);
+    game.settle();
+    const std::int64_t coins = held(10001);
+    game.press("受け取り");
+    game.settle();
+    EXPECT_EQ(held(10001), coins + 800);
+    EXPECT_TRUE(game.shows("報酬"));
+    game.wait(2100);
+    game.press(Point{160, 60});
+    game.settle();
+    EXPECT_FALSE(game.shows("報酬") || game.shows("受け取り"));
+    EXPECT_TRUE(game.shows("更新まで"));
+}
+
+TEST_F(EarlierDispatch, ADispatchIsCalledBackAndStaysSoAfterAReload) {
+    dispatchOne();
+    game.wait(800);
+    game.press(firstControl);
+    game.settle();
+    game.pressImage("image/ui/dispatch/formation_cancel.png");
+    EXPECT_TRUE(game.shows("派遣を中止しました"));
+    enter();
+    EXPECT_FALSE(game.shows("完了まで") || game.shows("派遣中"));
+}
+
+TEST_F(EarlierDispatch, RefusalsLeaveTheListWithAWayOut) {
+    game.refuse(4220, "だめ");
+    enter();
+    EXPECT_TRUE(game.shows("だめ"));
+    enter();
+    game.refuse(4222, "混雑");
+    game.press(firstControl);
+    EXPECT_TRUE(game.shows("混雑"));
+    game.settle();
+    EXPECT_TRUE(game.shows("補給線の警備"));
+    EXPECT_TRUE(game.findName("back").alive());
+}
+
+} // namespace
+} // namespace torva::old::commerce
