@@ -16,6 +16,7 @@ void installEarlierCommon(Registry& registry) {
     old::installTableService(registry);
     old::installCampaign(registry);
     old::installHelpAndNews(registry);
+    old::installUnions(registry);
 }
 
 } // namespace torva::server
