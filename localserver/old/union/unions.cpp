@@ -1,6 +1,7 @@
 // The earlier unions: founding, joining, the members' posts, the board, the notice and the shop. The samples of
 // "content/old/server/union/samples.json" are founded once, by accounts that no device can log in to.
 
+#include "localserver/frame/content.hpp"
 #include "localserver/handler.hpp"
 #include "localserver/old/common/install.hpp"
 
@@ -52,7 +53,7 @@ void setMembership(Player& player, int gid) {
 }
 
 Record levelRow(Call& call, int level) {
-    for (const Record& row : samples(call)["levels"].values())
+    for (const Record& row : call.content().table("guild_lvs").values())
         if (row["level"].is(level)) return row;
     return {};
 }
