@@ -198,8 +198,8 @@ Answer load(Call& call) {
                                 {"mission_open", false},
                                 {"chat_update_flag", document.present()},
                                 {"batchCheck", false}});
-    for (const char* field : {"create_cost", "create_text", "leave_text", "maxlen", "maxheight", "error_text",
-                              "chat_update_time"})
+    for (const char* field :
+         {"create_cost", "create_text", "leave_text", "maxlen", "maxheight", "error_text", "chat_update_time"})
         reply.set(field, data[field]);
     return reply;
 }
@@ -278,18 +278,18 @@ Answer members(Call& call) {
         Player* player = call.findPlayer(uid);
         if (!player) continue;
         if (member["post"].is(2)) ++vices;
-        list.push(Record::map({{"uid", uid},
-                               {"name", player->name()},
-                               {"user_post", member["post"]},
-                               {"favorite_partner", player->document()["favorite_partner"]},
-                               {"level", player->level()},
-                               {"donate_weekly", 0},
-                               {"donate_total", 0},
-                               {"donate_today", 0},
-                               {"fp", player->level() * 250},
-                               {"userData", Record::map({{"uid", uid},
-                                                         {"logout", player->document()["last_logout"].integer64(
-                                                                        call.now())}})}}));
+        list.push(Record::map(
+            {{"uid", uid},
+             {"name", player->name()},
+             {"user_post", member["post"]},
+             {"favorite_partner", player->document()["favorite_partner"]},
+             {"level", player->level()},
+             {"donate_weekly", 0},
+             {"donate_total", 0},
+             {"donate_today", 0},
+             {"fp", player->level() * 250},
+             {"userData",
+              Record::map({{"uid", uid}, {"logout", player->document()["last_logout"].integer64(call.now())}})}}));
     }
     return {{"guild_member_list", list}, {"sub_post_count", vices}};
 }
@@ -397,15 +397,13 @@ Answer board(Call& call) {
     Record document = unionOf(call);
     if (document.absent()) return Refusal{"ユニオンに所属していません"};
     Record seen = call.player().state("old_union");
-    const std::int64_t newest = document["board"].size() > 0
-                                    ? document["board"][document["board"].size() - 1]["message_time"].integer64()
-                                    : 0;
+    const std::int64_t newest =
+        document["board"].size() > 0 ? document["board"][document["board"].size() - 1]["message_time"].integer64() : 0;
     if (!call.has("difference")) {
         seen.set("board_seen", newest);
         seen.set("board_sent", newest);
         return {{"guild_message_info", boardLines(call, document)},
-                {"chat_update_data",
-                 Record::map({{"time", samples(call)["chat_update_time"]}, {"flag", true}})}};
+                {"chat_update_data", Record::map({{"time", samples(call)["chat_update_time"]}, {"flag", true}})}};
     }
     // A poll: the lines since the last one; with the board open they also count as seen.
     const std::int64_t sent = seen["board_sent"].integer64();
@@ -428,7 +426,8 @@ Answer write(Call& call) {
     if (lines.size() > boardKept) {
         Record kept = Record::list();
         const std::vector<Record> all = lines.values();
-        for (std::size_t i = all.size() - boardKept; i < all.size(); ++i) kept.push(all[i]);
+        for (std::size_t i = all.size() - boardKept; i < all.size(); ++i)
+            kept.push(all[i]);
         document.set("board", kept);
     }
     Record seen = call.player().state("old_union");
@@ -462,11 +461,11 @@ Answer shop(Call& call) {
     Record bought = call.player().state("old_union").child("bought");
     Record rows = Record::list();
     for (const Record& row : samples(call)["shop"].values())
-        rows.push(Record::map({{"times", row["times"].integer() - bought[row["no"].integer()].integer()},
-                               {"data", Record::map({{"no", row["no"]},
-                                                     {"item", row["item"]},
-                                                     {"price", row["price"]},
-                                                     {"order", row["order"]}})}}));
+        rows.push(Record::map(
+            {{"times", row["times"].integer() - bought[row["no"].integer()].integer()},
+             {"data",
+              Record::map(
+                  {{"no", row["no"]}, {"item", row["item"]}, {"price", row["price"]}, {"order", row["order"]}})}}));
     return {{"shop_items", rows}};
 }
 
@@ -503,9 +502,10 @@ void installUnions(Registry& registry) {
     registry.handle(Code::Depose, depose, earlier);
     registry.handle(Code::Expel, expel, earlier);
     registry.handle(Code::Leave, leave, earlier);
-    registry.handle(Code::Accept, [](Call& call) { return answerApplication(call, "apply_uid", true); }, earlier);
-    registry.handle(Code::Refuse, [](Call& call) { return answerApplication(call, "refuse_apply_uid", false); },
-                    earlier);
+    registry.handle(
+        Code::Accept, [](Call& call) { return answerApplication(call, "apply_uid", true); }, earlier);
+    registry.handle(
+        Code::Refuse, [](Call& call) { return answerApplication(call, "refuse_apply_uid", false); }, earlier);
     registry.handle(Code::Board, board, earlier);
     registry.handle(Code::Write, write, earlier);
     registry.handle(Code::DeleteMessage, deleteMessage, earlier);

@@ -54,7 +54,8 @@ TextBox newTextBox(Group parent, std::string_view placeholder, double width, dou
     const Group group = newGroup(parent).at(at);
     newRoundedRect(group, width, height, 6).filled(rgb(20, 30, 45, 220));
     setImage(group, "image/ui/union/pen.png").at(width / 2 - 12, 0).withScale(0.5);
-    TextBox box{group, newText(group, placeholder, {.size = 12, .color = white, .width = width - 30}), std::string(placeholder)};
+    TextBox box{group, newText(group, placeholder, {.size = 12, .color = white, .width = width - 30}),
+                std::string(placeholder)};
     box.shown.setAlpha(0.4);
     return box;
 }
@@ -80,7 +81,8 @@ public:
 
 private:
     void show(int ticked) const {
-        for (std::size_t i = 0; i < ticks_.size(); ++i) ticks_[i].setVisible(static_cast<int>(i) == ticked);
+        for (std::size_t i = 0; i < ticks_.size(); ++i)
+            ticks_[i].setVisible(static_cast<int>(i) == ticked);
     }
     void tick(int index) const {
         show(index);
@@ -107,8 +109,9 @@ void pickEmblem(Group parent, std::function<void(int)> onChosen) {
             tween::to(frame, {.time = 150, .x = at.x, .y = at.y, .easing = Easing::OutQuad});
         });
     }
-    makeGeneralButton(body, "image/ui/button/generic_s2.png", "決定", {.size = 12}).at(0, 105).onPress(
-        [popup, chosen, onChosen = std::move(onChosen)] {
+    makeGeneralButton(body, "image/ui/button/generic_s2.png", "決定", {.size = 12})
+        .at(0, 105)
+        .onPress([popup, chosen, onChosen = std::move(onChosen)] {
             onChosen(*chosen);
             popup.remove();
         });
@@ -139,8 +142,9 @@ public:
                           [this](int index) { form_.approval = index == 0; });
         comment_ = newTextBox(body, "紹介コメントを入力", 280, 90, {0, 110});
         onTapped(comment_.group, [this] { enterComment(); });
-        makeGeneralButton(body, "image/ui/button/generic_m4.png", "設立", {.size = 14}).at(0, 195).onPress(
-            [this] { submit(); });
+        makeGeneralButton(body, "image/ui/button/generic_m4.png", "設立", {.size = 14}).at(0, 195).onPress([this] {
+            submit();
+        });
     }
 
 private:
@@ -216,19 +220,20 @@ void openDetail(UnionScene& scene, const Record& guild, Group row) {
             const std::string question =
                 name + (approval ? "\nに加入申請を送りますがよろしいですか？" : "\nに加入しますがよろしいですか？");
             confirm(scene, question, [&scene, guild, popup, row, name] {
-                send(popup, aboutMember(RequestCode::Apply, guild["gid"]), [&scene, popup, row, name](const Reply& reply) {
-                    if (!reply.ok()) return makeNoticeWindow(reply.errorText());
-                    if (reply["check"].integer() == 0) {
-                        makeNoticeWindow(name + "に加入しました");
-                        return scene.leaveTo("mode_union");
-                    }
-                    makeNoticeWindow("申請しました");
-                    popup.remove();
-                    if (row.alive()) {
-                        if (const Node button = row.find("detail"); button.alive()) button.remove();
-                        newText(row, "申請済み", {.size = 12, .color = appliedGreen}).at(105, 0);
-                    }
-                });
+                send(popup, aboutMember(RequestCode::Apply, guild["gid"]),
+                     [&scene, popup, row, name](const Reply& reply) {
+                         if (!reply.ok()) return makeNoticeWindow(reply.errorText());
+                         if (reply["check"].integer() == 0) {
+                             makeNoticeWindow(name + "に加入しました");
+                             return scene.leaveTo("mode_union");
+                         }
+                         makeNoticeWindow("申請しました");
+                         popup.remove();
+                         if (row.alive()) {
+                             if (const Node button = row.find("detail"); button.alive()) button.remove();
+                             newText(row, "申請済み", {.size = 12, .color = appliedGreen}).at(105, 0);
+                         }
+                     });
             });
         });
 }
@@ -268,10 +273,7 @@ Group unionListView(UnionScene& scene, const Record& guilds, Group parent) {
         }
         top += 100;
     }
-    sc::set({.group = rows,
-             .maskGroup = mask,
-             .controlRect = {0, -190, width, 380},
-             .scroll = scrollbar::normal});
+    sc::set({.group = rows, .maskGroup = mask, .controlRect = {0, -190, width, 380}, .scroll = scrollbar::normal});
     return list;
 }
 
@@ -287,11 +289,15 @@ public:
         idBox_ = newTextBox(body, "", 150, 30, {-40, -180});
         idBox_.shown.setAlpha(1);
         onTapped(idBox_.group, [this] { enterId(); });
-        makeGeneralButton(body, "image/ui/button/generic_s2.png", "ID検索", {.size = 11}).at(90, -180).onPress(
-            [this] { search(); });
-        newText(body, "※ランダムに10件表示しています。", {.size = 9, .color = white}).anchored(anchor::left).at(-140, -150);
-        makeGeneralButton(body, "image/ui/button/generic_s4.png", "更新", {.size = 11}).at(110, -150).onPress(
-            [this] { refresh(); });
+        makeGeneralButton(body, "image/ui/button/generic_s2.png", "ID検索", {.size = 11}).at(90, -180).onPress([this] {
+            search();
+        });
+        newText(body, "※ランダムに10件表示しています。", {.size = 9, .color = white})
+            .anchored(anchor::left)
+            .at(-140, -150);
+        makeGeneralButton(body, "image/ui/button/generic_s4.png", "更新", {.size = 11}).at(110, -150).onPress([this] {
+            refresh();
+        });
         area_ = newGroup(body).at(0, 50);
         list();
     }

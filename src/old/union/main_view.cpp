@@ -119,8 +119,7 @@ private:
         const Group body = newGroup(popup);
         const Record master = _getMaster("items", data["item"][1]);
         (void)old::newIcon(body, data["item"][1], {-90, -70}, data["item"][2].number());
-        newText(body, master["name"].text(std::string("No.") + data["item"][1].text()),
-                {.size = 14, .color = white})
+        newText(body, master["name"].text(std::string("No.") + data["item"][1].text()), {.size = 14, .color = white})
             .anchored(anchor::left)
             .at(-55, -80)
             .fitWidth(170);

@@ -147,7 +147,8 @@ private:
             newRect(option, 66, 22).withAlpha(0.01);
             onTapped(option, [form, styleTicks, i] {
                 form->style = i + 1;
-                for (int k = 0; k < 4; ++k) (*styleTicks)[k].setVisible(k == i);
+                for (int k = 0; k < 4; ++k)
+                    (*styleTicks)[k].setVisible(k == i);
             });
             (*styleTicks)[i].setVisible(form->style == i + 1);
         }
@@ -161,7 +162,8 @@ private:
             newRect(option, 110, 22).withAlpha(0.01);
             onTapped(option, [form, approvalTicks, i] {
                 form->approval = i == 0;
-                for (int k = 0; k < 2; ++k) (*approvalTicks)[k].setVisible(k == i);
+                for (int k = 0; k < 2; ++k)
+                    (*approvalTicks)[k].setVisible(k == i);
             });
             (*approvalTicks)[i].setVisible(form->approval == (i == 0));
         }
@@ -169,13 +171,15 @@ private:
         newRoundedRect(box, 250, 80, 6).filled(rgb(20, 30, 45, 220));
         const Text shown = newText(box, form->comment, {.size = 11, .color = white, .width = 230});
         onTapped(box, [popup, form, shown, current = info["comment"].text()] {
-            textField(popup, {.lines = 4, .text = form->comment, .cap = 500}, [form, shown, current](const std::string& typed) {
-                form->comment = typed;
-                shown.setText(typed.empty() ? current : typed);
-            });
+            textField(popup, {.lines = 4, .text = form->comment, .cap = 500},
+                      [form, shown, current](const std::string& typed) {
+                          form->comment = typed;
+                          shown.setText(typed.empty() ? current : typed);
+                      });
         });
-        makeGeneralButton(body, "image/ui/button/generic_m4.png", "保存", {.size = 14}).at(0, 140).onPress(
-            [this, form, popup] {
+        makeGeneralButton(body, "image/ui/button/generic_m4.png", "保存", {.size = 14})
+            .at(0, 140)
+            .onPress([this, form, popup] {
                 confirm(scene_, "設定を保存してよろしいですか？", [this, form, popup] { save(*form, popup); });
             });
     }
@@ -213,10 +217,17 @@ private:
             newRoundedRect(row, 290, 112, 6).filled(rgb(15, 25, 40, 220));
             addHead(row, member["favorite_partner"], {-115, -25});
             const int post = member["user_post"].integer();
-            newText(row, member["name"].text(), {.size = 12, .color = white}).anchored(anchor::left).at(-85, -42).fitWidth(110);
+            newText(row, member["name"].text(), {.size = 12, .color = white})
+                .anchored(anchor::left)
+                .at(-85, -42)
+                .fitWidth(110);
             if (post > 0)
-                newText(row, postLabel(post), {.size = 9, .color = rgb(255, 210, 90)}).anchored(anchor::left).at(30, -42);
-            newText(row, "Lv " + member["level"].text(), {.size = 10, .color = white}).anchored(anchor::left).at(-85, -26);
+                newText(row, postLabel(post), {.size = 9, .color = rgb(255, 210, 90)})
+                    .anchored(anchor::left)
+                    .at(30, -42);
+            newText(row, "Lv " + member["level"].text(), {.size = 10, .color = white})
+                .anchored(anchor::left)
+                .at(-85, -26);
             const std::string lines[] = {
                 "獲得貢献 : " + member["donate_weekly"].text("0") + "/" + member["donate_total"].text("0"),
                 "最終ログイン : " + sinceLogout(wallClock() - member["userData"]["logout"].integer64()),
@@ -242,9 +253,8 @@ private:
             Push(art, std::move(action));
         };
         if (own) {
-            return button("image/ui/union/union_Secession.png", {105, 20}, [this] {
-                confirm(scene_, scene_.leaveText, [this] { leave(); });
-            });
+            return button("image/ui/union/union_Secession.png", {105, 20},
+                          [this] { confirm(scene_, scene_.leaveText, [this] { leave(); }); });
         }
         if (scene_.userPost != 1) return;
         if (post == 0 && vices < 2)
@@ -307,20 +317,31 @@ private:
             const Group row = newGroup(rows).at(0, top + 48);
             newRoundedRect(row, 290, 92, 6).filled(rgb(15, 25, 40, 220));
             addHead(row, applicant["favorite_partner"], {-115, -15});
-            newText(row, applicant["name"].text(), {.size = 12, .color = white}).anchored(anchor::left).at(-85, -30).fitWidth(110);
-            newText(row, "Lv " + applicant["level"].text(), {.size = 10, .color = white}).anchored(anchor::left).at(-85, -14);
+            newText(row, applicant["name"].text(), {.size = 12, .color = white})
+                .anchored(anchor::left)
+                .at(-85, -30)
+                .fitWidth(110);
+            newText(row, "Lv " + applicant["level"].text(), {.size = 10, .color = white})
+                .anchored(anchor::left)
+                .at(-85, -14);
             newText(row, "最終ログイン : " + sinceLogout(wallClock() - applicant["userData"]["logout"].integer64()),
-                    {.size = 9, .color = white}).anchored(anchor::left).at(-85, 2);
-            newText(row, "総戦闘力 : " + applicant["fp"].text("0"), {.size = 9, .color = white}).anchored(anchor::left).at(-85, 16);
+                    {.size = 9, .color = white})
+                .anchored(anchor::left)
+                .at(-85, 2);
+            newText(row, "総戦闘力 : " + applicant["fp"].text("0"), {.size = 9, .color = white})
+                .anchored(anchor::left)
+                .at(-85, 16);
             if (scene_.userPost > 0) {
                 const Record uid = applicant["uid"];
                 Image permit = setImage(row, "image/ui/union/union_permit.png").sized(60, 24).at(105, -15);
                 Push(permit, [this, uid] {
-                    confirm(scene_, "申請を許可しますがよろしいですか？", [this, uid] { answer(aboutMember(RequestCode::Accept, uid), "申請を許可しました"); });
+                    confirm(scene_, "申請を許可しますがよろしいですか？",
+                            [this, uid] { answer(aboutMember(RequestCode::Accept, uid), "申請を許可しました"); });
                 });
                 Image denial = setImage(row, "image/ui/union/union_denial.png").sized(60, 24).at(105, 15);
                 Push(denial, [this, uid] {
-                    confirm(scene_, "申請を拒否しますがよろしいですか？", [this, uid] { answer(aboutMember(RequestCode::Refuse, uid), "申請を拒否しました"); });
+                    confirm(scene_, "申請を拒否しますがよろしいですか？",
+                            [this, uid] { answer(aboutMember(RequestCode::Refuse, uid), "申請を拒否しました"); });
                 });
             }
             top += 100;

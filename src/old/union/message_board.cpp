@@ -39,7 +39,8 @@ public:
         const Group mask = newGroup(host_);
         content_ = newGroup(mask).at(0, -200);
         height_ = 0;
-        for (const Record& line : lines.values()) height_ += addRow(line, height_);
+        for (const Record& line : lines.values())
+            height_ += addRow(line, height_);
         scroll_ = sc::set({.group = content_,
                            .maskGroup = mask,
                            .controlRect = {0, -200, screen::size().width, listHeight},
@@ -100,8 +101,9 @@ private:
         showAlert(scene_, "メッセージを削除しますがよろしいですか？", {"はい", "いいえ"}, [this, line](int chosen) {
             if (chosen != 1) return;
             send(host_,
-                 Request{RequestCode::DeleteMessage}.value("message_time", line["message_time"]).value(
-                     "message_uid", line["uid"]),
+                 Request{RequestCode::DeleteMessage}
+                     .value("message_time", line["message_time"])
+                     .value("message_uid", line["uid"]),
                  [this](const Reply& reply) {
                      if (!reply.ok()) return makeNoticeWindow(reply.errorText());
                      rebuild(reply["guild_message_info"]);
@@ -134,10 +136,14 @@ public:
 
         const Group input = newGroup(window_).at(-30, 218);
         newRoundedRect(input, 230, 30, 6).filled(rgb(20, 30, 45, 230));
-        shown_ = newText(input, "メッセージを入力", {.size = 11, .color = white}).anchored(anchor::left).at(-108, 0).fitWidth(215);
+        shown_ = newText(input, "メッセージを入力", {.size = 11, .color = white})
+                     .anchored(anchor::left)
+                     .at(-108, 0)
+                     .fitWidth(215);
         onTapped(input, [this] { write(); });
-        makeGeneralButton(window_, "image/ui/button/generic_s2.png", "送信", {.size = 12}).at(125, 218).onPress(
-            [this] { sendTyped(); });
+        makeGeneralButton(window_, "image/ui/button/generic_s2.png", "送信", {.size = 12}).at(125, 218).onPress([this] {
+            sendTyped();
+        });
         makeGeneralButton(window_, "image/ui/button/generic_s4.png", "< ユニオンホームへ戻る", {.size = 9})
             .at(-95, -190)
             .onPress([this] { close(); });
@@ -225,7 +231,8 @@ void addBoardControls(UnionScene& scene, Group hub) {
     newRoundedRect(panel, 270, 96, 8).filled(rgb(10, 20, 35, 220));
     newText(panel, "お知らせ", {.size = 10, .color = rgb(255, 210, 90)}).anchored(anchor::left).at(-125, -38);
     auto notice = std::make_shared<std::string>(scene.unionInfo["notice"].text());
-    const Text shown = newText(panel, withoutReturns(*notice), {.size = 12, .color = white, .width = 240, .height = 80});
+    const Text shown =
+        newText(panel, withoutReturns(*notice), {.size = 12, .color = white, .width = 240, .height = 80});
     shown.anchored(anchor::top).at(0, -26);
     const Button pen = makeGeneralButton(panel, "image/ui/union/pen.png", "", {.xScale = 0.5, .yScale = 0.5});
     pen.at(118, -36).onPress([&scene, notice, shown] { editNotice(scene, notice, shown); });
