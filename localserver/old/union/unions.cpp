@@ -163,10 +163,11 @@ Record newItems(Player& player, std::initializer_list<int> numbers) {
     return list;
 }
 
-Record boardLines(Call& call, const Record& document, std::int64_t after = 0) {
+/// The lines written after that moment; all of them by default.
+Record boardLines(Call& call, const Record& document, std::int64_t after = -1) {
     Record list = Record::list();
     for (const Record& line : document["board"].values()) {
-        if (line["message_time"].integer64() <= after && after > 0) continue;
+        if (line["message_time"].integer64() <= after) continue;
         const int uid = line["uid"].integer();
         Player* writer = call.findPlayer(uid);
         list.push(Record::map({{"uid", uid},
@@ -398,7 +399,7 @@ Answer board(Call& call) {
     if (document.absent()) return Refusal{"ユニオンに所属していません"};
     Record seen = call.player().state("old_union");
     const std::int64_t newest =
-        document["board"].size() > 0 ? document["board"][document["board"].size() - 1]["message_time"].integer64() : 0;
+        document["board"].size() > 0 ? document["board"][document["board"].size()]["message_time"].integer64() : 0;
     if (!call.has("difference")) {
         seen.set("board_seen", newest);
         seen.set("board_sent", newest);
@@ -406,8 +407,8 @@ Answer board(Call& call) {
                 {"chat_update_data", Record::map({{"time", samples(call)["chat_update_time"]}, {"flag", true}})}};
     }
     // A poll: the lines since the last one; with the board open they also count as seen.
-    const std::int64_t sent = seen["board_sent"].integer64();
-    Record lines = boardLines(call, document, sent > 0 ? sent : newest);
+    const std::int64_t sent = seen["board_sent"].present() ? seen["board_sent"].integer64() : newest;
+    Record lines = boardLines(call, document, sent);
     seen.set("board_sent", newest);
     if (call.has("tumeUpdate")) seen.set("board_seen", newest);
     return {{"guild_message_info", lines}, {"batchCheck", newest > seen["board_seen"].integer64()}};
@@ -421,7 +422,7 @@ Answer write(Call& call) {
     Record lines = document.child("board");
     // One second apart at least, so that a writer's time names one line.
     std::int64_t at = call.now();
-    if (lines.size() > 0) at = std::max(at, lines[lines.size() - 1]["message_time"].integer64() + 1);
+    if (lines.size() > 0) at = std::max(at, lines[lines.size()]["message_time"].integer64() + 1);
     lines.push(Record::map({{"uid", call.uid()}, {"message", message}, {"message_time", at}}));
     if (lines.size() > boardKept) {
         Record kept = Record::list();
@@ -470,7 +471,7 @@ Answer shop(Call& call) {
 }
 
 Answer buy(Call& call) {
-    if (unionOf(call).absent()) return Refusal{"ユニオンに所属していません", 1, Record::map({{"error_code", 9000}})};
+    if (unionOf(call).absent()) return Refusal{"ユニオンに所属していません", 9000};
     Player& player = call.player();
     const int no = call.integer("no");
     const int count = call.integer("num");

@@ -191,14 +191,14 @@ void mainView(UnionScene& scene) {
     }).at(-135, -212);
 
     const Group hub = newGroup(scene.mainGroup);
-    addBuilding(hub, {"image/ui/union/union_shop.png", "image/ui/union/shop.png", {70, 40}, 11000, true},
+    addBuilding(hub, {"image/ui/union/union_shop.png", "image/ui/union/shop.png", {70, 20}, 11000, true},
                 [&scene] { scene.membershipCheck([&scene] { openShop(scene); }); });
     const Group home =
         addBuilding(hub, {"image/ui/union/union_home.png", "image/ui/union/home.png", {0, -120}, -12000, false},
                     [&scene] { openManagement(scene); });
     scene.homeBadge = setImage(home, "image/ui/globalmenu/batch.png").sized(21, 21).at(-72, 28).hidden();
     scene.applicationBadgeCheck(scene.homeBadge);
-    addBuilding(hub, {"image/ui/union/union_build.png", "image/ui/union/build.png", {-75, 0}, 13000, true},
+    addBuilding(hub, {"image/ui/union/union_build.png", "image/ui/union/build.png", {-75, -10}, 13000, true},
                 [] { makeNoticeWindow("建設は準備中です"); });
     addBoardControls(scene, hub);
 }

@@ -227,15 +227,15 @@ void addBoardControls(UnionScene& scene, Group hub) {
     scene.messageBatch.setVisible(scene.messageBatchVisible);
     Push(picture, [&scene] { openBoard(scene); });
 
-    const Group panel = newGroup(hub).at(0, 135);
-    newRoundedRect(panel, 270, 96, 8).filled(rgb(10, 20, 35, 220));
-    newText(panel, "お知らせ", {.size = 10, .color = rgb(255, 210, 90)}).anchored(anchor::left).at(-125, -38);
+    const Group panel = newGroup(hub).at(0, 150);
+    newRoundedRect(panel, 270, 80, 8).filled(rgb(10, 20, 35, 220));
+    newText(panel, "お知らせ", {.size = 10, .color = rgb(255, 210, 90)}).anchored(anchor::left).at(-125, -30);
     auto notice = std::make_shared<std::string>(scene.unionInfo["notice"].text());
     const Text shown =
-        newText(panel, withoutReturns(*notice), {.size = 12, .color = white, .width = 240, .height = 80});
-    shown.anchored(anchor::top).at(0, -26);
+        newText(panel, withoutReturns(*notice), {.size = 12, .color = white, .width = 240, .height = 56});
+    shown.anchored(anchor::top).at(0, -18);
     const Button pen = makeGeneralButton(panel, "image/ui/union/pen.png", "", {.xScale = 0.5, .yScale = 0.5});
-    pen.at(118, -36).onPress([&scene, notice, shown] { editNotice(scene, notice, shown); });
+    pen.at(118, -28).onPress([&scene, notice, shown] { editNotice(scene, notice, shown); });
     if (scene.userPost != 1) pen.changeEffect();
 }
 

@@ -91,12 +91,12 @@ void UnionScene::takeUnion(const Reply& reply, bool whole) {
     if (!whole) return;
     createText = reply["create_text"].text();
     leaveText = reply["leave_text"].text();
-    showUnionRanking = reply["show_union_ranking"].is(true);
+    showUnionRanking = isTrue(reply["show_union_ranking"]);
     const Record open = reply["mission_open"];
-    missionOpen = open.is(true) ? Record(1) : open.isBool() ? Record(3) : open;
-    if (reply["batchCheck"].present()) messageBatchVisible = reply["batchCheck"].is(true);
+    missionOpen = isTrue(open) ? Record(1) : open.isBool() ? Record(3) : open;
+    if (reply["batchCheck"].present()) messageBatchVisible = isTrue(reply["batchCheck"]);
     chatUpdateTime = reply["chat_update_time"].number(60000);
-    if (reply["chat_update_flag"].is(true)) poll.allow();
+    if (isTrue(reply["chat_update_flag"])) poll.allow();
     textData = TextLimits::of(reply.data());
 }
 
@@ -147,7 +147,7 @@ void UnionScene::receivePoll(const Reply& reply) {
     }
     poll.allow();
     if (messageGroup.alive() && appendMessages) appendMessages(reply["guild_message_info"]);
-    if (messageBatch.alive() && reply["batchCheck"].present()) messageBatch.setVisible(reply["batchCheck"].is(true));
+    if (messageBatch.alive() && reply["batchCheck"].present()) messageBatch.setVisible(isTrue(reply["batchCheck"]));
 }
 
 void UnionScene::recordList(Group host, const Record& records, double x, double y, double viewHeight) {
@@ -191,7 +191,7 @@ void UnionScene::membershipCheck(Action open) {
 
 void UnionScene::applicationBadgeCheck(Node badge) {
     send(*this, badgeRequest().quietly(), [badge](const Reply& reply) {
-        if (badge.alive()) badge.setVisible(reply["applyCheck"].is(true));
+        if (badge.alive()) badge.setVisible(isTrue(reply["applyCheck"]));
     });
 }
 

@@ -9,6 +9,11 @@
 /// What the union decides without drawing anything.
 namespace torva::old::unions {
 
+/// A reply's flag: `true` itself, not a number or a text.
+[[nodiscard]] inline bool isTrue(const Record& flag) {
+    return flag.isBool() && flag.isSet();
+}
+
 /// The bounds on a text that a member writes: at most `len` characters and fewer lines than `height`.
 struct TextLimits {
     int len = 0;
