@@ -69,6 +69,7 @@ private:
         scene_.windowGroup.removeChildren();
         const Group window = newGroup(scene_.windowGroup);
         const Size size = screen::size();
+        setImage(window, "image/ui/bg/BG_common.png").sized(size.width, size.height);
         setImage(window, "image/ui/union/0.png").sized(size.width * 1.3, size.height * 1.3);
         newBlocker(window);
         setImage(window, "image/ui/union/title_plate.png").sized(200, 36).at(0, -200);
@@ -115,7 +116,6 @@ private:
     void openItem(const Record& row) {
         const Record data = row["data"];
         const Popup popup = makePopupWindow({.height = 250, .closeMode = CloseMode::CornerButton});
-        scene_.windowGroup.insert(popup);
         const Group body = newGroup(popup);
         const Record master = _getMaster("items", data["item"][1]);
         (void)old::newIcon(body, data["item"][1], {-90, -70}, data["item"][2].number());

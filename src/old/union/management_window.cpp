@@ -134,7 +134,6 @@ private:
                                                           .comment = info["comment"].text(),
                                                           .style = info["style"].integer(2)});
         const Popup popup = makePopupWindow({.height = 400, .closeMode = CloseMode::CornerButton});
-        window_.insert(popup);
         const Group body = newGroup(popup);
         setImage(body, emblemPath(form->icon)).sized(70, 70).at(0, -130);
         const char* const styles[] = {"まったり", "普通", "1日1回", "1日頻繁"};

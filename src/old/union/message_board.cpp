@@ -18,7 +18,7 @@
 namespace torva::old::unions {
 namespace {
 
-constexpr double listHeight = 400;
+constexpr double listHeight = 360; ///< Of the 400 laid out for the taller screen, fitted between title and input.
 
 std::string writtenAt(std::int64_t seconds) {
     const std::time_t at = seconds;
@@ -34,36 +34,44 @@ class BoardList {
 public:
     BoardList(UnionScene& scene, Group host) : scene_(scene), host_(host) {}
 
-    void rebuild(const Record& lines) {
+    /// With `rebuild` the whole list anew; otherwise the lines go below the last row.
+    void boardList(const Record& lines, bool rebuild) {
+        if (rebuild) return build(lines);
+        append(lines);
+    }
+
+private:
+    void build(const Record& lines) {
         host_.removeChildren();
         const Group mask = newGroup(host_);
-        content_ = newGroup(mask).at(0, -200);
+        resScroll_ = newGroup(mask).at(0, -160);
         height_ = 0;
-        for (const Record& line : lines.values())
-            height_ += addRow(line, height_);
-        scroll_ = sc::set({.group = content_,
+        for (const Record& line : lines.values()) {
+            lastMessageHeight_ = addRow(line, height_);
+            height_ += lastMessageHeight_;
+        }
+        scroll_ = sc::set({.group = resScroll_,
                            .maskGroup = mask,
-                           .controlRect = {0, -200, screen::size().width, listHeight},
+                           .controlRect = {0, -160, screen::size().width, listHeight},
                            .scroll = scrollbar::normal});
         if (height_ > listHeight) scroll_.scrollBottom();
     }
 
     /// New rows come into view only while the end of the list shows.
     void append(const Record& lines) {
-        if (!content_.alive()) return;
-        const bool atEnd = height_ <= listHeight || scroll_.getYpos() >= (height_ - listHeight) - lastShare_;
+        if (!resScroll_.alive()) return;
+        const bool atEnd = height_ <= listHeight || scroll_.getYpos() >= (height_ - listHeight) - lastMessageHeight_;
         for (const Record& line : lines.values()) {
-            lastShare_ = addRow(line, height_);
-            height_ += lastShare_;
+            lastMessageHeight_ = addRow(line, height_);
+            height_ += lastMessageHeight_;
         }
         if (height_ <= listHeight) return;
         scroll_.setViewHeight(height_ - listHeight);
         if (atEnd) scroll_.setYpos(height_ - listHeight, 0);
     }
 
-private:
     double addRow(const Record& line, double offset) {
-        const Group row = newGroup(content_).at(0, offset + 25);
+        const Group row = newGroup(resScroll_).at(0, offset + 25);
         const bool own = line["my_message"].integer() == 1;
         const double side = own ? 1 : -1;
         const std::string message = withoutReturns(line["message"].text());
@@ -106,17 +114,17 @@ private:
                      .value("message_uid", line["uid"]),
                  [this](const Reply& reply) {
                      if (!reply.ok()) return makeNoticeWindow(reply.errorText());
-                     rebuild(reply["guild_message_info"]);
+                     boardList(reply["guild_message_info"], true);
                  });
         });
     }
 
     UnionScene& scene_;
     Group host_;
-    Group content_;
+    Group resScroll_;
     ScrollView scroll_;
     double height_ = 0;
-    double lastShare_ = 0;
+    double lastMessageHeight_ = 0;
 };
 
 class Board {
@@ -131,21 +139,22 @@ public:
         newText(window_, "メッセージが入力されます", {.size = 9, .color = grey(0.7)}).at(0, -205);
         scene_.messageGroup = newGroup(window_);
         list_ = &scene_.messageGroup.attach<BoardList>(scene_, scene_.messageGroup);
-        list_->rebuild(lines);
-        scene_.appendMessages = [list = list_](const Record& added) { list->append(added); };
+        list_->boardList(lines, true);
+        scene_.appendMessages = [list = list_](const Record& added) { list->boardList(added, false); };
 
-        const Group input = newGroup(window_).at(-30, 218);
-        newRoundedRect(input, 230, 30, 6).filled(rgb(20, 30, 45, 230));
+        const Group input = newGroup(window_).at(-38, 218);
+        newRoundedRect(input, 220, 30, 6).filled(rgb(20, 30, 45, 230));
         shown_ = newText(input, "メッセージを入力", {.size = 11, .color = white})
                      .anchored(anchor::left)
                      .at(-108, 0)
                      .fitWidth(215);
         onTapped(input, [this] { write(); });
-        makeGeneralButton(window_, "image/ui/button/generic_s2.png", "送信", {.size = 12}).at(125, 218).onPress([this] {
-            sendTyped();
-        });
+        makeGeneralButton(window_, "image/ui/button/generic_s2.png", "送信",
+                          {.size = 12, .xScale = 0.35, .yScale = 0.5})
+            .at(115, 218)
+            .onPress([this] { sendTyped(); });
         makeGeneralButton(window_, "image/ui/button/generic_s4.png", "< ユニオンホームへ戻る", {.size = 9})
-            .at(-95, -190)
+            .at(-95, -180)
             .onPress([this] { close(); });
     }
 
@@ -166,7 +175,7 @@ private:
             if (!reply.ok()) return makeNoticeWindow(reply.errorText());
             typed_.clear();
             shown_.setText("メッセージを入力");
-            list_->rebuild(reply["guild_message_info"]);
+            list_->boardList(reply["guild_message_info"], true);
         });
     }
 

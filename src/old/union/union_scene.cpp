@@ -9,6 +9,7 @@
 #include "old/union/requests.hpp"
 #include "platform/clock.hpp"
 #include "platform/keyboard.hpp"
+#include "toolkit/button.hpp"
 #include "toolkit/image.hpp"
 #include "toolkit/scroll_view.hpp"
 #include "toolkit/text.hpp"
@@ -88,6 +89,8 @@ void UnionScene::takeUnion(const Reply& reply, bool whole) {
     chapterData = reply["mission_data"];
     tableData = reply["table_data"].orElse(Record::map());
     createCost = reply["create_cost"].integer(300);
+    unionExpBgPath = reply["union_exp_bg_path"].text(unionExpBgPath);
+    unionExpPath = reply["union_exp_path"].text(unionExpPath);
     if (!whole) return;
     createText = reply["create_text"].text();
     leaveText = reply["leave_text"].text();
@@ -171,6 +174,25 @@ void UnionScene::recordList(Group host, const Record& records, double x, double 
              .maskGroup = mask,
              .controlRect = {x, y, 2 * screen::size().width, viewHeight},
              .scroll = scrollbar::normal});
+    if (top > viewHeight) mask.moveBy(0, -(top - (viewHeight - 10)));
+}
+
+Popup UnionScene::checkWindow(Action onYes, const CheckWindowOptions& options) {
+    PopupOptions popup{.height = options.height, .closeMode = CloseMode::CornerButton};
+    if (options.position) popup.position = *options.position;
+    const Popup window = makePopupWindow(popup);
+    const double y = options.height / 2 - 30;
+    makeGeneralButton(window, "image/ui/button/generic_s2.png", "はい", {.size = 15, .xScale = 0.7, .yScale = 0.7})
+        .at(60, y)
+        .onPress([window, onYes = std::move(onYes)] {
+            onYes();
+            window.removeChildren();
+            window.remove();
+        });
+    makeGeneralButton(window, "image/ui/button/generic_s4.png", "いいえ", {.size = 15, .xScale = 0.7, .yScale = 0.7})
+        .at(-60, y)
+        .onPress([window] { window.remove(); });
+    return window;
 }
 
 void UnionScene::updateItem(const Reply& reply) {

@@ -5,6 +5,7 @@
 #include "old/union/rules/union_rules.hpp"
 #include "platform/display.hpp"
 #include "toolkit/image.hpp"
+#include "toolkit/popup.hpp"
 #include "toolkit/text.hpp"
 
 #include <functional>
@@ -33,6 +34,8 @@ public:
     std::string createText;
     std::string leaveText;
     bool showUnionRanking = false;
+    std::string unionExpBgPath = "image/document/icon/frame/quality4_BG.png";
+    std::string unionExpPath = "image/ui/union/unionexp.png";
     TextLimits textData;
     bool messageBatchVisible = false;
     std::string caseName;
@@ -58,6 +61,13 @@ public:
     void initView();
     /// A list of log records, scrolling in the host.
     void recordList(Group host, const Record& records, double x = 0, double y = -140, double viewHeight = 160);
+    struct CheckWindowOptions {
+        double height = 150;
+        std::optional<Point> position;
+    };
+    /// A yes/no window; "はい" runs the action first and then closes it. The caller adds its message.
+    Popup checkWindow(Action onYes, const CheckWindowOptions& options);
+    Popup checkWindow(Action onYes) { return checkWindow(std::move(onYes), {}); }
     /// Files `new_items` of a reply into the player's items.
     static void updateItem(const Reply& reply);
     /// Sends the 4652 check and runs `open` only when the player still belongs to the union.
