@@ -35,6 +35,9 @@ enum class Code {
     Notice = 4694,
     Shop = 4087,
     Buy = 4088,
+    Construction = 4680,
+    Donate = 4682,
+    ClaimMilestone = 4684,
 };
 
 Record samples(Call& call) {
@@ -56,6 +59,10 @@ Record levelRow(Call& call, int level) {
     for (const Record& row : call.content().table("guild_lvs").values())
         if (row["level"].is(level)) return row;
     return {};
+}
+
+bool capacityOf(Call& call, int level) {
+    return levelRow(call, level).present();
 }
 
 int capacity(Call& call, const Record& document) {
@@ -192,9 +199,9 @@ Answer load(Call& call) {
     const Record data = samples(call);
     Record reply = Record::map({{"guild_info", guildInfo(call, document)},
                                 {"guild_system_info", document["log"].orElse(Record::list())},
-                                {"guildDonateNotice", Record::list()},
-                                {"donate_item", Record::list()},
-                                {"donate_reward", Record::list()},
+                                {"guildDonateNotice", document["donations"].orElse(Record::list())},
+                                {"donate_item", data["donate_item"]},
+                                {"donate_reward", data["donate_reward"]},
                                 {"table_data", Record::map()},
                                 {"mission_open", false},
                                 {"chat_update_flag", document.present()},
@@ -487,6 +494,84 @@ Answer buy(Call& call) {
     return {{"new_items", newItems(player, {row["price"][1].integer(), row["item"][1].integer()})}};
 }
 
+std::int64_t today(Call& call) {
+    return call.now() / secondsPerDay;
+}
+
+/// The union's construction progress of the day; it starts again at 0 each day.
+std::int64_t progressToday(Call& call, const Record& document) {
+    return document["donate_day"].integer64() == today(call) ? document["donate_exp"].integer64() : 0;
+}
+
+Record claimedToday(Call& call) {
+    Record state = call.player().state("old_union");
+    if (state["claimed_day"].integer64() != today(call)) {
+        state.set("claimed_day", today(call));
+        state.set("claimed", Record::map());
+    }
+    return state.child("claimed");
+}
+
+Answer construction(Call& call) {
+    const Record document = unionOf(call);
+    if (document.absent()) return Refusal{"ユニオンに所属していません"};
+    const Record data = samples(call);
+    const bool donated = call.player().state("old_union")["donated_day"].integer64() == today(call);
+    return {{"notice_text", data["donate_notice"]},
+            {"donate_exp", progressToday(call, document)},
+            {"donate_reward_max", data["donate_reward_max"]},
+            {"donateFlag", donated ? 0 : 1},
+            {"donate_reward", claimedToday(call).clone()}};
+}
+
+Answer donate(Call& call) {
+    Record document = unionOf(call);
+    if (document.absent()) return Refusal{"ユニオンに所属していません"};
+    Player& player = call.player();
+    Record state = player.state("old_union");
+    if (state["donated_day"].integer64() == today(call)) return Refusal{"本日は建設済みです"};
+    Record option;
+    for (const Record& candidate : samples(call)["donate_item"].values())
+        if (candidate["no"].is(call.integer("donate_type"))) option = candidate;
+    if (option.absent()) return Refusal::badRequest();
+    if (auto refusal = player.charge(option["cost"][1].integer(), option["cost"][2].integer64())) return *refusal;
+    const Record reward = option["reward"][1];
+    (void)player.grant(reward[1].integer(), reward[2].integer64());
+    state.set("donated_day", today(call));
+    document.set("donate_exp", progressToday(call, document) + option["progress"].integer64());
+    document.set("donate_day", today(call));
+    document.set("exp", document["exp"].integer64() + option["guild_exp"].integer64());
+    document.set("asset", document["asset"].integer64() + option["asset"].integer64());
+    for (const Record& row : call.content().table("guild_lvs").values())
+        if (row["level"].is(document["level"].integer()) && document["exp"].integer64() >= row["exp"].integer64() &&
+            capacityOf(call, document["level"].integer() + 1))
+            document.set("level", document["level"].integer() + 1);
+    Record donations = document.child("donations");
+    if (!donations.isList()) {
+        document.set("donations", Record::list());
+        donations = document.child("donations");
+    }
+    donations.push(Record::map({{"text", player.name() + "が建設しました（" + option["progress"].text() + "進行）"},
+                                {"message_time", call.now()}}));
+    return {{"new_items", newItems(player, {option["cost"][1].integer(), reward[1].integer()})},
+            {"guildDonateNotice", document["donations"]}};
+}
+
+Answer claimMilestone(Call& call) {
+    const Record document = unionOf(call);
+    if (document.absent()) return Refusal{"ユニオンに所属していません"};
+    const std::string key = call.text("reward_id");
+    const Record milestone = samples(call)["donate_reward"][key];
+    if (milestone.absent()) return Refusal::badRequest();
+    Record claimed = claimedToday(call);
+    if (claimed[key].is(1)) return Refusal{"報酬を受取済みです"};
+    if (progressToday(call, document) < milestone["pro_value"].integer64()) return Refusal{"進行度が足りません"};
+    for (const Record& reward : milestone["reward"].values())
+        (void)call.player().grant(reward[1].integer(), reward[2].integer64());
+    claimed.set(key, 1);
+    return {};
+}
+
 } // namespace
 
 void installUnions(Registry& registry) {
@@ -512,6 +597,9 @@ void installUnions(Registry& registry) {
     registry.handle(Code::DeleteMessage, deleteMessage, earlier);
     registry.handle(Code::Notice, notice, earlier);
     registry.handle(Code::Shop, shop, earlier);
+    registry.handle(Code::Construction, construction, earlier);
+    registry.handle(Code::Donate, donate, earlier);
+    registry.handle(Code::ClaimMilestone, claimMilestone, earlier);
     registry.handle(Code::Buy, buy, earlier);
     registry.onEarlierVeteran([](Player& player) {
         (void)player.grant(unionCoin, 500);

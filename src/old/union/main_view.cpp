@@ -199,7 +199,7 @@ void mainView(UnionScene& scene) {
     scene.homeBadge = setImage(home, "image/ui/globalmenu/batch.png").sized(21, 21).at(-72, 28).hidden();
     scene.applicationBadgeCheck(scene.homeBadge);
     addBuilding(hub, {"image/ui/union/union_build.png", "image/ui/union/build.png", {-75, -10}, 13000, true},
-                [] { makeNoticeWindow("建設は準備中です"); });
+                [&scene] { scene.membershipCheck([&scene] { openConstruction(scene); }); });
     addBoardControls(scene, hub);
 }
 

@@ -92,6 +92,7 @@ void joinView(UnionScene& scene);
 void mainView(UnionScene& scene);
 void openShop(UnionScene& scene);
 void openManagement(UnionScene& scene);
+void openConstruction(UnionScene& scene);
 void openBoard(UnionScene& scene);
 /// The board button and the notice panel of the hub.
 void addBoardControls(UnionScene& scene, Group hub);

@@ -93,3 +93,38 @@ TEST_F(EarlierUnions, TheShopSellsWithinItsTimesForUnionCoins) {
 
 } // namespace
 } // namespace torva::server
+
+namespace torva::server {
+namespace {
+
+class EarlierConstruction : public ServerTest {};
+
+TEST_F(EarlierConstruction, BuildsOnceADayAndPaysEachReachedMilestoneOnce) {
+    const int uid = server.makeAccount({.veteran = true, .name = "建設者", .earlier = true});
+    ASSERT_TRUE(server.withPlayer(uid, [](Player& player) { (void)player.grant(10002, 1000); }));
+    ASSERT_EQ(server.ask(uid, "reqcode@4659&guild_name@塔&icon@0&check@0&comment@&style@2")["code"].integer(), 0);
+    const std::int64_t coins = held(uid, 10011);
+    EXPECT_EQ(server.ask(uid, "reqcode@4680")["donateFlag"].integer(), 1);
+    EXPECT_NE(server.ask(uid, "reqcode@4684&reward_id@1")["code"].integer(), 0) << "a milestone not yet reached";
+
+    const Record built = server.ask(uid, "reqcode@4682&donate_type@3");
+    ASSERT_EQ(built["code"].integer(), 0);
+    EXPECT_EQ(held(uid, 10011), coins + 100);
+    EXPECT_EQ(built["guildDonateNotice"].size(), 1);
+    const Record state = server.ask(uid, "reqcode@4680");
+    EXPECT_EQ(state["donateFlag"].integer(), 0);
+    EXPECT_EQ(state["donate_exp"].integer(), 10);
+    EXPECT_EQ(server.ask(uid, "reqcode@4682&donate_type@1")["__bastion"]["error_data"]["error_msg"],
+              "本日は建設済みです");
+
+    EXPECT_EQ(server.ask(uid, "reqcode@4684&reward_id@1")["code"].integer(), 0);
+    EXPECT_EQ(server.ask(uid, "reqcode@4680")["donate_reward"]["1"].integer(), 1);
+    EXPECT_NE(server.ask(uid, "reqcode@4684&reward_id@1")["code"].integer(), 0) << "paid once";
+
+    now = now + 86400;
+    EXPECT_EQ(server.ask(uid, "reqcode@4680")["donateFlag"].integer(), 1) << "a new day, a new construction";
+    EXPECT_EQ(server.ask(uid, "reqcode@4680")["donate_exp"].integer(), 0);
+}
+
+} // namespace
+} // namespace torva::server
