@@ -93,8 +93,9 @@ private:
     std::function<void(int)> onChoice_;
 };
 
-/// The ten emblems, four to a row, with a frame on the chosen one; "決定" hands the choice over.
-void pickEmblem(Group parent, std::function<void(int)> onChosen) {
+} // namespace
+
+void pickEmblem(std::function<void(int)> onChosen) {
     const Popup popup = makePopupWindow({.height = 260, .closeMode = CloseMode::ByCaller});
     const Group body = newGroup(popup);
     auto chosen = std::make_shared<int>(0);
@@ -115,8 +116,9 @@ void pickEmblem(Group parent, std::function<void(int)> onChosen) {
             onChosen(*chosen);
             popup.remove();
         });
-    (void)parent;
 }
+
+namespace {
 
 /// The create form: what the union will be, and "設立".
 class CreateForm {
@@ -131,7 +133,7 @@ public:
         emblem_ = setImage(body, emblemPath(0)).sized(64, 64).at(-90, -130);
         makeGeneralButton(body, "image/ui/button/generic_s4.png", "アイコン変更", {.size = 10})
             .at(-90, -78)
-            .onPress([this] { pickEmblem(page_, [this](int icon) { setEmblem(icon); }); });
+            .onPress([this] { pickEmblem([this](int icon) { setEmblem(icon); }); });
         name_ = newTextBox(body, "ユニオン名を入力", 150, 32, {60, -130});
         onTapped(name_.group, [this] { enterName(); });
         newText(body, "プレイスタイル", {.size = 11, .color = white}).anchored(anchor::left).at(-140, -40);

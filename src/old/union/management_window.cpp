@@ -135,11 +135,19 @@ private:
                                                           .style = info["style"].integer(2)});
         const Popup popup = makePopupWindow({.height = 400, .closeMode = CloseMode::CornerButton});
         const Group body = newGroup(popup);
-        setImage(body, emblemPath(form->icon)).sized(70, 70).at(0, -130);
+        const Image emblem = setImage(body, emblemPath(form->icon)).sized(70, 70).at(0, -140);
+        makeGeneralButton(body, "image/ui/button/generic_s4.png", "アイコン変更", {.size = 10})
+            .at(0, -92)
+            .onPress([form, emblem] {
+                pickEmblem([form, emblem](int icon) {
+                    form->icon = icon;
+                    emblem.setPath(emblemPath(icon));
+                });
+            });
         const char* const styles[] = {"まったり", "普通", "1日1回", "1日頻繁"};
         auto styleTicks = std::make_shared<std::vector<Shape>>();
         for (int i = 0; i < 4; ++i) {
-            const Group option = newGroup(body).at(-105 + 70 * i, -60);
+            const Group option = newGroup(body).at(-105 + 70 * i, -55);
             newRect(option, 12, 12).filled(white).at(-24, 0);
             styleTicks->push_back(newRect(option, 8, 8).filled(rgb(40, 160, 90)).at(-24, 0));
             newText(option, styles[i], {.size = 9, .color = white}).anchored(anchor::left).at(-15, 0);

@@ -97,6 +97,8 @@ void openBoard(UnionScene& scene);
 /// The board button and the notice panel of the hub.
 void addBoardControls(UnionScene& scene, Group hub);
 
+/// The ten emblems, four to a row, with a frame on the chosen one (emblem 0 at first); "決定" hands the choice over.
+void pickEmblem(std::function<void(int)> onChosen);
 /// The emblem's picture.
 [[nodiscard]] std::string emblemPath(int icon);
 /// The name of a style number, empty for none of the four.
