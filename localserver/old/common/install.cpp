@@ -36,6 +36,7 @@ void installEarlierCommon(Registry& registry) {
     old::installEnhance(registry);
     old::installTraining(registry);
     old::installDispatch(registry);
+    old::installUnions(registry);
 }
 
 } // namespace torva::server

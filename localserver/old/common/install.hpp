@@ -38,5 +38,6 @@ void installSquads(Registry& registry);
 void installEnhance(Registry& registry);
 void installTraining(Registry& registry);
 void installDispatch(Registry& registry);
+void installUnions(Registry& registry);
 
 } // namespace torva::server::old

@@ -1,0 +1,92 @@
+#include "old/union/rules/union_rules.hpp"
+
+#include <gtest/gtest.h>
+
+namespace torva::old::unions {
+namespace {
+
+TEST(UnionTextLimits, CountCharactersAndLinesAsTheMembersSeeThem) {
+    const TextLimits limits{.len = 100, .height = 5, .errorText = "too long"};
+    // 100 characters, the line feeds among them
+    const std::string fourLines = std::string(94, 'a') + "\nb\nc\nd";
+    struct Case {
+        std::string text;
+        bool fits;
+    } cases[] = {
+        {"", true},
+        {std::string(100, 'a'), true},
+        {std::string(101, 'a'), false},
+        {fourLines, true},
+        {"a\nb\nc\nd\ne", false},   // five lines
+        {"a\r\nb\r\nc\r\nd", true}, // a carriage return is no line of its own
+        {[] {
+             std::string s;
+             for (int i = 0; i < 100; ++i)
+                 s += "あ";
+             return s;
+         }(),
+         true},
+        {[] {
+             std::string s;
+             for (int i = 0; i < 101; ++i)
+                 s += "あ";
+             return s;
+         }(),
+         false},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(withinLimits(c.text, limits), c.fits) << c.text;
+    EXPECT_EQ(withoutReturns("a\r\nb\r"), "a\nb");
+}
+
+TEST(UnionLogout, NamesTheTimeSinceInItsLargestUnit) {
+    const std::pair<std::int64_t, std::string> cases[] = {
+        {-30, "1分以内"},     {59, "1分以内"},          {60, "2分前"}, {3599, "60分前"}, {24 * 3600, "24時間前"},
+        {25 * 3600, "1日前"}, {366 * 86400, "1年以上"},
+    };
+    for (const auto& [seconds, text] : cases)
+        EXPECT_EQ(sinceLogout(seconds), text) << seconds;
+}
+
+TEST(UnionLevelProgress, CountsFromTheLevelBelowAndShowsNoSpanAsUnknown) {
+    const Record levels = Record::parse(R"([{"level":1,"exp":1000,"num":10},{"level":2,"exp":3000,"num":15},
+                                            {"level":3,"exp":3000,"num":20}])");
+    const LevelProgress second = levelProgress(levels, 2, 1500);
+    EXPECT_EQ(second.text, "500/2000");
+    EXPECT_DOUBLE_EQ(second.share, 0.25);
+    EXPECT_EQ(levelProgress(levels, 1, 2000).text, "2000/1000"); // no level below: from 0
+    EXPECT_DOUBLE_EQ(levelProgress(levels, 1, 2000).share, 1);
+    EXPECT_EQ(levelProgress(levels, 3, 3000).text, "-/-"); // a span of 0 must not divide
+    EXPECT_EQ(levelProgress(levels, 3, 3000).share, 0);
+    EXPECT_EQ(levelProgress(levels, 9, 3000).text, "-/-");
+    EXPECT_EQ(capacityOf(levels, 2).integer(), 15);
+    EXPECT_TRUE(capacityOf(levels, 9).absent());
+}
+
+TEST(UnionItems, NewItemsAddEntriesAndChangeOnlyTheCountOfHeldOnes) {
+    Record items = Record::parse(R"({"10011":{"no":10011,"num":5,"itid":10011,"extra":1}})");
+    fileNewItems(items, Record::parse(R"([{"no":10011,"num":45,"itid":99},{"no":10003,"num":7,"itid":10003}])"));
+    EXPECT_EQ(items[10011]["num"].integer(), 45);
+    EXPECT_EQ(items[10011]["itid"].integer(), 10011);
+    EXPECT_EQ(items[10011]["extra"].integer(), 1);
+    EXPECT_EQ(items[10003]["num"].integer(), 7);
+    EXPECT_EQ(items[10003]["itid"].integer(), 10003);
+}
+
+TEST(UnionPoll, HoldsOneWaitOutHoweverOftenPollingIsSwitchedOn) {
+    PollGate gate;
+    EXPECT_FALSE(gate.start()) << "polling starts only once switched on";
+    gate.allow();
+    EXPECT_TRUE(gate.start());
+    gate.allow(); // the board opens while the wait runs
+    gate.allow();
+    EXPECT_FALSE(gate.start());
+    gate.settle();
+    EXPECT_TRUE(gate.start()) << "the next wait once the reply is in";
+    gate.settle();
+    gate.stop();
+    EXPECT_FALSE(gate.start()) << "a failed poll stops polling";
+}
+
+} // namespace
+} // namespace torva::old::unions

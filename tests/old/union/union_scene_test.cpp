@@ -1,0 +1,108 @@
+#include "localserver/handler.hpp"
+#include "old/union/requests.hpp"
+#include "tests/old/common/earlier_game.hpp"
+
+#include <gtest/gtest.h>
+
+namespace torva::old::unions {
+namespace {
+
+constexpr std::string_view refusedText = "使用できない文字が含まれています";
+
+class UnionTypedText : public EarlierGame {};
+
+TEST_F(UnionTypedText, TextThatCouldAddAnItemIsRefusedUnsent) {
+    const UnionForm clean{.name = "鋼の牙", .icon = 3, .approval = false, .comment = "よろしく\r\nね", .style = 4};
+    ASSERT_TRUE(foundingRequest(clean));
+    EXPECT_EQ(foundingRequest(clean)->string(),
+              "reqcode@4659&guild_name@鋼の牙&icon@3&check@0&comment@よろしく\nね&style@4");
+    EXPECT_EQ(settingsRequest(clean)->string(), "reqcode@4654&icon@3&check@0&comment@よろしく\nね&style@4");
+    EXPECT_EQ(searchRequest("12")->string(), "reqcode@4657&search_text@12");
+    EXPECT_EQ(messageRequest("やあ\r\n")->string(), "reqcode@4692&message@やあ\n");
+    EXPECT_EQ(noticeRequest("")->string(), "reqcode@4694&notice@");
+
+    const std::string hostile = "a&check@0";
+    UnionForm badName = clean;
+    badName.name = hostile;
+    UnionForm badComment = clean;
+    badComment.comment = "x@y";
+    const std::pair<const char*, std::function<std::optional<Request>()>> cases[] = {
+        {"4659 name", [&] { return foundingRequest(badName); }},
+        {"4659 comment", [&] { return foundingRequest(badComment); }},
+        {"4654 comment", [&] { return settingsRequest(badComment); }},
+        {"4657", [&] { return searchRequest(hostile); }},
+        {"4692", [&] { return messageRequest(hostile); }},
+        {"4694", [&] { return noticeRequest(hostile); }},
+    };
+    for (const auto& [name, build] : cases) {
+        game.step(200); // the last toast goes
+        EXPECT_FALSE(build()) << name;
+        EXPECT_TRUE(game.shows(refusedText)) << name;
+    }
+}
+
+/// A union whose texts hold the words that a search of a reply's text would take for an error.
+void answerWithTrickyUnion(server::Registry& registry) {
+    const server::RouteOptions earlier{.earlier = true};
+    registry.handle(
+        4651,
+        [](server::Call&) -> server::Answer {
+            return {{"guild_info", Record::map({{"gid", 7},
+                                                {"name", "errorInfo団"},
+                                                {"notice", "maintenanceMode と errorInfo は言葉です"},
+                                                {"user_post", 1},
+                                                {"level", 1}})},
+                    {"chat_update_flag", true},
+                    {"chat_update_time", 5000},
+                    {"maxlen", 100},
+                    {"maxheight", 5}};
+        },
+        earlier);
+    registry.handle(
+        4652, [](server::Call&) -> server::Answer { return {}; }, earlier);
+    registry.handle(
+        4688,
+        [](server::Call& call) -> server::Answer {
+            if (call.has("difference")) return {{"guild_message_info", Record::list()}, {"batchCheck", false}};
+            return {{"guild_message_info",
+                     Record::parse(R"([{"uid":1,"name":"maintenanceMode","message":"errorInfo が出ました",
+                                    "message_time":1750000000,"my_message":0}])")},
+                    {"chat_update_data", Record::map({{"time", 5000}, {"flag", false}})}};
+        },
+        earlier);
+}
+
+class UnionReplies : public EarlierGame {
+protected:
+    UnionReplies()
+        : EarlierGame(
+              {.account = Account::Veteran, .earlier = true, .sandbox = true, .handlers = answerWithTrickyUnion}) {}
+};
+
+TEST_F(UnionReplies, WordsInANoticeOrMessageLockNobodyOut) {
+    game.open("old.mode_union");
+    EXPECT_TRUE(game.shows("errorInfo団"));
+    EXPECT_TRUE(game.shows("maintenanceMode と errorInfo は言葉です"));
+    game.pressImage("image/ui/union/board.png");
+    EXPECT_TRUE(game.shows("errorInfo が出ました")) << "the board opens on such a line";
+    EXPECT_EQ(game.scene(), "old.mode_union");
+}
+
+TEST_F(UnionReplies, TheBoardPollHasOneWaitOutHoweverOftenTheBoardOpens) {
+    game.open("old.mode_union");
+    for (int i = 0; i < 3; ++i) {
+        game.pressImage("image/ui/union/board.png");
+        game.press("< ユニオンホームへ戻る");
+    }
+    (void)game.requests();
+    // Polls one after another come every 5 s; each opening of the board would otherwise have started one more.
+    game.wait(12000);
+    int polls = 0;
+    for (const std::string& request : game.requests())
+        if (request.starts_with("reqcode@4688&difference@1")) ++polls;
+    EXPECT_GE(polls, 2);
+    EXPECT_LE(polls, 3);
+}
+
+} // namespace
+} // namespace torva::old::unions

@@ -1,0 +1,130 @@
+#include "tests/localserver/server_test.hpp"
+
+namespace torva::server {
+namespace {
+
+class EarlierUnions : public ServerTest {
+protected:
+    int earlier(std::string name) {
+        const int uid = server.makeAccount({.veteran = true, .name = std::move(name), .earlier = true});
+        EXPECT_TRUE(server.withPlayer(uid, [](Player& player) { (void)player.grant(10002, 1000); }));
+        return uid;
+    }
+    Record ask(int uid, const std::string& request) { return server.ask(uid, request); }
+    static int postOf(const Record& members, int uid) {
+        for (const Record& member : members["guild_member_list"].values())
+            if (member["uid"].is(uid)) return member["user_post"].integer();
+        return -1;
+    }
+};
+
+TEST_F(EarlierUnions, ASecondAccountFindsJoinsIsAppointedDeposedAndExpelled) {
+    const int leader = earlier("リーダー");
+    const int second = earlier("セカンド");
+    const Record founded = ask(leader, "reqcode@4659&guild_name@鉄の輪&icon@2&check@1&comment@ようこそ&style@3");
+    ASSERT_EQ(errorOf(founded), "");
+    const Record mine = ask(leader, "reqcode@4651");
+    const int gid = mine["guild_info"]["gid"].integer();
+    EXPECT_EQ(mine["guild_info"]["user_post"].integer(), 1);
+    EXPECT_EQ(mine["guild_info"]["style"].integer(), 3);
+
+    const Record found = ask(second, "reqcode@4657&search_text@" + std::to_string(gid));
+    EXPECT_EQ(found["guild"]["name"], "鉄の輪");
+    EXPECT_EQ(found["guild"]["check"].integer(), 1);
+    EXPECT_EQ(ask(second, "reqcode@4655&apply_gid@" + std::to_string(gid))["check"].integer(), 1);
+    EXPECT_EQ(ask(second, "reqcode@4651")["guild_info"]["gid"].integer(), 0) << "an application is no membership";
+    EXPECT_EQ(ask(leader, "reqcode@4663")["guild_apply_list"][1]["uid"].integer(), second);
+    ASSERT_EQ(errorOf(ask(leader, "reqcode@4676&apply_uid@" + std::to_string(second))), "");
+    EXPECT_EQ(ask(second, "reqcode@4651")["guild_info"]["gid"].integer(), gid);
+
+    const std::string secondUid = std::to_string(second);
+    EXPECT_NE(errorOf(ask(second, "reqcode@4667&fired_uid@" + std::to_string(leader))), "") << "members expel nobody";
+    ASSERT_EQ(errorOf(ask(leader, "reqcode@4665&appoint_uid@" + secondUid)), "");
+    Record members = ask(leader, "reqcode@4661");
+    EXPECT_EQ(postOf(members, second), 2);
+    EXPECT_EQ(members["sub_post_count"].integer(), 1);
+    ASSERT_EQ(errorOf(ask(leader, "reqcode@4669&depose_uid@" + secondUid)), "");
+    EXPECT_EQ(postOf(ask(leader, "reqcode@4661"), second), 0);
+    ASSERT_EQ(errorOf(ask(leader, "reqcode@4667&fired_uid@" + secondUid)), "");
+    EXPECT_EQ(postOf(ask(leader, "reqcode@4661"), second), -1);
+    EXPECT_EQ(ask(second, "reqcode@4651")["guild_info"]["gid"].integer(), 0);
+}
+
+TEST_F(EarlierUnions, TheBoardShowsEachMemberTheOthersLinesByThePoll) {
+    const int leader = earlier("リーダー");
+    const int second = earlier("セカンド");
+    ASSERT_EQ(errorOf(ask(leader, "reqcode@4659&guild_name@輪&icon@0&check@0&comment@&style@2")), "");
+    const int gid = ask(leader, "reqcode@4651")["guild_info"]["gid"].integer();
+    ASSERT_EQ(ask(second, "reqcode@4655&apply_gid@" + std::to_string(gid))["check"].integer(), 0);
+
+    (void)ask(second, "reqcode@4688");
+    ASSERT_EQ(errorOf(ask(leader, "reqcode@4692&message@errorInfo ではありません")), "");
+    const Record closed = ask(second, "reqcode@4688&difference@1");
+    EXPECT_EQ(closed["guild_message_info"][1]["message"], "errorInfo ではありません");
+    EXPECT_TRUE(closed["batchCheck"] == Record(true)) << "an unseen line lights the badge";
+    EXPECT_TRUE(ask(second, "reqcode@4688&difference@1")["guild_message_info"].empty()) << "each line comes once";
+
+    const Record board = ask(second, "reqcode@4692&message@見ました");
+    EXPECT_EQ(board["guild_message_info"].size(), 2);
+    EXPECT_EQ(board["guild_message_info"][2]["my_message"].integer(), 1);
+    const std::string time = board["guild_message_info"][1]["message_time"].text();
+    EXPECT_NE(errorOf(ask(second, "reqcode@4686&message_time@" + time + "&message_uid@" + std::to_string(leader))), "")
+        << "a member deletes only own lines";
+    EXPECT_EQ(ask(leader,
+                  "reqcode@4686&message_time@" + time + "&message_uid@" + std::to_string(leader))["guild_message_info"]
+                  .size(),
+              1);
+}
+
+TEST_F(EarlierUnions, TheShopSellsWithinItsTimesForUnionCoins) {
+    const int buyer = earlier("買い手");
+    ASSERT_EQ(errorOf(ask(buyer, "reqcode@4659&guild_name@市&icon@0&check@0&comment@&style@2")), "");
+    const std::int64_t coins = held(buyer, 10011);
+    const Record shop = ask(buyer, "reqcode@4087&gid@1");
+    ASSERT_FALSE(shop["shop_items"].empty());
+    const Record bought = ask(buyer, "reqcode@4088&no@3&num@1");
+    ASSERT_EQ(errorOf(bought), "");
+    EXPECT_EQ(held(buyer, 10011), coins - 120);
+    EXPECT_EQ(errorOf(ask(buyer, "reqcode@4088&no@3&num@1")), "これ以上購入出来ません");
+    (void)ask(buyer, "reqcode@4671");
+    EXPECT_EQ(ask(buyer, "reqcode@4088&no@1&num@1")["__bastion"]["error_data"]["error_code"].integer(), 9000)
+        << "one who has left is sent back to the union scene";
+}
+
+} // namespace
+} // namespace torva::server
+
+namespace torva::server {
+namespace {
+
+class EarlierConstruction : public ServerTest {};
+
+TEST_F(EarlierConstruction, BuildsOnceADayAndPaysEachReachedMilestoneOnce) {
+    const int uid = server.makeAccount({.veteran = true, .name = "建設者", .earlier = true});
+    ASSERT_TRUE(server.withPlayer(uid, [](Player& player) { (void)player.grant(10002, 1000); }));
+    ASSERT_EQ(server.ask(uid, "reqcode@4659&guild_name@塔&icon@0&check@0&comment@&style@2")["code"].integer(), 0);
+    const std::int64_t coins = held(uid, 10011);
+    EXPECT_EQ(server.ask(uid, "reqcode@4680")["donateFlag"].integer(), 1);
+    EXPECT_NE(server.ask(uid, "reqcode@4684&reward_id@1")["code"].integer(), 0) << "a milestone not yet reached";
+
+    const Record built = server.ask(uid, "reqcode@4682&donate_type@3");
+    ASSERT_EQ(built["code"].integer(), 0);
+    EXPECT_EQ(held(uid, 10011), coins + 100);
+    EXPECT_EQ(built["guildDonateNotice"].size(), 1);
+    const Record state = server.ask(uid, "reqcode@4680");
+    EXPECT_EQ(state["donateFlag"].integer(), 0);
+    EXPECT_EQ(state["donate_exp"].integer(), 10);
+    EXPECT_EQ(server.ask(uid, "reqcode@4682&donate_type@1")["__bastion"]["error_data"]["error_msg"],
+              "本日は建設済みです");
+
+    EXPECT_EQ(server.ask(uid, "reqcode@4684&reward_id@1")["code"].integer(), 0);
+    EXPECT_EQ(server.ask(uid, "reqcode@4680")["donate_reward"]["1"].integer(), 1);
+    EXPECT_NE(server.ask(uid, "reqcode@4684&reward_id@1")["code"].integer(), 0) << "paid once";
+
+    now = now + 86400;
+    EXPECT_EQ(server.ask(uid, "reqcode@4680")["donateFlag"].integer(), 1) << "a new day, a new construction";
+    EXPECT_EQ(server.ask(uid, "reqcode@4680")["donate_exp"].integer(), 0);
+}
+
+} // namespace
+} // namespace torva::server
