@@ -221,9 +221,14 @@ Answer sendScenarioArchive(Call& call) {
 }
 
 /// Nobody may join a union within a day of leaving one.
+/// The home's gate before the union scene, and the union's own before its windows: `union_flag` when the player is
+/// in no union any more.
 Answer checkUnionGate(Call& call) {
-    const Timestamp left = call.player().state("old_union")["left_at"].integer64();
-    return {{"joinCheck", left > 0 && call.now() - left < secondsPerDay ? 0 : 1}};
+    const Record membership = call.player().state("old_union");
+    const Timestamp left = membership["left_at"].integer64();
+    Record reply = Record::map({{"joinCheck", left > 0 && call.now() - left < secondsPerDay ? 0 : 1}});
+    if (membership["gid"].integer() <= 0) reply.set("union_flag", "ユニオンに所属していません");
+    return reply;
 }
 
 /// Pays the minutes asked for that have passed since the last claim, up to the most kept.

@@ -7,8 +7,8 @@
 #include "old/growth/enhance_scene.hpp"
 #include "old/growth/outfit/equip_scene.hpp"
 #include "old/growth/team_scene.hpp"
-#include "old/growth/warehouse_actions.hpp"
 #include "old/growth/training/training_scene.hpp"
+#include "old/growth/warehouse_actions.hpp"
 #include "old/growth/warehouse_scene.hpp"
 
 namespace torva::old::growth {
