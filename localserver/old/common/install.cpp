@@ -17,6 +17,7 @@ void installEarlierCommon(Registry& registry) {
     old::installCampaign(registry);
     old::installHelpAndNews(registry);
     old::installUnions(registry);
+    old::installUnionMissions(registry);
 }
 
 } // namespace torva::server

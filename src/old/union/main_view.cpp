@@ -3,6 +3,8 @@
 #include "core/sorting.hpp"
 #include "old/common/count_selector.hpp"
 #include "old/common/icon.hpp"
+#include "old/union/missions/missions.hpp"
+#include "old/union/rankings.hpp"
 #include "old/union/requests.hpp"
 #include "old/union/union_scene.hpp"
 #include "toolkit/back_button.hpp"
@@ -202,6 +204,9 @@ void mainView(UnionScene& scene) {
     addBuilding(hub, {"image/ui/union/union_build.png", "image/ui/union/build.png", {-75, 0}, 13000, true},
                 [] { makeNoticeWindow("建設は準備中です"); });
     addBoardControls(scene, hub);
+    addRankingButton(scene, hub);
+    addMissionButton(scene, hub);
+    startUnionGuide(scene);
 }
 
 } // namespace torva::old::unions

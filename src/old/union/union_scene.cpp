@@ -6,6 +6,7 @@
 #include "core/scene_manager.hpp"
 #include "old/common/bottom_menu.hpp"
 #include "old/common/head_bar.hpp"
+#include "old/union/missions/missions.hpp"
 #include "old/union/requests.hpp"
 #include "platform/clock.hpp"
 #include "platform/keyboard.hpp"
@@ -126,7 +127,7 @@ void UnionScene::initView() {
     mainGroup.removeChildren();
     bgGroup.removeChildren();
     if (gid() == 0) return joinView(*this);
-    // The mission windows are not part of this union yet: the hub stands for them.
+    if (caseName == "mission") return missionStartWindow(*this);
     mainView(*this);
 }
 
