@@ -288,6 +288,12 @@ Answer unionMembers(Call& call) {
     return {{"guild_member_list", list}};
 }
 
+/// Whether the sender still belongs to a union; one that has gone, or expelled it, sends it home with a word.
+Answer gate(Call& call) {
+    if (unionOf(call).present()) return {};
+    return {{"union_flag", "ユニオンから脱退しました"}};
+}
+
 } // namespace
 
 void addMissionState(Call& call, Record document, Record& reply) {
@@ -319,6 +325,7 @@ void addMissionState(Call& call, Record document, Record& reply) {
 
 void installUnionMissions(Registry& registry) {
     const RouteOptions earlier{.earlier = true};
+    registry.handle(4652, gate, earlier);
     registry.handle(4697, startMission, earlier);
     registry.handle(4673, chooseMission, earlier);
     registry.handle(4696, rankings, earlier);

@@ -214,8 +214,8 @@ private:
     }
 
     void addPeriodControls(const Reply& reply) {
-        const double y = listTop + offset_ - 40;
-        addLabel(host_, periodLine(reply.data()), {-150, y}, 9);
+        const double y = listTop + offset_ - 24;
+        addLabel(host_, periodLine(reply.data()), {-150, y - 28}, 9);
         newRect(host_, 300, 2).filled(rgb(200, 170, 90)).at(0, listTop + offset_ - 4);
         if (type_ == RankingType::Unions) {
             makeGeneralButton(host_, "image/ui/button/generic_s4.png", "前回のランキング", {.size = 9})
@@ -244,22 +244,30 @@ private:
         const Group window = coveringLayer(host_);
         if (!text.empty())
             newText(window, text, {.size = 9, .color = white, .outline = outlineFull}).at(0, -185).fitWidth(290);
+        const Group mask = newGroup(window);
+        const Group panels = newGroup(mask).at(0, -170);
+        double top = 0;
         for (int tier = 1; tier <= 4; ++tier) {
             const Record items = rewards[tier];
             if (!items.isCollection()) continue;
-            const Group panel = newGroup(window).at(0, -150 + 125 * (tier - 1));
-            setImage(panel, fmt::format("image/ui/union/ranking/ranking{}.png", tier)).sized(300, 115).at(0, 50);
+            // A tier of more than ten rewards takes a row more for each further five.
+            const int rows = std::max(2, (items.size() + 4) / 5);
+            const double height = 115 + 45.0 * (rows - 2);
+            const Group panel = newGroup(panels).at(0, top);
+            setImage(panel, fmt::format("image/ui/union/ranking/ranking{}.png", tier)).sized(300, height).at(0, height / 2);
             const Color colour = tierColours[std::min(tier, 4) - 1];
             newText(panel, std::to_string(tier), {.size = 20, .color = colour, .outline = outlineFull}).at(-130, 20);
             if (tier == 4) addLabel(panel, "(" + least + "位以下)", {-118, 20}, 9, colour);
             int index = 0;
             for (const Record& item : items.values()) {
                 const Point place = rewardIconPlace(index++);
-                old::Icon icon = old::newIcon(panel, item[1], {place.x + 30, place.y + 25}, item[2].number());
+                old::Icon icon = old::newIcon(panel, item[1], {place.x + 30, place.y + 32}, item[2].number());
                 icon.withScale(0.85);
                 Push(icon, [window, no = item[1]] { (void)itemInfo(window, no); });
             }
+            top += height + 10;
         }
+        sc::set({.group = panels, .maskGroup = mask, .controlRect = {0, -170, 310, 400}, .scroll = scrollbar::normal});
     }
 
     UnionScene& scene_;
@@ -277,12 +285,15 @@ public:
         const Group window = coveringLayer(scene_.windowGroup);
         const bool tabs = scene_.showUnionRanking;
         setImage(window, "image/ui/union/ranking_title.png").sized(200, 36).at(0, tabs ? -212 : -195);
-        content_ = newGroup(window);
-        if (!tabs) return showRanking(scene_, content_, RankingType::Members, 0);
+        if (!tabs) {
+            content_ = newGroup(window);
+            return showRanking(scene_, content_, RankingType::Members, 0);
+        }
         inner_ = makeGeneralButton(window, "image/ui/button/generic_s2.png", "ユニオン内", {.size = 11});
         inner_.at(-60, -180).onPress([this] { choose(true); });
         between_ = makeGeneralButton(window, "image/ui/button/generic_s2.png", "ユニオン間", {.size = 11});
         between_.at(60, -180).onPress([this] { choose(false); });
+        content_ = newGroup(window); // over the tabs, so that its windows cover them
         choose(true);
     }
 
@@ -321,7 +332,7 @@ void openRankings(UnionScene& scene) {
 }
 
 void addRankingButton(UnionScene& scene, Group hub) {
-    const Image button = setImage(hub, "image/ui/union/union_ranking.png").sized(76, 76).at(110, 150);
+    const Image button = setImage(hub, "image/ui/union/union_ranking.png").sized(58, 58).at(118, 208);
     Push(button, [&scene] { scene.membershipCheck([&scene] { openRankings(scene); }); });
 }
 

@@ -8,6 +8,7 @@
 #include "old/common/head_bar.hpp"
 #include "old/union/missions/missions.hpp"
 #include "old/union/requests.hpp"
+#include "old/union/rules/mission_rules.hpp"
 #include "platform/clock.hpp"
 #include "platform/keyboard.hpp"
 #include "toolkit/image.hpp"
@@ -94,9 +95,8 @@ void UnionScene::takeUnion(const Reply& reply, bool whole) {
     if (!whole) return;
     createText = reply["create_text"].text();
     leaveText = reply["leave_text"].text();
-    showUnionRanking = reply["show_union_ranking"].is(true);
-    const Record open = reply["mission_open"];
-    missionOpen = open.is(true) ? Record(1) : open.isBool() ? Record(3) : open;
+    showUnionRanking = isExactlyTrue(reply["show_union_ranking"]);
+    missionOpen = missionOpenOf(reply["mission_open"]);
     if (reply["batchCheck"].present()) messageBatchVisible = reply["batchCheck"].is(true);
     chatUpdateTime = reply["chat_update_time"].number(60000);
     if (reply["chat_update_flag"].is(true)) poll.allow();

@@ -16,7 +16,7 @@
 namespace torva::old::unions {
 namespace {
 
-constexpr Point missionButtonAt{-105, 80};
+constexpr Point missionButtonAt{-104, -128};
 
 /// The thirteen steps of the guide: the key's number, where the speaker stands and what is pointed at.
 struct GuideStep {
@@ -29,7 +29,7 @@ struct GuideStep {
 
 std::vector<GuideStep> guideSteps() {
     const Point notice{0, 100}, home{-45, -80}, board{70, -85}, build{-120, 40}, shop{25, 80};
-    const Point mission = missionButtonAt;
+    const Point mission{missionButtonAt.x - 22, missionButtonAt.y + 28};
     std::vector<GuideStep> steps;
     steps.push_back({{80, 20}, false, std::nullopt, false, false});
     steps.push_back({{80, 20}, false, notice, false, false});
@@ -50,9 +50,9 @@ public:
         if (n >= static_cast<int>(steps_.size())) return finish();
         const GuideStep& shown = steps_[static_cast<std::size_t>(n)];
         const Point middle = screen::middle();
-        Group bubble = makeLocalNavi(fmt::format("union1st-{}", n),
-                                     {shown.speaker.x, middle.y + shown.speaker.y}, {.mirrored = shown.mirrored});
-        scene_.windowGroup.insert(bubble);
+        // The bubble stays in the front layer, in the screen's own places.
+        (void)makeLocalNavi(fmt::format("union1st-{}", n), {shown.speaker.x, middle.y + shown.speaker.y},
+                            {.mirrored = shown.mirrored});
         if (shown.target) {
             const Point at = *shown.target;
             const Image arrow = setImage(marks_, "image/ui/tutorial/arrow.png").sized(30, 36).at(at.x, at.y - 44);
@@ -94,9 +94,9 @@ void keepCounting(UnionScene& scene, Text text) {
 
 void addMissionButton(UnionScene& scene, Group hub) {
     const Group button = newGroup(hub).at(missionButtonAt);
-    const Image picture = setImage(button, "image/ui/union/union_mission.png").sized(84, 70);
-    const Image ring = setImage(button, "image/ui/union/union_circle.png").sized(50, 50).at(-30, 28);
-    const Image label = setImage(button, "image/ui/union/mission.png").sized(56, 22).at(-30, 28);
+    const Image picture = setImage(button, "image/ui/union/union_mission.png").sized(76, 64);
+    const Image ring = setImage(button, "image/ui/union/union_circle.png").sized(50, 50).at(-22, 28);
+    const Image label = setImage(button, "image/ui/union/mission.png").sized(56, 22).at(-22, 28);
     repeatMotionB(picture, 2000, {.xScale = picture.xScale() * 1.03, .yScale = picture.yScale() * 1.03});
     repeatMotion(ring, 10000, {.rotation = 360});
     flashing(ring, 2000, 0.3);
