@@ -88,7 +88,8 @@ Record stateOf(Call& call, Record document) {
         const Timestamp start = now - sample["started_hours_ago"].integer() * 3600;
         const Timestamp challenge = start - secondsPerDay;
         Record challenged = state.child("history").child(std::to_string(challenge));
-        for (int s = 1; s <= 3; ++s) challenged.child("1").set(std::to_string(s), challenge - (4 - s) * 3600);
+        for (int s = 1; s <= 3; ++s)
+            challenged.child("1").set(std::to_string(s), challenge - (4 - s) * 3600);
         for (int s = 1; s <= stage; ++s) {
             const Timestamp at = s == stage ? start : challenge + (s - 1) * 3600;
             challenged.child(sample["chapter_no"].text()).set(std::to_string(s), at);
@@ -184,7 +185,8 @@ Record memberRow(Player& player, const Record& extra) {
                               {"favorite_partner", player.document()["favorite_partner"]},
                               {"level", player.level()},
                               {"fp", player.level() * 250}});
-    for (const auto& [key, value] : extra.entries()) row.set(key, value);
+    for (const auto& [key, value] : extra.entries())
+        row.set(key, value);
     return row;
 }
 
@@ -210,12 +212,14 @@ Answer rankings(Call& call) {
             if (type == 1)
                 members.push_back(memberRow(*player, Record::map({{"total_damage", damage[uid].orElse("")}})));
             else
-                members.push_back(memberRow(*player, Record::map({{"donate_weekly", member["donate_weekly"].orElse(0)}})));
+                members.push_back(
+                    memberRow(*player, Record::map({{"donate_weekly", member["donate_weekly"].orElse(0)}})));
         }
         const char* key = type == 1 ? "total_damage" : "donate_weekly";
         std::stable_sort(members.begin(), members.end(),
                          [key](const Record& a, const Record& b) { return a[key].number() > b[key].number(); });
-        for (Record& row : members) rows.push(row);
+        for (Record& row : members)
+            rows.push(row);
     } else if (type == 3 || type == 4) {
         const bool earlier = type == 4;
         std::vector<Record> unions;
@@ -247,8 +251,10 @@ Answer rankings(Call& call) {
         int rank = 0;
         for (Record& row : unions) {
             row.set("rank", ++rank);
-            if (rank <= 10) rows.push(row);
-            else if (row["gid"].is(own["id"].integer())) reply.set("myUnionRanking", row);
+            if (rank <= 10)
+                rows.push(row);
+            else if (row["gid"].is(own["id"].integer()))
+                reply.set("myUnionRanking", row);
         }
         for (const char* field : {"calc_time_text", "ranking_reward", "reward_text", "least_rank"})
             reply.set(field, data["ranking"][field]);
@@ -274,16 +280,16 @@ Answer unionMembers(Call& call) {
     for (const auto& [key, member] : document["members"].entries()) {
         Player* player = call.findPlayer(Record(key).integer());
         if (!player) continue;
-        list.push(Record::map({{"user_post", member["post"]},
-                               {"name", player->name()},
-                               {"favorite_partner", player->document()["favorite_partner"]},
-                               {"level", player->level()},
-                               {"donate_weekly", member["donate_weekly"].orElse(0)},
-                               {"donate_total", member["donate_total"].orElse(0)},
-                               {"donate_today", member["donate_today"].orElse(0)},
-                               {"fp", player->level() * 250},
-                               {"userData", Record::map({{"logout", player->document()["last_logout"].integer64(
-                                                                        call.now())}})}}));
+        list.push(Record::map(
+            {{"user_post", member["post"]},
+             {"name", player->name()},
+             {"favorite_partner", player->document()["favorite_partner"]},
+             {"level", player->level()},
+             {"donate_weekly", member["donate_weekly"].orElse(0)},
+             {"donate_total", member["donate_total"].orElse(0)},
+             {"donate_today", member["donate_today"].orElse(0)},
+             {"fp", player->level() * 250},
+             {"userData", Record::map({{"logout", player->document()["last_logout"].integer64(call.now())}})}}));
     }
     return {{"guild_member_list", list}};
 }

@@ -65,12 +65,10 @@ private:
         addUnionEmblem(window, row["icon"], {-100, -160}, 64);
         const std::string id = row["gid"].text();
         addLabel(window, "ID : " + id, {-50, -180}, 11);
-        makeGeneralButton(window, "image/ui/button/generic_s4.png", "コピー", {.size = 10})
-            .at(110, -180)
-            .onPress([id] {
-                clipboard::setText(id);
-                makeNotice("IDをコピーしました");
-            });
+        makeGeneralButton(window, "image/ui/button/generic_s4.png", "コピー", {.size = 10}).at(110, -180).onPress([id] {
+            clipboard::setText(id);
+            makeNotice("IDをコピーしました");
+        });
         const Record levels = _getMaster("guild_lvs");
         const int level = row["level"].integer();
         const Record capacity = capacityOf(levels, level);
@@ -104,7 +102,8 @@ private:
 
     void addMembers(Group window, const Record& members) {
         std::vector<Record> rows = members.values();
-        for (Record& member : rows) member.set("order", order(member));
+        for (Record& member : rows)
+            member.set("order", order(member));
         const Group mask = newGroup(window);
         const Group list = newGroup(mask).at(0, -20);
         double top = 0;
@@ -119,10 +118,12 @@ private:
             }
             addLabel(card, member["name"].text(), {-80, -40}, 12);
             addLabel(card, "Lv " + member["level"].text(), {60, -40}, 10);
-            addLabel(card, fmt::format("獲得貢献 : {}/{}", member["donate_weekly"].text("0"), member["donate_total"].text("0")),
-                     {-80, -20}, 9);
-            addLabel(card,
-                     "最終ログイン : " + sinceLogout(now - member["userData"]["logout"].integer64()), {-80, -4}, 9);
+            addLabel(
+                card,
+                fmt::format("獲得貢献 : {}/{}", member["donate_weekly"].text("0"), member["donate_total"].text("0")),
+                {-80, -20}, 9);
+            addLabel(card, "最終ログイン : " + sinceLogout(now - member["userData"]["logout"].integer64()), {-80, -4},
+                     9);
             addLabel(card, fmt::format("本日の建設 : {}進行", member["donate_today"].text("0")), {-80, 12}, 9);
             addLabel(card, "総戦闘力 : " + member["fp"].text("0"), {-80, 28}, 9);
             top += 120;
@@ -166,8 +167,7 @@ private:
             const double top = unions() ? unionRowTop(index, row["rank"]) : rowGap * index;
             const Group card = newGroup(list).at(0, top + rowGap / 2);
             if (unions()) {
-                if (row["rank"].integer() > 10)
-                    newRect(card, 290, 2).filled(rgb(200, 170, 90)).at(0, -rowGap / 2 - 8);
+                if (row["rank"].integer() > 10) newRect(card, 290, 2).filled(rgb(200, 170, 90)).at(0, -rowGap / 2 - 8);
                 drawUnion(card, row);
             } else {
                 drawMember(card, row, index + 1);
@@ -254,7 +254,9 @@ private:
             const int rows = std::max(2, (items.size() + 4) / 5);
             const double height = 115 + 45.0 * (rows - 2);
             const Group panel = newGroup(panels).at(0, top);
-            setImage(panel, fmt::format("image/ui/union/ranking/ranking{}.png", tier)).sized(300, height).at(0, height / 2);
+            setImage(panel, fmt::format("image/ui/union/ranking/ranking{}.png", tier))
+                .sized(300, height)
+                .at(0, height / 2);
             const Color colour = tierColours[std::min(tier, 4) - 1];
             newText(panel, std::to_string(tier), {.size = 20, .color = colour, .outline = outlineFull}).at(-130, 20);
             if (tier == 4) addLabel(panel, "(" + least + "位以下)", {-118, 20}, 9, colour);

@@ -65,8 +65,7 @@ TEST(UnionMissions, TimeLeftAndSortie) {
 }
 
 TEST(UnionMissions, StageChoiceNodes) {
-    const Record info =
-        Record::parse(R"({"max_mission_num":5,"max_chapter":3,"chapter_no":2,"stage_no":1})");
+    const Record info = Record::parse(R"({"max_mission_num":5,"max_chapter":3,"chapter_no":2,"stage_no":1})");
     const MissionNode second = missionNode(2, info), third = missionNode(3, info), fourth = missionNode(4, info),
                       fifth = missionNode(5, info);
     EXPECT_TRUE(second.current);
@@ -89,7 +88,8 @@ TEST(UnionMissions, PastListStopsAtTheStageBeingFought) {
         "500": {"1": {"1": 500, "2": 600}, "2": {"1": 700, "2": 800}}})");
     const Record info = Record::parse(R"({"chapter_no":2,"stage_no":2,"stage_start_time":800})");
     std::vector<std::tuple<bool, std::int64_t, int, int>> got;
-    for (const PastLine& line : pastLines(list, info)) got.emplace_back(line.heading, line.time, line.mission, line.stage);
+    for (const PastLine& line : pastLines(list, info))
+        got.emplace_back(line.heading, line.time, line.mission, line.stage);
     const std::vector<std::tuple<bool, std::int64_t, int, int>> want = {
         {true, 500, 0, 0}, {false, 500, 1, 1}, {false, 600, 1, 2}, {false, 700, 2, 1}, // 2-2 is being fought
         {true, 100, 0, 0}, {false, 100, 1, 1}, {false, 150, 1, 2}, {false, 180, 1, 3}, // mission 2 is missing

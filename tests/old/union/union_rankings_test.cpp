@@ -11,8 +11,8 @@ TEST(UnionRankings, RewardsOfATierGoFiveToARow) {
     const struct {
         int index;
         Point at;
-    } cases[] = {{0, {-90, 0}}, {4, {90, 0}}, {5, {-90, 45}}, {6, {-45, 45}}, {9, {90, 45}}, {10, {-90, 90}},
-                 {11, {-45, 90}}};
+    } cases[] = {{0, {-90, 0}}, {4, {90, 0}},    {5, {-90, 45}}, {6, {-45, 45}},
+                 {9, {90, 45}}, {10, {-90, 90}}, {11, {-45, 90}}};
     for (const auto& [index, at] : cases) {
         SCOPED_TRACE(index);
         EXPECT_EQ(rewardIconPlace(index).x, at.x);

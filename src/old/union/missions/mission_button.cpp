@@ -35,9 +35,12 @@ std::vector<GuideStep> guideSteps() {
     steps.push_back({{80, 20}, false, notice, false, false});
     steps.push_back({{80, 20}, false, home, true, true});
     steps.push_back({{80, 20}, false, board, true, true});
-    for (int i = 0; i < 3; ++i) steps.push_back({{240, 40}, true, build, true, false});
-    for (int i = 0; i < 2; ++i) steps.push_back({{280, 190}, true, shop, true, true});
-    for (int i = 0; i < 4; ++i) steps.push_back({{280, 20}, true, mission, true, true});
+    for (int i = 0; i < 3; ++i)
+        steps.push_back({{240, 40}, true, build, true, false});
+    for (int i = 0; i < 2; ++i)
+        steps.push_back({{280, 190}, true, shop, true, true});
+    for (int i = 0; i < 4; ++i)
+        steps.push_back({{280, 20}, true, mission, true, true});
     return steps;
 }
 
@@ -102,7 +105,8 @@ void addMissionButton(UnionScene& scene, Group hub) {
     flashing(ring, 2000, 0.3);
     const Record open = scene.missionOpen;
     if (open.is(3)) {
-        for (const Image& part : {picture, ring, label}) part.changeEffect();
+        for (const Image& part : {picture, ring, label})
+            part.changeEffect();
         setImage(button, "image/ui/union/R009_down.png").sized(40, 30).at(22, 26);
         newText(button, "工事中", {.size = 20, .color = white, .outline = outlineFull}).rotated(30);
         return;

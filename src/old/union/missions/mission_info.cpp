@@ -21,18 +21,6 @@
 namespace torva::old::unions {
 namespace {
 
-void addLine(Group parent, std::string_view text, Point at, double size = 10, Color colour = white) {
-    newText(parent, text, {.size = size, .color = colour, .outline = outlineFull}).anchored(anchor::left).at(at);
-}
-
-Group fullLayer(Group parent) {
-    const Group layer = newGroup(parent);
-    const Size size = screen::size();
-    setImage(layer, "image/ui/union/0.png").sized(size.width, size.height);
-    newBlocker(layer);
-    return layer;
-}
-
 enum class StageState { Cleared, Current, Later };
 
 class MissionInformation {
@@ -48,7 +36,7 @@ public:
             scene.windowGroup.removeChildren();
             mainView(scene);
         }).at(-135, -212);
-        addLine(layer_, "制限時間", {-140, -182}, 11);
+        addMissionLine(layer_, "制限時間", {-140, -182}, 11);
         scene_.missionLimitTime =
             newText(layer_, makeCountDownC(secondsLeft(scene_.chapterData, scene_.unionInfo, wallClock())),
                     {.size = 14, .color = rgb(250, 220, 120), .outline = outlineFull})
@@ -56,7 +44,8 @@ public:
                 .at(-70, -182);
         keepCounting(scene_, scene_.missionLimitTime);
         current_ = scene_.unionInfo["stage_no"].integer(1);
-        for (int n = 1; n <= 3; ++n) addTab(n);
+        for (int n = 1; n <= 3; ++n)
+            addTab(n);
         panel_ = newGroup(layer_);
         showStage(current_);
         makeGeneralButton(layer_, "image/ui/button/generic_m4.png", "ミッション開始", {.size = 13})
@@ -76,7 +65,9 @@ private:
         if (state == StageState::Current) setImage(tab, "image/ui/union/union_missionselect.png").sized(100, 130);
         Image back;
         switch (state) {
-        case StageState::Cleared: back = setImage(tab, "image/ui/union/union_missioncomplete1.png").sized(92, 120); break;
+        case StageState::Cleared:
+            back = setImage(tab, "image/ui/union/union_missioncomplete1.png").sized(92, 120);
+            break;
         case StageState::Current:
             back = setImage(tab, "image/ui/union/union_missionproject1.png").sized(92, 120);
             flashing(back, 3000, 0.7);
@@ -86,14 +77,14 @@ private:
             back.changeEffect();
             break;
         }
-        addLine(tab, std::to_string(n), {-40, -48}, 16);
-        addLine(tab, "MISSION", {-24, -46}, 9);
+        addMissionLine(tab, std::to_string(n), {-40, -48}, 16);
+        addMissionLine(tab, "MISSION", {-24, -46}, 9);
         missionFigure(tab, _getMaster("monsters", stage["boss"][1]), true).at(0, 30);
         const Group gauge = newGroup(tab).at(6, 48);
-        addLine(tab, "HP", {-42, 48}, 8);
+        addMissionLine(tab, "HP", {-42, 48}, 8);
         const ImgGauge bar = makeImgGauge(gauge, 66, 8);
         const double full = stage["boss_hpmax"].number();
-        const double left = state == StageState::Later    ? full
+        const double left = state == StageState::Later     ? full
                             : state == StageState::Current ? scene_.unionInfo["boss_hp"].number()
                                                            : 0;
         updateImgGauge(left, full > 0 ? full : 1, bar);
@@ -108,11 +99,11 @@ private:
         const std::string left = state == StageState::Current ? scene_.unionInfo["boss_hp"].text("0")
                                  : state == StageState::Later ? full
                                                               : "0";
-        addLine(panel_, fmt::format("Mission {}-{}", scene_.unionInfo["chapter_no"].text(), n), {-140, -25}, 14,
-                rgb(250, 220, 120));
-        addLine(panel_, "残りHP", {-140, 0}, 10);
-        addLine(panel_, left + "/" + full, {-60, 0}, 10);
-        addLine(panel_, "報酬", {-140, 22}, 10);
+        addMissionLine(panel_, fmt::format("Mission {}-{}", scene_.unionInfo["chapter_no"].text(), n), {-140, -25}, 14,
+                       rgb(250, 220, 120));
+        addMissionLine(panel_, "残りHP", {-140, 0}, 10);
+        addMissionLine(panel_, left + "/" + full, {-60, 0}, 10);
+        addMissionLine(panel_, "報酬", {-140, 22}, 10);
         newText(panel_, scene_.unionInfo["reward_text"].text("※クリア後にプレゼントへ送られます"),
                 {.size = 8, .color = white, .outline = outlineFull})
             .anchored(anchor::left)
@@ -132,9 +123,11 @@ private:
     void addRewards(const Record& stage) {
         const Group strip = newGroup(panel_).at(0, 80);
         std::vector<std::pair<Record, bool>> items;
-        for (const Record& item : stage["stage_rewards"].values()) items.emplace_back(item, false);
+        for (const Record& item : stage["stage_rewards"].values())
+            items.emplace_back(item, false);
         if (stage["first_rewards"].isCollection())
-            for (const Record& item : stage["first_rewards"].values()) items.emplace_back(item, true);
+            for (const Record& item : stage["first_rewards"].values())
+                items.emplace_back(item, true);
         const double exp = stage["exp_union"].number();
         const int count = static_cast<int>(items.size()) + (exp > 0 ? 1 : 0);
         // The strip fits its plate: up to six icons stand 48 apart, more stand closer.
@@ -144,8 +137,9 @@ private:
             const old::Icon icon = old::newIcon(strip, item[1], {x, 0}, item[2].number());
             Push(icon, [this, no = item[1]] { (void)itemInfo(scene_.windowGroup, no); });
             if (first) {
-                const Text mark = newText(strip, "初回報酬", {.size = 8, .color = rgb(255, 220, 90), .outline = outlineFull})
-                                      .at(x, -28);
+                const Text mark =
+                    newText(strip, "初回報酬", {.size = 8, .color = rgb(255, 220, 90), .outline = outlineFull})
+                        .at(x, -28);
                 repeatMotionB(mark, 1000, {.xScale = 1.05, .yScale = 1.05});
             }
             x += gap;
@@ -234,7 +228,7 @@ private:
         bool entries = false;
         for (const PastLine& line : pastLines(rankingList, scene_.unionInfo)) {
             if (line.heading) {
-                addLine(list, challengeDate(line.time), {-140, y}, 11, rgb(250, 220, 120));
+                addMissionLine(list, challengeDate(line.time), {-140, y}, 11, rgb(250, 220, 120));
                 newRect(list, 290, 2).filled(rgb(200, 170, 90)).at(0, y + 12);
                 y += 30;
                 continue;
@@ -283,12 +277,12 @@ private:
 } // namespace
 
 void missionInfo(UnionScene& scene) {
-    const Group layer = fullLayer(scene.windowGroup);
+    const Group layer = missionLayer(scene.windowGroup);
     layer.attach<MissionInformation>(scene).build(layer);
 }
 
 void damageRanking(UnionScene& scene) {
-    const Group layer = fullLayer(scene.windowGroup);
+    const Group layer = missionLayer(scene.windowGroup);
     layer.attach<DamageRanking>(scene).build(layer);
 }
 

@@ -1,8 +1,8 @@
 #include "core/game_state.hpp"
 #include "old/common/skeleton.hpp"
 #include "old/common/unit_figure.hpp"
-#include "old/union/requests.hpp"
 #include "old/union/missions/missions.hpp"
+#include "old/union/requests.hpp"
 #include "old/union/rules/mission_rules.hpp"
 #include "toolkit/back_button.hpp"
 #include "toolkit/button.hpp"
@@ -24,18 +24,6 @@ namespace {
 const Color red = rgb(240, 80, 70);
 const Color green = rgb(90, 210, 110);
 
-void addLine(Group parent, std::string_view text, Point at, double size = 10, Color colour = white) {
-    newText(parent, text, {.size = size, .color = colour, .outline = outlineFull}).anchored(anchor::left).at(at);
-}
-
-Group fullLayer(Group parent) {
-    const Group layer = newGroup(parent);
-    const Size size = screen::size();
-    setImage(layer, "image/ui/union/0.png").sized(size.width, size.height);
-    newBlocker(layer);
-    return layer;
-}
-
 /// A mark beside a count: green when it suffices, red when it falls short.
 void addMark(Group parent, bool enough, Point at) {
     newCircle(parent, 5).filled(enough ? green : red).at(at);
@@ -53,7 +41,8 @@ void missionsClosed(UnionScene& scene) {
 
 class StartScreen {
 public:
-    StartScreen(UnionScene& scene, Record reply, Group layer) : scene_(scene), reply_(std::move(reply)), layer_(layer) {}
+    StartScreen(UnionScene& scene, Record reply, Group layer)
+        : scene_(scene), reply_(std::move(reply)), layer_(layer) {}
 
     void build() {
         setBackButton(layer_, [this] {
@@ -63,11 +52,13 @@ public:
         }).at(-135, -212);
         const Record info = scene_.unionInfo;
         setImage(layer_, "image/ui/union/union_missiontitle.png").sized(200, 36).at(10, -212);
-        addLine(layer_, "Mission", {-60, -180}, 14, rgb(250, 220, 120));
-        addLine(layer_, info["chapter_no"].text(), {10, -180}, 18, rgb(250, 220, 120));
+        addMissionLine(layer_, "Mission", {-60, -180}, 14, rgb(250, 220, 120));
+        addMissionLine(layer_, info["chapter_no"].text(), {10, -180}, 18, rgb(250, 220, 120));
         const Record first = stageOf(scene_.chapterData, Record(1));
-        setImage(layer_, fmt::format("image/ui/card/type{}_icon.png", first["weak"].integer())).sized(22, 22).at(-135, -150);
-        addLine(layer_, reply_["weak_text"].text(), {-120, -150}, 9);
+        setImage(layer_, fmt::format("image/ui/card/type{}_icon.png", first["weak"].integer()))
+            .sized(22, 22)
+            .at(-135, -150);
+        addMissionLine(layer_, reply_["weak_text"].text(), {-120, -150}, 9);
         addStageTabs();
         addCounts(info, first);
         addControls(info);
@@ -88,37 +79,37 @@ private:
     void addCounts(const Record& info, const Record& first) {
         const Record current = stageOf(scene_.chapterData, info["stage_no"]);
         double y = -10;
-        addLine(layer_, "制限時間", {-140, y});
-        addLine(layer_, "◆ " + makeCountDownC(current["challenging_time"].number()), {-40, y});
-        addLine(layer_, "開催期間", {-140, y += 20});
-        addLine(layer_, info["duration"].text(), {-40, y});
+        addMissionLine(layer_, "制限時間", {-140, y});
+        addMissionLine(layer_, "◆ " + makeCountDownC(current["challenging_time"].number()), {-40, y});
+        addMissionLine(layer_, "開催期間", {-140, y += 20});
+        addMissionLine(layer_, info["duration"].text(), {-40, y});
         const double cost = first["cost_value"].number();
         const double held = info["asset"].number();
-        addLine(layer_, "消費エナジー", {-140, y += 20});
-        addLine(layer_, first["cost_value"].text("0"), {-40, y});
-        addLine(layer_, "所持エナジー", {-140, y += 20});
-        addLine(layer_, info["asset"].text("0"), {-40, y}, 10, cost > held ? red : white);
+        addMissionLine(layer_, "消費エナジー", {-140, y += 20});
+        addMissionLine(layer_, first["cost_value"].text("0"), {-40, y});
+        addMissionLine(layer_, "所持エナジー", {-140, y += 20});
+        addMissionLine(layer_, info["asset"].text("0"), {-40, y}, 10, cost > held ? red : white);
         addMark(layer_, cost <= held, {-50, y});
         setImage(layer_, emblemPath(info["icon"].integer())).sized(50, 50).at(110, y - 10);
         const int needed = membersNeeded(info);
         const int wished = info["agree_num"].integer();
-        addLine(layer_, "必要人数", {-140, y += 20});
-        addLine(layer_, std::to_string(needed), {-40, y});
-        addLine(layer_, "現参加数", {-140, y += 20});
+        addMissionLine(layer_, "必要人数", {-140, y += 20});
+        addMissionLine(layer_, std::to_string(needed), {-40, y});
+        addMissionLine(layer_, "現参加数", {-140, y += 20});
         agreeCount_ = newText(layer_, std::to_string(wished),
                               {.size = 10, .color = wished < needed ? red : white, .outline = outlineFull})
                           .anchored(anchor::left)
                           .at(-40, y);
         addMark(layer_, wished >= needed, {-50, y});
-        const std::string note = reply_["start_info"].text(
-            "※参加希望メンバーが揃う、または管理者、副管理者が希望することで開始します");
+        const std::string note =
+            reply_["start_info"].text("※参加希望メンバーが揃う、または管理者、副管理者が希望することで開始します");
         newText(layer_, note, {.size = 8, .color = white, .outline = outlineFull, .width = 290}).at(0, y += 30);
     }
 
     void addControls(const Record& info) {
         const bool officer = scene_.userPost > 0;
-        start_ = makeGeneralButton(layer_, "image/ui/button/generic_m4.png", officer ? "ミッション開始" : "開始を希望する",
-                                   {.size = 13});
+        start_ = makeGeneralButton(layer_, "image/ui/button/generic_m4.png",
+                                   officer ? "ミッション開始" : "開始を希望する", {.size = 13});
         start_.at(0, 160).onPress([this, officer] { officer ? askToStart(false) : wish(); });
         if (!officer && info["agree"].is(1)) start_.changeEffect();
         const Image ranking = setImage(layer_, "image/ui/union/union_missionranking.png").sized(64, 64).at(120, 160);
@@ -196,7 +187,8 @@ public:
         Record user = USER_DATA();
         const int favourite = favouriteCharacter(user["favorite_pid"]);
         if (favourite != user["favorite_pid"].integer()) user.set("favorite_pid", favourite);
-        for (int n = 1; n <= count; ++n) addNode(list, n, missionNode(n, info), favourite);
+        for (int n = 1; n <= count; ++n)
+            addNode(list, n, missionNode(n, info), favourite);
         sc::set({.group = list, .maskGroup = mask, .controlRect = {0, -165, 320, 400}, .scroll = scrollbar::normal});
     }
 
@@ -216,9 +208,8 @@ private:
         if (node.hasMarks)
             for (int k = 1; k <= 3; ++k) {
                 const double t = k / 4.0;
-                const Image mark = setImage(list, "image/ui/union/union_step.png")
-                                       .sized(14, 14)
-                                       .at(x + (-x * 2) * t, y + 130 * t);
+                const Image mark =
+                    setImage(list, "image/ui/union/union_step.png").sized(14, 14).at(x + (-x * 2) * t, y + 130 * t);
                 if (!node.litMarks[k - 1]) mark.changeEffect();
             }
         Push(plate, [this, n, locked = node.locked] {
@@ -243,18 +234,29 @@ void showScreen(UnionScene& scene, const Reply& reply) {
     if (needsHubBeneath(true, screen, scene.mainGroup.childCount() > 0)) mainView(scene);
     switch (screen) {
     case MissionScreen::Closed: return missionsClosed(scene);
-    case MissionScreen::NoMission:
-        makeNotice(reply["open_error"].text("開催中のミッションはありません"));
-        return;
+    case MissionScreen::NoMission: makeNotice(reply["open_error"].text("開催中のミッションはありません")); return;
     case MissionScreen::Running: return missionInfo(scene);
     case MissionScreen::Start: {
-        const Group layer = fullLayer(scene.mainGroup);
+        const Group layer = missionLayer(scene.mainGroup);
         return layer.attach<StartScreen>(scene, reply.data(), layer).build();
     }
     }
 }
 
 } // namespace
+
+Group missionLayer(Group parent) {
+    const Group layer = newGroup(parent);
+    const Size size = screen::size();
+    setImage(layer, "image/ui/bg/BG_common.png").sized(size.width, size.height);
+    setImage(layer, "image/ui/union/0.png").sized(size.width, size.height);
+    newBlocker(layer);
+    return layer;
+}
+
+void addMissionLine(Group parent, std::string_view text, Point at, double size, Color colour) {
+    newText(parent, text, {.size = size, .color = colour, .outline = outlineFull}).anchored(anchor::left).at(at);
+}
 
 UnionExpArt& unionExpArt() {
     static UnionExpArt art;
@@ -291,7 +293,7 @@ void missionStartWindow(UnionScene& scene) {
 }
 
 void stageSelect(UnionScene& scene, const std::string& hint) {
-    const Group layer = fullLayer(scene.windowGroup);
+    const Group layer = missionLayer(scene.windowGroup);
     layer.attach<StageChoice>(scene, hint).build(layer);
 }
 

@@ -20,6 +20,11 @@ void addMissionButton(UnionScene& scene, Group hub);
 /// The first-visit guide of the hub, when it is due.
 void startUnionGuide(UnionScene& scene);
 
+/// A full-screen layer of the mission windows, which swallows what lands on it.
+Group missionLayer(Group parent);
+/// A left-aligned outlined line.
+void addMissionLine(Group parent, std::string_view text, Point at, double size = 10, Color colour = white);
+
 /// Keeps the shown time left of the running stage current while the text stands.
 void keepCounting(UnionScene& scene, Text text);
 

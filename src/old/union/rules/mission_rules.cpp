@@ -59,7 +59,8 @@ MissionNode missionNode(int n, const Record& unionInfo) {
                      .newest = n == newest,
                      .current = n == unionInfo["chapter_no"].integer(),
                      .hasMarks = n < unionInfo["max_mission_num"].integer()};
-    for (int k = 1; k <= 3; ++k) node.litMarks[k - 1] = !(n > newest || (n == newest && stage < k));
+    for (int k = 1; k <= 3; ++k)
+        node.litMarks[k - 1] = !(n > newest || (n == newest && stage < k));
     if (!node.hasMarks) node.litMarks = {};
     return node;
 }

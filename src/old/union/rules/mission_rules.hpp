@@ -18,7 +18,8 @@ namespace torva::old::unions {
 
 /// Which screen the mission start window shows after a good reply.
 enum class MissionScreen { Closed, NoMission, Running, Start };
-[[nodiscard]] MissionScreen missionScreen(const Record& missionOpen, const Record& chapterData, const Record& unionInfo);
+[[nodiscard]] MissionScreen missionScreen(const Record& missionOpen, const Record& chapterData,
+                                          const Record& unionInfo);
 
 /// Whether the mission start window must build the hub beneath it before it shows a message: it does whenever it
 /// shows no screen of its own and nothing lies beneath, so that the message never closes onto an empty scene.
@@ -39,9 +40,9 @@ enum class MissionScreen { Closed, NoMission, Running, Start };
 
 /// A node of the stage choice list.
 struct MissionNode {
-    bool locked = false;  ///< Beyond the newest mission: greyed, and not chosen.
-    bool newest = false;  ///< The "new" badge.
-    bool current = false; ///< The mission taken on now: it flashes under the favourite character.
+    bool locked = false;            ///< Beyond the newest mission: greyed, and not chosen.
+    bool newest = false;            ///< The "new" badge.
+    bool current = false;           ///< The mission taken on now: it flashes under the favourite character.
     std::array<bool, 3> litMarks{}; ///< The marks towards the next node; none after the last.
     bool hasMarks = false;
 };

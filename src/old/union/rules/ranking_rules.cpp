@@ -9,7 +9,9 @@ Request rankingRequest(const Record& gid, RankingType type, const std::optional<
     Request request{4696};
     request.value("gid", gid).number("type", static_cast<int>(type));
     if (stage)
-        request.value("chapter", stage->chapter).value("stage", stage->stage).value("stage_start_time", stage->startTime);
+        request.value("chapter", stage->chapter)
+            .value("stage", stage->stage)
+            .value("stage_start_time", stage->startTime);
     return request;
 }
 
@@ -19,7 +21,8 @@ Request unionDetailRequest(const Record& gid) {
 
 Record rankingRows(const Record& reply) {
     Record rows = Record::list();
-    for (const Record& row : reply["member"].values()) rows.push(row);
+    for (const Record& row : reply["member"].values())
+        rows.push(row);
     if (reply["myUnionRanking"].isMap()) rows.push(reply["myUnionRanking"]);
     return rows;
 }

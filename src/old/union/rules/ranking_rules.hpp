@@ -1,8 +1,8 @@
 #pragma once
 
+#include "base/geometry.hpp"
 #include "base/record.hpp"
 #include "core/request.hpp"
-#include "base/geometry.hpp"
 
 #include <optional>
 #include <string>
@@ -20,7 +20,8 @@ struct MissionStage {
     Record startTime;
 };
 
-[[nodiscard]] Request rankingRequest(const Record& gid, RankingType type, const std::optional<MissionStage>& stage = {});
+[[nodiscard]] Request rankingRequest(const Record& gid, RankingType type,
+                                     const std::optional<MissionStage>& stage = {});
 [[nodiscard]] Request unionDetailRequest(const Record& gid);
 
 /// The rows shown: `member`, then the own union's row when the reply has one.
