@@ -62,7 +62,9 @@ void UnionScene::leaveTo(std::string_view scene, const Record& post) {
 
 void UnionScene::play() {
     switch (phase_) {
-    case Phase::Start: phase_ = Phase::Loading; return initFucn();
+    case Phase::Start:
+        phase_ = Phase::Loading;
+        return initFucn();
     case Phase::Loading: return;
     case Phase::Loaded:
         loading::stopFunc();
@@ -114,8 +116,7 @@ void UnionScene::initFucn() {
             return;
         }
         send(*this, levelsRequest(), [this](const Reply& masters) {
-            if (masters["db"]["guild_lvs"].isCollection())
-                DB_MASTER_DATA().set("guild_lvs", masters["db"]["guild_lvs"]);
+            if (masters["db"]["guild_lvs"].isCollection()) DB_MASTER_DATA().set("guild_lvs", masters["db"]["guild_lvs"]);
             // Without the table a union's capacity shows as unknown; the views stand without it.
             phase_ = Phase::Loaded;
         });

@@ -40,8 +40,8 @@ public:
     // The board's poll.
     double chatUpdateTime = 60000;
     PollGate poll;
-    Group messageGroup; ///< The open board's list; none while it is closed.
-    Image messageBatch; ///< The board button's badge.
+    Group messageGroup;           ///< The open board's list; none while it is closed.
+    Image messageBatch;           ///< The board button's badge.
     std::function<void(const Record& lines)> appendMessages;
     Text missionLimitTime; ///< A running mission's remaining time; none while no such view shows.
     Image homeBadge;       ///< The hub's badge of waiting applications.

@@ -41,8 +41,7 @@ void fileNewItems(Record items, const Record& newItems) {
             items.child(item["no"].integer()).set("num", item["num"]);
             continue;
         }
-        items.set(item["no"].integer(),
-                  Record::map({{"no", item["no"]}, {"num", item["num"]}, {"itid", item["itid"]}}));
+        items.set(item["no"].integer(), Record::map({{"no", item["no"]}, {"num", item["num"]}, {"itid", item["itid"]}}));
     }
 }
 
