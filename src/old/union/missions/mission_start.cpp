@@ -207,9 +207,11 @@ private:
         }
         if (node.hasMarks)
             for (int k = 1; k <= 3; ++k) {
+                // Between the plates: from below this one to above the next.
                 const double t = k / 4.0;
-                const Image mark =
-                    setImage(list, "image/ui/union/union_step.png").sized(14, 14).at(x + (-x * 2) * t, y + 130 * t);
+                const Image mark = setImage(list, "image/ui/union/union_step.png")
+                                       .sized(14, 14)
+                                       .at(x + (-x * 2) * t, y + 40 + (130 - 80) * t);
                 if (!node.litMarks[k - 1]) mark.changeEffect();
             }
         Push(plate, [this, n, locked = node.locked] {
