@@ -37,6 +37,7 @@ void installEarlierCommon(Registry& registry) {
     old::installTraining(registry);
     old::installDispatch(registry);
     old::installUnions(registry);
+    old::installUnionMissions(registry);
 }
 
 } // namespace torva::server

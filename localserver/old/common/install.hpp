@@ -39,5 +39,6 @@ void installEnhance(Registry& registry);
 void installTraining(Registry& registry);
 void installDispatch(Registry& registry);
 void installUnions(Registry& registry);
+void installUnionMissions(Registry& registry);
 
 } // namespace torva::server::old

@@ -4,6 +4,7 @@
 #include "localserver/frame/content.hpp"
 #include "localserver/handler.hpp"
 #include "localserver/old/common/install.hpp"
+#include "localserver/old/union/missions.hpp"
 
 namespace torva::server::old {
 namespace {
@@ -209,6 +210,7 @@ Answer load(Call& call) {
     for (const char* field :
          {"create_cost", "create_text", "leave_text", "maxlen", "maxheight", "error_text", "chat_update_time"})
         reply.set(field, data[field]);
+    addMissionState(call, document, reply);
     return reply;
 }
 

@@ -3,6 +3,8 @@
 #include "core/sorting.hpp"
 #include "old/common/count_selector.hpp"
 #include "old/common/icon.hpp"
+#include "old/union/missions/missions.hpp"
+#include "old/union/rankings.hpp"
 #include "old/union/requests.hpp"
 #include "old/union/union_scene.hpp"
 #include "toolkit/back_button.hpp"
@@ -201,6 +203,9 @@ void mainView(UnionScene& scene) {
     addBuilding(hub, {"image/ui/union/union_build.png", "image/ui/union/build.png", {-75, -10}, 13000, true},
                 [&scene] { scene.membershipCheck([&scene] { openConstruction(scene); }); });
     addBoardControls(scene, hub);
+    addRankingButton(scene, hub);
+    addMissionButton(scene, hub);
+    startUnionGuide(scene);
 }
 
 } // namespace torva::old::unions

@@ -6,7 +6,9 @@
 #include "core/scene_manager.hpp"
 #include "old/common/bottom_menu.hpp"
 #include "old/common/head_bar.hpp"
+#include "old/union/missions/missions.hpp"
 #include "old/union/requests.hpp"
+#include "old/union/rules/mission_rules.hpp"
 #include "platform/clock.hpp"
 #include "platform/keyboard.hpp"
 #include "toolkit/button.hpp"
@@ -94,9 +96,8 @@ void UnionScene::takeUnion(const Reply& reply, bool whole) {
     if (!whole) return;
     createText = reply["create_text"].text();
     leaveText = reply["leave_text"].text();
-    showUnionRanking = isTrue(reply["show_union_ranking"]);
-    const Record open = reply["mission_open"];
-    missionOpen = isTrue(open) ? Record(1) : open.isBool() ? Record(3) : open;
+    showUnionRanking = isExactlyTrue(reply["show_union_ranking"]);
+    missionOpen = missionOpenOf(reply["mission_open"]);
     if (reply["batchCheck"].present()) messageBatchVisible = isTrue(reply["batchCheck"]);
     chatUpdateTime = reply["chat_update_time"].number(60000);
     if (isTrue(reply["chat_update_flag"])) poll.allow();
@@ -128,7 +129,7 @@ void UnionScene::initView() {
     mainGroup.removeChildren();
     bgGroup.removeChildren();
     if (gid() == 0) return joinView(*this);
-    // The mission windows are not part of this union yet: the hub stands for them.
+    if (caseName == "mission") return missionStartWindow(*this);
     mainView(*this);
 }
 

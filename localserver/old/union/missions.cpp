@@ -1,0 +1,336 @@
+// The earlier unions' missions and rankings: a mission's three stages, its start by an officer or by enough wishes,
+// the choice of the next mission, and the rankings of members, unions and damage. Fights are not held here: the
+// samples of "content/old/server/union/missions.json" give the damage that members have dealt.
+
+#include "localserver/old/union/missions.hpp"
+
+#include "localserver/frame/content.hpp"
+#include "localserver/handler.hpp"
+#include "localserver/old/common/install.hpp"
+
+#include <algorithm>
+
+namespace torva::server::old {
+namespace {
+
+constexpr std::string_view kind = "old_union";
+constexpr Timestamp secondsPerDay = 86400;
+
+Record missions(Call& call) {
+    return call.data("old/union/missions.json");
+}
+
+Record unionOf(Call& call) {
+    const int gid = call.player().state("old_union")["gid"].integer();
+    if (gid == 0) return {};
+    Record document = call.store().find(std::string(kind), gid);
+    if (document.absent() || document["members"][call.uid()].absent()) return {};
+    return document;
+}
+
+Record missionOf(const Record& data, int chapter) {
+    return data["missions"][std::clamp(chapter, 1, data["missions"].size())];
+}
+
+Record stagesOf(const Record& data, int chapter) {
+    const Record mission = missionOf(data, chapter);
+    Record stages = Record::list();
+    for (int s = 1; s <= 3; ++s) {
+        stages.push(Record::map({{"weak", mission["weak"]},
+                                 {"boss", mission["bosses"][s]},
+                                 {"challenging_time", mission["time"]},
+                                 {"cost_value", mission["cost"]},
+                                 {"boss_hpmax", mission["hp"][s]},
+                                 {"stage_rewards", data["stage_rewards"][s]},
+                                 {"first_rewards", s == 3 ? data["first_rewards"] : Record("")},
+                                 {"exp_union", data["exp_union"][s]}}));
+    }
+    return stages;
+}
+
+/// Some damage for the members in a stage that a sample union has fought before.
+void seedDamage(Record state, const Record& document, Timestamp start, int seed) {
+    Record damage = state.child("damage").child(std::to_string(start));
+    int index = 0;
+    for (const auto& [uid, member] : document["members"].entries())
+        damage.set(uid, 8000 + ((seed * 7919 + index++ * 104729) % 40000));
+}
+
+/// The mission state of a union, made on first use: the samples' as the file gives it, a new union's at mission 1.
+Record stateOf(Call& call, Record document) {
+    if (document["mission"].isMap()) return document["mission"];
+    const Record data = missions(call);
+    const Record sample = data["samples"][document["name"].text()];
+    Record state = Record::map({{"chapter_no", sample["chapter_no"].orElse(1)},
+                                {"max_chapter", sample["max_chapter"].orElse(1)},
+                                {"stage_no", 1},
+                                {"stage_start_time", 0},
+                                {"boss_hp", 0},
+                                {"now_challenge", false},
+                                {"agree", Record::map()},
+                                {"damage", Record::map()},
+                                {"history", Record::map()}});
+    document.set("mission", state);
+    state = document["mission"];
+    const Timestamp now = call.now();
+    int seed = 1;
+    for (const Record& days : sample["history_days_ago"].values()) {
+        const Timestamp challenge = now - days.integer() * secondsPerDay;
+        Record stages = state.child("history").child(std::to_string(challenge)).child("1");
+        for (int s = 1; s <= 3; ++s) {
+            const Timestamp start = challenge + (s - 1) * 3600;
+            stages.set(std::to_string(s), start);
+            seedDamage(state, document, start, seed++);
+        }
+    }
+    if (sample["running_stage"].present()) {
+        const int stage = sample["running_stage"].integer();
+        const Timestamp start = now - sample["started_hours_ago"].integer() * 3600;
+        const Timestamp challenge = start - secondsPerDay;
+        Record challenged = state.child("history").child(std::to_string(challenge));
+        for (int s = 1; s <= 3; ++s)
+            challenged.child("1").set(std::to_string(s), challenge - (4 - s) * 3600);
+        for (int s = 1; s <= stage; ++s) {
+            const Timestamp at = s == stage ? start : challenge + (s - 1) * 3600;
+            challenged.child(sample["chapter_no"].text()).set(std::to_string(s), at);
+            if (s < stage) seedDamage(state, document, at, seed++);
+        }
+        const Record hpmax = missionOf(data, sample["chapter_no"].integer())["hp"][stage];
+        state.set("stage_no", stage);
+        state.set("stage_start_time", start);
+        state.set("boss_hp", static_cast<std::int64_t>(hpmax.number() * sample["boss_hp_share"].number(1)));
+        state.set("now_challenge", true);
+        Record damage = state.child("damage").child(std::to_string(start));
+        int index = 0;
+        for (const auto& [uid, member] : document["members"].entries())
+            damage.set(uid, sample["damage"][++index].orElse(""));
+    }
+    if (sample["agree"].present()) {
+        int wished = 0;
+        for (const auto& [uid, member] : document["members"].entries())
+            if (member["post"].is(0) && wished++ < sample["agree"].integer()) state.child("agree").set(uid, 1);
+    }
+    return state;
+}
+
+/// A running stage whose time is up ends the mission.
+void expire(Call& call, Record state) {
+    if (!state["now_challenge"].is(1) && !(state["now_challenge"].isBool() && state["now_challenge"] == Record(true)))
+        return;
+    const Record mission = missionOf(missions(call), state["chapter_no"].integer());
+    if (call.now() - state["stage_start_time"].integer64() < mission["time"].integer64()) return;
+    state.set("now_challenge", false);
+    state.set("agree", Record::map());
+}
+
+bool running(const Record& state) {
+    return state["now_challenge"].isBool() && state["now_challenge"] == Record(true);
+}
+
+int postOf(const Record& document, Call& call) {
+    return document["members"][call.uid()]["post"].integer();
+}
+
+/// Begins the current mission at its first stage, paid from the union's energy.
+Refused start(Call& call, Record document, Record state) {
+    const Record data = missions(call);
+    const Record mission = missionOf(data, state["chapter_no"].integer());
+    const std::int64_t cost = mission["cost"].integer64();
+    if (document["asset"].integer64() < cost) return Refusal{"エナジーが足りません"};
+    document.set("asset", document["asset"].integer64() - cost);
+    const Timestamp now = call.now();
+    state.set("stage_no", 1);
+    state.set("stage_start_time", now);
+    state.set("boss_hp", mission["hp"][1]);
+    state.set("now_challenge", true);
+    state.set("agree", Record::map());
+    state.child("history").child(std::to_string(now)).child(state["chapter_no"].text()).set("1", now);
+    return std::nullopt;
+}
+
+Answer startMission(Call& call) {
+    Record document = unionOf(call);
+    if (document.absent()) return Refusal{"ユニオンに所属していません"};
+    Record state = stateOf(call, document);
+    expire(call, state);
+    if (running(state)) return Refusal{"ミッションはすでに開始されています"};
+    const int needed = missions(call)["mission_start_num"].integer(5);
+    if (postOf(document, call) == 0) {
+        if (state["agree"][call.uid()].present()) return Refusal{"参加を希望済みです"};
+        if (state["agree"].size() + 1 < needed) {
+            state.child("agree").set(std::to_string(call.uid()), 1);
+            return {{"agree_num", state["agree"].size()}, {"agree", 1}};
+        }
+    }
+    if (auto refusal = start(call, document, state)) return *refusal;
+    return {{"boss_hp", state["boss_hp"]}, {"agree_num", 0}, {"agree", 0}};
+}
+
+Answer chooseMission(Call& call) {
+    Record document = unionOf(call);
+    if (document.absent()) return Refusal{"ユニオンに所属していません"};
+    if (postOf(document, call) == 0) return Refusal{"管理者または副管理者のみステージ選択が可能です"};
+    Record state = stateOf(call, document);
+    expire(call, state);
+    if (running(state)) return Refusal{"ミッション中はステージを変更できません"};
+    const int chapter = call.integer("chapter_no");
+    if (chapter < 1 || chapter > state["max_chapter"].integer()) return Refusal{"まだ挑戦できません"};
+    state.set("chapter_no", chapter);
+    state.set("agree", Record::map());
+    return {};
+}
+
+Record memberRow(Player& player, const Record& extra) {
+    Record row = Record::map({{"userData", Record::map({{"uid", player.uid()}, {"name", player.name()}})},
+                              {"favorite_partner", player.document()["favorite_partner"]},
+                              {"level", player.level()},
+                              {"fp", player.level() * 250}});
+    for (const auto& [key, value] : extra.entries())
+        row.set(key, value);
+    return row;
+}
+
+std::int64_t weekly(const Record& document, bool earlier) {
+    return earlier ? document["exp"].integer64() / 2 + document["asset"].integer64() / 3
+                   : document["exp"].integer64() / 3 + document["members"].size() * 120;
+}
+
+Answer rankings(Call& call) {
+    const Record own = unionOf(call);
+    if (own.absent()) return Refusal{"ユニオンに所属していません"};
+    if (call.integer("gid") != own["id"].integer()) return Refusal{"ユニオンが見つかりません"};
+    const Record data = missions(call);
+    const int type = call.integer("type");
+    Record rows = Record::list();
+    Record reply = Record::map();
+    if (type == 1 || type == 2) {
+        const Record damage = stateOf(call, own)["damage"][call.text("stage_start_time")];
+        std::vector<Record> members;
+        for (const auto& [uid, member] : own["members"].entries()) {
+            Player* player = call.findPlayer(Record(uid).integer());
+            if (!player) continue;
+            if (type == 1)
+                members.push_back(memberRow(*player, Record::map({{"total_damage", damage[uid].orElse("")}})));
+            else
+                members.push_back(
+                    memberRow(*player, Record::map({{"donate_weekly", member["donate_weekly"].orElse(0)}})));
+        }
+        const char* key = type == 1 ? "total_damage" : "donate_weekly";
+        std::stable_sort(members.begin(), members.end(),
+                         [key](const Record& a, const Record& b) { return a[key].number() > b[key].number(); });
+        for (Record& row : members)
+            rows.push(row);
+    } else if (type == 3 || type == 4) {
+        const bool earlier = type == 4;
+        std::vector<Record> unions;
+        for (const Record& document : call.store().all(std::string(kind))) {
+            std::string master;
+            for (const auto& [uid, member] : document["members"].entries())
+                if (member["post"].is(1))
+                    if (Player* player = call.findPlayer(Record(uid).integer())) master = player->name();
+            std::int64_t power = 0;
+            for (const auto& [uid, member] : document["members"].entries())
+                if (Player* player = call.findPlayer(Record(uid).integer())) power += player->level() * 250;
+            Record row = Record::map({{"gid", document["id"]},
+                                      {"name", document["name"]},
+                                      {"icon", document["icon"]},
+                                      {"level", document["level"]},
+                                      {"total_fp", power},
+                                      {earlier ? "old_donate_weekly" : "donate_weekly", weekly(document, earlier)},
+                                      {"master_name", master},
+                                      {"member_count", document["members"].size()},
+                                      {"style", document["style"]},
+                                      {"join_check", document["join_check"]},
+                                      {"asset", document["asset"]},
+                                      {"exp", document["exp"]}});
+            unions.push_back(row);
+        }
+        const char* key = earlier ? "old_donate_weekly" : "donate_weekly";
+        std::stable_sort(unions.begin(), unions.end(),
+                         [key](const Record& a, const Record& b) { return a[key].number() > b[key].number(); });
+        int rank = 0;
+        for (Record& row : unions) {
+            row.set("rank", ++rank);
+            if (rank <= 10)
+                rows.push(row);
+            else if (row["gid"].is(own["id"].integer()))
+                reply.set("myUnionRanking", row);
+        }
+        for (const char* field : {"calc_time_text", "ranking_reward", "reward_text", "least_rank"})
+            reply.set(field, data["ranking"][field]);
+    } else {
+        return Refusal{"ランキングの種類が正しくありません"};
+    }
+    reply.set("member", rows);
+    if (type == 2) reply.set("notice_text", data["ranking"]["notice_text"]);
+    return reply;
+}
+
+Answer pastRankings(Call& call) {
+    const Record own = unionOf(call);
+    if (own.absent()) return Refusal{"ユニオンに所属していません"};
+    return {{"ranking_list", stateOf(call, own)["history"]}};
+}
+
+/// Another union's members, as its detail window lists them.
+Answer unionMembers(Call& call) {
+    const Record document = call.store().find(std::string(kind), call.integer("gid"));
+    if (document.absent()) return Refusal{"ユニオンが見つかりません"};
+    Record list = Record::list();
+    for (const auto& [key, member] : document["members"].entries()) {
+        Player* player = call.findPlayer(Record(key).integer());
+        if (!player) continue;
+        list.push(Record::map(
+            {{"user_post", member["post"]},
+             {"name", player->name()},
+             {"favorite_partner", player->document()["favorite_partner"]},
+             {"level", player->level()},
+             {"donate_weekly", member["donate_weekly"].orElse(0)},
+             {"donate_total", member["donate_total"].orElse(0)},
+             {"donate_today", member["donate_today"].orElse(0)},
+             {"fp", player->level() * 250},
+             {"userData", Record::map({{"logout", player->document()["last_logout"].integer64(call.now())}})}}));
+    }
+    return {{"guild_member_list", list}};
+}
+
+/// Whether the sender still belongs to a union; one that has gone, or expelled it, sends it home with a word.
+} // namespace
+
+void addMissionState(Call& call, Record document, Record& reply) {
+    const Record data = missions(call);
+    reply.set("mission_open", true);
+    reply.set("show_union_ranking", true);
+    reply.set("table_data", data["table_data"]);
+    reply.set("stage_select", true);
+    reply.set("weak_text", data["weak_text"]);
+    reply.set("start_team_id", data["team"]["start_team_id"]);
+    reply.set("team_num", data["team"]["team_num"]);
+    if (document.absent()) return;
+    Record state = stateOf(call, document);
+    expire(call, state);
+    const int chapter = state["chapter_no"].integer(1);
+    reply.set("mission_data", stagesOf(data, chapter));
+    Record info = reply.child("guild_info");
+    for (const char* field : {"chapter_no", "stage_no", "stage_start_time", "boss_hp", "now_challenge", "max_chapter"})
+        info.set(field, state[field]);
+    info.set("duration", data["duration"]);
+    info.set("reward_text", data["reward_text"]);
+    info.set("mission_start_num", data["mission_start_num"]);
+    info.set("max_mission_num", data["max_mission_num"]);
+    info.set("agree_num", state["agree"].size());
+    info.set("agree", state["agree"][call.uid()].present() ? 1 : 0);
+    info.set("start_team_id", data["team"]["start_team_id"]);
+    info.set("team_num", data["team"]["team_num"]);
+}
+
+void installUnionMissions(Registry& registry) {
+    const RouteOptions earlier{.earlier = true};
+    registry.handle(4697, startMission, earlier);
+    registry.handle(4673, chooseMission, earlier);
+    registry.handle(4696, rankings, earlier);
+    registry.handle(4695, pastRankings, earlier);
+    registry.handle(4661, unionMembers, {.key = "gid", .earlier = true});
+}
+
+} // namespace torva::server::old

@@ -1,0 +1,14 @@
+#pragma once
+
+#include "base/record.hpp"
+
+namespace torva::server {
+class Call;
+}
+
+namespace torva::server::old {
+
+/// Adds the union's mission state, the ranking bonuses and the mission texts to a union information reply.
+void addMissionState(Call& call, Record document, Record& reply);
+
+} // namespace torva::server::old
