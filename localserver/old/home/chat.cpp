@@ -10,7 +10,7 @@
 namespace torva::server::old {
 namespace {
 
-enum class Code { Open = 4700, Post = 4702, Card = 4704, Delete = 4710, Block = 4714, Apply = 4655 };
+enum class Code { Open = 4700, Post = 4702, Card = 4704, Delete = 4710, Block = 4714 };
 
 constexpr int keptMessages = 50;
 constexpr int longestMessage = 256;
@@ -161,12 +161,6 @@ Record cardOf(Call& call, int uid) {
                         {"teamData", Record::map({{"total_fp", power}})}});
 }
 
-Record sampleUnion(Call& call, int gid) {
-    for (const Record& author : sampleData(call)["authors"].values())
-        if (author["guildData"]["gid"].is(gid)) return author["guildData"];
-    return {};
-}
-
 Answer card(Call& call) {
     Player& viewer = call.player();
     Record info = cardOf(call, call.integer("show_uid"));
@@ -194,26 +188,6 @@ Answer block(Call& call) {
     return boardReply(call, 0);
 }
 
-/// An application to a union that asks for approval waits there; one that takes anyone lets the viewer in at once.
-Answer apply(Call& call) {
-    Player& viewer = call.player();
-    if (viewer.level() < applyLevel) return Refusal{"司令官Lv10以上で申請、加入することができます"};
-    if (viewerState(viewer)["joined"].integer() > 0) return Refusal{"既にユニオンに所属しています"};
-    const int gid = call.integer("apply_gid", -1);
-    const Record guild = sampleUnion(call, gid);
-    if (!guild.isMap()) return Refusal{"ユニオンが見つかりません"};
-    if (guild["member_count"].integer() >= guild["member_count_max"].integer())
-        return Refusal{"ユニオンの人数が上限です"};
-    if (!guild["join_check"].is(1)) {
-        viewerState(viewer).set("joined", gid);
-        return {{"check", 0}};
-    }
-    Record state = viewerState(viewer);
-    if (!state["applied"].isList()) state.set("applied", Record::list());
-    state["applied"].push(gid);
-    return {{"check", 1}};
-}
-
 } // namespace
 
 void installHomeChat(Registry& registry) {
@@ -223,7 +197,7 @@ void installHomeChat(Registry& registry) {
     registry.handle(Code::Card, card, earlier);
     registry.handle(Code::Delete, remove, earlier);
     registry.handle(Code::Block, block, earlier);
-    registry.handle(Code::Apply, apply, earlier);
+    // An application from a card (4655) is the earlier union's (localserver/old/union/unions.cpp).
 }
 
 } // namespace torva::server::old

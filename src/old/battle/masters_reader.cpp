@@ -27,6 +27,7 @@ UnitMaster readUnitMaster(const Record& row) {
     master.skill_frame = integers(row["skill_frame"]);
     for (int i = 0; i < 4; ++i)
         master.skills[static_cast<std::size_t>(i)] = row["skill_" + std::to_string(i + 1)].integer();
+    master.skill_list = integers(row["skill_list"]);
     master.skill_voice = row["skill_voice"].text();
     return master;
 }
@@ -94,7 +95,9 @@ UnitRecord readUnit(const Record& record) {
     UnitRecord unit{.no = record["no"].integer(), .pid = record["pid"].integer()};
     unit.size = record["size"].number(1);
     if (record["status"].isMap()) unit.status = readStatus(record["status"]);
-    unit.skill_list = integers(record["skill_list"]);
+    // A learned skill is a record that names its skill by `resid`.
+    for (const Record& entry : record["skill_list"].values())
+        unit.skill_list.push_back(entry.isMap() ? entry["resid"].integer() : entry.integer());
     return unit;
 }
 

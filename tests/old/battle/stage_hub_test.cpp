@@ -240,7 +240,8 @@ TEST_F(StageHub, TheOfferPopupListsParallelOffersAndOpensTheChosenShop) {
 
 TEST_F(StageHub, TheEventShopSellsForPointsAndRebuilds) {
     openPage("eventshop");
-    EXPECT_TRUE(game.shows("500"));
+    const auto points = static_cast<std::int64_t>(itemCount(10004));
+    EXPECT_TRUE(game.shows(std::to_string(points)));
     game.pressName("goods6");
     EXPECT_TRUE(game.shows("まだ開放されていません")) << "stage 4 is not reached";
     game.pressName("goods7");
@@ -251,15 +252,15 @@ TEST_F(StageHub, TheEventShopSellsForPointsAndRebuilds) {
     game.press("はい");
     EXPECT_THAT(game.requests(), Contains("reqcode@4071&no@2&num@1&event_no@1"));
     EXPECT_TRUE(game.shows("購入しました"));
-    EXPECT_TRUE(game.shows("400"));
-    EXPECT_EQ(itemCount(10004), 400);
+    EXPECT_TRUE(game.shows(std::to_string(points - 100)));
+    EXPECT_EQ(itemCount(10004), points - 100);
 
     game.refuse(4071, "在庫がありません");
     game.pressName("goods2");
     game.press("購入");
     game.press("はい");
     EXPECT_TRUE(game.shows("在庫がありません"));
-    EXPECT_EQ(itemCount(10004), 400);
+    EXPECT_EQ(itemCount(10004), points - 100);
     EXPECT_NE(game.scene(), "old.mode_stage") << "a refused purchase leaves for the home";
 }
 

@@ -111,9 +111,11 @@ Unit* Fight::makeCharacter(Side side, int slot, const UnitRecord& record) {
     u.baseStatus = u.status;
 
     std::vector<int> sources;
-    if (side == Side::Player)
+    if (side == Side::Player) {
         sources = record.skill_list;
-    else
+        if (std::ranges::none_of(sources, [this](int no) { return masters_.skill(no) != nullptr; }))
+            sources = u.Master.skill_list;
+    } else
         for (int no : u.Master.skills)
             if (no > 0) sources.push_back(no);
     loadMotion(u, Motion::Idle);

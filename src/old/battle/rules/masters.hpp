@@ -51,6 +51,8 @@ struct UnitMaster {
     std::vector<int> attack_frame;
     std::vector<int> skill_frame;
     std::array<int, 4> skills{}; ///< Monsters: `skill_1` to `skill_4`.
+    /// Units: the role's own skills, fought with when none that the unit has learned has a record of the battle.
+    std::vector<int> skill_list;
     std::string skill_voice;
 };
 
