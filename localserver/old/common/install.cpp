@@ -16,6 +16,7 @@ void installEarlierCommon(Registry& registry) {
     old::installTableService(registry);
     old::installCampaign(registry);
     old::installHelpAndNews(registry);
+    old::installGachas(registry);
 }
 
 } // namespace torva::server

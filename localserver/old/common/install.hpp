@@ -18,5 +18,6 @@ void installPurchases(Registry& registry);
 void installInvitations(Registry& registry);
 void installStory(Registry& registry);
 void installTableService(Registry& registry);
+void installGachas(Registry& registry);
 
 } // namespace torva::server::old
