@@ -129,8 +129,9 @@ Answer rates(Call& call) {
         const double weight = prize["weight"].number();
         const bool unit = prize["unit"].present();
         const int no = unit ? prize["unit"].integer() : prize["item"].integer();
-        const std::string name = unit ? call.master("role_resources", no)["name"].text()
-                                      : call.master("itemMasters", no)["name"].text(fmt::format("No.{}", no));
+        const std::string name =
+            prize["name"].text(unit ? call.master("role_resources", no)["name"].text()
+                                    : call.master("itemMasters", no)["name"].text(fmt::format("No.{}", no)));
         (unit ? units : items)
             .push(Record::map({{"no", no},
                                {"name", name},

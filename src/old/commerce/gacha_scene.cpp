@@ -2,6 +2,7 @@
 
 #include "core/game_state.hpp"
 #include "core/layers.hpp"
+#include "core/loaders.hpp"
 #include "core/loading_indicator.hpp"
 #include "core/music_player.hpp"
 #include "core/scene_manager.hpp"
@@ -13,6 +14,7 @@
 #include "old/common/head_bar.hpp"
 #include "old/common/icon.hpp"
 #include "old/common/popup.hpp"
+#include "old/common/top_values.hpp"
 #include "platform/clock.hpp"
 #include "platform/display.hpp"
 #include "platform/keyboard.hpp"
@@ -71,6 +73,7 @@ void GachaScene::init(const Record& post) {
     byteShopGroup_ = newGroup(gameGroup_);
     frontGroup_ = newGroup(gameGroup_);
     makeHeadBar();
+    setTopValue();
     makeBottomMenu("gacha");
     phase_ = 0;
 }
@@ -98,9 +101,19 @@ void GachaScene::final() {
     gameGroup_.removeChildren();
 }
 
-/// The lists come with the first frame; a refused reply shows its words and an empty list, with the menus as ways out.
+/// The lists come with the first frame, after the unit tables when no earlier title has loaded them yet; a refused
+/// reply shows its words and an empty list, with the menus as ways out.
 void GachaScene::initFucn() {
     loading::playFunc();
+    if (_getMaster("roles").absent() || _getMaster("role_resources").absent()) {
+        loadMasterSet(*this, {.tables = {"items", "roles", "role_resources", "skills"}},
+                      [this](const Reply&) { askLists(); });
+        return;
+    }
+    askLists();
+}
+
+void GachaScene::askLists() {
     send(*this, gachaList(), [this](const Reply& reply) {
         if (reply.refused()) makeNotice(reply.errorText());
         normalList_ = reply["gachaMasters"].orElse(Record::list());
@@ -306,7 +319,9 @@ void GachaScene::addCostButtons(const Record& gacha) {
         const Group button = newGroup(gachaDetailGroup_).at(x, y);
         newRect(button, 128, 56).filled(rgb(180, 40, 40));
         if (!cost.badge.empty())
-            setImage(button, fmt::format("image/document/gachamain/gatyapop_{}.png", cost.badge)).at(-50, -28);
+            setImage(button, fmt::format("image/document/gachamain/gatyapop_{}.png", cost.badge))
+                .sized(40, 20)
+                .at(-44, -22);
         newText(button, fmt::format("{}回", cost.draws), {.size = 16, .color = white, .outline = fontColor}).at(0, -10);
         setImage(button, fmt::format("image/document/icon/{}.png", cost.item)).sized(18, 18).at(-26, 14);
         newText(button, Record(cost.amount).text(), {.size = 12, .color = white}).at(10, 14);
@@ -395,6 +410,7 @@ void GachaScene::showResults(const Record& gacha, const GachaCost& cost, const R
     gachaResultGroup_.removeChildren();
     gachaListGroup_.setVisible(false);
     makeHeadBar();
+    setTopValue();
     makeBottomMenu("gachaResult");
     const Size screenSize = screen::size();
     const std::string bg = resultBackground(reply["maxRare"]);
@@ -405,7 +421,8 @@ void GachaScene::showResults(const Record& gacha, const GachaCost& cost, const R
         .at(screenSize.width / 2, screenSize.height / 2)
         .sized(screenSize.width, screenSize.height);
     const Image shine = setImage(gachaResultGroup_, fmt::format("image/ui/gacha/{}-2.png", bg))
-                            .at(screenSize.width / 2, screenSize.height / 2);
+                            .at(screenSize.width / 2, screenSize.height / 2)
+                            .sized(200, 200);
     flashing(shine, 2400);
     results_ = revealedResults(reply["getItemDatas"]);
     revealFrom(0, gacha, cost);

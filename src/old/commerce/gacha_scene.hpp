@@ -19,6 +19,7 @@ public:
 
 private:
     void initFucn();
+    void askLists();
     void initView();
     void showList(bool event);
     void addListTabs();

@@ -55,7 +55,7 @@ TEST_F(EarlierGacha, ARefusedDrawChangesNothingAndLeavesTheMenus) {
 
 TEST_F(EarlierGacha, AShortCurrencyOffersTheShopOrOnlyAClose) {
     openDetail("コイン募集");
-    USER_DATA().child("items").set(10004, Record::map({{"no", 10004}, {"num", 3}}));
+    USER_DATA().child("items").set(2501, Record::map({{"no", 2501}, {"num", 3}}));
     (void)game.requests();
     game.press("5回");
     EXPECT_TRUE(game.shows("が足りません"));

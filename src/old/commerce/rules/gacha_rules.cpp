@@ -1,11 +1,21 @@
 #include "old/commerce/rules/gacha_rules.hpp"
 
 #include "base/text_tools.hpp"
+#include "core/earlier_masters.hpp"
+#include "core/earlier_words.hpp"
 #include "core/game_state.hpp"
+
+#include <map>
 
 #include <algorithm>
 
 namespace torva::old::commerce {
+namespace {
+
+/// The earlier purse's items, named by the earlier vocabulary.
+const std::map<int, std::string_view> currencyWords{{10001, "money"}, {10002, "gem"}, {10003, "stamina"}};
+
+} // namespace
 
 GachaCost readCost(const Record& entry) {
     GachaCost cost{.item = entry[1].integer(), .amount = entry[2].number(), .draws = entry[3].integer(1)};
@@ -65,9 +75,10 @@ bool isUnitResult(int no) {
 }
 
 std::string resultName(int no) {
-    for (const char* table : {"roles", "items", "role_resources"})
+    for (const char* table : {"roles", "role_resources", "items"})
         if (const std::string name = _getMaster(table, no)["name"].text(); !name.empty()) return name;
-    return "No." + std::to_string(no);
+    if (const auto word = currencyWords.find(no); word != currencyWords.end()) return getWord(word->second);
+    return getITEMMASTER(Record(no))["name"].text();
 }
 
 bool showsEventList(std::string_view entryCase, const Record& eventList) {

@@ -53,7 +53,8 @@ void fileNewMoney(Record& user, const Record& drawReply);
 /// The results to reveal, in order, up to the first gap.
 [[nodiscard]] std::vector<Record> revealedResults(const Record& itemDatas);
 
-/// A number with a `roles` row is a unit; the name comes from `roles`, else `items`, else the unit's resources.
+/// A number with a `roles` row is a unit. The name comes from `roles`, the unit's resources or `items`, else the
+/// earlier purse's words and the earlier item master.
 [[nodiscard]] bool isUnitResult(int no);
 [[nodiscard]] std::string resultName(int no);
 
