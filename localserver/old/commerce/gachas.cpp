@@ -12,6 +12,7 @@ enum class Code { ByteShop = 4084, ByteExchange = 4086, GachaList = 4400, GachaD
 
 constexpr std::string_view dataFile = "old/commerce/gachas.json";
 constexpr Timestamp secondsPerHour = 3600;
+constexpr std::int64_t veteranBytes = 500;
 
 Record gachaData(Call& call) {
     return call.data(dataFile);
@@ -197,6 +198,9 @@ void installGachas(Registry& registry) {
     registry.handle(Code::GachaRates, rates, {.earlier = true});
     registry.handle(Code::ByteShop, byteShop, {.earlier = true});
     registry.handle(Code::ByteExchange, byteExchange, {.earlier = true});
+    // The veteran has converted data before.
+    registry.onEarlierVeteran(
+        [](Player& player) { player.grant(player.call().data(dataFile)["byte_no"].integer(), veteranBytes); });
 }
 
 } // namespace torva::server::old

@@ -63,18 +63,18 @@ private:
              [] {});
         setImage(group_, "image/ui/bg/BG_common.png").at(screenSize.width / 2, screenSize.height / 2).withAlpha(0.4);
         addCounter();
-        const double top = 100;
+        const double top = 66;
         for (int row = 0; row * 3 < static_cast<int>(offer_->entries.size()); ++row)
             newRect(group_, screenSize.width - 20, 16)
-                .at(screenSize.width / 2, top + 70 + rowGap * row)
+                .at(screenSize.width / 2, top + 56 + rowGap * row)
                 .filled(rgb(90, 80, 60));
         for (std::size_t index = 0; index < offer_->entries.size(); ++index)
             addEntry(index, top);
         const double bottom = screenSize.height - 72 - 40;
         newText(group_, "※Bはデータを変換することで獲得することができます", {.size = 9, .color = white})
-            .at(screenSize.width / 2, bottom - 20);
+            .at(screenSize.width / 2, bottom - 12);
         makeGeneralButton(group_, "image/ui/button/button_b_l.png", "データを変換する", {.size = 10})
-            .at(screenSize.width / 2, bottom + 6)
+            .at(screenSize.width / 2, bottom + 12)
             .onPress([leave = onLeave_] {
                 if (leave) leave();
                 gm().setView("mode_bag", Record::map({{"tab", "DATA"}, {"oldView", "mode_gacha"}}));
@@ -83,7 +83,7 @@ private:
 
     void addCounter() {
         const Size screenSize = screen::size();
-        const Group counter = newGroup(group_).at(screenSize.width - 60, 60);
+        const Group counter = newGroup(group_).at(screenSize.width - 60, 54);
         newRect(counter, 100, 22).filled(rgb(0, 0, 0, 170));
         setImage(counter, fmt::format("image/document/icon/{}.png", offer_->byteNo)).sized(18, 18).at(-36, 0);
         counter_ = newText(counter, Record(byteHeld(offer_->byteNo, USER_DATA())).text(), {.size = 12, .color = white})
@@ -99,14 +99,14 @@ private:
         const Record resources = _getMaster("role_resources", entry.role);
         const std::string name = resources["name"].text(fmt::format("No.{}", entry.role));
         const std::string model = resources["model"].text();
-        const Group figure = newGroup(cell).at(0, 60);
+        const Group figure = newGroup(cell).at(0, 48);
         if (!model.empty()) newUnitFigure(figure, model, {.scale = 0.1}).withScale(-0.5, 0.5);
-        Push(newRect(cell, 80, 90).at(0, 20).withAlpha(0.01),
+        Push(newRect(cell, 80, 80).at(0, 14).withAlpha(0.01),
              [role = entry.role] { (void)itemInfo({}, Record(role)); });
         newText(cell, fmt::format("{} 残り{}", name, entry.limit), {.size = 9, .color = white, .outline = outlineFull})
-            .at(0, 78)
+            .at(0, 64)
             .fitWidth(94);
-        const Group price = newGroup(cell).at(0, 100);
+        const Group price = newGroup(cell).at(0, 84);
         newRect(price, 80, 22).filled(rgb(40, 120, 60));
         setImage(price, fmt::format("image/document/icon/{}.png", offer_->byteNo)).sized(16, 16).at(-24, 0);
         newText(price, Record(entry.price).text(), {.size = 11, .color = white}).at(10, 0);
