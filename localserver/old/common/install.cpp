@@ -17,6 +17,7 @@ void installEarlierCommon(Registry& registry) {
     old::installCampaign(registry);
     old::installHelpAndNews(registry);
     old::installGachas(registry);
+    old::installShop(registry);
 }
 
 } // namespace torva::server

@@ -19,5 +19,6 @@ void installInvitations(Registry& registry);
 void installStory(Registry& registry);
 void installTableService(Registry& registry);
 void installGachas(Registry& registry);
+void installShop(Registry& registry);
 
 } // namespace torva::server::old

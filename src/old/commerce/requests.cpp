@@ -27,3 +27,35 @@ Request byteExchange(int position) {
 }
 
 } // namespace torva::old::commerce
+
+namespace torva::old::commerce {
+
+namespace {
+constexpr int mastersCode = 100;
+}
+
+Request shopMasters() {
+    return Request{mastersCode}.text("table", "shops,items,shop_renovates,shop_discounts,shop_gifts,recharges");
+}
+
+Request shopLineup() {
+    return Request{ShopCode::Lineup};
+}
+
+Request refreshTime() {
+    return Request{ShopCode::RefreshTime}.trailingSeparator().quietly();
+}
+
+Request normalShopBuy(int id, int count) {
+    return Request{ShopCode::NormalBuy}.number("id", id).number("count", count);
+}
+
+Request limitShopBuy(int id) {
+    return Request{ShopCode::LimitBuy}.number("id", id);
+}
+
+Request refreshLineup() {
+    return Request{ShopCode::Refresh}.trailingSeparator();
+}
+
+} // namespace torva::old::commerce

@@ -22,3 +22,22 @@ enum class RequestCode {
 [[nodiscard]] Request byteExchange(int position);
 
 } // namespace torva::old::commerce
+
+namespace torva::old::commerce {
+
+enum class ShopCode {
+    NormalBuy = 4078,
+    RefreshTime = 4079,
+    LimitBuy = 4080,
+    Refresh = 4082,
+    Lineup = 4085,
+};
+
+[[nodiscard]] Request shopMasters();
+[[nodiscard]] Request shopLineup();
+[[nodiscard]] Request refreshTime();
+[[nodiscard]] Request normalShopBuy(int id, int count);
+[[nodiscard]] Request limitShopBuy(int id);
+[[nodiscard]] Request refreshLineup();
+
+} // namespace torva::old::commerce
