@@ -165,7 +165,7 @@ void ShopScene::buildList(const Record& reply) {
         break;
     case ShopTab::Charge: addChargeRows(list); break;
     case ShopTab::Campaign:
-        addPackRows(packsOnSale(_getMaster("shop_gifts"), reply["shop"]["gift"], now()), list);
+        addPackRows(packsOnSale(_getMaster("shop_gifts"), reply["shop"]["gift"], now()), reply["shop"]["gift"], list);
         break;
     }
     const Group host = newGroup(shopListGroup_);
@@ -210,7 +210,7 @@ void ShopScene::addChargeRows(Group list) {
     }
 }
 
-void ShopScene::addPackRows(const std::vector<Record>& rows, Group list) {
+void ShopScene::addPackRows(const std::vector<Record>& rows, const Record& giftState, Group list) {
     const Size screenSize = screen::size();
     double y = rowHeight / 2 + 4;
     for (const Record& row : rows) {
@@ -222,6 +222,13 @@ void ShopScene::addPackRows(const std::vector<Record>& rows, Group list) {
             .at(-140, -26)
             .fitWidth(120);
         newText(line, "￥" + row["price"].text(), {.size = 12, .color = white}).anchored(anchor::right).at(140, -26);
+        const Record state = giftState[row["no"].text()];
+        newText(line, "あと" + state["rest_times"].text() + "個購入可能", {.size = 9, .color = rgb(255, 220, 80)})
+            .anchored(anchor::right)
+            .at(140, -10);
+        newText(line, state["close_time"].text() + "まで", {.size = 9, .color = white})
+            .anchored(anchor::right)
+            .at(140, 32);
         double x = -120;
         for (const Record& item : row["item"].values()) {
             newIcon(line, item[1], {x, 10}, item[2].number()).scaledBy(0.8);
@@ -229,7 +236,7 @@ void ShopScene::addPackRows(const std::vector<Record>& rows, Group list) {
         }
         makeGeneralButton(line, "image/ui/button/button_b_l.png", "詳細", {.size = 9})
             .scaledBy(0.6)
-            .at(120, 14)
+            .at(120, 12)
             .onPress([items = row["item"]] { (void)itemInfo({}, items[1][1]); });
         y += rowHeight + 20;
     }

@@ -29,7 +29,7 @@ private:
     void buildList(const Record& reply);
     void addTiles(const std::vector<Record>& rows, Group list);
     void addChargeRows(Group list);
-    void addPackRows(const std::vector<Record>& rows, Group list);
+    void addPackRows(const std::vector<Record>& rows, const Record& giftState, Group list);
     void askRefreshTime();
     void showRefreshButton();
     void openPurchaseWindow(const Record& row);
