@@ -7,18 +7,21 @@
 #include "core/music_player.hpp"
 #include "core/scene_manager.hpp"
 #include "core/settings.hpp"
+#include "core/sound_player.hpp"
 #include "old/commerce/byte_shop.hpp"
 #include "old/commerce/gacha_rates.hpp"
 #include "old/commerce/requests.hpp"
 #include "old/common/bottom_menu.hpp"
 #include "old/common/head_bar.hpp"
 #include "old/common/icon.hpp"
+#include "old/common/navigator.hpp"
 #include "old/common/popup.hpp"
 #include "old/common/top_values.hpp"
 #include "platform/clock.hpp"
 #include "platform/display.hpp"
 #include "platform/keyboard.hpp"
 #include "platform/tween.hpp"
+#include "scenes/common/guide/pointer.hpp"
 #include "scenes/common/rewards/door_effect.hpp"
 #include "scenes/common/rewards/special_reveal.hpp"
 #include "toolkit/back_button.hpp"
@@ -72,6 +75,7 @@ void GachaScene::init(const Record& post) {
     gachaResultGroup_ = newGroup(gachaExecutionGroup_);
     byteShopGroup_ = newGroup(gameGroup_);
     frontGroup_ = newGroup(gameGroup_);
+    nextNaviGroup_ = newGroup(layers().now_front);
     makeHeadBar();
     setTopValue();
     makeBottomMenu("gacha");
@@ -99,6 +103,7 @@ void GachaScene::final() {
     keyboard::release();
     removeBackButton();
     gameGroup_.removeChildren();
+    nextNaviGroup_.remove();
 }
 
 /// The lists come with the first frame, after the unit tables when no earlier title has loaded them yet; a refused
@@ -133,6 +138,62 @@ void GachaScene::initView() {
     if (const Record open = gachaToOpen(normalList_, eventList_, startViewGachaNo_); open.isMap())
         createGachaDetail(open);
     if (reopenByteShop_) openByteShop();
+    startTutorial();
+}
+
+static int tutorialState() {
+    return USER_DATA()["tutorialState"].integer(tutorialFinished);
+}
+
+/// The earlier tutorial's gacha steps: the first single draw in state 5, the way on to the squads in states 6 and 8.
+void GachaScene::startTutorial() {
+    switch (tutorialState()) {
+    case 5:
+        showTutorialLines({"gacha1-1_1", "gacha1-1_2", "gacha1-1_3"}, [this] {
+            const Point middle = screen::middle();
+            pointAt({middle.x, middle.y - 150}, 6.5, 4);
+        });
+        break;
+    case 6:
+        showTutorialLines({"gacha1-2_1", "gacha1-2_2", "gacha1-2_3"}, [this] {
+            USER_DATA().set("tutorialState", 8);
+            send(*this, tutorialSave(8), [this](const Reply&) { pointAtShopTab(); });
+        });
+        break;
+    case 8: pointAtShopTab(); break;
+    default: break;
+    }
+}
+
+void GachaScene::showTutorialLines(std::vector<std::string> keys, Action onEnd) {
+    if (keys.empty()) {
+        removeLocalNavi();
+        frontGroup_.removeChildren();
+        onEnd();
+        return;
+    }
+    const Point middle = screen::middle();
+    makeLocalNavi(keys.front(), {80, middle.y + 20});
+    frontGroup_.removeChildren();
+    const Size screenSize = screen::size();
+    const Node frontRect = newRect(layers().now_front, screenSize.width, screenSize.height)
+                               .at(screenSize.width / 2, screenSize.height / 2)
+                               .withAlpha(0.01);
+    keys.erase(keys.begin());
+    Push(frontRect, [this, frontRect, keys, onEnd] {
+        frontRect.remove();
+        showTutorialLines(keys, onEnd);
+    });
+}
+
+void GachaScene::pointAt(Point hole, double xScale, double yScale, std::optional<double> fingerY) {
+    nextNaviGroup_.insert(
+        makeTutoPointCiecle({.hole = hole, .xScale = xScale, .yScale = yScale, .mask = "mask_r", .fingerY = fingerY}));
+}
+
+void GachaScene::pointAtShopTab() {
+    const Point middle = screen::middle();
+    pointAt({middle.x + 63, screen::size().height - 40}, 1.2, 1.3);
 }
 
 void GachaScene::showList(bool event) {
@@ -159,7 +220,14 @@ void GachaScene::showList(bool event) {
                 .at(screenSize.width / 2 - 80, bannerHeight / 2 - 12)
                 .fitWidth(124);
         }
-        Push(banner, [this, gacha] { createGachaDetail(gacha); });
+        Push(banner, [this, gacha] {
+            sound().play("sound/click.wav");
+            createGachaDetail(gacha);
+            if (tutorialState() == 5) {
+                const Point middle = screen::middle();
+                pointAt({middle.x, middle.y - 20}, 6.2, 8, 400);
+            }
+        });
         y += bannerHeight + bannerGap;
     }
     const Group host = newGroup(gachaListGroup_);
@@ -325,7 +393,14 @@ void GachaScene::addCostButtons(const Record& gacha) {
         newText(button, fmt::format("{}回", cost.draws), {.size = 16, .color = white, .outline = fontColor}).at(0, -10);
         setImage(button, fmt::format("image/document/icon/{}.png", cost.item)).sized(18, 18).at(-26, 14);
         newText(button, Record(cost.amount).text(), {.size = 12, .color = white}).at(10, 14);
-        Push(button, [this, gacha, cost] { openDrawQuestion(gacha, cost); });
+        Push(button, [this, gacha, cost] {
+            openDrawQuestion(gacha, cost);
+            if (cost.draws == 1 && tutorialState() == 5)
+                after(*this, 100, [this] {
+                    const Point middle = screen::middle();
+                    pointAt({middle.x + 55, middle.y + 20}, 2, 0.8);
+                });
+        });
         x += costGap;
     }
 }
@@ -368,6 +443,12 @@ void GachaScene::openDrawQuestion(const Record& gacha, const GachaCost& cost) {
             .onPress([this, popup, gacha, cost] {
                 popup.closeWindowFunc();
                 removeBackButton();
+                if (cost.draws == 1 && tutorialState() == 5) {
+                    removeTutoPointer();
+                    nextNaviGroup_.removeChildren();
+                    USER_DATA().set("tutorialState", 6);
+                    send(*this, tutorialSave(6));
+                }
                 executionRoll(gacha, cost);
             });
     } else {
@@ -450,6 +531,7 @@ void GachaScene::revealFrom(std::size_t index, const Record& gacha, const GachaC
     const std::string caption = resultCaption(name, quantity);
     const bool commit = entry["commit"].isSet();
     const auto reveal = [this, cell, icon, label, caption, commit, index, gacha, cost] {
+        sound().play("sound/gacha/gachaSE06.wav");
         cell.setVisible(true);
         label.setAlpha(0);
         tween::to(label, {.time = 600, .delay = 100, .alpha = 1});

@@ -34,6 +34,10 @@ private:
     void placeBackButton(Action onPress);
     void removeBackButton();
     void openByteShop();
+    void startTutorial();
+    void showTutorialLines(std::vector<std::string> keys, Action onEnd);
+    void pointAt(Point hole, double xScale, double yScale, std::optional<double> fingerY = {});
+    void pointAtShopTab();
 
     int phase_ = 0;
     int startViewGachaNo_ = -1;
@@ -57,6 +61,7 @@ private:
     Group byteShopGroup_;
     Group frontGroup_;
     Node backButton_;
+    Group nextNaviGroup_;
 };
 
 } // namespace torva::old::commerce

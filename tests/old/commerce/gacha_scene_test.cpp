@@ -88,3 +88,33 @@ TEST_F(EarlierGacha, TheByteShopExchangesBForAUnit) {
 
 } // namespace
 } // namespace torva::old
+
+namespace torva::old {
+namespace {
+
+class EarlierGachaTutorial : public EarlierGame {
+protected:
+    EarlierGachaTutorial()
+        : EarlierGame({.account = Account::New, .tutorialState = 5, .earlier = true, .sandbox = true}) {}
+};
+
+TEST_F(EarlierGachaTutorial, TheFirstSingleDrawSavesTheNextStepAndTheByteShopStaysHidden) {
+    game.open("old.mode_gacha");
+    game.wait(300);
+    EXPECT_FALSE(game.shows("Bショップ"));
+    for (int line = 0; line < 3; ++line) {
+        game.tap(Point{160, 240});
+        game.settle();
+    }
+    game.press("ユニット募集");
+    game.wait(300);
+    (void)game.requests();
+    game.press("1回");
+    game.wait(200);
+    game.press("はい");
+    EXPECT_THAT(game.requests(), Contains(HasSubstr("reqcode@4005&tutorialState@6")));
+    EXPECT_EQ(USER_DATA()["tutorialState"].integer(), 6);
+}
+
+} // namespace
+} // namespace torva::old
