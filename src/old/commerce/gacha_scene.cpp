@@ -10,6 +10,7 @@
 #include "core/sound_player.hpp"
 #include "old/commerce/byte_shop.hpp"
 #include "old/commerce/gacha_rates.hpp"
+#include "old/commerce/page_strip.hpp"
 #include "old/commerce/requests.hpp"
 #include "old/common/bottom_menu.hpp"
 #include "old/common/head_bar.hpp"
@@ -45,10 +46,8 @@ constexpr double bannerGap = 20;
 constexpr double bannerHeight = 110;
 constexpr double carouselWidth = 300;
 constexpr double carouselHeight = 170;
-constexpr double carouselTurnMs = 3200;
 constexpr double costGap = 140;
 constexpr int resultColumns = 5;
-constexpr double swipeLength = 30;
 
 Record readPost(const Record& post) {
     return post.isMap() ? post : Record::map();
@@ -324,19 +323,9 @@ void GachaScene::addCarousel(const Record& gacha) {
     const Point centre{screenSize.width / 2, setting().HEADER_HEIGHT + 30 + carouselHeight / 2};
     const Group frame = newGroup(gachaDetailGroup_).at(centre);
     newRect(frame, carouselWidth + 6, carouselHeight + 6).filled(rgb(90, 70, 40));
-    const Group host = newGroup(frame);
-    const Group strip = newGroup(host);
     std::vector<std::string> pages;
     for (const Record& key : gacha["mainImg"].values())
-        if (!key.text().empty()) pages.push_back(key.text());
-    double x = 0;
-    for (const std::string& key : pages) {
-        setImage(strip, fmt::format("image/document/gachamain/{}.png", key))
-            .sized(carouselWidth, carouselHeight)
-            .at(x, 0);
-        x += carouselWidth;
-    }
-    host.setMask({.path = "image/ui/home/mask_100.png", .xScale = carouselWidth / 100, .yScale = carouselHeight / 100});
+        if (!key.text().empty()) pages.push_back(fmt::format("image/document/gachamain/{}.png", key.text()));
     Group plate;
     if (hasCommitPlate(gacha)) {
         plate = newGroup(frame).at(0, carouselHeight / 2 - 28);
@@ -353,28 +342,10 @@ void GachaScene::addCarousel(const Record& gacha) {
                     {.size = 10, .color = rgb(255, 220, 80)})
                 .at(50, 10);
     }
-    if (pages.size() < 2) return;
-    auto page = std::make_shared<std::size_t>(0);
-    auto turning = std::make_shared<bool>(false);
-    const auto turn = [strip, page, turning, plate, count = pages.size()](int step) {
-        if (*turning || !strip.alive()) return;
-        *turning = true;
-        *page = (*page + count + step) % count;
-        if (plate.alive()) tween::to(plate, {.time = 300, .alpha = *page == 0 ? 1.0 : 0.0});
-        tween::to(strip, {.time = 600,
-                          .x = -static_cast<double>(*page) * carouselWidth,
-                          .easing = Easing::InOutQuad,
-                          .onComplete = [turning] { *turning = false; }});
-    };
-    every(strip, carouselTurnMs, [turn] { turn(1); });
-    frame.onTouch([frame, turn](const TouchEvent& event) {
-        if (event.phase == TouchPhase::Began) frame.takeFocus();
-        if (event.released()) releaseFocus();
-        const Point way = event.position - event.start;
-        if (event.phase == TouchPhase::Ended && std::abs(way.x) >= swipeLength && std::abs(way.y) < swipeLength)
-            turn(way.x < 0 ? 1 : -1);
-        return true;
-    });
+    addPageStrip(frame, pages, {.page = {carouselWidth, carouselHeight}, .onTurn = [plate](std::size_t page) {
+                                    if (plate.alive()) tween::to(plate, {.time = 300, .alpha = page == 0 ? 1.0 : 0.0});
+                                }});
+    if (plate.alive()) plate.toFront();
 }
 
 void GachaScene::addCostButtons(const Record& gacha) {

@@ -7,6 +7,7 @@
 #include "core/scene_manager.hpp"
 #include "core/settings.hpp"
 #include "core/sound_player.hpp"
+#include "old/commerce/page_strip.hpp"
 #include "old/commerce/requests.hpp"
 #include "old/common/bottom_menu.hpp"
 #include "old/common/head_bar.hpp"
@@ -36,6 +37,8 @@ namespace {
 constexpr Color grey60 = rgb(150, 150, 150);
 constexpr double tileGap = 74;
 constexpr double rowHeight = 64;
+constexpr double bannerWidth = 300;
+constexpr double bannerHeight = 56;
 constexpr std::array<std::string_view, 4> tabLabels{"常設", "限定", "チャージ", "パック"};
 constexpr std::array<std::string_view, 6> shopTables{"shops",          "items",      "shop_renovates",
                                                      "shop_discounts", "shop_gifts", "recharges"};
@@ -124,6 +127,7 @@ void ShopScene::initView() {
     shopListGroup_ = newGroup(gameGroup_);
     tabGroup_ = newGroup(gameGroup_);
     addTabs();
+    addBanners();
     shopBuyCount_ = 1;
     shopDateList();
 }
@@ -140,6 +144,26 @@ void ShopScene::addTabs() {
     }
 }
 
+/// The banners of the lineup reply; a tap shows the tab that a banner names.
+void ShopScene::addBanners() {
+    send(*this, shopLineup(), [this](const Reply& reply) {
+        const Size screenSize = screen::size();
+        const Group frame =
+            newGroup(gameGroup_).at(screenSize.width / 2, setting().HEADER_HEIGHT + 66 + bannerHeight / 2);
+        newRect(frame, bannerWidth + 4, bannerHeight + 4).filled(rgb(90, 70, 40));
+        std::vector<std::string> pictures;
+        std::vector<int> links;
+        for (const Record& banner : reply["banner"].values()) {
+            pictures.push_back(banner["img"].text());
+            links.push_back(banner["link"].integer());
+        }
+        addPageStrip(frame, pictures, {.page = {bannerWidth, bannerHeight}, .onTap = [this, links](std::size_t page) {
+                                           if (page < links.size() && links[page] >= 1 && links[page] <= 4)
+                                               selectTab(static_cast<ShopTab>(links[page]));
+                                       }});
+    });
+}
+
 void ShopScene::selectTab(ShopTab tab) {
     shopTab_ = tab;
     addTabs();
@@ -154,7 +178,7 @@ void ShopScene::buildList(const Record& reply) {
     shopListGroup_.removeChildren();
     if (refreshBtn_.alive()) refreshBtn_.remove();
     const Size screenSize = screen::size();
-    const double top = setting().HEADER_HEIGHT + 66;
+    const double top = setting().HEADER_HEIGHT + 70 + bannerHeight;
     const double height = screenSize.height - top - setting().FOOTER_HEIGHT - 4;
     const Group list = newGroup(shopListGroup_);
     switch (shopTab_) {

@@ -24,6 +24,7 @@ private:
     void initFucn();
     void initView();
     void addTabs();
+    void addBanners();
     void selectTab(ShopTab tab);
     void shopDateList();
     void buildList(const Record& reply);
