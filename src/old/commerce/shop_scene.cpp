@@ -134,6 +134,7 @@ void ShopScene::initView() {
 
 void ShopScene::addTabs() {
     tabGroup_.removeChildren();
+    shopTabs_.clear();
     const double y = setting().HEADER_HEIGHT + 46;
     for (int tab = 1; tab <= 4; ++tab) {
         Button button = makeGeneralButton(tabGroup_, "image/ui/button/generic_m2.png",
@@ -141,6 +142,7 @@ void ShopScene::addTabs() {
                             .at(44 + 77.0 * (tab - 1), y);
         if (static_cast<ShopTab>(tab) != shopTab_) button.changeEffect();
         button.onPress([this, tab] { selectTab(static_cast<ShopTab>(tab)); });
+        shopTabs_.push_back({button, static_cast<ShopTab>(tab)});
     }
 }
 

@@ -53,6 +53,13 @@ private:
     Group countGroup_;
     std::optional<Text> refreshTimeCount_;
     Group refreshBtn_;
+    std::optional<Text> refreshNum_;
+    /// The four tab buttons, each with the tab it shows.
+    struct TabButton {
+        Node button;
+        ShopTab tabType;
+    };
+    std::vector<TabButton> shopTabs_;
 };
 
 } // namespace torva::old::commerce
