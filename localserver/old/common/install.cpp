@@ -36,6 +36,8 @@ void installEarlierCommon(Registry& registry) {
     old::installDispatch(registry);
     old::installUnions(registry);
     old::installUnionMissions(registry);
+    old::installGachas(registry);
+    old::installShop(registry);
 }
 
 } // namespace torva::server

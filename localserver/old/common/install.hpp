@@ -38,5 +38,7 @@ void installTraining(Registry& registry);
 void installDispatch(Registry& registry);
 void installUnions(Registry& registry);
 void installUnionMissions(Registry& registry);
+void installGachas(Registry& registry);
+void installShop(Registry& registry);
 
 } // namespace torva::server::old

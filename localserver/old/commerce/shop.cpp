@@ -1,0 +1,112 @@
+#include "localserver/handler.hpp"
+#include "localserver/old/common/install.hpp"
+
+/// The earlier shop: the permanent and limited lineups, their purchases, the refresher and the renewal clock.
+namespace torva::server::old {
+namespace {
+
+enum class Code { NormalBuy = 4078, RefreshTime = 4079, LimitBuy = 4080, Refresh = 4082, Lineup = 4085 };
+
+constexpr Timestamp renewalSeconds = 6 * 3600;
+constexpr int lineupSize = 3;
+constexpr int refresher = 10006;
+constexpr int mostAtOnce = 999;
+constexpr int packTimes = 3;
+
+/// The lineup and the moment of its renewal, kept for each account.
+Record lineupState(Player& player) {
+    return player.state("oldShop");
+}
+
+void renew(Call& call, Player& player) {
+    Record state = lineupState(player);
+    std::vector<Record> rows = call.masterRows("shop_renovates");
+    Record offers = Record::list();
+    for (int picked = 0; picked < lineupSize && !rows.empty(); ++picked) {
+        const auto index = static_cast<std::size_t>(call.random().between(0, static_cast<int>(rows.size()) - 1));
+        offers.push(Record::map({{"id", rows[index]["id"]}, {"canBuy", 1}}));
+        rows.erase(rows.begin() + static_cast<std::ptrdiff_t>(index));
+    }
+    state.set("offers", offers);
+    state.set("renewAt", static_cast<double>((call.now() / renewalSeconds + 1) * renewalSeconds));
+}
+
+/// Renews a lineup whose time has come; true when it did.
+bool renewDue(Call& call, Player& player) {
+    const Record state = lineupState(player);
+    if (state["renewAt"].present() && state["renewAt"].number() > static_cast<double>(call.now())) return false;
+    renew(call, player);
+    return true;
+}
+
+Record newItems(Player& player) {
+    Record list = Record::list();
+    for (const Record& stack : player.changedStacks().values())
+        list.push(Record::map({{"item_no", stack["no"]}, {"new_qty", stack["num"]}}));
+    return list;
+}
+
+Answer lineup(Call& call) {
+    Player& player = call.player();
+    (void)renewDue(call, player);
+    Record gifts = Record::map();
+    for (const Record& pack : call.masterRows("shop_gifts"))
+        gifts.set(pack["no"].text(),
+                  Record::map(
+                      {{"rest_times", packTimes - player.state("oldShop").child("packs")[pack["no"].text()].integer()},
+                       {"close_time", "2033/05/18 12:33"}}));
+    Record banner = Record::list({Record::map({{"img", "image/document/shop/old_banner_1.png"}, {"link", 2}}),
+                                  Record::map({{"img", "image/document/shop/old_banner_2.png"}, {"link", 3}})});
+    return {{"shop", Record::map({{"refresh_shop", lineupState(player)["offers"].clone()}, {"gift", gifts}})},
+            {"banner", banner}};
+}
+
+Answer refreshTime(Call& call) {
+    Player& player = call.player();
+    const bool renewed = renewDue(call, player);
+    return {{"refreshtimestamp", lineupState(player)["renewAt"]}, {"refreshFlag", renewed}};
+}
+
+Answer normalBuy(Call& call) {
+    Player& player = call.player();
+    const Record row = call.master("shops", call.integer("id"));
+    const int count = call.integer("count");
+    if (!row.isMap() || count < 1 || count > mostAtOnce) return Refusal::badRequest();
+    if (auto refusal = player.charge(row["price"][1].integer(), row["price"][2].integer64() * count)) return *refusal;
+    player.grant(row["item"][1].integer(), row["item"][2].integer64() * count);
+    return {{"new_items", newItems(player)}};
+}
+
+Answer limitBuy(Call& call) {
+    Player& player = call.player();
+    (void)renewDue(call, player);
+    const int id = call.integer("id");
+    Record offer;
+    for (const Record& entry : lineupState(player)["offers"].values())
+        if (entry["id"].is(id)) offer = entry;
+    if (!offer.isMap() || !offer["canBuy"].is(1)) return Refusal{"この商品は購入できません"};
+    const Record row = call.master("shop_renovates", id);
+    if (auto refusal = player.charge(row["price"][1].integer(), row["price"][2].integer64())) return *refusal;
+    player.grant(row["item"][1].integer(), row["item"][2].integer64());
+    offer.set("canBuy", 0);
+    return {{"new_items", newItems(player)}};
+}
+
+Answer refresh(Call& call) {
+    Player& player = call.player();
+    if (auto refusal = player.charge(refresher, 1)) return *refusal;
+    renew(call, player);
+    return {{"new_items", newItems(player)}};
+}
+
+} // namespace
+
+void installShop(Registry& registry) {
+    registry.handle(Code::Lineup, lineup, {.earlier = true});
+    registry.handle(Code::RefreshTime, refreshTime, {.earlier = true});
+    registry.handle(Code::NormalBuy, normalBuy, {.earlier = true});
+    registry.handle(Code::LimitBuy, limitBuy, {.earlier = true});
+    registry.handle(Code::Refresh, refresh, {.earlier = true});
+}
+
+} // namespace torva::server::old

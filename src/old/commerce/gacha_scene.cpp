@@ -1,0 +1,561 @@
+#include "old/commerce/gacha_scene.hpp"
+
+#include "core/game_state.hpp"
+#include "core/layers.hpp"
+#include "core/loaders.hpp"
+#include "core/loading_indicator.hpp"
+#include "core/music_player.hpp"
+#include "core/scene_manager.hpp"
+#include "core/settings.hpp"
+#include "core/sound_player.hpp"
+#include "old/commerce/byte_shop.hpp"
+#include "old/commerce/gacha_rates.hpp"
+#include "old/commerce/page_strip.hpp"
+#include "old/commerce/requests.hpp"
+#include "old/common/bottom_menu.hpp"
+#include "old/common/head_bar.hpp"
+#include "old/common/icon.hpp"
+#include "old/common/navigator.hpp"
+#include "old/common/popup.hpp"
+#include "old/common/top_values.hpp"
+#include "platform/clock.hpp"
+#include "platform/display.hpp"
+#include "platform/keyboard.hpp"
+#include "platform/tween.hpp"
+#include "scenes/common/guide/pointer.hpp"
+#include "scenes/common/rewards/door_effect.hpp"
+#include "scenes/common/rewards/special_reveal.hpp"
+#include "toolkit/back_button.hpp"
+#include "toolkit/button.hpp"
+#include "toolkit/countdown.hpp"
+#include "toolkit/image.hpp"
+#include "toolkit/motion.hpp"
+#include "toolkit/outside.hpp"
+#include "toolkit/press.hpp"
+#include "toolkit/scroll_view.hpp"
+#include "toolkit/toast.hpp"
+
+#include <fmt/format.h>
+
+namespace torva::old::commerce {
+namespace {
+
+constexpr Color red = rgb(255, 60, 60);
+
+constexpr double bannerGap = 20;
+constexpr double bannerHeight = 110;
+constexpr double carouselWidth = 300;
+constexpr double carouselHeight = 170;
+constexpr double costGap = 140;
+constexpr int resultColumns = 5;
+
+Record readPost(const Record& post) {
+    return post.isMap() ? post : Record::map();
+}
+
+void coverTouches(Node node) {
+    Push(node, [] {});
+}
+
+} // namespace
+
+void GachaScene::init(const Record& post) {
+    const Record entry = readPost(post);
+    bgm().loadPlay("sound/document/bgm/home.wav");
+    startViewGachaNo_ = entry["gachaId"].asInteger().value_or(-1);
+    case_ = entry["case"].text();
+    reopenByteShop_ = entry["oldView"].is("bag");
+    gameGroup_ = newGroup(root());
+    bgGroup_ = newGroup(gameGroup_);
+    mainGroup_ = newGroup(gameGroup_);
+    gachaListGroup_ = newGroup(mainGroup_);
+    gachaDetailGroup_ = newGroup(mainGroup_);
+    gachaExecutionGroup_ = newGroup(gameGroup_);
+    gachaResultGroup_ = newGroup(gachaExecutionGroup_);
+    byteShopGroup_ = newGroup(gameGroup_);
+    frontGroup_ = newGroup(gameGroup_);
+    nextNaviGroup_ = newGroup(layers().now_front);
+    makeHeadBar();
+    setTopValue();
+    makeBottomMenu("gacha");
+    phase_ = 0;
+}
+
+void GachaScene::play() {
+    if (phase_ == 0) {
+        phase_ = 1;
+        initFucn();
+    } else if (phase_ == 10) {
+        loading::stopFunc();
+        phase_ = 20;
+        initView();
+    } else if (phase_ == 20 && tableChangeTimeText_ && tableChangeTimeText_->alive()) {
+        tableChangeTimeText_->setText(makeCountDownC(secondsUntil(tableChangeTime_, static_cast<double>(wallClock()))));
+    }
+}
+
+void GachaScene::touch(const TouchEvent& event) {
+    if (event.phase == TouchPhase::Began) keyboard::release();
+}
+
+void GachaScene::final() {
+    keyboard::release();
+    removeBackButton();
+    gameGroup_.removeChildren();
+    nextNaviGroup_.remove();
+}
+
+/// The lists come with the first frame, after the unit tables when no earlier title has loaded them yet; a refused
+/// reply shows its words and an empty list, with the menus as ways out.
+void GachaScene::initFucn() {
+    loading::playFunc();
+    if (_getMaster("roles").absent() || _getMaster("role_resources").absent()) {
+        loadMasterSet(*this, {.tables = {"items", "roles", "role_resources", "skills"}},
+                      [this](const Reply&) { askLists(); });
+        return;
+    }
+    askLists();
+}
+
+void GachaScene::askLists() {
+    send(*this, gachaList(), [this](const Reply& reply) {
+        if (reply.refused()) makeNotice(reply.errorText());
+        normalList_ = reply["gachaMasters"].orElse(Record::list());
+        eventList_ = reply["eventGachaMasters"].orElse(Record::list());
+        showByteShop_ = reply["show_B_shop"];
+        phase_ = 10;
+    });
+}
+
+void GachaScene::initView() {
+    const Size screenSize = screen::size();
+    newRect(bgGroup_, screenSize.width, screenSize.height)
+        .at(screenSize.width / 2, screenSize.height / 2)
+        .filled(rgb(20, 16, 40));
+    setImage(bgGroup_, "image/ui/bg/BG_common.png").at(screenSize.width / 2, screenSize.height / 2).withAlpha(0.5);
+    showList(showsEventList(case_, eventList_));
+    if (const Record open = gachaToOpen(normalList_, eventList_, startViewGachaNo_); open.isMap())
+        createGachaDetail(open);
+    if (reopenByteShop_) openByteShop();
+    startTutorial();
+}
+
+static int tutorialState() {
+    return USER_DATA()["tutorialState"].integer(tutorialFinished);
+}
+
+/// The earlier tutorial's gacha steps: the first single draw in state 5, the way on to the squads in states 6 and 8.
+void GachaScene::startTutorial() {
+    switch (tutorialState()) {
+    case 5:
+        showTutorialLines({"gacha1-1_1", "gacha1-1_2", "gacha1-1_3"}, [this] {
+            const Point middle = screen::middle();
+            pointAt({middle.x, middle.y - 150}, 6.5, 4);
+        });
+        break;
+    case 6:
+        showTutorialLines({"gacha1-2_1", "gacha1-2_2", "gacha1-2_3"}, [this] {
+            USER_DATA().set("tutorialState", 8);
+            send(*this, tutorialSave(8), [this](const Reply&) { pointAtShopTab(); });
+        });
+        break;
+    case 8: pointAtShopTab(); break;
+    default: break;
+    }
+}
+
+void GachaScene::showTutorialLines(std::vector<std::string> keys, Action onEnd) {
+    if (keys.empty()) {
+        removeLocalNavi();
+        frontGroup_.removeChildren();
+        onEnd();
+        return;
+    }
+    const Point middle = screen::middle();
+    makeLocalNavi(keys.front(), {80, middle.y + 20});
+    frontGroup_.removeChildren();
+    const Size screenSize = screen::size();
+    const Node frontRect = newRect(layers().now_front, screenSize.width, screenSize.height)
+                               .at(screenSize.width / 2, screenSize.height / 2)
+                               .withAlpha(0.01);
+    keys.erase(keys.begin());
+    Push(frontRect, [this, frontRect, keys, onEnd] {
+        frontRect.remove();
+        showTutorialLines(keys, onEnd);
+    });
+}
+
+void GachaScene::pointAt(Point hole, double xScale, double yScale, std::optional<double> fingerY) {
+    nextNaviGroup_.insert(
+        makeTutoPointCiecle({.hole = hole, .xScale = xScale, .yScale = yScale, .mask = "mask_r", .fingerY = fingerY}));
+}
+
+void GachaScene::pointAtShopTab() {
+    const Point middle = screen::middle();
+    pointAt({middle.x + 63, screen::size().height - 40}, 1.2, 1.3);
+}
+
+void GachaScene::showList(bool event) {
+    eventShown_ = event;
+    gachaListGroup_.removeChildren();
+    const Size screenSize = screen::size();
+    const bool tabs = !eventList_.empty();
+    const double top = setting().HEADER_HEIGHT + (tabs ? 34 : 6);
+    const double height = screenSize.height - top - setting().FOOTER_HEIGHT - 4;
+    const Group rows = newGroup(gachaListGroup_);
+    double y = 0;
+    for (const Record& gacha : (event ? eventList_ : normalList_).values()) {
+        const Group banner = newGroup(rows).at(screenSize.width / 2, y + bannerHeight / 2);
+        newRect(banner, screenSize.width - 20, bannerHeight).filled(rgb(60, 50, 90));
+        setImage(banner, fmt::format("image/document/banner/{}.png", gacha["img"].text()))
+            .sized(screenSize.width - 25, bannerHeight - 6);
+        if (const std::string name = gacha["name"].text(); !name.empty()) {
+            newRect(banner, 180, 20).at(0, -bannerHeight / 2 + 10).filled(rgb(0, 0, 0, 160));
+            newText(banner, name, {.size = 12, .color = white}).at(0, -bannerHeight / 2 + 10).fitWidth(170);
+        }
+        if (const std::string period = gacha["end_time_text"].text(); !period.empty()) {
+            newRect(banner, 130, 16).at(screenSize.width / 2 - 80, bannerHeight / 2 - 12).filled(rgb(0, 0, 0, 160));
+            newText(banner, period, {.size = 10, .color = white})
+                .at(screenSize.width / 2 - 80, bannerHeight / 2 - 12)
+                .fitWidth(124);
+        }
+        Push(banner, [this, gacha] {
+            sound().play("sound/click.wav");
+            createGachaDetail(gacha);
+            if (tutorialState() == 5) {
+                const Point middle = screen::middle();
+                pointAt({middle.x, middle.y - 20}, 6.2, 8, 400);
+            }
+        });
+        y += bannerHeight + bannerGap;
+    }
+    const Group host = newGroup(gachaListGroup_);
+    sc::set({.group = rows,
+             .maskGroup = host,
+             .controlRect = {screenSize.width / 2, top, screenSize.width - 10, height},
+             .scroll = scrollbar::normal});
+    rows.setY(top);
+    addListTabs();
+}
+
+void GachaScene::addListTabs() {
+    const Size screenSize = screen::size();
+    const double y = setting().HEADER_HEIGHT + 16;
+    const bool tabs = !eventList_.empty();
+    if (tabs) {
+        const auto tab = [this, y](std::string_view label, double x, bool event) {
+            Button button =
+                makeGeneralButton(gachaListGroup_, "image/ui/button/generic_m2.png", label, {.size = 11}).at(x, y);
+            if (eventShown_ == event) return;
+            button.changeEffect();
+            button.onPress([this, event] {
+                tween::to(gachaListGroup_, {.time = 200, .x = 1000, .onComplete = [this, event] {
+                                                showList(event);
+                                                gachaListGroup_.setX(1000);
+                                                tween::to(gachaListGroup_, {.time = 150, .x = 0});
+                                            }});
+            });
+        };
+        tab("通常ガチャ", 60, false);
+        tab("イベントガチャ", 160, true);
+    }
+    if (showByteShop_.isSet() && !tutorialCheck()) {
+        makeGeneralButton(gachaListGroup_, "image/ui/button/generic_m2.png", "Bショップ", {.size = 11})
+            .at(screenSize.width - 50, tabs ? y : setting().HEADER_HEIGHT + 16)
+            .onPress([this] { openByteShop(); });
+    }
+}
+
+void GachaScene::placeBackButton(Action onPress) {
+    removeBackButton();
+    backButton_ = setBackButton(layers().front_ui, std::move(onPress));
+}
+
+void GachaScene::removeBackButton() {
+    if (backButton_.alive()) backButton_.remove();
+}
+
+void GachaScene::createGachaDetail(const Record& gacha) {
+    gachaDetailGroup_.removeChildren();
+    gachaListGroup_.setVisible(false);
+    const Size screenSize = screen::size();
+    coverTouches(newRect(gachaDetailGroup_, screenSize.width, screenSize.height)
+                     .at(screenSize.width / 2, screenSize.height / 2)
+                     .filled(black)
+                     .withAlpha(0.4));
+    const Group page = newGroup(gachaDetailGroup_);
+    page.setAlpha(0.2);
+    page.setY(5);
+    tween::to(page, {.time = 150, .delay = 10, .y = 0, .alpha = 1});
+    placeBackButton([this] {
+        removeBackButton();
+        gachaDetailGroup_.removeChildren();
+        gachaListGroup_.setVisible(true);
+        tableChangeTimeText_.reset();
+    });
+    const Group detail = newGroup(page);
+    (void)detail;
+    addCarousel(gacha);
+    if (const std::string period = gacha["end_time_text"].text(); !period.empty())
+        newText(gachaDetailGroup_, period, {.size = 11, .color = white, .outline = fontColor})
+            .at(screenSize.width / 2, setting().HEADER_HEIGHT + 12);
+    addCostButtons(gacha);
+    const GachaCost first = readCost(gacha["costs"][1]);
+    if (first.item != currency::coin && first.item != currency::freeCrystal && first.item != currency::paidCrystal) {
+        const Group counter = newGroup(gachaDetailGroup_).at(screenSize.width - 60, setting().HEADER_HEIGHT + 30);
+        newRect(counter, 100, 22).filled(rgb(0, 0, 0, 170));
+        setImage(counter, fmt::format("image/document/icon/{}.png", first.item)).sized(18, 18).at(-38, 0);
+        newText(counter, "所持数", {.size = 9, .color = white}).at(-12, 0);
+        newText(counter, Record(heldFor(first.item, USER_DATA())).text(), {.size = 11, .color = white}).at(28, 0);
+    }
+    const double y = screenSize.height - setting().FOOTER_HEIGHT - 18;
+    const int no = gacha["no"].integer();
+    makeGeneralButton(gachaDetailGroup_, "image/ui/button/button_b_l.png", "提供割合", {.size = 10})
+        .at(70, y)
+        .onPress([this, no] { openGachaRates(*this, no); });
+    makeGeneralButton(gachaDetailGroup_, "image/ui/button/button_r_l.png", "特定商取引法に基づく表記", {.size = 7})
+        .at(screenSize.width - 80, y)
+        .onPress([] { openURL(setting().tokushohoURL); });
+}
+
+void GachaScene::addCarousel(const Record& gacha) {
+    const Size screenSize = screen::size();
+    const Point centre{screenSize.width / 2, setting().HEADER_HEIGHT + 30 + carouselHeight / 2};
+    const Group frame = newGroup(gachaDetailGroup_).at(centre);
+    newRect(frame, carouselWidth + 6, carouselHeight + 6).filled(rgb(90, 70, 40));
+    std::vector<std::string> pages;
+    for (const Record& key : gacha["mainImg"].values())
+        if (!key.text().empty()) pages.push_back(fmt::format("image/document/gachamain/{}.png", key.text()));
+    Group plate;
+    if (hasCommitPlate(gacha)) {
+        plate = newGroup(frame).at(0, carouselHeight / 2 - 28);
+        newRect(plate, 270, 46).filled(rgb(0, 0, 0, 180));
+        newText(plate, fmt::format("{}回で", gacha["needCount"].text()), {.size = 12, .color = rgb(255, 220, 80)})
+            .at(-100, -10);
+        newText(plate, commitText(gacha["commit_text"]) + " 確定", {.size = 11, .color = white})
+            .at(30, -10)
+            .fitWidth(190);
+        newText(plate, "確定内容変更まで", {.size = 10, .color = white}).at(-60, 10);
+        tableChangeTime_ = gacha["change_time"].number();
+        tableChangeTimeText_ =
+            newText(plate, makeCountDownC(secondsUntil(tableChangeTime_, static_cast<double>(wallClock()))),
+                    {.size = 10, .color = rgb(255, 220, 80)})
+                .at(50, 10);
+    }
+    addPageStrip(frame, pages, {.page = {carouselWidth, carouselHeight}, .onTurn = [plate](std::size_t page) {
+                                    if (plate.alive()) tween::to(plate, {.time = 300, .alpha = page == 0 ? 1.0 : 0.0});
+                                }});
+    if (plate.alive()) plate.toFront();
+}
+
+void GachaScene::addCostButtons(const Record& gacha) {
+    const Size screenSize = screen::size();
+    const std::vector<Record> costs = gacha["costs"].values();
+    const double y = setting().HEADER_HEIGHT + 30 + carouselHeight + 50;
+    double x = screenSize.width / 2 - costGap * (static_cast<double>(costs.size()) - 1) / 2;
+    for (const Record& entry : costs) {
+        const GachaCost cost = readCost(entry);
+        const Group button = newGroup(gachaDetailGroup_).at(x, y);
+        newRect(button, 128, 56).filled(rgb(180, 40, 40));
+        if (!cost.badge.empty())
+            setImage(button, fmt::format("image/document/gachamain/gatyapop_{}.png", cost.badge))
+                .sized(40, 20)
+                .at(-44, -22);
+        newText(button, fmt::format("{}回", cost.draws), {.size = 16, .color = white, .outline = fontColor}).at(0, -10);
+        setImage(button, fmt::format("image/document/icon/{}.png", cost.item)).sized(18, 18).at(-26, 14);
+        newText(button, Record(cost.amount).text(), {.size = 12, .color = white}).at(10, 14);
+        Push(button, [this, gacha, cost] {
+            openDrawQuestion(gacha, cost);
+            if (cost.draws == 1 && tutorialState() == 5)
+                after(*this, 100, [this] {
+                    const Point middle = screen::middle();
+                    pointAt({middle.x + 55, middle.y + 20}, 2, 0.8);
+                });
+        });
+        x += costGap;
+    }
+}
+
+void GachaScene::openDrawQuestion(const Record& gacha, const GachaCost& cost) {
+    const Size screenSize = screen::size();
+    Popup popup = makePopupWindow({.position = Point{screenSize.width / 2, screenSize.height / 2 - 20},
+                                   .width = 270,
+                                   .height = 130,
+                                   .closeMode = CloseMode::ByCaller});
+    Push(popup.bg(), [popup] { popup.closeWindowFunc(); });
+    const Record item = _getMaster("items", cost.item);
+    const std::string name = resultName(cost.item);
+    const double held = heldFor(cost.item, USER_DATA());
+    const DrawChoice choice = drawChoice(cost, held);
+    const bool enough = choice == DrawChoice::Draw;
+    newText(popup,
+            enough ? fmt::format("{}{}個使用してガチャを回しますか？", name, Record(cost.amount).text())
+                   : name + "が足りません",
+            {.size = 12, .color = enough ? white : red, .width = 250, .align = Align::Center})
+        .at(0, -38);
+    setImage(popup, fmt::format("image/document/icon/{}.png", cost.item)).sized(22, 22).at(-80, -4);
+    newText(popup, Record(held).text(), {.size = 13, .color = white}).at(-40, -4);
+    newText(popup, "→", {.size = 13, .color = white}).at(0, -4);
+    newText(popup, Record(enough ? held - cost.amount : held).text(), {.size = 13, .color = enough ? white : red})
+        .at(40, -4);
+    const double y = 38;
+    if (choice == DrawChoice::CloseOnly) {
+        makeGeneralButton(popup, "image/ui/button/button_r_l.png", "閉じる", {.size = 11}).at(0, y).onPress([popup] {
+            popup.closeWindowFunc();
+        });
+        return;
+    }
+    makeGeneralButton(popup, "image/ui/button/button_r_l.png", "いいえ", {.size = 11}).at(-60, y).onPress([popup] {
+        popup.closeWindowFunc();
+    });
+    if (enough) {
+        makeGeneralButton(popup, "image/ui/button/button_b_l.png", "はい", {.size = 11})
+            .at(60, y)
+            .onPress([this, popup, gacha, cost] {
+                popup.closeWindowFunc();
+                removeBackButton();
+                if (cost.draws == 1 && tutorialState() == 5) {
+                    removeTutoPointer();
+                    nextNaviGroup_.removeChildren();
+                    USER_DATA().set("tutorialState", 6);
+                    send(*this, tutorialSave(6));
+                }
+                executionRoll(gacha, cost);
+            });
+    } else {
+        const int tab = shopTabFor(cost);
+        makeGeneralButton(popup, "image/ui/button/button_b_l.png", "購入する", {.size = 11})
+            .at(60, y)
+            .onPress([popup, tab] {
+                popup.closeWindowFunc();
+                gm().setView("mode_shop", Record::map({{"tabsend", tab}}));
+            });
+    }
+    (void)item;
+}
+
+void GachaScene::executionRoll(const Record& gacha, const GachaCost& cost) {
+    send(*this, gachaDraw(gacha["no"].integer(), cost.draws), [this, gacha, cost](const Reply& reply) {
+        if (!reply.data().isMap()) {
+            makeNotice("不正なデータを検知しました[G:1110]");
+            return;
+        }
+        if (reply.refused()) {
+            makeNotice(reply.errorText());
+            return;
+        }
+        Record& user = USER_DATA();
+        fileNewMoney(user, reply.data());
+        for (const Record& record : reply["getItems"].values())
+            SetUserData(record);
+        for (const Record& record : reply["getPartners"].values())
+            SetUserData(record);
+        gachaDetailGroup_.removeChildren();
+        tableChangeTimeText_.reset();
+        bgm().loadPlay("sound/document/bgm/gacha.wav");
+        const Record whole = reply.data();
+        newGachaEffect(*this, whole, [this, gacha, cost, whole] { showResults(gacha, cost, whole); });
+    });
+}
+
+void GachaScene::showResults(const Record& gacha, const GachaCost& cost, const Record& reply) {
+    gachaResultGroup_.removeChildren();
+    gachaListGroup_.setVisible(false);
+    makeHeadBar();
+    setTopValue();
+    makeBottomMenu("gachaResult");
+    const Size screenSize = screen::size();
+    const std::string bg = resultBackground(reply["maxRare"]);
+    coverTouches(newRect(gachaResultGroup_, screenSize.width, screenSize.height)
+                     .at(screenSize.width / 2, screenSize.height / 2)
+                     .filled(black));
+    setImage(gachaResultGroup_, fmt::format("image/gacha/{}-1.png", bg))
+        .at(screenSize.width / 2, screenSize.height / 2)
+        .sized(screenSize.width, screenSize.height);
+    const Image shine = setImage(gachaResultGroup_, fmt::format("image/ui/gacha/{}-2.png", bg))
+                            .at(screenSize.width / 2, screenSize.height / 2)
+                            .sized(200, 200);
+    flashing(shine, 2400);
+    results_ = revealedResults(reply["getItemDatas"]);
+    revealFrom(0, gacha, cost);
+}
+
+void GachaScene::revealFrom(std::size_t index, const Record& gacha, const GachaCost& cost) {
+    if (index >= results_.size()) {
+        addEndButtons(gacha, cost);
+        return;
+    }
+    const Size screenSize = screen::size();
+    const Record entry = results_[index];
+    const int no = entry["reward_no"].integer();
+    const Point at{screenSize.width / 2 - 120 + 60.0 * static_cast<double>(index % resultColumns),
+                   screenSize.height / 2 - 110 + 140.0 * static_cast<double>(index / resultColumns)};
+    const Record quantity = entry["quantity"];
+    const Group cell = newGroup(gachaResultGroup_).at(at);
+    const Icon icon = newIcon(cell, Record(no), {0, 0}, quantity.absent() ? 0 : quantity.number());
+    const std::string name = resultName(no);
+    const Text label = newText(cell, name, {.size = 9, .color = white}).at(0, 32).fitWidth(iconSize + 10);
+    if (entry["toData"].isSet()) {
+        newText(cell, "データに", {.size = 8, .color = white, .outline = fontColor}).at(0, -6);
+        newText(cell, "変換されました", {.size = 8, .color = white, .outline = fontColor}).at(0, 6);
+    }
+    const std::string caption = resultCaption(name, quantity);
+    const bool commit = entry["commit"].isSet();
+    const auto reveal = [this, cell, icon, label, caption, commit, index, gacha, cost] {
+        sound().play("sound/gacha/gachaSE06.wav");
+        cell.setVisible(true);
+        label.setAlpha(0);
+        tween::to(label, {.time = 600, .delay = 100, .alpha = 1});
+        icon.setScale(0.6);
+        icon.setAlpha(0);
+        Push(icon, [caption] { makeNotice(caption); });
+        tween::to(icon, {.time = 300,
+                         .delay = 100,
+                         .scale = 1,
+                         .alpha = 1,
+                         .easing = Easing::OutBack,
+                         .onComplete = [this, icon, commit, index, gacha, cost] {
+                             if (commit) flashing(icon.img(), 1000);
+                             revealFrom(index + 1, gacha, cost);
+                         }});
+    };
+    if (isUnitResult(no)) {
+        cell.setVisible(false);
+        newGachaEffectSP(*this, no, reveal);
+    } else {
+        reveal();
+    }
+}
+
+void GachaScene::addEndButtons(const Record& gacha, const GachaCost& cost) {
+    const Size screenSize = screen::size();
+    const double y = screenSize.height - setting().FOOTER_HEIGHT - 60;
+    const int no = gacha["no"].integer();
+    makeGeneralButton(gachaResultGroup_, "image/ui/button/button_r_l.png", "終了", {.size = 12})
+        .at(screenSize.width / 2 - 80, y)
+        .onPress([no] {
+            gm().setView("mode_gacha", Record::map({{"gachaId", no}}));
+        });
+    makeGeneralButton(gachaResultGroup_, "image/ui/button/button_b_l.png", fmt::format("もう一度({}回)", cost.draws),
+                      {.size = 11})
+        .at(screenSize.width / 2 + 80, y)
+        .onPress([this, gacha, cost] { openDrawQuestion(gacha, cost); });
+    setImage(gachaResultGroup_, fmt::format("image/document/icon/{}.png", cost.item))
+        .sized(14, 14)
+        .at(screenSize.width / 2 + 66, y + 22);
+    newText(gachaResultGroup_, Record(cost.amount).text(), {.size = 10, .color = white})
+        .at(screenSize.width / 2 + 92, y + 22);
+    newText(gachaResultGroup_, "既に所持しているユニットは以下の数のデータに変換されます。\nR→15個　SR→40個　SSR→100個",
+            {.size = 10, .color = white, .outline = fontColor, .align = Align::Center})
+        .at(screenSize.width / 2, y + 46);
+}
+
+void GachaScene::openByteShop() {
+    placeBackButton([this] {
+        removeBackButton();
+        byteShopGroup_.removeChildren();
+    });
+    openByteShopView(*this, byteShopGroup_, [this] { removeBackButton(); });
+}
+
+} // namespace torva::old::commerce

@@ -1,0 +1,61 @@
+#include "old/commerce/requests.hpp"
+
+namespace torva::old::commerce {
+
+Request gachaList() {
+    return Request{RequestCode::GachaList};
+}
+
+Request gachaDraw(int gachaNo, int draws) {
+    return Request{RequestCode::GachaDraw}.number("flag", gachaNo).number("count", draws);
+}
+
+Request gachaRates(int gachaNo) {
+    return Request{RequestCode::GachaRates}.number("no", gachaNo);
+}
+
+Request tutorialSave(int state) {
+    return Request{RequestCode::TutorialSave}.number("tutorialState", state).quietly();
+}
+
+Request byteShop() {
+    return Request{RequestCode::ByteShop};
+}
+
+Request byteExchange(int position) {
+    return Request{RequestCode::ByteExchange}.number("id", position);
+}
+
+} // namespace torva::old::commerce
+
+namespace torva::old::commerce {
+
+namespace {
+constexpr int mastersCode = 100;
+}
+
+Request shopMasters() {
+    return Request{mastersCode}.text("table", "shops,items,shop_renovates,shop_discounts,shop_gifts,recharges");
+}
+
+Request shopLineup() {
+    return Request{ShopCode::Lineup};
+}
+
+Request refreshTime() {
+    return Request{ShopCode::RefreshTime}.trailingSeparator().quietly();
+}
+
+Request normalShopBuy(int id, int count) {
+    return Request{ShopCode::NormalBuy}.number("id", id).number("count", count);
+}
+
+Request limitShopBuy(int id) {
+    return Request{ShopCode::LimitBuy}.number("id", id);
+}
+
+Request refreshLineup() {
+    return Request{ShopCode::Refresh}.trailingSeparator();
+}
+
+} // namespace torva::old::commerce

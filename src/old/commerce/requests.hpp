@@ -1,0 +1,43 @@
+#pragma once
+
+#include "core/request.hpp"
+
+/// The earlier gacha's requests.
+namespace torva::old::commerce {
+
+enum class RequestCode {
+    TutorialSave = 4005,
+    ByteShop = 4084,
+    ByteExchange = 4086,
+    GachaList = 4400,
+    GachaDraw = 4402,
+    GachaRates = 4403,
+};
+
+[[nodiscard]] Request gachaList();
+[[nodiscard]] Request gachaDraw(int gachaNo, int draws);
+[[nodiscard]] Request gachaRates(int gachaNo);
+[[nodiscard]] Request tutorialSave(int state);
+[[nodiscard]] Request byteShop();
+[[nodiscard]] Request byteExchange(int position);
+
+} // namespace torva::old::commerce
+
+namespace torva::old::commerce {
+
+enum class ShopCode {
+    NormalBuy = 4078,
+    RefreshTime = 4079,
+    LimitBuy = 4080,
+    Refresh = 4082,
+    Lineup = 4085,
+};
+
+[[nodiscard]] Request shopMasters();
+[[nodiscard]] Request shopLineup();
+[[nodiscard]] Request refreshTime();
+[[nodiscard]] Request normalShopBuy(int id, int count);
+[[nodiscard]] Request limitShopBuy(int id);
+[[nodiscard]] Request refreshLineup();
+
+} // namespace torva::old::commerce

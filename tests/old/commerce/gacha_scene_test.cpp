@@ -1,0 +1,120 @@
+#include "core/game_state.hpp"
+#include "core/scene_manager.hpp"
+#include "tests/old/common/earlier_game.hpp"
+
+namespace torva::old {
+namespace {
+
+using testing::Contains;
+using testing::HasSubstr;
+using testing::Not;
+
+constexpr int gems = 10002;
+
+class EarlierGacha : public EarlierGame {
+protected:
+    void openDetail(std::string_view banner) {
+        game.open("old.mode_gacha");
+        game.wait(300);
+        ASSERT_TRUE(game.shows(banner));
+        game.press(banner);
+        game.wait(300);
+    }
+};
+
+TEST_F(EarlierGacha, ADrawChargesTheServerFilesTheBalanceAndShowsTheResults) {
+    const std::int64_t before = held(gems);
+    openDetail("ユニット募集");
+    EXPECT_TRUE(game.shows("提供割合"));
+    (void)game.requests();
+    game.press("1回");
+    EXPECT_TRUE(game.shows("個使用してガチャを回しますか？"));
+    game.press("はい");
+    EXPECT_THAT(game.requests(), Contains(HasSubstr("reqcode@4402&flag@1&count@1")));
+    EXPECT_TRUE(game.until([&] { return game.shows("終了"); }, 60'000));
+    EXPECT_EQ(held(gems), before - 50);
+    EXPECT_EQ(USER_DATA()["items"][gems]["num"].integer64(), before - 50);
+    game.press("終了");
+    game.wait(300);
+    EXPECT_EQ(game.scene(), "old.mode_gacha");
+    EXPECT_TRUE(game.shows("提供割合"));
+}
+
+TEST_F(EarlierGacha, ARefusedDrawChangesNothingAndLeavesTheMenus) {
+    const std::int64_t before = held(gems);
+    openDetail("ユニット募集");
+    game.refuse(4402, "ただいま混み合っています");
+    game.press("1回");
+    game.press("はい");
+    game.wait(300);
+    EXPECT_TRUE(game.shows("ただいま混み合っています"));
+    EXPECT_EQ(held(gems), before);
+    EXPECT_FALSE(game.shows("終了"));
+    EXPECT_TRUE(game.shows("ホーム"));
+}
+
+TEST_F(EarlierGacha, AShortCurrencyOffersTheShopOrOnlyAClose) {
+    openDetail("コイン募集");
+    USER_DATA().child("items").set(2501, Record::map({{"no", 2501}, {"num", 3}}));
+    (void)game.requests();
+    game.press("5回");
+    EXPECT_TRUE(game.shows("が足りません"));
+    EXPECT_TRUE(game.shows("閉じる"));
+    EXPECT_FALSE(game.shows("購入する"));
+    game.press("閉じる");
+    EXPECT_THAT(game.requests(), Not(Contains(HasSubstr("reqcode@4402"))));
+}
+
+TEST_F(EarlierGacha, TheRatesListTheGenresAndTheirRewards) {
+    openDetail("ユニット募集");
+    game.press("提供割合");
+    game.wait(300);
+    EXPECT_TRUE(game.shows("ジャンルごとの提供割合"));
+    EXPECT_TRUE(game.shows("ユニット"));
+    EXPECT_TRUE(game.shows("%"));
+    game.press("とじる");
+}
+
+TEST_F(EarlierGacha, TheByteShopExchangesBForAUnit) {
+    game.server().account(aid())["stacks"].set(10005, 1000);
+    game.reload();
+    game.open("old.mode_gacha");
+    game.wait(300);
+    game.press("Bショップ");
+    game.wait(300);
+    EXPECT_TRUE(game.shows("残り"));
+    EXPECT_TRUE(game.shows("データを変換する"));
+}
+
+} // namespace
+} // namespace torva::old
+
+namespace torva::old {
+namespace {
+
+class EarlierGachaTutorial : public EarlierGame {
+protected:
+    EarlierGachaTutorial()
+        : EarlierGame({.account = Account::New, .tutorialState = 5, .earlier = true, .sandbox = true}) {}
+};
+
+TEST_F(EarlierGachaTutorial, TheFirstSingleDrawSavesTheNextStepAndTheByteShopStaysHidden) {
+    game.open("old.mode_gacha");
+    game.wait(300);
+    EXPECT_FALSE(game.shows("Bショップ"));
+    for (int line = 0; line < 3; ++line) {
+        game.tap(Point{160, 240});
+        game.settle();
+    }
+    game.press("ユニット募集");
+    game.wait(300);
+    (void)game.requests();
+    game.press("1回");
+    game.wait(200);
+    game.press("はい");
+    EXPECT_THAT(game.requests(), Contains(HasSubstr("reqcode@4005&tutorialState@6")));
+    EXPECT_EQ(USER_DATA()["tutorialState"].integer(), 6);
+}
+
+} // namespace
+} // namespace torva::old
