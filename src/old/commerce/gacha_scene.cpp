@@ -15,6 +15,7 @@
 #include "old/common/bottom_menu.hpp"
 #include "old/common/head_bar.hpp"
 #include "old/common/icon.hpp"
+#include "old/common/load_phases.hpp"
 #include "old/common/navigator.hpp"
 #include "old/common/popup.hpp"
 #include "old/common/top_values.hpp"
@@ -82,14 +83,8 @@ void GachaScene::init(const Record& post) {
 }
 
 void GachaScene::play() {
-    if (phase_ == 0) {
-        phase_ = 1;
-        initFucn();
-    } else if (phase_ == 10) {
-        loading::stopFunc();
-        phase_ = 20;
-        initView();
-    } else if (phase_ == 20 && tableChangeTimeText_ && tableChangeTimeText_->alive()) {
+    if (stepLoadPhases(phase_, {.load = [this] { initFucn(); }, .show = [this] { initView(); }}) &&
+        tableChangeTimeText_ && tableChangeTimeText_->alive()) {
         tableChangeTimeText_->setText(makeCountDownC(secondsUntil(tableChangeTime_, static_cast<double>(wallClock()))));
     }
 }

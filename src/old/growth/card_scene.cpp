@@ -9,6 +9,7 @@
 #include "old/common/bottom_menu.hpp"
 #include "old/common/head_bar.hpp"
 #include "old/common/icon.hpp"
+#include "old/common/load_phases.hpp"
 #include "old/common/sort_window.hpp"
 #include "old/common/top_values.hpp"
 #include "old/growth/earlier_record.hpp"
@@ -78,14 +79,7 @@ void CardScene::init(const Record& post) {
 }
 
 void CardScene::play() {
-    if (phase_ == 0) {
-        phase_ = 1;
-        initFucn();
-    } else if (phase_ == 10) {
-        loading::stopFunc();
-        phase_ = 20;
-        initView();
-    }
+    (void)stepLoadPhases(phase_, {.load = [this] { initFucn(); }, .show = [this] { initView(); }});
 }
 
 void CardScene::initFucn() {

@@ -11,6 +11,7 @@
 #include "old/common/first_visit_help.hpp"
 #include "old/common/head_bar.hpp"
 #include "old/common/icon.hpp"
+#include "old/common/load_phases.hpp"
 #include "old/common/navigator.hpp"
 #include "old/common/sort_window.hpp"
 #include "old/common/top_values.hpp"
@@ -68,19 +69,8 @@ void WarehouseScene::init(const Record& post) {
 }
 
 void WarehouseScene::play() {
-    switch (phase_) {
-    case 0: phase_ = 1; break;
-    case 1:
-        phase_ = 2;
-        loadMasters();
-        break;
-    case 10:
-        loading::stopFunc();
-        phase_ = 20;
-        initView();
-        break;
-    default: break;
-    }
+    (void)stepLoadPhases(phase_,
+                         {.settleFirst = true, .load = [this] { loadMasters(); }, .show = [this] { initView(); }});
 }
 
 void WarehouseScene::loadMasters() {

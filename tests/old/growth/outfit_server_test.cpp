@@ -1,21 +1,12 @@
-#include "tests/old/common/earlier_game.hpp"
+#include "tests/old/growth/growth_server.hpp"
 
 namespace torva::old::growth {
 namespace {
 
-/// The equipment requests of the earlier scene, asked of the server straight. The veteran's ツバキ (17, a type 2
-/// unit) wears a gun in slot 1 and an armour plate in slot 2; a stack of four plates lies spare.
-class OutfitServer : public EarlierGame {
+/// The equipment requests of the earlier scene. The veteran's ツバキ (17, a type 2 unit) wears a gun in slot 1 and an
+/// armour plate in slot 2; a stack of four plates lies spare.
+class OutfitServer : public GrowthServerTest {
 protected:
-    Record ask(const std::string& request) { return game.server().ask(aid(), request); }
-    static bool ok(const Record& reply) { return reply["code"].is(0); }
-    static std::string refusal(const Record& reply) { return reply["__bastion"]["error_data"]["error_msg"].text(); }
-
-    Record unitOf(int no) {
-        for (const Record& unit : ask("reqcode@4016")["chara_data"].values())
-            if (unit["no"].is(no)) return unit;
-        return {};
-    }
     Record pieces() {
         Record byEid = Record::map();
         for (const Record& piece : ask("reqcode@4006")["equips"].values())

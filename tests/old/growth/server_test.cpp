@@ -1,21 +1,10 @@
-#include "tests/old/common/earlier_game.hpp"
+#include "tests/old/growth/growth_server.hpp"
 
 namespace torva::old::growth {
 namespace {
 
-/// The earlier warehouse and unit requests, asked of the server straight.
-class GrowthServer : public EarlierGame {
-protected:
-    Record ask(const std::string& request) { return game.server().ask(aid(), request); }
-    static bool ok(const Record& reply) { return reply["code"].is(0); }
-    static std::string refusal(const Record& reply) { return reply["__bastion"]["error_data"]["error_msg"].text(); }
-
-    Record unitOf(int no) {
-        for (const Record& unit : ask("reqcode@4016")["chara_data"].values())
-            if (unit["no"].is(no)) return unit;
-        return {};
-    }
-};
+/// The earlier warehouse and unit requests.
+using GrowthServer = GrowthServerTest;
 
 TEST_F(GrowthServer, BoxesOpenUpToAHundredAtOnceAndNoMoreThanAreHeld) {
     const std::int64_t boxes = held(20101);

@@ -13,6 +13,7 @@
 #include "old/common/first_visit_help.hpp"
 #include "old/common/head_bar.hpp"
 #include "old/common/icon.hpp"
+#include "old/common/load_phases.hpp"
 #include "old/common/top_values.hpp"
 #include "old/common/unit_figure.hpp"
 #include "old/growth/training/pickers.hpp"
@@ -66,20 +67,9 @@ void SkillTrainingScene::putUpMenu() {
 }
 
 void SkillTrainingScene::play() {
-    switch (phase_) {
-    case 0: phase_ = 1; break;
-    case 1:
-        phase_ = 2;
-        loadMasters();
-        break;
-    case 10:
-        loading::stopFunc();
-        phase_ = 20;
-        initView();
-        break;
-    case 20: tick(); break;
-    default: break;
-    }
+    if (stepLoadPhases(phase_,
+                       {.settleFirst = true, .load = [this] { loadMasters(); }, .show = [this] { initView(); }}))
+        tick();
 }
 
 void SkillTrainingScene::touch(const TouchEvent&) {
