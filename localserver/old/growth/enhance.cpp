@@ -2,7 +2,9 @@
 
 #include "localserver/old/common/earlier_account.hpp"
 #include "localserver/old/common/install.hpp"
+#include "localserver/old/growth/growth_state.hpp"
 #include "localserver/old/growth/squads.hpp"
+#include "localserver/old/growth/training.hpp"
 
 #include <algorithm>
 #include <cmath>
@@ -143,13 +145,17 @@ Answer remodel(Call& call) {
     const std::vector<Goods> price = goodsFrom(record["cost"]);
     if (auto refusal = player.charge(price)) return *refusal;
     unitState(player, pid).child("boards").child(board).set(cell, 1);
-    Record chara = enhancedStatus(call, player, pid);
-    chara.set("skill_list", Record::list());
     Record skill = Record::map();
+    // A skill that the board opens joins the unit's skills, where the skill training finds it.
     if (record["skill_open"].isList()) {
         skill.set("resid", record["skill_open"][1]);
-        chara.child("skill_list").push(record["skill_open"][1]);
+        Record skills = trainedSkills(player, growthUnit(player, pid));
+        const bool known = std::ranges::any_of(
+            skills.values(), [&](const Record& entry) { return entry["resid"].is(record["skill_open"][1].number()); });
+        if (!known) skills.push(Record::map({{"resid", record["skill_open"][1]}}));
     }
+    Record chara = enhancedStatus(call, player, pid);
+    chara.set("skill_list", trainedSkills(player, growthUnit(player, pid)).clone());
     return {{"cellData", Record::map({{"board_no", board}, {"cell_no", cell}})},
             {"new_items", stacksOf(player, price)},
             {"chara_data", chara},
@@ -232,37 +238,9 @@ Record strengthenList(Player& player, std::int64_t pid) {
     return list;
 }
 
-namespace {
-StatusBase& statusBase() {
-    static StatusBase base = [](Call& call, Player& player, std::int64_t pid) {
-        return call.master("roles", shownUnitNo(player, partners(player)[pid]));
-    };
-    return base;
-}
-} // namespace
-
-void setStatusBase(StatusBase base) {
-    statusBase() = std::move(base);
-}
-
-Record enhancedStatus(Call& call, Player& player, std::int64_t pid) {
-    const Record role = statusBase()(call, player, pid);
-    const Record remodelled = remodelShare(call, player, pid);
-    const Record broken = breakShare(call, player, pid);
-    Record base = Record::map();
-    Record status = Record::map();
-    for (const char* type : {"atk", "def", "hp", "anti_tank", "anti_missile", "guidance", "crit", "crit_dam", "cost"}) {
-        base.set(type, role[type].number());
-        status.set(type, role[type].number() + remodelled[type].number() + broken[type].number());
-    }
-    double power = 0;
-    for (const std::string_view type : remodelTypes)
-        power += type == "hp" ? status[type].number() / 10 : status[type].number();
-    status.set("fp", std::round(power) + broken["fp"].number());
-    return Record::map({{"status", status},
-                        {"statusDetail", Record::map({{"baseStatus", base},
-                                                      {"remodelStatus", remodelled.clone()},
-                                                      {"breakStatus", broken.clone()}})}});
+Record enhancedStatus(Call&, Player& player, std::int64_t pid) {
+    const Record row = unitRow(player, growthUnit(player, pid));
+    return Record::map({{"status", row["status"]}, {"statusDetail", row["statusDetail"]}});
 }
 
 void installEnhance(Registry& registry) {

@@ -2,8 +2,6 @@
 
 #include "localserver/handler.hpp"
 
-#include <functional>
-
 /// What the remodel boards and the limit breaks add to an earlier unit, kept in the account's feature state
 /// "enhance" by the unit's `pid`: `boards` (board → cell → 1 once bought) and `plus` (status number → the limit
 /// break's plus value).
@@ -17,11 +15,7 @@ inline constexpr std::string_view remodelData = "old/growth/remodel.json";
 [[nodiscard]] Record breakShare(Call& call, Player& player, std::int64_t pid);
 /// By status number, {exp: plus value}, as the scenes read `strengthen_list`.
 [[nodiscard]] Record strengthenList(Player& player, std::int64_t pid);
-/// The unit's values before its remodels and limit breaks, by status type; the master's values of the form that it
-/// shows unless a feature that grows units by level gives its own.
-using StatusBase = std::function<Record(Call& call, Player& player, std::int64_t pid)>;
-void setStatusBase(StatusBase base);
-/// The unit's `status` and `statusDetail` with both shares over its base values.
+/// The unit's `status` and `statusDetail` as the unit list gives them, both shares among them.
 [[nodiscard]] Record enhancedStatus(Call& call, Player& player, std::int64_t pid);
 
 } // namespace torva::server::old

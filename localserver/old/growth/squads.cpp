@@ -1,7 +1,9 @@
 #include "localserver/old/growth/squads.hpp"
 
+#include "localserver/old/commerce/dispatch.hpp"
 #include "localserver/old/common/earlier_account.hpp"
 #include "localserver/old/common/install.hpp"
+#include "localserver/town/facilities.hpp"
 
 #include <algorithm>
 
@@ -18,10 +20,6 @@ enum class Code {
 
 constexpr int slots = 6;
 constexpr int firstEventSquad = 5;
-
-Record squadOf(Player& player, int team) {
-    return earlierSquads(player)["teams"][team];
-}
 
 void fillSlots(Player& player, Record team, const std::vector<std::int64_t>& pids) {
     Record ids = Record::list();
@@ -64,7 +62,9 @@ Answer loadSquads(Call& call) {
 Answer saveSquad(Call& call) {
     Player& player = call.player();
     const int tid = call.integer("tid");
-    Record team = squadOf(player, tid);
+    // The same request saves the earlier dispatch's parties, numbered after the squads.
+    if (tid > town::teamsBeforeDispatch) return saveDispatchParty(call);
+    Record team = earlierSquad(player, tid);
     if (!team.isMap()) return Refusal::badRequest();
     std::vector<std::int64_t> pids;
     for (const std::string& piece : call.texts("team_pid"))
@@ -120,7 +120,7 @@ Answer heal(Call& call) {
     Player& player = call.player();
     const int tid = call.integer("team_id");
     const int slot = call.integer("slot");
-    const Record team = squadOf(player, tid);
+    const Record team = earlierSquad(player, tid);
     if (!team.isMap() || slot < 1 || slot > slots) return Refusal::badRequest();
     const std::int64_t pid = team["team_pid"][slot].integer64(-1);
     Record hp = earlierSquads(player).child("hp").child(tid);
@@ -138,6 +138,20 @@ std::int64_t shownUnitNo(Player& player, const Record& unit) {
     if (const Record avatar = avatars(player)[unit["avatar_pid"].integer64()]; avatar.isMap())
         return avatar["no"].integer64();
     return unit["no"].integer64();
+}
+
+Record earlierSquad(Player& player, int team) {
+    return earlierSquads(player)["teams"][team];
+}
+
+Record squadsOfUserRecord(Player& player) {
+    Record list = Record::list();
+    for (const Record& team : earlierSquads(player)["teams"].valuesByKey()) {
+        Record shown = team.clone();
+        shown.set("team_hp", hpState(player, team["team_id"].integer()));
+        list.push(shown);
+    }
+    return list;
 }
 
 Record earlierSquads(Player& player) {
@@ -166,7 +180,10 @@ void installSquads(Registry& registry) {
     registry.handle(Code::Heal, heal, {.earlier = true});
     registry.onUserRecord([](Player& player, Record& reply) {
         if (!player.earlier()) return;
-        reply.set("team", earlierSquads(player)["teams"].clone());
+        // The client files its squads from `team_all`, by their `team_id`.
+        const Record squads = squadsOfUserRecord(player);
+        reply.set("team", squads);
+        reply.set("team_all", squads.clone());
         const Record rest = earlierSquads(player)["rest"];
         for (Record unit : reply["partners"].values())
             if (rest[unit["pid"].integer64()].present()) unit.set("union_battle_start", rest[unit["pid"].integer64()]);

@@ -12,6 +12,12 @@ inline constexpr std::string_view squadsData = "old/growth/squads.json";
 /// The number that a unit shows: its avatar's when it wears one.
 [[nodiscard]] std::int64_t shownUnitNo(Player& player, const Record& unit);
 
+/// A squad by its number; absent when the account has no squad of that number.
+[[nodiscard]] Record earlierSquad(Player& player, int team);
+/// The squads as the user record gives them: a list of squad records in their numbers' order, each with its HP state
+/// `team_hp` (an empty text while none is kept).
+[[nodiscard]] Record squadsOfUserRecord(Player& player);
+
 /// The squads, made at first use: the first squad holds the account's first units, the others stand empty.
 [[nodiscard]] Record earlierSquads(Player& player);
 

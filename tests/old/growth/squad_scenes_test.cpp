@@ -19,20 +19,22 @@ TEST_F(SquadScenes, APlacedUnitIsSavedWithItsOwnNumberAndARefusedSaveChangesNoth
     const Record partners = USER_DATA()["partners"];
     const int free = serverSquad(1)["team_pid"][4].integer(-1) > 0 ? 0 : 4;
     ASSERT_EQ(free, 4) << "the first squad starts with three units";
-    game.pressName("unit4");
-    EXPECT_THAT(game.requests(), Contains(HasSubstr("reqcode@4450&tid@1&team_pid@")));
-    EXPECT_EQ(serverSquad(1)["team_pid"][4].integer(), 4);
-    EXPECT_EQ(USER_DATA()["team"][1]["team_no"][4].integer(), partners[4]["no"].integer());
+    // The back row takes the units of the back kinds: the veteran's 7th and 8th.
+    game.pressName("unit7");
+    EXPECT_THAT(game.requests(), Contains(HasSubstr("reqcode@4450&tid@1&team_pid@1,2,3,7,-1,-1")));
+    EXPECT_EQ(serverSquad(1)["team_pid"][4].integer(), 7);
+    EXPECT_EQ(USER_DATA()["team"][1]["team_no"][4].integer(), partners[7]["no"].integer());
 
     game.refuse(4450, "編成できません");
-    game.pressName("unit5");
+    game.pressName("slot5");
+    game.pressName("unit8");
     EXPECT_TRUE(game.shows("編成できません"));
     EXPECT_EQ(serverSquad(1)["team_pid"][5].integer(), -1);
     EXPECT_EQ(USER_DATA()["team"][1]["team_pid"][5].integer(), -1) << "the record went back with the board";
 
     game.restart();
     game.open("old.mode_team");
-    EXPECT_EQ(USER_DATA()["team"][1]["team_pid"][4].integer(), 4) << "the same after a restart";
+    EXPECT_EQ(USER_DATA()["team"][1]["team_pid"][4].integer(), 7) << "the same after a restart";
 }
 
 TEST_F(SquadScenes, AUnionSortieRestsTheSquadAndLeavesForTheBattle) {
@@ -41,11 +43,11 @@ TEST_F(SquadScenes, AUnionSortieRestsTheSquadAndLeavesForTheBattle) {
     game.pressName("sortie");
     EXPECT_TRUE(game.shows("1人以上編成しておく必要があります")) << "an empty squad";
     game.pressName("slot4");
-    game.pressName("unit1");
+    game.pressName("unit7");
     const int earlier = aid(); // the battle that follows may be a live scene, which takes the live account back
     game.pressName("sortie");
-    EXPECT_THAT(game.requests(), Contains(HasSubstr("reqcode@4698&team_pid@-1,-1,-1,1,-1,-1")));
-    EXPECT_TRUE(game.server().account(earlier)["features"]["squads"]["rest"][1].isNumber());
+    EXPECT_THAT(game.requests(), Contains(HasSubstr("reqcode@4698&team_pid@-1,-1,-1,7,-1,-1")));
+    EXPECT_TRUE(game.server().account(earlier)["features"]["squads"]["rest"][7].isNumber());
     EXPECT_NE(game.scene(), "old.mode_team");
 }
 

@@ -45,6 +45,43 @@ TEST_F(SquadServer, SquadsSaveTheirUnitsAndRefuseWhatTheyMayNotHold) {
     EXPECT_EQ(ask("reqcode@4452&tid@1")["team"][1]["team_pid"][1].integer64(), ids[3]) << "refusals change nothing";
 }
 
+TEST_F(SquadServer, TheSquadsAreTheOnesThatTheUserRecordAndTheBattleUse) {
+    const std::vector<std::int64_t> ids = unitIds();
+    const std::string squad = std::to_string(ids[4]) + ",-1,-1," + std::to_string(ids[6]) + ",-1,-1";
+    ASSERT_TRUE(ok(ask("reqcode@4450&tid@1&team_pid@" + squad + "&team_leader_pos@1")));
+
+    const Record login = ask("reqcode@103");
+    ASSERT_TRUE(login["team_all"].isList());
+    EXPECT_EQ(login["team_all"][1]["team_id"].integer(), 1);
+    EXPECT_EQ(login["team_all"][1]["team_pid"][4].integer64(), ids[6]);
+    EXPECT_TRUE(login["team_all"][1]["team_hp"].is(""));
+    const Record unit = login["partners"][5];
+    EXPECT_EQ(unit["pid"].integer64(), ids[4]);
+    EXPECT_GT(unit["status"]["fp"].number(), 0) << "the partners are the unit list's, statuses and all";
+    EXPECT_TRUE(unit["statusDetail"]["breakStatus"].isMap());
+    EXPECT_TRUE(unit["skill_list"][1]["sid"].present());
+
+    ASSERT_TRUE(ok(ask("reqcode@4300&resid@30&team_pid@1&flag@1")));
+    const Record result = ask("reqcode@4302&resid@30&team_pid@1&flag@1&win@1&clearStar@000");
+    ASSERT_TRUE(ok(result)) << result.json();
+    ASSERT_EQ(result["team"].size(), 2) << "the battle fights with the saved squad";
+    EXPECT_EQ(result["team"][1]["pid"].integer64(), ids[4]);
+    EXPECT_EQ(result["team"][2]["pid"].integer64(), ids[6]);
+}
+
+TEST_F(SquadServer, TheTeamEditSavesADispatchPartyAboveTheSquadsNumbers) {
+    const std::vector<std::int64_t> ids = unitIds();
+    const Record squadBefore = ask("reqcode@4452&tid@1")["team"][1].clone();
+    const std::string party = std::to_string(ids[1]) + ",-1,-1,-1,-1,-1";
+    const Record saved = ask("reqcode@4450&tid@13&team_pid@" + party + "&team_leader_pos@1");
+    ASSERT_TRUE(ok(saved)) << saved.json();
+    EXPECT_EQ(saved["team_info"]["team_pid"][1].integer64(), ids[1]);
+    EXPECT_EQ(game.server().account(aid())["features"]["partner_teams"][13]["team_pid"][1].integer64(), ids[1]);
+    EXPECT_EQ(ask("reqcode@4452&tid@1")["team"][1].json(), squadBefore.json()) << "no squad changed";
+    EXPECT_FALSE(ask("reqcode@4452&tid@1")["team"][13].present()) << "a party is no squad";
+    EXPECT_FALSE(ok(ask("reqcode@4450&tid@13&team_pid@999999,-1,-1,-1,-1,-1"))) << "only the account's units";
+}
+
 TEST_F(SquadServer, AUnionSortieRestsItsUnitsAndChargesForThoseStillResting) {
     const std::vector<std::int64_t> ids = unitIds();
     const std::string squad = std::to_string(ids[0]) + "," + std::to_string(ids[1]) + ",-1,-1,-1,-1";
