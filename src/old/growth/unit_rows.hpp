@@ -2,12 +2,12 @@
 
 #include "platform/owner.hpp"
 
-/// The squad and growth screens read each unit's statuses, which the login's unit records lack: the unit list
-/// (request 4016) brings them.
+/// The squad and growth screens read each unit's statuses, which the user record's units carry; where one lacks them,
+/// the unit list (request 4016) brings them.
 namespace torva::old::growth {
 
-/// Asks for the unit list when a unit lacks its `status`, and takes each row's grade, statuses and limit-break values
-/// into the unit of its `pid`; then `done`, also after a refusal, which changes nothing.
+/// Asks for the unit list when a unit lacks its `status`, and files its rows as the unit scene does; then `done`, also
+/// after a refusal, which changes nothing.
 void takeUnitStatuses(Owner owner, Action done);
 
 } // namespace torva::old::growth
