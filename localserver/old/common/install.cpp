@@ -32,6 +32,8 @@ void installEarlierCommon(Registry& registry) {
     old::installEquipment(registry);
     old::installEquipmentSteps(registry);
     old::installEquipmentStrength(registry);
+    old::installSquads(registry);
+    old::installEnhance(registry);
     old::installTraining(registry);
     old::installDispatch(registry);
     old::installUnions(registry);

@@ -34,6 +34,8 @@ void installGrowthWarehouse(Registry& registry);
 void installEquipmentSteps(Registry& registry);
 void installEquipmentStrength(Registry& registry);
 void installGrowthOutfit(Registry& registry);
+void installSquads(Registry& registry);
+void installEnhance(Registry& registry);
 void installTraining(Registry& registry);
 void installDispatch(Registry& registry);
 void installUnions(Registry& registry);
