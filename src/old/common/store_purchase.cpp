@@ -84,6 +84,13 @@ void release(const Record& transaction) {
     purchases().busy.erase(transaction["identifier"].text());
 }
 
+void showBalance(double balance) {
+    earlier().GEM = balance;
+    drawTopValue(earlier().MONEY, earlier().GEM, earlier().STAMINA, earlier().STAMINA_MAX);
+}
+
+void readBalance(std::function<void(double balance)> onRead);
+
 /// Only a written credit, or a stored refusal, lets the store and the pending file forget a transaction.
 void settle(const Record& transaction) {
     iapDataFunc(PendingPurchase::Delete, transaction);
@@ -99,28 +106,36 @@ bool claim(const std::string& identifier) {
     return !identifier.empty() && !state.settled.contains(identifier) && state.busy.insert(identifier).second;
 }
 
+void failBalance() {
+    loading::stopFunc();
+    NetworkErrorMessage();
+}
+
 void failCredit(const Record& transaction) {
     release(transaction);
     NetworkErrorMessage();
 }
 
-/// Credits a stored purchase, settles it, tells the player and writes the log; `afterAlert` runs when the alert
-/// closes.
-void creditPurchase(const Record& transaction, double quantity, Action afterAlert) {
-    addDiamond(quantity, [transaction, quantity, afterAlert] {
-        settle(transaction);
-        showNativeAlert(Owner::application(), textOr(162, "購入完了"),
-                        textOr(163, fmt::format("ジェイルを{}個受け取りました", quantity), {quantity}),
-                        {textOr(25, "OK")}, [afterAlert](int) {
-                            if (afterAlert) afterAlert();
-                        });
-        diamondLog(purchaseCredit, quantity);
-    });
+/// Settles a credited purchase, tells the player and writes the log; `afterAlert` runs when the alert closes.
+void announce(const Record& transaction, double quantity, Action afterAlert) {
+    settle(transaction);
+    showNativeAlert(Owner::application(), textOr(162, "購入完了"),
+                    textOr(163, fmt::format("ジェイルを{}個受け取りました", quantity), {quantity}), {textOr(25, "OK")},
+                    [afterAlert](int) {
+                        if (afterAlert) afterAlert();
+                    });
+    diamondLog(purchaseCredit, quantity);
 }
 
-void showBalance(double balance) {
-    earlier().GEM = balance;
-    drawTopValue(earlier().MONEY, earlier().GEM, earlier().STAMINA, earlier().STAMINA_MAX);
+/// Credits a stored purchase and announces it. One whose credit the server wrote before, while the answer never came
+/// back, takes the balance that the server holds; its log, which follows only an answered credit, is written now.
+void creditPurchase(const Record& transaction, double quantity, bool credited, Action afterAlert) {
+    if (!credited) return addDiamond(quantity, [=] { announce(transaction, quantity, afterAlert); });
+    readBalance([=](double balance) {
+        loading::stopFunc();
+        showBalance(balance);
+        announce(transaction, quantity, afterAlert);
+    });
 }
 
 /// A paid transaction from the store: kept, recorded, then credited.
@@ -129,7 +144,9 @@ void takeUp(const Record& transaction, Action afterAlert) {
     if (!claim(identifier)) return;
     iapDataFunc(PendingPurchase::Save, transaction);
     iapSuccessFunc(
-        {.endFunc = [transaction, afterAlert](double quantity) { creditPurchase(transaction, quantity, afterAlert); }},
+        {.endFunc = [transaction, afterAlert](double quantity, bool credited) {
+            creditPurchase(transaction, quantity, credited, afterAlert);
+        }},
         transaction);
 }
 
@@ -146,11 +163,11 @@ void replayStep() {
             return replayStep();
         }
         iapSuccessFunc({.endFunc =
-                            [key, transaction](double quantity) {
+                            [key, transaction](double quantity, bool credited) {
                                 Purchases& now = purchases();
                                 if (!now.replay[key].isMap()) return failCredit(transaction);
                                 now.replay.erase(key);
-                                creditPurchase(transaction, quantity, [] {
+                                creditPurchase(transaction, quantity, credited, [] {
                                     loading::playFunc();
                                     replayStep();
                                 });
@@ -318,8 +335,9 @@ void iapSuccessFunc(const PurchaseHandlers& handlers, const Record& transaction)
         saveDB(
             Owner::application(), "products", newRow, row,
             [handlers, transaction, quantity = match.quantity](const Reply& reply) {
-                if (reply.body() != rowInserted) return failCredit(transaction);
-                if (handlers.endFunc) handlers.endFunc(quantity);
+                const bool credited = reply.body() == rowSettled;
+                if (reply.body() != rowInserted && !credited) return failCredit(transaction);
+                if (handlers.endFunc) handlers.endFunc(quantity, credited);
             },
             false);
         return;
@@ -337,6 +355,24 @@ void iapSuccessFunc(const PurchaseHandlers& handlers, const Record& transaction)
         false);
 }
 
+namespace {
+
+/// Reads the balance that the server holds into `PLAYERS.diamond`, then calls back with it.
+void readBalance(std::function<void(double balance)> onRead) {
+    loading::playFunc();
+    getDBsql(Owner::application(), "players", {"id", "diamond"}, Record::map({{"id", aidRecord()}}), 1,
+             [onRead = std::move(onRead)](const Reply& reply) {
+                 const Record rows = reply.data();
+                 if (reply.body().find("MISS") != std::string::npos || !rows.isList() || rows.empty())
+                     return failBalance();
+                 Record& players = earlier().PLAYERS;
+                 players.set("diamond", rows.values().front()["diamond"]);
+                 onRead(players["diamond"].number());
+             });
+}
+
+} // namespace
+
 void addDiamond(double amount, Action done) {
     Record& players = earlier().PLAYERS;
     if (amount == 0) {
@@ -344,31 +380,20 @@ void addDiamond(double amount, Action done) {
         if (done) done();
         return;
     }
-    loading::playFunc();
-    getDBsql(Owner::application(), "players", {"id", "diamond"}, Record::map({{"id", aidRecord()}}), 1,
-             [amount, done](const Reply& reply) {
-                 const auto fail = [] {
-                     loading::stopFunc();
-                     NetworkErrorMessage();
-                 };
-                 const Record rows = reply.data();
-                 if (reply.body().find("MISS") != std::string::npos || !rows.isList() || rows.empty()) return fail();
-                 Record& players = earlier().PLAYERS;
-                 players.set("diamond", rows.values().front()["diamond"]);
-                 const auto balance = creditedBalance(players["diamond"].number(), amount);
-                 if (!balance) return fail();
-                 players.set("diamond", *balance);
-                 showBalance(*balance);
-                 saveDB(
-                     Owner::application(), "players", Record::map({{"id", aidRecord()}}),
-                     Record::map({{"diamond", *balance}}),
-                     [done, fail](const Reply& written) {
-                         if (written.body() != rowUpdated) return fail();
-                         loading::stopFunc();
-                         if (done) done();
-                     },
-                     false);
-             });
+    readBalance([amount, done](double held) {
+        const auto balance = creditedBalance(held, amount);
+        if (!balance) return failBalance();
+        earlier().PLAYERS.set("diamond", *balance);
+        showBalance(*balance);
+        saveDB(
+            Owner::application(), "players", Record::map({{"id", aidRecord()}}), Record::map({{"diamond", *balance}}),
+            [done](const Reply& written) {
+                if (written.body() != rowUpdated) return failBalance();
+                loading::stopFunc();
+                if (done) done();
+            },
+            false);
+    });
 }
 
 void diamondLog(int kind, double amount) {

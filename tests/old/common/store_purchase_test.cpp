@@ -1,3 +1,4 @@
+#include "core/request_layer.hpp"
 #include "core/saved_files.hpp"
 #include "core/settings.hpp"
 #include "old/common/earlier_state.hpp"
@@ -135,18 +136,30 @@ TEST_P(StorePurchase, APurchaseStoppedAtAnyStepIsCreditedOnceAfterARestart) {
         std::optional<server::Fault> fault; ///< On the first table request after the payment.
         bool pays = true;
         int credited = 10; ///< Over the whole run, restart and all.
+        bool creditLost = false; ///< The credit is written and its answer lost.
     };
     for (const Step& step :
          {Step{"asked", {}, false, 0}, Step{"paid, not uploaded", server::Fault{.dropsConnection = true, .times = 1}},
           Step{"uploaded, not credited", server::Fault::lostReply(1)},
-          Step{"upload answered oddly", server::Fault{.body = "MISS", .times = 1}}, Step{"credited", {}}}) {
+          Step{"upload answered oddly", server::Fault{.body = "MISS", .times = 1}},
+          Step{"credited, answer lost", {}, true, 10, true}, Step{"credited", {}}}) {
         SCOPED_TRACE(step.name);
         before = held(gems);
         openMenu();
         buyFirstRow();
         if (step.fault) game.server().setFault(0, *step.fault);
+        if (step.creditLost) {
+            observeRequests([this](const std::string& request) {
+                if (request.find("findCase@save") != std::string::npos &&
+                    request.find("table@players") != std::string::npos)
+                    game.server().setFault(0, server::Fault::lostReply()); // Resent too, it is never answered.
+            });
+        }
         if (step.pays) game.tap(std::string_view{"購入する"});
-        game.step(3);
+        game.step(step.creditLost ? 12 : 3);
+        if (step.creditLost) {
+            EXPECT_EQ(held(gems), before + 10) << "the credit stands on the server";
+        }
 
         restartOnTheEarlierAccount();
         game.server().clearFaults();
