@@ -16,6 +16,7 @@
 #include "old/common/top_values.hpp"
 #include "platform/clock.hpp"
 #include "platform/device.hpp"
+#include "platform/display.hpp"
 #include "platform/native_alert.hpp"
 #include "platform/runtime.hpp"
 #include "platform/store.hpp"
@@ -213,8 +214,28 @@ void addQuantity(Group row, const MenuRow& entry) {
     repeatMotionB(bonus, 300, {.xScale = 0.95, .yScale = 0.9});
 }
 
-void addRow(Group menu, int row, const MenuRow& entry) {
-    const double y = entry.offerWall ? 240 : 75 + 47 * row;
+/// The menu stands on the portrait screen: the title under the head bar, and the rows spread over the panel between
+/// it and the bottom menu, at most a row's pitch apart.
+struct MenuLayout {
+    double titleY = 0;
+    double panelTop = 0;
+    double panelBottom = 0;
+    double pitch = 0;
+
+    explicit MenuLayout(std::size_t rows) {
+        titleY = setting().HEADER_HEIGHT + 30;
+        panelTop = titleY + 34;
+        panelBottom = screen::size().height - setting().FOOTER_HEIGHT - 8;
+        pitch = std::min(80.0, (panelBottom - panelTop) / static_cast<double>(std::max<std::size_t>(rows, 1)));
+    }
+    /// Counted from 1, centred as a block on the panel.
+    [[nodiscard]] double rowY(int row, std::size_t rows) const {
+        const double middle = (panelTop + panelBottom) / 2;
+        return middle + (row - (static_cast<double>(rows) + 1) / 2) * pitch;
+    }
+};
+
+void addRow(Group menu, int row, double y, const MenuRow& entry) {
     const Group line = newGroup(menu).at(0, y);
     setImage(line, "image/home/list.png").at(160, 0).withScale(0.5, 0.59);
     setImage(line, "image/ui/icon_diamond.png").at(85, 0);
@@ -256,13 +277,24 @@ void inappMenu(Group parent, Action onBought) {
         iapDataCheck([parent, onBought] {
             const Group host = parent.alive() ? parent : layers().now_front;
             const Group menu = newGroup(host).named("inappMenu");
-            touchOff(newRect(menu, 420, 580).at(160, 240).filled(black).withAlpha(220.0 / 255));
-            setImage(menu, "image/home/title.png").at(160, 70);
-            setImage(menu, "image/home/title_iap_menu.png").at(160, 70);
+            const Size screenSize = screen::size();
+            const Point middle = screen::middle();
+            touchOff(newRect(menu, screenSize.width + 100, screenSize.height + 100)
+                         .at(middle)
+                         .filled(black)
+                         .withAlpha(220.0 / 255));
             const std::vector<MenuRow> rows = menuRows();
-            for (std::size_t i = 0; i < rows.size(); ++i)
-                addRow(menu, static_cast<int>(i) + 1, rows[i]);
-            Push(setImage(menu, "image/ui/button_back.png").at(35, 70), [menu] { menu.remove(); });
+            const MenuLayout layout(rows.size());
+            newRect(menu, screenSize.width - 12, layout.panelBottom - layout.panelTop)
+                .at(middle.x, (layout.panelTop + layout.panelBottom) / 2)
+                .filled(rgb(16, 22, 36));
+            setImage(menu, "image/home/title.png").at(middle.x, layout.titleY);
+            setImage(menu, "image/home/title_iap_menu.png").at(middle.x, layout.titleY);
+            for (std::size_t i = 0; i < rows.size(); ++i) {
+                const int row = static_cast<int>(i) + 1;
+                addRow(menu, row, rows[i].offerWall ? middle.y : layout.rowY(row, rows.size()), rows[i]);
+            }
+            Push(setImage(menu, "image/ui/button_back.png").at(35, layout.titleY), [menu] { menu.remove(); });
             iapFirstCheck(1, [menu] { menu.remove(); });
         });
     });

@@ -69,7 +69,7 @@ TEST(StorePurchaseRules, TheRecordOfAGoogleReceiptTakesItsOrderAndARefusalItsNon
 }
 
 constexpr int gems = 10002;
-constexpr Point firstBuyButton{215, 122};
+constexpr Point firstBuyButton{215, 172}; // The first of three rows, on the portrait screen.
 
 /// The earlier store, with the pending file kept (true) or with the store alone keeping what is unpaid (false).
 class StorePurchase : public EarlierGame, public testing::WithParamInterface<bool> {
