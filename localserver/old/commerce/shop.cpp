@@ -70,9 +70,8 @@ Answer lineup(Call& call) {
     Record gifts = Record::map();
     for (const Record& pack : call.masterRows("shop_gifts"))
         gifts.set(pack["no"].text(),
-                  Record::map(
-                      {{"rest_times", packTimes - packsBought(player)[pack["no"].text()].integer()},
-                       {"close_time", "2033/05/18 12:33"}}));
+                  Record::map({{"rest_times", packTimes - packsBought(player)[pack["no"].text()].integer()},
+                               {"close_time", "2033/05/18 12:33"}}));
     Record banner = Record::list({Record::map({{"img", "image/document/shop/old_banner_1.png"}, {"link", 2}}),
                                   Record::map({{"img", "image/document/shop/old_banner_2.png"}, {"link", 3}})});
     return {{"shop", Record::map({{"refresh_shop", lineupState(player)["offers"].clone()}, {"gift", gifts}})},

@@ -148,12 +148,10 @@ void StoreFlow::upload(const Transaction& transaction, Action onSettled) {
     if (!goods) return loading::stopFunc();
     if (!uploading_.insert(transaction.identifier).second) return;
     if (!goods->whichFlag) tarsel_drawText(goods->giftType);
-    Request request = goods->whichFlag
-                                ? crystalUpload(goods->chageType, transaction.receipt, transaction.signature)
-                                : packUpload(goods->giftType, transaction.receipt, transaction.signature);
-    send(Owner::application(), request.onDropped([this, identifier = transaction.identifier] {
-        uploading_.erase(identifier);
-    }),
+    Request request = goods->whichFlag ? crystalUpload(goods->chageType, transaction.receipt, transaction.signature)
+                                       : packUpload(goods->giftType, transaction.receipt, transaction.signature);
+    send(Owner::application(),
+         request.onDropped([this, identifier = transaction.identifier] { uploading_.erase(identifier); }),
          [this, transaction, goods = *goods, onSettled](const Reply& reply) {
              uploading_.erase(transaction.identifier);
              loading::stopFunc();

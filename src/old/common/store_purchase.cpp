@@ -144,11 +144,11 @@ void takeUp(const Record& transaction, Action afterAlert) {
     const std::string identifier = transaction["identifier"].text();
     if (!claim(identifier)) return;
     iapDataFunc(PendingPurchase::Save, transaction);
-    iapSuccessFunc(
-        {.endFunc = [transaction, afterAlert](double quantity, bool credited) {
-            creditPurchase(transaction, quantity, credited, afterAlert);
-        }},
-        transaction);
+    iapSuccessFunc({.endFunc =
+                        [transaction, afterAlert](double quantity, bool credited) {
+                            creditPurchase(transaction, quantity, credited, afterAlert);
+                        }},
+                   transaction);
 }
 
 // The replay, one transaction an alert.

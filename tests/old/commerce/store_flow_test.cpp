@@ -1,6 +1,6 @@
 #include "core/game_state.hpp"
-#include "old/common/earlier_state.hpp"
 #include "old/commerce/rules/store_rules.hpp"
+#include "old/common/earlier_state.hpp"
 #include "platform/store.hpp"
 #include "tests/old/common/earlier_game.hpp"
 
@@ -105,10 +105,10 @@ TEST_P(EarlierStore, APurchaseStoppedAtEachStepArrivesOnceAfterARestart) {
     };
     const std::int64_t before = held(gems);
     int bought = 0;
-    for (const Step& step : {Step{"asked", {}, false},
-                             Step{"paid, not uploaded", server::Fault{.dropsConnection = true}},
-                             Step{"uploaded, refused", server::Fault::refusal("ただいま確認できません")},
-                             Step{"credited, the answer lost", server::Fault::lostReply()}, Step{"credited", {}}}) {
+    for (const Step& step :
+         {Step{"asked", {}, false}, Step{"paid, not uploaded", server::Fault{.dropsConnection = true}},
+          Step{"uploaded, refused", server::Fault::refusal("ただいま確認できません")},
+          Step{"credited, the answer lost", server::Fault::lostReply()}, Step{"credited", {}}}) {
         SCOPED_TRACE(step.name);
         openShop(3);
         game.press("￥120");

@@ -135,7 +135,7 @@ TEST_P(StorePurchase, APurchaseStoppedAtAnyStepIsCreditedOnceAfterARestart) {
         std::string_view name;
         std::optional<server::Fault> fault; ///< On the first table request after the payment.
         bool pays = true;
-        int credited = 10; ///< Over the whole run, restart and all.
+        int credited = 10;       ///< Over the whole run, restart and all.
         bool creditLost = false; ///< The credit is written and its answer lost.
     };
     for (const Step& step :
