@@ -1,4 +1,3 @@
-#include "base/receipt.hpp"
 #include "localserver/handler.hpp"
 #include "localserver/old/common/earlier_account.hpp"
 #include "localserver/old/common/install.hpp"
@@ -84,33 +83,6 @@ Record masterRow(Call& call, std::string_view table, std::string_view field, int
     return {};
 }
 
-/// Checks the request's proof of payment for the product whose identifier ends in the suffix, and runs `grant`
-/// unless that receipt has been honoured before, which is answered as honoured. What has been paid for is granted
-/// whatever the limits; they bind only the test purchases, which carry no receipt.
-Refused redeem(Call& call, std::string_view suffix, bool onSale, const std::function<void()>& grant) {
-    if (call.has("receipt")) {
-        const std::string proof = call.text("receipt");
-        const std::string signature = call.text("signature");
-        const auto purchase = receipt::read(proof);
-        const bool genuine = purchase && (signature == "0" || signature == receipt::signatureOf(proof));
-        if (!genuine || !purchase->productIdentifier.ends_with(fmt::format(".{}", suffix)))
-            return Refusal{"購入情報を確認できませんでした"};
-        Record entry = call.store().open("old receipt", purchase->transactionIdentifier);
-        if (entry["uid"].present()) return std::nullopt;
-        entry.set("uid", call.player().uid());
-    } else if (!onSale) {
-        return Refusal{"これ以上購入できません"};
-    }
-    grant();
-    shop::notePayment(call.player());
-    return std::nullopt;
-}
-
-Record paidProduct(const Call& call) {
-    const auto purchase = receipt::read(call.text("receipt"));
-    return purchase ? Record(purchase->productIdentifier) : Record();
-}
-
 /// A crystal product: its crystals and bonus crystals are gems.
 Answer sellCrystals(Call& call) {
     Player& player = call.player();
@@ -119,9 +91,9 @@ Answer sellCrystals(Call& call) {
     const Record row = masterRow(call, "recharges", "no", no);
     if (!row.isMap()) return Refusal::badRequest();
     const auto grant = [&] { player.grant(item::gem, row["diamond"].integer64() + row["extra_reward"].integer64()); };
-    if (auto refusal = redeem(call, std::to_string(no), true, grant)) return *refusal;
+    if (auto refusal = shop::redeemReceipt(call, std::to_string(no), true, grant)) return *refusal;
     Record reply = Record::map({{"new_dia_free", player.count(secondGem)}, {"new_dia", player.count(item::gem)}});
-    if (!test) reply.set("productId", paidProduct(call));
+    if (!test) reply.set("productId", shop::paidProduct(call));
     return Answer(reply);
 }
 
@@ -138,9 +110,9 @@ Answer sellPack(Call& call) {
             player.grant(item[1].integer(), item[2].integer64());
         packsBought(player).set(no, packsBought(player)[no].integer() + 1);
     };
-    if (auto refusal = redeem(call, "pack" + no, onSale, grant)) return *refusal;
+    if (auto refusal = shop::redeemReceipt(call, "pack" + no, onSale, grant)) return *refusal;
     Record reply = Record::map({{"new_items", newItems(player)}});
-    if (paid) reply.set("productid", paidProduct(call));
+    if (paid) reply.set("productid", shop::paidProduct(call));
     return Answer(reply);
 }
 
