@@ -1,6 +1,5 @@
 #include "core/game_state.hpp"
 #include "old/commerce/rules/store_rules.hpp"
-#include "old/common/earlier_state.hpp"
 #include "platform/store.hpp"
 #include "tests/old/common/earlier_game.hpp"
 
@@ -53,14 +52,6 @@ protected:
         game.press("パック");
         game.wait(300);
     }
-
-    void restart() {
-        const int account = aid();
-        game.restart();
-        gm().add<EarlierProbe>("old.probe");
-        game.open("old.probe");
-        earlier().AID = account;
-    }
 };
 
 INSTANTIATE_TEST_SUITE_P(Stores, EarlierStore, testing::Values(Platform::Android, Platform::IOS),
@@ -91,7 +82,7 @@ TEST_P(EarlierStore, ACrystalProductAndAPackArriveOnce) {
     EXPECT_EQ(USER_DATA()["items"][ticket]["num"].integer64(), tickets + 5);
     EXPECT_TRUE(game.shows("あと2個購入可能")) << "the list is loaded again";
 
-    restart();
+    restartOnTheEarlierAccount();
     openShop(3);
     EXPECT_THAT(uploads(game), IsEmpty()) << "the store holds nothing more";
     EXPECT_EQ(held(gems), before + 530 + 300);
@@ -118,14 +109,14 @@ TEST_P(EarlierStore, APurchaseStoppedAtEachStepArrivesOnceAfterARestart) {
             bought += 1;
         }
         game.wait(300);
-        restart();
+        restartOnTheEarlierAccount();
         game.server().clearFaults();
         openShop(3);
         game.wait(300);
         EXPECT_EQ(held(gems), before + 60 * bought);
         // A second start finds nothing left to upload.
         (void)game.requests();
-        restart();
+        restartOnTheEarlierAccount();
         openShop(3);
         EXPECT_THAT(uploads(game), IsEmpty());
         EXPECT_EQ(held(gems), before + 60 * bought);

@@ -101,12 +101,8 @@ protected:
         ASSERT_TRUE(game.shows("購入する"));
     }
 
-    void restartOnTheEarlierAccount() {
-        const int account = aid();
-        game.restart();
-        gm().add<EarlierProbe>("old.probe");
-        game.open("old.probe");
-        earlier().AID = account;
+    void restart() {
+        restartOnTheEarlierAccount();
         prepare();
         (void)game.requests();
     }
@@ -161,14 +157,14 @@ TEST_P(StorePurchase, APurchaseStoppedAtAnyStepIsCreditedOnceAfterARestart) {
             EXPECT_EQ(held(gems), before + 10) << "the credit stands on the server";
         }
 
-        restartOnTheEarlierAccount();
+        restart();
         game.server().clearFaults();
         openMenu();
         closeWhatAsks();
         EXPECT_EQ(held(gems), before + step.credited);
 
         // A second start finds nothing left to take up.
-        restartOnTheEarlierAccount();
+        restart();
         openMenu();
         closeWhatAsks();
         EXPECT_EQ(held(gems), before + step.credited);
