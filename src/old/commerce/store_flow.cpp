@@ -59,6 +59,7 @@ void notePurchase() {
 
 StoreFlow::StoreFlow() {
     shop::productData().setProductList(device::isSimulator() ? "simulator" : device::information().platformName);
+    device::hideStatusBar();
 }
 
 void StoreFlow::beginVisit(Owner visit, Action reloadList) {

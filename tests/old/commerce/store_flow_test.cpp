@@ -67,7 +67,11 @@ TEST_P(EarlierStore, ACrystalProductAndAPackArriveOnce) {
     (void)game.requests();
     game.press(pay);
     game.wait(300);
-    EXPECT_THAT(uploads(game), testing::ElementsAre(StartsWith("reqcode@4081&chageType@3&receipt@")));
+    const std::vector<std::string> sent = uploads(game);
+    EXPECT_THAT(sent, testing::ElementsAre(StartsWith("reqcode@4081&chageType@3&receipt@")));
+    if (GetParam() == Platform::IOS && !sent.empty()) {
+        EXPECT_THAT(sent.front(), testing::EndsWith("&signature@0")) << "the App Store gives no signature";
+    }
     EXPECT_EQ(held(gems), before + 530);
     EXPECT_EQ(USER_DATA()["firstpay"].integer(), 1);
 
@@ -145,6 +149,7 @@ protected:
 
 TEST_F(EarlierGooglePlay, AnOwnedProductRefusedOnceGoesUpBeforeItIsBoughtAgain) {
     const std::int64_t before = held(gems);
+    USER_DATA().set("firstpay", 0);
     game.open("old.mode_shop", Record::map({{"tabsend", 3}}));
     game.wait(300);
     game.refuse(4081, "ただいま確認できません");
@@ -153,6 +158,7 @@ TEST_F(EarlierGooglePlay, AnOwnedProductRefusedOnceGoesUpBeforeItIsBoughtAgain) 
     game.wait(300);
     EXPECT_TRUE(game.shows("ただいま確認できません"));
     EXPECT_EQ(held(gems), before);
+    EXPECT_EQ(USER_DATA()["firstpay"].integer(), 0);
 
     (void)game.requests();
     game.press("ただいま確認できません");
