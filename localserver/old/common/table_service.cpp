@@ -16,6 +16,7 @@ namespace {
 constexpr int noCode = 0;
 constexpr std::int64_t mostDiamonds = 9'999'999;
 constexpr int mostRows = 100;
+constexpr const char* uploadCounter = "old table products uploads";
 
 struct Table {
     std::string_view name;
@@ -89,28 +90,36 @@ Answer insertRow(Call& call, const Table& table, Record fields) {
         if (!hasColumn(table, column) || column == "id") return Refusal::badRequest();
     if (table.name == "mails" && !fields["mid"].asNumber()) return Refusal::badRequest(); // A mail goes to an account.
     // A receipt is recorded once: sent again, it is stored still, or settled once its credit has been written.
-    if (table.name == "products")
-        if (const Record known = receiptRow(call, fields["pid"]); known.present())
-            return Answer::plain(known["credited"].present() ? "DONE" : "INSERT");
+    const bool receipt = table.name == "products";
+    if (receipt)
+        if (Record known = receiptRow(call, fields["pid"]); known.present()) {
+            if (known["credited"].present()) return Answer::plain("DONE");
+            known.set("uploaded", call.store().nextNumber(uploadCounter));
+            return Answer::plain("INSERT");
+        }
     // The sender writes in its own name, whatever the record says.
     fields.set(table.owner, call.uid());
     if (call.flag("autoTime")) fields.set("created", call.now());
     Record row = call.store().create(rowKind(table));
     for (const auto& [column, value] : fields.entries())
         row.set(column, value);
+    if (receipt) row.set("uploaded", call.store().nextNumber(uploadCounter));
     return Answer::plain("INSERT");
 }
 
-/// The sender's oldest accepted receipt whose credit has not been written.
+/// The sender's accepted receipt, uploaded last, whose credit has not been written: the client credits a receipt
+/// right after its upload, and a receipt that credits nothing must not take the credit of a later one.
 Record uncreditedReceipt(Call& call) {
+    Record latest;
     for (const Record& row : call.store().all("old table products"))
-        if (row["mid"].integer64() == call.uid() && row["case"].integer() == 1 && !row["credited"].present())
-            return row;
-    return {};
+        if (row["mid"].integer64() == call.uid() && row["case"].integer() == 1 && !row["credited"].present() &&
+            (!latest.present() || row["uploaded"].integer() > latest["uploaded"].integer()))
+            latest = row;
+    return latest;
 }
 
 /// A player's row is the account: its `diamond` is the earlier gems. A rise is the credit of a store purchase and
-/// settles the oldest receipt that waits for one; without such a receipt there is nothing to credit.
+/// settles the receipt that waits for it; without such a receipt there is nothing to credit.
 Answer updatePlayer(Call& call, const Record& fields) {
     const Record diamond = fields["diamond"];
     if (fields.size() != 1 || !diamond.asNumber()) return Refusal::badRequest();

@@ -145,7 +145,16 @@ TEST_F(Earlier, TheOlderTableServiceWritesOnlyWhatIsTheSendersOwn) {
     EXPECT_EQ(ask(receipt).text(), "DONE");
     EXPECT_EQ(ask("findCase@sql&table@products&fields@pid" + std::string("&key@`pid` = 'o1'")).size(), 1);
     EXPECT_EQ(ask("findCase@save&table@players" + own + "&values@diamond=5").text(), "UPDATE") << "a fall needs none";
-    EXPECT_EQ(ask("findCase@sql&table@players&fields@id,diamond" + own + "&limit@1")[1]["diamond"].integer(), 5);
+    // The credit goes to the receipt uploaded last: one that credits nothing does not take a later one's.
+    const auto upload = [&](std::string_view pid) {
+        return ask(fmt::format("findCase@save&table@products&key@`id` = ''&values@pid={};case=1", pid)).text();
+    };
+    EXPECT_EQ(upload("o2"), "INSERT");
+    EXPECT_EQ(upload("o3"), "INSERT");
+    EXPECT_EQ(ask("findCase@save&table@players" + own + "&values@diamond=15").text(), "UPDATE");
+    EXPECT_EQ(upload("o3"), "DONE");
+    EXPECT_EQ(upload("o2"), "INSERT");
+    EXPECT_EQ(ask("findCase@sql&table@players&fields@id,diamond" + own + "&limit@1")[1]["diamond"].integer(), 15);
     for (const std::string& refused : std::vector<std::string>{
              "findCase@save&table@players&key@`id` = " + std::to_string(other) + "&values@diamond=1",
              "findCase@save&table@players" + own + "&values@diamond=10000000",
