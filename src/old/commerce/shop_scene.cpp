@@ -9,12 +9,12 @@
 #include "core/sound_player.hpp"
 #include "old/commerce/page_strip.hpp"
 #include "old/commerce/requests.hpp"
+#include "old/commerce/store_flow.hpp"
 #include "old/common/bottom_menu.hpp"
 #include "old/common/head_bar.hpp"
 #include "old/common/icon.hpp"
 #include "old/common/popup.hpp"
 #include "old/common/shop_icon.hpp"
-#include "old/common/store_purchase.hpp"
 #include "old/common/top_values.hpp"
 #include "platform/clock.hpp"
 #include "platform/display.hpp"
@@ -63,6 +63,7 @@ void ShopScene::init(const Record&) {
     makeHeadBar();
     setTopValue();
     makeBottomMenu("base");
+    storeFlow().beginVisit(*this, [this] { shopDateList(); });
     phase_ = 0;
 }
 
@@ -230,7 +231,7 @@ void ShopScene::addChargeRows(Group list) {
         if (row["extra_reward"].number() > 0) amount += " +おまけ" + row["extra_reward"].text() + "個";
         newText(line, amount, {.size = 10, .color = rgb(255, 220, 80)}).anchored(anchor::left).at(-90, 10);
         newText(line, "￥" + row["price"].text(), {.size = 13, .color = white}).anchored(anchor::right).at(140, 0);
-        Push(line, [no = row["no"].integer()] { iapFunc(no); });
+        Push(line, [row] { storeFlow().chargeTapped(row); });
         send(*this, refreshTime(), [this](const Reply& reply) { refreshTime_ = reply["refreshtimestamp"].number(); });
         y += rowHeight;
     }
@@ -242,7 +243,7 @@ void ShopScene::addPackRows(const std::vector<Record>& rows, const Record& giftS
     for (const Record& row : rows) {
         const Group line = newGroup(list).at(screenSize.width / 2, y);
         Push(newRect(line, screenSize.width - 20, rowHeight + 14).filled(rgb(40, 30, 60)),
-             [no = row["no"].integer()] { iapFunc(no + 9); });
+             [row] { storeFlow().packTapped(row); });
         newText(line, row["giftname"].text(), {.size = 12, .color = white})
             .anchored(anchor::left)
             .at(-140, -26)
