@@ -1,4 +1,5 @@
 #include "localserver/handler.hpp"
+#include "localserver/old/common/earlier_account.hpp"
 #include "localserver/old/common/install.hpp"
 
 /// The earlier shop: the permanent and limited lineups, their purchases, the refresher and the renewal clock.
@@ -37,13 +38,6 @@ bool renewDue(Call& call, Player& player) {
     if (state["renewAt"].present() && state["renewAt"].number() > static_cast<double>(call.now())) return false;
     renew(call, player);
     return true;
-}
-
-Record newItems(Player& player) {
-    Record list = Record::list();
-    for (const Record& stack : player.changedStacks().values())
-        list.push(Record::map({{"item_no", stack["no"]}, {"new_qty", stack["num"]}}));
-    return list;
 }
 
 Answer lineup(Call& call) {
