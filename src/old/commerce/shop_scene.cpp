@@ -231,9 +231,9 @@ void ShopScene::addChargeRows(Group list) {
         newText(line, amount, {.size = 10, .color = rgb(255, 220, 80)}).anchored(anchor::left).at(-90, 10);
         newText(line, "￥" + row["price"].text(), {.size = 13, .color = white}).anchored(anchor::right).at(140, 0);
         Push(line, [no = row["no"].integer()] { iapFunc(no); });
-        send(*this, refreshTime(), [this](const Reply& reply) { refreshTime_ = reply["refreshtimestamp"].number(); });
         y += rowHeight;
     }
+    send(*this, refreshTime(), [this](const Reply& reply) { refreshTime_ = reply["refreshtimestamp"].number(); });
 }
 
 void ShopScene::addPackRows(const std::vector<Record>& rows, const Record& giftState, Group list) {
@@ -400,9 +400,10 @@ void ShopScene::refreshTimer() {
     if (second == oldTime_) return;
     oldTime_ = second;
     if (refreshTime_ <= now()) {
+        // The moment is taken from every answer, so that one past renewal asks once, not every second.
         send(*this, refreshTime(), [this](const Reply& reply) {
+            if (reply["refreshtimestamp"].number() > refreshTime_) refreshTime_ = reply["refreshtimestamp"].number();
             if (!reply["refreshFlag"].isSet()) return;
-            refreshTime_ = reply["refreshtimestamp"].number();
             shopDateList();
             if (window_ && window_->alive()) window_->remove();
         });

@@ -4,6 +4,8 @@
 #include "old/common/top_values.hpp"
 #include "tests/old/common/earlier_game.hpp"
 
+#include <algorithm>
+
 namespace torva::old {
 namespace {
 
@@ -56,6 +58,16 @@ TEST_F(EarlierShop, TheLimitedLineupDropsWhatWasBought) {
     EXPECT_TRUE(game.shows("で更新"));
     EXPECT_THAT(game.requests(), Not(Contains(HasSubstr("reqcode@4080"))));
     (void)before;
+}
+
+TEST_F(EarlierShop, TheRenewalClockIsAskedOnceAndNotEverySecond) {
+    game.open("old.mode_shop", Record::map({{"tabsend", 1}}));
+    game.wait(300);
+    (void)game.requests();
+    game.wait(5000);
+    const std::vector<std::string> sent = game.requests();
+    EXPECT_LE(std::ranges::count_if(sent, [](const std::string& request) { return request.starts_with("reqcode@4079"); }),
+              1);
 }
 
 TEST_F(EarlierShop, ATileMarksEachPriceWithItsEarlierCurrency) {
