@@ -36,6 +36,8 @@ namespace {
 
 constexpr Color grey60 = rgb(150, 150, 150);
 constexpr double tileGap = 74;
+/// The four tabs stand side by side in the portrait width.
+constexpr double tabWidthShare = 0.82;
 constexpr double rowHeight = 64;
 constexpr double bannerWidth = 300;
 constexpr double bannerHeight = 56;
@@ -137,9 +139,10 @@ void ShopScene::addTabs() {
     shopTabs_.clear();
     const double y = setting().HEADER_HEIGHT + 46;
     for (int tab = 1; tab <= 4; ++tab) {
-        Button button = makeGeneralButton(tabGroup_, "image/ui/button/generic_m2.png",
-                                          tabLabels[static_cast<std::size_t>(tab - 1)], {.size = 11})
-                            .at(44 + 77.0 * (tab - 1), y);
+        Button button =
+            makeGeneralButton(tabGroup_, "image/ui/button/generic_m2.png", tabLabels[static_cast<std::size_t>(tab - 1)],
+                              {.size = 11, .xScale = artScale * tabWidthShare})
+                .at(44 + 77.0 * (tab - 1), y);
         if (static_cast<ShopTab>(tab) != shopTab_) button.changeEffect();
         button.onPress([this, tab] { selectTab(static_cast<ShopTab>(tab)); });
         shopTabs_.push_back({button, static_cast<ShopTab>(tab)});
@@ -351,9 +354,10 @@ void ShopScene::openPurchaseWindow(const Record& row) {
 
 void ShopScene::updateItemNum() {
     if (!countGroup_.alive()) return;
-    const Group label = newGroup(countGroup_);
-    newRect(label, 60, 22).filled(rgb(20, 20, 30));
-    newText(label, Record(shopBuyCount_).text(), {.size = 13, .color = white});
+    if (countLabel_.alive()) countLabel_.remove();
+    countLabel_ = newGroup(countGroup_);
+    newRect(countLabel_, 60, 22).filled(rgb(20, 20, 30));
+    newText(countLabel_, Record(shopBuyCount_).text(), {.size = 13, .color = white});
 }
 
 void ShopScene::purchased(const Reply& reply) {

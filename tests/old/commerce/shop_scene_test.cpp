@@ -66,8 +66,8 @@ TEST_F(EarlierShop, TheRenewalClockIsAskedOnceAndNotEverySecond) {
     (void)game.requests();
     game.wait(5000);
     const std::vector<std::string> sent = game.requests();
-    EXPECT_LE(std::ranges::count_if(sent, [](const std::string& request) { return request.starts_with("reqcode@4079"); }),
-              1);
+    EXPECT_LE(
+        std::ranges::count_if(sent, [](const std::string& request) { return request.starts_with("reqcode@4079"); }), 1);
 }
 
 TEST_F(EarlierShop, ATileMarksEachPriceWithItsEarlierCurrency) {
