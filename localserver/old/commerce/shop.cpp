@@ -52,13 +52,6 @@ bool renewDue(Call& call, Player& player) {
     return true;
 }
 
-Record newItems(Player& player) {
-    Record list = Record::list();
-    for (const Record& stack : player.changedStacks().values())
-        list.push(Record::map({{"item_no", stack["no"]}, {"new_qty", stack["num"]}}));
-    return list;
-}
-
 Record packsBought(Player& player) {
     return lineupState(player).child("packs");
 }

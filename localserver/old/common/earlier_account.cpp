@@ -76,6 +76,13 @@ Record partners(Player& player) {
     return earlierRecords(player).child("partners");
 }
 
+Record newItems(Player& player) {
+    Record list = Record::list();
+    for (const Record& stack : player.changedStacks().values())
+        list.push(Record::map({{"item_no", stack["no"]}, {"new_qty", stack["num"]}}));
+    return list;
+}
+
 Record addPartner(Player& player, int no) {
     Record partner = addNumbered(player, "partners", no);
     partner.set("lv", 1);

@@ -40,6 +40,7 @@ void installEarlierCommon(Registry& registry) {
     old::installUnionMissions(registry);
     old::installGachas(registry);
     old::installShop(registry);
+    old::installCampaigns(registry);
 }
 
 } // namespace torva::server

@@ -42,5 +42,6 @@ void installUnions(Registry& registry);
 void installUnionMissions(Registry& registry);
 void installGachas(Registry& registry);
 void installShop(Registry& registry);
+void installCampaigns(Registry& registry);
 
 } // namespace torva::server::old

@@ -296,7 +296,7 @@ void GachaScene::createGachaDetail(const Record& gacha) {
             .at(screenSize.width / 2, setting().HEADER_HEIGHT + 12);
     addCostButtons(gacha);
     const GachaCost first = readCost(gacha["costs"][1]);
-    if (first.item != currency::coin && first.item != currency::freeCrystal && first.item != currency::paidCrystal) {
+    if (first.item != currency::laterCoin && first.item != currency::coin && first.item != currency::crystal) {
         const Group counter = newGroup(gachaDetailGroup_).at(screenSize.width - 60, setting().HEADER_HEIGHT + 30);
         newRect(counter, 100, 22).filled(rgb(0, 0, 0, 170));
         setImage(counter, fmt::format("image/document/icon/{}.png", first.item)).sized(18, 18).at(-38, 0);

@@ -91,4 +91,32 @@ Request testPack(int id) {
     return Request{StoreCode::PackUpload}.number("id", id);
 }
 
+namespace {
+constexpr int weeklyType = 4;
+}
+
+Request payMasters() {
+    return Request{mastersCode}.text("table", "operates,operate_opens,month_cards");
+}
+
+Request payBadges() {
+    return Request{PayCode::Badges}.trailingSeparator().quietly();
+}
+
+Request campaignList(int type) {
+    return Request{type == weeklyType ? PayCode::WeeklyList : PayCode::CampaignList}.number("type", type);
+}
+
+Request claimCampaign(int id) {
+    return Request{PayCode::Claim}.number("id", id);
+}
+
+Request claimFirstPurchase() {
+    return Request{PayCode::FirstPurchase}.trailingSeparator();
+}
+
+Request buyPass(int id) {
+    return Request{PayCode::BuyPass}.number("id", id);
+}
+
 } // namespace torva::old::commerce

@@ -58,3 +58,25 @@ enum class StoreCode {
 [[nodiscard]] Request testPack(int id);
 
 } // namespace torva::old::commerce
+
+/// The purchase-bonus campaign screen's requests.
+namespace torva::old::commerce {
+
+enum class PayCode {
+    Badges = 5001,
+    FirstPurchase = 4800,
+    CampaignList = 4801,
+    Claim = 4802,
+    BuyPass = 4804,
+    WeeklyList = 4805,
+};
+
+[[nodiscard]] Request payMasters();
+[[nodiscard]] Request payBadges();
+/// 4801 with the type, and 4805 for the weekly charge.
+[[nodiscard]] Request campaignList(int type);
+[[nodiscard]] Request claimCampaign(int id);
+[[nodiscard]] Request claimFirstPurchase();
+[[nodiscard]] Request buyPass(int id);
+
+} // namespace torva::old::commerce

@@ -36,6 +36,8 @@ namespace {
 
 constexpr Color grey60 = rgb(150, 150, 150);
 constexpr double tileGap = 74;
+/// The four tabs stand side by side in the portrait width.
+constexpr double tabWidthShare = 0.82;
 constexpr double rowHeight = 64;
 constexpr double bannerWidth = 300;
 constexpr double bannerHeight = 56;
@@ -138,9 +140,10 @@ void ShopScene::addTabs() {
     shopTabs_.clear();
     const double y = setting().HEADER_HEIGHT + 46;
     for (int tab = 1; tab <= 4; ++tab) {
-        Button button = makeGeneralButton(tabGroup_, "image/ui/button/generic_m2.png",
-                                          tabLabels[static_cast<std::size_t>(tab - 1)], {.size = 11})
-                            .at(44 + 77.0 * (tab - 1), y);
+        Button button =
+            makeGeneralButton(tabGroup_, "image/ui/button/generic_m2.png", tabLabels[static_cast<std::size_t>(tab - 1)],
+                              {.size = 11, .xScale = artScale * tabWidthShare})
+                .at(44 + 77.0 * (tab - 1), y);
         if (static_cast<ShopTab>(tab) != shopTab_) button.changeEffect();
         button.onPress([this, tab] { selectTab(static_cast<ShopTab>(tab)); });
         shopTabs_.push_back({button, static_cast<ShopTab>(tab)});
@@ -232,9 +235,9 @@ void ShopScene::addChargeRows(Group list) {
         newText(line, amount, {.size = 10, .color = rgb(255, 220, 80)}).anchored(anchor::left).at(-90, 10);
         newText(line, "￥" + row["price"].text(), {.size = 13, .color = white}).anchored(anchor::right).at(140, 0);
         Push(line, [row] { storeFlow().chargeTapped(row); });
-        send(*this, refreshTime(), [this](const Reply& reply) { refreshTime_ = reply["refreshtimestamp"].number(); });
         y += rowHeight;
     }
+    send(*this, refreshTime(), [this](const Reply& reply) { refreshTime_ = reply["refreshtimestamp"].number(); });
 }
 
 void ShopScene::addPackRows(const std::vector<Record>& rows, const Record& giftState, Group list) {
@@ -352,9 +355,10 @@ void ShopScene::openPurchaseWindow(const Record& row) {
 
 void ShopScene::updateItemNum() {
     if (!countGroup_.alive()) return;
-    const Group label = newGroup(countGroup_);
-    newRect(label, 60, 22).filled(rgb(20, 20, 30));
-    newText(label, Record(shopBuyCount_).text(), {.size = 13, .color = white});
+    if (countLabel_.alive()) countLabel_.remove();
+    countLabel_ = newGroup(countGroup_);
+    newRect(countLabel_, 60, 22).filled(rgb(20, 20, 30));
+    newText(countLabel_, Record(shopBuyCount_).text(), {.size = 13, .color = white});
 }
 
 void ShopScene::purchased(const Reply& reply) {
@@ -401,9 +405,10 @@ void ShopScene::refreshTimer() {
     if (second == oldTime_) return;
     oldTime_ = second;
     if (refreshTime_ <= now()) {
+        // The moment is taken from every answer, so that one past renewal asks once, not every second.
         send(*this, refreshTime(), [this](const Reply& reply) {
+            if (reply["refreshtimestamp"].number() > refreshTime_) refreshTime_ = reply["refreshtimestamp"].number();
             if (!reply["refreshFlag"].isSet()) return;
-            refreshTime_ = reply["refreshtimestamp"].number();
             shopDateList();
             if (window_ && window_->alive()) window_->remove();
         });
