@@ -90,6 +90,18 @@ TEST(BattleScene, ARefusedResultIsNoVictoryAndLeadsOnlyOut) {
     EXPECT_FALSE(battle.inBattle());
 }
 
+TEST(BattleScene, TheResultsButtonsAnswerOnlyOnceTheyHaveRisen) {
+    BattleGame battle{rounds(1e9, 1e7)};
+    battle.open();
+    ASSERT_TRUE(battle.game.until([&] { return battle.game.shows("ホーム"); }, 120'000)) << "the lost round's result";
+    battle.game.tap("ホーム");
+    battle.game.wait(1000);
+    EXPECT_TRUE(battle.inBattle()) << "a press while the buttons rise is no press";
+    battle.game.press("ホーム");
+    battle.game.wait(1000);
+    EXPECT_FALSE(battle.inBattle());
+}
+
 TEST(BattleScene, ATutorialStateWithoutAScriptLeavesTheResultForHome) {
     BattleGame battle{rounds(10, 1), 5};
     battle.open();
