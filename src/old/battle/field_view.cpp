@@ -297,8 +297,12 @@ void FieldView::buildBossChallenge(const RoundStart& round) {
     });
     if (const int cost = round.round["cost_value"].integer(); cost > 0) {
         setImage(bossButton_, "image/ui/battle/battle_consumption.png").at(0, -22);
-        newText(bossButton_, fmt::format("-{}", cost), {.size = 10, .color = white, .outline = black}).at(6, -22);
+        newText(bossButton_, fmt::format("-{}", cost), {.size = 10, .color = white, .outline = black}).at(12, -22);
     }
+}
+
+void FieldView::giveWayToResult() {
+    if (bossButton_.alive()) tween::to(bossButton_, {.time = 300, .alpha = 0});
 }
 
 void FieldView::buildHelp() {

@@ -59,6 +59,8 @@ public:
     void placeUnits(const Fight& fight);
     void setHeaderDps(Text text) { headerDps_ = text; }
     void stopTutorialGuide();
+    /// The boss challenge fades with the HUD as the result comes up.
+    void giveWayToResult();
     /// In the simulator the sandbox's figures follow the developer switch.
     void mainloopSimulatorDebugFunc();
 

@@ -2,6 +2,7 @@
 
 #include "old/battle/auto_repeat.hpp"
 #include "old/battle/boss_start.hpp"
+#include "old/battle/field_view.hpp"
 #include "old/common/icon.hpp"
 #include "old/common/navigator.hpp"
 #include "old/common/unit_figure.hpp"
@@ -162,14 +163,19 @@ void ResultView::show() {
     battle_.tapBanGroup.removeChildren();
     // The field stands still behind the result; its buttons and gauges give way to it.
     tween::to(battle_.mainGroup, {.time = 300, .alpha = 0});
+    if (battle_.field) battle_.field->giveWayToResult();
     sound().play(won_ ? (battle_.boss() ? "sound/victory_boss.wav" : "sound/victory_normal.wav")
                       : "sound/battle_lose.wav");
     Emitter burst = newParticle(view_, "image/gacha/particle/gacha_tiri.json", "image/gacha/particle/tiri.png");
     burst.setPosition(screen::middle());
     showEmblem(won_);
     if (won_) {
-        double y = battle_.boss() ? 136 : 150;
-        showSections(y);
+        // After a boss the sections stand between the emblem above and the buttons below; after a wave, whose
+        // emblem stands lower, above it.
+        if (battle_.boss())
+            showSections(136, screen::size().height - 118 - 136);
+        else
+            showSections(56, 200);
     } else if (battle_.start.nextTeamId <= 0) {
         showDefeatAdvice();
     }
@@ -183,7 +189,7 @@ void ResultView::showEmblem(bool won) {
     const std::string kind = won ? "victory" : "fail";
     double y = won ? (battle_.tutorialState == tutorialBattle1 && battle_.tutorial() ? middle.y
                       : battle_.boss()                                               ? 70
-                                                                                     : middle.y + 40)
+                                                                                     : middle.y + 100)
                    : (battle_.start.nextTeamId > 0 ? middle.y + 20 : 80);
     Group emblem = newGroup(view_).at(middle.x, y);
     for (const char* part : {"_base", "_circle3", "_circle2", "_circle1", "_name"}) {
@@ -203,16 +209,19 @@ void ResultView::showEmblem(bool won) {
         battle_.start.round["chapterName"].present()) {
         Group band = newGroup(view_).at(middle.x, y + 48);
         newRect(band, screen::size().width, 22).filled(rgb(10, 18, 34)).withAlpha(0.85);
+        // The names show once the band has opened, not squeezed into it.
+        const Text names =
+            newText(view_, battle_.start.round["chapterName"].text() + "  " + battle_.start.round["name"].text(),
+                    {.size = 11, .color = white, .outline = black})
+                .at(band.x(), band.y())
+                .withAlpha(0);
         band.setXScale(0.01);
-        tween::to(band, {.time = 250, .xScale = 1, .tag = effectTag});
-        newText(band, battle_.start.round["chapterName"].text() + "  " + battle_.start.round["name"].text(),
-                {.size = 11, .color = white, .outline = black});
+        tween::to(band, {.time = 250, .xScale = 1, .tag = effectTag, .onComplete = [names] { names.setAlpha(1); }});
     }
 }
 
-void ResultView::showSections(double& y) {
+void ResultView::showSections(double y, double height) {
     const Point middle = screen::middle();
-    const double height = screen::size().height - 118 - y;
     Group window = newGroup(view_).at(middle.x, y);
     window.setClip({-middle.x, 0, middle.x * 2, height});
     Group column = newGroup(window);
@@ -236,6 +245,8 @@ void ResultView::showSections(double& y) {
     const Record roleResources = _getMaster("role_resources");
     for (const Record& list : teamRows().values()) {
         Group row = newGroup(column).at(0, at);
+        row.setAlpha(0);
+        tween::to(row, {.time = 250, .delay = delay, .alpha = 1, .tag = effectTag});
         Image line = setImage(row, "image/ui/team/formation_line.png");
         line.setXScale(290 / std::max(1.0, line.width()));
         shimmer(line, 2500, 30, 1500);
@@ -269,6 +280,8 @@ void ResultView::showSections(double& y) {
     const Record items = _getMaster("items");
     for (const Record& panel : reply_["dropItemDatas"].values()) {
         Group drops = newGroup(column).at(0, at);
+        drops.setAlpha(0);
+        tween::to(drops, {.time = 250, .delay = delay, .alpha = 1, .tag = effectTag});
         newText(drops, panel["name"].text("ドロップアイテム"), {.size = 11, .color = white, .outline = black}).at(0, 0);
         int n = 0;
         for (const Record& drop : panel["dropList"].values()) {
@@ -366,7 +379,7 @@ void ResultView::showButtons() {
     }));
     if (const double cost = battle_.cost(); cost > 0 && battle_.boss()) {
         setImage(rematch, "image/ui/battle/battle_consumption.png").at(0, -24);
-        newText(rematch, fmt::format("-{}", cost), {.size = 10, .color = white, .outline = black}).at(6, -24);
+        newText(rematch, fmt::format("-{}", cost), {.size = 10, .color = white, .outline = black}).at(12, -24);
     }
 }
 

@@ -21,7 +21,7 @@ private:
     void showRefusal(const std::string& text);
     void show();
     void showEmblem(bool won);
-    void showSections(double& y);
+    void showSections(double y, double height);
     void showButtons();
     void showDefeatAdvice();
     void startAutoRepeat();

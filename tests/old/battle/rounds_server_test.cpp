@@ -48,6 +48,22 @@ TEST_F(BattleServer, RefusesWhatTheAccountCannotPayOrDoesNotHold) {
     EXPECT_EQ(held(10003), left) << "a refused boss start takes no fuel";
 }
 
+TEST_F(BattleServer, ADailyDifficultyFightsItsBossAndCountsATryOfItsStage) {
+    // 512 is the second difficulty of daily stage 1, which has three tries a day.
+    const auto triesLeft = [&] { return ask("reqcode@4200")["challenge_times"]["1"].integer(); };
+    const int before = triesLeft();
+    const Record daily = ask("reqcode@4300&resid@512&team_pid@1&flag@3");
+    ASSERT_TRUE(daily["code"].is(0)) << daily.json();
+    EXPECT_EQ(daily["roundDatas"]["no"].integer(), 512) << "the result reports the difficulty that was fought";
+    EXPECT_EQ(daily["roundDatas"]["name"].text(), "中級訓練");
+    EXPECT_EQ(triesLeft(), before - 1);
+    for (int left = triesLeft(); left > 0; --left)
+        ASSERT_TRUE(ask("reqcode@4300&resid@511&team_pid@1&flag@3")["code"].is(0));
+    EXPECT_FALSE(ask("reqcode@4300&resid@513&team_pid@1&flag@3")["code"].is(0)) << "no tries are left today";
+    EXPECT_EQ(triesLeft(), 0);
+    EXPECT_TRUE(ask("reqcode@4300&resid@541&team_pid@1&flag@3")["code"].is(0)) << "a stage without a limit";
+}
+
 TEST_F(BattleServer, TheEventHandsOnToItsSecondTeamAndAContinueCostsGems) {
     const Record first = ask("reqcode@4310&team_pid@11");
     EXPECT_EQ(first["next_team_id"].integer(), 12);
