@@ -194,6 +194,12 @@ void FieldView::placeUnits(const Fight& fight) {
                 button.skillFill.setAlpha(1);
                 button.hpFill.setAlpha(1);
                 button.portrait.resetEffect();
+                // Only a slot with a unit tells its damage a second.
+                if (!button.dps.alive() && options_.effectLevel != EffectLevel::Lowest)
+                    button.dps = newText(button.group, "DPS",
+                                         {.size = 8, .color = white, .outline = fontColor, .align = Align::Right})
+                                     .anchored({1, 0.5})
+                                     .at(40, 17);
                 // Two of the glow's layers pulse for as long as the slot has a unit, shown or not.
                 if (!button.pulsing)
                     for (Node layer : button.skillButtonEffect.children())
@@ -234,11 +240,6 @@ void FieldView::buildSkillButtons() {
         setImage(button.skillButtonEffect, skillArt("fight_skill_bg8.png")).withAlpha(0.8);
         setImage(button.skillButtonEffect, skillArt("fight_skill_bg9.png")).named("pulse");
         button.skillButtonEffect.setAlpha(0);
-        if (options_.effectLevel != EffectLevel::Lowest)
-            button.dps =
-                newText(button.group, "DPS", {.size = 8, .color = white, .outline = fontColor, .align = Align::Right})
-                    .anchored({1, 0.5})
-                    .at(40, 17);
         if (options_.sandbox) {
             button.skillDtext = newText(button.group, "", {.size = 7, .color = white, .outline = black}).at(-26, -31);
             button.hpDtext = newText(button.group, "", {.size = 7, .color = white, .outline = black}).at(-28, 20);
