@@ -170,28 +170,37 @@ void addContinue(Call& call, Record& reply) {
     reply.set("no_damage_time", data(call)["noDamageTime"].integer());
 }
 
+/// A daily round is a difficulty of the stage hub (a row of "dailyround_difs"), which fights the daily boss of its
+/// `difficult` and counts a try of its stage (`round_no`) as it starts; a number of the data's own is a boss alone.
+Answer startDailyRound(Call& call, Player& player) {
+    const Record difficulty = call.master("dailyround_difs", call.integer("resid"));
+    const int boss = difficulty.present() ? difficulty["difficult"].integer() : call.integer("resid");
+    const Record daily = data(call)["dailyRounds"][std::to_string(boss)];
+    if (!daily.present()) return Refusal{"このデイリーステージは開いていません"};
+    if (difficulty.present() && !useDailyTry(player, difficulty["round_no"].integer()))
+        return Refusal{"本日の挑戦回数が残っていません"};
+    Record reply = Record::map();
+    Record round = roundRecord(call, 100 + boss);
+    round.set("no", call.integer("resid"));
+    round.set("name", daily["name"]);
+    round.set("chapterName", "デイリー");
+    Record monsters = Record::list();
+    monsters.push(monster(call, daily["monster"].integer(7), daily["power"].number(1)));
+    round.set("monsterDatas", monsters);
+    round.set("cost_value", 0);
+    reply.set("roundDatas", round);
+    reply.set("dailyRematch", 1);
+    addFuel(player, reply);
+    addContinue(call, reply);
+    return reply;
+}
+
 Answer startRound(Call& call) {
     if (auto refused = checkTeam(call)) return *refused;
     Player& player = call.player();
     const int flag = call.integer("flag", NormalRound);
+    if (flag == DailyBoss) return startDailyRound(call, player);
     Record reply = Record::map();
-    if (flag == DailyBoss) {
-        const Record daily = data(call)["dailyRounds"][call.text("resid")];
-        if (!daily.present()) return Refusal{"このデイリーステージは開いていません"};
-        Record round = roundRecord(call, 100 + call.integer("resid"));
-        round.set("no", call.integer("resid"));
-        round.set("name", daily["name"]);
-        round.set("chapterName", "デイリー");
-        Record monsters = Record::list();
-        monsters.push(monster(call, daily["monster"].integer(7), daily["power"].number(1)));
-        round.set("monsterDatas", monsters);
-        round.set("cost_value", 0);
-        reply.set("roundDatas", round);
-        reply.set("dailyRematch", 1);
-        addFuel(player, reply);
-        addContinue(call, reply);
-        return reply;
-    }
     const int no = call.integer("resid");
     const int newest = round(player)["new_round"].integer(no);
     if (no < 1 || no > newest) return Refusal{"このラウンドはまだ開いていません"};

@@ -8,8 +8,10 @@
 #include "scenes/common/guide/pointer.hpp"
 #include "toolkit/button.hpp"
 #include "toolkit/drag_scroller.hpp"
+#include "toolkit/figure.hpp"
 #include "toolkit/frame_source.hpp"
 #include "toolkit/image.hpp"
+#include "toolkit/motion.hpp"
 #include "toolkit/press.hpp"
 #include "toolkit/toast.hpp"
 
@@ -97,6 +99,10 @@ FieldView::FieldView(Owner owner, Group bgGroup, Group mainGroup, Group frontGro
     buildHelp();
     buildDebugButton();
     if (options_.tutorial && !options_.boss) startTutorialGuide();
+}
+
+FieldView::~FieldView() {
+    sound().stop(skillVoiceChannel_);
 }
 
 void FieldView::buildField(const RoundStart& round) {
@@ -188,6 +194,17 @@ void FieldView::placeUnits(const Fight& fight) {
                 button.skillFill.setAlpha(1);
                 button.hpFill.setAlpha(1);
                 button.portrait.resetEffect();
+                // Only a slot with a unit tells its damage a second.
+                if (!button.dps.alive() && options_.effectLevel != EffectLevel::Lowest)
+                    button.dps = newText(button.group, "DPS",
+                                         {.size = 8, .color = white, .outline = fontColor, .align = Align::Right})
+                                     .anchored({1, 0.5})
+                                     .at(40, 17);
+                // Two of the glow's layers pulse for as long as the slot has a unit, shown or not.
+                if (!button.pulsing)
+                    for (Node layer : button.skillButtonEffect.children())
+                        if (layer.name() == "pulse") repeatMotionB(layer, 600, {.alpha = 0.5});
+                button.pulsing = true;
             }
             figures_.emplace(unit, figure);
             showGauges(*unit);
@@ -218,14 +235,11 @@ void FieldView::buildSkillButtons() {
         button.skillFill.setAlpha(0);
         button.hpFill.setAlpha(0);
         button.skillButtonEffect = newGroup(button.group);
-        setImage(button.skillButtonEffect, skillArt("fight_skill_bg4.png"));
+        setImage(button.skillButtonEffect, skillArt("fight_skill_bg4.png")).named("pulse");
         setImage(button.skillButtonEffect, skillArt("fight_skill_bg7.png")).withAlpha(0.5);
+        setImage(button.skillButtonEffect, skillArt("fight_skill_bg8.png")).withAlpha(0.8);
+        setImage(button.skillButtonEffect, skillArt("fight_skill_bg9.png")).named("pulse");
         button.skillButtonEffect.setAlpha(0);
-        if (options_.effectLevel != EffectLevel::Lowest)
-            button.dps =
-                newText(button.group, "DPS", {.size = 8, .color = white, .outline = fontColor, .align = Align::Right})
-                    .anchored({1, 0.5})
-                    .at(40, 17);
         if (options_.sandbox) {
             button.skillDtext = newText(button.group, "", {.size = 7, .color = white, .outline = black}).at(-26, -31);
             button.hpDtext = newText(button.group, "", {.size = 7, .color = white, .outline = black}).at(-28, 20);
@@ -284,8 +298,12 @@ void FieldView::buildBossChallenge(const RoundStart& round) {
     });
     if (const int cost = round.round["cost_value"].integer(); cost > 0) {
         setImage(bossButton_, "image/ui/battle/battle_consumption.png").at(0, -22);
-        newText(bossButton_, fmt::format("-{}", cost), {.size = 10, .color = white, .outline = black}).at(6, -22);
+        newText(bossButton_, fmt::format("-{}", cost), {.size = 10, .color = white, .outline = black}).at(12, -22);
     }
+}
+
+void FieldView::giveWayToResult() {
+    if (bossButton_.alive()) tween::to(bossButton_, {.time = 300, .alpha = 0});
 }
 
 void FieldView::buildHelp() {
@@ -510,24 +528,77 @@ void FieldView::showGauges(const Unit& unit) {
             fmt::format("{}/{}", std::floor(unit.activeSkill->cd_cnt), std::floor(unit.activeSkill->bound())));
 }
 
+/// The glow of a ready skill fades in, unless it shows already.
 void FieldView::showSkillReady(const Unit& unit) {
     if (!unit.isPlayer()) return;
     SkillButton& button = buttons_[static_cast<std::size_t>(unit.index - 1)];
-    if (button.unit != &unit) return;
-    const bool ready = unit.GetActiveSkillCD() >= 1;
-    button.skillButtonEffect.setAlpha(ready ? 1 : 0);
+    if (button.unit != &unit || button.skillButtonEffect.alpha() > 0) return;
+    button.skillButtonEffect.setAlpha(0.01);
+    tween::to(button.skillButtonEffect, {.time = 600, .alpha = 0.8});
 }
 
 void FieldView::showCutIn(const Unit& unit) {
-    if (!unit.activeSkill) return;
-    Group band = newGroup(frontGroup_).at(screen::middle().x, screen::middle().y - 40);
-    newRect(band, screen::size().width, 34).filled(rgb(10, 20, 40)).withAlpha(0.75);
-    newText(band, unit.activeSkill->MASTER.name, {.size = 14, .color = white, .outline = rgb(0, 150, 200)});
-    band.setXScale(0.2);
-    tween::to(band, {.time = 150, .xScale = 1});
-    tween::to(band, {.time = 250, .delay = 700, .alpha = 0, .onComplete = [band] { band.remove(); }});
-    if (unit.isPlayer() && buttons_[static_cast<std::size_t>(unit.index - 1)].unit == &unit)
-        skillStartEffect(unit.index);
+    if (!unit.isPlayer() || buttons_[static_cast<std::size_t>(unit.index - 1)].unit != &unit) return;
+    flashGlow(unit.index);
+    skillStartEffect(unit.index);
+    // A skill that starts while another's cut-in plays gets none.
+    if (!skillCutinImg_.alive()) playCutIn(unit);
+}
+
+/// The glow flashes as the skill goes off, and goes out.
+void FieldView::flashGlow(int slot) {
+    const Group glow = buttons_[static_cast<std::size_t>(slot - 1)].skillButtonEffect;
+    tween::cancel(glow);
+    glow.setAlpha(0.8);
+    tween::to(glow, {.time = 150, .delay = 50, .alpha = 0});
+}
+
+/// The unit's picture, and its words when it has any, drift right and fade, in real time; its skill voice plays.
+void FieldView::playCutIn(const Unit& unit) {
+    Group cutIn = newGroup(bgGroup_);
+    const Node art = cutInArt(cutIn, unit);
+    // The words stand right of the head, so that they stay on the screen while the picture enters from its edge.
+    constexpr double bubbleRight = 70;
+    const Group bubble = newGroup(cutIn).at(art.x() + bubbleRight, art.y() - 95);
+    if (!unit.Master.skill_voice.empty()) addSpeechBubble(bubble, unit);
+    sound().stop(skillVoiceChannel_);
+    skillVoiceChannel_ = sound().play("sound/document/voice/" + unit.serialNo + "/" + unit.serialNo + "_Skill.wav");
+    skillCutinImg_ = art;
+    for (const auto& [part, x] : {std::pair{art, 75.0}, std::pair{Node(bubble), 75 + bubbleRight}}) {
+        tween::to(part, {.time = 2000, .delay = 1000, .alpha = 0});
+        tween::to(part, {.time = 3000, .x = x});
+    }
+    tween::to(cutIn, {.time = 3000, .onComplete = [this, cutIn] {
+                          cutIn.remove();
+                          skillCutinImg_ = {};
+                      }});
+}
+
+/// At the lowest effect level the unit's first idle frame, rocking; else its standby art, still.
+Node FieldView::cutInArt(Group cutIn, const Unit& unit) {
+    const Point place{25, screen::middle().y - 10};
+    if (options_.effectLevel == EffectLevel::Lowest) {
+        Image still = setImage(cutIn, "image/document/dragonbone/" + unit.modelName + "/idle/001.png").at(place);
+        still.setScale(-1, 1);
+        still.setRotation(10);
+        every(still, 600, [still] { still.setRotation(-still.rotation()); });
+        return still;
+    }
+    // A variant above 1000 has standby art of its own; its voices are its base unit's.
+    const std::string artNo = unit.no > 1000 ? fmt::format("{:03}", unit.no) : unit.serialNo;
+    StandbyArt art = live2dDisplay(cutIn, artNo, false).at(place);
+    art.setScale(0.8);
+    return art;
+}
+
+/// The plate is as wide as the words, up to the room right of the picture.
+void FieldView::addSpeechBubble(Group bubble, const Unit& unit) {
+    constexpr double widest = 150, height = 28;
+    Image plate = setImage(bubble, "image/ui/home/serif.png");
+    const Text words =
+        newText(bubble, unit.Master.skill_voice, {.size = 10, .color = white, .outline = black}).fitWidth(widest - 15);
+    plate.setScale(std::min(widest, words.getWidth() + 15) / std::max(1.0, plate.width()),
+                   height / std::max(1.0, plate.height()));
 }
 
 /// The portrait card slides 15 units right and back.
