@@ -203,7 +203,8 @@ private:
         if (node.newest) flashing(setImage(group, "image/ui/common/new_55.png").sized(34, 20).at(40, -30), 2000);
         if (node.current) {
             flashing(plate, 2000);
-            missionFigure(group, _getMaster("role_resources", favourite), false).at(0, -34);
+            const Record figure = favouriteFigure(favourite, USER_DATA()["partners"], _getMaster("role_resources"));
+            missionFigure(group, figure, false).at(0, -34);
         }
         if (node.hasMarks)
             for (int k = 1; k <= 3; ++k) {
