@@ -7,6 +7,7 @@
 #include "localserver/frame/content.hpp"
 #include "localserver/handler.hpp"
 #include "localserver/old/common/install.hpp"
+#include "localserver/old/union/donations.hpp"
 
 #include <algorithm>
 
@@ -212,8 +213,7 @@ Answer rankings(Call& call) {
             if (type == 1)
                 members.push_back(memberRow(*player, Record::map({{"total_damage", damage[uid].orElse("")}})));
             else
-                members.push_back(
-                    memberRow(*player, Record::map({{"donate_weekly", member["donate_weekly"].orElse(0)}})));
+                members.push_back(memberRow(*player, Record::map({{"donate_weekly", donationsOf(call, member).weekly}})));
         }
         const char* key = type == 1 ? "total_damage" : "donate_weekly";
         std::stable_sort(members.begin(), members.end(),
@@ -280,14 +280,15 @@ Answer unionMembers(Call& call) {
     for (const auto& [key, member] : document["members"].entries()) {
         Player* player = call.findPlayer(Record(key).integer());
         if (!player) continue;
+        const Donations given = donationsOf(call, member);
         list.push(Record::map(
             {{"user_post", member["post"]},
              {"name", player->name()},
              {"favorite_partner", player->document()["favorite_partner"]},
              {"level", player->level()},
-             {"donate_weekly", member["donate_weekly"].orElse(0)},
-             {"donate_total", member["donate_total"].orElse(0)},
-             {"donate_today", member["donate_today"].orElse(0)},
+             {"donate_weekly", given.weekly},
+             {"donate_total", given.total},
+             {"donate_today", given.today},
              {"fp", player->level() * 250},
              {"userData", Record::map({{"logout", player->document()["last_logout"].integer64(call.now())}})}}));
     }

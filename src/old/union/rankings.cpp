@@ -209,7 +209,7 @@ private:
         addLabel(card, "獲得貢献 : " + gained.text("0"), {-50, -4}, 10);
         addLabel(card, "総戦闘力 : " + row["total_fp"].text("0"), {-50, 14}, 10);
         makeGeneralButton(card, "image/ui/button/generic_s4.png", "詳細", {.size = 10})
-            .at(110, 14)
+            .at(98, 14)
             .onPress([this, row] { host_.attach<UnionDetail>(scene_, host_).load(row); });
     }
 

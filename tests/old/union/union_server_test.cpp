@@ -114,6 +114,10 @@ TEST_F(EarlierConstruction, BuildsOnceADayAndPaysEachReachedMilestoneOnce) {
     const Record state = server.ask(uid, "reqcode@4680");
     EXPECT_EQ(state["donateFlag"].integer(), 0);
     EXPECT_EQ(state["donate_exp"].integer(), 10);
+    const auto given = [&] { return server.ask(uid, "reqcode@4661")["guild_member_list"][1]; };
+    EXPECT_EQ(given()["donate_weekly"].integer(), 1000) << "the builder's own share";
+    EXPECT_EQ(given()["donate_total"].integer(), 1000);
+    EXPECT_EQ(given()["donate_today"].integer(), 10);
     EXPECT_EQ(server.ask(uid, "reqcode@4682&donate_type@1")["__bastion"]["error_data"]["error_msg"],
               "本日は建設済みです");
 
@@ -124,6 +128,10 @@ TEST_F(EarlierConstruction, BuildsOnceADayAndPaysEachReachedMilestoneOnce) {
     now = now + 86400;
     EXPECT_EQ(server.ask(uid, "reqcode@4680")["donateFlag"].integer(), 1) << "a new day, a new construction";
     EXPECT_EQ(server.ask(uid, "reqcode@4680")["donate_exp"].integer(), 0);
+    EXPECT_EQ(given()["donate_today"].integer(), 0);
+    now = now + 7 * 86400;
+    EXPECT_EQ(given()["donate_weekly"].integer(), 0) << "a new week";
+    EXPECT_EQ(given()["donate_total"].integer(), 1000);
 }
 
 } // namespace
