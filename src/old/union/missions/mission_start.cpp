@@ -195,7 +195,8 @@ public:
 private:
     void addNode(Group list, int n, const MissionNode& node, int favourite) {
         const double x = n % 2 == 1 ? -60 : 60;
-        const double y = 60 + 130.0 * (n - 1);
+        // The first node leaves room above it for the favourite standing on it.
+        const double y = 110 + 130.0 * (n - 1);
         const Group group = newGroup(list).at(x, y);
         const Image plate = setImage(group, "image/ui/union/union_stagetab1.png").sized(110, 64);
         newText(group, fmt::format("Mission {}", n), {.size = 14, .color = white, .outline = outlineFull});
