@@ -213,7 +213,8 @@ Answer rankings(Call& call) {
             if (type == 1)
                 members.push_back(memberRow(*player, Record::map({{"total_damage", damage[uid].orElse("")}})));
             else
-                members.push_back(memberRow(*player, Record::map({{"donate_weekly", donationsOf(call, member).weekly}})));
+                members.push_back(
+                    memberRow(*player, Record::map({{"donate_weekly", donationsOf(call, member).weekly}})));
         }
         const char* key = type == 1 ? "total_damage" : "donate_weekly";
         std::stable_sort(members.begin(), members.end(),
