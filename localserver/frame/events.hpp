@@ -33,6 +33,7 @@ enum class EventKind {
     GuildJoined,       ///< The guild.
     GuildDonated,      ///< The guild.
     Chatted,
+    UnionBossFought, ///< The damage dealt, in the count.
 };
 
 struct Event {

@@ -54,10 +54,10 @@ Harness::~Harness() = default;
 
 Problem Harness::prepare() {
     if (options_.data.empty()) options_.data = scratch_.emplace().path();
-    if (auto problem = prepareDataFolder(options_.data)) return problem;
+    if (auto problem = prepareDataFolder(clientFolder())) return problem;
     if (options_.language != "jp") options_.files["play_lang"] = options_.language;
     for (const auto& [name, content] : options_.files) {
-        const auto file = options_.data / "documents" / name;
+        const auto file = clientFolder() / "documents" / name;
         std::error_code ignored;
         std::filesystem::create_directories(file.parent_path(), ignored);
         if (!disk::replace(file, content)) return "cannot write " + file.string();
@@ -68,6 +68,10 @@ Problem Harness::prepare() {
     if (options_.server.empty()) return startServer();
     if (options_.account != Account::None) return "a ready account needs the local server";
     return setServer(options_.server, deployment_);
+}
+
+std::filesystem::path Harness::clientFolder() const {
+    return options_.player.empty() ? options_.data : options_.data / "players" / options_.player;
 }
 
 Problem Harness::startServer() {
@@ -83,7 +87,7 @@ Problem Harness::startServer() {
 
 void Harness::launch(bool loggedIn) {
     application_.reset();
-    RuntimeOptions runtime = deployment_.runtimeOptions(options_.data, options_.seed + launches_++);
+    RuntimeOptions runtime = deployment_.runtimeOptions(clientFolder(), options_.seed + launches_++);
     runtime.virtualTime = now_.load();
     application_ = std::make_unique<Application>(std::move(runtime), deployment_.settings);
     holding_ = false;
@@ -128,7 +132,7 @@ void Harness::logIn() {
     gm().setView(blankScene);
     gm().fade().setColor(black);
     quick_start::adoptAccount(*server_, options_);
-    quick_start::linkDownloads(*server_, options_.data / "documents");
+    quick_start::linkDownloads(*server_, clientFolder() / "documents");
     reload();
     if (!until([] { return !gm().switching(); })) fail_("the blank scene did not open");
 }

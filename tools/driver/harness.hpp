@@ -37,6 +37,9 @@ struct GameOptions {
     Timestamp time = 1'750'000'000;
     /// A scratch folder when empty.
     std::filesystem::path data;
+    /// When named, the client is a device of its own, its folders under the data folder's `players/<name>`, beside the
+    /// same local server: a second player of the same world.
+    std::string player;
     /// The base address of a server to use in place of the local one.
     std::string server;
     /// Adds handlers to the local server, or replaces some.
@@ -139,6 +142,8 @@ public:
 private:
     [[nodiscard]] Problem prepare();
     [[nodiscard]] Problem startServer();
+    /// Of the client: the data folder, or its player's own.
+    [[nodiscard]] std::filesystem::path clientFolder() const;
     void launch(bool loggedIn);
     void logIn();
     void tapFound(std::optional<Point> point, std::string_view what);

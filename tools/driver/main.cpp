@@ -4,6 +4,8 @@
 
 #include <CLI/CLI.hpp>
 
+#include <algorithm>
+#include <cctype>
 #include <iostream>
 
 int main(int argc, char** argv) {
@@ -26,6 +28,15 @@ int main(int argc, char** argv) {
         ->check(CLI::IsMember({"new", "veteran"}));
     command.add_option("--tutorial", options.tutorialState, "The tutorial state of that account");
     command.add_flag("--first-visits", options.firstVisits, "Show that account the first-visit helps");
+    command.add_option("--player", options.player, "Play as another device of the same data folder, named so")
+        ->check(
+            [](const std::string& name) {
+                const bool plain = !name.empty() && std::ranges::all_of(name, [](char c) {
+                    return std::isalnum(static_cast<unsigned char>(c)) || c == '-' || c == '_';
+                });
+                return plain ? std::string() : std::string("letters, digits, '-' and '_' only");
+            },
+            "NAME");
     command.add_flag("--earlier", options.earlier,
                      "Start the earlier generation from its logo, in portrait; with --account, on its earlier account");
     CLI11_PARSE(command, argc, argv);

@@ -21,7 +21,9 @@ void leaveFile(std::string_view name, std::string_view content) {
 }
 
 void makeAccount(server::LocalServer& server, const GameOptions& options) {
-    const std::string device = fmt::format("{}-{}", device::newUuid(), wallClock());
+    // The seeded run makes the same identifier each time: another player of the data folder is another device.
+    std::string device = fmt::format("{}-{}", device::newUuid(), wallClock());
+    if (!options.player.empty()) device += "-" + options.player;
     const int uid = server.makeAccount(
         {.tutorialState = options.tutorialState, .veteran = options.account == Account::Veteran, .device = device});
     leaveFile(perServer("uuid"), device);

@@ -1,12 +1,14 @@
 // The earlier unions' missions and rankings: a mission's three stages, its start by an officer or by enough wishes,
-// the choice of the next mission, and the rankings of members, unions and damage. Fights are not held here: the
-// samples of "content/old/server/union/missions.json" give the damage that members have dealt.
+// the choice of the next mission, the rankings of members, unions and damage, and what a member's fight against the
+// running stage's boss does to the mission. The samples of "content/old/server/union/missions.json" give the damage
+// that their members have dealt before.
 
 #include "localserver/old/union/missions.hpp"
 
 #include "localserver/frame/content.hpp"
 #include "localserver/handler.hpp"
 #include "localserver/old/common/install.hpp"
+#include "localserver/old/union/donations.hpp"
 
 #include <algorithm>
 
@@ -213,7 +215,7 @@ Answer rankings(Call& call) {
                 members.push_back(memberRow(*player, Record::map({{"total_damage", damage[uid].orElse("")}})));
             else
                 members.push_back(
-                    memberRow(*player, Record::map({{"donate_weekly", member["donate_weekly"].orElse(0)}})));
+                    memberRow(*player, Record::map({{"donate_weekly", donationsOf(call, member).weekly}})));
         }
         const char* key = type == 1 ? "total_damage" : "donate_weekly";
         std::stable_sort(members.begin(), members.end(),
@@ -280,21 +282,61 @@ Answer unionMembers(Call& call) {
     for (const auto& [key, member] : document["members"].entries()) {
         Player* player = call.findPlayer(Record(key).integer());
         if (!player) continue;
+        const Donations given = donationsOf(call, member);
         list.push(Record::map(
             {{"user_post", member["post"]},
              {"name", player->name()},
              {"favorite_partner", player->document()["favorite_partner"]},
              {"level", player->level()},
-             {"donate_weekly", member["donate_weekly"].orElse(0)},
-             {"donate_total", member["donate_total"].orElse(0)},
-             {"donate_today", member["donate_today"].orElse(0)},
+             {"donate_weekly", given.weekly},
+             {"donate_total", given.total},
+             {"donate_today", given.today},
              {"fp", player->level() * 250},
              {"userData", Record::map({{"logout", player->document()["last_logout"].integer64(call.now())}})}}));
     }
     return {{"guild_member_list", list}};
 }
 
-/// Whether the sender still belongs to a union; one that has gone, or expelled it, sends it home with a word.
+/// The challenge that runs: the latest of the history.
+Record runningChallenge(Record state) {
+    Record history = state.child("history");
+    std::string latest;
+    for (const auto& [key, challenge] : history.entries())
+        if (latest.empty() || Record(key).integer64() > Record(latest).integer64()) latest = std::string(key);
+    return latest.empty() ? Record() : history.child(latest);
+}
+
+/// A member's fight against the boss of the running stage: its damage counts for the member and takes the boss's HP.
+/// A beaten boss brings on the next stage; the third clears the mission and opens the next one.
+void fight(Call& call, std::int64_t damage) {
+    Record document = unionOf(call);
+    if (document.absent() || damage <= 0) return;
+    Record state = stateOf(call, document);
+    expire(call, state);
+    if (!running(state)) return;
+    const std::string uid = std::to_string(call.uid());
+    Record dealt = state.child("damage").child(state["stage_start_time"].text());
+    dealt.set(uid, dealt[uid].integer64() + damage);
+    const std::int64_t left = std::max<std::int64_t>(0, state["boss_hp"].integer64() - damage);
+    state.set("boss_hp", left);
+    if (left > 0) return;
+    const Record data = missions(call);
+    const int chapter = state["chapter_no"].integer(1);
+    const int stage = state["stage_no"].integer(1);
+    if (stage >= 3) {
+        state.set("now_challenge", false);
+        state.set("agree", Record::map());
+        state.set("max_chapter", std::clamp(chapter + 1, state["max_chapter"].integer(1), data["missions"].size()));
+        return;
+    }
+    const Timestamp now = call.now();
+    state.set("stage_no", stage + 1);
+    state.set("stage_start_time", now);
+    state.set("boss_hp", missionOf(data, chapter)["hp"][stage + 1]);
+    if (Record challenge = runningChallenge(state); challenge.present())
+        challenge.child(std::to_string(chapter)).set(std::to_string(stage + 1), now);
+}
+
 } // namespace
 
 void addMissionState(Call& call, Record document, Record& reply) {
@@ -331,6 +373,9 @@ void installUnionMissions(Registry& registry) {
     registry.handle(4696, rankings, earlier);
     registry.handle(4695, pastRankings, earlier);
     registry.handle(4661, unionMembers, {.key = "gid", .earlier = true});
+    registry.observe([](Player& player, const Event& event) {
+        if (event.kind == EventKind::UnionBossFought) fight(player.call(), event.count);
+    });
 }
 
 } // namespace torva::server::old

@@ -4,6 +4,7 @@
 #include "localserver/frame/content.hpp"
 #include "localserver/handler.hpp"
 #include "localserver/old/common/install.hpp"
+#include "localserver/old/union/donations.hpp"
 #include "localserver/old/union/missions.hpp"
 
 namespace torva::server::old {
@@ -278,6 +279,10 @@ Answer settings(Call& call) {
     return {};
 }
 
+std::int64_t today(Call& call) {
+    return call.now() / secondsPerDay;
+}
+
 Answer members(Call& call) {
     const Record document = unionOf(call);
     if (document.absent()) return Refusal{"ユニオンに所属していません"};
@@ -288,15 +293,16 @@ Answer members(Call& call) {
         Player* player = call.findPlayer(uid);
         if (!player) continue;
         if (member["post"].is(2)) ++vices;
+        const Donations given = donationsOf(call, member);
         list.push(Record::map(
             {{"uid", uid},
              {"name", player->name()},
              {"user_post", member["post"]},
              {"favorite_partner", player->document()["favorite_partner"]},
              {"level", player->level()},
-             {"donate_weekly", 0},
-             {"donate_total", 0},
-             {"donate_today", 0},
+             {"donate_weekly", given.weekly},
+             {"donate_total", given.total},
+             {"donate_today", given.today},
              {"fp", player->level() * 250},
              {"userData",
               Record::map({{"uid", uid}, {"logout", player->document()["last_logout"].integer64(call.now())}})}}));
@@ -496,10 +502,6 @@ Answer buy(Call& call) {
     return {{"new_items", newItems(player, {row["price"][1].integer(), row["item"][1].integer()})}};
 }
 
-std::int64_t today(Call& call) {
-    return call.now() / secondsPerDay;
-}
-
 /// The union's construction progress of the day; it starts again at 0 each day.
 std::int64_t progressToday(Call& call, const Record& document) {
     return document["donate_day"].integer64() == today(call) ? document["donate_exp"].integer64() : 0;
@@ -540,6 +542,7 @@ Answer donate(Call& call) {
     const Record reward = option["reward"][1];
     (void)player.grant(reward[1].integer(), reward[2].integer64());
     state.set("donated_day", today(call));
+    countDonation(call, document.child("members").child(player.uid()), option);
     document.set("donate_exp", progressToday(call, document) + option["progress"].integer64());
     document.set("donate_day", today(call));
     document.set("exp", document["exp"].integer64() + option["guild_exp"].integer64());

@@ -233,7 +233,7 @@ void openDetail(UnionScene& scene, const Record& guild, Group row) {
                          popup.remove();
                          if (row.alive()) {
                              if (const Node button = row.find("detail"); button.alive()) button.remove();
-                             newText(row, "申請済み", {.size = 12, .color = appliedGreen}).at(105, 0);
+                             newText(row, "申請済み", {.size = 12, .color = appliedGreen}).at(88, 0);
                          }
                      });
             });
@@ -242,7 +242,8 @@ void openDetail(UnionScene& scene, const Record& guild, Group row) {
 
 Group unionListView(UnionScene& scene, const Record& guilds, Group parent) {
     const Group list = newGroup(parent);
-    const double width = screen::size().width - 40;
+    // The rows leave the scroll bar its own lane at the right.
+    const double width = screen::size().width - 56;
     setImage(list, "image/ui/union/list_frame.png").sized(width + 10, 8).at(0, -195);
     setImage(list, "image/ui/union/list_frame.png").sized(width + 10, 8).at(0, 195);
     const Group mask = newGroup(list);
@@ -267,11 +268,11 @@ Group unionListView(UnionScene& scene, const Record& guilds, Group parent) {
         line("コメント:", guild["comment"].text(), 30).fitWidth(95);
         if (guild["is_apply"].integer() == 0) {
             const Button detail = makeGeneralButton(row, "image/ui/button/generic_s2.png", "詳細", {.size = 11});
-            detail.at(105, 0).named("detail");
+            detail.at(88, 0).named("detail");
             flashing(detail, 2000);
             detail.onPress([&scene, guild, row] { openDetail(scene, guild, row); });
         } else {
-            newText(row, "申請済み", {.size = 12, .color = appliedGreen}).at(105, 0);
+            newText(row, "申請済み", {.size = 12, .color = appliedGreen}).at(88, 0);
         }
         top += 100;
     }

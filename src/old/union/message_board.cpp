@@ -136,7 +136,7 @@ public:
         setImage(window_, "image/ui/bg/BG_common.png").sized(size.width, size.height);
         newBlocker(window_);
         setImage(window_, "image/ui/union/board_title.png").sized(200, 34).at(0, -222);
-        newText(window_, "メッセージが入力されます", {.size = 9, .color = grey(0.7)}).at(0, -205);
+        newText(window_, "メッセージが入力されます", {.size = 9, .color = grey(0.7)}).at(55, -180);
         scene_.messageGroup = newGroup(window_);
         list_ = &scene_.messageGroup.attach<BoardList>(scene_, scene_.messageGroup);
         list_->boardList(lines, true);

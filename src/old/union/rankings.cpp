@@ -208,9 +208,9 @@ private:
         const Record gained = type_ == RankingType::Unions ? row["donate_weekly"] : row["old_donate_weekly"];
         addLabel(card, "獲得貢献 : " + gained.text("0"), {-50, -4}, 10);
         addLabel(card, "総戦闘力 : " + row["total_fp"].text("0"), {-50, 14}, 10);
-        makeGeneralButton(card, "image/ui/button/generic_s4.png", "詳細", {.size = 10})
-            .at(110, 14)
-            .onPress([this, row] { host_.attach<UnionDetail>(scene_, host_).load(row); });
+        makeGeneralButton(card, "image/ui/button/generic_s4.png", "詳細", {.size = 10}).at(98, 14).onPress([this, row] {
+            host_.attach<UnionDetail>(scene_, host_).load(row);
+        });
     }
 
     void addPeriodControls(const Reply& reply) {

@@ -79,6 +79,11 @@ TEST(UnionMissions, StageChoiceNodes) {
     EXPECT_EQ(favouriteCharacter({}), 16);
     EXPECT_EQ(favouriteCharacter(Record(0)), 16);
     EXPECT_EQ(favouriteCharacter(Record(23)), 23);
+    const Record resources = Record::parse(R"([{"no":16,"model":"016"},{"no":23,"model":"023"}])");
+    const Record partners = Record::parse(R"({"3":{"pid":3,"no":23},"16":{"pid":16,"no":23}})");
+    EXPECT_TRUE(favouriteFigure(16, partners, resources)["model"].is("016")) << "a character before a unit";
+    EXPECT_TRUE(favouriteFigure(3, partners, resources)["model"].is("023")) << "a unit held";
+    EXPECT_TRUE(favouriteFigure(-1, partners, resources).absent());
     EXPECT_EQ(chooseMissionRequest(Record(7), 3).string().rfind("reqcode@4673&gid@7&chapter_no@3", 0), 0u);
 }
 

@@ -1,5 +1,7 @@
 #include "tests/localserver/server_test.hpp"
 
+#include <fmt/format.h>
+
 namespace torva::server {
 namespace {
 
@@ -97,6 +99,43 @@ TEST_F(EarlierUnions, TheShopSellsWithinItsTimesForUnionCoins) {
 namespace torva::server {
 namespace {
 
+TEST_F(EarlierUnions, AFightTakesTheBossesHpStageByStageAndCountsTheFightersDamage) {
+    const int leader = earlier("リーダー");
+    const int second = earlier("セカンド");
+    ASSERT_EQ(errorOf(ask(leader, "reqcode@4659&guild_name@砦&icon@0&check@0&comment@&style@2")), "");
+    const std::string gid = ask(leader, "reqcode@4651")["guild_info"]["gid"].text();
+    ASSERT_EQ(ask(second, "reqcode@4655&apply_gid@" + gid)["check"].integer(), 0);
+    ASSERT_EQ(errorOf(ask(leader, "reqcode@4682&donate_type@3")), ""); // the energy to start with
+    ASSERT_EQ(errorOf(ask(leader, "reqcode@4697")), "");
+    const auto info = [&] { return ask(second, "reqcode@4651")["guild_info"]; };
+    const auto fight = [&](int uid, int damage) {
+        ASSERT_TRUE(server.withPlayer(
+            uid, [damage](Player& player) { player.announce({.kind = EventKind::UnionBossFought, .count = damage}); }));
+    };
+    const std::int64_t firstStart = info()["stage_start_time"].integer64();
+    const std::int64_t firstHp = info()["boss_hp"].integer64();
+
+    fight(second, 50000);
+    EXPECT_EQ(info()["boss_hp"].integer64(), firstHp - 50000);
+    fight(leader, 30000);
+    fight(second, 1);
+    const Record ranked = ask(leader, fmt::format("reqcode@4696&gid@{}&type@1&chapter@1&stage@1&stage_start_time@{}",
+                                                  gid, firstStart))["member"];
+    EXPECT_EQ(ranked[1]["userData"]["uid"].integer(), second);
+    EXPECT_EQ(ranked[1]["total_damage"].integer(), 50001);
+    EXPECT_EQ(ranked[2]["total_damage"].integer(), 30000);
+
+    now = now + 60;
+    fight(leader, static_cast<int>(firstHp));
+    EXPECT_EQ(info()["stage_no"].integer(), 2) << "the first boss beaten";
+    EXPECT_EQ(info()["stage_start_time"].integer64(), now);
+    EXPECT_GT(info()["boss_hp"].integer64(), firstHp);
+    fight(leader, 100000000);
+    fight(leader, 100000000);
+    EXPECT_FALSE(info()["now_challenge"] == Record(true)) << "the third boss ends the mission";
+    EXPECT_EQ(info()["max_chapter"].integer(), 2) << "and opens the next";
+}
+
 class EarlierConstruction : public ServerTest {};
 
 TEST_F(EarlierConstruction, BuildsOnceADayAndPaysEachReachedMilestoneOnce) {
@@ -114,6 +153,10 @@ TEST_F(EarlierConstruction, BuildsOnceADayAndPaysEachReachedMilestoneOnce) {
     const Record state = server.ask(uid, "reqcode@4680");
     EXPECT_EQ(state["donateFlag"].integer(), 0);
     EXPECT_EQ(state["donate_exp"].integer(), 10);
+    const auto given = [&] { return server.ask(uid, "reqcode@4661")["guild_member_list"][1]; };
+    EXPECT_EQ(given()["donate_weekly"].integer(), 1000) << "the builder's own share";
+    EXPECT_EQ(given()["donate_total"].integer(), 1000);
+    EXPECT_EQ(given()["donate_today"].integer(), 10);
     EXPECT_EQ(server.ask(uid, "reqcode@4682&donate_type@1")["__bastion"]["error_data"]["error_msg"],
               "本日は建設済みです");
 
@@ -124,6 +167,10 @@ TEST_F(EarlierConstruction, BuildsOnceADayAndPaysEachReachedMilestoneOnce) {
     now = now + 86400;
     EXPECT_EQ(server.ask(uid, "reqcode@4680")["donateFlag"].integer(), 1) << "a new day, a new construction";
     EXPECT_EQ(server.ask(uid, "reqcode@4680")["donate_exp"].integer(), 0);
+    EXPECT_EQ(given()["donate_today"].integer(), 0);
+    now = now + 7 * 86400;
+    EXPECT_EQ(given()["donate_weekly"].integer(), 0) << "a new week";
+    EXPECT_EQ(given()["donate_total"].integer(), 1000);
 }
 
 } // namespace

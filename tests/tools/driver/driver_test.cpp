@@ -1,3 +1,4 @@
+#include "base/disk.hpp"
 #include "tools/driver/driver.hpp"
 
 #include <gmock/gmock.h>
@@ -40,6 +41,20 @@ TEST(Driver, SecondsGivenWithASuspendOrAResumeAreTimeAway) {
         else
             EXPECT_THAT(texts, Not(HasSubstr(returnToTitle))) << commands[0];
     }
+}
+
+TEST(Driver, EachPlayerOfADataFolderIsADeviceWithAnAccountOfItsOwn) {
+    const disk::ScratchFolder folder;
+    const auto accountOf = [&](std::string player) {
+        Driver driver({.account = Account::Veteran, .data = folder.path(), .player = std::move(player)});
+        EXPECT_FALSE(driver.problem()) << *driver.problem();
+        return driver.answer(R"({"do":"look"})")["user"]["uid"].integer();
+    };
+    const int first = accountOf("");
+    const int second = accountOf("b");
+    EXPECT_NE(first, second);
+    EXPECT_EQ(accountOf(""), first) << "the first player comes back to its own account";
+    EXPECT_EQ(accountOf("b"), second);
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 #include "old/union/rankings.hpp"
 #include "old/union/rules/mission_rules.hpp"
 #include "platform/clock.hpp"
+#include "platform/scroll_widget.hpp"
 #include "toolkit/back_button.hpp"
 #include "toolkit/button.hpp"
 #include "toolkit/countdown.hpp"
@@ -22,6 +23,10 @@ namespace torva::old::unions {
 namespace {
 
 enum class StageState { Cleared, Current, Later };
+
+/// The rewards' strip on its receipt plate, and the distance between its icons.
+constexpr Size rewardStrip{290, 68};
+constexpr double rewardGap = 48;
 
 class MissionInformation {
 public:
@@ -121,7 +126,8 @@ private:
 
     /// The strip of the stage's rewards, the first-clear ones marked, then the union experience.
     void addRewards(const Record& stage) {
-        const Group strip = newGroup(panel_).at(0, 80);
+        const Group strip =
+            newScrollWidget(panel_, {.size = rewardStrip, .axis = ScrollAxis::Horizontal}).at(0, 80).content();
         std::vector<std::pair<Record, bool>> items;
         for (const Record& item : stage["stage_rewards"].values())
             items.emplace_back(item, false);
@@ -130,24 +136,25 @@ private:
                 items.emplace_back(item, true);
         const double exp = stage["exp_union"].number();
         const int count = static_cast<int>(items.size()) + (exp > 0 ? 1 : 0);
-        // The strip fits its plate: up to six icons stand 48 apart, more stand closer.
-        const double gap = count <= 6 ? 48 : 280.0 / count;
-        double x = -gap * (count - 1) / 2;
+        // What fits the plate stands in its middle; a longer strip starts at its left end and scrolls.
+        double x = std::max((rewardStrip.width - rewardGap * (count - 1)) / 2, rewardGap / 2);
+        const double y = rewardStrip.height / 2 + 6;
         for (const auto& [item, first] : items) {
-            const old::Icon icon = old::newIcon(strip, item[1], {x, 0}, item[2].number());
+            const old::Icon icon = old::newIcon(strip, item[1], {x, y}, item[2].number());
             Push(icon, [this, no = item[1]] { (void)itemInfo(scene_.windowGroup, no); });
             if (first) {
                 const Text mark =
                     newText(strip, "初回報酬", {.size = 8, .color = rgb(255, 220, 90), .outline = outlineFull})
-                        .at(x, -28);
+                        .at(x, y - 28);
                 repeatMotionB(mark, 1000, {.xScale = 1.05, .yScale = 1.05});
             }
-            x += gap;
+            x += rewardGap;
         }
-        if (exp <= 0) return;
-        const old::Icon icon = old::newIcon(strip, Record("unionExp"), {x, 0}, exp,
-                                            {.imgPath = unionExpArt().path, .imgBgPath = unionExpArt().background});
-        Push(icon, [exp] { makeNotice(fmt::format("貢献 x{}", exp)); });
+        if (exp > 0) {
+            const old::Icon icon = old::newIcon(strip, Record("unionExp"), {x, y}, exp,
+                                                {.imgPath = unionExpArt().path, .imgBgPath = unionExpArt().background});
+            Push(icon, [exp] { makeNotice(fmt::format("貢献 x{}", exp)); });
+        }
     }
 
     UnionScene& scene_;

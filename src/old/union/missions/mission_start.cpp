@@ -195,7 +195,8 @@ public:
 private:
     void addNode(Group list, int n, const MissionNode& node, int favourite) {
         const double x = n % 2 == 1 ? -60 : 60;
-        const double y = 60 + 130.0 * (n - 1);
+        // The first node leaves room above it for the favourite standing on it.
+        const double y = 110 + 130.0 * (n - 1);
         const Group group = newGroup(list).at(x, y);
         const Image plate = setImage(group, "image/ui/union/union_stagetab1.png").sized(110, 64);
         newText(group, fmt::format("Mission {}", n), {.size = 14, .color = white, .outline = outlineFull});
@@ -203,7 +204,8 @@ private:
         if (node.newest) flashing(setImage(group, "image/ui/common/new_55.png").sized(34, 20).at(40, -30), 2000);
         if (node.current) {
             flashing(plate, 2000);
-            missionFigure(group, _getMaster("role_resources", favourite), false).at(0, -34);
+            const Record figure = favouriteFigure(favourite, USER_DATA()["partners"], _getMaster("role_resources"));
+            missionFigure(group, figure, false).at(0, -34);
         }
         if (node.hasMarks)
             for (int k = 1; k <= 3; ++k) {

@@ -70,6 +70,16 @@ int favouriteCharacter(const Record& favoritePid) {
     return no == 0 ? 16 : no;
 }
 
+Record favouriteFigure(int favourite, const Record& partners, const Record& roleResources) {
+    const auto rowOf = [&roleResources](const Record& no) {
+        for (const Record& row : roleResources.values())
+            if (no.isNumber() && row["no"].is(no.number())) return row;
+        return Record();
+    };
+    const Record own = rowOf(Record(favourite));
+    return own.present() ? own : rowOf(partners[favourite]["no"]);
+}
+
 namespace {
 
 /// A map's keys as numbers, in ascending order.

@@ -50,6 +50,9 @@ struct MissionNode {
 
 /// The favourite character, 16 when the player has none.
 [[nodiscard]] int favouriteCharacter(const Record& favoritePid);
+/// The record whose figure stands for the favourite: its own in `roleResources`, or, for a number that names none
+/// there but one of the player's `partners` (the number of a unit held), that unit's character's.
+[[nodiscard]] Record favouriteFigure(int favourite, const Record& partners, const Record& roleResources);
 
 /// One line of the past damage rankings: a heading for a challenge, or an entry for one stage of one mission.
 struct PastLine {
