@@ -131,6 +131,12 @@ void Batcher::add(std::span<const Vertex> corners) {
         indices_.insert(indices_.end(), {first, first + corner - 1, first + corner});
 }
 
+void Batcher::addQuad(const std::array<Vertex, 4>& corners) {
+    if (colors_ || !vertexColors_.empty() || !quadsOnly_) return add(corners);
+    vertices_.insert(vertices_.end(), corners.begin(), corners.end());
+    tinted_ = tinted_ || corners[0].color != plainWhite;
+}
+
 void Batcher::flush() {
     if (!vertices_.empty()) {
         const DriverTime driverTime;

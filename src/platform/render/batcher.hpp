@@ -58,6 +58,8 @@ public:
     void use(const Material& material, const std::optional<ColorMatrix>& colors, double area);
     /// A convex polygon.
     void add(std::span<const Vertex> corners);
+    /// Four corners of one colour.
+    void addQuad(const std::array<Vertex, 4>& corners);
     void flush();
 
     /// Since `begin`.

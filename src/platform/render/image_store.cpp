@@ -37,11 +37,12 @@ std::size_t ImageStore::decodeAhead(std::span<const DrawItem> items) {
     std::vector<std::string_view> files;
     double bytes = 0;
     std::size_t covered = 0;
+    // Mostly the same picture comes many times over.
+    const TextureData* previous = nullptr;
     for (; covered < items.size(); ++covered) {
         const Texture* texture = std::get_if<Texture>(items[covered].body);
-        if (!texture || !*texture || !needsDecoding(*texture) ||
-            (!decoded_.empty() && decoded_.contains(texture->get())))
-            continue;
+        if (!texture || texture->get() == std::exchange(previous, texture->get())) continue;
+        if (!*texture || !needsDecoding(*texture) || (!decoded_.empty() && decoded_.contains(texture->get()))) continue;
         if (std::ranges::find(wanted, texture->get(), [](const Texture* held) { return held->get(); }) != wanted.end())
             continue;
         const Size size = (*texture)->size();

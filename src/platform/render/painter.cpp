@@ -58,6 +58,37 @@ void Painter::paint(const DrawItem& item) {
             paintMeshPart(part);
 }
 
+bool Painter::paintPlainSprite(const DrawItem& item) {
+    const Texture* texture = std::get_if<Texture>(item.body);
+    const Region& region = *item.region;
+    if (!texture || !*texture || item.effect || !region.slantedEdges.empty() || !region.masks.empty()) return false;
+    // Where the brush would cut it along the region's box.
+    const Bounds seen = intersection(item.reach, view_);
+    const Bounds& box = region.box;
+    if (seen.left < box.left || seen.top < box.top || seen.right > box.right || seen.bottom > box.bottom) return false;
+
+    if (texture->get() != plain_.source || tools_.atlas.edition() != plain_.edition) {
+        if ((*texture)->isCapture() || !Atlas::suits((*texture)->size())) return false;
+        plain_.patch = tools_.images.patchOf(*texture);
+        plain_.source = texture->get();
+        plain_.edition = tools_.atlas.edition();
+    }
+    if (!(item.fill == plain_.fill && item.alpha == plain_.alpha && item.blend == plain_.blend)) {
+        plain_.fill = item.fill;
+        plain_.alpha = item.alpha;
+        plain_.blend = item.blend;
+        plain_.color = bytesOf(premultiplied(item.fill, item.alpha, item.blend));
+    }
+    material_.texture = plain_.patch.texture;
+    material_.mixing = mixingOf(item.blend);
+    material_.masks.clear();
+    material_.shading.reset();
+    const Bounds claimed = intersection(item.reach, box);
+    tools_.batcher.use(material_, std::nullopt, claimed.width() * claimed.height());
+    sendQuad(tools_.batcher, item.box, item.toContent, plain_.patch.uv, plain_.color);
+    return true;
+}
+
 void Painter::paintSprite(const Texture& texture) {
     const Patch patch = blurDeviation(*item_) > 0 ? Patch{tools_.images.imageOf(texture).blurred->name()}
                                                   : tools_.images.patchOf(texture);

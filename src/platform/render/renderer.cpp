@@ -48,7 +48,7 @@ void Renderer::drawList(const DisplayList& list, const Target& target) {
     // A stretch at a time, after the captures, whose drawing starts the store afresh.
     for (std::size_t index = 0, decoded = 0; index < items.size(); ++index) {
         if (index == decoded) decoded += images_.decodeAhead(items.subspan(index));
-        painter.paint(items[index]);
+        if (!painter.paintPlainSprite(items[index])) painter.paint(items[index]);
     }
     batcher_.flush();
 }
