@@ -133,7 +133,8 @@ void Batcher::add(std::span<const Vertex> corners) {
 
 void Batcher::addQuad(const std::array<Vertex, 4>& corners) {
     if (colors_ || !vertexColors_.empty() || !quadsOnly_) return add(corners);
-    vertices_.insert(vertices_.end(), corners.begin(), corners.end());
+    for (const Vertex& corner : corners)
+        vertices_.push_back(corner);
     tinted_ = tinted_ || corners[0].color != plainWhite;
 }
 

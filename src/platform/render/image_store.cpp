@@ -40,9 +40,10 @@ std::size_t ImageStore::decodeAhead(std::span<const DrawItem> items) {
     // Mostly the same picture comes many times over.
     const TextureData* previous = nullptr;
     for (; covered < items.size(); ++covered) {
+        const TextureData* picture = items[covered].picture;
+        if (!picture || picture == std::exchange(previous, picture)) continue;
         const Texture* texture = std::get_if<Texture>(items[covered].body);
-        if (!texture || texture->get() == std::exchange(previous, texture->get())) continue;
-        if (!*texture || !needsDecoding(*texture) || (!decoded_.empty() && decoded_.contains(texture->get()))) continue;
+        if (!needsDecoding(*texture) || (!decoded_.empty() && decoded_.contains(texture->get()))) continue;
         if (std::ranges::find(wanted, texture->get(), [](const Texture* held) { return held->get(); }) != wanted.end())
             continue;
         const Size size = (*texture)->size();

@@ -59,18 +59,17 @@ void Painter::paint(const DrawItem& item) {
 }
 
 bool Painter::paintPlainSprite(const DrawItem& item) {
-    const Texture* texture = std::get_if<Texture>(item.body);
     const Region& region = *item.region;
-    if (!texture || !*texture || item.effect || !region.slantedEdges.empty() || !region.masks.empty()) return false;
+    if (!item.picture || item.effect || !region.slantedEdges.empty() || !region.masks.empty()) return false;
     // Where the brush would cut it along the region's box.
     const Bounds seen = intersection(item.reach, view_);
     const Bounds& box = region.box;
     if (seen.left < box.left || seen.top < box.top || seen.right > box.right || seen.bottom > box.bottom) return false;
 
-    if (texture->get() != plain_.source || tools_.atlas.edition() != plain_.edition) {
-        if ((*texture)->isCapture() || !Atlas::suits((*texture)->size())) return false;
-        plain_.patch = tools_.images.patchOf(*texture);
-        plain_.source = texture->get();
+    if (item.picture != plain_.source || tools_.atlas.edition() != plain_.edition) {
+        if (item.picture->isCapture() || !Atlas::suits(item.picture->size())) return false;
+        plain_.patch = tools_.images.patchOf(std::get<Texture>(*item.body));
+        plain_.source = item.picture;
         plain_.edition = tools_.atlas.edition();
     }
     if (!(item.fill == plain_.fill && item.alpha == plain_.alpha && item.blend == plain_.blend)) {

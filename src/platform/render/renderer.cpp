@@ -43,8 +43,9 @@ void Renderer::drawList(const DisplayList& list, const Target& target) {
 
     batcher_.begin(target, list.opaque);
     Painter painter({batcher_, atlas_, images_, glyphs_}, target, effectSeconds());
-    for (const DrawItem& item : items)
-        painter.rasteriseGlyphs(item);
+    if (list.writes)
+        for (const DrawItem& item : items)
+            painter.rasteriseGlyphs(item);
     // A stretch at a time, after the captures, whose drawing starts the store afresh.
     for (std::size_t index = 0, decoded = 0; index < items.size(); ++index) {
         if (index == decoded) decoded += images_.decodeAhead(items.subspan(index));

@@ -26,12 +26,19 @@ void DisplayList::record(const Object& subject, Keeping keeping) {
             body = &bodies->emplace_back(object.body);
             if (object.effect) effects.push_back(object.effect);
         }
-        if (const Texture* texture = std::get_if<Texture>(&object.body))
+        const Texture* texture = std::get_if<Texture>(&object.body);
+        if (texture)
             prepares = prepares || (*texture)->isCapture() ||
                        (object.effect && object.effect->kind == Effect::Kind::GaussianBlur);
+        else
+            writes = writes || bodyAs<TextLayout>(object.body);
+        // From the body's box to where the anchor puts it.
         const Bounds anchored = object.anchoredBox();
-        const Transform anchoring{.tx = anchored.left - object.box.left, .ty = anchored.top - object.box.top};
-        items.push_back({body, object.box, placement.toContent * anchoring, placement.reach, object.fill,
+        Transform toContent = placement.toContent;
+        const Point shift = toContent.apply(Point{anchored.left - object.box.left, anchored.top - object.box.top});
+        toContent.tx = shift.x;
+        toContent.ty = shift.y;
+        items.push_back({body, texture ? texture->get() : nullptr, object.box, toContent, placement.reach, object.fill,
                          placement.alpha, object.blend, object.effect.get(), region.get()});
     });
 }
@@ -39,6 +46,7 @@ void DisplayList::record(const Object& subject, Keeping keeping) {
 void DisplayList::clear() {
     items.clear();
     prepares = false;
+    writes = false;
     regions.clear();
     bodies.reset();
     effects.clear();

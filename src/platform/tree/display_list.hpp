@@ -10,6 +10,8 @@ namespace torva::detail {
 /// list.
 struct DrawItem {
     const Body* body = nullptr;
+    /// The body's, when it is a picture, which the passes over the items ask about without going back to the body.
+    const TextureData* picture = nullptr;
     Bounds box;          ///< In the body's coordinates.
     Transform toContent; ///< From the body's coordinates.
     Bounds reach;        ///< On the screen, before any clip.
@@ -29,6 +31,8 @@ struct DisplayList {
     std::vector<DrawItem> items;
     /// Whether an item shows a capture or a blur, which are drawn before the pass that shows them.
     bool prepares = false;
+    /// Whether an item is a text, whose glyphs must be in the atlas before the pass begins.
+    bool writes = false;
     /// The regions that the items lie in, which the walk made for clips and masks.
     std::vector<SharedRegion> regions;
     /// What a kept list's items show.
