@@ -78,12 +78,8 @@ bool Painter::paintPlainSprite(const DrawItem& item) {
         plain_.blend = item.blend;
         plain_.color = bytesOf(premultiplied(item.fill, item.alpha, item.blend));
     }
-    material_.texture = plain_.patch.texture;
-    material_.mixing = mixingOf(item.blend);
-    material_.masks.clear();
-    material_.shading.reset();
     const Bounds claimed = intersection(item.reach, box);
-    tools_.batcher.use(material_, std::nullopt, claimed.width() * claimed.height());
+    tools_.batcher.usePlain(plain_.patch.texture, mixingOf(item.blend), claimed.width() * claimed.height());
     sendQuad(tools_.batcher, item.box, item.toContent, plain_.patch.uv, plain_.color);
     return true;
 }

@@ -67,6 +67,17 @@ struct Outset {
     [[nodiscard]] static Outset around(const Object& object, const Bounds& view = screenBox());
 };
 
+/// The walk of an object that holds nothing and cuts nothing, as most are, without the rest of the walk's cost.
+template <class Enters, class Visit>
+void walkLeaf(const Object& object, const Placement& outer, const Enters& enters, const Visit& visit) {
+    if (!enters(object)) return;
+    const Transform toContent = outer.toContent * object.toParent();
+    const bool upright = outer.toContent.b == 0 && outer.toContent.c == 0;
+    const Bounds reach = upright ? outer.toContent.apply(object.placedReach()) : toContent.apply(object.reach());
+    if (hasArea(intersection(reach, outer.region().box)))
+        visit(object, Placement{toContent, outer.alpha * object.alpha, outer.sharedRegion, reach});
+}
+
 /// Calls `visit(object, placement)` back to front, a group before its children, for all that `enters` accepts and that
 /// is not off the screen or clipped away.
 template <class Enters, class Visit>
@@ -93,13 +104,20 @@ void walk(const Object& object, const Placement& outer, const Enters& enters, co
     }
     visit(object, placement);
     if (!learnsReach) {
-        for (const Object* child : object.children)
-            walk(*child, placement, enters, visit);
+        for (const Object* child : object.children) {
+            if (child->isGroup() || child->clip || child->mask || !child->children.empty())
+                walk(*child, placement, enters, visit);
+            else
+                walkLeaf(*child, placement, enters, visit);
+        }
         return;
     }
     std::optional<Bounds> all;
     for (const Object* child : object.children) {
-        walk(*child, placement, enters, visit);
+        if (child->isGroup() || child->clip || child->mask || !child->children.empty())
+            walk(*child, placement, enters, visit);
+        else
+            walkLeaf(*child, placement, enters, visit);
         const Bounds& part = child->placedReach();
         all = all ? all->united(part) : part;
     }
