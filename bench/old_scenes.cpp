@@ -231,12 +231,21 @@ void earlierSceneBuilds(benchmark::State& state) {
     if (slowest > mostBuildMs) state.SetLabel("OVER BUDGET");
 }
 
+/// A live scene, also from inside the earlier generation, where a name without its prefix means the earlier scene.
+void openLive(Run& run, std::string_view scene) {
+    if (!run.until([] { return !gm().switching(); }) || !gm().setLiveView(scene)) return;
+    run.settle();
+}
+
 /// Earlier and live scenes in turn, each switch turning the screen; counted on the live quest hub.
 void generationSwitches(benchmark::State& state) {
     Run run(state);
     const auto visit = [&](int index) {
         const std::size_t at = static_cast<std::size_t>(index / 2);
-        run.open(index % 2 == 0 ? earlierTour[at % std::size(earlierTour)] : liveTour[at % std::size(liveTour)]);
+        if (index % 2 == 0)
+            run.open(earlierTour[at % std::size(earlierTour)]);
+        else
+            openLive(run, liveTour[at % std::size(liveTour)]);
         Runtime::current().drawOffScreen();
     };
     // The same round first, so that every scene has been seen and the last of each generation is the same.
@@ -245,7 +254,7 @@ void generationSwitches(benchmark::State& state) {
     // The earlier head bar and bottom menu stand from one earlier scene to the next, so the count is taken on a live
     // scene that shows no notice of its own.
     const auto rest = [&] {
-        run.open("mode_quest");
+        openLive(run, "mode_quest");
         run.wait(1000);
         Runtime::current().drawOffScreen();
     };
