@@ -119,6 +119,7 @@ void atSixMonsterRound(Run& run) {
     USER_DATA().child("round").set("cur_normal_round", round);
 }
 
+/// The home as a player sees it most days, once the first visit's login bonus, news and helps are closed.
 void earlierHomeFrames(benchmark::State& state) {
     Run run(state);
     run.open("old.mode_home");
