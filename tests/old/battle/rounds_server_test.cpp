@@ -124,12 +124,15 @@ Holdings changeBySending(Game& game, int code, const Items& items) {
 // reports and the continue must then act once.
 TEST(BattleRequests, ALostReplySentAgainGrantsAndChargesOnce) {
     Game game{{.account = Account::Veteran, .earlier = true}};
+    // The event's first squad.
+    ASSERT_TRUE(
+        game.server().ask(game.uid(), "reqcode@4450&tid@5&team_pid@1,-1,-1,-1,-1,-1&team_leader_pos@1")["code"].is(0));
     const std::vector<std::pair<int, Items>> requests = {
         {4300, {{"resid", 30}, {"team_pid", 1}, {"flag", 2}}},
         {4302, {{"resid", 30}, {"team_pid", 1}, {"flag", 1}, {"win", 1}}},
         {4302, {{"resid", 29}, {"team_pid", 1}, {"flag", 2}, {"win", 1}, {"clearStar", 222}}},
         {4308, {{"resid", 1}, {"team_pid", 1}, {"win", 1}, {"damage", 500}, {"boss_hp", -1}}},
-        {4312, {{"resid", 1}, {"team_pid", 11}, {"win", 1}, {"damage", 500}, {"boss_hp", -1}}},
+        {4312, {{"resid", 1}, {"team_pid", 5}, {"win", 1}, {"damage", 500}, {"boss_hp", -1}}},
         {4314, {{"roundNo", 30}}},
     };
     for (const auto& [code, items] : requests) {
