@@ -12,6 +12,7 @@
 #include "old/common/head_bar.hpp"
 #include "old/common/icon.hpp"
 #include "old/common/top_values.hpp"
+#include "platform/device.hpp"
 #include "platform/display.hpp"
 #include "platform/keyboard.hpp"
 #include "toolkit/button.hpp"
@@ -97,6 +98,7 @@ void PayScene::touch(const TouchEvent& event) {
 
 void PayScene::final() {
     keyboard::release();
+    device::setIdleTimer(true);
     bgGroup_.removeChildren();
     mainGroup_.removeChildren();
 }

@@ -1,5 +1,6 @@
 #include "core/game_state.hpp"
 #include "core/scene_manager.hpp"
+#include "localserver/local_server.hpp"
 #include "old/commerce/pay_scene.hpp"
 #include "old/commerce/rules/pay_rules.hpp"
 #include "tests/old/common/earlier_game.hpp"
@@ -101,6 +102,31 @@ TEST_F(EarlierPay, ARefusedClaimSaysWhyAndChangesNothing) {
     EXPECT_EQ(USER_DATA()["firstpay"].integer(), 1);
     EXPECT_EQ(purchases()["firstpay"].integer(), 1);
     EXPECT_TRUE(game.findText("獲得").alive());
+}
+
+TEST_F(EarlierPay, AClaimWhoseReplyIsLostIsGrantedOnceAndShownAsClaimed) {
+    const std::int64_t before = held(gems);
+    openPay();
+    game.server().setFault(4800, server::Fault::lostReply(1));
+    game.press("獲得");
+    game.settle();
+    EXPECT_EQ(held(gems), before + 300);
+    EXPECT_EQ(purchases()["firstpay"].integer(), 2);
+    EXPECT_EQ(USER_DATA()["firstpay"].integer(), 2);
+    EXPECT_FALSE(game.findText("獲得").alive());
+}
+
+TEST_F(EarlierPay, AGarbledListLeavesThePageEmptyWithTheTabsAsWaysOn) {
+    openPay();
+    // The badges ask three times before the page does.
+    game.server().setFault(4801, {.body = "<html>", .times = 4});
+    scene().openPage(PayPage::LOGUIN);
+    game.settle();
+    EXPECT_FALSE(game.showsImage("image/ui/pay/day1.png"));
+    EXPECT_TRUE(game.shows("ホーム"));
+    scene().openPage(PayPage::LOGUIN);
+    game.settle();
+    EXPECT_TRUE(game.showsImage("image/ui/pay/day1.png"));
 }
 
 TEST_F(EarlierPay, AChargeRowIsClaimedIntoThePresentBoxOnceAPeriod) {
