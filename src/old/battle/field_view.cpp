@@ -4,6 +4,7 @@
 #include "core/settings.hpp"
 #include "core/sound_player.hpp"
 #include "old/common/navigator.hpp"
+#include "platform/log.hpp"
 #include "platform/tween.hpp"
 #include "scenes/common/guide/pointer.hpp"
 #include "toolkit/button.hpp"
@@ -206,6 +207,12 @@ void FieldView::placeUnits(const Fight& fight) {
                         if (layer.name() == "pulse") repeatMotionB(layer, 600, {.alpha = 0.5});
                 button.pulsing = true;
             }
+            // The simulator writes what stands behind a tapped unit's figures to the log.
+            if (isSimulator())
+                figure.group.onTap([this, side, slot](const TapEvent&) {
+                    if (const Unit* tapped = fight_ ? fight_->slot(side, slot) : nullptr) print(statusDump(*tapped));
+                    return true;
+                });
             figures_.emplace(unit, figure);
             showGauges(*unit);
         }
@@ -560,7 +567,7 @@ void FieldView::playCutIn(const Unit& unit) {
     // The words stand right of the head, so that they stay on the screen while the picture enters from its edge.
     constexpr double bubbleRight = 70;
     const Group bubble = newGroup(cutIn).at(art.x() + bubbleRight, art.y() - 95);
-    if (!unit.Master.skill_voice.empty()) addSpeechBubble(bubble, unit);
+    if (!unit.skillSerifu.empty()) addSpeechBubble(bubble, unit);
     sound().stop(skillVoiceChannel_);
     skillVoiceChannel_ = sound().play("sound/document/voice/" + unit.serialNo + "/" + unit.serialNo + "_Skill.wav");
     skillCutinImg_ = art;
@@ -596,7 +603,7 @@ void FieldView::addSpeechBubble(Group bubble, const Unit& unit) {
     constexpr double widest = 150, height = 28;
     Image plate = setImage(bubble, "image/ui/home/serif.png");
     const Text words =
-        newText(bubble, unit.Master.skill_voice, {.size = 10, .color = white, .outline = black}).fitWidth(widest - 15);
+        newText(bubble, unit.skillSerifu, {.size = 10, .color = white, .outline = black}).fitWidth(widest - 15);
     plate.setScale(std::min(widest, words.getWidth() + 15) / std::max(1.0, plate.width()),
                    height / std::max(1.0, plate.height()));
 }
