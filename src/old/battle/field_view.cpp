@@ -180,10 +180,11 @@ void FieldView::placeUnits(const Fight& fight) {
                 plate.setScale(1 / unitScale);
                 newText(plate, master["name"].text("敵"), {.size = 8, .color = rgb(240, 240, 240), .outline = black})
                     .at(0, -10);
+                // The type stands left of the meter, below the name, so that neighbours' names keep clear of it.
                 if (unit->Master.def_type > 0)
                     setImage(plate, fmt::format("image/ui/card/type{}_icon.png", unit->Master.def_type))
-                        .at(-34, -10)
-                        .withScale(0.3);
+                        .at(-31, -2)
+                        .withScale(0.22);
                 figure.meterImg = newGroup(plate).at(originX, 0);
                 newRect(figure.meterImg, 44, 5).filled(rgb(30, 30, 40));
                 figure.hpFill = newRect(figure.meterImg, 42, 3).filled(rgb(230, 60, 50)).anchored({0, 0.5}).at(-21, 0);
