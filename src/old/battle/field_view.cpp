@@ -4,6 +4,7 @@
 #include "core/settings.hpp"
 #include "core/sound_player.hpp"
 #include "old/common/navigator.hpp"
+#include "platform/log.hpp"
 #include "platform/tween.hpp"
 #include "scenes/common/guide/pointer.hpp"
 #include "toolkit/button.hpp"
@@ -26,6 +27,7 @@ namespace {
 constexpr double pivotBelow = 62;
 constexpr double fieldFit = 0.78; ///< The formation's width onto the portrait's 320 units.
 constexpr double hudFit = 480.0 / 565.0;
+constexpr double originX = 0; ///< Where an enemy's hp meter rests, and comes back to after a hit.
 
 constexpr std::array<Point, 6> playerPlaces{{{-5, -102}, {-30, -72}, {-55, -42}, {-75, -92}, {-100, -62}, {-125, -32}}};
 constexpr std::array<Point, 6> enemyPlaces{{{90, -88}, {55, -41}, {115, -31}, {210, -42}, {175, -4}, {235, 6}}};
@@ -178,15 +180,16 @@ void FieldView::placeUnits(const Fight& fight) {
                 plate.setScale(1 / unitScale);
                 newText(plate, master["name"].text("敵"), {.size = 8, .color = rgb(240, 240, 240), .outline = black})
                     .at(0, -10);
+                // The type stands left of the meter, below the name, so that neighbours' names keep clear of it.
                 if (unit->Master.def_type > 0)
                     setImage(plate, fmt::format("image/ui/card/type{}_icon.png", unit->Master.def_type))
-                        .at(-34, -10)
-                        .withScale(0.3);
-                figure.meter = newGroup(plate).at(0, 0);
-                newRect(figure.meter, 44, 5).filled(rgb(30, 30, 40));
-                figure.hpFill = newRect(figure.meter, 42, 3).filled(rgb(230, 60, 50)).anchored({0, 0.5}).at(-21, 0);
+                        .at(-31, -2)
+                        .withScale(0.22);
+                figure.meterImg = newGroup(plate).at(originX, 0);
+                newRect(figure.meterImg, 44, 5).filled(rgb(30, 30, 40));
+                figure.hpFill = newRect(figure.meterImg, 42, 3).filled(rgb(230, 60, 50)).anchored({0, 0.5}).at(-21, 0);
             } else {
-                SkillButton& button = buttons_[static_cast<std::size_t>(slot - 1)];
+                SkillButton& button = skillBT_[static_cast<std::size_t>(slot - 1)];
                 button.unit = unit;
                 button.touchable = true;
                 button.portrait.setAlpha(1);
@@ -206,6 +209,12 @@ void FieldView::placeUnits(const Fight& fight) {
                         if (layer.name() == "pulse") repeatMotionB(layer, 600, {.alpha = 0.5});
                 button.pulsing = true;
             }
+            // The simulator writes what stands behind a tapped unit's figures to the log.
+            if (isSimulator())
+                figure.group.onTap([this, side, slot](const TapEvent&) {
+                    if (const Unit* tapped = fight_ ? fight_->slot(side, slot) : nullptr) print(statusDump(*tapped));
+                    return true;
+                });
             figures_.emplace(unit, figure);
             showGauges(*unit);
         }
@@ -220,7 +229,7 @@ void FieldView::placeUnits(const Fight& fight) {
 
 void FieldView::buildSkillButtons() {
     for (int slot = 1; slot <= 6; ++slot) {
-        SkillButton& button = buttons_[static_cast<std::size_t>(slot - 1)];
+        SkillButton& button = skillBT_[static_cast<std::size_t>(slot - 1)];
         button.group = newGroup(mainGroup_).at(skillButtonPlace(slot));
         button.group.setScale(slot <= 3 ? 0.95 : 0.8);
         setImage(button.group, skillArt("fight_skill_bg1.png"));
@@ -247,7 +256,7 @@ void FieldView::buildSkillButtons() {
         for (const auto& [gear, turn] : {std::pair{left, 360.0}, std::pair{right, -360.0}})
             tween::to(gear, {.time = 3000, .rotation = turn, .iterations = forever});
         button.group.onTap([this, slot](const TapEvent&) {
-            SkillButton& pressed = buttons_[static_cast<std::size_t>(slot - 1)];
+            SkillButton& pressed = skillBT_[static_cast<std::size_t>(slot - 1)];
             if (!pressed.touchable || !pressed.unit) return true;
             if (options_.onSkillButton) options_.onSkillButton(slot);
             return true;
@@ -482,10 +491,18 @@ void FieldView::showAnimationStep(const Unit& unit) {
     figure->anim.setCurrentFrame(std::min(total, (clip->second.current - 1) * quality + 1));
 }
 
+/// The unit blinks; an enemy's hp meter jolts to the right and back.
 void FieldView::flashHit(const Unit& unit) {
-    if (Figure* figure = figureOf(unit); figure && figure->anim.alive()) {
+    Figure* figure = figureOf(unit);
+    if (!figure) return;
+    if (figure->anim.alive()) {
         figure->anim.setAlpha(0.5);
         tween::to(figure->anim, {.time = 120, .alpha = 1});
+    }
+    if (const Group meter = figure->meterImg; meter.alive()) {
+        tween::cancel(meter);
+        meter.setX(originX);
+        tween::to(meter, {.time = 150, .x = originX + 20, .onComplete = [meter] { meter.setX(originX); }});
     }
 }
 
@@ -503,7 +520,7 @@ void FieldView::showDeath(const Unit& unit) {
     Figure* figure = figureOf(unit);
     if (figure) tween::to(figure->group, {.time = 300, .alpha = 0});
     if (!unit.isPlayer()) return;
-    SkillButton& button = buttons_[static_cast<std::size_t>(unit.index - 1)];
+    SkillButton& button = skillBT_[static_cast<std::size_t>(unit.index - 1)];
     if (button.unit != &unit) return;
     button.touchable = false;
     button.skillButtonEffect.setAlpha(0);
@@ -518,7 +535,7 @@ void FieldView::showGauges(const Unit& unit) {
         if (Figure* figure = figureOf(unit); figure && figure->hpFill.alive()) figure->hpFill.setXScale(hp);
         return;
     }
-    SkillButton& button = buttons_[static_cast<std::size_t>(unit.index - 1)];
+    SkillButton& button = skillBT_[static_cast<std::size_t>(unit.index - 1)];
     if (button.unit != &unit) return;
     button.hpFill.setXScale(hp);
     button.skillFill.setXScale(std::clamp(unit.GetActiveSkillCD(), 0.0, 1.0));
@@ -531,14 +548,14 @@ void FieldView::showGauges(const Unit& unit) {
 /// The glow of a ready skill fades in, unless it shows already.
 void FieldView::showSkillReady(const Unit& unit) {
     if (!unit.isPlayer()) return;
-    SkillButton& button = buttons_[static_cast<std::size_t>(unit.index - 1)];
+    SkillButton& button = skillBT_[static_cast<std::size_t>(unit.index - 1)];
     if (button.unit != &unit || button.skillButtonEffect.alpha() > 0) return;
     button.skillButtonEffect.setAlpha(0.01);
     tween::to(button.skillButtonEffect, {.time = 600, .alpha = 0.8});
 }
 
 void FieldView::showCutIn(const Unit& unit) {
-    if (!unit.isPlayer() || buttons_[static_cast<std::size_t>(unit.index - 1)].unit != &unit) return;
+    if (!unit.isPlayer() || skillBT_[static_cast<std::size_t>(unit.index - 1)].unit != &unit) return;
     flashGlow(unit.index);
     skillStartEffect(unit.index);
     // A skill that starts while another's cut-in plays gets none.
@@ -547,7 +564,7 @@ void FieldView::showCutIn(const Unit& unit) {
 
 /// The glow flashes as the skill goes off, and goes out.
 void FieldView::flashGlow(int slot) {
-    const Group glow = buttons_[static_cast<std::size_t>(slot - 1)].skillButtonEffect;
+    const Group glow = skillBT_[static_cast<std::size_t>(slot - 1)].skillButtonEffect;
     tween::cancel(glow);
     glow.setAlpha(0.8);
     tween::to(glow, {.time = 150, .delay = 50, .alpha = 0});
@@ -560,7 +577,7 @@ void FieldView::playCutIn(const Unit& unit) {
     // The words stand right of the head, so that they stay on the screen while the picture enters from its edge.
     constexpr double bubbleRight = 70;
     const Group bubble = newGroup(cutIn).at(art.x() + bubbleRight, art.y() - 95);
-    if (!unit.Master.skill_voice.empty()) addSpeechBubble(bubble, unit);
+    if (!unit.skillSerifu.empty()) addSpeechBubble(bubble, unit);
     sound().stop(skillVoiceChannel_);
     skillVoiceChannel_ = sound().play("sound/document/voice/" + unit.serialNo + "/" + unit.serialNo + "_Skill.wav");
     skillCutinImg_ = art;
@@ -596,21 +613,21 @@ void FieldView::addSpeechBubble(Group bubble, const Unit& unit) {
     constexpr double widest = 150, height = 28;
     Image plate = setImage(bubble, "image/ui/home/serif.png");
     const Text words =
-        newText(bubble, unit.Master.skill_voice, {.size = 10, .color = white, .outline = black}).fitWidth(widest - 15);
+        newText(bubble, unit.skillSerifu, {.size = 10, .color = white, .outline = black}).fitWidth(widest - 15);
     plate.setScale(std::min(widest, words.getWidth() + 15) / std::max(1.0, plate.width()),
                    height / std::max(1.0, plate.height()));
 }
 
 /// The portrait card slides 15 units right and back.
 void FieldView::skillStartEffect(int slot) {
-    const Image portrait = buttons_[static_cast<std::size_t>(slot - 1)].portrait;
+    const Image portrait = skillBT_[static_cast<std::size_t>(slot - 1)].portrait;
     tween::to(portrait, {.time = 150, .x = 15, .easing = Easing::OutQuad});
     tween::to(portrait, {.time = 250, .delay = 250, .x = 0});
 }
 
 void FieldView::mainloopSimulatorDebugFunc() {
     if (!isSimulator()) return;
-    for (SkillButton& button : buttons_) {
+    for (SkillButton& button : skillBT_) {
         if (button.skillDtext.alive()) button.skillDtext.setVisible(F12_DEBUG());
         if (button.hpDtext.alive()) button.hpDtext.setVisible(F12_DEBUG());
     }
@@ -709,7 +726,7 @@ void FieldView::showDps(const Unit* unit, double value) {
         return;
     }
     if (!unit->isPlayer()) return;
-    SkillButton& button = buttons_[static_cast<std::size_t>(unit->index - 1)];
+    SkillButton& button = skillBT_[static_cast<std::size_t>(unit->index - 1)];
     if (button.unit == unit && button.dps.alive()) button.dps.setText(fmt::format("DPS:{}", std::floor(value)));
 }
 

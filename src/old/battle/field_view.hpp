@@ -89,7 +89,7 @@ private:
         Group group;
         Anim anim;
         Motion motion = Motion::Idle;
-        Group meter; ///< Enemies: the hp meter; players: none.
+        Group meterImg; ///< Enemies: the hp meter; players: none.
         Node hpFill;
         Group buffIcons;
     };
@@ -143,7 +143,8 @@ private:
     double playerHpMax_ = 0, enemyHpMax_ = 0;
     const Fight* fight_ = nullptr;
     std::map<const Unit*, Figure> figures_;
-    std::array<SkillButton, 6> buttons_{};
+    /// The skill button of each player slot; a continue hands a slot's button on to its new unit.
+    std::array<SkillButton, 6> skillBT_{};
     std::map<int, Anim> effects_;
     std::map<int, const Unit*> effectHosts_;
     std::map<std::string, int, std::less<>> frameCounts_;

@@ -93,6 +93,7 @@ Status readStatus(const Record& status) {
 UnitRecord readUnit(const Record& record) {
     UnitRecord unit{.no = record["no"].integer(), .pid = record["pid"].integer()};
     unit.size = record["size"].number(1);
+    unit.attributeNo = record["attributeNo"].integer();
     if (record["status"].isMap()) unit.status = readStatus(record["status"]);
     // A learned skill is a record that names its skill by `resid`.
     for (const Record& entry : record["skill_list"].values())
