@@ -90,6 +90,31 @@ inline void measureFrames(benchmark::State& state, Harness& run, std::string_vie
     if (drawCalls > mostDrawCalls || p99 > frameBudgetMs || meanOwn > mostOwnMs) state.SetLabel("OVER BUDGET");
 }
 
+/// `measureFrames` while a finger that went down at `start` drags down and back by up to 150 units, so that the list
+/// never rests against an end; `sign` -1 drags it up first.
+inline void measureDraggedFrames(benchmark::State& state, Harness& run, std::string_view name, Point start,
+                                 double sign) {
+    run.touch(TouchPhase::Began, start);
+    int frame = 0;
+    measureFrames(state, run, name, [&] {
+        ++frame;
+        const double offset = 3.0 * (frame % 100 < 50 ? frame % 50 : 50 - frame % 50);
+        run.touch(TouchPhase::Moved, start + Point{0, sign * offset});
+    });
+    run.touch(TouchPhase::Ended, start);
+}
+
+/// What a round of switches left: the counts of objects, tweens and timers before and after, and the growth of
+/// resident memory, "OVER BUDGET" when a count differs or memory grew by 5% or more.
+inline void reportSwitches(benchmark::State& state, const inspection::Counts& before, const inspection::Counts& after,
+                           double rssBeforeMb) {
+    const double growth = statusMb("VmRSS:") / rssBeforeMb - 1;
+    state.counters = {{"nodes", after.nodes},          {"nodesBefore", before.nodes},  {"tweens", after.tweens},
+                      {"tweensBefore", before.tweens}, {"timers", after.timers},       {"timersBefore", before.timers},
+                      {"rssBeforeMb", rssBeforeMb},    {"growthPercent", 100 * growth}};
+    if (!(after == before) || growth > mostGrowth) state.SetLabel("OVER BUDGET");
+}
+
 /// From the request until the scene stands with nothing loading, a few frames more for what it builds in its first
 /// frames, and its first frame drawn: every frame's work, the local server's included, but not the drawing of the fade.
 /// -1 when it never stood.

@@ -166,15 +166,7 @@ void earlierWarehouseFrames(benchmark::State& state) {
     run.open("old.mode_bag", Record::map({{"tab", "EQUIP"}}));
     run.closeWindows();
     if (USER_DATA()["equips"].size() != pieces) return state.SkipWithError("the warehouse holds no thousand pieces");
-    run.touch(TouchPhase::Began, start);
-    int frame = 0;
-    measureFrames(state, run, "old_bag", [&] {
-        // Down the list and back, so that it never rests against an end.
-        ++frame;
-        const double offset = 3.0 * (frame % 100 < 50 ? frame % 50 : 50 - frame % 50);
-        run.touch(TouchPhase::Moved, start - Point{0, offset});
-    });
-    run.touch(TouchPhase::Ended, start);
+    measureDraggedFrames(state, run, "old_bag", start, -1);
     state.counters["pieces"] = static_cast<double>(USER_DATA()["equips"].size());
 }
 
@@ -193,14 +185,7 @@ void earlierBoardFrames(benchmark::State& state) {
     run.pressImage("image/ui/union/board.png");
     if (!run.shows("今日の建設は済ませました。ボスは夜に行きます"))
         return state.SkipWithError("the board did not open");
-    run.touch(TouchPhase::Began, start);
-    int frame = 0;
-    measureFrames(state, run, "old_board", [&] {
-        ++frame;
-        const double offset = 3.0 * (frame % 100 < 50 ? frame % 50 : 50 - frame % 50);
-        run.touch(TouchPhase::Moved, start + Point{0, offset});
-    });
-    run.touch(TouchPhase::Ended, start);
+    measureDraggedFrames(state, run, "old_board", start, 1);
 }
 
 /// Each earlier scene's first visit, which decodes its art, then the slowest of the second visits.
@@ -266,12 +251,7 @@ void generationSwitches(benchmark::State& state) {
         for (int index = 0; index < switches; ++index)
             visit(index);
     rest();
-    const inspection::Counts after = inspection::counts();
-    const double growth = statusMb("VmRSS:") / rssBefore - 1;
-    state.counters = {{"nodes", after.nodes},          {"nodesBefore", before.nodes},  {"tweens", after.tweens},
-                      {"tweensBefore", before.tweens}, {"timers", after.timers},       {"timersBefore", before.timers},
-                      {"rssBeforeMb", rssBefore},      {"growthPercent", 100 * growth}};
-    if (!(after == before) || growth > mostGrowth) state.SetLabel("OVER BUDGET");
+    reportSwitches(state, before, inspection::counts(), rssBefore);
 }
 
 BENCHMARK(earlierHomeFrames)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();

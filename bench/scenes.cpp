@@ -90,15 +90,7 @@ void longListFrames(benchmark::State& state) {
     };
     itemSelectMenu(IconKind::Equip, ListKind::Equip, USER_DATA()["equips"].values(), {.pushFunc = show});
     run.settle();
-    run.touch(TouchPhase::Began, start);
-    int frame = 0;
-    measureFrames(state, run, "list", [&] {
-        // Down the list and back, so that it never rests against an end.
-        ++frame;
-        const double offset = 3.0 * (frame % 100 < 50 ? frame % 50 : 50 - frame % 50);
-        run.touch(TouchPhase::Moved, start - Point{0, offset});
-    });
-    run.touch(TouchPhase::Ended, start);
+    measureDraggedFrames(state, run, "list", start, -1);
 }
 
 /// The battle sandbox's shipped units, as it would start them.
@@ -158,12 +150,7 @@ void sceneSwitches(benchmark::State& state) {
     run.open("mode_quest");
     run.wait(1000);
     Runtime::current().drawOffScreen();
-    const inspection::Counts after = inspection::counts();
-    const double growth = statusMb("VmRSS:") / rssBefore - 1;
-    state.counters = {{"nodes", after.nodes},          {"nodesBefore", before.nodes},  {"tweens", after.tweens},
-                      {"tweensBefore", before.tweens}, {"timers", after.timers},       {"timersBefore", before.timers},
-                      {"rssBeforeMb", rssBefore},      {"growthPercent", 100 * growth}};
-    if (!(after == before) || growth > mostGrowth) state.SetLabel("OVER BUDGET");
+    reportSwitches(state, before, inspection::counts(), rssBefore);
 }
 
 /// Last, so that the peak covers the screens, the battle, the reveal and the list before it.

@@ -13,7 +13,12 @@ namespace {
 
 /// A name that a table's shape holds, quoted as an identifier.
 std::string identifier(std::string_view name) {
-    return fmt::format("\"{}\"", name);
+    std::string quoted;
+    quoted.reserve(name.size() + 2);
+    quoted += '"';
+    quoted += name;
+    quoted += '"';
+    return quoted;
 }
 
 const char* kindName(Kind kind) {
@@ -224,14 +229,16 @@ bool Database::clear(const Table& table) {
 }
 
 std::optional<std::vector<Record>> Database::select(const Table& table, const Selection& selection) {
-    std::vector<std::string> columns;
+    std::string sql = "SELECT ";
+    sql.reserve(160);
     for (const std::string& column : selection.columns) {
         if (!table.has(column)) return std::nullopt;
-        columns.push_back(identifier(column));
+        if (&column != &selection.columns.front()) sql += ", ";
+        sql += identifier(column);
     }
-    std::string sql = fmt::format("SELECT {} FROM {}",
-                                  columns.empty() ? std::string("*") : fmt::format("{}", fmt::join(columns, ", ")),
-                                  identifier(table.name));
+    if (selection.columns.empty()) sql += '*';
+    sql += " FROM ";
+    sql += identifier(table.name);
     std::vector<Record> values;
     if (!selection.conditions.empty()) {
         sql += " WHERE ";
@@ -239,7 +246,9 @@ std::optional<std::vector<Record>> Database::select(const Table& table, const Se
     }
     if (!selection.ascendingBy.empty()) {
         if (!table.has(selection.ascendingBy)) return std::nullopt;
-        sql += fmt::format(" ORDER BY {} ASC", identifier(selection.ascendingBy));
+        sql += " ORDER BY ";
+        sql += identifier(selection.ascendingBy);
+        sql += " ASC";
     }
     if (selection.limit > 0) {
         sql += " LIMIT ?";
