@@ -67,6 +67,10 @@ TEST_F(SquadServer, TheSquadsAreTheOnesThatTheUserRecordAndTheBattleUse) {
     ASSERT_EQ(result["team"].size(), 2) << "the battle fights with the saved squad";
     EXPECT_EQ(result["team"][1]["pid"].integer64(), ids[4]);
     EXPECT_EQ(result["team"][2]["pid"].integer64(), ids[6]);
+    // A fight's experience counts toward the grades of the unit growth, not a grade for each 100 of it.
+    const Record fought = game.server().account(aid())["old"]["partners"][ids[4]];
+    EXPECT_EQ(fought["lv"].integer(), unit["grade"].integer()) << "40 experience is no new grade";
+    EXPECT_EQ(fought["exp"].integer64(), unit["exp"].integer64() + 40);
 }
 
 TEST_F(SquadServer, TheTeamEditSavesADispatchPartyAboveTheSquadsNumbers) {
