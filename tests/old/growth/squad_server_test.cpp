@@ -116,6 +116,12 @@ TEST_F(SquadServer, ARemodelBuysItsCellOnceAndTheCentreOnlyAfterTheSix) {
     EXPECT_EQ(bought["cellData"]["cell_no"].integer(), 1);
     EXPECT_EQ(held(10001), coins - 300);
     EXPECT_GT(bought["chara_data"]["statusDetail"]["remodelStatus"]["atk"].number(), 0);
+    // The client takes the reply's skills as the unit's: they must be its trained skills, levels and all.
+    EXPECT_EQ(bought["chara_data"]["skill_list"].json(), ask("reqcode@103")["partners"][1]["skill_list"].json());
+    EXPECT_TRUE(bought["chara_data"]["skill_list"][1]["sid"].present());
+    EXPECT_EQ(bought["chara_data"]["status"]["atk"].number(),
+              ask("reqcode@4016")["chara_data"][1]["status"]["atk"].number())
+        << "one status for the remodel and the unit list";
     EXPECT_EQ(refusal(ask("reqcode@4009" + unit + "&boardNo@1&cellNo@1")), "改造済みです");
     EXPECT_EQ(held(10001), coins - 300);
     EXPECT_TRUE(ask("reqcode@4014" + unit)["remodelingMaster"]["1"]["1"]["set"].is(1));
