@@ -2,6 +2,7 @@
 #include "localserver/old/battle/stage_progress.hpp"
 #include "localserver/old/common/earlier_account.hpp"
 #include "localserver/old/common/install.hpp"
+#include "localserver/old/growth/growth_state.hpp"
 #include "localserver/old/growth/squads.hpp"
 
 #include <fmt/format.h>
@@ -264,15 +265,15 @@ Answer startEventRound(Call& call) {
     return reply;
 }
 
-/// The squad's units after a fight: experience, and a level for each 100 of it.
+/// The squad's units after a fight: experience, and the grades that it reaches, as the unit growth counts them.
 Record teamAfter(Call& call, int exp) {
     Record list = Record::list();
     for (const std::int64_t pid : squadUnits(call)) {
         Record partner = partners(call.player())[pid];
         const int before = partner["lv"].integer(1);
-        partner.set("exp", partner["exp"].integer() + exp);
-        const int level = std::min(99, 1 + partner["exp"].integer() / 100);
-        partner.set("lv", std::max(before, level));
+        partner.set("exp", partner["exp"].integer64() + exp);
+        const int level = gradeAfter(call, before, partner["exp"].integer64());
+        partner.set("lv", level);
         Record shown = partner.clone();
         shown.set("getexp", exp);
         shown.set("lvup", std::max(0, level - before));

@@ -324,6 +324,7 @@ void EnhanceScene::drawBoard() {
     if (cellDone(centreCellRecord)) {
         const Image emblem = setImage(board_, "image/ui/card/remodel/remodel_complete3.png").at(centre).scaledBy(0.8);
         tween::to(emblem, {.time = 60000, .rotation = 360, .iterations = forever});
+        setImage(board_, "image/ui/card/remodel/remodel_complete2.png").at(centre).scaledBy(0.8);
         setImage(board_, "image/ui/card/remodel/remodel_complete1.png").at(centre).scaledBy(0.8);
     } else {
         const Icon icon = newIcon(board_, selectChara_["base_no"], centre, 0).named("centre");
@@ -345,7 +346,7 @@ void EnhanceScene::drawTiles(Group parent) {
         setImage(group, "image/ui/base/shopBG.png").sized(50, 52);
         const Icon icon = newIcon(group, no, {0, -4}, 0).scaledBy(0.8);
         newText(group, level, {.size = 10, .color = white, .outline = outlineFull}).at(0, 20);
-        const bool chosen = range.first == range_.first;
+        const bool chosen = range.startBoardNo == range_.startBoardNo;
         if (chosen) breathing(setImage(group, "image/ui/common/remodel_choice.png").sized(54, 56), 1000, 1.04);
         Push(icon, [this, range] {
             range_ = range;
@@ -360,7 +361,8 @@ void EnhanceScene::drawTiles(Group parent) {
         if (!role.isMap() || role["base"].integer() != selectChara_["base_no"].integer()) continue;
         const BoardRange range = avatarBoards(role);
         tile(x, avatar["no"],
-             fmt::format("{}/{}", avatarTileLevel(remodelingMaster_, role["quality"].integer()), range.count), range);
+             fmt::format("{}/{}", avatarTileLevel(remodelingMaster_, role["quality"].integer()), range.selectRankMax),
+             range);
         x += 60;
     }
 }
@@ -386,8 +388,9 @@ void EnhanceScene::remodeling(int board, int cell, const Record& record) {
                                  "」を獲得しました！");
             const bool centre = done["cell_no"].is(centreCell);
             const bool sixth = !centre && outerDone(remodelingMaster_, done["board_no"].integer()) == 6;
-            sound().play(centre ? (remodelLevel(remodelingMaster_, range_) >= range_.count ? "sound/card/remodel2.wav"
-                                                                                           : "sound/card/remodel3.wav")
+            sound().play(centre ? (remodelLevel(remodelingMaster_, range_) >= range_.selectRankMax
+                                       ? "sound/card/remodel2.wav"
+                                       : "sound/card/remodel3.wav")
                                 : "sound/card/remodel1.wav");
             if (sixth) sound().play("sound/card/remodel2.wav");
             after(*this, centre ? 900 : 450, [this] { drawBoard(); });

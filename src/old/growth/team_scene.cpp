@@ -160,13 +160,16 @@ void TeamScene::buildBoard(std::optional<int> kept) {
     }
     const SquadTotals totals = squadTotals(entry_, USER_DATA()["team"], shown_, USER_DATA()["partners"]);
     teamNum_ = totals.units;
-    drawTotals(totals);
     cursor_ = newGroup(board_);
     const Image choice = setImage(cursor_, "image/ui/button/generic_choice1.png").scaledBy(0.8);
     repeatMotionB(choice, 1000, {.xScale = choice.xScale() * 1.05});
     selected_ = cursorSlot(team()["team_no"], kept);
     for (int slot = 1; slot <= partyMax; ++slot)
         drawSlot(slot, slotPlace(slot));
+    // The title and the totals stand over the back row's figures, which reach up to them.
+    setImage(board_, "image/ui/team/formation_head.png").at(screen::middle().x, 58);
+    newText(board_, squadTitle(entry_, shown_), {.size = 15, .color = white}).at(screen::middle().x, 58);
+    drawTotals(totals);
     cursor_.at(slotPlace(selected_));
     board_.insert(cursor_);
     buildPicker();
@@ -179,8 +182,6 @@ void TeamScene::drawHead() {
     setImage(bg_, "image/ui/bg/BG_common.png")
         .at(screen::middle())
         .sized(screen::size().height * 1140 / 640, screen::size().height);
-    setImage(bg_, "image/ui/team/formation_head.png").at(screen::middle().x, 58);
-    newText(bg_, squadTitle(entry_, shown_), {.size = 15, .color = white}).at(screen::middle().x, 58);
     setImage(bg_, "image/ui/card/card_under.png").at(screen::middle().x, pickerTop + 46).sized(320, 120);
 }
 

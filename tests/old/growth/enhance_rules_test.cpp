@@ -90,7 +90,7 @@ TEST_F(EnhanceRules, BoardsAdvanceByCompletedCentresWithinTheirRange) {
     const BoardRange single = ownBoards(Record::parse(R"({"rank_max": 1})"));
     EXPECT_EQ(currentBoard(boardsWith({{1, 7}}), single), 1);
     EXPECT_EQ(baseTileLevel(boardsWith({{1, 7}}), 1), 1);
-    EXPECT_EQ(avatarBoards(Record::parse(R"({"quality": 3, "rank_max": 2})")).first, 7);
+    EXPECT_EQ(avatarBoards(Record::parse(R"({"quality": 3, "rank_max": 2})")).startBoardNo, 7);
     EXPECT_EQ(avatarTileLevel(boardsWith({{7, 7}}), 3), 2);
     EXPECT_EQ(avatarTileLevel(boardsWith({{6, 7}}), 2), 1);
 }

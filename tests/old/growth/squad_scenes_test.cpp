@@ -35,6 +35,7 @@ TEST_F(SquadScenes, APlacedUnitIsSavedWithItsOwnNumberAndARefusedSaveChangesNoth
     game.restart();
     game.open("old.mode_team");
     EXPECT_EQ(USER_DATA()["team"][1]["team_pid"][4].integer(), 7) << "the same after a restart";
+    EXPECT_EQ(USER_DATA()["team"][10]["team_id"].integer(), 10) << "the login files the squads by their numbers";
 }
 
 TEST_F(SquadScenes, AUnionSortieRestsTheSquadAndLeavesForTheBattle) {

@@ -67,6 +67,10 @@ TEST_F(SquadServer, TheSquadsAreTheOnesThatTheUserRecordAndTheBattleUse) {
     ASSERT_EQ(result["team"].size(), 2) << "the battle fights with the saved squad";
     EXPECT_EQ(result["team"][1]["pid"].integer64(), ids[4]);
     EXPECT_EQ(result["team"][2]["pid"].integer64(), ids[6]);
+    // A fight's experience counts toward the grades of the unit growth, not a grade for each 100 of it.
+    const Record fought = game.server().account(aid())["old"]["partners"][ids[4]];
+    EXPECT_EQ(fought["lv"].integer(), unit["grade"].integer()) << "40 experience is no new grade";
+    EXPECT_EQ(fought["exp"].integer64(), unit["exp"].integer64() + 40);
 }
 
 TEST_F(SquadServer, TheTeamEditSavesADispatchPartyAboveTheSquadsNumbers) {
@@ -112,6 +116,12 @@ TEST_F(SquadServer, ARemodelBuysItsCellOnceAndTheCentreOnlyAfterTheSix) {
     EXPECT_EQ(bought["cellData"]["cell_no"].integer(), 1);
     EXPECT_EQ(held(10001), coins - 300);
     EXPECT_GT(bought["chara_data"]["statusDetail"]["remodelStatus"]["atk"].number(), 0);
+    // The client takes the reply's skills as the unit's: they must be its trained skills, levels and all.
+    EXPECT_EQ(bought["chara_data"]["skill_list"].json(), ask("reqcode@103")["partners"][1]["skill_list"].json());
+    EXPECT_TRUE(bought["chara_data"]["skill_list"][1]["sid"].present());
+    EXPECT_EQ(bought["chara_data"]["status"]["atk"].number(),
+              ask("reqcode@4016")["chara_data"][1]["status"]["atk"].number())
+        << "one status for the remodel and the unit list";
     EXPECT_EQ(refusal(ask("reqcode@4009" + unit + "&boardNo@1&cellNo@1")), "改造済みです");
     EXPECT_EQ(held(10001), coins - 300);
     EXPECT_TRUE(ask("reqcode@4014" + unit)["remodelingMaster"]["1"]["1"]["set"].is(1));

@@ -61,13 +61,13 @@ bool boardComplete(const Record& boards, int board) {
 
 int completeInRange(const Record& boards, const BoardRange& range) {
     int complete = 0;
-    for (int board = range.first; board < range.first + range.count; ++board)
+    for (int board = range.startBoardNo; board < range.startBoardNo + range.selectRankMax; ++board)
         complete += boardComplete(boards, board) ? 1 : 0;
-    return std::min(complete, range.count - 1);
+    return std::min(complete, range.selectRankMax - 1);
 }
 
 int currentBoard(const Record& boards, const BoardRange& range) {
-    return range.first + completeInRange(boards, range);
+    return range.startBoardNo + completeInRange(boards, range);
 }
 
 int remodelLevel(const Record& boards, const BoardRange& range) {

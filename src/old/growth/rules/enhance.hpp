@@ -17,8 +17,8 @@ inline constexpr int centreCell = 7;
 
 /// The board range of a tile: the first board and how many it has.
 struct BoardRange {
-    int first = 1;
-    int count = 1;
+    int startBoardNo = 1;
+    int selectRankMax = 1;
 };
 /// The unit's own boards, from its base record.
 [[nodiscard]] BoardRange ownBoards(const Record& baseRole);
