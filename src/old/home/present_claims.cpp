@@ -7,15 +7,20 @@
 #include "old/home/present_list.hpp"
 #include "old/home/window_requests.hpp"
 #include "platform/clock.hpp"
+#include "platform/runtime.hpp"
 #include "scenes/common/rewards/special_reveal.hpp"
 #include "toolkit/toast.hpp"
 
 namespace torva::old::home {
 namespace {
 
+/// The run's own: a home of a run that has ended must not be called by the next.
+struct BadgeCheck {
+    std::function<void()> check;
+};
+
 std::function<void()>& presentBadgeCheck() {
-    static std::function<void()> check;
-    return check;
+    return perRun<BadgeCheck>().check;
 }
 
 void checkNotice() {
