@@ -60,5 +60,81 @@ TEST(EarlierTutorial, GoesOnAfterARestartAtEachOfItsStates) {
     playEarlierTutorial(game, true);
 }
 
+/// An account's document as the server keeps it, without the clock of a full stamina tank, which follows the time.
+Record keptAccount(Game& game, int uid) {
+    Record account = game.server().account(uid).clone();
+    for (const char* stamp : {"stamina_time"})
+        account.erase(stamp);
+    return account;
+}
+
+/// Answers and closes what stands over the earlier home when it opens (the review question, the login bonus, the
+/// news), as a player would, until the home itself can be used.
+void clearEarlierHome(Game& game) {
+    constexpr std::string_view closeButton = "image/ui/Win_chat_etc_close.png";
+    game.wait(1000);
+    for (int move = 0; move < 40; ++move) {
+        if (game.findText("いいえ").alive())
+            game.press("いいえ");
+        else if (game.findName("loginBonusPage").alive() || game.findName("loginBonusCatcher").alive())
+            game.press(screen::middle());
+        else if (game.findImage(closeButton).alive())
+            game.pressImage(closeButton);
+        else
+            return;
+        game.wait(300);
+    }
+    ADD_FAILURE() << "the earlier home stays covered";
+}
+
+/// The top-level fields in which two documents differ.
+std::vector<std::string> changedFields(const Record& before, const Record& after) {
+    std::vector<std::string> changed;
+    for (const auto& [key, value] : after.entries())
+        if (before[key] != value) changed.push_back(key);
+    for (const auto& [key, value] : before.entries())
+        if (after[key].absent()) changed.push_back(key);
+    return changed;
+}
+
+TEST(EarlierAndLive, EachAccountOfOneDeviceIsPlayedAndLeftAsItWasByTheOther) {
+    Game game{{.account = Account::Veteran, .earlier = true}};
+    const int earlierUid = game.uid();
+    game.open("blank");
+    const int liveUid = game.uid();
+    ASSERT_GT(earlierUid, 0);
+    ASSERT_NE(earlierUid, liveUid);
+
+    // The earlier account claims its presents.
+    const Record liveBefore = keptAccount(game, liveUid);
+    game.open("old.mode_home");
+    ASSERT_EQ(game.uid(), earlierUid);
+    clearEarlierHome(game);
+    game.pressName("presentsButton");
+    game.wait(500);
+    const Record earlierBefore = keptAccount(game, earlierUid);
+    game.press("一括受け取り");
+    game.wait(1000);
+    EXPECT_NE(keptAccount(game, earlierUid), earlierBefore) << "the earlier claim reached its account";
+    EXPECT_THAT(changedFields(liveBefore, keptAccount(game, liveUid)), IsEmpty()) << "by the earlier play";
+
+    // The live account claims its own.
+    const Record earlierAfter = keptAccount(game, earlierUid);
+    // Inside the earlier generation "mode_home" names the earlier home: the live one is reached from a live scene.
+    game.open("blank");
+    game.open("mode_home");
+    Player player{game};
+    ASSERT_TRUE(player.reachHome()) << player.lastMoves();
+    ASSERT_EQ(game.uid(), liveUid);
+    const Record liveMid = keptAccount(game, liveUid);
+    game.pressName("presentButton");
+    game.wait(500);
+    game.press("一括受取");
+    game.wait(1000);
+    EXPECT_NE(keptAccount(game, liveUid), liveMid) << "the live claim reached its account";
+    EXPECT_THAT(changedFields(earlierAfter, keptAccount(game, earlierUid)), IsEmpty()) << "by the live play";
+    EXPECT_THAT(disagreements(game), IsEmpty()) << "the live client holds the live account";
+}
+
 } // namespace
 } // namespace torva::playthrough
