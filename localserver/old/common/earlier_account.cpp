@@ -87,7 +87,8 @@ Record addPartner(Player& player, int no) {
     Record partner = addNumbered(player, "partners", no);
     partner.set("lv", 1);
     partner.set("exp", 0);
-    if (earlierRecords(player)["favorite_pid"].absent()) earlierRecords(player).set("favorite_pid", partner["pid"]);
+    // The secretary is named by its unit number, not by the id of the unit owned.
+    if (earlierRecords(player)["favorite_pid"].absent()) earlierRecords(player).set("favorite_pid", no);
     return partner;
 }
 

@@ -106,7 +106,8 @@ TEST_F(Earlier, TheUserRecordCarriesPartnersAvatarsAndRoundsByPid) {
     EXPECT_EQ(user["tutorialState"].integer(), 1000);
     ASSERT_GE(user["partners"].size(), 8);
     EXPECT_TRUE(user["partners"][1]["pid"].present() && user["partners"][1]["no"].is(16));
-    EXPECT_EQ(user["favorite_pid"], user["partners"][1]["pid"]);
+    // The secretary is named by its unit number: the first unit owned.
+    EXPECT_EQ(user["favorite_pid"], user["partners"][1]["no"]);
     EXPECT_TRUE(user["avatars"][1]["pid"].present());
     EXPECT_EQ(user["round"]["cur_normal_round"].integer(), 30);
     const auto holdsBook = [](const Record& stacks) {
