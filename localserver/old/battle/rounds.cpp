@@ -339,6 +339,8 @@ Answer reportUnionResult(Call& call) {
     reply.set("rest_time", call.now() + data(call)["unionBoss"]["restSeconds"].integer());
     reply.set("getItemas", Record::list());
     reply.set("dropItemDatas", Record::list());
+    // The union's mission counts the damage against its boss.
+    call.player().announce({.kind = EventKind::UnionBossFought, .count = call.integer("damage")});
     return reply;
 }
 

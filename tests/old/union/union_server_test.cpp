@@ -108,9 +108,10 @@ TEST_F(EarlierUnions, AFightTakesTheBossesHpStageByStageAndCountsTheFightersDama
     ASSERT_EQ(errorOf(ask(leader, "reqcode@4682&donate_type@3")), ""); // the energy to start with
     ASSERT_EQ(errorOf(ask(leader, "reqcode@4697")), "");
     const auto info = [&] { return ask(second, "reqcode@4651")["guild_info"]; };
+    // The union boss battle's result, after a fight of the sender's first squad.
     const auto fight = [&](int uid, int damage) {
-        ASSERT_TRUE(server.withPlayer(
-            uid, [damage](Player& player) { player.announce({.kind = EventKind::UnionBossFought, .count = damage}); }));
+        ASSERT_EQ(errorOf(ask(uid, "reqcode@4306&team_pid@1")), "");
+        ASSERT_EQ(errorOf(ask(uid, fmt::format("reqcode@4308&win@0&boss_hp@-1&damage@{}&team_pid@1", damage))), "");
     };
     const std::int64_t firstStart = info()["stage_start_time"].integer64();
     const std::int64_t firstHp = info()["boss_hp"].integer64();
