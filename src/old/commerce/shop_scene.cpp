@@ -107,6 +107,7 @@ void ShopScene::touch(const TouchEvent& event) {
 void ShopScene::final() {
     keyboard::release();
     delBackButton();
+    backButton_.remove();
     gameGroup_.removeChildren();
 }
 
@@ -116,7 +117,8 @@ void ShopScene::initFucn() {
 
 void ShopScene::initView() {
     const Size screenSize = screen::size();
-    setBackButton(layers().front_ui, [] {
+    backButton_.remove();
+    backButton_ = setBackButton(layers().front_ui, [] {
         delBackButton();
         gm().setView("mode_base");
     });

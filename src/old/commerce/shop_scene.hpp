@@ -47,6 +47,8 @@ private:
     double refreshTime_ = 0;
     Timestamp oldTime_ = 0;
     Group gameGroup_;
+    /// Over the head bar, in the layer that outlives the scene, so the scene takes it away at its end.
+    Node backButton_;
     Group shopListGroup_;
     Group tabGroup_;
     std::optional<Popup> window_;

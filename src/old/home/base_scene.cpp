@@ -396,7 +396,9 @@ void BaseScene::runGuide(int step) {
         setImage(guide_, "image/ui/tutorial/arrow1.png").at(at.x, at.y - (step <= 3 ? 40 : 50));
         repeatMotion(setImage(guide_, "image/ui/tutorial/arrow2.png").at(at), 20000, {.rotation = -360}, "base");
     }
-    frontRect([this, step] { runGuide(step + 1); });
+    // The catcher stands on the stage, over every layer; it goes with the guide's box, which goes with the scene.
+    const Node catcher = frontRect([this, step] { runGuide(step + 1); });
+    box.onRemove([catcher] { catcher.remove(); });
 }
 
 } // namespace torva::old::home

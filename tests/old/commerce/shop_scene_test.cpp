@@ -50,6 +50,16 @@ TEST_F(EarlierShop, ARefusedPurchaseSaysWhyAndChangesNothing) {
     EXPECT_EQ(held(coin), coins);
 }
 
+TEST_F(EarlierShop, TheBackButtonGoesWithTheShop) {
+    for (int visit = 0; visit < 2; ++visit) {
+        game.open("old.mode_shop", Record::map({{"tabsend", 1}}));
+        game.wait(300);
+        ASSERT_TRUE(game.findImage("image/ui/back.png").alive());
+        game.open("old.probe");
+        EXPECT_FALSE(game.findImage("image/ui/back.png").alive()) << "visit " << visit;
+    }
+}
+
 TEST_F(EarlierShop, TheLimitedLineupDropsWhatWasBought) {
     game.open("old.mode_shop", Record::map({{"tabsend", 2}}));
     game.wait(300);

@@ -1,6 +1,7 @@
 #include "core/first_visit.hpp"
 #include "core/game_state.hpp"
 #include "old/home/rules/base.hpp"
+#include "platform/display.hpp"
 #include "tests/old/common/earlier_game.hpp"
 
 namespace torva::old::home {
@@ -187,6 +188,21 @@ TEST_F(Base, TheFirstVisitGuideRunsOnceAfterTheTutorial) {
     game.open("old.mode_base");
     game.wait(500);
     EXPECT_FALSE(game.shows("ここは基地です"));
+}
+
+TEST_F(Base, AGuideLeftHalfwayLeavesNothingOverTheNextScene) {
+    const std::size_t overTheLayers = stage().children().size();
+    PAGE_TUTORIAL_FLAG().erase("base");
+    game.open("old.mode_base");
+    game.wait(500);
+    ASSERT_TRUE(game.shows("ここは基地です"));
+    game.open("old.probe");
+    EXPECT_EQ(stage().children().size(), overTheLayers) << "the guide's catcher stays on the stage";
+    // The catcher would take this tap and step the guide of a base that has gone.
+    game.tap(Point{20, 300});
+    game.step(3);
+    EXPECT_EQ(game.scene(), "old.probe");
+    EXPECT_FALSE(PAGE_TUTORIAL_FLAG()["base"].isSet());
 }
 
 } // namespace
