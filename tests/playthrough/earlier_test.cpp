@@ -13,6 +13,8 @@ using testing::IsSupersetOf;
 /// The earlier tutorial's states in the order in which a new player meets them, as far as the chain's scenes stand:
 /// the name, the home's guide, the first guided battle, the home again and the gacha's first draw.
 constexpr std::array earlierChain{0, 1, 3, 4, 5, 6};
+/// The home button of the earlier bottom menu.
+constexpr Point bottomMenuPoint{32, 432};
 
 /// What the client and the server say of the earlier account's tutorial state and name.
 std::vector<std::string> earlierDisagreements(Game& game) {
@@ -58,6 +60,21 @@ TEST(EarlierTutorial, IsLedByTapsFromAnEmptyFolderThroughItsScenes) {
 TEST(EarlierTutorial, GoesOnAfterARestartAtEachOfItsStates) {
     Game game{{.account = Account::None, .earlier = true}};
     playEarlierTutorial(game, true);
+}
+
+TEST(EarlierGacha, TheDrawsPresentationTakesTheWholePortraitScreen) {
+    Game game{{.account = Account::Veteran, .earlier = true}};
+    game.open("old.mode_gacha");
+    game.press(game.findText("ユニット募集").contentBounds().center());
+    game.press("1回");
+    game.press("はい");
+    game.step(30);
+    ASSERT_TRUE(game.findImage("image/ui/adv/skip.png").alive());
+    const Bounds skip = game.findImage("image/ui/adv/skip.png").contentBounds();
+    EXPECT_TRUE(skip.right <= screen::size().width && skip.top >= 0) << "its skip button is on the screen";
+    game.tap(bottomMenuPoint);
+    game.step(30);
+    EXPECT_EQ(game.scene(), "old.mode_gacha") << "the bottom menu lies out of reach while it plays";
 }
 
 /// An account's document as the server keeps it, without the clock of a full stamina tank, which follows the time.
