@@ -1,3 +1,4 @@
+#include "core/first_visit.hpp"
 #include "scenes/common/guide/tutorial.hpp"
 #include "tests/playthrough/play.hpp"
 
@@ -13,6 +14,8 @@ using testing::IsSupersetOf;
 /// The earlier tutorial's states in the order in which a new player meets them, as far as the chain's scenes stand:
 /// the name, the home's guide, the first guided battle, the home again and the gacha's first draw.
 constexpr std::array earlierChain{0, 1, 3, 4, 5, 6};
+/// The home button of the earlier bottom menu.
+constexpr Point bottomMenuPoint{32, 432};
 
 /// What the client and the server say of the earlier account's tutorial state and name.
 std::vector<std::string> earlierDisagreements(Game& game) {
@@ -60,6 +63,21 @@ TEST(EarlierTutorial, GoesOnAfterARestartAtEachOfItsStates) {
     playEarlierTutorial(game, true);
 }
 
+TEST(EarlierGacha, TheDrawsPresentationTakesTheWholePortraitScreen) {
+    Game game{{.account = Account::Veteran, .earlier = true}};
+    game.open("old.mode_gacha");
+    game.press(game.findText("ユニット募集").contentBounds().center());
+    game.press("1回");
+    game.press("はい");
+    game.step(30);
+    ASSERT_TRUE(game.findImage("image/ui/adv/skip.png").alive());
+    const Bounds skip = game.findImage("image/ui/adv/skip.png").contentBounds();
+    EXPECT_TRUE(skip.right <= screen::size().width && skip.top >= 0) << "its skip button is on the screen";
+    game.tap(bottomMenuPoint);
+    game.step(30);
+    EXPECT_EQ(game.scene(), "old.mode_gacha") << "the bottom menu lies out of reach while it plays";
+}
+
 /// An account's document as the server keeps it, without the clock of a full stamina tank, which follows the time.
 Record keptAccount(Game& game, int uid) {
     Record account = game.server().account(uid).clone();
@@ -95,6 +113,54 @@ std::vector<std::string> changedFields(const Record& before, const Record& after
     for (const auto& [key, value] : before.entries())
         if (after[key].absent()) changed.push_back(key);
     return changed;
+}
+
+/// The earlier home's buttons, by name, each pressed from a home that stands clear; this list grows to every earlier
+/// screen from where its callers open it. The purchase bonus's button ("bonusButton") joins it once its scene stands.
+constexpr std::array earlierHomeButtons{
+    "presentsButton", "newsButton", "missionsButton", "otherButton", "stageButton", "gachaButton",
+    "unionButton",    "footer_bag", "footer_stage",   "footer_card", "footer_base",
+};
+
+/// Back to the earlier home from wherever a button led: its windows closed, or its bottom menu's home button.
+bool backToEarlierHome(Game& game) {
+    constexpr std::string_view closeButton = "image/ui/Win_chat_etc_close.png";
+    constexpr std::string_view backButton = "image/ui/back.png";
+    for (int move = 0; move < 12; ++move) {
+        if (game.scene() == "old.mode_home" && !game.findImage(closeButton).alive() &&
+            !game.findImage(backButton).alive() && !game.shows("閉じる"))
+            return true;
+        if (game.findImage(closeButton).alive())
+            game.pressImage(closeButton);
+        else if (game.findImage(backButton).alive())
+            game.pressImage(backButton);
+        else if (game.findText("閉じる").alive())
+            game.press("閉じる");
+        else if (game.findName("footer_home").alive())
+            game.pressName("footer_home");
+        else
+            game.key("back");
+        game.wait(500);
+    }
+    return false;
+}
+
+TEST(EarlierHome, EachButtonShowsSomethingAndLeadsBack) {
+    Game game{{.account = Account::Veteran, .earlier = true}};
+    PAGE_TUTORIAL_FLAG().set("review", true);
+    game.open("old.mode_home");
+    clearEarlierHome(game);
+    for (const char* button : earlierHomeButtons) {
+        ASSERT_TRUE(game.findName(button).alive()) << button;
+        const std::vector<std::string> before = game.texts();
+        game.pressName(button);
+        game.wait(1000);
+        EXPECT_NE(game.texts(), before) << button << " shows nothing";
+        EXPECT_THAT(game.missing(), IsEmpty()) << button;
+        ASSERT_TRUE(backToEarlierHome(game)) << button << " leads nowhere back: " << game.scene();
+        clearEarlierHome(game);
+    }
+    EXPECT_THAT(game.server().unknownRequests(), IsEmpty());
 }
 
 TEST(EarlierAndLive, EachAccountOfOneDeviceIsPlayedAndLeftAsItWasByTheOther) {

@@ -12,6 +12,7 @@
 #include "toolkit/movieclip.hpp"
 #include "toolkit/press.hpp"
 
+#include <algorithm>
 #include <fmt/format.h>
 
 #include <span>
@@ -66,8 +67,9 @@ void trace(Emitter spark, std::span<const Point> path, double stepTime) {
 
 class DoorEffect {
 public:
-    DoorEffect(Group root, const DoorHints& hints, Action onEnd)
-        : root_(root), hints_(hints), onEnd_(std::move(onEnd)) {}
+    /// Drawn into `root`, which lies inside `presentation`, or is it.
+    DoorEffect(Group presentation, Group root, const DoorHints& hints, Action onEnd)
+        : presentation_(presentation), root_(root), hints_(hints), onEnd_(std::move(onEnd)) {}
 
     void play() {
         addField();
@@ -275,11 +277,12 @@ private:
         const Shape flash = newRect(root_, screen::size().width, screen::size().height).at(screen::middle());
         touchOff(flash);
         tween::from(flash, {.time = 400, .alpha = 0.01, .onComplete = [this] {
-                                root_.remove();
+                                presentation_.remove();
                                 onEnd_();
                             }});
     }
 
+    Group presentation_;
     Group root_;
     DoorHints hints_;
     Action onEnd_;
@@ -298,12 +301,25 @@ struct RunningDoorEffect {
     Group root;
 };
 
+/// The presentation is laid out for the landscape screen. On the earlier generation's portrait screen it is fitted in
+/// whole, over a dark ground that takes every touch, so that nothing beneath can be reached while it plays.
+Group fittedToScreen(Group presentation) {
+    const Size shown = screen::size();
+    if (shown.width >= screen::width) return presentation;
+    touchOff(newRect(presentation, shown.width, shown.height).at(screen::middle()).filled(black));
+    const double scale = std::min(shown.width / screen::width, shown.height / screen::height);
+    return newGroup(presentation)
+        .at((shown.width - screen::width * scale) / 2, (shown.height - screen::height * scale) / 2)
+        .withScale(scale);
+}
+
 } // namespace
 
 void newGachaEffect(Owner owner, const Record& result, Action onEnd) {
     makeGlobalMenu(MenuMode::Del);
     const Group root = replacePresentation(perRun<RunningDoorEffect>().root);
-    root.attach<DoorEffect>(root, drawDoorHints(result, chance()), owner.bind(std::move(onEnd))).play();
+    root.attach<DoorEffect>(root, fittedToScreen(root), drawDoorHints(result, chance()), owner.bind(std::move(onEnd)))
+        .play();
 }
 
 } // namespace torva
