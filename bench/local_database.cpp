@@ -17,7 +17,7 @@ namespace torva {
 namespace {
 
 constexpr int pieces = 2000;
-constexpr double allowedRatio = 3;
+constexpr double allowedRatio = 1.5;
 
 Record piece(int id) {
     return Record::map({{"id", id},

@@ -260,6 +260,8 @@ struct Turn {
     Cost floor;
     Cost tree;
     double ownMs = 0; ///< The tree's frame less its time in the graphics driver.
+    /// Of the own work, what the benchmark's loop takes to work out the places, which every contender pays alike.
+    double placingMs = 0;
     std::optional<Cost> loveBatch;
     std::optional<Cost> loveDraws;
 };
@@ -283,6 +285,18 @@ double loadAverage() {
     double load = 0;
     getloadavg(&load, 1);
     return load;
+}
+
+/// The mean time that working out the places of the sprites takes a frame, without placing them.
+double placingMs(int count, int first, int frames) {
+    double sum = 0;
+    const double ms = millisecondsOf([&] {
+        for (int frame = first; frame < first + frames; ++frame)
+            for (int sprite = 0; sprite < count; ++sprite)
+                sum += placeOf(sprite, frame).x;
+    });
+    benchmark::DoNotOptimize(sum);
+    return ms / frames;
 }
 
 /// Every contender takes the same frames of each count in turn, round after round, so that the machine's load falls
@@ -324,6 +338,7 @@ void movingSprites() {
                 for (int frame = first; frame < first + frames; ++frame)
                     turn.tree += costOf([&] { (void)tree.draw(frame); });
                 turn.ownMs = (turn.tree.wallMs - (inspection::graphicsDriverMs() - driverBefore)) / frames;
+                turn.placingMs = placingMs(count, first, frames);
                 return true;
             };
             // Whoever comes after the other process finds the processors' caches cold, so the order turns with each
@@ -352,8 +367,8 @@ void movingSprites() {
     }
 
     for (const auto& [title, part] : {std::pair{"wall time", &Cost::wallMs}, {"processor time", &Cost::processorMs}}) {
-        fmt::print("medians of the rounds, {}\n  {:>7} {:>9} {:>8} {:>10} {:>10} {:>10} {:>13}\n", title, "sprites",
-                   "floor", "tree", "LÖVE batch", "LÖVE draws", "own work", "own a sprite");
+        fmt::print("medians of the rounds, {}\n  {:>7} {:>9} {:>8} {:>10} {:>10} {:>10} {:>13} {:>13}\n", title,
+                   "sprites", "floor", "tree", "LÖVE batch", "LÖVE draws", "own work", "own a sprite", "less places");
         for (const auto& [count, taken] : turns) {
             const auto medianOf = [&](auto value) {
                 std::vector<double> values;
@@ -372,11 +387,13 @@ void movingSprites() {
             const std::optional<double> batch = overFloor(&Turn::loveBatch);
             const std::optional<double> draws = overFloor(&Turn::loveDraws);
             const double own = *medianOf([](const Turn& turn) { return std::optional(turn.ownMs); });
+            const double placing = *medianOf([](const Turn& turn) { return std::optional(turn.placingMs); });
             const double floorMs = *medianOf([&](const Turn& turn) { return std::optional(turn.floor.*part); });
             const bool fine =
                 tree <= mostOverFloor && tree < std::min(batch.value_or(INFINITY), draws.value_or(INFINITY));
-            fmt::print("  {:>7} {:>6.2f} ms {:>8.3f} {:>10} {:>10} {:>7.3f} ms {:>10.3f} µs{}\n", count, floorMs, tree,
-                       ratio(batch), ratio(draws), own, own * 1000 / count, fine ? "" : "  OVER BUDGET");
+            fmt::print("  {:>7} {:>6.2f} ms {:>8.3f} {:>10} {:>10} {:>7.3f} ms {:>10.3f} µs {:>10.3f} ms{}\n", count,
+                       floorMs, tree, ratio(batch), ratio(draws), own, own * 1000 / count, own - placing,
+                       fine ? "" : "  OVER BUDGET");
         }
     }
     if (!love.frameCost("batch", 1, 1, 0)) fmt::print("LÖVE is not installed, or did not answer: no yardstick\n");

@@ -1,35 +1,18 @@
 // The busiest screens at twice the logical size on the off-screen context, the cost of building each scene, and what
 // a long run of scene switches leaves behind.
 
-#include "bench/stopwatch.hpp"
+#include "bench/frames.hpp"
 #include "core/game_state.hpp"
-#include "core/loading_indicator.hpp"
-#include "core/scene_manager.hpp"
 #include "platform/files.hpp"
-#include "platform/inspection.hpp"
-#include "platform/runtime.hpp"
 #include "scenes/common/units/unit_panels.hpp"
 #include "scenes/common/units/unit_picker.hpp"
-#include "tools/driver/harness.hpp"
-
-#include <benchmark/benchmark.h>
-#include <fmt/format.h>
-
-#include <fstream>
-#include <numeric>
 
 namespace torva {
 namespace {
 
-constexpr int measuredFrames = 100;
-constexpr int mostDrawCalls = 40;
-constexpr double frameBudgetMs = 1000.0 / 60;
-constexpr double mostOwnMs = 2;
-constexpr double mostBuildMs = 100;
-/// A scene that has stood still builds its view in its next two frames at most.
-constexpr int settlingFrames = 3;
+using namespace frames;
+
 constexpr int switches = 200;
-constexpr double mostGrowth = 0.05;
 constexpr double mostPeakMb = 250;
 
 /// The scenes that open without a post, which a tour and the switches go through.
@@ -42,63 +25,6 @@ struct Run : Harness {
         : Harness({.account = Account::Veteran, .sandbox = sandbox},
                   [&state](const std::string& problem) { state.SkipWithError(problem.c_str()); }) {}
 };
-
-/// Kilobytes of a line of /proc/self/status: "VmRSS" now, "VmHWM" at the highest.
-double statusMb(std::string_view field) {
-    std::ifstream status("/proc/self/status");
-    for (std::string line; std::getline(status, line);)
-        if (line.starts_with(field)) return std::stod(line.substr(field.size() + 1)) / 1024;
-    return 0;
-}
-
-struct Frame {
-    double wholeMs = 0;
-    double ownMs = 0;
-    int drawCalls = 0;
-};
-
-Frame drawnFrame(Run& run) {
-    const double driverBefore = inspection::graphicsDriverMs();
-    Frame frame;
-    frame.wholeMs = millisecondsOf([&] {
-        run.step();
-        frame.drawCalls = Runtime::current().drawOffScreen().value_or(-1);
-    });
-    frame.ownMs = frame.wholeMs - (inspection::graphicsDriverMs() - driverBefore);
-    return frame;
-}
-
-/// What 99 of 100 stay within.
-double percentile99(std::vector<double> values) {
-    std::ranges::sort(values);
-    return values[values.size() * 99 / 100 - 1];
-}
-
-/// The 99th of 100 frames, the program's own share of them, and the most draw calls of any frame.
-void measureFrames(benchmark::State& state, Run& run, std::string_view name, const Action& beforeEach = {}) {
-    std::vector<double> wholeMs;
-    std::vector<double> ownMs;
-    int drawCalls = 0;
-    drawnFrame(run);
-    for ([[maybe_unused]] auto turn : state)
-        for (int index = 0; index < measuredFrames; ++index) {
-            if (beforeEach) beforeEach();
-            const Frame frame = drawnFrame(run);
-            wholeMs.push_back(frame.wholeMs);
-            ownMs.push_back(frame.ownMs);
-            drawCalls = std::max(drawCalls, frame.drawCalls);
-        }
-    if (const char* folder = std::getenv("BENCH_SHOTS"))
-        Runtime::current().drawOffScreen(std::filesystem::path(folder) / fmt::format("{}.png", name));
-    const double meanOwn = std::accumulate(ownMs.begin(), ownMs.end(), 0.0) / static_cast<double>(ownMs.size());
-    const double p99 = percentile99(wholeMs);
-    state.counters = {{"drawCalls", drawCalls},
-                      {"p99Ms", p99},
-                      {"slowestMs", std::ranges::max(wholeMs)},
-                      {"ownMs", meanOwn},
-                      {"ownP99Ms", percentile99(ownMs)}};
-    if (drawCalls > mostDrawCalls || p99 > frameBudgetMs || meanOwn > mostOwnMs) state.SetLabel("OVER BUDGET");
-}
 
 /// The home as a player sees it most days: after the first visit's bonuses, notices and news.
 void openQuietHome(Run& run) {
@@ -164,31 +90,7 @@ void longListFrames(benchmark::State& state) {
     };
     itemSelectMenu(IconKind::Equip, ListKind::Equip, USER_DATA()["equips"].values(), {.pushFunc = show});
     run.settle();
-    run.touch(TouchPhase::Began, start);
-    int frame = 0;
-    measureFrames(state, run, "list", [&] {
-        // Down the list and back, so that it never rests against an end.
-        ++frame;
-        const double offset = 3.0 * (frame % 100 < 50 ? frame % 50 : 50 - frame % 50);
-        run.touch(TouchPhase::Moved, start - Point{0, offset});
-    });
-    run.touch(TouchPhase::Ended, start);
-}
-
-/// From the request until the scene stands with nothing loading, a few frames more for what it builds in its first
-/// frames, and its first frame drawn: every frame's work, the local server's included, but not the drawing of the fade.
-double buildMs(Run& run, std::string_view scene, const Record& post = {}) {
-    if (!run.until([] { return !gm().switching(); }) || !gm().setView(scene, post)) return -1;
-    double ms = 0;
-    for (int frame = 0; frame < 600; ++frame) {
-        ms += millisecondsOf([&] { run.step(); });
-        if (!gm().switching() && !loading::running() && gm().nowViewName() == scene)
-            return ms + millisecondsOf([&] {
-                       run.step(settlingFrames);
-                       Runtime::current().drawOffScreen();
-                   });
-    }
-    return -1;
+    measureDraggedFrames(state, run, "list", start, -1);
 }
 
 /// The battle sandbox's shipped units, as it would start them.
@@ -248,12 +150,7 @@ void sceneSwitches(benchmark::State& state) {
     run.open("mode_quest");
     run.wait(1000);
     Runtime::current().drawOffScreen();
-    const inspection::Counts after = inspection::counts();
-    const double growth = statusMb("VmRSS:") / rssBefore - 1;
-    state.counters = {{"nodes", after.nodes},          {"nodesBefore", before.nodes},  {"tweens", after.tweens},
-                      {"tweensBefore", before.tweens}, {"timers", after.timers},       {"timersBefore", before.timers},
-                      {"rssBeforeMb", rssBefore},      {"growthPercent", 100 * growth}};
-    if (!(after == before) || growth > mostGrowth) state.SetLabel("OVER BUDGET");
+    reportSwitches(state, before, inspection::counts(), rssBefore);
 }
 
 /// Last, so that the peak covers the screens, the battle, the reveal and the list before it.

@@ -67,6 +67,8 @@ public:
     /// Adds to the home's data (banners, the event button), or to the check of what waits behind the menu's buttons.
     void onHomeData(ReplyHook hook) { hooks_.homeData.push_back(std::move(hook)); }
     void onBadgeCheck(ReplyHook hook) { hooks_.badgeCheck.push_back(std::move(hook)); }
+    /// Adds to the earlier base's state what stands in it and is another feature's: the skill training's slots.
+    void onBaseState(ReplyHook hook) { hooks_.baseState.push_back(std::move(hook)); }
     /// Adds to the state of the town what stands in it and is another feature's: the arena.
     void onTownState(ReplyHook hook) { hooks_.townState.push_back(std::move(hook)); }
     /// Seats a guild's member in its chat: sets `gid`, and `moderator` for one who may delete any message there.
@@ -79,7 +81,7 @@ public:
 
     struct Hooks {
         std::vector<PlayerHook> newAccount, veteran, deleteAccount, newEarlierAccount, earlierVeteran;
-        std::vector<ReplyHook> login, userRecord, profile, homeData, badgeCheck, townState, chatSeat;
+        std::vector<ReplyHook> login, userRecord, profile, homeData, badgeCheck, baseState, townState, chatSeat;
         std::vector<Observer> observers;
         std::map<BattleKind, BattleHost> battleHosts;
     };

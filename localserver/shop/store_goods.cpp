@@ -125,27 +125,7 @@ Answer listPrices(Call& call) {
 /// paid for is granted whatever the limits; they bind only the test purchases, which carry no receipt.
 Refused redeem(Call& call, const Record& goods, bool onSale, const std::function<void()>& grant) {
     if (goods.absent()) return Refusal::badRequest();
-    if (call.has("receipt")) {
-        const std::string proof = call.text("receipt");
-        const std::string signature = call.text("signature");
-        const auto purchase = receipt::read(proof);
-        const bool genuine = purchase && (signature == "0" || signature == receipt::signatureOf(proof));
-        if (!genuine || !purchase->productIdentifier.ends_with("." + goods["product"].text()))
-            return Refusal{"購入情報を確認できませんでした"};
-        Record entry = call.store().open("receipt", purchase->transactionIdentifier);
-        if (entry["uid"].present()) return std::nullopt;
-        entry.set("uid", call.player().uid());
-    } else if (!onSale) {
-        return Refusal{"これ以上購入できません"};
-    }
-    grant();
-    notePayment(call.player());
-    return std::nullopt;
-}
-
-Record paidProduct(const Call& call) {
-    const auto purchase = receipt::read(call.text("receipt"));
-    return purchase ? Record(purchase->productIdentifier) : Record();
+    return redeemReceipt(call, goods["product"].text(), onSale, grant);
 }
 
 Answer sellCrystals(Call& call) {
@@ -208,6 +188,30 @@ Answer sellPass(Call& call) {
 }
 
 } // namespace
+
+Refused redeemReceipt(Call& call, std::string_view product, bool onSale, const std::function<void()>& grant) {
+    if (call.has("receipt")) {
+        const std::string proof = call.text("receipt");
+        const std::string signature = call.text("signature");
+        const auto purchase = receipt::read(proof);
+        const bool genuine = purchase && (signature == "0" || signature == receipt::signatureOf(proof));
+        if (!genuine || !purchase->productIdentifier.ends_with(fmt::format(".{}", product)))
+            return Refusal{"購入情報を確認できませんでした"};
+        Record entry = call.store().open("receipt", purchase->transactionIdentifier);
+        if (entry["uid"].present()) return std::nullopt;
+        entry.set("uid", call.player().uid());
+    } else if (!onSale) {
+        return Refusal{"これ以上購入できません"};
+    }
+    grant();
+    notePayment(call.player());
+    return std::nullopt;
+}
+
+Record paidProduct(const Call& call) {
+    const auto purchase = receipt::read(call.text("receipt"));
+    return purchase ? Record(purchase->productIdentifier) : Record();
+}
 
 void installStoreGoods(Registry& registry) {
     registry.handle(Code::PriceList, listPrices);

@@ -10,7 +10,6 @@ namespace {
 
 enum class Code { List = 4220, Formation = 4222, Start = 4224, Collect = 4226, Cancel = 4228, EditTeam = 4450 };
 
-constexpr int teamsBeforeDispatch = 12;
 constexpr std::size_t places = 6;
 
 DispatchBoard boardOf(Call& call, const PartnerDispatchSetup& setup) {
@@ -51,15 +50,6 @@ Answer showFormation(Call& call, const PartnerDispatchSetup& setup) {
     return {{"team_pid", listOf(team)}, {"in_delegation_pid", listOf(board.awayElsewhere(index))}};
 }
 
-Answer editTeam(Call& call, const PartnerDispatchSetup& setup) {
-    const auto team = namedTeam(call, setup);
-    if (!team) return Refusal::badRequest();
-    const Record info =
-        Record::map({{"team_pid", listOf(*team)}, {"team_leader_pos", call.integer("team_leader_pos")}});
-    call.player().state("partner_teams").set(call.integer("tid"), info);
-    return {{"team_info", info}};
-}
-
 Answer start(Call& call, const PartnerDispatchSetup& setup) {
     const auto team = namedTeam(call, setup);
     const int index = call.integer("index");
@@ -98,6 +88,15 @@ Answer collect(Call& call, const PartnerDispatchSetup& setup) {
 
 } // namespace
 
+Answer editPartnerTeam(Call& call, const PartnerDispatchSetup& setup) {
+    const auto team = namedTeam(call, setup);
+    if (!team) return Refusal::badRequest();
+    const Record info =
+        Record::map({{"team_pid", listOf(*team)}, {"team_leader_pos", call.integer("team_leader_pos")}});
+    call.player().state("partner_teams").set(call.integer("tid"), info);
+    return {{"team_info", info}};
+}
+
 void installPartnerDispatch(Registry& registry, PartnerDispatchSetup setup) {
     const auto shared = std::make_shared<const PartnerDispatchSetup>(std::move(setup));
     const auto route = [&registry, shared](Code code, Answer (*handler)(Call&, const PartnerDispatchSetup&)) {
@@ -106,7 +105,7 @@ void installPartnerDispatch(Registry& registry, PartnerDispatchSetup setup) {
     };
     route(Code::List, list);
     route(Code::Formation, showFormation);
-    route(Code::EditTeam, editTeam);
+    if (shared->answersTeamEdit) route(Code::EditTeam, editPartnerTeam);
     route(Code::Start, start);
     route(Code::Cancel, cancel);
     route(Code::Collect, collect);

@@ -95,6 +95,8 @@ void fileLoginData(const Record& login) {
         user.set(field, login[source]);
     for (const char* field : sameNameFields)
         user.set(field, login[field]);
+    // An earlier account's squads are known by their numbers.
+    if (login["generation"].is("earlier")) user.set("team", keyedBy("team_id", login["team_all"]));
     for (const char* field : {"icon", "icon_type", "icon_gender"})
         user.set(field, login[field].is(0) ? Record(1) : login[field]);
     user.set("skills", login["skills"]["skill_lvup"]);

@@ -13,7 +13,12 @@ namespace {
 
 /// A name that a table's shape holds, quoted as an identifier.
 std::string identifier(std::string_view name) {
-    return fmt::format("\"{}\"", name);
+    std::string quoted;
+    quoted.reserve(name.size() + 2);
+    quoted += '"';
+    quoted += name;
+    quoted += '"';
+    return quoted;
 }
 
 const char* kindName(Kind kind) {
@@ -48,31 +53,42 @@ const char* comparison(Condition::Test test) {
     return "=";
 }
 
-/// Builds a WHERE clause from the conditions; false when one names a column that the table lacks.
+/// Appends a WHERE clause's terms for the conditions to `sql`; false when one names a column that the table lacks.
 bool whereClause(const Table& table, const std::vector<Condition>& conditions, std::string& sql,
                  std::vector<Record>& values) {
-    std::vector<std::string> terms;
+    bool first = true;
     for (const Condition& condition : conditions) {
+        if (!first) sql += " AND ";
+        first = false;
         if (!condition.either.empty()) {
-            std::vector<std::string> groups;
-            for (const auto& group : condition.either) {
-                std::string inner;
-                if (!whereClause(table, group, inner, values)) return false;
-                groups.push_back(inner.empty() ? "1" : "(" + inner + ")");
+            sql += '(';
+            for (std::size_t group = 0; group < condition.either.size(); ++group) {
+                if (group > 0) sql += " OR ";
+                const std::size_t start = sql.size();
+                sql += '(';
+                if (!whereClause(table, condition.either[group], sql, values)) return false;
+                if (sql.size() == start + 1)
+                    sql.replace(start, 1, "1");
+                else
+                    sql += ')';
             }
-            terms.push_back("(" + fmt::format("{}", fmt::join(groups, " OR ")) + ")");
+            sql += ')';
             continue;
         }
         if (!table.has(condition.column)) return false;
         if (condition.test == Condition::Test::Contains) {
-            terms.push_back(fmt::format("instr({}, ?) > 0", identifier(condition.column)));
+            sql += "instr(";
+            sql += identifier(condition.column);
+            sql += ", ?) > 0";
             values.emplace_back(condition.value.text());
         } else {
-            terms.push_back(fmt::format("{} {} ?", identifier(condition.column), comparison(condition.test)));
+            sql += identifier(condition.column);
+            sql += ' ';
+            sql += comparison(condition.test);
+            sql += " ?";
             values.push_back(condition.value);
         }
     }
-    sql = fmt::format("{}", fmt::join(terms, " AND "));
     return true;
 }
 
@@ -213,21 +229,26 @@ bool Database::clear(const Table& table) {
 }
 
 std::optional<std::vector<Record>> Database::select(const Table& table, const Selection& selection) {
-    std::vector<std::string> columns;
+    std::string sql = "SELECT ";
+    sql.reserve(160);
     for (const std::string& column : selection.columns) {
         if (!table.has(column)) return std::nullopt;
-        columns.push_back(identifier(column));
+        if (&column != &selection.columns.front()) sql += ", ";
+        sql += identifier(column);
     }
-    std::string sql = fmt::format("SELECT {} FROM {}",
-                                  columns.empty() ? std::string("*") : fmt::format("{}", fmt::join(columns, ", ")),
-                                  identifier(table.name));
+    if (selection.columns.empty()) sql += '*';
+    sql += " FROM ";
+    sql += identifier(table.name);
     std::vector<Record> values;
-    std::string where;
-    if (!whereClause(table, selection.conditions, where, values)) return std::nullopt;
-    if (!where.empty()) sql += " WHERE " + where;
+    if (!selection.conditions.empty()) {
+        sql += " WHERE ";
+        if (!whereClause(table, selection.conditions, sql, values)) return std::nullopt;
+    }
     if (!selection.ascendingBy.empty()) {
         if (!table.has(selection.ascendingBy)) return std::nullopt;
-        sql += fmt::format(" ORDER BY {} ASC", identifier(selection.ascendingBy));
+        sql += " ORDER BY ";
+        sql += identifier(selection.ascendingBy);
+        sql += " ASC";
     }
     if (selection.limit > 0) {
         sql += " LIMIT ?";
@@ -237,7 +258,8 @@ std::optional<std::vector<Record>> Database::select(const Table& table, const Se
     const bool ran = handle_->run(sql, values, [&](sqlite3_stmt* statement) {
         Record row = Record::map();
         for (int column = 0, count = sqlite3_column_count(statement); column < count; ++column)
-            row.set(sqlite3_column_name(statement, column), columnValue(statement, column));
+            if (sqlite3_column_type(statement, column) != SQLITE_NULL)
+                row.set(sqlite3_column_name(statement, column), columnValue(statement, column));
         rows.push_back(row);
     });
     if (!ran) return std::nullopt;
@@ -272,9 +294,10 @@ std::optional<int> Database::update(const Table& table, const Record& values, co
     }
     if (settings.empty()) return 0;
     std::string sql = fmt::format("UPDATE {} SET {}", identifier(table.name), fmt::join(settings, ", "));
-    std::string clause;
-    if (!whereClause(table, where, clause, bound)) return std::nullopt;
-    if (!clause.empty()) sql += " WHERE " + clause;
+    if (!where.empty()) {
+        sql += " WHERE ";
+        if (!whereClause(table, where, sql, bound)) return std::nullopt;
+    }
     if (!handle_->run(sql, bound)) return std::nullopt;
     return sqlite3_changes(handle_->connection);
 }

@@ -22,7 +22,7 @@ Group newShopTile(Group parent, const ShopIconOffer& offer) {
     const Group tile = newGroup(parent);
     setImage(tile, "image/ui/base/shopBG.png");
     for (const CurrencyMark& mark : currencyMarks)
-        if (mark.currency == offer.currency) setImage(tile, mark.path).at(-20, 37);
+        if (mark.currency == offer.currency) setImage(tile, mark.path).at(shopTileMarkAt);
     newText(tile, formatNumber(offer.price), {.size = 11, .outline = outlineFull}).anchored(anchor::right).at(20, 37);
     return tile;
 }

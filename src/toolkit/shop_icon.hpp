@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/geometry.hpp"
 #include "base/record.hpp"
 #include "platform/node.hpp"
 
@@ -10,6 +11,9 @@ struct ShopIconOffer {
     double price = 0;
     double count = 0;
 };
+
+/// Where a tile's currency mark stands, left of its price.
+inline constexpr Point shopTileMarkAt{-20, 37};
 
 /// The earlier generation's shop tile: an item with its price beneath.
 Group newShopIcon(Group parent, const Record& no, const ShopIconOffer& offer);

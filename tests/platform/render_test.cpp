@@ -167,6 +167,25 @@ TEST_F(Render, QuadsPolygonsAndTintsShareOneCall) {
     EXPECT_TRUE(shows({350, 50}, white));
 }
 
+TEST_F(Render, WhatAnOpaqueCoverHidesIsNotDrawn) {
+    for (int index = 0; index < 3; ++index) {
+        newSprite(stage(), flat(green)).at(cell(index)).blended(index % 2 ? Blend::Add : Blend::Multiply);
+        newTextNode(stage(), "■", {.size = 30}).at(cell(index + 11));
+    }
+    const Shape cover = newRect(stage(), 1200, 700).at(screen::center).filled(blue);
+    newSprite(stage(), flat(red)).at(cell(1));
+    EXPECT_EQ(draw(), 1);
+    EXPECT_TRUE(shows(cell(0), blue));
+    EXPECT_TRUE(shows(cell(1), red));
+
+    cover.setAlpha(0.99);
+    EXPECT_GT(draw(), 1);
+    cover.setPosition(screen::center + Point{400, 0});
+    cover.setAlpha(1);
+    EXPECT_GT(draw(), 1);
+    EXPECT_TRUE(shows(cell(11), white));
+}
+
 TEST_F(Render, OneCallDrawsMoreQuadsThanShortIndicesReach) {
     const Texture dot = flat(green, 4);
     for (int index = 0; index < 20'000; ++index)

@@ -80,6 +80,18 @@ TEST_F(Tree, InspectionSeesWhatMovesIntoView) {
     label.setY(50);
     ASSERT_EQ(inspection::texts().size(), 1U);
     EXPECT_EQ(inspection::texts().front().content, "遠い");
+
+    // A group learns its reach from all its children, those that are hidden too, and forgets it when one moves.
+    label.setY(200);
+    const TextNode hidden = newTextNode(row, "隠れ", {}).at(50, 50).shown(false);
+    EXPECT_THAT(inspection::texts(), testing::IsEmpty());
+    hidden.setVisible(true);
+    ASSERT_EQ(inspection::texts().size(), 1U);
+    EXPECT_EQ(inspection::texts().front().content, "隠れ");
+    hidden.setY(300);
+    label.setY(20);
+    ASSERT_EQ(inspection::texts().size(), 1U);
+    EXPECT_EQ(inspection::texts().front().content, "遠い");
 }
 
 TEST(RuntimeEnd, DestructorsMayStillUseThePlatform) {

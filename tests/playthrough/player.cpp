@@ -59,10 +59,11 @@ std::string Player::tryInTurn(const std::vector<Point>& points, std::string_view
 std::string Player::followPointer() {
     const Node shownFinger = game_.findImage(finger);
     // Unturned, the finger points up and to the right, at a hole about this far from it.
-    const Point tip = shownFinger.alive() ? shownFinger.localToContent({24, -28}) : screen::center;
+    const Point tip = shownFinger.alive() ? shownFinger.localToContent({24, -28}) : screen::middle();
     // The veil itself takes touches too; the control beneath the hole lies nearest the finger.
     std::vector<Point> points = inspection::pressable();
     std::ranges::sort(points, [&](Point a, Point b) { return torva::distance(a, tip) < torva::distance(b, tip); });
+    if (options_.tapAtFinger && shownFinger.alive()) points.insert(points.begin(), tip);
     return tryInTurn(points, "the pointer's hole");
 }
 
@@ -106,7 +107,7 @@ std::string Player::move() {
     if (game_.findName("tutoPointer").alive()) return followPointer();
     if (guided()) {
         if (auto done = answerWindow(); !done.empty()) return done;
-        return tapAndSettle(screen::center, "a line of the guide");
+        return tapAndSettle(screen::middle(), "a line of the guide");
     }
     if (auto done = answerWindow(); !done.empty()) return done;
     // While something plays, such as a battle, a player watches it.
@@ -124,12 +125,17 @@ void Player::note(std::string_view before, const std::string& done) {
 }
 
 bool Player::finishTutorial(int moves) {
+    return playUntil([this] { return tutorialState() == static_cast<int>(TutorialStep::Finished) && !guided(); },
+                     moves);
+}
+
+bool Player::playUntil(const std::function<bool()>& done, int moves) {
     for (int left = moves; left > 0; --left) {
-        if (tutorialState() == static_cast<int>(TutorialStep::Finished) && !guided()) return true;
+        if (done()) return true;
         const std::string before = fmt::format("{} @{}", game_.scene(), tutorialState());
-        const std::string done = move();
-        if (done.empty()) game_.wait(500);
-        note(before, done);
+        const std::string moved = move();
+        if (moved.empty()) game_.wait(500);
+        note(before, moved);
     }
     return false;
 }
@@ -156,7 +162,7 @@ bool Player::reachHome(int moves) {
         if (done.empty()) {
             // A presentation, such as the login bonus, goes on at a tap anywhere.
             const std::string still = snapshot();
-            done = tapAndSettle(screen::center, "a tap to go on");
+            done = tapAndSettle(screen::middle(), "a tap to go on");
             if (snapshot() == still) {
                 game_.key("back");
                 done = "the back key";

@@ -8,9 +8,15 @@ namespace torva::playthrough {
 
 /// A new player who does what the game asks: follows the tutorial's pointer, reads the guide's lines, skips the
 /// stories, answers the windows and gives a name. Nothing in it knows where a control stands.
+struct PlayerOptions {
+    /// Taps first where the pointer's finger points, then the controls nearest to it in turn; otherwise the nearest
+    /// control is tried first.
+    bool tapAtFinger = false;
+};
+
 class Player {
 public:
-    explicit Player(Game& game) : game_(game) {}
+    explicit Player(Game& game, PlayerOptions options = {}) : game_(game), options_(options) {}
 
     /// One thing a player would do next; gives what it was, empty when the screen offers nothing to do.
     std::string move();
@@ -18,6 +24,8 @@ public:
     void everyMove(std::function<void()> hook) { everyMove_ = std::move(hook); }
     /// Moves until the tutorial is over and the guide has fallen silent, for that many moves at most.
     [[nodiscard]] bool finishTutorial(int moves = 1500);
+    /// Moves until the condition holds, for that many moves at most.
+    [[nodiscard]] bool playUntil(const std::function<bool()>& done, int moves);
     /// Closes what stands open and goes back, until the home stands usable: the way out of any screen.
     [[nodiscard]] bool reachHome(int moves = 20);
     /// The home with no window over it: its side menu takes the player to the quests.
@@ -44,6 +52,7 @@ private:
     std::string tryInTurn(const std::vector<Point>& points, std::string_view what);
 
     Game& game_;
+    PlayerOptions options_;
     std::vector<std::string> log_;
     std::string unchanged_;
     std::size_t tries_ = 0;

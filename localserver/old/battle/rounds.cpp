@@ -2,6 +2,8 @@
 #include "localserver/old/battle/stage_progress.hpp"
 #include "localserver/old/common/earlier_account.hpp"
 #include "localserver/old/common/install.hpp"
+#include "localserver/old/growth/growth_state.hpp"
+#include "localserver/old/growth/squads.hpp"
 
 #include <fmt/format.h>
 
@@ -28,17 +30,12 @@ enum class Code {
 enum Flag { NormalRound = 1, NormalBoss = 2, DailyBoss = 3 };
 
 constexpr std::string_view dataFile = "old/battle/battle.json";
-constexpr int teams = 3;
 constexpr int slots = 6;
 constexpr int expPerWin = 40;
 constexpr int expPerBoss = 260;
 
 Record data(Call& call) {
     return call.data(dataFile);
-}
-
-Record battleState(Player& player) {
-    return player.state("oldBattle");
 }
 
 int chapterOf(int round) {
@@ -142,10 +139,18 @@ void keepStars(Player& player, int round, const std::string& sent) {
     earnStars(player, round, stars);
 }
 
-/// The team's units must be the sender's own.
+/// The units of the squad that the request names (`team_pid`, squad 1 when absent), in slot order.
+std::vector<std::int64_t> squadUnits(Call& call) {
+    std::vector<std::int64_t> pids;
+    for (const Record& pid : earlierSquad(call.player(), call.integer("team_pid", 1))["team_pid"].values())
+        if (pid.integer64() > 0 && partners(call.player())[pid.integer64()].isMap()) pids.push_back(pid.integer64());
+    return pids;
+}
+
+/// The squad must be one of the account's and hold a unit of its own.
 Refused checkTeam(Call& call) {
-    const int team = call.integer("team_pid", 1);
-    if (team < 1 || (team > teams && team < 11) || team > 12) return Refusal::badRequest();
+    if (!earlierSquad(call.player(), call.integer("team_pid", 1)).isMap()) return Refusal::badRequest();
+    if (squadUnits(call).empty()) return Refusal{"1人以上編成しておく必要があります"};
     return std::nullopt;
 }
 
@@ -166,28 +171,37 @@ void addContinue(Call& call, Record& reply) {
     reply.set("no_damage_time", data(call)["noDamageTime"].integer());
 }
 
+/// A daily round is a difficulty of the stage hub (a row of "dailyround_difs"), which fights the daily boss of its
+/// `difficult` and counts a try of its stage (`round_no`) as it starts; a number of the data's own is a boss alone.
+Answer startDailyRound(Call& call, Player& player) {
+    const Record difficulty = call.master("dailyround_difs", call.integer("resid"));
+    const int boss = difficulty.present() ? difficulty["difficult"].integer() : call.integer("resid");
+    const Record daily = data(call)["dailyRounds"][std::to_string(boss)];
+    if (!daily.present()) return Refusal{"このデイリーステージは開いていません"};
+    if (difficulty.present() && !useDailyTry(player, difficulty["round_no"].integer()))
+        return Refusal{"本日の挑戦回数が残っていません"};
+    Record reply = Record::map();
+    Record round = roundRecord(call, 100 + boss);
+    round.set("no", call.integer("resid"));
+    round.set("name", daily["name"]);
+    round.set("chapterName", "デイリー");
+    Record monsters = Record::list();
+    monsters.push(monster(call, daily["monster"].integer(7), daily["power"].number(1)));
+    round.set("monsterDatas", monsters);
+    round.set("cost_value", 0);
+    reply.set("roundDatas", round);
+    reply.set("dailyRematch", 1);
+    addFuel(player, reply);
+    addContinue(call, reply);
+    return reply;
+}
+
 Answer startRound(Call& call) {
     if (auto refused = checkTeam(call)) return *refused;
     Player& player = call.player();
     const int flag = call.integer("flag", NormalRound);
+    if (flag == DailyBoss) return startDailyRound(call, player);
     Record reply = Record::map();
-    if (flag == DailyBoss) {
-        const Record daily = data(call)["dailyRounds"][call.text("resid")];
-        if (!daily.present()) return Refusal{"このデイリーステージは開いていません"};
-        Record round = roundRecord(call, 100 + call.integer("resid"));
-        round.set("no", call.integer("resid"));
-        round.set("name", daily["name"]);
-        round.set("chapterName", "デイリー");
-        Record monsters = Record::list();
-        monsters.push(monster(call, daily["monster"].integer(7), daily["power"].number(1)));
-        round.set("monsterDatas", monsters);
-        round.set("cost_value", 0);
-        reply.set("roundDatas", round);
-        reply.set("dailyRematch", 1);
-        addFuel(player, reply);
-        addContinue(call, reply);
-        return reply;
-    }
     const int no = call.integer("resid");
     const int newest = round(player)["new_round"].integer(no);
     if (no < 1 || no > newest) return Refusal{"このラウンドはまだ開いていません"};
@@ -244,43 +258,22 @@ Answer startEventRound(Call& call) {
     const Record eventTeams = boss["teams"];
     const int team = call.integer("team_pid");
     Record reply = Record::map({{"roundDatas", round}, {"power_count", 2}, {"power_count_rate", 1.5}});
-    if (team == eventTeams[1].integer()) reply.set("next_team_id", eventTeams[2].integer());
+    // The squad after this one in the event's range takes over when this one falls.
+    for (int at = 1; at < eventTeams.size(); ++at)
+        if (team == eventTeams[at].integer()) reply.set("next_team_id", eventTeams[at + 1].integer());
     addFuel(call.player(), reply);
     return reply;
 }
 
-/// The teams of the earlier squads: the first six units make team 1, the next six team 2; the event teams 11 and 12
-/// take the same units.
-Record teamsOf(Player& player) {
-    Record stored = battleState(player).child("teams");
-    if (!stored.empty()) return stored;
-    std::vector<int> pids;
-    for (const Record& partner : partners(player).values())
-        pids.push_back(partner["pid"].integer());
-    for (int team : {1, 2, 3, 11, 12}) {
-        Record list = Record::list();
-        const int first = team >= 11 ? (team - 11) * 3 : (team - 1) * slots;
-        for (int slot = 0; slot < slots; ++slot) {
-            const std::size_t at = static_cast<std::size_t>(first + slot);
-            list.push(at < pids.size() && (team < 11 || slot < 3) ? pids[at] : 0);
-        }
-        stored.set(std::to_string(team), list);
-    }
-    return stored;
-}
-
-/// The team's units after a fight: experience, and a level for each 100 of it.
-Record teamAfter(Call& call, int teamId, int exp) {
+/// The squad's units after a fight: experience, and the grades that it reaches, as the unit growth counts them.
+Record teamAfter(Call& call, int exp) {
     Record list = Record::list();
-    Record mine = partners(call.player());
-    const Record team = teamsOf(call.player())[std::to_string(teamId)];
-    for (const Record& pid : team.values()) {
-        Record partner = mine[pid.text()];
-        if (!partner.present()) continue;
+    for (const std::int64_t pid : squadUnits(call)) {
+        Record partner = partners(call.player())[pid];
         const int before = partner["lv"].integer(1);
-        partner.set("exp", partner["exp"].integer() + exp);
-        const int level = std::min(99, 1 + partner["exp"].integer() / 100);
-        partner.set("lv", std::max(before, level));
+        partner.set("exp", partner["exp"].integer64() + exp);
+        const int level = gradeAfter(call, before, partner["exp"].integer64());
+        partner.set("lv", level);
         Record shown = partner.clone();
         shown.set("getexp", exp);
         shown.set("lvup", std::max(0, level - before));
@@ -309,7 +302,7 @@ Answer reportResult(Call& call) {
     Record granted = Record::list();
     Record drops = Record::list();
     const int exp = won ? (flag == NormalRound ? expPerWin : expPerBoss) : expPerWin / 4;
-    reply.set("team", teamAfter(call, call.integer("team_pid", 1), exp));
+    reply.set("team", teamAfter(call, exp));
     if (won) {
         const Record table = data(call);
         for (const Record& record : player.grant(item::coin, 60 + no % 97).values())
@@ -338,10 +331,10 @@ Answer reportResult(Call& call) {
 
 Answer reportUnionResult(Call& call) {
     if (auto refused = checkTeam(call)) return *refused;
-    Record reply = Record::map({{"team", teamAfter(call, call.integer("team_pid", 1), expPerWin)}});
+    Record reply = Record::map({{"team", teamAfter(call, expPerWin)}});
     Record rest = Record::list();
-    for (const Record& pid : teamsOf(call.player())[call.text("team_pid")].values())
-        rest.push(pid.integer());
+    for (const std::int64_t pid : squadUnits(call))
+        rest.push(pid);
     reply.set("rest_chara", rest);
     reply.set("rest_time", call.now() + data(call)["unionBoss"]["restSeconds"].integer());
     reply.set("getItemas", Record::list());
@@ -353,7 +346,7 @@ Answer reportUnionResult(Call& call) {
 
 Answer reportEventResult(Call& call) {
     if (auto refused = checkTeam(call)) return *refused;
-    Record reply = Record::map({{"team", teamAfter(call, call.integer("team_pid", 1), expPerWin)}});
+    Record reply = Record::map({{"team", teamAfter(call, expPerWin)}});
     Record granted = Record::list();
     Record drops = Record::list();
     if (call.integer("win") == 1) drops.push(dropPanel(call.player(), "イベント報酬", data(call)["dropBoss"], granted));
@@ -371,43 +364,6 @@ Answer takeContinue(Call& call) {
     return {{"new_items", player.changedStacks()}};
 }
 
-Record partnerShown(Call& call, const Record& partner) {
-    Record shown = partner.clone();
-    const Record role = call.master("roles", partner["no"].integer());
-    Record status = role["status"].clone();
-    const double growth = 1 + 0.04 * (partner["lv"].integer(1) - 1);
-    for (const char* field : {"hp", "atk", "def", "guidance", "anti_tank", "anti_missile"})
-        if (status[field].present()) status.set(field, std::floor(status[field].number() * growth));
-    shown.set("status", status);
-    shown.set("skill_list", role["skill_list"].clone());
-    return shown;
-}
-
-void addTeams(Player& player, Record& reply) {
-    Call& call = player.call();
-    Record mine = partners(player);
-    Record list = Record::list();
-    for (const auto& [id, pids] : teamsOf(player).entries()) {
-        Record numbers = Record::list();
-        Record hp = Record::map();
-        for (const Record& pid : pids.values()) {
-            numbers.push(mine[pid.text()]["no"].integer());
-            if (std::stoi(id) >= 11 && pid.integer() > 0)
-                hp.set(pid.text(), Record::map({{"hp", partnerShown(call, mine[pid.text()])["status"]["hp"]}}));
-        }
-        Record team = Record::map({{"team_id", std::stoi(id)}, {"team_no", numbers}, {"team_pid", pids.clone()}});
-        if (!hp.empty()) team.set("team_hp", hp);
-        list.push(team);
-    }
-    reply.set("team", list);
-    // The client files the user record's teams from `team_all`, as for a live account.
-    reply.set("team_all", list);
-    Record shown = Record::list();
-    for (const Record& partner : mine.values())
-        shown.push(partnerShown(call, partner));
-    reply.set("partners", shown);
-}
-
 } // namespace
 
 void installBattle(Registry& registry) {
@@ -420,9 +376,6 @@ void installBattle(Registry& registry) {
     registry.handle(Code::EventResult, reportEventResult, earlier);
     registry.handle(Code::Continue, takeContinue, earlier);
     registry.handle(Code::TutorialRound, startTutorialRound, earlier);
-    registry.onUserRecord([](Player& player, Record& reply) {
-        if (player.earlier()) addTeams(player, reply);
-    });
 }
 
 } // namespace torva::server::old

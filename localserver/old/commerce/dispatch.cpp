@@ -1,3 +1,5 @@
+#include "localserver/old/commerce/dispatch.hpp"
+
 #include "localserver/frame/call.hpp"
 #include "localserver/old/common/earlier_account.hpp"
 #include "localserver/old/common/install.hpp"
@@ -28,13 +30,23 @@ Record dispatchPartners(Player& player) {
     return units;
 }
 
+/// The earlier squads answer the team edit, and hand the dispatch's parties to it.
+town::PartnerDispatchSetup dispatchSetup() {
+    return {.board = "earlier_dispatch",
+            .data = "old/commerce/dispatch.json",
+            .partners = dispatchPartners,
+            .routes = {.earlier = true},
+            .answersTeamEdit = false};
+}
+
 } // namespace
 
+Answer saveDispatchParty(Call& call) {
+    return town::editPartnerTeam(call, dispatchSetup());
+}
+
 void installDispatch(Registry& registry) {
-    town::installPartnerDispatch(registry, {.board = "earlier_dispatch",
-                                            .data = "old/commerce/dispatch.json",
-                                            .partners = dispatchPartners,
-                                            .routes = {.earlier = true}});
+    town::installPartnerDispatch(registry, dispatchSetup());
 }
 
 } // namespace torva::server::old

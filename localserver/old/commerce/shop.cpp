@@ -1,17 +1,30 @@
 #include "localserver/handler.hpp"
+#include "localserver/old/common/earlier_account.hpp"
 #include "localserver/old/common/install.hpp"
+#include "localserver/shop/services.hpp"
 
-/// The earlier shop: the permanent and limited lineups, their purchases, the refresher and the renewal clock.
+/// The earlier shop: the permanent and limited lineups, their purchases, the refresher and the renewal clock; and
+/// the crystal products and packs sold through the store.
 namespace torva::server::old {
 namespace {
 
-enum class Code { NormalBuy = 4078, RefreshTime = 4079, LimitBuy = 4080, Refresh = 4082, Lineup = 4085 };
+enum class Code {
+    PackUpload = 4076,
+    NormalBuy = 4078,
+    RefreshTime = 4079,
+    LimitBuy = 4080,
+    CrystalUpload = 4081,
+    Refresh = 4082,
+    Lineup = 4085,
+    TestCrystals = 4089,
+};
 
 constexpr Timestamp renewalSeconds = 6 * 3600;
 constexpr int lineupSize = 3;
 constexpr int refresher = 10006;
 constexpr int mostAtOnce = 999;
 constexpr int packTimes = 3;
+constexpr int secondGem = 11002;
 
 /// The lineup and the moment of its renewal, kept for each account.
 Record lineupState(Player& player) {
@@ -39,11 +52,8 @@ bool renewDue(Call& call, Player& player) {
     return true;
 }
 
-Record newItems(Player& player) {
-    Record list = Record::list();
-    for (const Record& stack : player.changedStacks().values())
-        list.push(Record::map({{"item_no", stack["no"]}, {"new_qty", stack["num"]}}));
-    return list;
+Record packsBought(Player& player) {
+    return lineupState(player).child("packs");
 }
 
 Answer lineup(Call& call) {
@@ -52,13 +62,51 @@ Answer lineup(Call& call) {
     Record gifts = Record::map();
     for (const Record& pack : call.masterRows("shop_gifts"))
         gifts.set(pack["no"].text(),
-                  Record::map(
-                      {{"rest_times", packTimes - player.state("oldShop").child("packs")[pack["no"].text()].integer()},
-                       {"close_time", "2033/05/18 12:33"}}));
+                  Record::map({{"rest_times", packTimes - packsBought(player)[pack["no"].text()].integer()},
+                               {"close_time", "2033/05/18 12:33"}}));
     Record banner = Record::list({Record::map({{"img", "image/document/shop/old_banner_1.png"}, {"link", 2}}),
                                   Record::map({{"img", "image/document/shop/old_banner_2.png"}, {"link", 3}})});
     return {{"shop", Record::map({{"refresh_shop", lineupState(player)["offers"].clone()}, {"gift", gifts}})},
             {"banner", banner}};
+}
+
+Record masterRow(Call& call, std::string_view table, std::string_view field, int value) {
+    for (const Record& row : call.masterRows(table))
+        if (row[field].is(value)) return row;
+    return {};
+}
+
+/// A crystal product: its crystals and bonus crystals are gems.
+Answer sellCrystals(Call& call) {
+    Player& player = call.player();
+    const bool test = call.code() == static_cast<int>(Code::TestCrystals);
+    const int no = call.integer(test ? "id" : "chageType");
+    const Record row = masterRow(call, "recharges", "no", no);
+    if (!row.isMap()) return Refusal::badRequest();
+    const auto grant = [&] { player.grant(item::gem, row["diamond"].integer64() + row["extra_reward"].integer64()); };
+    if (auto refusal = shop::redeemReceipt(call, std::to_string(no), true, grant)) return *refusal;
+    Record reply = Record::map({{"new_dia_free", player.count(secondGem)}, {"new_dia", player.count(item::gem)}});
+    if (!test) reply.set("productId", shop::paidProduct(call));
+    return Answer(reply);
+}
+
+/// A pack, by its number with a receipt, by its record's `id` in a test purchase.
+Answer sellPack(Call& call) {
+    Player& player = call.player();
+    const bool paid = call.has("receipt");
+    const Record pack = masterRow(call, "shop_gifts", paid ? "no" : "id", call.integer("id"));
+    if (!pack.isMap()) return Refusal::badRequest();
+    const std::string no = pack["no"].text();
+    const bool onSale = packsBought(player)[no].integer() < packTimes;
+    const auto grant = [&] {
+        for (const Record& item : pack["item"].values())
+            player.grant(item[1].integer(), item[2].integer64());
+        packsBought(player).set(no, packsBought(player)[no].integer() + 1);
+    };
+    if (auto refusal = shop::redeemReceipt(call, "pack" + no, onSale, grant)) return *refusal;
+    Record reply = Record::map({{"new_items", newItems(player)}});
+    if (paid) reply.set("productid", shop::paidProduct(call));
+    return Answer(reply);
 }
 
 Answer refreshTime(Call& call) {
@@ -107,6 +155,9 @@ void installShop(Registry& registry) {
     registry.handle(Code::NormalBuy, normalBuy, {.earlier = true});
     registry.handle(Code::LimitBuy, limitBuy, {.earlier = true});
     registry.handle(Code::Refresh, refresh, {.earlier = true});
+    registry.handle(Code::CrystalUpload, sellCrystals, {.earlier = true});
+    registry.handle(Code::TestCrystals, sellCrystals, {.earlier = true});
+    registry.handle(Code::PackUpload, sellPack, {.earlier = true});
 }
 
 } // namespace torva::server::old

@@ -76,11 +76,19 @@ Record partners(Player& player) {
     return earlierRecords(player).child("partners");
 }
 
+Record newItems(Player& player) {
+    Record list = Record::list();
+    for (const Record& stack : player.changedStacks().values())
+        list.push(Record::map({{"item_no", stack["no"]}, {"new_qty", stack["num"]}}));
+    return list;
+}
+
 Record addPartner(Player& player, int no) {
     Record partner = addNumbered(player, "partners", no);
     partner.set("lv", 1);
     partner.set("exp", 0);
-    if (earlierRecords(player)["favorite_pid"].absent()) earlierRecords(player).set("favorite_pid", partner["pid"]);
+    // The secretary is named by its unit number, not by the id of the unit owned.
+    if (earlierRecords(player)["favorite_pid"].absent()) earlierRecords(player).set("favorite_pid", no);
     return partner;
 }
 

@@ -32,12 +32,15 @@ void installEarlierCommon(Registry& registry) {
     old::installEquipment(registry);
     old::installEquipmentSteps(registry);
     old::installEquipmentStrength(registry);
+    old::installSquads(registry);
+    old::installEnhance(registry);
     old::installTraining(registry);
     old::installDispatch(registry);
     old::installUnions(registry);
     old::installUnionMissions(registry);
     old::installGachas(registry);
     old::installShop(registry);
+    old::installCampaigns(registry);
 }
 
 } // namespace torva::server

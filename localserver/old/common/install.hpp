@@ -34,11 +34,14 @@ void installGrowthWarehouse(Registry& registry);
 void installEquipmentSteps(Registry& registry);
 void installEquipmentStrength(Registry& registry);
 void installGrowthOutfit(Registry& registry);
+void installSquads(Registry& registry);
+void installEnhance(Registry& registry);
 void installTraining(Registry& registry);
 void installDispatch(Registry& registry);
 void installUnions(Registry& registry);
 void installUnionMissions(Registry& registry);
 void installGachas(Registry& registry);
 void installShop(Registry& registry);
+void installCampaigns(Registry& registry);
 
 } // namespace torva::server::old

@@ -16,6 +16,7 @@ namespace {
 constexpr int noCode = 0;
 constexpr std::int64_t mostDiamonds = 9'999'999;
 constexpr int mostRows = 100;
+constexpr const char* uploadCounter = "old table products uploads";
 
 struct Table {
     std::string_view name;
@@ -76,25 +77,59 @@ Answer sendTime(Call& call) {
     return Answer::plain(std::to_string(call.now()));
 }
 
+/// The sender's record of a store receipt, by its `pid`; absent when it has none.
+Record receiptRow(Call& call, const Record& pid) {
+    if (pid.text().empty()) return {};
+    for (const Record& row : call.store().all("old table products"))
+        if (row["mid"].integer64() == call.uid() && row["pid"].text() == pid.text()) return row;
+    return {};
+}
+
 Answer insertRow(Call& call, const Table& table, Record fields) {
     for (const auto& [column, value] : fields.entries())
         if (!hasColumn(table, column) || column == "id") return Refusal::badRequest();
     if (table.name == "mails" && !fields["mid"].asNumber()) return Refusal::badRequest(); // A mail goes to an account.
+    // A receipt is recorded once: sent again, it is stored still, or settled once its credit has been written.
+    const bool receipt = table.name == "products";
+    if (receipt)
+        if (Record known = receiptRow(call, fields["pid"]); known.present()) {
+            if (known["credited"].present()) return Answer::plain("DONE");
+            known.set("uploaded", call.store().nextNumber(uploadCounter));
+            return Answer::plain("INSERT");
+        }
     // The sender writes in its own name, whatever the record says.
     fields.set(table.owner, call.uid());
     if (call.flag("autoTime")) fields.set("created", call.now());
     Record row = call.store().create(rowKind(table));
     for (const auto& [column, value] : fields.entries())
         row.set(column, value);
+    if (receipt) row.set("uploaded", call.store().nextNumber(uploadCounter));
     return Answer::plain("INSERT");
 }
 
-/// A player's row is the account: its `diamond` is the earlier gems.
+/// The sender's accepted receipt, uploaded last, whose credit has not been written: the client credits a receipt
+/// right after its upload, and a receipt that credits nothing must not take the credit of a later one.
+Record uncreditedReceipt(Call& call) {
+    Record latest;
+    for (const Record& row : call.store().all("old table products"))
+        if (row["mid"].integer64() == call.uid() && row["case"].integer() == 1 && !row["credited"].present() &&
+            (!latest.present() || row["uploaded"].integer() > latest["uploaded"].integer()))
+            latest = row;
+    return latest;
+}
+
+/// A player's row is the account: its `diamond` is the earlier gems. A rise is the credit of a store purchase and
+/// settles the receipt that waits for it; without such a receipt there is nothing to credit.
 Answer updatePlayer(Call& call, const Record& fields) {
     const Record diamond = fields["diamond"];
     if (fields.size() != 1 || !diamond.asNumber()) return Refusal::badRequest();
     const std::int64_t balance = diamond.integer64();
     if (balance < 0 || balance > mostDiamonds) return Refusal::badRequest();
+    if (balance > call.player().count(item::gem)) {
+        Record receipt = uncreditedReceipt(call);
+        if (!receipt.present()) return Refusal{"この購入は確認できませんでした"};
+        receipt.set("credited", call.now());
+    }
     call.player().document().child("stacks").set(item::gem, balance);
     return Answer::plain("UPDATE");
 }

@@ -1,6 +1,8 @@
 #include "localserver/old/growth/growth_state.hpp"
 
 #include "localserver/old/common/earlier_account.hpp"
+#include "localserver/old/growth/enhance.hpp"
+#include "localserver/old/growth/training.hpp"
 
 #include <cmath>
 
@@ -40,14 +42,17 @@ Record growthUnit(Player& player, std::int64_t pid) {
     if (unit["affection_level"].absent()) unit.set("affection_level", 1);
     if (unit["affection"].absent()) unit.set("affection", 0);
     if (unit["ctime"].absent()) unit.set("ctime", static_cast<double>(player.call().now()));
-    if (unit["skill_list"].absent()) {
-        const Record master = player.call().master("roles", unit["no"].integer64());
-        Record skills = Record::list();
-        for (const char* slot : {"skill1_no", "skill2_no"})
-            if (master[slot].asNumber()) skills.push(Record::map({{"resid", master[slot]}}));
-        unit.set("skill_list", skills);
-    }
+    // The skills are the skill training's, which keeps their levels.
+    (void)trainedSkills(player, unit);
     return unit;
+}
+
+int gradeAfter(Call& call, int grade, std::int64_t exp) {
+    // `role_lvs` gives the total experience that takes a unit out of each grade.
+    for (Record row = call.master("role_lvs", grade); row["exp"].integer64() > 0 && exp >= row["exp"].integer64();
+         row = call.master("role_lvs", grade))
+        ++grade;
+    return grade;
 }
 
 Record pieceStatus(Call& call, int resid, int strenlevel) {
@@ -73,6 +78,9 @@ Record unitRow(Player& player, const Record& unit) {
         if (piece["pid"].integer64() == unit["pid"].integer64() && !piece["hidden"].is(2))
             for (const Record& entry : piece["status"].values())
                 worn.set(entry["type"].text(), worn[entry["type"].text()].number() + entry["val"].number());
+    const std::int64_t pid = unit["pid"].integer64();
+    const Record remodelled = remodelShare(call, player, pid);
+    const Record broken = breakShare(call, player, pid);
     Record status = Record::map();
     Record detail = Record::map();
     for (const char* part : {"baseStatus", "remodelStatus", "breakStatus", "equipStatus"})
@@ -80,14 +88,21 @@ Record unitRow(Player& player, const Record& unit) {
     for (const std::string_view type : statusTypes) {
         const bool grows = type != "crit" && type != "crit_dam" && type != "cost";
         const double base = std::round(form[type].number() * (grows ? 1 + gradeGrowth * (grade - 1) : 1));
+        const double remodel = remodelled[type].number();
+        const double limit = broken[type].number();
         const double equip = worn[type].number();
         detail.child("baseStatus").set(type, base);
-        detail.child("remodelStatus").set(type, 0);
-        detail.child("breakStatus").set(type, 0);
+        detail.child("remodelStatus").set(type, remodel);
+        detail.child("breakStatus").set(type, limit);
         detail.child("equipStatus").set(type, equip);
-        status.set(type, base + equip);
+        status.set(type, base + remodel + limit + equip);
     }
-    status.set("fp", combatPower(status));
+    // A limit break of the combat power adds to it directly.
+    status.set("fp", combatPower(status) + broken["fp"].number());
+    detail.child("breakStatus").set("fp", broken["fp"].number());
+    // The aim and evasion that the battle reads, which nothing grows.
+    for (const char* type : {"acc", "dodge"})
+        status.set(type, form["status"][type].number());
     Record equipList = Record::map();
     for (const Record& piece : growthEquips(player).values())
         if (piece["pid"].integer64() == unit["pid"].integer64() && !piece["hidden"].is(2))

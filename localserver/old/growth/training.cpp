@@ -212,6 +212,7 @@ void installTraining(Registry& registry) {
     registry.handle(Code::FinishNow, finishNow, earlier);
     registry.handle(Code::Collect, collect, earlier);
     registry.handle(Code::Cancel, cancel, earlier);
+    registry.onBaseState([](Player& player, Record& reply) { reply.set("skills", trainingStatus(player)); });
     registry.onUserRecord([](Player& player, Record& reply) {
         if (!player.earlier()) return;
         reply.set("skills", trainingStatus(player));

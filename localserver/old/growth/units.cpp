@@ -27,11 +27,17 @@ int baseOf(Call& call, std::int64_t no) {
     return base > 0 ? base : static_cast<int>(no);
 }
 
-Answer unitList(Call& call) {
-    Player& player = call.player();
+/// Every unit of the account as the unit list gives it, in the order of their ids.
+Record unitRows(Player& player) {
     Record rows = Record::list();
     for (const Record& unit : old::partners(player).valuesByKey())
         rows.push(unitRow(player, growthUnit(player, unit["pid"].integer64())));
+    return rows;
+}
+
+Answer unitList(Call& call) {
+    Player& player = call.player();
+    const Record rows = unitRows(player);
     const Record texts = call.data(growthData)["texts"];
     return {{"chara_data", rows},
             {"candy_no", candyNo},
@@ -169,6 +175,10 @@ void installGrowthUnits(Registry& registry) {
     registry.handle(Code::Episodes, episodes, {.earlier = true});
     registry.onNewEarlierAccount(giveStarterGrowth);
     registry.onEarlierVeteran(giveVeteranGrowth);
+    // The user record's units are the unit list's, so that every earlier scene reads one shape of them.
+    registry.onUserRecord([](Player& player, Record& reply) {
+        if (player.earlier()) reply.set("partners", unitRows(player));
+    });
 }
 
 } // namespace torva::server::old

@@ -1,7 +1,6 @@
 #include "localserver/handler.hpp"
 #include "localserver/old/common/earlier_account.hpp"
 #include "localserver/old/common/install.hpp"
-#include "localserver/old/growth/training.hpp"
 
 #include <algorithm>
 
@@ -70,8 +69,11 @@ Answer status(Call& call) {
     Record functions = Record::map({{"server_cur_point_time", call.now()}});
     for (const Facility* facility : {&coinMine, &energyPlant})
         functions.set(facility->record, facilityOf(call, *facility).clone());
-    // The skill training's slots come in the same reply.
-    return {{"functions", functions}, {"skills", trainingStatus(call.player())}};
+    Record reply = Record::map({{"functions", functions}});
+    // The other features add what stands in the base: the skill training's slots.
+    for (const auto& hook : call.hooks().baseState)
+        hook(call.player(), reply);
+    return reply;
 }
 
 Answer collect(Call& call, const Facility& facility) {

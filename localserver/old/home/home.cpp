@@ -4,7 +4,7 @@
 
 #include <algorithm>
 
-/// The earlier home: its hub data, the badge flags, the purchase-bonus campaigns, the daily missions, the login
+/// The earlier home: its hub data, the badge flags, the daily missions, the login
 /// bonus and its calendar, the scenario archive, the union gate, the idle reward and the sandbox's unit grant. The
 /// rules and the sample data are those of "old/home/home.json".
 namespace torva::server::old {
@@ -17,8 +17,6 @@ enum class Code {
     DailyMissions = 4716,
     ClaimMission = 4718,
     ClaimMissionBonus = 4720,
-    Campaigns = 4801,
-    WeeklyCampaigns = 4805,
     HomeData = 5000,
     Badges = 5001,
     LoginBonus = 5010,
@@ -162,19 +160,6 @@ Answer sendBadges(Call& call) {
     return reply;
 }
 
-/// The purchase-bonus lists: the login days for type 1, the gems bought for the others.
-Answer sendCampaigns(Call& call) {
-    Player& player = call.player();
-    const int type = call.integer("type");
-    const Record campaigns = homeData(call)["purchase_campaigns"][type];
-    Record reply = Record::map({{"operate", campaigns.clone().orElse(Record::list())}});
-    if (type == 1)
-        reply.set("loginTotalDay", player.state("old_login_bonus")["days"].integer());
-    else
-        reply.set("cahrge", player.state("old_purchases")["charged"].integer64());
-    return reply;
-}
-
 /// The day's bonus is granted once a day: a campaign gives its next day's rewards and tells the day after.
 Answer grantLoginBonus(Call& call) {
     Player& player = call.player();
@@ -271,8 +256,6 @@ void installHome(Registry& registry) {
     const RouteOptions earlier{.earlier = true};
     registry.handle(Code::HomeData, sendHomeData, earlier);
     registry.handle(Code::Badges, sendBadges, earlier);
-    registry.handle(Code::Campaigns, sendCampaigns, earlier);
-    registry.handle(Code::WeeklyCampaigns, sendCampaigns, earlier);
     registry.handle(Code::DailyMissions, sendMissions, earlier);
     registry.handle(Code::ClaimMission, claimMission, earlier);
     registry.handle(Code::ClaimMissionBonus, claimMissionBonus, earlier);

@@ -4,12 +4,15 @@
 #include "core/settings.hpp"
 #include "core/sound_player.hpp"
 #include "old/common/navigator.hpp"
+#include "platform/log.hpp"
 #include "platform/tween.hpp"
 #include "scenes/common/guide/pointer.hpp"
 #include "toolkit/button.hpp"
 #include "toolkit/drag_scroller.hpp"
+#include "toolkit/figure.hpp"
 #include "toolkit/frame_source.hpp"
 #include "toolkit/image.hpp"
+#include "toolkit/motion.hpp"
 #include "toolkit/press.hpp"
 #include "toolkit/toast.hpp"
 
@@ -24,6 +27,7 @@ namespace {
 constexpr double pivotBelow = 62;
 constexpr double fieldFit = 0.78; ///< The formation's width onto the portrait's 320 units.
 constexpr double hudFit = 480.0 / 565.0;
+constexpr double originX = 0; ///< Where an enemy's hp meter rests, and comes back to after a hit.
 
 constexpr std::array<Point, 6> playerPlaces{{{-5, -102}, {-30, -72}, {-55, -42}, {-75, -92}, {-100, -62}, {-125, -32}}};
 constexpr std::array<Point, 6> enemyPlaces{{{90, -88}, {55, -41}, {115, -31}, {210, -42}, {175, -4}, {235, 6}}};
@@ -99,6 +103,10 @@ FieldView::FieldView(Owner owner, Group bgGroup, Group mainGroup, Group frontGro
     if (options_.tutorial && !options_.boss) startTutorialGuide();
 }
 
+FieldView::~FieldView() {
+    sound().stop(skillVoiceChannel_);
+}
+
 void FieldView::buildField(const RoundStart& round) {
     const Point middle = screen::middle();
     bgTopGroup_ = newGroup(bgGroup_).at(middle.x, screen::size().height + pivotBelow);
@@ -172,15 +180,16 @@ void FieldView::placeUnits(const Fight& fight) {
                 plate.setScale(1 / unitScale);
                 newText(plate, master["name"].text("敵"), {.size = 8, .color = rgb(240, 240, 240), .outline = black})
                     .at(0, -10);
+                // The type stands left of the meter, below the name, so that neighbours' names keep clear of it.
                 if (unit->Master.def_type > 0)
                     setImage(plate, fmt::format("image/ui/card/type{}_icon.png", unit->Master.def_type))
-                        .at(-34, -10)
-                        .withScale(0.3);
-                figure.meter = newGroup(plate).at(0, 0);
-                newRect(figure.meter, 44, 5).filled(rgb(30, 30, 40));
-                figure.hpFill = newRect(figure.meter, 42, 3).filled(rgb(230, 60, 50)).anchored({0, 0.5}).at(-21, 0);
+                        .at(-31, -2)
+                        .withScale(0.22);
+                figure.meterImg = newGroup(plate).at(originX, 0);
+                newRect(figure.meterImg, 44, 5).filled(rgb(30, 30, 40));
+                figure.hpFill = newRect(figure.meterImg, 42, 3).filled(rgb(230, 60, 50)).anchored({0, 0.5}).at(-21, 0);
             } else {
-                SkillButton& button = buttons_[static_cast<std::size_t>(slot - 1)];
+                SkillButton& button = skillBT_[static_cast<std::size_t>(slot - 1)];
                 button.unit = unit;
                 button.touchable = true;
                 button.portrait.setAlpha(1);
@@ -188,7 +197,24 @@ void FieldView::placeUnits(const Fight& fight) {
                 button.skillFill.setAlpha(1);
                 button.hpFill.setAlpha(1);
                 button.portrait.resetEffect();
+                // Only a slot with a unit tells its damage a second.
+                if (!button.dps.alive() && options_.effectLevel != EffectLevel::Lowest)
+                    button.dps = newText(button.group, "DPS",
+                                         {.size = 8, .color = white, .outline = fontColor, .align = Align::Right})
+                                     .anchored({1, 0.5})
+                                     .at(40, 17);
+                // Two of the glow's layers pulse for as long as the slot has a unit, shown or not.
+                if (!button.pulsing)
+                    for (Node layer : button.skillButtonEffect.children())
+                        if (layer.name() == "pulse") repeatMotionB(layer, 600, {.alpha = 0.5});
+                button.pulsing = true;
             }
+            // The simulator writes what stands behind a tapped unit's figures to the log.
+            if (isSimulator())
+                figure.group.onTap([this, side, slot](const TapEvent&) {
+                    if (const Unit* tapped = fight_ ? fight_->slot(side, slot) : nullptr) print(statusDump(*tapped));
+                    return true;
+                });
             figures_.emplace(unit, figure);
             showGauges(*unit);
         }
@@ -203,7 +229,7 @@ void FieldView::placeUnits(const Fight& fight) {
 
 void FieldView::buildSkillButtons() {
     for (int slot = 1; slot <= 6; ++slot) {
-        SkillButton& button = buttons_[static_cast<std::size_t>(slot - 1)];
+        SkillButton& button = skillBT_[static_cast<std::size_t>(slot - 1)];
         button.group = newGroup(mainGroup_).at(skillButtonPlace(slot));
         button.group.setScale(slot <= 3 ? 0.95 : 0.8);
         setImage(button.group, skillArt("fight_skill_bg1.png"));
@@ -218,14 +244,11 @@ void FieldView::buildSkillButtons() {
         button.skillFill.setAlpha(0);
         button.hpFill.setAlpha(0);
         button.skillButtonEffect = newGroup(button.group);
-        setImage(button.skillButtonEffect, skillArt("fight_skill_bg4.png"));
+        setImage(button.skillButtonEffect, skillArt("fight_skill_bg4.png")).named("pulse");
         setImage(button.skillButtonEffect, skillArt("fight_skill_bg7.png")).withAlpha(0.5);
+        setImage(button.skillButtonEffect, skillArt("fight_skill_bg8.png")).withAlpha(0.8);
+        setImage(button.skillButtonEffect, skillArt("fight_skill_bg9.png")).named("pulse");
         button.skillButtonEffect.setAlpha(0);
-        if (options_.effectLevel != EffectLevel::Lowest)
-            button.dps =
-                newText(button.group, "DPS", {.size = 8, .color = white, .outline = fontColor, .align = Align::Right})
-                    .anchored({1, 0.5})
-                    .at(40, 17);
         if (options_.sandbox) {
             button.skillDtext = newText(button.group, "", {.size = 7, .color = white, .outline = black}).at(-26, -31);
             button.hpDtext = newText(button.group, "", {.size = 7, .color = white, .outline = black}).at(-28, 20);
@@ -233,7 +256,7 @@ void FieldView::buildSkillButtons() {
         for (const auto& [gear, turn] : {std::pair{left, 360.0}, std::pair{right, -360.0}})
             tween::to(gear, {.time = 3000, .rotation = turn, .iterations = forever});
         button.group.onTap([this, slot](const TapEvent&) {
-            SkillButton& pressed = buttons_[static_cast<std::size_t>(slot - 1)];
+            SkillButton& pressed = skillBT_[static_cast<std::size_t>(slot - 1)];
             if (!pressed.touchable || !pressed.unit) return true;
             if (options_.onSkillButton) options_.onSkillButton(slot);
             return true;
@@ -284,8 +307,12 @@ void FieldView::buildBossChallenge(const RoundStart& round) {
     });
     if (const int cost = round.round["cost_value"].integer(); cost > 0) {
         setImage(bossButton_, "image/ui/battle/battle_consumption.png").at(0, -22);
-        newText(bossButton_, fmt::format("-{}", cost), {.size = 10, .color = white, .outline = black}).at(6, -22);
+        newText(bossButton_, fmt::format("-{}", cost), {.size = 10, .color = white, .outline = black}).at(12, -22);
     }
+}
+
+void FieldView::giveWayToResult() {
+    if (bossButton_.alive()) tween::to(bossButton_, {.time = 300, .alpha = 0});
 }
 
 void FieldView::buildHelp() {
@@ -464,10 +491,18 @@ void FieldView::showAnimationStep(const Unit& unit) {
     figure->anim.setCurrentFrame(std::min(total, (clip->second.current - 1) * quality + 1));
 }
 
+/// The unit blinks; an enemy's hp meter jolts to the right and back.
 void FieldView::flashHit(const Unit& unit) {
-    if (Figure* figure = figureOf(unit); figure && figure->anim.alive()) {
+    Figure* figure = figureOf(unit);
+    if (!figure) return;
+    if (figure->anim.alive()) {
         figure->anim.setAlpha(0.5);
         tween::to(figure->anim, {.time = 120, .alpha = 1});
+    }
+    if (const Group meter = figure->meterImg; meter.alive()) {
+        tween::cancel(meter);
+        meter.setX(originX);
+        tween::to(meter, {.time = 150, .x = originX + 20, .onComplete = [meter] { meter.setX(originX); }});
     }
 }
 
@@ -485,7 +520,7 @@ void FieldView::showDeath(const Unit& unit) {
     Figure* figure = figureOf(unit);
     if (figure) tween::to(figure->group, {.time = 300, .alpha = 0});
     if (!unit.isPlayer()) return;
-    SkillButton& button = buttons_[static_cast<std::size_t>(unit.index - 1)];
+    SkillButton& button = skillBT_[static_cast<std::size_t>(unit.index - 1)];
     if (button.unit != &unit) return;
     button.touchable = false;
     button.skillButtonEffect.setAlpha(0);
@@ -500,7 +535,7 @@ void FieldView::showGauges(const Unit& unit) {
         if (Figure* figure = figureOf(unit); figure && figure->hpFill.alive()) figure->hpFill.setXScale(hp);
         return;
     }
-    SkillButton& button = buttons_[static_cast<std::size_t>(unit.index - 1)];
+    SkillButton& button = skillBT_[static_cast<std::size_t>(unit.index - 1)];
     if (button.unit != &unit) return;
     button.hpFill.setXScale(hp);
     button.skillFill.setXScale(std::clamp(unit.GetActiveSkillCD(), 0.0, 1.0));
@@ -510,36 +545,89 @@ void FieldView::showGauges(const Unit& unit) {
             fmt::format("{}/{}", std::floor(unit.activeSkill->cd_cnt), std::floor(unit.activeSkill->bound())));
 }
 
+/// The glow of a ready skill fades in, unless it shows already.
 void FieldView::showSkillReady(const Unit& unit) {
     if (!unit.isPlayer()) return;
-    SkillButton& button = buttons_[static_cast<std::size_t>(unit.index - 1)];
-    if (button.unit != &unit) return;
-    const bool ready = unit.GetActiveSkillCD() >= 1;
-    button.skillButtonEffect.setAlpha(ready ? 1 : 0);
+    SkillButton& button = skillBT_[static_cast<std::size_t>(unit.index - 1)];
+    if (button.unit != &unit || button.skillButtonEffect.alpha() > 0) return;
+    button.skillButtonEffect.setAlpha(0.01);
+    tween::to(button.skillButtonEffect, {.time = 600, .alpha = 0.8});
 }
 
 void FieldView::showCutIn(const Unit& unit) {
-    if (!unit.activeSkill) return;
-    Group band = newGroup(frontGroup_).at(screen::middle().x, screen::middle().y - 40);
-    newRect(band, screen::size().width, 34).filled(rgb(10, 20, 40)).withAlpha(0.75);
-    newText(band, unit.activeSkill->MASTER.name, {.size = 14, .color = white, .outline = rgb(0, 150, 200)});
-    band.setXScale(0.2);
-    tween::to(band, {.time = 150, .xScale = 1});
-    tween::to(band, {.time = 250, .delay = 700, .alpha = 0, .onComplete = [band] { band.remove(); }});
-    if (unit.isPlayer() && buttons_[static_cast<std::size_t>(unit.index - 1)].unit == &unit)
-        skillStartEffect(unit.index);
+    if (!unit.isPlayer() || skillBT_[static_cast<std::size_t>(unit.index - 1)].unit != &unit) return;
+    flashGlow(unit.index);
+    skillStartEffect(unit.index);
+    // A skill that starts while another's cut-in plays gets none.
+    if (!skillCutinImg_.alive()) playCutIn(unit);
+}
+
+/// The glow flashes as the skill goes off, and goes out.
+void FieldView::flashGlow(int slot) {
+    const Group glow = skillBT_[static_cast<std::size_t>(slot - 1)].skillButtonEffect;
+    tween::cancel(glow);
+    glow.setAlpha(0.8);
+    tween::to(glow, {.time = 150, .delay = 50, .alpha = 0});
+}
+
+/// The unit's picture, and its words when it has any, drift right and fade, in real time; its skill voice plays.
+void FieldView::playCutIn(const Unit& unit) {
+    Group cutIn = newGroup(bgGroup_);
+    const Node art = cutInArt(cutIn, unit);
+    // The words stand right of the head, so that they stay on the screen while the picture enters from its edge.
+    constexpr double bubbleRight = 70;
+    const Group bubble = newGroup(cutIn).at(art.x() + bubbleRight, art.y() - 95);
+    if (!unit.skillSerifu.empty()) addSpeechBubble(bubble, unit);
+    sound().stop(skillVoiceChannel_);
+    skillVoiceChannel_ = sound().play("sound/document/voice/" + unit.serialNo + "/" + unit.serialNo + "_Skill.wav");
+    skillCutinImg_ = art;
+    for (const auto& [part, x] : {std::pair{art, 75.0}, std::pair{Node(bubble), 75 + bubbleRight}}) {
+        tween::to(part, {.time = 2000, .delay = 1000, .alpha = 0});
+        tween::to(part, {.time = 3000, .x = x});
+    }
+    tween::to(cutIn, {.time = 3000, .onComplete = [this, cutIn] {
+                          cutIn.remove();
+                          skillCutinImg_ = {};
+                      }});
+}
+
+/// At the lowest effect level the unit's first idle frame, rocking; else its standby art, still.
+Node FieldView::cutInArt(Group cutIn, const Unit& unit) {
+    const Point place{25, screen::middle().y - 10};
+    if (options_.effectLevel == EffectLevel::Lowest) {
+        Image still = setImage(cutIn, "image/document/dragonbone/" + unit.modelName + "/idle/001.png").at(place);
+        still.setScale(-1, 1);
+        still.setRotation(10);
+        every(still, 600, [still] { still.setRotation(-still.rotation()); });
+        return still;
+    }
+    // A variant above 1000 has standby art of its own; its voices are its base unit's.
+    const std::string artNo = unit.no > 1000 ? fmt::format("{:03}", unit.no) : unit.serialNo;
+    StandbyArt art = live2dDisplay(cutIn, artNo, false).at(place);
+    art.setScale(0.8);
+    return art;
+}
+
+/// The plate is as wide as the words, up to the room right of the picture.
+void FieldView::addSpeechBubble(Group bubble, const Unit& unit) {
+    constexpr double widest = 150, height = 28;
+    Image plate = setImage(bubble, "image/ui/home/serif.png");
+    const Text words =
+        newText(bubble, unit.skillSerifu, {.size = 10, .color = white, .outline = black}).fitWidth(widest - 15);
+    plate.setScale(std::min(widest, words.getWidth() + 15) / std::max(1.0, plate.width()),
+                   height / std::max(1.0, plate.height()));
 }
 
 /// The portrait card slides 15 units right and back.
 void FieldView::skillStartEffect(int slot) {
-    const Image portrait = buttons_[static_cast<std::size_t>(slot - 1)].portrait;
+    const Image portrait = skillBT_[static_cast<std::size_t>(slot - 1)].portrait;
     tween::to(portrait, {.time = 150, .x = 15, .easing = Easing::OutQuad});
     tween::to(portrait, {.time = 250, .delay = 250, .x = 0});
 }
 
 void FieldView::mainloopSimulatorDebugFunc() {
     if (!isSimulator()) return;
-    for (SkillButton& button : buttons_) {
+    for (SkillButton& button : skillBT_) {
         if (button.skillDtext.alive()) button.skillDtext.setVisible(F12_DEBUG());
         if (button.hpDtext.alive()) button.hpDtext.setVisible(F12_DEBUG());
     }
@@ -638,7 +726,7 @@ void FieldView::showDps(const Unit* unit, double value) {
         return;
     }
     if (!unit->isPlayer()) return;
-    SkillButton& button = buttons_[static_cast<std::size_t>(unit->index - 1)];
+    SkillButton& button = skillBT_[static_cast<std::size_t>(unit->index - 1)];
     if (button.unit == unit && button.dps.alive()) button.dps.setText(fmt::format("DPS:{}", std::floor(value)));
 }
 

@@ -50,11 +50,17 @@ class FieldView : public Presenter {
 public:
     FieldView(Owner owner, Group bgGroup, Group mainGroup, Group frontGroup, const RoundStart& round,
               FieldOptions options);
+    /// Stops the voice of a skill that is still speaking.
+    ~FieldView() override;
+    FieldView(const FieldView&) = delete;
+    FieldView& operator=(const FieldView&) = delete;
 
     /// Puts the units in, once the fight has made them; and again for the units of a continue.
     void placeUnits(const Fight& fight);
     void setHeaderDps(Text text) { headerDps_ = text; }
     void stopTutorialGuide();
+    /// The boss challenge fades with the HUD as the result comes up.
+    void giveWayToResult();
     /// In the simulator the sandbox's figures follow the developer switch.
     void mainloopSimulatorDebugFunc();
 
@@ -83,7 +89,7 @@ private:
         Group group;
         Anim anim;
         Motion motion = Motion::Idle;
-        Group meter; ///< Enemies: the hp meter; players: none.
+        Group meterImg; ///< Enemies: the hp meter; players: none.
         Node hpFill;
         Group buffIcons;
     };
@@ -97,6 +103,7 @@ private:
         Text skillDtext, hpDtext; ///< Sandbox builds: the figures behind the gauges.
         const Unit* unit = nullptr;
         bool touchable = false;
+        bool pulsing = false;
     };
 
     void buildField(const RoundStart& round);
@@ -115,6 +122,10 @@ private:
     Group enemyFigure(const Unit& unit);
     void setMotionFrames(Figure& figure, const Unit& unit);
     void skillStartEffect(int slot);
+    void flashGlow(int slot);
+    void playCutIn(const Unit& unit);
+    [[nodiscard]] Node cutInArt(Group cutIn, const Unit& unit);
+    void addSpeechBubble(Group cutIn, const Unit& unit);
 
     Owner owner_;
     Group bgGroup_, mainGroup_, frontGroup_;
@@ -132,11 +143,15 @@ private:
     double playerHpMax_ = 0, enemyHpMax_ = 0;
     const Fight* fight_ = nullptr;
     std::map<const Unit*, Figure> figures_;
-    std::array<SkillButton, 6> buttons_{};
+    /// The skill button of each player slot; a continue hands a slot's button on to its new unit.
+    std::array<SkillButton, 6> skillBT_{};
     std::map<int, Anim> effects_;
     std::map<int, const Unit*> effectHosts_;
     std::map<std::string, int, std::less<>> frameCounts_;
     Record monsterNames_;
+    /// The one cut-in that plays at a time, and the channel of its voice.
+    Node skillCutinImg_;
+    int skillVoiceChannel_ = 0;
 };
 
 } // namespace torva::old::battle

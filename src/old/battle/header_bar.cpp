@@ -7,6 +7,7 @@
 #include "toolkit/button.hpp"
 #include "toolkit/dialog.hpp"
 #include "toolkit/image.hpp"
+#include "toolkit/motion.hpp"
 #include "toolkit/toast.hpp"
 
 #include <fmt/format.h>
@@ -71,14 +72,14 @@ void HeaderBar::buildBar() {
     }
 }
 
+/// On, the button pulses in its own colours; off, it is grey and still.
 void HeaderBar::showAuto(Node button) {
-    tween::cancel(button);
     Button face(button.id());
+    flashingCancel(button);
     if (battle_.autoMode) {
         face.resetEffect();
-        tween::to(button, {.time = 600, .alpha = 0.6, .iterations = forever});
+        flashing(button);
     } else {
-        button.setAlpha(1);
         face.changeEffect(Filter::Grey);
     }
 }

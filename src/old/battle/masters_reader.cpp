@@ -28,7 +28,6 @@ UnitMaster readUnitMaster(const Record& row) {
     for (int i = 0; i < 4; ++i)
         master.skills[static_cast<std::size_t>(i)] = row["skill_" + std::to_string(i + 1)].integer();
     master.skill_list = integers(row["skill_list"]);
-    master.skill_voice = row["skill_voice"].text();
     return master;
 }
 
@@ -94,6 +93,7 @@ Status readStatus(const Record& status) {
 UnitRecord readUnit(const Record& record) {
     UnitRecord unit{.no = record["no"].integer(), .pid = record["pid"].integer()};
     unit.size = record["size"].number(1);
+    unit.attributeNo = record["attributeNo"].integer();
     if (record["status"].isMap()) unit.status = readStatus(record["status"]);
     // A learned skill is a record that names its skill by `resid`.
     for (const Record& entry : record["skill_list"].values())
@@ -101,8 +101,7 @@ UnitRecord readUnit(const Record& record) {
     return unit;
 }
 
-Masters readMasters(const Record& skills, const Record& buffs, const Record& monsters, const Record& roles,
-                    const Record& resources) {
+Masters readMasters(const Record& skills, const Record& buffs, const Record& monsters, const RoleTables& units) {
     Masters masters;
     for (const Record& row : skills.values())
         if (row["pre_cd"].present()) masters.skills[row["no"].integer()] = readSkill(row);
@@ -115,18 +114,19 @@ Masters readMasters(const Record& skills, const Record& buffs, const Record& mon
                                                         .frequency = row["frequency"].number()};
     for (const Record& row : monsters.values())
         masters.monsters[row["no"].integer()] = readUnitMaster(row);
-    for (const Record& row : roles.values()) {
+    for (const Record& row : units.roles.values()) {
         Record laid = row.clone();
-        for (const auto& [field, value] : resources[row["no"].text()].entries())
+        for (const auto& [field, value] : units.resources[row["no"].text()].entries())
             if (field != "no") laid.set(field, value);
-        masters.roles[row["no"].integer()] = readUnitMaster(laid);
+        UnitMaster& master = masters.roles[row["no"].integer()] = readUnitMaster(laid);
+        master.skill_voice = units.infos[row["no"].text()]["skill_voice"].text();
     }
     return masters;
 }
 
 Masters loadedMasters() {
-    return readMasters(_getMaster("skills"), _getMaster("buffs"), _getMaster("monsters"), _getMaster("roles"),
-                       _getMaster("role_resources"));
+    return readMasters(_getMaster("skills"), _getMaster("buffs"), _getMaster("monsters"),
+                       {_getMaster("roles"), _getMaster("role_resources"), _getMaster("role_infos")});
 }
 
 bool mastersLoaded() {

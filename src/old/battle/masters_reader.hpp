@@ -9,12 +9,18 @@
 namespace torva::old::battle {
 
 /// The master tables the fight reads; the scene asks for them when the title has not brought them.
-inline constexpr const char* masterTables[] = {"skills", "buffs", "monsters", "roles", "role_resources"};
+inline constexpr const char* masterTables[] = {"skills", "buffs", "monsters", "roles", "role_resources", "role_infos"};
 
-/// Reads the earlier tables `skills` (the rows with `pre_cd`), `buffs`, `monsters`, and `roles` laid over by
-/// `role_resources`.
+/// The tables of units: `roles`, laid over by `role_resources`, with the cut-in's words of `role_infos`.
+struct RoleTables {
+    Record roles;
+    Record resources;
+    Record infos;
+};
+
+/// Reads the earlier tables `skills` (the rows with `pre_cd`), `buffs`, `monsters` and the units'.
 [[nodiscard]] Masters readMasters(const Record& skills, const Record& buffs, const Record& monsters,
-                                  const Record& roles, const Record& resources);
+                                  const RoleTables& units);
 [[nodiscard]] Masters loadedMasters();
 /// Whether the earlier battle's tables have come.
 [[nodiscard]] bool mastersLoaded();

@@ -2,6 +2,7 @@
 
 #include "old/battle/auto_repeat.hpp"
 #include "old/battle/boss_start.hpp"
+#include "old/battle/field_view.hpp"
 #include "old/common/icon.hpp"
 #include "old/common/navigator.hpp"
 #include "old/common/unit_figure.hpp"
@@ -11,6 +12,8 @@
 #include "core/music_player.hpp"
 #include "core/request.hpp"
 #include "core/sound_player.hpp"
+#include "platform/clock.hpp"
+#include "platform/effect.hpp"
 #include "platform/tween.hpp"
 #include "scenes/common/guide/story.hpp"
 #include "scenes/common/results/stage_detail.hpp"
@@ -28,6 +31,15 @@ namespace {
 constexpr const char* endTag = "resultEndTimer";
 constexpr const char* effectTag = "resultEffectTimer";
 constexpr double autoRepeatDelay = 5000;
+constexpr double buttonsRise = 500, buttonsRiseDelay = 200;
+
+/// A fill of many small crystals that every period coarsens to `tiles` and back, for as long as the image lives.
+void shimmer(Image image, double period, double tiles, double swing) {
+    image.setEffect(effect::crystallize(1000));
+    every(image, period, [image, tiles, swing] {
+        tween::to(image, {.time = swing, .effect = tiles, .easing = Easing::ContinuousLoop, .tag = effectTag});
+    });
+}
 
 /// The reply made on the spot in the tutorial, which reports nothing.
 Record tutorialReply(int state) {
@@ -151,14 +163,19 @@ void ResultView::show() {
     battle_.tapBanGroup.removeChildren();
     // The field stands still behind the result; its buttons and gauges give way to it.
     tween::to(battle_.mainGroup, {.time = 300, .alpha = 0});
+    if (battle_.field) battle_.field->giveWayToResult();
     sound().play(won_ ? (battle_.boss() ? "sound/victory_boss.wav" : "sound/victory_normal.wav")
                       : "sound/battle_lose.wav");
     Emitter burst = newParticle(view_, "image/gacha/particle/gacha_tiri.json", "image/gacha/particle/tiri.png");
     burst.setPosition(screen::middle());
     showEmblem(won_);
     if (won_) {
-        double y = battle_.boss() ? 136 : 150;
-        showSections(y);
+        // After a boss the sections stand between the emblem above and the buttons below; after a wave, whose
+        // emblem stands lower, above it.
+        if (battle_.boss())
+            showSections(136, screen::size().height - 118 - 136);
+        else
+            showSections(56, 200);
     } else if (battle_.start.nextTeamId <= 0) {
         showDefeatAdvice();
     }
@@ -172,7 +189,7 @@ void ResultView::showEmblem(bool won) {
     const std::string kind = won ? "victory" : "fail";
     double y = won ? (battle_.tutorialState == tutorialBattle1 && battle_.tutorial() ? middle.y
                       : battle_.boss()                                               ? 70
-                                                                                     : middle.y + 40)
+                                                                                     : middle.y + 100)
                    : (battle_.start.nextTeamId > 0 ? middle.y + 20 : 80);
     Group emblem = newGroup(view_).at(middle.x, y);
     for (const char* part : {"_base", "_circle3", "_circle2", "_circle1", "_name"}) {
@@ -184,6 +201,7 @@ void ResultView::showEmblem(bool won) {
         if (name == "_circle1")
             tween::to(image,
                       {.time = won ? 24000.0 : 36000.0, .rotation = won ? 360.0 : -360.0, .iterations = forever});
+        if (name == "_name") shimmer(image, 2200, 20, 1200);
     }
     emblem.setYScale(0.01);
     tween::to(emblem, {.time = 200, .delay = 200, .yScale = 1, .tag = effectTag});
@@ -191,16 +209,19 @@ void ResultView::showEmblem(bool won) {
         battle_.start.round["chapterName"].present()) {
         Group band = newGroup(view_).at(middle.x, y + 48);
         newRect(band, screen::size().width, 22).filled(rgb(10, 18, 34)).withAlpha(0.85);
+        // The names show once the band has opened, not squeezed into it.
+        const Text names =
+            newText(view_, battle_.start.round["chapterName"].text() + "  " + battle_.start.round["name"].text(),
+                    {.size = 11, .color = white, .outline = black})
+                .at(band.x(), band.y())
+                .withAlpha(0);
         band.setXScale(0.01);
-        tween::to(band, {.time = 250, .xScale = 1, .tag = effectTag});
-        newText(band, battle_.start.round["chapterName"].text() + "  " + battle_.start.round["name"].text(),
-                {.size = 11, .color = white, .outline = black});
+        tween::to(band, {.time = 250, .xScale = 1, .tag = effectTag, .onComplete = [names] { names.setAlpha(1); }});
     }
 }
 
-void ResultView::showSections(double& y) {
+void ResultView::showSections(double y, double height) {
     const Point middle = screen::middle();
-    const double height = screen::size().height - 118 - y;
     Group window = newGroup(view_).at(middle.x, y);
     window.setClip({-middle.x, 0, middle.x * 2, height});
     Group column = newGroup(window);
@@ -224,7 +245,11 @@ void ResultView::showSections(double& y) {
     const Record roleResources = _getMaster("role_resources");
     for (const Record& list : teamRows().values()) {
         Group row = newGroup(column).at(0, at);
-        newRect(row, 290, 1).filled(rgb(120, 150, 200)).at(0, 0);
+        row.setAlpha(0);
+        tween::to(row, {.time = 250, .delay = delay, .alpha = 1, .tag = effectTag});
+        Image line = setImage(row, "image/ui/team/formation_line.png");
+        line.setXScale(290 / std::max(1.0, line.width()));
+        shimmer(line, 2500, 30, 1500);
         int shown = 0;
         for (const Record& member : list.values()) {
             if (shown == 6) break;
@@ -255,6 +280,8 @@ void ResultView::showSections(double& y) {
     const Record items = _getMaster("items");
     for (const Record& panel : reply_["dropItemDatas"].values()) {
         Group drops = newGroup(column).at(0, at);
+        drops.setAlpha(0);
+        tween::to(drops, {.time = 250, .delay = delay, .alpha = 1, .tag = effectTag});
         newText(drops, panel["name"].text("ドロップアイテム"), {.size = 11, .color = white, .outline = black}).at(0, 0);
         int n = 0;
         for (const Record& drop : panel["dropList"].values()) {
@@ -297,7 +324,7 @@ void ResultView::showDefeatAdvice() {
         const Record post = target.second;
         makeGeneralButton(row, "image/ui/button/generic_m2.png", label, {.size = 11})
             .at(70, 0)
-            .onPress([this, scene, post] { go({.scene = scene, .post = post}); });
+            .onPress(onceRisen([this, scene, post] { go({.scene = scene, .post = post}); }));
         row.setAlpha(0);
         tween::to(row, {.time = 300, .delay = 600 + y * 4, .alpha = 1, .tag = effectTag});
         y += 48;
@@ -308,7 +335,12 @@ void ResultView::showButtons() {
     const Point middle = screen::middle();
     const double y = screen::size().height - 38;
     Group buttons = newGroup(view_).at(0, y + 60);
-    tween::to(buttons, {.time = 500, .delay = 200, .y = y, .easing = Easing::OutCubic, .tag = effectTag});
+    tween::to(buttons, {.time = buttonsRise,
+                        .delay = buttonsRiseDelay,
+                        .y = y,
+                        .easing = Easing::OutCubic,
+                        .tag = effectTag,
+                        .onComplete = [this] { buttonsRisen_ = true; }});
     const bool daily = battle_.kind == BattleKind::DailyBoss;
     const bool unionBoss = battle_.kind == BattleKind::UnionBoss;
     const bool event = battle_.kind == BattleKind::EventBoss;
@@ -326,29 +358,35 @@ void ResultView::showButtons() {
     if (!hideAll) {
         makeGeneralButton(buttons, "image/ui/button/generic_m2.png", mainLabel, {.size = 12})
             .at(middle.x + 80, 0)
-            .onPress([this, mainWith] { leave(mainWith); });
+            .onPress(onceRisen([this, mainWith] { leave(mainWith); }));
         if (!daily && !unionBoss && !event)
             makeGeneralButton(buttons, "image/ui/button/generic_m2.png", "ステージ選択", {.size = 12})
                 .at(middle.x - 80, 0)
-                .onPress([this] {
+                .onPress(onceRisen([this] {
                     if (won_) raiseRound();
                     go({.scene = "mode_stage", .post = Record::map({{"case", "mainstage"}})});
-                });
+                }));
     }
     if (battle_.tutorial() || unionBoss || event || !battle_.start.dailyRematch) return;
     if (won_ && !battle_.boss()) return;
     Group rematch = newGroup(buttons).at(middle.x, -44);
-    makeGeneralButton(rematch, "image/ui/button/generic_m2.png", "再戦する", {.size = 12}).onPress([this] {
+    makeGeneralButton(rematch, "image/ui/button/generic_m2.png", "再戦する", {.size = 12}).onPress(onceRisen([this] {
         if (!battle_.boss()) return leave(LeaveWith::Nothing);
         bossStartConfirm(owner_, battle_, [this] {
             if (won_ && battle_.kind == BattleKind::NormalBoss) raiseRound();
             leave(LeaveWith::BossRematch);
         });
-    });
+    }));
     if (const double cost = battle_.cost(); cost > 0 && battle_.boss()) {
         setImage(rematch, "image/ui/battle/battle_consumption.png").at(0, -24);
-        newText(rematch, fmt::format("-{}", cost), {.size = 10, .color = white, .outline = black}).at(6, -24);
+        newText(rematch, fmt::format("-{}", cost), {.size = 10, .color = white, .outline = black}).at(12, -24);
     }
+}
+
+std::function<void()> ResultView::onceRisen(std::function<void()> action) {
+    return [this, action = std::move(action)] {
+        if (buttonsRisen_) action();
+    };
 }
 
 void ResultView::raiseRound() {

@@ -2,6 +2,8 @@
 
 #include "old/battle/battle_state.hpp"
 
+#include <functional>
+
 /// The end of an earlier battle: the report to the server, what it grants, the victory or defeat, the stars, the
 /// team's experience, the drops, the buttons that lead on, the automatic repeat and the leave timer.
 namespace torva::old::battle {
@@ -19,7 +21,7 @@ private:
     void showRefusal(const std::string& text);
     void show();
     void showEmblem(bool won);
-    void showSections(double& y);
+    void showSections(double y, double height);
     void showButtons();
     void showDefeatAdvice();
     void startAutoRepeat();
@@ -29,6 +31,8 @@ private:
     void tutorialEnd(const std::vector<std::string>& keys, std::size_t at, int save);
     void raiseRound();
     [[nodiscard]] Record teamRows() const;
+    /// What a button of the result does, once the buttons have risen in.
+    [[nodiscard]] std::function<void()> onceRisen(std::function<void()> action);
 
     Owner owner_;
     BattleState& battle_;
@@ -37,6 +41,7 @@ private:
     Record reply_;
     bool won_ = false;
     bool left_ = false;
+    bool buttonsRisen_ = false;
 };
 
 } // namespace torva::old::battle

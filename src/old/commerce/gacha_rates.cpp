@@ -184,7 +184,7 @@ private:
                 newIcon(cell, reward["no"], {0, 0}, shownRewardCount(reward["quantity"]));
                 newText(cell, cutRewardName(reward["name"].text()), {.size = 8, .color = white}).at(0, 30);
                 if (const std::string par = reward["par"].text(); !par.empty())
-                    newText(cell, par, {.size = 8, .color = rgb(255, 220, 80)}).anchored(anchor::right).at(26, 41);
+                    newText(cell, par, {.size = 8, .color = rgb(255, 220, 80)}).at(0, 41);
                 Push(cell, [reward] { showReward(reward); });
                 if (++column == columns) {
                     column = 0;

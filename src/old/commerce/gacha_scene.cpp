@@ -48,6 +48,8 @@ constexpr double bannerHeight = 110;
 constexpr double carouselWidth = 300;
 constexpr double carouselHeight = 170;
 constexpr double costGap = 140;
+/// The finger's heel stands below and left of what its tip points at.
+constexpr Point fingerFromButton{-24, 28};
 constexpr int resultColumns = 5;
 
 Record readPost(const Record& post) {
@@ -180,9 +182,13 @@ void GachaScene::showTutorialLines(std::vector<std::string> keys, Action onEnd) 
     });
 }
 
-void GachaScene::pointAt(Point hole, double xScale, double yScale, std::optional<double> fingerY) {
-    nextNaviGroup_.insert(
-        makeTutoPointCiecle({.hole = hole, .xScale = xScale, .yScale = yScale, .mask = "mask_r", .fingerY = fingerY}));
+void GachaScene::pointAt(Point hole, double xScale, double yScale, std::optional<Point> finger) {
+    nextNaviGroup_.insert(makeTutoPointCiecle({.hole = hole,
+                                               .xScale = xScale,
+                                               .yScale = yScale,
+                                               .mask = "mask_r",
+                                               .fingerX = finger ? std::optional(finger->x) : std::nullopt,
+                                               .fingerY = finger ? std::optional(finger->y) : std::nullopt}));
 }
 
 void GachaScene::pointAtShopTab() {
@@ -218,8 +224,9 @@ void GachaScene::showList(bool event) {
             sound().play("sound/click.wav");
             createGachaDetail(gacha);
             if (tutorialState() == 5) {
+                // The hole shows the whole detail; the finger points at the single draw, the first cost button.
                 const Point middle = screen::middle();
-                pointAt({middle.x, middle.y - 20}, 6.2, 8, 400);
+                pointAt({middle.x, middle.y - 20}, 6.2, 8, firstCostButton(gacha) + fingerFromButton);
             }
         });
         y += bannerHeight + bannerGap;
@@ -296,7 +303,7 @@ void GachaScene::createGachaDetail(const Record& gacha) {
             .at(screenSize.width / 2, setting().HEADER_HEIGHT + 12);
     addCostButtons(gacha);
     const GachaCost first = readCost(gacha["costs"][1]);
-    if (first.item != currency::coin && first.item != currency::freeCrystal && first.item != currency::paidCrystal) {
+    if (first.item != currency::laterCoin && first.item != currency::coin && first.item != currency::crystal) {
         const Group counter = newGroup(gachaDetailGroup_).at(screenSize.width - 60, setting().HEADER_HEIGHT + 30);
         newRect(counter, 100, 22).filled(rgb(0, 0, 0, 170));
         setImage(counter, fmt::format("image/document/icon/{}.png", first.item)).sized(18, 18).at(-38, 0);
@@ -343,11 +350,15 @@ void GachaScene::addCarousel(const Record& gacha) {
     if (plate.alive()) plate.toFront();
 }
 
+Point GachaScene::firstCostButton(const Record& gacha) {
+    const double count = static_cast<double>(gacha["costs"].values().size());
+    return {screen::size().width / 2 - costGap * (count - 1) / 2, setting().HEADER_HEIGHT + 30 + carouselHeight + 50};
+}
+
 void GachaScene::addCostButtons(const Record& gacha) {
-    const Size screenSize = screen::size();
     const std::vector<Record> costs = gacha["costs"].values();
-    const double y = setting().HEADER_HEIGHT + 30 + carouselHeight + 50;
-    double x = screenSize.width / 2 - costGap * (static_cast<double>(costs.size()) - 1) / 2;
+    const double y = firstCostButton(gacha).y;
+    double x = firstCostButton(gacha).x;
     for (const Record& entry : costs) {
         const GachaCost cost = readCost(entry);
         const Group button = newGroup(gachaDetailGroup_).at(x, y);

@@ -36,7 +36,9 @@ private:
     void openByteShop();
     void startTutorial();
     void showTutorialLines(std::vector<std::string> keys, Action onEnd);
-    void pointAt(Point hole, double xScale, double yScale, std::optional<double> fingerY = {});
+    /// `finger`: where the finger's heel stands, beside the hole when not given.
+    void pointAt(Point hole, double xScale, double yScale, std::optional<Point> finger = {});
+    [[nodiscard]] static Point firstCostButton(const Record& gacha);
     void pointAtShopTab();
 
     int phase_ = 0;

@@ -3,6 +3,7 @@
 #include "core/scene_manager.hpp"
 #include "old/commerce/dispatch/dispatch_scene.hpp"
 #include "old/commerce/gacha_scene.hpp"
+#include "old/commerce/pay_scene.hpp"
 #include "old/commerce/shop_scene.hpp"
 
 namespace torva::old::commerce {
@@ -10,6 +11,7 @@ namespace torva::old::commerce {
 void install() {
     gm().add<DispatchScene>("old.mode_dispatch");
     gm().add<GachaScene>("old.mode_gacha");
+    gm().add<PayScene>("old.mode_pay");
     gm().add<ShopScene>("old.mode_shop");
 }
 

@@ -59,3 +59,64 @@ Request refreshLineup() {
 }
 
 } // namespace torva::old::commerce
+
+namespace torva::old::commerce {
+namespace {
+
+std::string_view orZero(std::string_view proof) {
+    return proof.empty() ? "0" : proof;
+}
+
+} // namespace
+
+Request crystalUpload(int chageType, std::string_view receipt, std::string_view signature) {
+    return Request{StoreCode::CrystalUpload}
+        .number("chageType", chageType)
+        .text("receipt", orZero(receipt))
+        .text("signature", orZero(signature));
+}
+
+Request packUpload(int giftType, std::string_view receipt, std::string_view signature) {
+    return Request{StoreCode::PackUpload}
+        .number("id", giftType)
+        .text("receipt", orZero(receipt))
+        .text("signature", orZero(signature));
+}
+
+Request testCrystals(int no) {
+    return Request{StoreCode::TestCrystals}.number("id", no);
+}
+
+Request testPack(int id) {
+    return Request{StoreCode::PackUpload}.number("id", id);
+}
+
+namespace {
+constexpr int weeklyType = 4;
+}
+
+Request payMasters() {
+    return Request{mastersCode}.text("table", "operates,operate_opens,month_cards");
+}
+
+Request payBadges() {
+    return Request{PayCode::Badges}.trailingSeparator().quietly();
+}
+
+Request campaignList(int type) {
+    return Request{type == weeklyType ? PayCode::WeeklyList : PayCode::CampaignList}.number("type", type);
+}
+
+Request claimCampaign(int id) {
+    return Request{PayCode::Claim}.number("id", id);
+}
+
+Request claimFirstPurchase() {
+    return Request{PayCode::FirstPurchase}.trailingSeparator();
+}
+
+Request buyPass(int id) {
+    return Request{PayCode::BuyPass}.number("id", id);
+}
+
+} // namespace torva::old::commerce

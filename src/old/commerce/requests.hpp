@@ -41,3 +41,42 @@ enum class ShopCode {
 [[nodiscard]] Request refreshLineup();
 
 } // namespace torva::old::commerce
+
+namespace torva::old::commerce {
+
+enum class StoreCode {
+    PackUpload = 4076,
+    CrystalUpload = 4081,
+    TestCrystals = 4089,
+};
+
+/// The receipt and signature of a store transaction go as it gives them; a missing one as 0.
+[[nodiscard]] Request crystalUpload(int chageType, std::string_view receipt, std::string_view signature);
+[[nodiscard]] Request packUpload(int giftType, std::string_view receipt, std::string_view signature);
+/// The test builds' grants, without the store: a crystal product by its `no`, a pack by its record's `id`.
+[[nodiscard]] Request testCrystals(int no);
+[[nodiscard]] Request testPack(int id);
+
+} // namespace torva::old::commerce
+
+/// The purchase-bonus campaign screen's requests.
+namespace torva::old::commerce {
+
+enum class PayCode {
+    Badges = 5001,
+    FirstPurchase = 4800,
+    CampaignList = 4801,
+    Claim = 4802,
+    BuyPass = 4804,
+    WeeklyList = 4805,
+};
+
+[[nodiscard]] Request payMasters();
+[[nodiscard]] Request payBadges();
+/// 4801 with the type, and 4805 for the weekly charge.
+[[nodiscard]] Request campaignList(int type);
+[[nodiscard]] Request claimCampaign(int id);
+[[nodiscard]] Request claimFirstPurchase();
+[[nodiscard]] Request buyPass(int id);
+
+} // namespace torva::old::commerce

@@ -9,12 +9,12 @@
 #include "core/sound_player.hpp"
 #include "old/commerce/page_strip.hpp"
 #include "old/commerce/requests.hpp"
+#include "old/commerce/store_flow.hpp"
 #include "old/common/bottom_menu.hpp"
 #include "old/common/head_bar.hpp"
 #include "old/common/icon.hpp"
 #include "old/common/popup.hpp"
 #include "old/common/shop_icon.hpp"
-#include "old/common/store_purchase.hpp"
 #include "old/common/top_values.hpp"
 #include "platform/clock.hpp"
 #include "platform/display.hpp"
@@ -36,6 +36,8 @@ namespace {
 
 constexpr Color grey60 = rgb(150, 150, 150);
 constexpr double tileGap = 74;
+/// The four tabs stand side by side in the portrait width.
+constexpr double tabWidthShare = 0.82;
 constexpr double rowHeight = 64;
 constexpr double bannerWidth = 300;
 constexpr double bannerHeight = 56;
@@ -63,6 +65,7 @@ void ShopScene::init(const Record&) {
     makeHeadBar();
     setTopValue();
     makeBottomMenu("base");
+    storeFlow().beginVisit(*this, [this] { shopDateList(); });
     phase_ = 0;
 }
 
@@ -137,9 +140,10 @@ void ShopScene::addTabs() {
     shopTabs_.clear();
     const double y = setting().HEADER_HEIGHT + 46;
     for (int tab = 1; tab <= 4; ++tab) {
-        Button button = makeGeneralButton(tabGroup_, "image/ui/button/generic_m2.png",
-                                          tabLabels[static_cast<std::size_t>(tab - 1)], {.size = 11})
-                            .at(44 + 77.0 * (tab - 1), y);
+        Button button =
+            makeGeneralButton(tabGroup_, "image/ui/button/generic_m2.png", tabLabels[static_cast<std::size_t>(tab - 1)],
+                              {.size = 11, .xScale = artScale * tabWidthShare})
+                .at(44 + 77.0 * (tab - 1), y);
         if (static_cast<ShopTab>(tab) != shopTab_) button.changeEffect();
         button.onPress([this, tab] { selectTab(static_cast<ShopTab>(tab)); });
         shopTabs_.push_back({button, static_cast<ShopTab>(tab)});
@@ -230,10 +234,10 @@ void ShopScene::addChargeRows(Group list) {
         if (row["extra_reward"].number() > 0) amount += " +おまけ" + row["extra_reward"].text() + "個";
         newText(line, amount, {.size = 10, .color = rgb(255, 220, 80)}).anchored(anchor::left).at(-90, 10);
         newText(line, "￥" + row["price"].text(), {.size = 13, .color = white}).anchored(anchor::right).at(140, 0);
-        Push(line, [no = row["no"].integer()] { iapFunc(no); });
-        send(*this, refreshTime(), [this](const Reply& reply) { refreshTime_ = reply["refreshtimestamp"].number(); });
+        Push(line, [row] { storeFlow().chargeTapped(row); });
         y += rowHeight;
     }
+    send(*this, refreshTime(), [this](const Reply& reply) { refreshTime_ = reply["refreshtimestamp"].number(); });
 }
 
 void ShopScene::addPackRows(const std::vector<Record>& rows, const Record& giftState, Group list) {
@@ -242,7 +246,7 @@ void ShopScene::addPackRows(const std::vector<Record>& rows, const Record& giftS
     for (const Record& row : rows) {
         const Group line = newGroup(list).at(screenSize.width / 2, y);
         Push(newRect(line, screenSize.width - 20, rowHeight + 14).filled(rgb(40, 30, 60)),
-             [no = row["no"].integer()] { iapFunc(no + 9); });
+             [row] { storeFlow().packTapped(row); });
         newText(line, row["giftname"].text(), {.size = 12, .color = white})
             .anchored(anchor::left)
             .at(-140, -26)
@@ -351,9 +355,10 @@ void ShopScene::openPurchaseWindow(const Record& row) {
 
 void ShopScene::updateItemNum() {
     if (!countGroup_.alive()) return;
-    const Group label = newGroup(countGroup_);
-    newRect(label, 60, 22).filled(rgb(20, 20, 30));
-    newText(label, Record(shopBuyCount_).text(), {.size = 13, .color = white});
+    if (countLabel_.alive()) countLabel_.remove();
+    countLabel_ = newGroup(countGroup_);
+    newRect(countLabel_, 60, 22).filled(rgb(20, 20, 30));
+    newText(countLabel_, Record(shopBuyCount_).text(), {.size = 13, .color = white});
 }
 
 void ShopScene::purchased(const Reply& reply) {
@@ -400,9 +405,10 @@ void ShopScene::refreshTimer() {
     if (second == oldTime_) return;
     oldTime_ = second;
     if (refreshTime_ <= now()) {
+        // The moment is taken from every answer, so that one past renewal asks once, not every second.
         send(*this, refreshTime(), [this](const Reply& reply) {
+            if (reply["refreshtimestamp"].number() > refreshTime_) refreshTime_ = reply["refreshtimestamp"].number();
             if (!reply["refreshFlag"].isSet()) return;
-            refreshTime_ = reply["refreshtimestamp"].number();
             shopDateList();
             if (window_ && window_->alive()) window_->remove();
         });

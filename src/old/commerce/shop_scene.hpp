@@ -51,6 +51,7 @@ private:
     Group tabGroup_;
     std::optional<Popup> window_;
     Group countGroup_;
+    Group countLabel_;
     std::optional<Text> refreshTimeCount_;
     Group refreshBtn_;
     std::optional<Text> refreshNum_;

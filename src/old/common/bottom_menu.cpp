@@ -1,5 +1,6 @@
 #include "old/common/bottom_menu.hpp"
 
+#include "core/game_state.hpp"
 #include "core/layers.hpp"
 #include "core/scene_manager.hpp"
 #include "core/settings.hpp"
@@ -11,6 +12,7 @@
 #include "toolkit/text.hpp"
 
 #include <algorithm>
+#include <array>
 
 namespace torva::old {
 namespace {
@@ -23,9 +25,21 @@ constexpr double buttonY = portraitHeight - 40;
 constexpr Size buttonSize{60, 64};
 constexpr Color litLabel = rgb(120, 230, 220);
 
+/// The states of the tutorial's guided battles that the home's pointer on the stage button starts.
+constexpr std::array guidedBattleStates{3, 12};
+
 struct Menu {
     Group shown;
 };
+
+/// The stage hub guides no one: in a guided battle's state the stage button leads straight into the battle, where the
+/// earlier title also sends that state.
+std::string_view destination(const BottomMenuEntry& entry) {
+    const Record state = USER_DATA()["tutorialState"];
+    if (entry.page == "stage" && state.present() && std::ranges::count(guidedBattleStates, state.integer()) > 0)
+        return "old.mode_battle";
+    return entry.scene;
+}
 
 double buttonX(std::size_t index) {
     return buttonStep / 2 + buttonStep * static_cast<double>(index);
@@ -43,7 +57,7 @@ void addButton(Group bar, const BottomMenuEntry& entry, Point at, bool current) 
     if (current)
         touchOff(button);
     else
-        Push(button, [scene = entry.scene] { gm().setView(scene); });
+        Push(button, [entry] { gm().setView(destination(entry)); });
 }
 
 } // namespace

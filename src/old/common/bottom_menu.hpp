@@ -20,7 +20,8 @@ struct BottomMenuEntry {
 /// Left to right: home, warehouse, stage, units, base.
 [[nodiscard]] const std::vector<BottomMenuEntry>& bottomMenuEntries();
 
-/// On `front_ui`, in place of the one there. The button of the page `current` is lit and does nothing.
+/// On `front_ui`, in place of the one there. The button of the page `current` is lit and does nothing. In the states
+/// of the tutorial's guided battles the stage button opens the battle itself.
 Group makeBottomMenu(std::string_view current);
 void removeBottomMenu();
 /// The centre of a page's button on the screen.

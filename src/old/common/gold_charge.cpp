@@ -137,6 +137,7 @@ private:
         }
         account.MONEY = money;
         account.GEM = reply["afterGem"].asNumber();
+        fileBalances(account.MONEY, account.GEM);
         drawTopValue(account.MONEY, account.GEM, account.STAMINA, account.STAMINA_MAX);
         if (!effectTimer_.active()) effectTimer_ = every(base_, 400, [this] { addNextLine(); });
         showAmounts(reply);

@@ -28,6 +28,8 @@ struct LocalDatabaseState {
     std::unique_ptr<db::Database> database;
     /// The tables that the file holds, known once it is open so that a read need not ask.
     std::set<std::string, std::less<>> tables;
+    /// The tables made afresh in this run, in the shape this program knows; they are emptied to be filled again.
+    std::set<std::string, std::less<>> renewed;
 };
 
 /// Opened on first use, in the documents folder; in memory when the file cannot be had.
@@ -105,11 +107,19 @@ std::vector<std::string> columnsOf(const db::Table& table, bool withKey) {
 }
 
 /// Makes the table anew with the rows, 200 to a statement. A statement that the database refuses is tried again a row
-/// at a time, so that one bad row costs only itself. Inside the caller's transaction.
+/// at a time, so that one bad row costs only itself. Inside the caller's transaction. The first refill of a run drops
+/// the table, so that a file of an older shape takes this one; later ones only empty it, which changes no shape and so
+/// leaves every prepared statement standing.
 void refill(const db::Table& table, const std::vector<std::string>& columns, const std::vector<Record>& rows) {
     db::Database& local = database();
-    local.drop(table);
-    if (local.create(table)) perRun<LocalDatabaseState>().tables.insert(table.name);
+    LocalDatabaseState& state = perRun<LocalDatabaseState>();
+    if (!state.renewed.contains(table.name) || !local.clear(table)) {
+        local.drop(table);
+        if (local.create(table)) {
+            state.tables.insert(table.name);
+            state.renewed.insert(table.name);
+        }
+    }
     for (std::size_t first = 0; first < rows.size(); first += rowsPerStatement) {
         const std::vector<Record> batch(
             rows.begin() + static_cast<std::ptrdiff_t>(first),

@@ -16,6 +16,7 @@
 #include "old/common/top_values.hpp"
 #include "platform/clock.hpp"
 #include "platform/device.hpp"
+#include "platform/display.hpp"
 #include "platform/native_alert.hpp"
 #include "platform/runtime.hpp"
 #include "platform/store.hpp"
@@ -84,6 +85,13 @@ void release(const Record& transaction) {
     purchases().busy.erase(transaction["identifier"].text());
 }
 
+void showBalance(double balance) {
+    earlier().GEM = balance;
+    drawTopValue(earlier().MONEY, earlier().GEM, earlier().STAMINA, earlier().STAMINA_MAX);
+}
+
+void readBalance(std::function<void(double balance)> onRead);
+
 /// Only a written credit, or a stored refusal, lets the store and the pending file forget a transaction.
 void settle(const Record& transaction) {
     iapDataFunc(PendingPurchase::Delete, transaction);
@@ -99,28 +107,36 @@ bool claim(const std::string& identifier) {
     return !identifier.empty() && !state.settled.contains(identifier) && state.busy.insert(identifier).second;
 }
 
+void failBalance() {
+    loading::stopFunc();
+    NetworkErrorMessage();
+}
+
 void failCredit(const Record& transaction) {
     release(transaction);
     NetworkErrorMessage();
 }
 
-/// Credits a stored purchase, settles it, tells the player and writes the log; `afterAlert` runs when the alert
-/// closes.
-void creditPurchase(const Record& transaction, double quantity, Action afterAlert) {
-    addDiamond(quantity, [transaction, quantity, afterAlert] {
-        settle(transaction);
-        showNativeAlert(Owner::application(), textOr(162, "購入完了"),
-                        textOr(163, fmt::format("ジェイルを{}個受け取りました", quantity), {quantity}),
-                        {textOr(25, "OK")}, [afterAlert](int) {
-                            if (afterAlert) afterAlert();
-                        });
-        diamondLog(purchaseCredit, quantity);
-    });
+/// Settles a credited purchase, tells the player and writes the log; `afterAlert` runs when the alert closes.
+void announce(const Record& transaction, double quantity, Action afterAlert) {
+    settle(transaction);
+    showNativeAlert(Owner::application(), textOr(162, "購入完了"),
+                    textOr(163, fmt::format("ジェイルを{}個受け取りました", quantity), {quantity}), {textOr(25, "OK")},
+                    [afterAlert](int) {
+                        if (afterAlert) afterAlert();
+                    });
+    diamondLog(purchaseCredit, quantity);
 }
 
-void showBalance(double balance) {
-    earlier().GEM = balance;
-    drawTopValue(earlier().MONEY, earlier().GEM, earlier().STAMINA, earlier().STAMINA_MAX);
+/// Credits a stored purchase and announces it. One whose credit the server wrote before, while the answer never came
+/// back, takes the balance that the server holds; its log, which follows only an answered credit, is written now.
+void creditPurchase(const Record& transaction, double quantity, bool credited, Action afterAlert) {
+    if (!credited) return addDiamond(quantity, [=] { announce(transaction, quantity, afterAlert); });
+    readBalance([=](double balance) {
+        loading::stopFunc();
+        showBalance(balance);
+        announce(transaction, quantity, afterAlert);
+    });
 }
 
 /// A paid transaction from the store: kept, recorded, then credited.
@@ -128,9 +144,11 @@ void takeUp(const Record& transaction, Action afterAlert) {
     const std::string identifier = transaction["identifier"].text();
     if (!claim(identifier)) return;
     iapDataFunc(PendingPurchase::Save, transaction);
-    iapSuccessFunc(
-        {.endFunc = [transaction, afterAlert](double quantity) { creditPurchase(transaction, quantity, afterAlert); }},
-        transaction);
+    iapSuccessFunc({.endFunc =
+                        [transaction, afterAlert](double quantity, bool credited) {
+                            creditPurchase(transaction, quantity, credited, afterAlert);
+                        }},
+                   transaction);
 }
 
 // The replay, one transaction an alert.
@@ -146,11 +164,11 @@ void replayStep() {
             return replayStep();
         }
         iapSuccessFunc({.endFunc =
-                            [key, transaction](double quantity) {
+                            [key, transaction](double quantity, bool credited) {
                                 Purchases& now = purchases();
                                 if (!now.replay[key].isMap()) return failCredit(transaction);
                                 now.replay.erase(key);
-                                creditPurchase(transaction, quantity, [] {
+                                creditPurchase(transaction, quantity, credited, [] {
                                     loading::playFunc();
                                     replayStep();
                                 });
@@ -196,8 +214,28 @@ void addQuantity(Group row, const MenuRow& entry) {
     repeatMotionB(bonus, 300, {.xScale = 0.95, .yScale = 0.9});
 }
 
-void addRow(Group menu, int row, const MenuRow& entry) {
-    const double y = entry.offerWall ? 240 : 75 + 47 * row;
+/// The menu stands on the portrait screen: the title under the head bar, and the rows spread over the panel between
+/// it and the bottom menu, at most a row's pitch apart.
+struct MenuLayout {
+    double titleY = 0;
+    double panelTop = 0;
+    double panelBottom = 0;
+    double pitch = 0;
+
+    explicit MenuLayout(std::size_t rows) {
+        titleY = setting().HEADER_HEIGHT + 30;
+        panelTop = titleY + 34;
+        panelBottom = screen::size().height - setting().FOOTER_HEIGHT - 8;
+        pitch = std::min(80.0, (panelBottom - panelTop) / static_cast<double>(std::max<std::size_t>(rows, 1)));
+    }
+    /// Counted from 1, centred as a block on the panel.
+    [[nodiscard]] double rowY(int row, std::size_t rows) const {
+        const double middle = (panelTop + panelBottom) / 2;
+        return middle + (row - (static_cast<double>(rows) + 1) / 2) * pitch;
+    }
+};
+
+void addRow(Group menu, int row, double y, const MenuRow& entry) {
     const Group line = newGroup(menu).at(0, y);
     setImage(line, "image/home/list.png").at(160, 0).withScale(0.5, 0.59);
     setImage(line, "image/ui/icon_diamond.png").at(85, 0);
@@ -239,13 +277,24 @@ void inappMenu(Group parent, Action onBought) {
         iapDataCheck([parent, onBought] {
             const Group host = parent.alive() ? parent : layers().now_front;
             const Group menu = newGroup(host).named("inappMenu");
-            touchOff(newRect(menu, 420, 580).at(160, 240).filled(black).withAlpha(220.0 / 255));
-            setImage(menu, "image/home/title.png").at(160, 70);
-            setImage(menu, "image/home/title_iap_menu.png").at(160, 70);
+            const Size screenSize = screen::size();
+            const Point middle = screen::middle();
+            touchOff(newRect(menu, screenSize.width + 100, screenSize.height + 100)
+                         .at(middle)
+                         .filled(black)
+                         .withAlpha(220.0 / 255));
             const std::vector<MenuRow> rows = menuRows();
-            for (std::size_t i = 0; i < rows.size(); ++i)
-                addRow(menu, static_cast<int>(i) + 1, rows[i]);
-            Push(setImage(menu, "image/ui/button_back.png").at(35, 70), [menu] { menu.remove(); });
+            const MenuLayout layout(rows.size());
+            newRect(menu, screenSize.width - 12, layout.panelBottom - layout.panelTop)
+                .at(middle.x, (layout.panelTop + layout.panelBottom) / 2)
+                .filled(rgb(16, 22, 36));
+            setImage(menu, "image/home/title.png").at(middle.x, layout.titleY);
+            setImage(menu, "image/home/title_iap_menu.png").at(middle.x, layout.titleY);
+            for (std::size_t i = 0; i < rows.size(); ++i) {
+                const int row = static_cast<int>(i) + 1;
+                addRow(menu, row, rows[i].offerWall ? middle.y : layout.rowY(row, rows.size()), rows[i]);
+            }
+            Push(setImage(menu, "image/ui/button_back.png").at(35, layout.titleY), [menu] { menu.remove(); });
             iapFirstCheck(1, [menu] { menu.remove(); });
         });
     });
@@ -318,8 +367,9 @@ void iapSuccessFunc(const PurchaseHandlers& handlers, const Record& transaction)
         saveDB(
             Owner::application(), "products", newRow, row,
             [handlers, transaction, quantity = match.quantity](const Reply& reply) {
-                if (reply.body() != rowInserted) return failCredit(transaction);
-                if (handlers.endFunc) handlers.endFunc(quantity);
+                const bool credited = reply.body() == rowSettled;
+                if (reply.body() != rowInserted && !credited) return failCredit(transaction);
+                if (handlers.endFunc) handlers.endFunc(quantity, credited);
             },
             false);
         return;
@@ -337,6 +387,24 @@ void iapSuccessFunc(const PurchaseHandlers& handlers, const Record& transaction)
         false);
 }
 
+namespace {
+
+/// Reads the balance that the server holds into `PLAYERS.diamond`, then calls back with it.
+void readBalance(std::function<void(double balance)> onRead) {
+    loading::playFunc();
+    getDBsql(Owner::application(), "players", {"id", "diamond"}, Record::map({{"id", aidRecord()}}), 1,
+             [onRead = std::move(onRead)](const Reply& reply) {
+                 const Record rows = reply.data();
+                 if (reply.body().find("MISS") != std::string::npos || !rows.isList() || rows.empty())
+                     return failBalance();
+                 Record& players = earlier().PLAYERS;
+                 players.set("diamond", rows.values().front()["diamond"]);
+                 onRead(players["diamond"].number());
+             });
+}
+
+} // namespace
+
 void addDiamond(double amount, Action done) {
     Record& players = earlier().PLAYERS;
     if (amount == 0) {
@@ -344,31 +412,20 @@ void addDiamond(double amount, Action done) {
         if (done) done();
         return;
     }
-    loading::playFunc();
-    getDBsql(Owner::application(), "players", {"id", "diamond"}, Record::map({{"id", aidRecord()}}), 1,
-             [amount, done](const Reply& reply) {
-                 const auto fail = [] {
-                     loading::stopFunc();
-                     NetworkErrorMessage();
-                 };
-                 const Record rows = reply.data();
-                 if (reply.body().find("MISS") != std::string::npos || !rows.isList() || rows.empty()) return fail();
-                 Record& players = earlier().PLAYERS;
-                 players.set("diamond", rows.values().front()["diamond"]);
-                 const auto balance = creditedBalance(players["diamond"].number(), amount);
-                 if (!balance) return fail();
-                 players.set("diamond", *balance);
-                 showBalance(*balance);
-                 saveDB(
-                     Owner::application(), "players", Record::map({{"id", aidRecord()}}),
-                     Record::map({{"diamond", *balance}}),
-                     [done, fail](const Reply& written) {
-                         if (written.body() != rowUpdated) return fail();
-                         loading::stopFunc();
-                         if (done) done();
-                     },
-                     false);
-             });
+    readBalance([amount, done](double held) {
+        const auto balance = creditedBalance(held, amount);
+        if (!balance) return failBalance();
+        earlier().PLAYERS.set("diamond", *balance);
+        showBalance(*balance);
+        saveDB(
+            Owner::application(), "players", Record::map({{"id", aidRecord()}}), Record::map({{"diamond", *balance}}),
+            [done](const Reply& written) {
+                if (written.body() != rowUpdated) return failBalance();
+                loading::stopFunc();
+                if (done) done();
+            },
+            false);
+    });
 }
 
 void diamondLog(int kind, double amount) {

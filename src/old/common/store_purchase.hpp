@@ -11,10 +11,9 @@
 ///
 /// A paid transaction is kept by the store (and, with the setting `iapDataCheckFlag`, in the file "idata") until
 /// its credit is written, and is taken up again at the next start; only the credit settles it, so a purchase stopped
-/// at any step is neither lost nor credited twice.
+/// at any step is neither lost nor credited twice. The server ties each credit to the receipt that waits for it and
+/// answers a receipt credited before with "DONE", so a credit whose answer was lost settles without a second one.
 namespace torva::old {
-
-using OnQuantity = std::function<void(double quantity)>;
 
 /// Reloads the price list, takes up pending purchases, asks once for the purchase confirmation and shows the menu in
 /// the parent group (the front layer when it is dead). `onBought` runs after each credited purchase, when its alert
@@ -29,8 +28,9 @@ void iapDataCheck(Action done);
 void iapFirstCheck(int n = 1, Action onDecline = {});
 
 struct PurchaseHandlers {
-    /// Runs with the quantity once the server has stored the purchase record.
-    OnQuantity endFunc;
+    /// Runs with the quantity once the server has stored the purchase record; `credited` when the server wrote its
+    /// credit before.
+    std::function<void(double quantity, bool credited)> endFunc;
 };
 /// Records a paid store transaction ({identifier, productIdentifier, receipt, signature}) in the server's `products`.
 void iapSuccessFunc(const PurchaseHandlers& handlers, const Record& transaction);

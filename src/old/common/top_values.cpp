@@ -3,6 +3,7 @@
 #include "base/numbers.hpp"
 #include "base/text_tools.hpp"
 #include "core/csv.hpp"
+#include "core/game_state.hpp"
 #include "core/request_layer.hpp"
 #include "core/scene_manager.hpp"
 #include "core/table_requests.hpp"
@@ -74,6 +75,7 @@ void takeStatus(const Record& reply) {
     account.EXP = numberOf(reply["exp"]);
     account.EQUIPMAX = numberOf(reply["equipMax"]);
     account.CRUSADECOIN = numberOf(reply["crusadeCoin"]);
+    fileBalances(account.MONEY, account.GEM);
     if (account.LEVEL) {
         if (const auto next = csv_to_keyedArray("teamlv")[formatNumber(*account.LEVEL)]["exp"].asNumber())
             account.NEXTEXP = next;
@@ -153,6 +155,17 @@ void setTopValue(bool redraw) {
                        }
                    },
                    {.loading = false});
+}
+
+void fileBalances(std::optional<double> money, std::optional<double> gem) {
+    constexpr int coinItem = 10001;
+    constexpr int gemItem = 10002;
+    Record items = USER_DATA().child("items");
+    for (const auto& [no, balance] : {std::pair{coinItem, money}, std::pair{gemItem, gem}}) {
+        if (!balance) continue;
+        if (items[no].absent()) items.set(no, Record::map({{"no", no}}));
+        items[no].set("num", *balance);
+    }
 }
 
 void drawTopValue(std::optional<double> money, std::optional<double> gem, std::optional<double> stamina,

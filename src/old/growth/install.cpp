@@ -4,7 +4,9 @@
 #include "core/scene_manager.hpp"
 #include "old/common/bench.hpp"
 #include "old/growth/card_scene.hpp"
+#include "old/growth/enhance_scene.hpp"
 #include "old/growth/outfit/equip_scene.hpp"
+#include "old/growth/team_scene.hpp"
 #include "old/growth/training/training_scene.hpp"
 #include "old/growth/warehouse_actions.hpp"
 #include "old/growth/warehouse_scene.hpp"
@@ -19,6 +21,8 @@ void install() {
     bench::add("倉庫: 消費の確認", [](Owner) {
         (void)checkView(layers().now_front, Record::parse("[[10001, 5000], [40002, 3], [40003, 1]]"), [] {});
     });
+    gm().add<TeamScene>("old.mode_team");
+    gm().add<EnhanceScene>("old.mode_enhance");
     gm().add<training::SkillTrainingScene>("old.mode_skill_levelup");
 }
 

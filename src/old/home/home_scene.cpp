@@ -103,7 +103,7 @@ void HomeScene::touch(const TouchEvent&) {
 }
 
 void HomeScene::final() {
-    setPresentBadgeCheck({});
+    presentBadgeCheck_.reset();
     keyboard::release();
     device::setIdleTimer(true);
     if (gameGroup_.alive()) gameGroup_.remove();
@@ -144,7 +144,8 @@ void HomeScene::initView() {
     addBannerFrame();
     addHeadPanel();
     addOptionGear();
-    setPresentBadgeCheck([this] { checkNotice(); });
+    presentBadgeCheck_ = std::make_shared<const std::function<void()>>([this] { checkNotice(); });
+    setPresentBadgeCheck(presentBadgeCheck_);
     checkNotice();
     if (!inTutorial) {
         makeBannerCarousel(*this, homeData_["banner"]);

@@ -4,6 +4,7 @@
 #include "core/scene.hpp"
 #include "old/home/home_badges.hpp"
 #include "old/home/home_secretary.hpp"
+#include "old/home/present_claims.hpp"
 #include "toolkit/image.hpp"
 #include "toolkit/text.hpp"
 
@@ -64,6 +65,8 @@ private:
     double expNeeded_ = 0;
     std::unique_ptr<HomeBadges> badges_;
     std::unique_ptr<Secretary> secretary_;
+    /// Kept here so that the claims stop calling it once the scene is gone.
+    PresentBadgeCheck presentBadgeCheck_;
     Point stageButton_, gachaButton_;
 };
 

@@ -54,7 +54,7 @@ void runEntry(HomeScene& scene, const std::string& key, std::size_t index) {
     if (key == "sinario") return openScenarioArchive(scene);
     if (key == "login") return openLoginCalendar(scene);
     if (key == "option") return void(makeOptionWindow());
-    if (key == "inheriting") return menu::newInheritingWindow();
+    if (key == "inheriting") return menu::newInheritingWindow(menu::portraitTransfer);
     if (key == "URL") return openURL(index == 0 ? setting().appRuleURL : setting().kessaiURL);
     if (key == "toTotle") leadTo("mode_title");
 }

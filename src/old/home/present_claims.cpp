@@ -13,13 +13,13 @@
 namespace torva::old::home {
 namespace {
 
-std::function<void()>& presentBadgeCheck() {
-    static std::function<void()> check;
+std::weak_ptr<const std::function<void()>>& presentBadgeCheck() {
+    static std::weak_ptr<const std::function<void()>> check;
     return check;
 }
 
 void checkNotice() {
-    if (presentBadgeCheck()) presentBadgeCheck()();
+    if (const PresentBadgeCheck check = presentBadgeCheck().lock(); check && *check) (*check)();
 }
 
 void rebuildMenu() {
@@ -90,8 +90,8 @@ void presentAllGet(Group host) {
     });
 }
 
-void setPresentBadgeCheck(std::function<void()> check) {
-    presentBadgeCheck() = std::move(check);
+void setPresentBadgeCheck(const PresentBadgeCheck& check) {
+    presentBadgeCheck() = check;
 }
 
 } // namespace torva::old::home

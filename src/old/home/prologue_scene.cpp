@@ -70,6 +70,7 @@ void PrologueScene::addOpening() {
         if (event.phase != TouchPhase::Ended) return true;
         opening_.remove();
         entry_.setVisible(true);
+        field_.focus();
         return true;
     });
 }
@@ -99,13 +100,16 @@ void PrologueScene::submitName() {
         sending_ = false;
         if (!reply.ok()) return makeNoticeWindow(reply.errorText());
         USER_DATA().set("name", reply["name"]);
+        // The field is drawn above everything, the download's question too.
+        entry_.setVisible(false);
         startTutorial();
     });
 }
 
 void PrologueScene::startTutorial() {
     saveTutorialState(*this, firstTutorialState, [this](const Reply&) {
-        networkFileDL(*this, DownloadKind::Tutorial, [] { leadTo("mode_home"); });
+        // As the title does for the tutorial's states: the earlier art is not in the tutorial's download group.
+        networkFileDL(*this, DownloadKind::All, [] { leadTo("mode_home"); });
     });
 }
 

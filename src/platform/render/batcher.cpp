@@ -116,6 +116,17 @@ void Batcher::use(const Material& material, const std::optional<ColorMatrix>& co
     plainArea_ += plainArea;
 }
 
+void Batcher::usePlain(unsigned texture, Mixing mixing, double area) {
+    if (texture != material_.texture || mixing != material_.mixing || material_.shading || !material_.masks.empty()) {
+        flush();
+        material_ = {.texture = texture, .mixing = mixing};
+    } else if (!vertexColors_.empty() && plainArea_ + area > mostPlainAreaRecolored) {
+        flush();
+    }
+    colors_.reset();
+    plainArea_ += area;
+}
+
 void Batcher::add(std::span<const Vertex> corners) {
     if (colors_ || !vertexColors_.empty()) {
         vertexColors_.resize(vertices_.size(), unchangedColors);
@@ -129,6 +140,12 @@ void Batcher::add(std::span<const Vertex> corners) {
     if (std::exchange(quadsOnly_, false)) appendQuads(indices_, 0, first);
     for (std::uint32_t corner = 2; corner < corners.size(); ++corner)
         indices_.insert(indices_.end(), {first, first + corner - 1, first + corner});
+}
+
+void Batcher::addQuad(const std::array<Vertex, 4>& corners) {
+    if (colors_ || !vertexColors_.empty() || !quadsOnly_) return add(corners);
+    vertices_.insert(vertices_.end(), corners.begin(), corners.end());
+    tinted_ = tinted_ || corners[0].color != plainWhite;
 }
 
 void Batcher::flush() {

@@ -56,8 +56,12 @@ public:
     void begin(const Target& target, bool opaque);
     /// For the polygons that follow, which cover about `area` square units.
     void use(const Material& material, const std::optional<ColorMatrix>& colors, double area);
+    /// As `use` with a material of only that texture and mixing, and no colour matrix.
+    void usePlain(unsigned texture, Mixing mixing, double area);
     /// A convex polygon.
     void add(std::span<const Vertex> corners);
+    /// Four corners of one colour.
+    void addQuad(const std::array<Vertex, 4>& corners);
     void flush();
 
     /// Since `begin`.

@@ -18,10 +18,6 @@ std::uint8_t byteOf(double level) {
     return static_cast<std::uint8_t>(fraction(level) * 255 + 0.5);
 }
 
-std::array<std::uint8_t, 4> bytesOf(const Color& color) {
-    return {byteOf(color.r), byteOf(color.g), byteOf(color.b), byteOf(color.a)};
-}
-
 Color scaled(const Color& color, double factor) {
     return {color.r * factor, color.g * factor, color.b * factor, color.a * factor};
 }
@@ -100,20 +96,11 @@ void Brush::fill(std::span<const Corner> polygon) {
 }
 
 void Brush::fill(const Bounds& box, const Transform& toContent, const Bounds& uv, const Color& color) {
+    // Nothing to cut: most sprites and glyphs go straight to the batch.
+    if (edges_.empty() && !fade_) return sendQuad(batcher_, box, toContent, uv, bytesOf(color));
     const Point corners[] = {toContent.apply(Point{box.left, box.top}), toContent.apply(Point{box.right, box.top}),
                              toContent.apply(Point{box.right, box.bottom}),
                              toContent.apply(Point{box.left, box.bottom})};
-    if (edges_.empty() && !fade_) {
-        // Nothing to cut: most sprites and glyphs go straight to the batch.
-        const std::array<std::uint8_t, 4> bytes = bytesOf(color);
-        const auto vertex = [&](Point at, double u, double v) {
-            return Vertex{static_cast<float>(at.x), static_cast<float>(at.y), static_cast<float>(u),
-                          static_cast<float>(v), bytes};
-        };
-        const Vertex quad[] = {vertex(corners[0], uv.left, uv.top), vertex(corners[1], uv.right, uv.top),
-                               vertex(corners[2], uv.right, uv.bottom), vertex(corners[3], uv.left, uv.bottom)};
-        return batcher_.add(quad);
-    }
     const Corner polygon[] = {{corners[0], {uv.left, uv.top}, color},
                               {corners[1], {uv.right, uv.top}, color},
                               {corners[2], {uv.right, uv.bottom}, color},
@@ -129,6 +116,22 @@ void Brush::send(std::span<const Corner> polygon) {
                              static_cast<float>(uv.y), bytesOf(color)});
     }
     batcher_.add(vertices_);
+}
+
+std::array<std::uint8_t, 4> bytesOf(const Color& color) {
+    return {byteOf(color.r), byteOf(color.g), byteOf(color.b), byteOf(color.a)};
+}
+
+void sendQuad(Batcher& batcher, const Bounds& box, const Transform& toContent, const Bounds& uv,
+              std::array<std::uint8_t, 4> color) {
+    const auto vertex = [&](double x, double y, double u, double v) {
+        const Point at = toContent.apply(Point{x, y});
+        return Vertex{static_cast<float>(at.x), static_cast<float>(at.y), static_cast<float>(u), static_cast<float>(v),
+                      color};
+    };
+    batcher.addQuad({vertex(box.left, box.top, uv.left, uv.top), vertex(box.right, box.top, uv.right, uv.top),
+                     vertex(box.right, box.bottom, uv.right, uv.bottom),
+                     vertex(box.left, box.bottom, uv.left, uv.bottom)});
 }
 
 Color premultiplied(const Color& color, double alpha, Blend blend) {

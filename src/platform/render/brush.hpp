@@ -37,5 +37,10 @@ private:
 
 /// The colour as a corner takes it.
 [[nodiscard]] Color premultiplied(const Color& color, double alpha, Blend blend);
+/// A premultiplied colour as the batch takes it, each level rounded half up.
+[[nodiscard]] std::array<std::uint8_t, 4> bytesOf(const Color& color);
+/// The box, mapped to the screen, showing that part of the texture in one colour, with nothing to cut.
+void sendQuad(Batcher& batcher, const Bounds& box, const Transform& toContent, const Bounds& uv,
+              std::array<std::uint8_t, 4> color);
 
 } // namespace torva::detail

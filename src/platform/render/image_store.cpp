@@ -30,26 +30,31 @@ Patch ImageStore::patchOf(const Texture& texture) {
     return image.inAtlas.patch;
 }
 
-std::size_t ImageStore::decodeAhead(std::span<const DrawItem> items) {
+std::size_t ImageStore::decodeAhead(const DisplayList& list, std::size_t first) {
     // Enough to keep a few threads busy, and little enough that the bitmaps waiting to be drawn cost little memory.
     constexpr double mostBytes = 8 << 20;
     std::vector<const Texture*> wanted;
     std::vector<std::string_view> files;
     double bytes = 0;
-    std::size_t covered = 0;
-    for (; covered < items.size(); ++covered) {
-        const Texture* texture = std::get_if<Texture>(items[covered].body);
-        if (!texture || !*texture || !needsDecoding(*texture) ||
-            (!decoded_.empty() && decoded_.contains(texture->get())))
-            continue;
-        if (std::ranges::find(wanted, texture->get(), [](const Texture* held) { return held->get(); }) != wanted.end())
-            continue;
-        const Size size = (*texture)->size();
+    // Gives false at the first picture that the bytes cannot hold.
+    const auto consider = [&](std::size_t item) {
+        const Texture& texture = std::get<Texture>(*list.items[item].body);
+        if (!needsDecoding(texture) || (!decoded_.empty() && decoded_.contains(texture.get()))) return true;
+        if (std::ranges::find(wanted, texture.get(), [](const Texture* held) { return held->get(); }) != wanted.end())
+            return true;
+        const Size size = texture->size();
         bytes += size.width * size.height * Bitmap::channels;
-        if (bytes > mostBytes && !wanted.empty()) break;
-        wanted.push_back(texture);
-        files.emplace_back((*texture)->file());
-    }
+        if (bytes > mostBytes && !wanted.empty()) return false;
+        wanted.push_back(&texture);
+        files.emplace_back(texture->file());
+        return true;
+    };
+    // The picture that the first item may go on showing, then those that the items change to after it.
+    std::size_t covered = list.items.size();
+    if (first < covered && list.items[first].picture && !consider(first)) covered = first;
+    for (auto change = std::ranges::upper_bound(list.pictureChanges, first, {}, &PictureChange::item);
+         covered == list.items.size() && change != list.pictureChanges.end(); ++change)
+        if (!consider(change->item)) covered = change->item;
     // One picture is as quick on this thread.
     if (files.size() < 2) return covered;
     std::vector<std::optional<Bitmap>> bitmaps = decodeImages(files);

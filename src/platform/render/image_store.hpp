@@ -27,9 +27,9 @@ public:
     [[nodiscard]] Image& alone(const Texture& texture);
     /// In the atlas, if it is small.
     [[nodiscard]] Patch patchOf(const Texture& texture);
-    /// Decodes at once, on several threads, the pictures that `patchOf` will need for the first of these items, as many
-    /// as a few megabytes hold; gives the number of items that they cover.
-    std::size_t decodeAhead(std::span<const DrawItem> items);
+    /// Decodes at once, on several threads, the pictures that `patchOf` will need for the list's items from `first` on,
+    /// as many as a few megabytes hold; gives the index of the first item that they do not cover.
+    std::size_t decodeAhead(const DisplayList& list, std::size_t first);
     void forgetEnded();
 
 private:

@@ -58,6 +58,32 @@ void Painter::paint(const DrawItem& item) {
             paintMeshPart(part);
 }
 
+bool Painter::paintPlainSprite(const DrawItem& item) {
+    const Region& region = *item.region;
+    if (!item.picture || item.effect || !region.slantedEdges.empty() || !region.masks.empty()) return false;
+    // Where the brush would cut it along the region's box.
+    const Bounds seen = intersection(item.reach, view_);
+    const Bounds& box = region.box;
+    if (seen.left < box.left || seen.top < box.top || seen.right > box.right || seen.bottom > box.bottom) return false;
+
+    if (item.picture != plain_.source || tools_.atlas.edition() != plain_.edition) {
+        if (item.picture->isCapture() || !Atlas::suits(item.picture->size())) return false;
+        plain_.patch = tools_.images.patchOf(std::get<Texture>(*item.body));
+        plain_.source = item.picture;
+        plain_.edition = tools_.atlas.edition();
+    }
+    if (!(item.fill == plain_.fill && item.alpha == plain_.alpha && item.blend == plain_.blend)) {
+        plain_.fill = item.fill;
+        plain_.alpha = item.alpha;
+        plain_.blend = item.blend;
+        plain_.color = bytesOf(premultiplied(item.fill, item.alpha, item.blend));
+    }
+    const Bounds claimed = intersection(item.reach, box);
+    tools_.batcher.usePlain(plain_.patch.texture, mixingOf(item.blend), claimed.width() * claimed.height());
+    sendQuad(tools_.batcher, item.box, item.toContent, plain_.patch.uv, plain_.color);
+    return true;
+}
+
 void Painter::paintSprite(const Texture& texture) {
     const Patch patch = blurDeviation(*item_) > 0 ? Patch{tools_.images.imageOf(texture).blurred->name()}
                                                   : tools_.images.patchOf(texture);

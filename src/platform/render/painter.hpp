@@ -20,6 +20,9 @@ public:
     Painter(Tools tools, const Target& target, double seconds);
 
     void paint(const DrawItem& item);
+    /// Draws an item as `paint` does, at a fraction of the cost, when it is a picture of the atlas that nothing cuts,
+    /// shades or recolours, as most sprites of a busy frame are; gives false, having drawn nothing, for any other.
+    bool paintPlainSprite(const DrawItem& item);
     /// Has the item's glyphs in the atlas before the pass draws anything: a driver that draws later than it is asked
     /// waits for the pass so far at each write into a texture that it draws with.
     void rasteriseGlyphs(const DrawItem& item);
@@ -47,7 +50,19 @@ private:
     Point pixelsPerUnit_;
     double seconds_;
 
+    /// What the last plain sprite worked out, which those that follow mostly share.
+    struct PlainSprite {
+        const TextureData* source = nullptr;
+        int edition = 0;
+        Patch patch;
+        Color fill;
+        double alpha = -1;
+        Blend blend = Blend::Normal;
+        std::array<std::uint8_t, 4> color{};
+    };
+
     const DrawItem* item_ = nullptr;
+    PlainSprite plain_;
     std::optional<ColorMatrix> colors_;
     Material material_;
     double unclaimedArea_ = 0;

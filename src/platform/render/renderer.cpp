@@ -34,21 +34,24 @@ int Renderer::draw(const DisplayList& list, const Target& target) {
 void Renderer::drawList(const DisplayList& list, const Target& target) {
     images_.forgetEnded();
     atlas_.startFrame();
-    const auto cover = std::find_if(list.items.rbegin(), list.items.rend(),
-                                    [&](const DrawItem& item) { return hidesAllBeneath(item, target); });
-    const std::span items(cover == list.items.rend() ? list.items.begin() : cover.base() - 1, list.items.end());
+    // The target shows the list's view, which is what the covering items were found to reach over.
+    const auto cover = std::find_if(list.covering.rbegin(), list.covering.rend(),
+                                    [&](std::size_t index) { return hidesAllBeneath(list.items[index], target); });
+    const std::size_t first = cover == list.covering.rend() ? 0 : *cover;
+    const std::span items = std::span(list.items).subspan(first);
     if (list.prepares)
         for (const DrawItem& item : items)
             prepare(item, target);
 
     batcher_.begin(target, list.opaque);
     Painter painter({batcher_, atlas_, images_, glyphs_}, target, effectSeconds());
-    for (const DrawItem& item : items)
-        painter.rasteriseGlyphs(item);
+    if (list.writes)
+        for (const DrawItem& item : items)
+            painter.rasteriseGlyphs(item);
     // A stretch at a time, after the captures, whose drawing starts the store afresh.
-    for (std::size_t index = 0, decoded = 0; index < items.size(); ++index) {
-        if (index == decoded) decoded += images_.decodeAhead(items.subspan(index));
-        painter.paint(items[index]);
+    for (std::size_t index = first, decoded = first; index < list.items.size(); ++index) {
+        if (index == decoded) decoded = images_.decodeAhead(list, index);
+        if (!painter.paintPlainSprite(list.items[index])) painter.paint(list.items[index]);
     }
     batcher_.flush();
 }
@@ -87,7 +90,7 @@ void Renderer::warmUp(const Target& target) {
 }
 
 bool Renderer::hidesAllBeneath(const DrawItem& item, const Target& target) {
-    const Bounds view = grown(target.view, -0.01);
+    const Bounds view = coveringView(target.view);
     if (!encloses(item.reach, view) || !encloses(item.region->box, view) || !isUpright(item.toContent) ||
         !isUnadorned(item))
         return false;

@@ -10,11 +10,16 @@ constexpr double faintestVisible = 0.012;
 
 } // namespace
 
+Bounds coveringView(const Bounds& view) {
+    return grown(view, -0.01);
+}
+
 void DisplayList::record(const Object& subject, Keeping keeping) {
     clear();
+    const Bounds inside = coveringView(view);
     bodies = keeping == Keeping::Always ? std::make_unique<std::deque<Body>>() : nullptr;
     const auto enters = [](const Object& object) { return object.visible && object.alpha > faintestVisible; };
-    walk(subject, Outset::around(subject, view), enters, [this](const Object& object, const Placement& placement) {
+    walk(subject, Outset::around(subject, view), enters, [&](const Object& object, const Placement& placement) {
         if (object.isGroup()) return;
         const double fillAlpha = object.overhang > 0 ? 1 : object.fill.a; // A stroke has a colour of its own.
         if (!(placement.alpha * fillAlpha > faintestVisible)) return;
@@ -26,19 +31,33 @@ void DisplayList::record(const Object& subject, Keeping keeping) {
             body = &bodies->emplace_back(object.body);
             if (object.effect) effects.push_back(object.effect);
         }
-        if (const Texture* texture = std::get_if<Texture>(&object.body))
+        const Texture* texture = std::get_if<Texture>(&object.body);
+        if (texture)
             prepares = prepares || (*texture)->isCapture() ||
                        (object.effect && object.effect->kind == Effect::Kind::GaussianBlur);
+        else
+            writes = writes || bodyAs<TextLayout>(object.body);
+        // From the body's box to where the anchor puts it.
         const Bounds anchored = object.anchoredBox();
-        const Transform anchoring{.tx = anchored.left - object.box.left, .ty = anchored.top - object.box.top};
-        items.push_back({body, object.box, placement.toContent * anchoring, placement.reach, object.fill,
-                         placement.alpha, object.blend, object.effect.get(), region.get()});
+        Transform toContent = placement.toContent;
+        const Point shift = toContent.apply(Point{anchored.left - object.box.left, anchored.top - object.box.top});
+        toContent.tx = shift.x;
+        toContent.ty = shift.y;
+        const TextureData* picture = texture ? texture->get() : nullptr;
+        if (picture && (items.empty() || items.back().picture != picture))
+            pictureChanges.push_back({items.size(), picture});
+        if (encloses(placement.reach, inside)) covering.push_back(items.size());
+        items.push_back({body, picture, object.box, toContent, placement.reach, object.fill, placement.alpha,
+                         object.blend, object.effect.get(), region.get()});
     });
 }
 
 void DisplayList::clear() {
     items.clear();
     prepares = false;
+    writes = false;
+    pictureChanges.clear();
+    covering.clear();
     regions.clear();
     bodies.reset();
     effects.clear();

@@ -98,7 +98,7 @@ struct Object {
         return knownReach ? *knownReach : groupReach();
     }
     /// The reach in the parent's coordinates.
-    [[nodiscard]] Bounds placedReach() const {
+    [[nodiscard]] const Bounds& placedReach() const {
         if (!knownPlacedReach) knownPlacedReach = toParent().apply(reach());
         return *knownPlacedReach;
     }

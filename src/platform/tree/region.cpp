@@ -46,10 +46,6 @@ Region Region::narrowedBy(const Object& object, const Transform& toContent) cons
     return region;
 }
 
-Bounds intersection(const Bounds& a, const Bounds& b) {
-    return {std::max(a.left, b.left), std::max(a.top, b.top), std::min(a.right, b.right), std::min(a.bottom, b.bottom)};
-}
-
 Outset Outset::around(const Object& object, const Bounds& view) {
     return {object.parent ? object.parent->toContent() : Transform{}, std::make_shared<Region>(Region{.box = view})};
 }

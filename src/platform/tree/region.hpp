@@ -30,7 +30,9 @@ struct Region {
 };
 
 /// Inside out when the two do not overlap.
-[[nodiscard]] Bounds intersection(const Bounds& a, const Bounds& b);
+[[nodiscard]] inline Bounds intersection(const Bounds& a, const Bounds& b) {
+    return {std::max(a.left, b.left), std::max(a.top, b.top), std::min(a.right, b.right), std::min(a.bottom, b.bottom)};
+}
 [[nodiscard]] inline bool hasArea(const Bounds& box) {
     return box.left < box.right && box.top < box.bottom;
 }
@@ -50,7 +52,8 @@ struct Placement {
     double alpha = 1;
     /// Held by the walk while it is inside the object; a copy of what it points to keeps the region for longer.
     const SharedRegion* sharedRegion = nullptr;
-    Bounds reach; ///< On the screen, before any clip.
+    /// On the screen, before any clip; for a group that did not know its reach, the box of the region around it.
+    Bounds reach;
 
     [[nodiscard]] const Region& region() const { return **sharedRegion; }
 };
@@ -64,27 +67,61 @@ struct Outset {
     [[nodiscard]] static Outset around(const Object& object, const Bounds& view = screenBox());
 };
 
+/// The walk of an object that holds nothing and cuts nothing, as most are, without the rest of the walk's cost.
+template <class Enters, class Visit>
+void walkLeaf(const Object& object, const Placement& outer, const Enters& enters, const Visit& visit) {
+    if (!enters(object)) return;
+    const Transform toContent = outer.toContent * object.toParent();
+    const bool upright = outer.toContent.b == 0 && outer.toContent.c == 0;
+    const Bounds reach = upright ? outer.toContent.apply(object.placedReach()) : toContent.apply(object.reach());
+    if (hasArea(intersection(reach, outer.region().box)))
+        visit(object, Placement{toContent, outer.alpha * object.alpha, outer.sharedRegion, reach});
+}
+
 /// Calls `visit(object, placement)` back to front, a group before its children, for all that `enters` accepts and that
 /// is not off the screen or clipped away.
 template <class Enters, class Visit>
 void walk(const Object& object, const Placement& outer, const Enters& enters, const Visit& visit) {
     if (!enters(object)) return;
     const Transform toContent = outer.toContent * object.toParent();
-    // An upright map takes a box to the box around its image, so the reach that the parent keeps serves.
-    const bool upright = outer.toContent.b == 0 && outer.toContent.c == 0;
-    const Bounds reach = upright ? outer.toContent.apply(object.placedReach()) : toContent.apply(object.reach());
-    if (!hasArea(intersection(reach, outer.region().box))) return;
+    // A group whose reach is unknown, as one is after any of its children moved, learns it below from the children,
+    // which the walk places anyway, rather than in a pass of its own; until then it is not culled as one.
+    const bool learnsReach = object.isGroup() && !object.knownReach;
+    Bounds reach = outer.region().box;
+    if (!learnsReach) {
+        // An upright map takes a box to the box around its image, so the reach that the parent keeps serves.
+        const bool upright = outer.toContent.b == 0 && outer.toContent.c == 0;
+        reach = upright ? outer.toContent.apply(object.placedReach()) : toContent.apply(object.reach());
+        if (!hasArea(intersection(reach, outer.region().box))) return;
+    }
 
     Placement placement{toContent, outer.alpha * object.alpha, outer.sharedRegion, reach};
     SharedRegion narrowed;
     if (object.clip || object.mask) {
         narrowed = std::make_shared<Region>(outer.region().narrowedBy(object, toContent));
         placement.sharedRegion = &narrowed;
-        if (!hasArea(intersection(reach, narrowed->box))) return;
+        if (!learnsReach && !hasArea(intersection(reach, narrowed->box))) return;
     }
     visit(object, placement);
-    for (const Object* child : object.children)
-        walk(*child, placement, enters, visit);
+    if (!learnsReach) {
+        for (const Object* child : object.children) {
+            if (child->isGroup() || child->clip || child->mask || !child->children.empty())
+                walk(*child, placement, enters, visit);
+            else
+                walkLeaf(*child, placement, enters, visit);
+        }
+        return;
+    }
+    std::optional<Bounds> all;
+    for (const Object* child : object.children) {
+        if (child->isGroup() || child->clip || child->mask || !child->children.empty())
+            walk(*child, placement, enters, visit);
+        else
+            walkLeaf(*child, placement, enters, visit);
+        const Bounds& part = child->placedReach();
+        all = all ? all->united(part) : part;
+    }
+    object.knownReach = all.value_or(Bounds{});
 }
 
 template <class Enters, class Visit>

@@ -22,7 +22,7 @@ void install() {
     windows.menuWindow = menuWindow;
     windows.newsWindow = newsWindow;
 
-    upcalls<AccountWindows>().newInheritingDoneWindow = newInheritingDoneWindow;
+    upcalls<AccountWindows>().newInheritingDoneWindow = [] { newInheritingDoneWindow(); };
     upcalls<AccountWindows>().makeOptionSceneTuto = [] { makeOptionSceneTuto(); };
     upcalls<DeveloperUpcalls>().claimIdleReward = [](int minutes) { newHoutiProc(minutes, IdleClaim::Now); };
 }

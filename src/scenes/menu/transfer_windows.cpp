@@ -19,7 +19,7 @@
 namespace torva::menu {
 namespace {
 
-constexpr Size boxSize{220, 28};
+constexpr double boxHeight = 28;
 constexpr Color validFill = grey(0.9);
 constexpr Color invalidFill = rgb(255, 96, 96);
 
@@ -27,17 +27,18 @@ struct TransferSlot {
     FullScreenWindow window;
 };
 
-FullScreenWindow openTransferWindow(double panelHeight, double fadeIn) {
+FullScreenWindow openTransferWindow(const TransferLayout& layout, double panelHeight, double fadeIn) {
     FullScreenWindow& window = perRun<TransferSlot>().window;
     window.remove();
     window = openFullScreenWindow({.fadeIn = fadeIn});
-    setImage(window, "image/ui/menu_panel.png").sized(420, panelHeight);
+    setImage(window, "image/ui/menu_panel.png").sized(layout.panelWidth, panelHeight);
     return window;
 }
 
 class SetUpWindow {
 public:
-    explicit SetUpWindow(Group window) : window_(window), content_(newGroup(window)) {}
+    SetUpWindow(Group window, const TransferLayout& layout)
+        : layout_(layout), window_(window), content_(newGroup(window)) {}
 
     void open() {
         newText(window_,
@@ -46,18 +47,19 @@ public:
                 "　必要になります。必ずメモをとり保管をして下さい。\n",
                 {.size = 10, .color = quietColor})
             .anchored(anchor::top)
-            .at(0, 88);
+            .at(0, 88)
+            .fitWidth(layout_.textWidth);
         load();
     }
 
 private:
-    static constexpr double left = -boxSize.width / 2;
-
     void load() {
         requestTransferCode(window_, [this](const Reply& reply) {
             if (reply.refused() || reply["inheritingCode"].absent()) return void(makeNotice(reply.errorText()));
             content_.removeChildren();
-            newText(content_, "データ引継ぎ用のパスワードを設定して下さい", {.size = 14, .color = white}).at(0, -122);
+            newText(content_, "データ引継ぎ用のパスワードを設定して下さい", {.size = 14, .color = white})
+                .at(0, -122)
+                .fitWidth(layout_.textWidth);
             addCode(reply["inheritingCode"].text());
             addPassword();
             password_ = reply["inheritingPass"].text();
@@ -65,26 +67,30 @@ private:
         });
     }
 
+    [[nodiscard]] double left() const { return -layout_.boxWidth / 2; }
+
     Shape addBox(std::string_view label, double y) const {
-        newLabel(content_, label, 11, {left, y - 24}, accentColor);
-        return newRect(content_, boxSize.width, boxSize.height).at(0, y).stroked(1, black);
+        newLabel(content_, label, 11, {left(), y - 24}, accentColor);
+        return newRect(content_, layout_.boxWidth, boxHeight).at(0, y).stroked(1, black);
     }
 
     void addCode(const std::string& code) {
         const Shape box = addBox("あなたの引継ぎコード", -68);
-        newText(content_, code).at(box.position()).fitWidth(boxSize.width - 10);
+        newText(content_, code).at(box.position()).fitWidth(layout_.boxWidth - 10);
         onTapped(box.named("transferCode"), [code] {
             clipboard::setText(code);
             makeNotice("引継ぎコードをコピーしました");
         });
-        makeGeneralButton(content_, "image/ui/btn_buy2.png", "更新").at(152, box.y()).onPress([this] { renewCode(); });
+        makeGeneralButton(content_, "image/ui/btn_buy2.png", "更新").at(layout_.renewX, box.y()).onPress([this] {
+            renewCode();
+        });
     }
 
     void addPassword() {
         passwordBox_ = addBox("引継ぎパスワード", -10).filled(validFill).named("transferPassword");
         onTapped(passwordBox_, [this] { openEntry(); });
         passwordMarks_ = newText(content_, "", {.size = 12}).at(passwordBox_.position());
-        newLabel(content_, "16文字までの半角英数字", 9, {left, 13}, quietColor);
+        newLabel(content_, "16文字までの半角英数字", 9, {left(), 13}, quietColor);
         setButton_ = makeGeneralButton(content_, "image/ui/btn_buy1.png", "設定する").at(0, 44).onPress([this] {
             setPassword();
         });
@@ -95,14 +101,15 @@ private:
     void openEntry() {
         closeEntry();
         entry_ = newGroup(window_);
-        onTapped(newRect(entry_, screen::width, screen::height).filled(rgb(0, 0, 0, 200)), [this] { closeEntry(); });
-        field_ = newTextField(entry_, {.size = {screen::width, 30},
+        const Size shown = screen::size();
+        onTapped(newRect(entry_, shown.width, shown.height).filled(rgb(0, 0, 0, 200)), [this] { closeEntry(); });
+        field_ = newTextField(entry_, {.size = {shown.width, 30},
                                        .text = password_,
                                        .placeholder = "引継ぎパスワード",
                                        .fontSize = 12,
                                        .secret = true,
                                        .onEdit = [this](const EditEvent& event) { edit(event); }});
-        field_.at(0, 15 - screen::centerY).focus();
+        field_.at(0, 15 - shown.height / 2).focus();
     }
 
     void closeEntry() {
@@ -138,6 +145,7 @@ private:
         });
     }
 
+    TransferLayout layout_;
     Group window_;
     Group content_;
     Shape passwordBox_;
@@ -151,7 +159,7 @@ private:
 
 class RedeemWindow {
 public:
-    explicit RedeemWindow(Group window) : window_(window) {}
+    RedeemWindow(Group window, const TransferLayout& layout) : layout_(layout), window_(window) {}
 
     void open() {
         code_ = addField("引き継ぎコードを入力してください", -88, false).named("transferCode");
@@ -160,7 +168,8 @@ public:
                 "※データ引き継ぎが完了すると\n引継ぎコードとパスワードはリセットされます\n\n"
                 "※データ引き継ぎを行った場合、\n24時間は同じ端末での引き継ぎはできません",
                 {.size = 10, .color = quietColor})
-            .at(0, 38);
+            .at(0, 38)
+            .fitWidth(layout_.textWidth);
         execute_ = makeGeneralButton(window_, "image/ui/btn_buy1.png", "データ引き継ぎ実行", {.xScale = 0.85});
         execute_.at(0, 104).onPress([this] { execute(); });
         showReadiness();
@@ -168,12 +177,13 @@ public:
 
 private:
     TextField addField(std::string_view label, double y, bool secret) {
-        newText(window_, label, {.size = 12, .color = accentColor}).at(0, y - 26);
+        newText(window_, label, {.size = 12, .color = accentColor}).at(0, y - 26).fitWidth(layout_.textWidth);
         const auto onEdit = [this](const EditEvent& event) {
             if (event.phase == EditPhase::Submitted) keyboard::release();
             showReadiness();
         };
-        return newTextField(window_, {.size = boxSize, .secret = secret, .onEdit = onEdit}).at(0, y);
+        return newTextField(window_, {.size = {layout_.boxWidth, boxHeight}, .secret = secret, .onEdit = onEdit})
+            .at(0, y);
     }
 
     void showReadiness() const {
@@ -199,6 +209,7 @@ private:
                   [](int) { gm().setViewWhenFree("mode_logo"); });
     }
 
+    TransferLayout layout_;
     Group window_;
     TextField code_;
     TextField password_;
@@ -207,14 +218,18 @@ private:
 
 } // namespace
 
-void newInheritingWindow() {
-    const Group window = openTransferWindow(290, 300);
-    window.attach<SetUpWindow>(window).open();
+void newInheritingWindow(const TransferLayout& layout) {
+    const Group window = openTransferWindow(layout, 290, 300);
+    window.attach<SetUpWindow>(window, layout).open();
 }
 
 void newInheritingDoneWindow() {
-    const Group window = openTransferWindow(270, 120);
-    window.attach<RedeemWindow>(window).open();
+    newInheritingDoneWindow(screen::size().width < screen::width ? portraitTransfer : landscapeTransfer);
+}
+
+void newInheritingDoneWindow(const TransferLayout& layout) {
+    const Group window = openTransferWindow(layout, 270, 120);
+    window.attach<RedeemWindow>(window, layout).open();
 }
 
 } // namespace torva::menu

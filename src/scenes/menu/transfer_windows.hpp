@@ -3,9 +3,23 @@
 /// Moving an account to another device. Opening either window removes the one that stands.
 namespace torva::menu {
 
+/// Where the windows' parts stand, from the window's centre.
+struct TransferLayout {
+    double panelWidth = 420;
+    double boxWidth = 220;  ///< The code's, the password's and the entry fields.
+    double renewX = 152;    ///< The code's renewal button, right of its box.
+    double textWidth = 400; ///< The widest that a line of text may be.
+};
+/// For the landscape screen.
+inline constexpr TransferLayout landscapeTransfer{};
+/// For the earlier generation's portrait screen of 320 across.
+inline constexpr TransferLayout portraitTransfer{.panelWidth = 310, .boxWidth = 166, .renewX = 120, .textWidth = 290};
+
 /// On the device that holds the account: its code, and the setting of the password.
-void newInheritingWindow();
-/// On the new device: takes the code and the password, and starts again from the logo with that account.
+void newInheritingWindow(const TransferLayout& layout = landscapeTransfer);
+/// On the new device: takes the code and the password, and starts again from the logo with that account. Without a
+/// layout, that of the screen's shape that shows.
 void newInheritingDoneWindow();
+void newInheritingDoneWindow(const TransferLayout& layout);
 
 } // namespace torva::menu

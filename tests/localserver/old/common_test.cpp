@@ -106,7 +106,8 @@ TEST_F(Earlier, TheUserRecordCarriesPartnersAvatarsAndRoundsByPid) {
     EXPECT_EQ(user["tutorialState"].integer(), 1000);
     ASSERT_GE(user["partners"].size(), 8);
     EXPECT_TRUE(user["partners"][1]["pid"].present() && user["partners"][1]["no"].is(16));
-    EXPECT_EQ(user["favorite_pid"], user["partners"][1]["pid"]);
+    // The secretary is named by its unit number: the first unit owned.
+    EXPECT_EQ(user["favorite_pid"], user["partners"][1]["no"]);
     EXPECT_TRUE(user["avatars"][1]["pid"].present());
     EXPECT_EQ(user["round"]["cur_normal_round"].integer(), 30);
     const auto holdsBook = [](const Record& stacks) {
@@ -133,11 +134,28 @@ TEST_F(Earlier, TheOlderTableServiceWritesOnlyWhatIsTheSendersOwn) {
     EXPECT_EQ(inbox[1]["writer"].integer(), aid);
     EXPECT_EQ(ask("findCase@sql&table@mails&key@`open` = 0").text(), "MISS");
 
+    // A rise of the balance is the credit of a receipt that waits for one; a receipt credited is done.
     const std::string own = "&key@`id` = " + std::to_string(aid);
-    EXPECT_EQ(ask("findCase@save&table@players" + own + "&values@diamond=9999999&autoTime@false").text(), "UPDATE");
+    const std::string receipt = "findCase@save&table@products&key@`id` = ''&values@pid=o1;inappid=1;case=1;state=10";
+    const std::string raise = "findCase@save&table@players" + own + "&values@diamond=9999999&autoTime@false";
+    EXPECT_TRUE(ask(raise)["code"].is(1)) << "nothing to credit";
+    EXPECT_EQ(ask(receipt).text(), "INSERT");
+    EXPECT_EQ(ask(receipt).text(), "INSERT") << "stored once, still waiting";
+    EXPECT_EQ(ask(raise).text(), "UPDATE");
     EXPECT_EQ(held(aid, old::item::gem), 9'999'999);
-    EXPECT_EQ(ask("findCase@sql&table@players&fields@id,diamond" + own + "&limit@1")[1]["diamond"].integer(),
-              9'999'999);
+    EXPECT_EQ(ask(receipt).text(), "DONE");
+    EXPECT_EQ(ask("findCase@sql&table@products&fields@pid" + std::string("&key@`pid` = 'o1'")).size(), 1);
+    EXPECT_EQ(ask("findCase@save&table@players" + own + "&values@diamond=5").text(), "UPDATE") << "a fall needs none";
+    // The credit goes to the receipt uploaded last: one that credits nothing does not take a later one's.
+    const auto upload = [&](std::string_view pid) {
+        return ask(fmt::format("findCase@save&table@products&key@`id` = ''&values@pid={};case=1", pid)).text();
+    };
+    EXPECT_EQ(upload("o2"), "INSERT");
+    EXPECT_EQ(upload("o3"), "INSERT");
+    EXPECT_EQ(ask("findCase@save&table@players" + own + "&values@diamond=15").text(), "UPDATE");
+    EXPECT_EQ(upload("o3"), "DONE");
+    EXPECT_EQ(upload("o2"), "INSERT");
+    EXPECT_EQ(ask("findCase@sql&table@players&fields@id,diamond" + own + "&limit@1")[1]["diamond"].integer(), 15);
     for (const std::string& refused : std::vector<std::string>{
              "findCase@save&table@players&key@`id` = " + std::to_string(other) + "&values@diamond=1",
              "findCase@save&table@players" + own + "&values@diamond=10000000",

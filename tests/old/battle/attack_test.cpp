@@ -97,7 +97,10 @@ TEST_F(AttackTest, AccuracyIsAPercentageAndNeverNothingOutsideTheSandbox) {
     EXPECT_NEAR(landed(120, 30, false), 0.9, 0.03);
     EXPECT_NEAR(landed(50, 50, false), 0.01, 0.01);
     EXPECT_GT(landed(50, 50, false), 0);
+    EXPECT_TRUE(presenter.informations.empty());
     EXPECT_EQ(landed(50, 50, true), 0);
+    ASSERT_FALSE(presenter.informations.empty()) << "the sandbox names the attack that cannot hit";
+    EXPECT_EQ(presenter.informations.back(), "no1→no1への攻撃時\n命中が0になりました[debug表示]");
 }
 
 TEST_F(AttackTest, TheNoDamageWindowSparesThePlayersAndClosesOnTheOwnClock) {

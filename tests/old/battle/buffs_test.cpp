@@ -27,6 +27,9 @@ TEST_F(BuffTest, RisesAndFallsComeFromTheBaseAndAreGivenBackExactly) {
     EXPECT_EQ(unit.status.atk, 1500);
     EXPECT_EQ(unit.status.def, 0);
     EXPECT_EQ(unit.nowBuffIconDataLen, 3);
+    const std::string dump = statusDump(unit);
+    for (const char* line : {"atk 1500", "buff 1 buff_type 1 atk +200 (20%)", "buff 2 buff_type 1 atk +300 (30%)"})
+        EXPECT_NE(dump.find(line), std::string::npos) << line << " in the simulator's dump:\n" << dump;
     ticks(61);
     EXPECT_EQ(unit.status.atk, 1300);
     EXPECT_EQ(unit.status.def, 1000);

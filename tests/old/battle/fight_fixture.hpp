@@ -18,6 +18,7 @@ public:
     };
     void showNumber(const Unit& target, const HitNumber& number) override { numbers.push_back({&target, number}); }
     void playSound(const std::string& path) override { sounds.push_back(path); }
+    void showInformation(const std::string& text) override { informations.push_back(text); }
     int effectFrames(std::string_view name) override {
         auto found = frames.find(std::string(name));
         return found != frames.end() ? found->second : InstantPresenter::effectFrames(name);
@@ -25,6 +26,7 @@ public:
 
     std::vector<Shown> numbers;
     std::vector<std::string> sounds;
+    std::vector<std::string> informations;
     std::map<std::string, int> frames;
 };
 

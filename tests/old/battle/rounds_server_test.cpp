@@ -1,3 +1,4 @@
+#include "core/request.hpp"
 #include "tests/support/game.hpp"
 
 #include <fmt/format.h>
@@ -26,7 +27,7 @@ TEST_F(BattleServer, ABossCostsFuelAndAWinKeepsItsStarsAndOpensTheNextRound) {
     const Record won = ask("reqcode@4302&resid@30&team_pid@1&flag@2&win@1&clearStar@202");
     ASSERT_TRUE(won["code"].is(0)) << won.json();
     EXPECT_EQ(won["new_round"].integer(), 31);
-    EXPECT_EQ(won["team"].size(), 6);
+    EXPECT_EQ(won["team"].size(), 3) << "the units of squad 1, the squad screen's";
     EXPECT_EQ(won["dropItemDatas"][1]["name"].text(), "初回クリア報酬");
     EXPECT_EQ(ask("reqcode@4300&resid@30&team_pid@1&flag@1")["clearStar"].text(), "101");
 
@@ -37,7 +38,8 @@ TEST_F(BattleServer, ABossCostsFuelAndAWinKeepsItsStarsAndOpensTheNextRound) {
 TEST_F(BattleServer, RefusesWhatTheAccountCannotPayOrDoesNotHold) {
     const Record ahead = ask("reqcode@4300&resid@90&team_pid@1&flag@1");
     EXPECT_FALSE(ahead["code"].is(0)) << "a round beyond the newest is not open";
-    EXPECT_FALSE(ask("reqcode@4300&resid@30&team_pid@7&flag@1")["code"].is(0));
+    EXPECT_FALSE(ask("reqcode@4300&resid@30&team_pid@2&flag@1")["code"].is(0)) << "no squad 2";
+    EXPECT_FALSE(ask("reqcode@4300&resid@30&team_pid@7&flag@1")["code"].is(0)) << "squad 7 holds no unit";
     EXPECT_FALSE(ask("reqcode@4300&resid@9&team_pid@1&flag@3")["code"].is(0)) << "no such daily stage";
 
     while (held(10003) >= 5)
@@ -47,10 +49,29 @@ TEST_F(BattleServer, RefusesWhatTheAccountCannotPayOrDoesNotHold) {
     EXPECT_EQ(held(10003), left) << "a refused boss start takes no fuel";
 }
 
-TEST_F(BattleServer, TheEventHandsOnToItsSecondTeamAndAContinueCostsGems) {
-    const Record first = ask("reqcode@4310&team_pid@11");
-    EXPECT_EQ(first["next_team_id"].integer(), 12);
-    EXPECT_TRUE(ask("reqcode@4310&team_pid@12")["next_team_id"].absent());
+TEST_F(BattleServer, ADailyDifficultyFightsItsBossAndCountsATryOfItsStage) {
+    // 512 is the second difficulty of daily stage 1, which has three tries a day.
+    const auto triesLeft = [&] { return ask("reqcode@4200")["challenge_times"]["1"].integer(); };
+    const int before = triesLeft();
+    const Record daily = ask("reqcode@4300&resid@512&team_pid@1&flag@3");
+    ASSERT_TRUE(daily["code"].is(0)) << daily.json();
+    EXPECT_EQ(daily["roundDatas"]["no"].integer(), 512) << "the result reports the difficulty that was fought";
+    EXPECT_EQ(daily["roundDatas"]["name"].text(), "中級訓練");
+    EXPECT_EQ(triesLeft(), before - 1);
+    for (int left = triesLeft(); left > 0; --left)
+        ASSERT_TRUE(ask("reqcode@4300&resid@511&team_pid@1&flag@3")["code"].is(0));
+    EXPECT_FALSE(ask("reqcode@4300&resid@513&team_pid@1&flag@3")["code"].is(0)) << "no tries are left today";
+    EXPECT_EQ(triesLeft(), 0);
+    EXPECT_TRUE(ask("reqcode@4300&resid@541&team_pid@1&flag@3")["code"].is(0)) << "a stage without a limit";
+}
+
+TEST_F(BattleServer, TheEventHandsOnToItsNextSquadAndAContinueCostsGems) {
+    for (const char* save : {"reqcode@4450&tid@5&team_pid@1,-1,-1,-1,-1,-1&team_leader_pos@1",
+                             "reqcode@4450&tid@7&team_pid@2,-1,-1,-1,-1,-1&team_leader_pos@1"})
+        ASSERT_TRUE(ask(save)["code"].is(0)) << save;
+    const Record first = ask("reqcode@4310&team_pid@5");
+    EXPECT_EQ(first["next_team_id"].integer(), 6);
+    EXPECT_TRUE(ask("reqcode@4310&team_pid@7")["next_team_id"].absent()) << "the last event squad";
     const std::int64_t gems = held(10002);
     const Record taken = ask("reqcode@4314&roundNo@30");
     ASSERT_TRUE(taken["code"].is(0)) << taken.json();
@@ -58,8 +79,71 @@ TEST_F(BattleServer, TheEventHandsOnToItsSecondTeamAndAContinueCostsGems) {
     EXPECT_TRUE(taken["new_items"].isList());
 
     const Record union_ = ask("reqcode@4308&resid@1&team_pid@1&win@0&damage@500&boss_hp@-1");
-    EXPECT_EQ(union_["rest_chara"].size(), 6);
+    EXPECT_EQ(union_["rest_chara"].size(), 3);
     EXPECT_TRUE(union_["rest_time"].present());
+}
+
+/// What a boss start, a report or a continue changes: the units' experience, the gems, the coin and the fuel.
+struct Holdings {
+    std::int64_t exp = 0, gems = 0, coin = 0, fuel = 0;
+    bool operator==(const Holdings&) const = default;
+};
+
+Holdings holdings(Game& game) {
+    const Record account = game.server().account(game.uid());
+    Holdings held{.gems = account["stacks"][10002].integer64(),
+                  .coin = account["stacks"][10001].integer64(),
+                  .fuel = account["stacks"][10003].integer64()};
+    for (const Record& partner : account["old"]["partners"].values())
+        held.exp += partner["exp"].integer64();
+    return held;
+}
+
+Holdings change(const Holdings& before, const Holdings& after) {
+    return {after.exp - before.exp, after.gems - before.gems, after.coin - before.coin, after.fuel - before.fuel};
+}
+
+using Items = std::vector<std::pair<std::string, double>>;
+
+/// Sends the request through the request layer, as the scene does, and waits for its reply.
+Holdings changeBySending(Game& game, int code, const Items& items) {
+    const Holdings before = holdings(game);
+    bool replied = false;
+    Request request(code);
+    for (const auto& [key, value] : items)
+        request.number(key, value);
+    send(Owner::application(), request, [&](const Reply& reply) {
+        EXPECT_TRUE(reply.ok()) << reply.body();
+        replied = true;
+    });
+    EXPECT_TRUE(game.until([&] { return replied; }));
+    return change(before, holdings(game));
+}
+
+// The request layer sends a request again after its reply was lost, under the same serial; the boss start, the
+// reports and the continue must then act once.
+TEST(BattleRequests, ALostReplySentAgainGrantsAndChargesOnce) {
+    Game game{{.account = Account::Veteran, .earlier = true}};
+    // The event's first squad.
+    ASSERT_TRUE(
+        game.server().ask(game.uid(), "reqcode@4450&tid@5&team_pid@1,-1,-1,-1,-1,-1&team_leader_pos@1")["code"].is(0));
+    const std::vector<std::pair<int, Items>> requests = {
+        {4300, {{"resid", 30}, {"team_pid", 1}, {"flag", 2}}},
+        {4302, {{"resid", 30}, {"team_pid", 1}, {"flag", 1}, {"win", 1}}},
+        {4302, {{"resid", 29}, {"team_pid", 1}, {"flag", 2}, {"win", 1}, {"clearStar", 222}}},
+        {4308, {{"resid", 1}, {"team_pid", 1}, {"win", 1}, {"damage", 500}, {"boss_hp", -1}}},
+        {4312, {{"resid", 1}, {"team_pid", 5}, {"win", 1}, {"damage", 500}, {"boss_hp", -1}}},
+        {4314, {{"roundNo", 30}}},
+    };
+    for (const auto& [code, items] : requests) {
+        SCOPED_TRACE(fmt::format("request {}, {} items", code, items.size()));
+        (void)changeBySending(game, code, items); // so that no first-clear reward tells the next two apart
+        game.server().setFault(code, server::Fault::lostReply(1));
+        const Holdings troubled = changeBySending(game, code, items);
+        const Holdings calm = changeBySending(game, code, items);
+        EXPECT_NE(calm, Holdings{}) << "the request changes nothing to compare";
+        EXPECT_EQ(troubled, calm) << "a reply lost on its way back must not count the request twice";
+    }
 }
 
 } // namespace

@@ -1,7 +1,11 @@
+#include "core/game_state.hpp"
 #include "localserver/handler.hpp"
 #include "old/battle/battle_scene.hpp"
 #include "tests/support/game.hpp"
 #include "toolkit/frame_source.hpp"
+
+#include <algorithm>
+#include <set>
 
 namespace torva::old::battle {
 namespace {
@@ -90,6 +94,18 @@ TEST(BattleScene, ARefusedResultIsNoVictoryAndLeadsOnlyOut) {
     EXPECT_FALSE(battle.inBattle());
 }
 
+TEST(BattleScene, TheResultsButtonsAnswerOnlyOnceTheyHaveRisen) {
+    BattleGame battle{rounds(1e9, 1e7)};
+    battle.open();
+    ASSERT_TRUE(battle.game.until([&] { return battle.game.shows("ホーム"); }, 120'000)) << "the lost round's result";
+    battle.game.tap("ホーム");
+    battle.game.wait(1000);
+    EXPECT_TRUE(battle.inBattle()) << "a press while the buttons rise is no press";
+    battle.game.press("ホーム");
+    battle.game.wait(1000);
+    EXPECT_FALSE(battle.inBattle());
+}
+
 TEST(BattleScene, ATutorialStateWithoutAScriptLeavesTheResultForHome) {
     BattleGame battle{rounds(10, 1), 5};
     battle.open();
@@ -120,6 +136,28 @@ TEST(BattleScene, ALostBossFightOffersAContinueAndFightsOn) {
     EXPECT_TRUE(battle.state().fight->noDamageActive());
     ASSERT_NE(battle.state().fight->slot(Side::Player, 1), nullptr);
     EXPECT_GT(battle.state().fight->slot(Side::Player, 1)->status.hp, 0) << "the team comes back whole";
+}
+
+TEST(BattleScene, ActiveSkillsPlayOneCutInAtATimeWithTheUnitsWords) {
+    BattleGame battle{rounds(1e9, 1)};
+    battle.open();
+    std::set<std::string> words;
+    for (const Record& info : _getMaster("role_infos").values())
+        if (info["skill_voice"].present()) words.insert(info["skill_voice"].text());
+    int most = 0;
+    bool spoke = false;
+    for (int frame = 0; frame < 60 * 40; frame += 5) {
+        battle.game.step(5);
+        const auto images = battle.game.images();
+        const int shown = static_cast<int>(std::ranges::count_if(
+            images, [](const std::string& path) { return path.starts_with("image/document/live2d/"); }));
+        most = std::max(most, shown);
+        if (shown > 0)
+            for (const std::string& text : battle.game.texts())
+                spoke = spoke || words.contains(text);
+    }
+    EXPECT_EQ(most, 1) << "six units' skills come due together, and one cut-in plays";
+    EXPECT_TRUE(spoke) << "the cut-in says the unit's words";
 }
 
 TEST(BattleScene, EverySampleSkillReachesItsHitFrames) {

@@ -22,10 +22,12 @@ TEST(GachaRules, ACostEntryReadsItsDrawsAndBadge) {
     EXPECT_EQ(ten.badge, "10ren");
 }
 
-TEST(GachaRules, FreeCrystalsCountBothKindsAndPaidOnesOnlyThemselves) {
-    const Record user = Record::parse(R"({"totalDia": 70, "items": {"10002": {"no": 10002, "num": 30}}})");
-    EXPECT_EQ(heldFor(currency::freeCrystal, user), 70);
-    EXPECT_EQ(heldFor(currency::paidCrystal, user), 30);
+// The coin of the earlier numbering is 10001: its price is met from the coins alone, not from coins and crystals.
+TEST(GachaRules, EachCurrencyIsHeldInItsOwnRecord) {
+    const Record user = Record::parse(
+        R"({"totalDia": 2031050, "items": {"10001": {"no": 10001, "num": 2001000}, "10002": {"no": 10002, "num": 30}}})");
+    EXPECT_EQ(heldFor(currency::coin, user), 2001000);
+    EXPECT_EQ(heldFor(currency::crystal, user), 30);
     EXPECT_EQ(heldFor(10004, user), 0);
 }
 
@@ -44,8 +46,9 @@ TEST(GachaRules, TheQuestionOffersWhatTheHoldingsAllow) {
 // A gacha whose first button pays in crystals and whose second pays in coin: the coin shortfall leads to the
 // permanent tab, whatever the first entry pays in.
 TEST(GachaRules, TheShopTabFollowsThePressedButtonsCost) {
-    const Record costs = Record::parse(R"([[10002, 50, 1], [10000, 1000, 1]])");
+    const Record costs = Record::parse(R"([[10002, 50, 1], [10001, 1000, 1], [10000, 1000, 1]])");
     EXPECT_EQ(shopTabFor(readCost(costs[2])), shopTabNormal);
+    EXPECT_EQ(shopTabFor(readCost(costs[3])), shopTabNormal);
     EXPECT_EQ(shopTabFor(readCost(costs[1])), shopTabCharge);
 }
 

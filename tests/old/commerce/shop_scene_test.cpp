@@ -1,5 +1,10 @@
 #include "core/game_state.hpp"
+#include "core/layers.hpp"
+#include "old/common/shop_icon.hpp"
+#include "old/common/top_values.hpp"
 #include "tests/old/common/earlier_game.hpp"
+
+#include <algorithm>
 
 namespace torva::old {
 namespace {
@@ -10,6 +15,7 @@ using testing::Not;
 
 constexpr int coin = 10001;
 constexpr int ticket = 2901;
+constexpr int gems = 10002;
 
 class EarlierShop : public EarlierGame {};
 
@@ -52,6 +58,47 @@ TEST_F(EarlierShop, TheLimitedLineupDropsWhatWasBought) {
     EXPECT_TRUE(game.shows("で更新"));
     EXPECT_THAT(game.requests(), Not(Contains(HasSubstr("reqcode@4080"))));
     (void)before;
+}
+
+TEST_F(EarlierShop, TheRenewalClockIsAskedOnceAndNotEverySecond) {
+    game.open("old.mode_shop", Record::map({{"tabsend", 1}}));
+    game.wait(300);
+    (void)game.requests();
+    game.wait(5000);
+    const std::vector<std::string> sent = game.requests();
+    EXPECT_LE(
+        std::ranges::count_if(sent, [](const std::string& request) { return request.starts_with("reqcode@4079"); }), 1);
+}
+
+TEST_F(EarlierShop, ATileMarksEachPriceWithItsEarlierCurrency) {
+    constexpr std::string_view fuelMark = "image/ui/globalmenu/head_icon1.png";
+    constexpr std::string_view crystalMark = "image/ui/globalmenu/head_icon2.png";
+    constexpr std::string_view coinMark = "image/ui/globalmenu/head_icon3.png";
+    struct Case {
+        int currency;
+        std::string_view mark;
+    };
+    for (const Case& one : {Case{10001, coinMark}, Case{10002, crystalMark}, Case{11002, crystalMark},
+                            Case{10003, fuelMark}, Case{2501, ""}}) {
+        const Group host = newGroup(layers().now_front);
+        (void)newShopIcon(host, Record(ticket), {160, 240}, {.currency = one.currency, .price = 100, .count = 1});
+        game.step();
+        for (std::string_view mark : {fuelMark, crystalMark, coinMark})
+            EXPECT_EQ(game.showsImage(mark), mark == one.mark) << one.currency << " " << mark;
+        host.remove();
+        game.step();
+    }
+}
+
+TEST_F(EarlierShop, TheCrystalCountFollowsTheServerAfterAPurchaseThatNamesNoItems) {
+    // A refill or an exchange tells only the new balances; the next status files them for the prices.
+    USER_DATA().child("items").child(std::to_string(gems)).set("num", 1);
+    game.open("old.mode_shop", Record::map({{"tabsend", 1}}));
+    game.wait(300);
+    EXPECT_EQ(USER_DATA()["items"][gems]["num"].integer64(), held(gems));
+    fileBalances({}, 42);
+    EXPECT_EQ(USER_DATA()["items"][gems]["num"].integer64(), 42);
+    EXPECT_EQ(USER_DATA()["items"][coin]["num"].integer64(), held(coin));
 }
 
 } // namespace

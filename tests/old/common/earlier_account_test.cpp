@@ -17,7 +17,10 @@ TEST_F(EarlierAccountData, UnitsAndCostumesAreFiledByPidAndTheLiveAccountStaysIt
         EXPECT_EQ(partner["pid"].text(), pid);
     for (const auto& [pid, avatar] : user["avatars"].entries())
         EXPECT_EQ(avatar["pid"].text(), pid);
-    EXPECT_TRUE(user["partners"][user["favorite_pid"].text()].present());
+    // The secretary is named by a unit number that the account owns.
+    EXPECT_TRUE(std::ranges::any_of(user["partners"].values(), [&](const Record& partner) {
+        return partner["no"].integer() == user["favorite_pid"].integer();
+    }));
     EXPECT_EQ(user["round"]["new_round"].integer(), 31);
     EXPECT_EQ(user["items"][10001]["num"].integer(), held(10001));
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/scene_manager.hpp"
+#include "old/common/earlier_state.hpp"
 #include "tests/support/game.hpp"
 
 namespace torva::old {
@@ -21,6 +22,15 @@ protected:
     }
 
     [[nodiscard]] int aid() const { return game.uid(); }
+
+    /// Ends the run as a kill would and starts again on the same earlier account, on the bare earlier scene.
+    void restartOnTheEarlierAccount() {
+        const int account = aid();
+        game.restart();
+        gm().add<EarlierProbe>("old.probe");
+        game.open("old.probe");
+        earlier().AID = account;
+    }
     [[nodiscard]] std::int64_t held(int no) { return game.server().account(aid())["stacks"][no].integer64(); }
 
     Game game;

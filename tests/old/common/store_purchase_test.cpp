@@ -1,3 +1,4 @@
+#include "core/request_layer.hpp"
 #include "core/saved_files.hpp"
 #include "core/settings.hpp"
 #include "old/common/earlier_state.hpp"
@@ -68,7 +69,7 @@ TEST(StorePurchaseRules, TheRecordOfAGoogleReceiptTakesItsOrderAndARefusalItsNon
 }
 
 constexpr int gems = 10002;
-constexpr Point firstBuyButton{215, 122};
+constexpr Point firstBuyButton{215, 172}; // The first of three rows, on the portrait screen.
 
 /// The earlier store, with the pending file kept (true) or with the store alone keeping what is unpaid (false).
 class StorePurchase : public EarlierGame, public testing::WithParamInterface<bool> {
@@ -100,12 +101,8 @@ protected:
         ASSERT_TRUE(game.shows("購入する"));
     }
 
-    void restartOnTheEarlierAccount() {
-        const int account = aid();
-        game.restart();
-        gm().add<EarlierProbe>("old.probe");
-        game.open("old.probe");
-        earlier().AID = account;
+    void restart() {
+        restartOnTheEarlierAccount();
         prepare();
         (void)game.requests();
     }
@@ -134,28 +131,40 @@ TEST_P(StorePurchase, APurchaseStoppedAtAnyStepIsCreditedOnceAfterARestart) {
         std::string_view name;
         std::optional<server::Fault> fault; ///< On the first table request after the payment.
         bool pays = true;
-        int credited = 10; ///< Over the whole run, restart and all.
+        int credited = 10;       ///< Over the whole run, restart and all.
+        bool creditLost = false; ///< The credit is written and its answer lost.
     };
     for (const Step& step :
          {Step{"asked", {}, false, 0}, Step{"paid, not uploaded", server::Fault{.dropsConnection = true, .times = 1}},
           Step{"uploaded, not credited", server::Fault::lostReply(1)},
-          Step{"upload answered oddly", server::Fault{.body = "MISS", .times = 1}}, Step{"credited", {}}}) {
+          Step{"upload answered oddly", server::Fault{.body = "MISS", .times = 1}},
+          Step{"credited, answer lost", {}, true, 10, true}, Step{"credited", {}}}) {
         SCOPED_TRACE(step.name);
         before = held(gems);
         openMenu();
         buyFirstRow();
         if (step.fault) game.server().setFault(0, *step.fault);
+        if (step.creditLost) {
+            observeRequests([this](const std::string& request) {
+                if (request.find("findCase@save") != std::string::npos &&
+                    request.find("table@players") != std::string::npos)
+                    game.server().setFault(0, server::Fault::lostReply()); // Resent too, it is never answered.
+            });
+        }
         if (step.pays) game.tap(std::string_view{"購入する"});
-        game.step(3);
+        game.step(step.creditLost ? 12 : 3);
+        if (step.creditLost) {
+            EXPECT_EQ(held(gems), before + 10) << "the credit stands on the server";
+        }
 
-        restartOnTheEarlierAccount();
+        restart();
         game.server().clearFaults();
         openMenu();
         closeWhatAsks();
         EXPECT_EQ(held(gems), before + step.credited);
 
         // A second start finds nothing left to take up.
-        restartOnTheEarlierAccount();
+        restart();
         openMenu();
         closeWhatAsks();
         EXPECT_EQ(held(gems), before + step.credited);

@@ -16,11 +16,14 @@ protected:
         (void)game.requests();
     }
 
-    /// The cell of an item on the item tab, which lists the candy and the three boxes in number order.
-    static std::string cellOf(int no) {
-        const int order[] = {10013, 20101, 20102, 20103};
-        for (int index = 0; index < 4; ++index)
-            if (order[index] == no) return "cell" + std::to_string(index);
+    /// The cell of an item on its tab, which lists what is held in number order.
+    static std::string cellOf(int no, std::string_view tab = "ITEM") {
+        int index = 0;
+        for (const Record& entry : sortedForTab(tabNamed(tab, false), USER_DATA(), false)) {
+            if (!isDrawn(entry)) continue;
+            if (entry["no"].integer() == no) return "cell" + std::to_string(index);
+            ++index;
+        }
         return {};
     }
 };
@@ -59,7 +62,7 @@ TEST_F(WarehouseScene, SellingAMaterialPaysItsPriceAndDismantlingAStackTakesTheC
     game.settle();
     const std::int64_t plates = held(40001);
     const std::int64_t coins = held(10001);
-    game.pressName("cell0");
+    game.pressName(cellOf(40001, "MATERIAL"));
     game.pressName("sell");
     game.press("+");
     game.pressName("saleGo");

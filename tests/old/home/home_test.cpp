@@ -221,6 +221,28 @@ TEST_F(EarlierHome, TheOtherMenuLeavesOutTheHelpWithoutAnAddressAndShowsTheCalen
     EXPECT_TRUE(game.shows("明日のボーナス")) << "the day after the last login";
 }
 
+TEST_F(EarlierHome, TheTransferWindowOfTheOtherMenuStandsWhollyOnThePortraitScreen) {
+    openHome();
+    tapThroughBonus();
+    game.press(game.findName("otherButton"));
+    game.press(game.findName("other.inheriting"));
+    game.wait(500);
+    const Bounds shown{0, 0, screen::size().width, screen::size().height};
+    const auto within = [&](const Node& node) {
+        const Bounds bounds = node.contentBounds();
+        return shown.contains({bounds.left, bounds.top}) && shown.contains({bounds.right, bounds.bottom});
+    };
+    for (const char* part : {"transferCode", "transferPassword", "back"}) {
+        const Node found = game.findName(part);
+        ASSERT_TRUE(found.alive()) << part;
+        EXPECT_TRUE(within(found)) << part;
+    }
+    for (const char* text : {"データ引継ぎ用のパスワードを設定して下さい", "更新", "設定する"}) {
+        ASSERT_TRUE(game.findText(text).alive()) << text;
+        EXPECT_TRUE(within(game.findText(text))) << text;
+    }
+}
+
 TEST_F(EarlierHome, TheSecretaryStandsForSixteenWithoutAChoiceAndSpeaksItsLinesInTurn) {
     USER_DATA().set("favorite_pid", 0);
     DB_MASTER_DATA().set("role_infos",

@@ -111,7 +111,8 @@ void DailyStagePage::addDifficulty(Group rows, const DailyEntry& entry, const Re
             .fitWidth(160);
     drawNumOld(art, row["difficult"], {.position = {50, 0}, .prefix = "l_"});
     const bool reached = USER_DATA()["level"].number() >= row["level"].number();
-    const Image lens = setImage(group, "image/ui/common/generic_pict_lens.png").at(110, 0).named("lens");
+    // As high as the row's frame, and inside the window.
+    const Image lens = setImage(group, "image/ui/common/generic_pict_lens.png").at(108, 0).sized(50, 50).named("lens");
     flashing(lens, 2000, 0.3);
     if (!reached) {
         greyOut(art);

@@ -279,7 +279,11 @@ void EventPages::addBossRow() {
             const Image mark = setImage(entry, "image/ui/event/union_missionproject2.png").at(0, -20);
             flashing(plate, 3000, 0.7);
             flashing(mark, 3000, 0.7);
-            setImage(entry, "image/ui/union/union_missionselect.png").named("missionSelect");
+            // The choice's light stands behind the card, a little larger, so that the card stays readable.
+            setImage(entry, "image/ui/union/union_missionselect.png")
+                .sized(plate.getWidth() + 8, plate.getHeight() + 8)
+                .named("missionSelect")
+                .toBack();
             break;
         }
         case MissionState::Ahead: greyOut(plate); break;

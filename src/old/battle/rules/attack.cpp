@@ -144,6 +144,10 @@ void Fight::AttackFunc(const SkillRef& skill, Unit& attacker, Unit& target, Atta
     double multiplier = 1;
     for (int i = 1; i <= hits; ++i) {
         double accuracy = std::floor(attacker.status.acc - target.status.dodge);
+        // Sandbox builds keep an accuracy of none, so that the data that causes it shows.
+        if (accuracy <= 0 && setup_.sandbox)
+            presenter_.showInformation(
+                fmt::format("no{}→no{}への攻撃時\n命中が0になりました[debug表示]", attacker.no, target.no));
         if (accuracy <= 0 && !setup_.sandbox) accuracy = 1;
         bool landed = accuracy * 100 >= random_.between(1, 10000);
         bool bonus = false;

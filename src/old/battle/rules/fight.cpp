@@ -79,8 +79,10 @@ Unit* Fight::makeCharacter(Side side, int slot, const UnitRecord& record) {
     u.no = record.no;
     u.pid = record.pid;
     u.serialNo = serialNoOf(side, record.no);
+    u.attributeNo = record.attributeNo;
     const auto& table = side == Side::Player ? masters_.roles : masters_.monsters;
     if (auto master = table.find(record.no); master != table.end()) u.Master = master->second;
+    if (side == Side::Player) u.skillSerifu = u.Master.skill_voice;
     u.modelName = u.Master.model;
     u.animInterval = masterAnimSpeed();
     u.size = record.size > 0 ? record.size : 1;

@@ -53,6 +53,7 @@ struct UnitMaster {
     std::array<int, 4> skills{}; ///< Monsters: `skill_1` to `skill_4`.
     /// Units: the role's own skills, fought with when none that the unit has learned has a record of the battle.
     std::vector<int> skill_list;
+    /// Units: what they say in the cut-in of their active skill, `skill_voice` of `role_infos`; none when empty.
     std::string skill_voice;
 };
 

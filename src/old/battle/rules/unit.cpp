@@ -86,6 +86,33 @@ std::vector<std::pair<double, double>> Unit::BuffIconCentering() const {
     return places;
 }
 
+std::string statusDump(const Unit& unit) {
+    const Status& s = unit.status;
+    std::string dump = fmt::format("slot {} no {} attributeNo {}\n", unit.index, unit.no, unit.attributeNo);
+    dump += fmt::format("hp {} maxHP {} atk {} anti_tank {} guidance {} def {} anti_missile {} acc {} dodge {} crit {} "
+                        "crit_dam {}%UP\n",
+                        s.hp, s.max(), s.atk, s.anti_tank, s.guidance, s.def, s.anti_missile, s.acc, s.dodge, s.crit,
+                        s.crit_dam);
+    Status started = unit.baseStatus;
+    const auto baseOf = [&](std::string_view name) {
+        for (int code = 1; code <= 9; ++code)
+            if (statName(code) == name)
+                if (const double* base = started.stat(code)) return *base;
+        return 0.0;
+    };
+    for (const auto* list : {&unit.buff, &unit.debuff})
+        for (const auto& [no, entry] : *list) {
+            dump += fmt::format("buff {} buff_type {}", no, entry.master.buff_type);
+            for (const auto& [stat, change] : entry.statusChangeData) {
+                const double base = baseOf(stat);
+                dump += fmt::format(" {} {:+}", stat, change);
+                if (base != 0) dump += fmt::format(" ({:.0f}%)", change / base * 100);
+            }
+            dump += "\n";
+        }
+    return dump;
+}
+
 std::string serialNoOf(Side side, int no) {
     std::string digits = fmt::format("{:03}", no);
     if (side == Side::Player && no > 1000) return digits.substr(digits.size() - 3);

@@ -63,6 +63,7 @@ struct UnitRecord {
     int no = 0;
     int pid = 0;
     double size = 1;
+    int attributeNo = 0;
     std::optional<Status> status;
     std::vector<int> skill_list;  ///< Players: the unit's skill numbers.
     std::optional<double> teamHp; ///< Event boss fights: what earlier fights left of the unit.
@@ -82,6 +83,9 @@ public:
     double size = 1;
     std::string modelName;
     std::string serialNo;
+    int attributeNo = 0;
+    /// Players: what they say in the cut-in of their active skill; empty for nothing.
+    std::string skillSerifu;
     double animInterval = 10; ///< Milliseconds of own-clock time between two animation steps.
     UnitMaster Master;
     Status status;
@@ -112,6 +116,10 @@ public:
     /// Where each buff icon stands in the unit's own coordinates, in the order of `nowBuffIconDatas`.
     [[nodiscard]] std::vector<std::pair<double, double>> BuffIconCentering() const;
 };
+
+/// What the simulator writes of a unit that is tapped: its slot and numbers, its stats, and what each buff on it
+/// changes, as a share of the stat it started with.
+[[nodiscard]] std::string statusDump(const Unit& unit);
 
 /// The three voice digits: a variant above 1000 shares the voices of its base unit.
 [[nodiscard]] std::string serialNoOf(Side side, int no);

@@ -25,19 +25,19 @@ GachaCost readCost(const Record& entry) {
 }
 
 double heldFor(int item, const Record& user) {
-    if (item == currency::freeCrystal) return user["totalDia"].number();
     return user["items"][item]["num"].number();
 }
 
 DrawChoice drawChoice(const GachaCost& cost, double held) {
     if (held >= cost.amount) return DrawChoice::Draw;
     const bool buyable =
-        cost.item == currency::coin || cost.item == currency::freeCrystal || cost.item == currency::paidCrystal;
+        cost.item == currency::laterCoin || cost.item == currency::coin || cost.item == currency::crystal;
     return buyable ? DrawChoice::BuyFirst : DrawChoice::CloseOnly;
 }
 
 int shopTabFor(const GachaCost& pressed) {
-    return pressed.item == currency::coin ? shopTabNormal : shopTabCharge;
+    const bool coin = pressed.item == currency::coin || pressed.item == currency::laterCoin;
+    return coin ? shopTabNormal : shopTabCharge;
 }
 
 void fileNewMoney(Record& user, const Record& drawReply) {

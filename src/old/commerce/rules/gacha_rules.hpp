@@ -8,10 +8,12 @@
 /// a draw's results are named and filed.
 namespace torva::old::commerce {
 
+/// The earlier numbering: 10001 is the coin and 10002 the crystals, as the server and the head bar count them; 10000,
+/// the coin of the later numbering, is still taken for a coin where a price names it.
 namespace currency {
-inline constexpr int coin = 10000;
-inline constexpr int freeCrystal = 10001;
-inline constexpr int paidCrystal = 10002;
+inline constexpr int laterCoin = 10000;
+inline constexpr int coin = 10001;
+inline constexpr int crystal = 10002;
 } // namespace currency
 
 /// One draw button: [1] the item paid, [2] the amount, [3] the draws (1 when absent), [4] a badge key.

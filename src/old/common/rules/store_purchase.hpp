@@ -47,5 +47,7 @@ inline constexpr double mostDiamonds = 9'999'999;
 /// Only these replies of the older table service say that a row was written; anything else is a failure.
 inline constexpr std::string_view rowInserted = "INSERT";
 inline constexpr std::string_view rowUpdated = "UPDATE";
+/// The answer to a purchase record whose credit the server has written already: settled, with nothing to credit.
+inline constexpr std::string_view rowSettled = "DONE";
 
 } // namespace torva::old

@@ -78,7 +78,7 @@ public:
         addStreaks();
         changeColors();
         if (hints_.sparkle) addSparkle();
-        Push(setImage(root_, "image/ui/adv/skip.png").anchored(anchor::right).at(screen::width - 10, 25),
+        Push(setImage(root_, "image/ui/adv/skip.png").anchored(anchor::right).at(screen::size().width - 10, 25),
              [this] { finish(); });
         addSpeedButton();
         playSound(1);
@@ -94,7 +94,7 @@ private:
     }
 
     void addField() {
-        const Shape field = newRect(root_, screen::width, screen::height).at(screen::center);
+        const Shape field = newRect(root_, screen::size().width, screen::size().height).at(screen::middle());
         touchOff(field);
         if (hints_.goldField) flashing(field.filled({0.96, 0.82, 0.31}), 600, 0.5);
     }
@@ -107,7 +107,7 @@ private:
     }
 
     void addDoor() {
-        door_ = newGroup(root_).at(screen::center);
+        door_ = newGroup(root_).at(screen::middle());
         upperLeaf_ = addPart("door1", -15, doorY).scaledBy(0.5).anchored(anchor::bottom);
         lowerLeaf_ = addPart("door2", -15, doorY).scaledBy(0.5).anchored(anchor::top);
         addPart("wall1", 0, wallY).scaledBy(0.5);
@@ -171,7 +171,7 @@ private:
     }
 
     void addStreaks() {
-        const double edge = screen::centerY / door_.yScale();
+        const double edge = screen::middle().y / door_.yScale();
         for (int i = 0; i < 3; ++i) {
             addStreak(-edge - 20, 1);
             addStreak(edge + 70, -1);
@@ -181,7 +181,7 @@ private:
 
     void addStreak(double y, double direction) {
         const Image streak = setImage(streaks_, "image/gacha/particle/particle_texture.png").at(0, y).withAlpha(0.21);
-        streak.sized(screen::width, 1).blended(Blend::Add).setYScale(0.2);
+        streak.sized(screen::size().width, 1).blended(Blend::Add).setYScale(0.2);
         const int green = chance().between(153, 255);
         streak.setFill(rgb(0, green, chance().between(153, 255)));
         tween::to(streak, {.time = paced(500),
@@ -198,8 +198,8 @@ private:
 
     void addSparkle() {
         newFolderParticle(door_, "generic3",
-                          Record::map({{"sourcePositionVariancex", screen::width},
-                                       {"sourcePositionVariancey", screen::height},
+                          Record::map({{"sourcePositionVariancex", screen::size().width},
+                                       {"sourcePositionVariancey", screen::size().height},
                                        {"finishParticleSizeVariance", 60}}));
     }
 
@@ -272,7 +272,7 @@ private:
 
     void finish() {
         if (std::exchange(finished_, true)) return;
-        const Shape flash = newRect(root_, screen::width, screen::height).at(screen::center);
+        const Shape flash = newRect(root_, screen::size().width, screen::size().height).at(screen::middle());
         touchOff(flash);
         tween::from(flash, {.time = 400, .alpha = 0.01, .onComplete = [this] {
                                 root_.remove();

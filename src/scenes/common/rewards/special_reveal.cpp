@@ -57,8 +57,9 @@ private:
     }
 
     void addBackdrop() {
-        const Shape backdrop =
-            newRect(root_, 1.5 * screen::width, 1.5 * screen::height).at(screen::center).filled({0, 0.07, 0.1});
+        const Shape backdrop = newRect(root_, 1.5 * screen::size().width, 1.5 * screen::size().height)
+                                   .at(screen::middle())
+                                   .filled({0, 0.07, 0.1});
         touchOff(backdrop);
         tween::from(backdrop, {.time = 500, .alpha = 0.1, .tag = tag});
         after(root_, 500, [] { playEffect("gachaSE08"); });
@@ -66,7 +67,7 @@ private:
     }
 
     void addHighRankSparkle() {
-        const Emitter sparkle = newFolderParticle(root_, "gahcaresult4").at(screen::center).withAlpha(0);
+        const Emitter sparkle = newFolderParticle(root_, "gahcaresult4").at(screen::middle()).withAlpha(0);
         tween::to(sparkle, {.time = 500, .delay = 3000, .alpha = 1, .onStart = [] { playEffect("gachaSESSR1"); }});
     }
 
@@ -74,7 +75,7 @@ private:
         struct Ring {
             double scale, period, turn;
         };
-        const Group rings = newGroup(root_).at(screen::center).withScale(2.4).withAlpha(0);
+        const Group rings = newGroup(root_).at(screen::middle()).withScale(2.4).withAlpha(0);
         for (const Ring& ring : {Ring{0.2, 12500, 360}, Ring{0.3, 6500, -360}, Ring{0.4, 7500, 360}})
             repeatMotion(setImage(rings, "image/ui/search_ring.png").scaledBy(ring.scale), ring.period,
                          {.rotation = ring.turn});
@@ -83,7 +84,7 @@ private:
 
     void addSkillLine() {
         constexpr double maskSide = 100;
-        const Group line = newGroup(root_).at(screen::centerX - 5, screen::centerY).withAlpha(0);
+        const Group line = newGroup(root_).at(screen::middle().x - 5, screen::middle().y).withAlpha(0);
         const Text text = newText(line, chara_["skill_text"].text(), {.size = 20, .outline = fontColor});
         const auto slideMask = [line, size = Size{text.getWidth(), text.getHeight()}](double x) {
             line.setMask({"image/mask/mask_100.png", {x, 0}, size.width / maskSide, size.height / maskSide});
@@ -97,7 +98,7 @@ private:
     void addSkillLineParticle() {
         const Emitter spark =
             newParticle(root_, "image/effect/gahcaresult1/result1.json", "image/effect/gahcaresult1/result1.png")
-                .at(160, screen::centerY);
+                .at(160, screen::middle().y);
         spark.stop();
         tween::to(spark, {.time = 800, .delay = 1000, .x = 400, .tag = tag, .onStart = [spark] { spark.start(); }});
         tween::to(spark,
@@ -106,11 +107,11 @@ private:
 
     /// A band that slides in from one side and flies off to the other: `side` is -1 for the top one.
     Group addBand(double side) {
-        const Group band = newGroup(root_).at(-600 * side, screen::centerY + 280 * side).rotated(15).withAlpha(0);
-        tween::to(band, {.time = 150, .delay = 4700, .x = screen::centerX, .alpha = 1, .easing = Easing::OutCubic});
+        const Group band = newGroup(root_).at(-600 * side, screen::middle().y + 280 * side).rotated(15).withAlpha(0);
+        tween::to(band, {.time = 150, .delay = 4700, .x = screen::middle().x, .alpha = 1, .easing = Easing::OutCubic});
         tween::to(band, {.time = 200,
                          .delay = exitTime,
-                         .x = screen::centerX + 300 * side,
+                         .x = screen::middle().x + 300 * side,
                          .y = band.y() + 200 * side,
                          .rotation = -90,
                          .alpha = 0});
@@ -132,13 +133,13 @@ private:
 
     void addBurst() {
         const Emitter burst =
-            newFolderParticle(root_, rank_ < 2 ? "gahcaresult2" : "gahcaresult3").at(screen::center).withAlpha(0);
+            newFolderParticle(root_, rank_ < 2 ? "gahcaresult2" : "gahcaresult3").at(screen::middle()).withAlpha(0);
         tween::to(burst, {.time = 500, .delay = artTime, .alpha = 1});
     }
 
     void addArt() {
         const Record place = chara_["gacha_pos"];
-        const Point rest{place[1].number(screen::centerX - 10), place[2].number(screen::centerY)};
+        const Point rest{place[1].number(screen::middle().x - 10), place[2].number(screen::middle().y)};
         const Group holder = newGroup(root_);
         const Image art = setImage(holder, fmt::format("image/document/chara/chr_{}.png", no_))
                               .withScale(place[3].number(0.55))
@@ -161,12 +162,12 @@ private:
         playEffect("gachaSE07");
         if (rank_ >= highRank) playEffect("gachaSESSR2");
         if (rank_ == highRank)
-            tween::from(newFolderParticle(root_, "gahcaresult5").at(screen::center).scaledBy(1.2),
+            tween::from(newFolderParticle(root_, "gahcaresult5").at(screen::middle()).scaledBy(1.2),
                         {.time = 200, .alpha = 0});
     }
 
     void addSkipButton() {
-        newSkipButton(root_, {screen::width - 10, 25}).onPress([this] {
+        newSkipButton(root_, {screen::size().width - 10, 25}).onPress([this] {
             tween::to(root_, {.time = endingTime, .alpha = 0});
             end();
         });

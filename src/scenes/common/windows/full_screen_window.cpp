@@ -28,9 +28,10 @@ Image FullScreenWindow::backButton() const {
 
 FullScreenWindow openFullScreenWindow(FullScreenWindowOptions options) {
     const Group layer = options.layer.value_or(layers().now_front);
-    const FullScreenWindow window(newGroup(layer).at(layer.contentToLocal(screen::center)).id());
+    // Of the screen's shape that shows: the earlier generation opens such windows on its portrait screen too.
+    const FullScreenWindow window(newGroup(layer).at(layer.contentToLocal(screen::middle())).id());
     if (options.blurTint) newBlurredBackdrop(window, *options.blurTint);
-    touchOff(newRect(window, screen::width, screen::height).filled(black.withAlpha(options.dim)));
+    touchOff(newRect(window, screen::size().width, screen::size().height).filled(black.withAlpha(options.dim)));
 
     auto& state = window.attach<WindowState>(WindowState{options.fadeOut, std::move(options.onClosed)});
     if (options.backButton) state.backButton = newCornerBackButton(window, [window] { window.close(); });
@@ -43,7 +44,7 @@ FullScreenWindow openFullScreenWindow(FullScreenWindowOptions options) {
 
 Image newCornerBackButton(Group parent, Action onPress) {
     const Image button = setImage(parent, "image/ui/back.png").named("back");
-    const Point corner = parent.contentToLocal({screen::width, screen::height});
+    const Point corner = parent.contentToLocal({screen::size().width, screen::size().height});
     Push(button.at(corner - Point{button.getWidth() / 2, button.getHeight() / 2}), std::move(onPress));
     return button;
 }

@@ -52,7 +52,7 @@ void showCrystals() {
 std::vector<Entry> entriesOf(Node window) {
     const std::string helpUrl = APPMASTERS()["helpURL"].text();
     std::vector<Entry> entries{{"シナリオ", [] { sinarioGroupType(ArchiveKind::MainStory); }},
-                               {"データ引き継ぎ", newInheritingWindow},
+                               {"データ引き継ぎ", [] { newInheritingWindow(); }},
                                {"お知らせ", newsWindow},
                                {"資金決済法に基づく表示", [] { openURL(setting().kessaiURL); }},
                                {"クレジット", showCredits},

@@ -1,0 +1,193 @@
+#include "localserver/old/growth/squads.hpp"
+
+#include "localserver/old/commerce/dispatch.hpp"
+#include "localserver/old/common/earlier_account.hpp"
+#include "localserver/old/common/install.hpp"
+#include "localserver/town/facilities.hpp"
+
+#include <algorithm>
+
+/// The earlier squad screen: the squads and their HP, saving a squad, the union sortie and the event heal.
+namespace torva::server::old {
+namespace {
+
+enum class Code {
+    SquadSave = 4450,
+    SquadLoad = 4452,
+    UnionSortie = 4698,
+    Heal = 4901,
+};
+
+constexpr int slots = 6;
+constexpr int firstEventSquad = 5;
+
+void fillSlots(Player& player, Record team, const std::vector<std::int64_t>& pids) {
+    Record ids = Record::list();
+    Record numbers = Record::list();
+    for (int slot = 0; slot < slots; ++slot) {
+        const Record unit = slot < static_cast<int>(pids.size()) ? partners(player)[pids[slot]] : Record{};
+        ids.push(unit.isMap() ? pids[slot] : -1);
+        numbers.push(unit.isMap() ? shownUnitNo(player, unit) : -1);
+    }
+    team.set("team_pid", ids);
+    team.set("team_no", numbers);
+}
+
+/// The HP state as the client reads it: the map, or an empty text when none is kept.
+Record hpState(Player& player, int team) {
+    const Record hp = earlierSquads(player)["hp"][team];
+    return hp.isMap() && !hp.empty() ? hp : Record("");
+}
+
+double fullHp(Call& call, Player& player, std::int64_t pid) {
+    const Record unit = partners(player)[pid];
+    return std::max(1.0, call.master("roles", shownUnitNo(player, unit))["hp"].number(1));
+}
+
+Answer loadSquads(Call& call) {
+    Player& player = call.player();
+    const Record squads = earlierSquads(player);
+    Record hpAll = Record::map();
+    for (const Record& team : squads["teams"].values())
+        hpAll.set(team["team_id"].text(), hpState(player, team["team_id"].integer()));
+    const Record rules = call.data(squadsData);
+    return {{"team_hp_all", hpAll},
+            {"recovery_cost", rules["recovery_cost"]},
+            {"recovery_time", rules["recovery_time"]},
+            {"heal_cost", rules["heal_cost"]},
+            {"challenge", squads["challenge"].integer()},
+            {"team", squads["teams"].clone()}};
+}
+
+Answer saveSquad(Call& call) {
+    Player& player = call.player();
+    const int tid = call.integer("tid");
+    // The same request saves the earlier dispatch's parties, numbered after the squads.
+    if (tid > town::teamsBeforeDispatch) return saveDispatchParty(call);
+    Record team = earlierSquad(player, tid);
+    if (!team.isMap()) return Refusal::badRequest();
+    std::vector<std::int64_t> pids;
+    for (const std::string& piece : call.texts("team_pid"))
+        pids.push_back(Record(piece).integer64(-1));
+    if (pids.size() != slots) return Refusal::badRequest();
+    int units = 0;
+    for (std::size_t slot = 0; slot < pids.size(); ++slot) {
+        if (pids[slot] <= 0) continue;
+        if (!partners(player)[pids[slot]].isMap()) return Refusal::badRequest();
+        if (std::count(pids.begin(), pids.end(), pids[slot]) > 1) return Refusal::badRequest();
+        ++units;
+    }
+    // The first event squad and every squad outside the events keep one unit at least.
+    const bool mayEmpty = tid > firstEventSquad && tid < firstEventSquad + 3;
+    if (units == 0 && !mayEmpty) return Refusal{"1人以上編成しておく必要があります"};
+    // An event run keeps its squads as they set out.
+    if (tid >= firstEventSquad && tid < firstEventSquad + 3 && earlierSquads(player)["challenge"].integer() > 0)
+        return Refusal{"ステージ途中で編成の変更はできません"};
+    fillSlots(player, team, pids);
+    return {{"team_info", team.clone()}, {"team_hp", hpState(player, tid)}};
+}
+
+Answer unionSortie(Call& call) {
+    Player& player = call.player();
+    const Record rules = call.data(squadsData);
+    Record rest = earlierSquads(player).child("rest");
+    std::vector<std::int64_t> units;
+    int resting = 0;
+    for (const std::string& piece : call.texts("team_pid")) {
+        const std::int64_t pid = Record(piece).integer64(-1);
+        if (pid <= 0) continue;
+        if (!partners(player)[pid].isMap()) return Refusal::badRequest();
+        units.push_back(pid);
+        if (rest[pid].present() && call.now() - rest[pid].integer64() < rules["recovery_time"].integer64()) ++resting;
+    }
+    if (units.empty()) return Refusal{"1人以上編成しておく必要があります"};
+    Record reply = Record::map();
+    if (resting > 0) {
+        if (!call.has("recovery")) return Refusal{"休憩中のユニットがいます"};
+        if (auto refusal = player.charge(item::gem, rules["recovery_cost"].integer64() * resting)) return *refusal;
+        reply.set("new_items", Record::list({player.stack(item::gem)}));
+    }
+    Record started = Record::map();
+    for (const std::int64_t pid : units) {
+        rest.set(pid, call.now());
+        started.set(std::to_string(pid), call.now());
+    }
+    reply.set("rest_chara", started);
+    return reply;
+}
+
+Answer heal(Call& call) {
+    Player& player = call.player();
+    const int tid = call.integer("team_id");
+    const int slot = call.integer("slot");
+    const Record team = earlierSquad(player, tid);
+    if (!team.isMap() || slot < 1 || slot > slots) return Refusal::badRequest();
+    const std::int64_t pid = team["team_pid"][slot].integer64(-1);
+    Record hp = earlierSquads(player).child("hp").child(tid);
+    if (pid <= 0 || !hp[std::to_string(pid)].isMap()) return Refusal{"回復できるユニットがいません"};
+    const double full = fullHp(call, player, pid);
+    if (hp[std::to_string(pid)]["hp"].number() >= full) return Refusal{"HPは減っていません"};
+    if (auto refusal = player.charge(item::gem, call.data(squadsData)["heal_cost"].integer64())) return *refusal;
+    hp.child(std::to_string(pid)).set("hp", full);
+    return {{"team_hp", hpState(player, tid)}, {"new_items", Record::list({player.stack(item::gem)})}};
+}
+
+} // namespace
+
+std::int64_t shownUnitNo(Player& player, const Record& unit) {
+    if (const Record avatar = avatars(player)[unit["avatar_pid"].integer64()]; avatar.isMap())
+        return avatar["no"].integer64();
+    return unit["no"].integer64();
+}
+
+Record earlierSquad(Player& player, int team) {
+    return earlierSquads(player)["teams"][team];
+}
+
+Record squadsOfUserRecord(Player& player) {
+    Record list = Record::list();
+    for (const Record& team : earlierSquads(player)["teams"].valuesByKey()) {
+        Record shown = team.clone();
+        shown.set("team_hp", hpState(player, team["team_id"].integer()));
+        list.push(shown);
+    }
+    return list;
+}
+
+Record earlierSquads(Player& player) {
+    Record state = player.state("squads");
+    Record teams = state.child("teams");
+    // The first squad is never saved empty: one that is stands as made before the account had its units.
+    const bool firstEmpty =
+        std::ranges::none_of(teams[1]["team_pid"].values(), [](const Record& pid) { return pid.integer64() > 0; });
+    if (!teams.empty() && !(firstEmpty && !partners(player).empty())) return state;
+    std::vector<std::int64_t> first;
+    for (const Record& unit : partners(player).valuesByKey())
+        if (first.size() < 3) first.push_back(unit["pid"].integer64());
+    for (const Record& no : player.call().data(squadsData)["squads"].values()) {
+        if (teams[no.integer()].isMap() && !no.is(1)) continue;
+        Record team = Record::map({{"team_id", no.integer()}});
+        fillSlots(player, team, no.is(1) ? first : std::vector<std::int64_t>{});
+        teams.set(no.integer(), team);
+    }
+    return state;
+}
+
+void installSquads(Registry& registry) {
+    registry.handle(Code::SquadLoad, loadSquads, {.earlier = true});
+    registry.handle(Code::SquadSave, saveSquad, {.earlier = true});
+    registry.handle(Code::UnionSortie, unionSortie, {.earlier = true});
+    registry.handle(Code::Heal, heal, {.earlier = true});
+    registry.onUserRecord([](Player& player, Record& reply) {
+        if (!player.earlier()) return;
+        // The client files its squads from `team_all`, by their `team_id`.
+        const Record squads = squadsOfUserRecord(player);
+        reply.set("team", squads);
+        reply.set("team_all", squads.clone());
+        const Record rest = earlierSquads(player)["rest"];
+        for (Record unit : reply["partners"].values())
+            if (rest[unit["pid"].integer64()].present()) unit.set("union_battle_start", rest[unit["pid"].integer64()]);
+    });
+}
+
+} // namespace torva::server::old

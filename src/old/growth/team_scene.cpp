@@ -1,0 +1,581 @@
+#include "old/growth/team_scene.hpp"
+
+#include "core/game_state.hpp"
+#include "core/layers.hpp"
+#include "core/loaders.hpp"
+#include "core/loading_indicator.hpp"
+#include "core/music_player.hpp"
+#include "core/scene_manager.hpp"
+#include "core/sound_player.hpp"
+#include "old/common/bottom_menu.hpp"
+#include "old/common/head_bar.hpp"
+#include "old/common/icon.hpp"
+#include "old/common/navigator.hpp"
+#include "old/common/sort_window.hpp"
+#include "old/common/status_type.hpp"
+#include "old/common/top_values.hpp"
+#include "old/common/unit_figure.hpp"
+#include "old/growth/squad_requests.hpp"
+#include "old/growth/unit_rows.hpp"
+#include "platform/clock.hpp"
+#include "platform/device.hpp"
+#include "platform/keyboard.hpp"
+#include "platform/tween.hpp"
+#include "scenes/common/guide/pointer.hpp"
+#include "toolkit/back_button.hpp"
+#include "toolkit/button.hpp"
+#include "toolkit/dialog.hpp"
+#include "toolkit/motion.hpp"
+#include "toolkit/press.hpp"
+#include "toolkit/scroll_view.hpp"
+#include "toolkit/toast.hpp"
+
+#include <fmt/format.h>
+
+namespace torva::old::growth {
+namespace {
+
+constexpr Color cyan = rgb(75, 229, 252);
+/// The board's rows: the slots stand on two diagonals between the totals and the picker.
+constexpr double slotsY = 178;
+constexpr double pickerTop = 300;
+
+Point slotPlace(int slot) {
+    const int row = (slot - 1) % 3;
+    const int column = slot <= 3 ? 0 : 1;
+    return {screen::middle().x + 113 - 60.0 * row - 113.0 * column, slotsY + 34.0 * row};
+}
+
+int baseNo(const Record& unit) {
+    const Record role = roleOfUnit(unit);
+    return role["base"].integer() > 0 ? role["base"].integer() : unit["no"].integer();
+}
+
+std::string number(double value) {
+    return fmt::format("{}", static_cast<long long>(value));
+}
+
+} // namespace
+
+void TeamScene::init(const Record& post) {
+    bgm().loadPlay("sound/document/bgm/home.wav");
+    game_ = newGroup(root());
+    bg_ = newGroup(game_);
+    main_ = newGroup(game_);
+    nextNaviGroup_ = newGroup(layers().now_front);
+    nextNaviGroup2_ = newGroup(layers().now_front);
+    makeHeadBar();
+    setTopValue();
+    makeBottomMenu("team");
+    setBackButton(layers().front_ui, [this] { goBack(); }).at(24, 58).named("back");
+    entry_ = squadEntryOf(post);
+    shown_ = entry_.first;
+    sortChoice_ = tutorialCheck() ? Record{} : readSortChoice(ListKind::Partner);
+    phase_ = 0;
+}
+
+void TeamScene::play() {
+    if (phase_ == 0) {
+        phase_ = 1;
+        load();
+    } else if (phase_ == 10) {
+        loading::stopFunc();
+        phase_ = 20;
+        buildBoard();
+    } else if (phase_ == 20) {
+        const double now = static_cast<double>(wallClock());
+        for (auto& [pid, rest] : restChara_)
+            if (rest.second.alive()) rest.second.setText(restText(recoveryTime_ - (now - rest.first)));
+    }
+}
+
+void TeamScene::load() {
+    const auto loadSquads = [this] {
+        send(*this, squadLoadRequest(entry_.first), [this](const Reply& reply) {
+            fileLoad(reply);
+            phase_ = 10;
+        });
+    };
+    const auto loadMasters = [this, loadSquads] {
+        const auto statuses = [this, loadSquads] { takeUnitStatuses(*this, loadSquads); };
+        if (_getMaster("roles").isMap() && _getMaster("role_resources").isMap()) return statuses();
+        loadMasterTables(*this, {"roles", "role_resources"}, [statuses](const Reply&) { statuses(); });
+    };
+    // Entered from anywhere but the earlier title, the user record may still be the live account's.
+    if (USER_DATA()["generation"].is("earlier")) return loadMasters();
+    LoadUserData(*this, [loadMasters](const Reply&) { loadMasters(); });
+}
+
+void TeamScene::fileLoad(const Reply& reply) {
+    // A refused load keeps the squads that the user record brought, with no HP kept and no rests.
+    if (!reply.ok()) return makeNoticeWindow(reply.errorText());
+    if (reply["team"].isCollection()) {
+        Record teams = USER_DATA().child("team");
+        for (const Record& team : reply["team"].values())
+            if (team.isMap()) teams.set(team["team_id"].integer64(), team);
+    }
+    if (reply["team_hp_all"].isMap()) teamHp_ = reply["team_hp_all"];
+    for (Record team : USER_DATA()["team"].values())
+        if (team.isMap()) team.set("team_hp", teamHp_[team["team_id"].text()].orElse(Record("")));
+    recoveryCost_ = reply["recovery_cost"].number();
+    recoveryTime_ = reply["recovery_time"].number();
+    healCost_ = reply["heal_cost"].number();
+    challenge_ = reply["challenge"].number();
+}
+
+Record TeamScene::team() const {
+    Record found = USER_DATA()["team"][shown_];
+    if (found.isMap()) return found;
+    found = Record::map({{"team_id", shown_}});
+    placeInSlot(found, 1, Record(-1), USER_DATA()["partners"]);
+    USER_DATA().child("team").set(shown_, found);
+    return found;
+}
+
+Record TeamScene::unitIn(int slot) const {
+    const Record pid = team()["team_pid"][slot];
+    if (pid.integer64() <= 0) return {};
+    return USER_DATA()["partners"][pid.integer64()];
+}
+
+double TeamScene::fuelHeld() const {
+    return USER_DATA()["items"][10003]["num"].number();
+}
+
+void TeamScene::buildBoard(std::optional<int> kept) {
+    main_.removeChildren();
+    bg_.removeChildren();
+    restChara_.clear();
+    lastPressed_.reset();
+    drawHead();
+    board_ = newGroup(main_);
+    const Image line = setImage(board_, "image/ui/team/formation_line.png").at(screen::middle().x, slotsY + 34);
+    flashing(line, 2000);
+    for (const double side : {-500.0, 500.0}) {
+        const Group copy = newGroup(board_).at(side, 0);
+        setImage(copy, "image/ui/team/formation_line.png").at(screen::middle().x, slotsY + 34);
+        for (int slot = 1; slot <= partyMax; ++slot)
+            setImage(copy, slot <= 3 ? "image/ui/team/formation_front.png" : "image/ui/team/formation_back.png")
+                .at(slotPlace(slot));
+    }
+    const SquadTotals totals = squadTotals(entry_, USER_DATA()["team"], shown_, USER_DATA()["partners"]);
+    teamNum_ = totals.units;
+    cursor_ = newGroup(board_);
+    const Image choice = setImage(cursor_, "image/ui/button/generic_choice1.png").scaledBy(0.8);
+    repeatMotionB(choice, 1000, {.xScale = choice.xScale() * 1.05});
+    selected_ = cursorSlot(team()["team_no"], kept);
+    for (int slot = 1; slot <= partyMax; ++slot)
+        drawSlot(slot, slotPlace(slot));
+    // The title and the totals stand over the back row's figures, which reach up to them.
+    setImage(board_, "image/ui/team/formation_head.png").at(screen::middle().x, 58);
+    newText(board_, squadTitle(entry_, shown_), {.size = 15, .color = white}).at(screen::middle().x, 58);
+    drawTotals(totals);
+    cursor_.at(slotPlace(selected_));
+    board_.insert(cursor_);
+    buildPicker();
+    drawSortie();
+    tutorialSteps();
+}
+
+void TeamScene::drawHead() {
+    // The landscape background covers the portrait screen by its height.
+    setImage(bg_, "image/ui/bg/BG_common.png")
+        .at(screen::middle())
+        .sized(screen::size().height * 1140 / 640, screen::size().height);
+    setImage(bg_, "image/ui/card/card_under.png").at(screen::middle().x, pickerTop + 46).sized(320, 120);
+}
+
+void TeamScene::drawTotals(const SquadTotals& totals) {
+    const auto box = [this](double x, std::string_view caption, std::string_view value) {
+        const Group group = newGroup(board_).at(x, 86);
+        setImage(group, "image/ui/team/formation_total.png");
+        newText(group, caption, {.size = 9, .color = cyan}).at(0, -7);
+        newText(group, value, {.size = 12, .color = white}).at(0, 7).named("value");
+    };
+    box(screen::middle().x - 70, "総戦闘力", number(totals.power));
+    box(screen::middle().x + 70, "総消費燃料", entry_.kind == "union" ? "-" : number(totals.fuel));
+    if (entry_.count > 1) {
+        const Image right = setImage(board_, "image/ui/team/formation_next.png").at(screen::middle().x + 140, 86);
+        const Image left = setImage(board_, "image/ui/team/formation_next.png").at(screen::middle().x - 140, 86);
+        left.setScale(-left.xScale(), left.yScale());
+        breathing(right);
+        breathing(left);
+        Push(right.named("next"), [this] { page(1); });
+        Push(left.named("previous"), [this] { page(-1); });
+    }
+    totalsPanel_ = newGroup(board_).at(0, 118);
+    newText(totalsPanel_, "合計ステータス", {.size = 9, .color = cyan}).at(40, 0).anchored(anchor::left);
+    const std::vector<StatusKind>& kinds = getStatusType();
+    for (std::size_t index = 1; index < 7 && index < kinds.size(); ++index) {
+        double sum = 0;
+        for (int slot = 1; slot <= partyMax; ++slot)
+            if (team()["team_no"][slot].integer(-1) > 0) sum += unitIn(slot)["status"][kinds[index].type].number();
+        const double x = 40 + 85.0 * ((index - 1) % 3);
+        const double y = 14 + 14.0 * ((index - 1) / 3);
+        newText(totalsPanel_, kinds[index].name, {.size = 9, .color = cyan}).at(x, y).anchored(anchor::left);
+        newText(totalsPanel_, number(sum), {.size = 9, .color = white}).at(x + 78, y).anchored(anchor::right);
+    }
+    detail_ = newGroup(board_).at(0, 118).hidden();
+}
+
+void TeamScene::drawSlot(int slot, Point at) {
+    const Image frame =
+        setImage(board_, slot <= 3 ? "image/ui/team/formation_front.png" : "image/ui/team/formation_back.png")
+            .at(at)
+            .named("slot" + std::to_string(slot));
+    Push(frame, [this, slot] { selectSlot(slot); });
+    const Record unit = unitIn(slot);
+    if (!unit.isMap()) return;
+    const Record hpState = team()["team_hp"];
+    const bool down = hpState.isMap() && hpState[unit["pid"].text()]["hp"].number() <= 0;
+    const Group figure = newGroup(board_).at(at.x, at.y - 10);
+    drawFigure(figure, unit, down);
+    touchOff(figure);
+    const Record role = roleOfUnit(unit);
+    newText(board_, _getMaster("role_resources", unit["no"])["name"].text(role["name"].text()),
+            {.size = 13 * 0.8, .color = white, .outline = outlineFull})
+        .at(at.x, at.y + 14);
+    if (role["def_type"].integer() > 0)
+        setImage(board_, fmt::format("image/ui/card/type{}_icon.png", role["def_type"].integer()))
+            .at(at.x - 34, at.y - 14)
+            .scaledBy(0.6);
+    if (role["power_count"].integer() > 0)
+        setImage(board_, fmt::format("image/ui/card/power_count{}.png", role["power_count"].integer()))
+            .at(at.x + 34, at.y - 14)
+            .scaledBy(0.6);
+    if (entry_.kind == "union" && resting(unit, static_cast<double>(wallClock()), recoveryTime_))
+        restMark(board_, unit, {at.x, at.y + 16}, {at.x, at.y + 16});
+    drawHpGauge(board_, unit, at, slot);
+}
+
+void TeamScene::drawFigure(Group parent, const Record& unit, bool down) {
+    const std::string model = _getMaster("role_resources", unit["no"])["model"].text(unit["no"].text());
+    const Group figure =
+        newUnitFigure(parent, model, {.scale = 0.1, .animation = down ? "die" : "idle", .animated = !down});
+    figure.setScale(-0.35 * 10 * figure.xScale(), 0.35 * 10 * figure.yScale());
+    if (down) figure.setAlpha(0.6);
+}
+
+void TeamScene::drawDetail(const Record& unit) {
+    detail_.removeChildren();
+    const Record role = roleOfUnit(unit);
+    setImage(detail_, "image/ui/team/formation_name.png").at(screen::middle().x, 0).sized(240, 18);
+    newText(detail_, role["name"].text(), {.size = 13, .color = white}).at(screen::middle().x - 40, 0);
+    newText(detail_, "Lv" + unit["grade"].text("1"), {.size = 11, .color = white})
+        .at(screen::middle().x + 110, 0)
+        .anchored(anchor::right);
+    newText(detail_, "消費燃料 " + number(unit["status"]["cost"].number()), {.size = 9, .color = cyan})
+        .at(screen::middle().x + 50, 0);
+    const std::vector<StatusKind>& kinds = getStatusType();
+    for (std::size_t index = 0; index < 9 && index < kinds.size(); ++index) {
+        const double value = unit["status"][kinds[index].type].number();
+        const std::string shown = shownAsBonus(kinds[index]) ? "(+" + number(value) + ")" : number(value);
+        const double x = 40 + 85.0 * (index % 3);
+        const double y = 14 + 12.0 * (index / 3);
+        newText(detail_, kinds[index].name, {.size = 8, .color = cyan}).at(x, y).anchored(anchor::left);
+        newText(detail_, shown, {.size = 8, .color = white}).at(x + 78, y).anchored(anchor::right);
+    }
+}
+
+void TeamScene::selectSlot(int slot) {
+    detail_.removeChildren();
+    const bool show = lastPressed_ != slot || !detail_.visible();
+    lastPressed_ = slot;
+    const Record unit = unitIn(slot);
+    if (!show) {
+        detail_.setVisible(false);
+        totalsPanel_.setVisible(true);
+        picker_.removeChildren();
+        return;
+    }
+    cursor_.toFront();
+    tween::to(cursor_, {.time = 150, .x = slotPlace(slot).x, .y = slotPlace(slot).y, .easing = Easing::OutQuad});
+    if (unit.isMap()) drawDetail(unit);
+    detail_.setVisible(unit.isMap());
+    totalsPanel_.setVisible(!unit.isMap());
+    selected_ = slot;
+    buildPicker();
+    if (USER_DATA()["tutorialState"].is(8)) {
+        nextNaviGroup_.removeChildren();
+        nextNaviGroup_.insert(
+            makeTutoPointCiecle({.hole = {screen::middle().x - 60, pickerTop + 30}, .xScale = 1, .mask = "mask_r"}));
+    }
+}
+
+void TeamScene::page(int step) {
+    loading::noimgPlayFunc();
+    shown_ = pagedSquad(entry_, shown_, step);
+    cursor_.setVisible(false);
+    tween::to(board_, {.time = 100, .x = step > 0 ? -500.0 : 500.0});
+    after(*this, 200, [this] {
+        buildBoard();
+        loading::stopFunc();
+    });
+}
+
+void TeamScene::buildPicker(std::optional<std::vector<Record>> sorted) {
+    if (picker_.alive()) picker_.remove();
+    picker_ = newGroup(main_);
+    if (!entry_.editable) return;
+    const Group bar = newGroup(picker_).at(screen::middle().x + 135, pickerTop - 14);
+    newText(bar, sortChoice_["sortKeyName"].text("戦闘力"), {.size = 10, .color = cyan})
+        .anchored(anchor::right)
+        .at(-22, 0);
+    const Text note = newText(bar, "フィルター適用中", {.size = 10, .color = cyan}).anchored(anchor::right).at(-70, 0);
+    note.setVisible(sortChoice_["is_filter"].is(1));
+    flashing(note, 2000);
+    const Image sort = setImage(bar, "image/ui/card/card_sort.png").scaledBy(0.75).named("sort");
+    Push(sort, [this] { openSort(); });
+    const Group host = newGroup(picker_);
+    const Group grid = newGroup(host).at(40, pickerTop + 30);
+    const Image minus = setImage(grid, "image/ui/team/formation_minus.png").named("remove");
+    Push(minus, [this] { remove(); });
+    std::vector<Record> units =
+        sorted.value_or(pickerUnits(USER_DATA()["partners"], USER_DATA()["team"], entry_, shown_, selected_));
+    if (!sorted) units = applySortChoice(std::move(units), ListKind::Partner, sortChoice_);
+    const std::string key = sortChoice_["sortKey"].text("fp");
+    const std::string child = sortChoice_["sortChild"].text("status");
+    int cell = 1;
+    for (Record unit : units) {
+        (void)roleOfUnit(unit);
+        unit.set("base_no", baseNo(unit));
+        IconOptions options{.level = unit["grade"].number()};
+        if (!child.empty() && (key == "def_type" || key == "type"))
+            options.showBg = true;
+        else if (!child.empty())
+            options.numOther = unit[child][key].number();
+        else
+            options.numOther = unit[key].number();
+        const Point at{60.0 * (cell % 5), 70.0 * (cell / 5)};
+        const Icon icon = newIcon(grid, unit["no"], at, 0, options);
+        icon.named("unit" + unit["pid"].text());
+        if (entry_.kind == "union" && resting(unit, static_cast<double>(wallClock()), recoveryTime_))
+            restMark(grid, unit, {at.x, at.y + 7}, {at.x, at.y - 9});
+        Push(icon, [this, unit] { place(unit); });
+        ++cell;
+    }
+    sc::set({.group = grid,
+             .maskGroup = host,
+             .controlRect = {screen::middle().x, pickerTop + 4, screen::size().width, 100},
+             .scroll = scrollbar::normal});
+}
+
+void TeamScene::openSort() {
+    std::vector<Record> units = pickerUnits(USER_DATA()["partners"], USER_DATA()["team"], entry_, shown_, selected_);
+    for (const Record& unit : units)
+        (void)roleOfUnit(unit);
+    makeSortWindow(*this, units, ListKind::Partner, [this](const std::vector<Record>& list, const Record& choice) {
+        sortChoice_ = choice;
+        buildPicker(list);
+    });
+}
+
+void TeamScene::place(const Record& unit) {
+    const Record before = team().clone();
+    placeInSlot(team(), selected_, unit["pid"], USER_DATA()["partners"]);
+    if (USER_DATA()["tutorialState"].is(8)) {
+        USER_DATA().set("tutorialState", 10);
+        send(*this, squadTutorialSave(10), [this](const Reply&) { nextNaviGroup_.removeChildren(); });
+    }
+    const int kept = selected_;
+    save(before, [this, unit, kept] {
+        static int voice = 0;
+        sound().stop(voice);
+        voice = sound().play(teamingVoice(unit["base_no"].integer(unit["no"].integer())));
+        buildBoard(kept);
+    });
+}
+
+void TeamScene::remove() {
+    const Removal removal = removalOf(entry_, shown_, teamNum_, unitIn(selected_).isMap());
+    if (removal == Removal::Nothing) return;
+    if (removal != Removal::Allowed) {
+        makeNotice(removalText(removal));
+        return;
+    }
+    const Record before = team().clone();
+    placeInSlot(team(), selected_, Record(-1), USER_DATA()["partners"]);
+    const int kept = selected_;
+    save(before, [this, kept] { buildBoard(kept); });
+}
+
+void TeamScene::save(const Record& before, std::function<void()> done) {
+    send(*this, squadSaveRequest(shown_, team()["team_pid"]), [this, before, done](const Reply& reply) {
+        Record squad = team();
+        if (!reply.ok() || !reply["team_info"]["team_pid"].isList()) {
+            // The slot went back as it stood, so that the record and the board still agree.
+            squad.set("team_pid", before["team_pid"]);
+            squad.set("team_no", before["team_no"]);
+            if (!reply.ok()) makeNoticeWindow(reply.errorText());
+            return;
+        }
+        fileSquadSave(squad, reply.data(), USER_DATA()["partners"]);
+        teamHp_.set(std::to_string(shown_), squad["team_hp"]);
+        done();
+    });
+}
+
+void TeamScene::drawSortie() {
+    if (entry_.kind == "normal") return;
+    const Image button = setImage(main_, "image/ui/team/formation_sortie.png")
+                             .at(screen::middle().x + 100, pickerTop - 42)
+                             .named("sortie");
+    Push(button, [this] { sortie(); });
+}
+
+void TeamScene::restMark(Group parent, const Record& unit, Point backing, Point mark) {
+    setImage(parent, "image/ui/common/common_bg_6B.png").at(backing).scaledBy(0.2).filled(black);
+    setImage(parent, "image/ui/team/formation_rest.png").at(mark).withAlpha(0.75);
+    const double start = unit["union_battle_start"].number();
+    const Text label = newText(parent, restText(recoveryTime_ - (static_cast<double>(wallClock()) - start)),
+                               {.size = 10, .color = white})
+                           .at(backing.x, backing.y + 8);
+    restChara_[unit["pid"].integer64()] = {start, label};
+}
+
+void TeamScene::drawHpGauge(Group parent, const Record& unit, Point at, int slot) {
+    const Record hpState = team()["team_hp"];
+    if (entry_.kind != "event" || entry_.editable || hpState.absent()) return;
+    const HpGauge gauge = hpGaugeOf(hpState, unit["pid"], unit["status"]["hp"].number());
+    const Group group = newGroup(parent).at(at.x, at.y + 35).withScale(0.8);
+    setImage(group, "image/ui/dispatch/dispatch_gauge_bg.png").filled(black);
+    const Image bar = setImage(group, "image/ui/dispatch/dispatch_gauge.png");
+    bar.setScale(bar.xScale() * gauge.fill, bar.yScale());
+    bar.setPosition({-bar.width() * (1 - gauge.fill) / 2 / std::max(0.001, gauge.fill) * bar.xScale(), 0});
+    newText(group, fmt::format("HP {}/{}", number(gauge.hp), number(gauge.max)), {.size = 8, .color = white})
+        .fitWidth(55);
+    if (gauge.healable) {
+        const Image button = setImage(parent, "image/ui/team/formation_heel.png")
+                                 .at(at.x, at.y + 7)
+                                 .named("heal" + std::to_string(slot));
+        Push(button, [this, slot] { heal(slot); });
+    }
+}
+
+void TeamScene::sortie() {
+    const SquadTotals totals = squadTotals(entry_, USER_DATA()["team"], shown_, USER_DATA()["partners"]);
+    if (entry_.kind == "union") return unionSortie();
+    if (entry_.kind == "daily") {
+        if (!fuelEnough(fuelHeld(), totals.fuel)) return (void)makeNotice("燃料が足りません");
+        gm().setView("mode_battle", Record::map({{"flagDailyBoss", true}, {"roundNo", entry_.roundNo}}), "mosaic");
+        return;
+    }
+    if (totals.fuel <= 0) return (void)makeNotice("1人以上編成しておく必要があります");
+    const int squad = eventSortieSquad(entry_, USER_DATA()["team"]);
+    const auto go = [squad] {
+        gm().setView("mode_battle", Record::map({{"flagEventBoss", true}, {"team_id", squad}}), "mosaic");
+    };
+    if (challenge_ > 0) return go();
+    showAlert(*this, "ステージ途中で編成の変更はできませんが出撃しますか？\n燃料は3部隊分消費します",
+              {"はい", "いいえ"}, [this, go, total = totals.fuel](int choice) {
+                  if (choice != 1) return;
+                  if (!fuelEnough(fuelHeld(), total)) return (void)makeNotice("燃料が足りません");
+                  go();
+              });
+}
+
+void TeamScene::unionSortie() {
+    const UnionSortie counted =
+        unionSortieOf(team(), USER_DATA()["partners"], static_cast<double>(wallClock()), recoveryTime_, recoveryCost_);
+    if (counted.units == 0) return (void)makeNotice("1人以上編成しておく必要があります");
+    const auto send4698 = [this](std::optional<int> recovery) {
+        send(*this, unionSortieRequest(team()["team_pid"], recovery), [this, recovery](const Reply& reply) {
+            if (!reply.ok()) {
+                const std::string error = reply.errorText();
+                if (error.empty()) return;
+                makeNotice(error);
+                gm().setView("mode_union");
+                return;
+            }
+            for (const auto& [pid, start] : reply["rest_chara"].entries())
+                if (Record unit = USER_DATA()["partners"][Record(pid).integer64()]; unit.isMap())
+                    unit.set("union_battle_start", start);
+            if (recovery)
+                for (const Record& item : reply["new_items"].values())
+                    SetUserData(item);
+            gm().setView("mode_battle", Record::map({{"flagUnionBoss", true}, {"team_id", shown_}}), "mosaic");
+        });
+    };
+    if (counted.resting == 0) return send4698(std::nullopt);
+    showAlert(*this, unionSortieQuestion(counted), {"はい", "いいえ"}, [this, send4698](int choice) {
+        if (choice == 1) send4698(shown_);
+    });
+}
+
+void TeamScene::heal(int slot) {
+    showAlert(*this, fmt::format("クリスタルを{}消費してHPを回復しますか？", number(healCost_)), {"はい", "いいえ"},
+              [this, slot](int choice) {
+                  if (choice != 1) return;
+                  send(*this, healRequest(shown_, slot), [this](const Reply& reply) {
+                      if (!reply.ok()) {
+                          if (!reply.errorText().empty()) makeNotice(reply.errorText());
+                          return;
+                      }
+                      team().set("team_hp", reply["team_hp"]);
+                      teamHp_.set(std::to_string(shown_), reply["team_hp"]);
+                      for (const Record& item : reply["new_items"].values())
+                          SetUserData(item);
+                      setTopValue();
+                      buildBoard();
+                  });
+              });
+}
+
+void TeamScene::tutorialSteps() {
+    const Record state = USER_DATA()["tutorialState"];
+    const Point speaker{80, screen::middle().y + 20};
+    if (state.is(8)) {
+        makeLocalNavi("team1-1_1", speaker);
+        frontRect([this, speaker] {
+            makeLocalNavi("team1-1_2", speaker);
+            frontRect([this] {
+                removeLocalNavi();
+                nextNaviGroup_.removeChildren();
+                nextNaviGroup_.insert(makeTutoPointCiecle({.hole = slotPlace(4), .xScale = 1, .mask = "mask_r"}));
+            });
+        });
+    } else if (state.is(10)) {
+        makeLocalNavi("team1-2_1", speaker);
+        frontRect([this, speaker] {
+            makeLocalNavi("team1-2_2", speaker);
+            const Image picture =
+                setImage(layers().now_front, "image/ui/tutorial/tutorialImage4.png").at(screen::middle());
+            frontRect([this, picture] {
+                removeLocalNavi();
+                picture.remove();
+                USER_DATA().set("tutorialState", 11);
+                send(*this, squadTutorialSave(11), [this](const Reply&) {
+                    nextNaviGroup2_.removeChildren();
+                    nextNaviGroup2_.insert(makeTutoPointCiecle(
+                        {.hole = {screen::middle().x - 130, getHeight() - 40}, .xScale = 1.3, .mask = "mask_r"}));
+                });
+            });
+        });
+    }
+}
+
+void TeamScene::goBack() {
+    layers().front_ui.removeChildren();
+    if (entry_.kind == "daily")
+        gm().setView("mode_stage", Record::map({{"case", "dailystage"}}));
+    else if (entry_.kind == "union")
+        gm().setView("mode_union", Record::map({{"case", "mission"}}));
+    else if (entry_.kind == "event")
+        gm().setView("mode_stage", Record::map({{"case", "eventstage"}, {"view", "team"}}));
+    else
+        gm().setView("mode_card");
+}
+
+void TeamScene::touch(const TouchEvent&) {
+    keyboard::release();
+}
+
+void TeamScene::final() {
+    keyboard::release();
+    device::setIdleTimer(true);
+    if (game_.alive()) game_.remove();
+    nextNaviGroup_.remove();
+    nextNaviGroup2_.remove();
+}
+
+} // namespace torva::old::growth

@@ -1,0 +1,69 @@
+#pragma once
+
+#include "core/reply.hpp"
+#include "core/scene.hpp"
+#include "old/growth/rules/squads.hpp"
+#include "toolkit/text.hpp"
+
+#include <map>
+#include <optional>
+
+namespace torva::old::growth {
+
+/// The earlier squad screen, "編成": six slots of a squad filled from the units, saved at each change; paging through
+/// a range of squads, and for a daily round, an event stage or a union mission a sortie into the battle.
+class TeamScene : public Scene {
+public:
+    void init(const Record& post) override;
+    void play() override;
+    void touch(const TouchEvent& event) override;
+    void final() override;
+
+private:
+    // The load step and the board.
+    void load();
+    void fileLoad(const Reply& reply);
+    void buildBoard(std::optional<int> kept = std::nullopt);
+    void drawHead();
+    void drawTotals(const SquadTotals& totals);
+    void drawSlot(int slot, Point at);
+    void drawFigure(Group parent, const Record& unit, bool down);
+    void drawDetail(const Record& unit);
+    void selectSlot(int slot);
+    void page(int step);
+    // The picker.
+    void buildPicker(std::optional<std::vector<Record>> sorted = std::nullopt);
+    void openSort();
+    void place(const Record& unit);
+    void remove();
+    /// Sends the squad as it stands; a refusal puts back the slots as they were `before`.
+    void save(const Record& before, std::function<void()> done);
+    // Sorties, rests and heals.
+    void drawSortie();
+    void restMark(Group parent, const Record& unit, Point backing, Point mark);
+    void drawHpGauge(Group parent, const Record& unit, Point at, int slot);
+    void sortie();
+    void unionSortie();
+    void heal(int slot);
+    void tutorialSteps();
+    void goBack();
+
+    [[nodiscard]] Record team() const;
+    [[nodiscard]] Record unitIn(int slot) const;
+    [[nodiscard]] double fuelHeld() const;
+
+    int phase_ = 0;
+    SquadEntry entry_;
+    int shown_ = 1;
+    int selected_ = 1;
+    std::optional<int> lastPressed_;
+    int teamNum_ = 0;
+    Record teamHp_ = Record::map();
+    double recoveryTime_ = 0, recoveryCost_ = 0, healCost_ = 0, challenge_ = 0;
+    /// The rest labels on show, by unit id: {time, label}.
+    std::map<std::int64_t, std::pair<double, Text>> restChara_;
+    Record sortChoice_;
+    Group game_, bg_, main_, board_, picker_, detail_, totalsPanel_, cursor_, nextNaviGroup_, nextNaviGroup2_;
+};
+
+} // namespace torva::old::growth

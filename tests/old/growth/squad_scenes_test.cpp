@@ -1,0 +1,79 @@
+#include "tests/old/common/earlier_game.hpp"
+
+namespace torva::old::growth {
+namespace {
+
+using testing::Contains;
+using testing::HasSubstr;
+
+/// The squad screen and the remodel scene played through against the local server.
+class SquadScenes : public EarlierGame {
+protected:
+    Record serverSquad(int team) { return game.server().account(aid())["features"]["squads"]["teams"][team]; }
+    Record boards(int pid) { return game.server().account(aid())["features"]["enhance"][pid]["boards"]; }
+};
+
+TEST_F(SquadScenes, APlacedUnitIsSavedWithItsOwnNumberAndARefusedSaveChangesNothing) {
+    game.open("old.mode_team");
+    ASSERT_EQ(game.scene(), "old.mode_team");
+    const Record partners = USER_DATA()["partners"];
+    const int free = serverSquad(1)["team_pid"][4].integer(-1) > 0 ? 0 : 4;
+    ASSERT_EQ(free, 4) << "the first squad starts with three units";
+    // The back row takes the units of the back kinds: the veteran's 7th and 8th.
+    game.pressName("unit7");
+    EXPECT_THAT(game.requests(), Contains(HasSubstr("reqcode@4450&tid@1&team_pid@1,2,3,7,-1,-1")));
+    EXPECT_EQ(serverSquad(1)["team_pid"][4].integer(), 7);
+    EXPECT_EQ(USER_DATA()["team"][1]["team_no"][4].integer(), partners[7]["no"].integer());
+
+    game.refuse(4450, "編成できません");
+    game.pressName("slot5");
+    game.pressName("unit8");
+    EXPECT_TRUE(game.shows("編成できません"));
+    EXPECT_EQ(serverSquad(1)["team_pid"][5].integer(), -1);
+    EXPECT_EQ(USER_DATA()["team"][1]["team_pid"][5].integer(), -1) << "the record went back with the board";
+
+    game.restart();
+    game.open("old.mode_team");
+    EXPECT_EQ(USER_DATA()["team"][1]["team_pid"][4].integer(), 7) << "the same after a restart";
+    EXPECT_EQ(USER_DATA()["team"][10]["team_id"].integer(), 10) << "the login files the squads by their numbers";
+}
+
+TEST_F(SquadScenes, AUnionSortieRestsTheSquadAndLeavesForTheBattle) {
+    game.open("old.mode_team", Record::map({{"case", "union"}, {"team_id", 10}, {"team_num", 2}}));
+    EXPECT_TRUE(game.shows("編成1"));
+    game.pressName("sortie");
+    EXPECT_TRUE(game.shows("1人以上編成しておく必要があります")) << "an empty squad";
+    game.pressName("slot4");
+    game.pressName("unit7");
+    const int earlier = aid(); // the battle that follows may be a live scene, which takes the live account back
+    game.pressName("sortie");
+    EXPECT_THAT(game.requests(), Contains(HasSubstr("reqcode@4698&team_pid@-1,-1,-1,7,-1,-1")));
+    EXPECT_TRUE(game.server().account(earlier)["features"]["squads"]["rest"][7].isNumber());
+    EXPECT_NE(game.scene(), "old.mode_team");
+}
+
+TEST_F(SquadScenes, ARemodelChargesItsPriceOnceAndARefusalChangesNothing) {
+    const std::int64_t coins = held(10001);
+    game.open("old.mode_enhance", Record::map({{"charaData", USER_DATA()["partners"][1]}}));
+    ASSERT_EQ(game.scene(), "old.mode_enhance");
+    game.tap(Point{160, 240}); // the page's first-visit help
+    game.settle();
+    game.refuse(4009, "アイテムが足りません");
+    game.pressName("cell1");
+    game.pressName("yes");
+    EXPECT_TRUE(game.shows("アイテムが足りません"));
+    EXPECT_EQ(held(10001), coins);
+    EXPECT_FALSE(boards(1)[1][1].is(1));
+    game.wait(1400);
+    game.refuse(0, "");
+    game.pressName("cell1");
+    game.pressName("yes");
+    game.wait(1400);
+    EXPECT_TRUE(boards(1)[1][1].is(1));
+    EXPECT_EQ(held(10001), coins - 300);
+    EXPECT_EQ(USER_DATA()["partners"][1]["statusDetail"]["remodelStatus"]["atk"].number(), 6);
+    EXPECT_TRUE(game.shows("+6"));
+}
+
+} // namespace
+} // namespace torva::old::growth

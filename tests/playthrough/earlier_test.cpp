@@ -1,0 +1,140 @@
+#include "scenes/common/guide/tutorial.hpp"
+#include "tests/playthrough/play.hpp"
+
+#include <fmt/format.h>
+
+namespace torva::playthrough {
+namespace {
+
+using testing::Contains;
+using testing::IsEmpty;
+using testing::IsSupersetOf;
+
+/// The earlier tutorial's states in the order in which a new player meets them, as far as the chain's scenes stand:
+/// the name, the home's guide, the first guided battle, the home again and the gacha's first draw.
+constexpr std::array earlierChain{0, 1, 3, 4, 5, 6};
+
+/// What the client and the server say of the earlier account's tutorial state and name.
+std::vector<std::string> earlierDisagreements(Game& game) {
+    std::vector<std::string> found;
+    const Record server = game.server().ask(game.uid(), "reqcode@103");
+    for (const char* field : {"name", "tutorialState"})
+        if (server[field].text() != USER_DATA()[field].text())
+            found.push_back(
+                fmt::format("{}: {} here, {} on the server", field, USER_DATA()[field].text(), server[field].text()));
+    return found;
+}
+
+/// A new earlier player, from an empty data folder, by taps alone: the logo, the notice, the title, the name and the
+/// tutorial. When `restarts`, the game is killed and started afresh the first time that each state is reached.
+void playEarlierTutorial(Game& game, bool restarts) {
+    Player player{game, {.tapAtFinger = true}};
+    std::set<int> reached;
+    player.everyMove([&] {
+        // The name's field stands above everything: once the name is taken it must not cover the download's question.
+        if (game.shows("のデータをダウンロードします")) {
+            EXPECT_FALSE(game.shows("トルヴァ")) << "the name's field";
+        }
+        const int state = tutorialState();
+        if (state < 0 || !reached.insert(state).second || !restarts) return;
+        game.restart();
+    });
+    const auto chainStands = [] { return tutorialState() >= earlierChain.back(); };
+    ASSERT_TRUE(player.playUntil(chainStands, 400)) << player.lastMoves(25);
+    player.everyMove({});
+    EXPECT_THAT(reached, IsSupersetOf(std::vector(earlierChain.begin(), earlierChain.end() - 1)));
+    EXPECT_THAT(game.missing(), IsEmpty());
+    EXPECT_THAT(game.server().unknownRequests(), IsEmpty());
+    game.settle();
+    EXPECT_THAT(earlierDisagreements(game), IsEmpty());
+}
+
+TEST(EarlierTutorial, IsLedByTapsFromAnEmptyFolderThroughItsScenes) {
+    Game game{{.account = Account::None, .earlier = true}};
+    playEarlierTutorial(game, false);
+    EXPECT_EQ(USER_DATA()["name"].text(), "トルヴァ");
+}
+
+TEST(EarlierTutorial, GoesOnAfterARestartAtEachOfItsStates) {
+    Game game{{.account = Account::None, .earlier = true}};
+    playEarlierTutorial(game, true);
+}
+
+/// An account's document as the server keeps it, without the clock of a full stamina tank, which follows the time.
+Record keptAccount(Game& game, int uid) {
+    Record account = game.server().account(uid).clone();
+    for (const char* stamp : {"stamina_time"})
+        account.erase(stamp);
+    return account;
+}
+
+/// Answers and closes what stands over the earlier home when it opens (the review question, the login bonus, the
+/// news), as a player would, until the home itself can be used.
+void clearEarlierHome(Game& game) {
+    constexpr std::string_view closeButton = "image/ui/Win_chat_etc_close.png";
+    game.wait(1000);
+    for (int move = 0; move < 40; ++move) {
+        if (game.findText("いいえ").alive())
+            game.press("いいえ");
+        else if (game.findName("loginBonusPage").alive() || game.findName("loginBonusCatcher").alive())
+            game.press(screen::middle());
+        else if (game.findImage(closeButton).alive())
+            game.pressImage(closeButton);
+        else
+            return;
+        game.wait(300);
+    }
+    ADD_FAILURE() << "the earlier home stays covered";
+}
+
+/// The top-level fields in which two documents differ.
+std::vector<std::string> changedFields(const Record& before, const Record& after) {
+    std::vector<std::string> changed;
+    for (const auto& [key, value] : after.entries())
+        if (before[key] != value) changed.push_back(key);
+    for (const auto& [key, value] : before.entries())
+        if (after[key].absent()) changed.push_back(key);
+    return changed;
+}
+
+TEST(EarlierAndLive, EachAccountOfOneDeviceIsPlayedAndLeftAsItWasByTheOther) {
+    Game game{{.account = Account::Veteran, .earlier = true}};
+    const int earlierUid = game.uid();
+    game.open("blank");
+    const int liveUid = game.uid();
+    ASSERT_GT(earlierUid, 0);
+    ASSERT_NE(earlierUid, liveUid);
+
+    // The earlier account claims its presents.
+    const Record liveBefore = keptAccount(game, liveUid);
+    game.open("old.mode_home");
+    ASSERT_EQ(game.uid(), earlierUid);
+    clearEarlierHome(game);
+    game.pressName("presentsButton");
+    game.wait(500);
+    const Record earlierBefore = keptAccount(game, earlierUid);
+    game.press("一括受け取り");
+    game.wait(1000);
+    EXPECT_NE(keptAccount(game, earlierUid), earlierBefore) << "the earlier claim reached its account";
+    EXPECT_THAT(changedFields(liveBefore, keptAccount(game, liveUid)), IsEmpty()) << "by the earlier play";
+
+    // The live account claims its own.
+    const Record earlierAfter = keptAccount(game, earlierUid);
+    // Inside the earlier generation "mode_home" names the earlier home: the live one is reached from a live scene.
+    game.open("blank");
+    game.open("mode_home");
+    Player player{game};
+    ASSERT_TRUE(player.reachHome()) << player.lastMoves();
+    ASSERT_EQ(game.uid(), liveUid);
+    const Record liveMid = keptAccount(game, liveUid);
+    game.pressName("presentButton");
+    game.wait(500);
+    game.press("一括受取");
+    game.wait(1000);
+    EXPECT_NE(keptAccount(game, liveUid), liveMid) << "the live claim reached its account";
+    EXPECT_THAT(changedFields(earlierAfter, keptAccount(game, earlierUid)), IsEmpty()) << "by the live play";
+    EXPECT_THAT(disagreements(game), IsEmpty()) << "the live client holds the live account";
+}
+
+} // namespace
+} // namespace torva::playthrough
