@@ -8,9 +8,11 @@
 #include "localserver/frame/content.hpp"
 #include "localserver/handler.hpp"
 #include "localserver/old/common/install.hpp"
+#include "localserver/old/growth/squads.hpp"
 #include "localserver/old/union/donations.hpp"
 
 #include <algorithm>
+#include <utility>
 
 namespace torva::server::old {
 namespace {
@@ -337,17 +339,24 @@ void fight(Call& call, std::int64_t damage) {
         challenge.child(std::to_string(chapter)).set(std::to_string(stage + 1), now);
 }
 
+/// The squads that a union sortie pages through: the squads' own, by the first number and their count.
+std::pair<Record, Record> unionSquads(Call& call) {
+    const Record squads = call.data(squadsData)["union_squads"];
+    return {squads[1], Record(squads.size())};
+}
+
 } // namespace
 
 void addMissionState(Call& call, Record document, Record& reply) {
     const Record data = missions(call);
+    const auto [firstSquad, squadCount] = unionSquads(call);
     reply.set("mission_open", true);
     reply.set("show_union_ranking", true);
     reply.set("table_data", data["table_data"]);
     reply.set("stage_select", true);
     reply.set("weak_text", data["weak_text"]);
-    reply.set("start_team_id", data["team"]["start_team_id"]);
-    reply.set("team_num", data["team"]["team_num"]);
+    reply.set("start_team_id", firstSquad);
+    reply.set("team_num", squadCount);
     if (document.absent()) return;
     Record state = stateOf(call, document);
     expire(call, state);
@@ -362,8 +371,8 @@ void addMissionState(Call& call, Record document, Record& reply) {
     info.set("max_mission_num", data["max_mission_num"]);
     info.set("agree_num", state["agree"].size());
     info.set("agree", state["agree"][call.uid()].present() ? 1 : 0);
-    info.set("start_team_id", data["team"]["start_team_id"]);
-    info.set("team_num", data["team"]["team_num"]);
+    info.set("start_team_id", firstSquad);
+    info.set("team_num", squadCount);
 }
 
 void installUnionMissions(Registry& registry) {

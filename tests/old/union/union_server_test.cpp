@@ -108,10 +108,19 @@ TEST_F(EarlierUnions, AFightTakesTheBossesHpStageByStageAndCountsTheFightersDama
     ASSERT_EQ(errorOf(ask(leader, "reqcode@4682&donate_type@3")), ""); // the energy to start with
     ASSERT_EQ(errorOf(ask(leader, "reqcode@4697")), "");
     const auto info = [&] { return ask(second, "reqcode@4651")["guild_info"]; };
-    // The union boss battle's result, after a fight of the sender's first squad.
+    // The sortie's squad is one of the squads' own, which each fighter fills first; the battle's result tells the
+    // mission the damage.
+    const std::string squad = info()["start_team_id"].text();
+    EXPECT_EQ(info()["team_num"].integer(), 3);
+    EXPECT_NE(errorOf(ask(leader, "reqcode@4306&team_pid@" + squad)), "") << "an empty squad";
+    for (const int uid : {leader, second}) {
+        const std::string unit = ask(uid, "reqcode@103")["partners"][1]["pid"].text();
+        ASSERT_EQ(errorOf(ask(uid, "reqcode@4450&tid@" + squad + "&team_pid@" + unit + ",-1,-1,-1,-1,-1")), "");
+    }
     const auto fight = [&](int uid, int damage) {
-        ASSERT_EQ(errorOf(ask(uid, "reqcode@4306&team_pid@1")), "");
-        ASSERT_EQ(errorOf(ask(uid, fmt::format("reqcode@4308&win@0&boss_hp@-1&damage@{}&team_pid@1", damage))), "");
+        ASSERT_EQ(errorOf(ask(uid, "reqcode@4306&team_pid@" + squad)), "");
+        ASSERT_EQ(errorOf(ask(uid, fmt::format("reqcode@4308&win@0&boss_hp@-1&damage@{}&team_pid@{}", damage, squad))),
+                  "");
     };
     const std::int64_t firstStart = info()["stage_start_time"].integer64();
     const std::int64_t firstHp = info()["boss_hp"].integer64();
