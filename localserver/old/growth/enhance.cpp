@@ -82,9 +82,7 @@ std::optional<int> breakKeyType(int key, std::string_view* type) {
 
 double highestPlus(Call& call, Player& player, std::int64_t pid, std::string_view type) {
     const Record detail = enhancedStatus(call, player, pid)["statusDetail"];
-    const double share =
-        std::floor((detail["baseStatus"][type].number() + detail["remodelStatus"][type].number()) * 0.3);
-    return std::min(share, call.data(remodelData)["limit_break"]["highest"].number());
+    return std::floor((detail["baseStatus"][type].number() + detail["remodelStatus"][type].number()) * 0.3);
 }
 
 /// "10001:500,40004:3" into its goods; empty when a piece is garbled.

@@ -12,6 +12,7 @@
 #include "old/growth/earlier_record.hpp"
 #include "old/growth/requests.hpp"
 #include "old/growth/rules/units.hpp"
+#include "old/growth/training/rules/training.hpp"
 #include "platform/tween.hpp"
 #include "toolkit/digits.hpp"
 #include "toolkit/figure.hpp"
@@ -177,7 +178,10 @@ void UnitDetail::charaInfoView() {
             setImage(chara, fmt::format("image/document/icon/skill/{}.png", found.skill["icon"].text())).sized(24, 24);
         icon.at(at).named("skill" + std::to_string(slot));
         if (!found.learned) icon.setEffect(effect::grayscale());
-        Push(icon, [this, skill = found.skill, learned = found.learned] { openSkill(skill, learned); });
+        Record held = Record::list();
+        held.push(unit);
+        const int level = training::skillLevelIn(held, found.skill["no"].integer64());
+        Push(icon, [this, skill = found.skill, learned = found.learned, level] { openSkill(skill, learned, level); });
     }
 
     const int worn = unit["equip_list"].size();
@@ -192,7 +196,7 @@ void UnitDetail::charaInfoView() {
     if (worn > 0) flashing(bar, 5000, 0.4);
 }
 
-void UnitDetail::openSkill(const Record& skill, bool learned) {
+void UnitDetail::openSkill(const Record& skill, bool learned, int level) {
     const Popup popup = makePopupWindow({.height = 200, .closeMode = CloseMode::CornerButton});
     insertPopup(state_.popUpGroup, popup);
     setImage(popup, "image/ui/card/card_skill-80.png").sized(44, 44).at(-100, -50);
@@ -202,7 +206,7 @@ void UnitDetail::openSkill(const Record& skill, bool learned) {
     if (name.width() > 124) name.setScale(124 / name.width());
     const Image tips = setImage(popup, "image/ui/base/tipsbg2.png").at(0, 10);
     tips.setScale(tips.xScale() * 0.7, tips.yScale() * 0.4);
-    newText(popup, skill["info"].text(), {.size = 11, .color = white, .width = 220}).at(0, 10);
+    newText(popup, training::skillInfoAt(skill, level), {.size = 11, .color = white, .width = 220}).at(0, 10);
     if (learned)
         makeGeneralButton(popup, "image/ui/button/generic_m2.png", "強化する", {.size = 12})
             .at(0, 65)

@@ -33,7 +33,7 @@ private:
 
     void switchView();
     void showTotals(bool breakdown);
-    void openSkill(const Record& skill, bool learned);
+    void openSkill(const Record& skill, bool learned, int level);
     void openAvatarMode();
     void closeAvatarMode();
     void compareWith(int no);

@@ -1,3 +1,4 @@
+#include "old/growth/rules/enhance.hpp"
 #include "tests/old/common/earlier_game.hpp"
 
 #include <cmath>
@@ -154,7 +155,7 @@ TEST_F(SquadServer, ALimitBreakPaysItsPriceAndARetryAlwaysRaisesThePlusValue) {
     const double highest = std::floor(0.3 * broken["chara_statusDetail"]["baseStatus"]["atk"].number() +
                                       0.3 * broken["chara_statusDetail"]["remodelStatus"]["atk"].number());
     const Record retried = ask("reqcode@4011" + unit + "&key@2&retry@1&breakItem@10002:50&breakMax@99");
-    if (para >= std::min(highest, 10.0)) {
+    if (para >= highest) {
         EXPECT_EQ(refusal(retried), "+値は最大です") << "the maximum is the server's, not the request's";
         EXPECT_EQ(held(10002), gems);
         return;
@@ -163,6 +164,23 @@ TEST_F(SquadServer, ALimitBreakPaysItsPriceAndARetryAlwaysRaisesThePlusValue) {
     EXPECT_EQ(retried["para"].number(), para + 1);
     EXPECT_EQ(held(10002), gems - 50);
     EXPECT_FALSE(ok(ask("reqcode@4011" + unit + "&key@2&retry@1&breakItem@10002:10&breakMax@9"))) << "short";
+}
+
+TEST_F(SquadServer, ALimitBreakGoesAsFarAsTheGaugeTheClientDraws) {
+    const std::int64_t pid = unitIds()[0];
+    const std::string unit = "&pid@" + std::to_string(pid);
+    const Record loaded = ask("reqcode@4014" + unit);
+    const int gauge = breakMaxOf(loaded["chara_data"]["statusDetail"], "atk");
+    ASSERT_GT(gauge, 11) << "the unit's attack shows no cap beyond +10";
+    game.server().account(aid()).child("stacks").set(10002, 100000);
+    Record reply =
+        ask("reqcode@4011" + unit + "&key@2&retry@0&breakItem@10001:500,40002:3&breakMax@" + std::to_string(gauge));
+    ASSERT_TRUE(ok(reply)) << refusal(reply);
+    while (reply["para"].number() <= 10) {
+        reply = ask("reqcode@4011" + unit + "&key@2&retry@1&breakItem@10002:50&breakMax@" + std::to_string(gauge));
+        ASSERT_TRUE(ok(reply)) << refusal(reply);
+    }
+    EXPECT_EQ(reply["para"].number(), 11);
 }
 
 } // namespace

@@ -100,6 +100,17 @@ TEST(SkillEntries, TheTopLevelShowsMaxAndLevelZeroNoExperience) {
     EXPECT_TRUE(trainable(zero));
 }
 
+TEST(SkillEntries, TheDescriptionShowsTheRateAtTheSkillsLevel) {
+    const Record skill = Record::parse(R"({"info": "敵単体に砲撃のrate倍のダメージ", "rate": 1.8, "level_rate": 0.1})");
+    EXPECT_EQ(skillInfoAt(skill, 1), "敵単体に砲撃の1.8倍のダメージ");
+    EXPECT_EQ(skillInfoAt(skill, 0), "敵単体に砲撃の1.8倍のダメージ") << "a skill not yet levelled counts as level 1";
+    EXPECT_EQ(skillInfoAt(skill, 3), "敵単体に砲撃の2倍のダメージ");
+    const Record units = Record::parse(R"([{"skill_list": [{"resid": 5, "level": 2}]},
+                                           {"skill_list": [{"resid": "7", "level": 4}]}])");
+    EXPECT_EQ(skillLevelIn(units, 7), 4);
+    EXPECT_EQ(skillLevelIn(units, 9), 1);
+}
+
 TEST(Collection, AUnitWearingAnAvatarTakesTheNumberOfTheAvatarWhosePidItNames) {
     Record partners = Record::map();
     // Keyed by the avatars' own numbers, so a look-up by key would find the wrong one or none.

@@ -2,6 +2,7 @@
 
 #include "core/game_state.hpp"
 #include "old/common/icon.hpp"
+#include "old/growth/training/rules/training.hpp"
 #include "old/growth/training/training_scene.hpp"
 #include "platform/tween.hpp"
 #include "toolkit/button.hpp"
@@ -68,12 +69,12 @@ Popup openUnitPicker(SkillTrainingScene& scene, int slot) {
 namespace {
 
 /// The description under a skill's row, which slides up into sight and back at a tap.
-void addDrawer(Group row, const Record& skill) {
+void addDrawer(Group row, const Record& skill, int level) {
     const Group clip = newGroup(row);
     clip.setClip(Bounds::around({0, 85}, {260, 90}));
     const Group panel = newGroup(clip);
     panel.at(0, 145);
-    const Button text = makeGeneralButton(panel, "image/ui/base/tipsbg3.png", skill["info"].text(), {.size = 15});
+    const Button text = makeGeneralButton(panel, "image/ui/base/tipsbg3.png", skillInfoAt(skill, level), {.size = 15});
     text.sized(240, 50).scaledBy(0.85).at(0, 10);
     setImage(panel, "image/ui/base/skillwindow_2.png").sized(250, 8).at(0, -20);
     const Image arrow = setImage(panel, "image/ui/base/tap_arrow.png").at(0, -30).withScale(0.5);
@@ -107,7 +108,7 @@ void addSkillRow(SkillTrainingScene& scene, Group rows, int index, const SkillRo
         newText(row, "EXP", {.size = 11, .color = white}).at(50, -14);
         newText(row, *line, {.size = 12, .color = white}).at(50, 4);
     }
-    addDrawer(row, skill);
+    addDrawer(row, skill, entry["level"].integer(1));
     if (trainable(entry)) {
         const Button train = makeGeneralButton(row, "image/ui/button/generic_m2.png", "強化", {.size = 21});
         train.scaledBy(0.45).at(100, 0).named("train" + entry["sid"].text());

@@ -226,12 +226,15 @@ void SkillTrainingScene::drawSkillInfo(int slot) {
     SlotView& view = slots_[slot - 1];
     if (view.skillInfo.alive()) view.skillInfo.remove();
     const Record skill = _getMaster("skills", Record(static_cast<double>(view.built.resid)));
+    Record trained = Record::list();
+    trained.push(USER_DATA()["partners"][view.built.pid]);
+    const int level = skillLevelIn(trained, view.built.resid);
     view.skillInfo = newGroup(bg_);
     view.skillInfo.at(screen::middle().x, infoY);
     setImage(view.skillInfo, "image/ui/card/card_skill-80.png").at(-105, 0).withScale(0.5);
     setImage(view.skillInfo, "image/document/icon/skill/" + skill["icon"].text() + ".png").at(-105, 0).withScale(0.45);
     const Button info =
-        makeGeneralButton(view.skillInfo, "image/ui/base/tipsbg2.png", skill["info"].text(), {.size = 18});
+        makeGeneralButton(view.skillInfo, "image/ui/base/tipsbg2.png", skillInfoAt(skill, level), {.size = 18});
     info.sized(200, 30).at(25, 8);
     newText(view.skillInfo, skill["name"].text(), {.size = 11, .color = white, .outline = outlineFull}).at(25, -16);
     view.skillInfo.setVisible(view.curstate);
@@ -330,14 +333,15 @@ void SkillTrainingScene::skillLvelupDone(int slot) {
         if (!reply.ok()) return showAlert(*this, reply.errorText(), {"OK"});
         removeSlotUnit(slot);
         if (reply["levelflag"].present() && reply["skill_lvlup_info"].isMap())
-            showLevelUp(_getMaster("skills", reply["skill_lvlup_info"]["skill_resid"]));
+            showLevelUp(_getMaster("skills", reply["skill_lvlup_info"]["skill_resid"]),
+                        skillLevelIn(reply["partners"], reply["skill_lvlup_info"]["skill_resid"].integer64()));
         initView();
         sound().play("sound/document/se/se_skilllvup.wav");
         putUpMenu();
     });
 }
 
-void SkillTrainingScene::showLevelUp(const Record& skill) {
+void SkillTrainingScene::showLevelUp(const Record& skill, int level) {
     const Group popup = newGroup(main_);
     popup.named("levelUp");
     const Shape veil = newRect(popup, screen::size().width, screen::size().height).at(screen::middle());
@@ -349,11 +353,11 @@ void SkillTrainingScene::showLevelUp(const Record& skill) {
     setImage(panel, "image/ui/bag/gift_open_bg.png").sized(280, 200);
     panel.setYScale(0.01);
     tween::to(panel,
-              {.time = 200, .yScale = 1, .onComplete = [panel, skill] {
+              {.time = 200, .yScale = 1, .onComplete = [panel, skill, level] {
                    newText(panel, "レベルアップ", {.size = 18, .color = white, .outline = outlineFull}).at(0, -70);
                    newText(panel, skill["name"].text(), {.size = 14, .color = white}).at(0, -40);
                    const Button info =
-                       makeGeneralButton(panel, "image/ui/base/tipsbg2.png", skill["info"].text(), {.size = 15});
+                       makeGeneralButton(panel, "image/ui/base/tipsbg2.png", skillInfoAt(skill, level), {.size = 15});
                    info.sized(220, 40).scaledBy(0.9).at(0, 5);
                    makeGeneralButton(panel, "image/ui/button/generic_m2.png", "確認", {.size = 15})
                        .at(0, 65)

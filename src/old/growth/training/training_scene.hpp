@@ -58,7 +58,7 @@ private:
     void focusSlot(int slot);
     void removeSlotUnit(int slot);
     void tick();
-    void showLevelUp(const Record& skill);
+    void showLevelUp(const Record& skill, int level);
     void putUpMenu();
     [[nodiscard]] double stationX(int slot) const;
 

@@ -1,5 +1,7 @@
 #include "old/growth/training/rules/training.hpp"
 
+#include "scenes/common/units/skill_text.hpp"
+
 #include <algorithm>
 #include <cmath>
 
@@ -149,6 +151,17 @@ void fileCollectedUnits(Record partners, const Record& avatars, const Record& un
                 }
         partners.set(static_cast<std::int64_t>(*pid), filed);
     }
+}
+
+std::string skillInfoAt(const Record& skill, int level) {
+    return skillEffectLines(skill, std::max(level, 1)).front();
+}
+
+int skillLevelIn(const Record& units, std::int64_t resid) {
+    for (const Record& unit : units.values())
+        for (const Record& entry : unit["skill_list"].values())
+            if (entry["resid"].asNumber() == static_cast<double>(resid)) return entry["level"].integer(1);
+    return 1;
 }
 
 } // namespace torva::old::growth::training

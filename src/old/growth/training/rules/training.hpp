@@ -5,6 +5,7 @@
 #include <array>
 #include <cstdint>
 #include <optional>
+#include <string>
 #include <vector>
 
 /// The skill training's rules, free of the display: the slot records, the countdown, the cost of finishing now, the
@@ -98,5 +99,11 @@ struct StartMemo {
     std::int64_t unit = -1;
     std::int64_t remaining = 0;
 };
+
+/// A skill's description with its value at that level, `rate` and `level_rate` for each level above 1, in place of
+/// the word "rate"; a level below 1 counts as 1.
+[[nodiscard]] std::string skillInfoAt(const Record& skill, int level);
+/// The level of the skill `resid` among the units' skills (a list or a map of unit records); 1 when none holds it.
+[[nodiscard]] int skillLevelIn(const Record& units, std::int64_t resid);
 
 } // namespace torva::old::growth::training
