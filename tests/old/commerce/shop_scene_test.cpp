@@ -96,8 +96,9 @@ TEST_F(EarlierShop, TheCrystalCountFollowsTheServerAfterAPurchaseThatNamesNoItem
     game.open("old.mode_shop", Record::map({{"tabsend", 1}}));
     game.wait(300);
     EXPECT_EQ(USER_DATA()["items"][gems]["num"].integer64(), held(gems));
-    fileBalances({}, 42);
+    takeBalances({}, 42);
     EXPECT_EQ(USER_DATA()["items"][gems]["num"].integer64(), 42);
+    EXPECT_EQ(earlier().GEM, 42);
     EXPECT_EQ(USER_DATA()["items"][coin]["num"].integer64(), held(coin));
 }
 
