@@ -177,7 +177,7 @@ void seedVeteran(Player& player) {
 } // namespace
 
 void recordCharge(Player& player, std::int64_t amount) {
-    if (amount <= 0) return;
+    if (amount < 0) return;
     Record state = purchases(player);
     if (state["firstpay"].integer() < 1) state.set("firstpay", 1);
     state.set("charged", state["charged"].integer64() + amount);

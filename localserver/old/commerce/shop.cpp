@@ -1,4 +1,5 @@
 #include "localserver/handler.hpp"
+#include "localserver/old/commerce/campaigns.hpp"
 #include "localserver/old/common/earlier_account.hpp"
 #include "localserver/old/common/install.hpp"
 #include "localserver/shop/services.hpp"
@@ -76,21 +77,25 @@ Record masterRow(Call& call, std::string_view table, std::string_view field, int
     return {};
 }
 
-/// A crystal product: its crystals and bonus crystals are gems.
+/// A crystal product: its crystals and bonus crystals are gems; the crystals bought count toward the purchase bonus.
 Answer sellCrystals(Call& call) {
     Player& player = call.player();
     const bool test = call.code() == static_cast<int>(Code::TestCrystals);
     const int no = call.integer(test ? "id" : "chageType");
     const Record row = masterRow(call, "recharges", "no", no);
     if (!row.isMap()) return Refusal::badRequest();
-    const auto grant = [&] { player.grant(item::gem, row["diamond"].integer64() + row["extra_reward"].integer64()); };
+    const auto grant = [&] {
+        player.grant(item::gem, row["diamond"].integer64() + row["extra_reward"].integer64());
+        recordCharge(player, row["diamond"].integer64());
+    };
     if (auto refusal = shop::redeemReceipt(call, std::to_string(no), true, grant)) return *refusal;
     Record reply = Record::map({{"new_dia_free", player.count(secondGem)}, {"new_dia", player.count(item::gem)}});
     if (!test) reply.set("productId", shop::paidProduct(call));
     return Answer(reply);
 }
 
-/// A pack, by its number with a receipt, by its record's `id` in a test purchase.
+/// A pack, by its number with a receipt, by its record's `id` in a test purchase. It is a purchase of the bonus's
+/// campaigns, and the gems it holds are what it charges.
 Answer sellPack(Call& call) {
     Player& player = call.player();
     const bool paid = call.has("receipt");
@@ -99,9 +104,13 @@ Answer sellPack(Call& call) {
     const std::string no = pack["no"].text();
     const bool onSale = packsBought(player)[no].integer() < packTimes;
     const auto grant = [&] {
-        for (const Record& item : pack["item"].values())
-            player.grant(item[1].integer(), item[2].integer64());
+        std::int64_t gems = 0;
+        for (const Record& goods : pack["item"].values()) {
+            player.grant(goods[1].integer(), goods[2].integer64());
+            if (goods[1].is(item::gem)) gems += goods[2].integer64();
+        }
         packsBought(player).set(no, packsBought(player)[no].integer() + 1);
+        recordCharge(player, gems);
     };
     if (auto refusal = shop::redeemReceipt(call, "pack" + no, onSale, grant)) return *refusal;
     Record reply = Record::map({{"new_items", newItems(player)}});

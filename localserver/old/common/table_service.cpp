@@ -1,5 +1,6 @@
 #include "base/strings.hpp"
 #include "localserver/handler.hpp"
+#include "localserver/old/commerce/campaigns.hpp"
 #include "localserver/old/common/earlier_account.hpp"
 #include "localserver/old/common/install.hpp"
 
@@ -119,16 +120,19 @@ Record uncreditedReceipt(Call& call) {
 }
 
 /// A player's row is the account: its `diamond` is the earlier gems. A rise is the credit of a store purchase and
-/// settles the receipt that waits for it; without such a receipt there is nothing to credit.
+/// settles the receipt that waits for it, and counts toward the purchase bonus; without such a receipt there is
+/// nothing to credit.
 Answer updatePlayer(Call& call, const Record& fields) {
     const Record diamond = fields["diamond"];
     if (fields.size() != 1 || !diamond.asNumber()) return Refusal::badRequest();
     const std::int64_t balance = diamond.integer64();
     if (balance < 0 || balance > mostDiamonds) return Refusal::badRequest();
-    if (balance > call.player().count(item::gem)) {
+    const std::int64_t before = call.player().count(item::gem);
+    if (balance > before) {
         Record receipt = uncreditedReceipt(call);
         if (!receipt.present()) return Refusal{"この購入は確認できませんでした"};
         receipt.set("credited", call.now());
+        recordCharge(call.player(), balance - before);
     }
     call.player().document().child("stacks").set(item::gem, balance);
     return Answer::plain("UPDATE");

@@ -17,6 +17,7 @@
 #include "old/common/shop_icon.hpp"
 #include "old/common/top_values.hpp"
 #include "platform/clock.hpp"
+#include "platform/device.hpp"
 #include "platform/display.hpp"
 #include "platform/keyboard.hpp"
 #include "toolkit/back_button.hpp"
@@ -106,6 +107,7 @@ void ShopScene::touch(const TouchEvent& event) {
 
 void ShopScene::final() {
     keyboard::release();
+    device::setIdleTimer(true);
     delBackButton();
     backButton_.remove();
     gameGroup_.removeChildren();

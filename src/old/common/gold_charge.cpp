@@ -135,9 +135,7 @@ private:
             money += exchange.gold;
             pending_.push_back(exchange);
         }
-        account.MONEY = money;
-        account.GEM = reply["afterGem"].asNumber();
-        fileBalances(account.MONEY, account.GEM);
+        takeBalances(money, reply["afterGem"].asNumber());
         drawTopValue(account.MONEY, account.GEM, account.STAMINA, account.STAMINA_MAX);
         if (!effectTimer_.active()) effectTimer_ = every(base_, 400, [this] { addNextLine(); });
         showAmounts(reply);

@@ -112,8 +112,7 @@ private:
                            }
                            EarlierAccount& now = earlier();
                            now.STAMINA = reply["nowStamina"].asNumber();
-                           now.GEM = reply["gem"].asNumber();
-                           fileBalances({}, now.GEM);
+                           takeBalances({}, reply["gem"].asNumber());
                            drawTopValue(now.MONEY, now.GEM, now.STAMINA, now.STAMINA_MAX);
                            close(layer, backdrop, centre);
                            makeNotice(fmt::format("スタミナを{}回復しました", Record(offer.getStamina).text()));

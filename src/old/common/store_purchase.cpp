@@ -86,7 +86,7 @@ void release(const Record& transaction) {
 }
 
 void showBalance(double balance) {
-    earlier().GEM = balance;
+    takeBalances({}, balance);
     drawTopValue(earlier().MONEY, earlier().GEM, earlier().STAMINA, earlier().STAMINA_MAX);
 }
 

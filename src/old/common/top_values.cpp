@@ -17,6 +17,7 @@
 
 #include <cmath>
 #include <fmt/format.h>
+#include <tuple>
 
 namespace torva::old {
 namespace {
@@ -65,8 +66,7 @@ EarlierValue numberOf(const Record& field) {
 
 void takeStatus(const Record& reply) {
     EarlierAccount& account = earlier();
-    account.MONEY = numberOf(reply["money"]);
-    account.GEM = numberOf(reply["gem"]);
+    takeBalances(numberOf(reply["money"]), numberOf(reply["gem"]));
     account.LEVEL_MAX = numberOf(reply["teamlv"]);
     account.STAMINA = numberOf(reply["stamina"]);
     account.STAMINA_MAX = numberOf(reply["staminaMax"]);
@@ -75,7 +75,6 @@ void takeStatus(const Record& reply) {
     account.EXP = numberOf(reply["exp"]);
     account.EQUIPMAX = numberOf(reply["equipMax"]);
     account.CRUSADECOIN = numberOf(reply["crusadeCoin"]);
-    fileBalances(account.MONEY, account.GEM);
     if (account.LEVEL) {
         if (const auto next = csv_to_keyedArray("teamlv")[formatNumber(*account.LEVEL)]["exp"].asNumber())
             account.NEXTEXP = next;
@@ -157,12 +156,15 @@ void setTopValue(bool redraw) {
                    {.loading = false});
 }
 
-void fileBalances(std::optional<double> money, std::optional<double> gem) {
+void takeBalances(std::optional<double> money, std::optional<double> gem) {
     constexpr int coinItem = 10001;
     constexpr int gemItem = 10002;
+    EarlierAccount& account = earlier();
     Record items = USER_DATA().child("items");
-    for (const auto& [no, balance] : {std::pair{coinItem, money}, std::pair{gemItem, gem}}) {
+    for (const auto& [no, balance, value] :
+         {std::tuple{coinItem, money, &account.MONEY}, std::tuple{gemItem, gem, &account.GEM}}) {
         if (!balance) continue;
+        *value = balance;
         if (items[no].absent()) items.set(no, Record::map({{"no", no}}));
         items[no].set("num", *balance);
     }

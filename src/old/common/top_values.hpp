@@ -14,10 +14,11 @@ namespace torva::old {
 /// redraws the head bar.
 void setTopValue(bool redraw = true);
 
-/// Files the balances that a reply gave into the records of the coin (10001) and the crystals (10002), against
-/// which prices are tested: a purchase that the item replies do not tell of (a refill, an exchange) leaves no stale
-/// count. An absent balance leaves its record alone.
-void fileBalances(std::optional<double> money, std::optional<double> gem);
+/// Takes the balances that a reply gave as `MONEY` and `GEM`, and files them into the records of the coin (10001)
+/// and the crystals (10002), against which prices are tested: a purchase that the item replies do not tell of (a
+/// refill, an exchange, a store credit) leaves no stale count. An absent balance leaves its value and record alone.
+/// Every change of `MONEY` or `GEM` goes through here.
+void takeBalances(std::optional<double> money, std::optional<double> gem);
 
 /// Redraws the head bar's three values; does nothing while no head bar shows.
 void drawTopValue(std::optional<double> money, std::optional<double> gem, std::optional<double> stamina,

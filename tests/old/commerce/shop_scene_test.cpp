@@ -2,6 +2,7 @@
 #include "core/layers.hpp"
 #include "old/common/shop_icon.hpp"
 #include "old/common/top_values.hpp"
+#include "platform/device.hpp"
 #include "tests/old/common/earlier_game.hpp"
 
 #include <algorithm>
@@ -106,9 +107,18 @@ TEST_F(EarlierShop, TheCrystalCountFollowsTheServerAfterAPurchaseThatNamesNoItem
     game.open("old.mode_shop", Record::map({{"tabsend", 1}}));
     game.wait(300);
     EXPECT_EQ(USER_DATA()["items"][gems]["num"].integer64(), held(gems));
-    fileBalances({}, 42);
+    takeBalances({}, 42);
     EXPECT_EQ(USER_DATA()["items"][gems]["num"].integer64(), 42);
+    EXPECT_EQ(earlier().GEM, 42);
     EXPECT_EQ(USER_DATA()["items"][coin]["num"].integer64(), held(coin));
+}
+
+TEST_F(EarlierShop, LeavingTheShopTurnsTheIdleTimerBackOn) {
+    game.open("old.mode_shop", Record::map({{"tabsend", 1}}));
+    game.wait(300);
+    device::setIdleTimer(false);
+    game.open("old.mode_home");
+    EXPECT_TRUE(device::state().idleTimer);
 }
 
 } // namespace

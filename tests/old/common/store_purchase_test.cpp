@@ -1,3 +1,4 @@
+#include "core/game_state.hpp"
 #include "core/request_layer.hpp"
 #include "core/saved_files.hpp"
 #include "core/settings.hpp"
@@ -123,6 +124,7 @@ TEST_P(StorePurchase, APurchaseCreditsTheQuantityOfThePriceList) {
     closeWhatAsks();
     EXPECT_EQ(held(gems), before + 10);
     EXPECT_EQ(earlier().PLAYERS["diamond"].integer64(), before + 10);
+    EXPECT_EQ(USER_DATA()["items"][gems]["num"].integer64(), before + 10) << "the record that prices are tested on";
     EXPECT_THAT(game.requests(), Contains(HasSubstr("table@logs")));
 }
 

@@ -97,6 +97,7 @@ TEST_F(TrainingScene, AStallDoesNotDelayTheCountdown) {
     game.pressName("finish1");
     game.press("はい");
     EXPECT_EQ(held(10002), gems - cost);
+    EXPECT_EQ(USER_DATA()["items"][10002]["num"].integer64(), gems - cost) << "the record that prices are tested on";
     EXPECT_LE(serverSlot(1)["done_time"].integer64(), wallClock()) << "ended, waiting for its collection";
 }
 
