@@ -165,8 +165,9 @@ void FieldView::setMotionFrames(Figure& figure, const Unit& unit) {
     figure.anim.stop();
 }
 
-void FieldView::placeUnits(const Fight& fight) {
+void FieldView::placeUnits(Fight& fight) {
     fight_ = &fight;
+    clock_ = &fight.clock();
     for (Side side : {Side::Enemy, Side::Player}) {
         for (int slot : {4, 5, 6, 1, 2, 3}) {
             Unit* unit = fight.slot(side, slot);
@@ -185,7 +186,7 @@ void FieldView::placeUnits(const Fight& fight) {
                     setImage(plate, fmt::format("image/ui/card/type{}_icon.png", unit->Master.def_type))
                         .at(-31, -2)
                         .withScale(0.22);
-                figure.meterImg = newGroup(plate).at(originX, 0);
+                figure.meterImg = newGroup(plate).at(originX, 0).named(fmt::format("enemyMeter{}", slot));
                 newRect(figure.meterImg, 44, 5).filled(rgb(30, 30, 40));
                 figure.hpFill = newRect(figure.meterImg, 42, 3).filled(rgb(230, 60, 50)).anchored({0, 0.5}).at(-21, 0);
             } else {
@@ -491,19 +492,33 @@ void FieldView::showAnimationStep(const Unit& unit) {
     figure->anim.setCurrentFrame(std::min(total, (clip->second.current - 1) * quality + 1));
 }
 
-/// The unit blinks; an enemy's hp meter jolts to the right and back.
+/// The unit blinks; an enemy's hp meter jolts to the right and back. Both on the fight's own clock, so they stand
+/// still while the fight does.
 void FieldView::flashHit(const Unit& unit) {
     Figure* figure = figureOf(unit);
-    if (!figure) return;
-    if (figure->anim.alive()) {
-        figure->anim.setAlpha(0.5);
-        tween::to(figure->anim, {.time = 120, .alpha = 1});
+    if (!figure || !clock_) return;
+    if (const Anim anim = figure->anim; anim.alive()) {
+        anim.setAlpha(0.5);
+        clock_->ownTransSet(100, [anim] {
+            if (anim.alive()) anim.setAlpha(1);
+        });
     }
     if (const Group meter = figure->meterImg; meter.alive()) {
-        tween::cancel(meter);
         meter.setX(originX);
-        tween::to(meter, {.time = 150, .x = originX + 20, .onComplete = [meter] { meter.setX(originX); }});
+        slideMeter(&unit, ++figure->meterJolt, 0);
     }
+}
+
+/// One tick of the meter's slide of 20 over 150 ms; a newer hit's jolt takes over from this one.
+void FieldView::slideMeter(const Unit* unit, int jolt, int tick) {
+    constexpr int ticks = 9; // 150 ms at 60 ticks a second
+    const auto found = figures_.find(unit);
+    if (found == figures_.end() || found->second.meterJolt != jolt) return;
+    const Group meter = found->second.meterImg;
+    if (!meter.alive()) return;
+    if (tick >= ticks) return meter.setX(originX);
+    meter.setX(originX + 20.0 * tick / ticks);
+    clock_->ownTransSet(0, [this, unit, jolt, tick] { slideMeter(unit, jolt, tick + 1); });
 }
 
 void FieldView::showDeath(const Unit& unit) {

@@ -56,7 +56,7 @@ public:
     FieldView& operator=(const FieldView&) = delete;
 
     /// Puts the units in, once the fight has made them; and again for the units of a continue.
-    void placeUnits(const Fight& fight);
+    void placeUnits(Fight& fight);
     void setHeaderDps(Text text) { headerDps_ = text; }
     void stopTutorialGuide();
     /// The boss challenge fades with the HUD as the result comes up.
@@ -92,6 +92,7 @@ private:
         Group meterImg; ///< Enemies: the hp meter; players: none.
         Node hpFill;
         Group buffIcons;
+        int meterJolt = 0; ///< Counts the hits, so that only the newest one moves the meter.
     };
     struct SkillButton {
         Group group;
@@ -123,6 +124,7 @@ private:
     void setMotionFrames(Figure& figure, const Unit& unit);
     void skillStartEffect(int slot);
     void flashGlow(int slot);
+    void slideMeter(const Unit* unit, int jolt, int tick);
     void playCutIn(const Unit& unit);
     [[nodiscard]] Node cutInArt(Group cutIn, const Unit& unit);
     void addSpeechBubble(Group cutIn, const Unit& unit);
@@ -142,6 +144,7 @@ private:
     std::optional<double> xPrev_;
     double playerHpMax_ = 0, enemyHpMax_ = 0;
     const Fight* fight_ = nullptr;
+    OwnClock* clock_ = nullptr; ///< The fight's own clock, on which the hits' blink and jolt run.
     std::map<const Unit*, Figure> figures_;
     /// The skill button of each player slot; a continue hands a slot's button on to its new unit.
     std::array<SkillButton, 6> skillBT_{};

@@ -174,5 +174,22 @@ TEST(BattleScene, EverySampleSkillReachesItsHitFrames) {
     }
 }
 
+TEST(BattleScene, AHitsMeterJoltStandsStillWhileTheFightIsPaused) {
+    BattleGame battle{rounds(1e9, 1)};
+    battle.open();
+    ASSERT_TRUE(battle.game.until([&] { return battle.state().phase == ScenePhase::Fighting; }, 30'000));
+    const Node meter = battle.game.findName("enemyMeter1");
+    ASSERT_TRUE(meter.alive());
+    ASSERT_TRUE(battle.game.until([&] { return meter.x() > 0; }, 30'000)) << "a hit jolts the meter";
+    auto& state = const_cast<BattleState&>(battle.state());
+    state.pauseFlag = true;
+    const double paused = meter.x();
+    battle.game.wait(1000);
+    EXPECT_EQ(meter.x(), paused) << "the jolt runs on the fight's clock, which stands still";
+    state.pauseFlag = false;
+    battle.game.wait(400);
+    EXPECT_NE(meter.x(), paused);
+}
+
 } // namespace
 } // namespace torva::old::battle

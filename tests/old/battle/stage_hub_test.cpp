@@ -1,4 +1,5 @@
 #include "core/game_state.hpp"
+#include "old/battle/battle_scene.hpp"
 #include "tests/old/common/earlier_game.hpp"
 
 namespace torva::old::battle {
@@ -262,6 +263,60 @@ TEST_F(StageHub, TheEventShopSellsForPointsAndRebuilds) {
     EXPECT_TRUE(game.shows("在庫がありません"));
     EXPECT_EQ(itemCount(10004), points - 100);
     EXPECT_NE(game.scene(), "old.mode_stage") << "a refused purchase leaves for the home";
+}
+
+/// Through the squad screen into the fight and back: the daily boss with the round of its row and the squad shown,
+/// the event boss with the first squad of the event's range.
+TEST_F(StageHub, DailyAndEventSortiesGoThroughTheSquadsToTheFightAndBack) {
+    const auto fightsWith = [&](int squad) {
+        ASSERT_TRUE(game.until([&] { return game.scene() == "old.mode_battle"; }, 10'000));
+        const BattleState& battle = dynamic_cast<BattleScene&>(*gm().nowView()).state();
+        EXPECT_EQ(battle.teamId(), squad);
+        const Record team = USER_DATA()["team"][squad]["team_pid"];
+        ASSERT_TRUE(team.isList());
+        EXPECT_EQ(battle.team["team_pid"].json(), team.json()) << "the squad's own units fight";
+    };
+    const auto backAfterTheResult = [&] {
+        ASSERT_TRUE(game.until([&] { return game.shows("戻る") || game.shows("コンティニュー"); }, 300'000));
+        if (!game.shows("戻る")) {
+            game.press("いいえ"); // a lost fight's continue, declined
+            ASSERT_TRUE(game.until([&] { return game.shows("戻る"); }, 30'000)) << "the fight's result";
+        }
+        game.wait(3000);
+        game.press("戻る");
+        ASSERT_TRUE(game.until([&] { return game.scene() == "old.mode_stage"; }, 10'000));
+    };
+
+    game.server().setFault(4200, {.body = R"({"code":0,"day_of_week":3,"challenge_times":{}})", .times = 1});
+    openPage("dailystage");
+    game.pressName("daily4");
+    game.pressName("difficulty542");
+    ASSERT_EQ(game.scene(), "old.mode_team") << "the earlier squads, not the live formation";
+    EXPECT_THAT(game.requests(), Contains(HasSubstr("reqcode@4452")));
+    game.pressName("sortie");
+    fightsWith(1);
+    EXPECT_EQ(dynamic_cast<BattleScene&>(*gm().nowView()).state().kind, BattleKind::DailyBoss);
+    EXPECT_EQ(dynamic_cast<BattleScene&>(*gm().nowView()).state().entry.roundNo, 542);
+    backAfterTheResult();
+    EXPECT_TRUE(game.shows("全天候訓練")) << "the daily page again";
+
+    openPage("eventstage", "event");
+    // The veteran is in the middle of a stage with empty squads, which are fixed until it retires.
+    game.pressName("eventRetire");
+    game.press("はい");
+    game.pressName("eventStart");
+    ASSERT_EQ(game.scene(), "old.mode_team");
+    const int first = game.server().ask(aid(), "reqcode@4900")["start_team_id"].integer();
+    game.pressName("sortie");
+    EXPECT_TRUE(game.shows("1人以上編成しておく必要があります")) << "the veteran's event squads start empty";
+    game.pressName("slot4");
+    game.pressName("unit7");
+    game.pressName("sortie");
+    game.press("はい"); // no stage under way: the squads are fixed from here on
+    fightsWith(first);
+    EXPECT_EQ(dynamic_cast<BattleScene&>(*gm().nowView()).state().kind, BattleKind::EventBoss);
+    backAfterTheResult();
+    EXPECT_TRUE(game.showsImage("image/ui/event/BTN_Start.png")) << "the event stage page again";
 }
 
 } // namespace
