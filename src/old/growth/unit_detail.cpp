@@ -165,11 +165,12 @@ void UnitDetail::charaInfoView() {
     const Image fill = setImage(chara, "image/ui/common/gauge_main.png").anchored(anchor::left).at(172, 222);
     fill.setScale(fill.xScale() * 0.55 * gauge.fill, fill.yScale() * 0.4);
     fill.named("expFill");
-    const Text expText = newText(chara, gauge.text, {.size = 8, .color = white}).at(220, 222);
-    if (expText.width() > 70) expText.setScale(70 / expText.width());
+    // The figures stand after the gauge's end, clear of its bar.
+    const Text expText = newText(chara, gauge.text, {.size = 8, .color = white}).anchored(anchor::left).at(268, 222);
+    if (expText.width() > 48) expText.setScale(48 / expText.width());
 
     for (int slot = 1; slot <= 5; ++slot) {
-        const Point at{24 + (slot - 1) * 35.0, 240};
+        const Point at{24 + (slot - 1) * 35.0, 244};
         setImage(chara, "image/ui/card/card_skill-80.png").sized(30, 30).at(at);
         setImage(chara, fmt::format("image/ui/card/card_skill_{}.png", slotArtOf(slot))).sized(28, 28).at(at);
         const SkillSlot found = skillSlotOf(master, unit["skill_list"], slot);
