@@ -147,13 +147,14 @@ void HomeScene::initView() {
     presentBadgeCheck_ = std::make_shared<const std::function<void()>>([this] { checkNotice(); });
     setPresentBadgeCheck(presentBadgeCheck_);
     checkNotice();
+    // The review question waits for the bonus pages, which would otherwise come up over it and take its taps.
     if (!inTutorial) {
         makeBannerCarousel(*this, homeData_["banner"]);
-        showLoginBonus(*this);
+        showLoginBonus(*this, [this] { offerReview(*this); });
     }
     if (setting().sandbox) addSandboxButtons(*this);
     runTutorialStep(*this);
-    offerReview(*this);
+    if (inTutorial) offerReview(*this);
 }
 
 void HomeScene::addBackground() {

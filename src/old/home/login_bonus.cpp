@@ -142,18 +142,22 @@ void playLoginBonusPages(Group layer, std::vector<Record> campaigns, std::functi
     playFrom(layer, std::make_shared<std::vector<Record>>(std::move(campaigns)), 0, std::move(onEnd));
 }
 
-void showLoginBonus(HomeScene& scene) {
-    requestLoginBonus(scene, [&scene](const Reply& reply) {
+void showLoginBonus(HomeScene& scene, std::function<void()> then) {
+    requestLoginBonus(scene, [&scene, then = std::move(then)](const Reply& reply) {
         const Record bonus = reply["loginBonus"];
-        if (reply.refused() || !bonus.isCollection() || bonus.empty() || !reply["itemUpdate"].present())
-            return handOffIdleReward(scene);
+        if (reply.refused() || !bonus.isCollection() || bonus.empty() || !reply["itemUpdate"].present()) {
+            handOffIdleReward(scene);
+            if (then) then();
+            return;
+        }
         for (const Record& record : reply["itemUpdate"].valuesByKey())
             SetUserData(record);
         setTopValue();
         // Above everything that the view build has put up meanwhile: the pointers, the navigator and the questions.
-        playLoginBonusPages(scene.loginBonusGroup(), bonus.valuesByKey(), [&scene] {
+        playLoginBonusPages(scene.loginBonusGroup(), bonus.valuesByKey(), [&scene, then] {
             handOffIdleReward(scene);
             scene.newsWindow();
+            if (then) then();
         });
     });
 }

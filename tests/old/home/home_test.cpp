@@ -132,6 +132,20 @@ TEST_F(EarlierHome, TheLoginBonusPlaysEachCampaignAndThenHandsOutTheMinutesAway)
     EXPECT_EQ(USER_DATA()["nonLoginHoutiMin"].number(), 0);
 }
 
+TEST_F(EarlierHome, TheReviewQuestionWaitsForTheLoginBonusAndTakesItsOwnAnswer) {
+    PAGE_TUTORIAL_FLAG().set("review", false);
+    openHome();
+    game.wait(2000);
+    ASSERT_TRUE(game.findName("loginBonusPage").alive());
+    EXPECT_FALSE(game.shows("誠にありがとうございます")) << "no question under the bonus pages";
+    tapThroughBonus();
+    ASSERT_TRUE(game.shows("誠にありがとうございます"));
+    game.press("いいえ");
+    game.settle();
+    EXPECT_FALSE(game.shows("誠にありがとうございます"));
+    EXPECT_TRUE(PAGE_TUTORIAL_FLAG()["review"].isSet()) << "the answer reached the question";
+}
+
 TEST_F(EarlierHome, AMinuteAwayIsClearedWithoutAReward) {
     USER_DATA().set("nonLoginHoutiMin", 1);
     openHome();
