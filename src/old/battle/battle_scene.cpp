@@ -53,10 +53,9 @@ void preloadSkills(Preloaded& kept, const Record& team, const Masters& masters, 
         kept.skillFolders.push_back(model + "skill/");
         const std::string serial = serialNoOf(Side::Player, record->no);
         const std::string artNo = record->no > 1000 ? fmt::format("{:03}", record->no) : serial;
-        const std::string still = level == EffectLevel::Lowest
-                                      ? model + "idle/001.png"
-                                      : fmt::format("image/document/live2d/{}/standby/{}.png", artNo,
-                                                    artNo == "000" ? "006" : "000");
+        const std::string still = level == EffectLevel::Lowest ? model + "idle/001.png"
+                                                               : fmt::format("image/document/live2d/{}/standby/{}.png",
+                                                                             artNo, artNo == "000" ? "006" : "000");
         if (Texture picture = loadTexture(still, Folder::Documents)) kept.cutIns.push_back(std::move(picture));
     }
 }
