@@ -23,6 +23,7 @@
 #include "toolkit/dialog.hpp"
 #include "toolkit/frame_source.hpp"
 #include "toolkit/loading_view.hpp"
+#include "toolkit/preload.hpp"
 #include "toolkit/toast.hpp"
 
 #include <fmt/format.h>
@@ -37,7 +38,34 @@ constexpr const char* effectsFolder = "image/document/battleEffect/";
 /// The effects each level keeps ready, and the frames it holds of them; kept across a rematch or the next wave.
 struct Preloaded {
     std::vector<std::vector<Texture>> effects;
+    std::vector<std::string> skillFolders; ///< The player units' skill motions, released when the fight is over.
+    std::vector<Texture> cutIns;           ///< The pictures their skills cut in.
 };
+
+/// What a player unit's skill shows the first time it goes off: its skill motion and its cut-in picture.
+void preloadSkills(Preloaded& kept, const Record& team, const Masters& masters, EffectLevel level) {
+    for (const std::optional<UnitRecord>& record : teamUnits(team)) {
+        if (!record) continue;
+        const auto master = masters.roles.find(record->no);
+        if (master == masters.roles.end()) continue;
+        const std::string model = "image/document/dragonbone/" + master->second.model + "/";
+        preloadTexture(Preload::Set, model, {.subfolders = {"skill"}});
+        kept.skillFolders.push_back(model + "skill/");
+        const std::string serial = serialNoOf(Side::Player, record->no);
+        const std::string artNo = record->no > 1000 ? fmt::format("{:03}", record->no) : serial;
+        const std::string still = level == EffectLevel::Lowest ? model + "idle/001.png"
+                                                               : fmt::format("image/document/live2d/{}/standby/{}.png",
+                                                                             artNo, artNo == "000" ? "006" : "000");
+        if (Texture picture = loadTexture(still, Folder::Documents)) kept.cutIns.push_back(std::move(picture));
+    }
+}
+
+void releaseSkills(Preloaded& kept) {
+    for (const std::string& folder : kept.skillFolders)
+        preloadTexture(Preload::Del, folder);
+    kept.skillFolders.clear();
+    kept.cutIns.clear();
+}
 
 const std::vector<std::string>& effectList(EffectLevel level) {
     static const std::vector<std::string> high{"e_atk1_1", "e_atk2_1", "e_atk3_1", "e_atk4_1", "n_atk1_1",
@@ -143,6 +171,8 @@ void BattleScene::preloadEffects() {
     const std::vector<std::string>& list = effectList(battle_.effectLevel);
     const int quality = qualityOf(gameOptions().battleEffect);
     const auto load = [quality](const std::string& name) { return loadFrames(effectsFolder + name + "/", quality); };
+    releaseSkills(kept);
+    preloadSkills(kept, battle_.team, battle_.masters, battle_.effectLevel);
     if (!battle_.entry.preloadLoding) {
         kept.effects.clear();
         for (const std::string& name : list)
@@ -359,7 +389,10 @@ void BattleScene::final() {
     device::setIdleTimer(true);
     tween::cancel("resultEndTimer");
     tween::cancel("tutorialTimer");
-    if (!battle_.reBattle) perRun<Preloaded>().effects.clear();
+    if (!battle_.reBattle) {
+        perRun<Preloaded>().effects.clear();
+        releaseSkills(perRun<Preloaded>());
+    }
     header_.reset();
     result_.reset();
     battle_.fight.reset();
