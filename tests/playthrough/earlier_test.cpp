@@ -13,7 +13,7 @@ using testing::IsSupersetOf;
 
 /// The earlier tutorial's states in the order in which a new player meets them, as far as the chain's scenes stand:
 /// the name, the home's guide, the first guided battle, the home again and the gacha's first draw.
-constexpr std::array earlierChain{0, 1, 3, 4, 5, 6};
+constexpr std::array earlierChain{0, 1, 3, 4, 5, 6, 8};
 /// The home button of the earlier bottom menu.
 constexpr Point bottomMenuPoint{32, 432};
 
