@@ -138,6 +138,11 @@ void earlierBattleFrames(benchmark::State& state) {
             row.child("status").set("atk", 1);
         }
     });
+    // The first squad full: three units in front and the three that stand behind.
+    if (!run.server().ask(run.uid(), "reqcode@4450&tid@1&team_pid@1,2,3,6,7,8&team_leader_pos@1")["code"].is(0))
+        return state.SkipWithError("the first squad could not be filled");
+    for (Record team : USER_DATA()["team"].values())
+        if (team["team_id"].integer() == 1) team.set("team_pid", Record::parse("[1, 2, 3, 6, 7, 8]"));
     run.open("old.mode_battle");
     const auto scene = [] { return dynamic_cast<old::battle::BattleScene*>(gm().nowView()); };
     // Its effects are loaded before the fight is made.
