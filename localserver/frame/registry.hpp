@@ -75,13 +75,17 @@ public:
     void onChatSeat(ReplyHook hook) { hooks_.chatSeat.push_back(std::move(hook)); }
     /// Adds fields to a player's profile as others see it: the guild, the ratings, the rankings.
     void onProfile(ReplyHook hook) { hooks_.profile.push_back(std::move(hook)); }
+    /// Lays the boss that an earlier union fights onto the round of its boss battle (`roundDatas`): the running
+    /// stage's monster and the HP it has left.
+    void onUnionBossRound(ReplyHook hook) { hooks_.unionBossRound.push_back(std::move(hook)); }
     void observe(Observer observer) { hooks_.observers.push_back(std::move(observer)); }
     /// Puts a feature's own rules around the battles of one kind.
     void hostBattles(BattleKind kind, BattleHost host) { hooks_.battleHosts[kind] = std::move(host); }
 
     struct Hooks {
         std::vector<PlayerHook> newAccount, veteran, deleteAccount, newEarlierAccount, earlierVeteran;
-        std::vector<ReplyHook> login, userRecord, profile, homeData, badgeCheck, baseState, townState, chatSeat;
+        std::vector<ReplyHook> login, userRecord, profile, homeData, badgeCheck, baseState, townState, chatSeat,
+            unionBossRound;
         std::vector<Observer> observers;
         std::map<BattleKind, BattleHost> battleHosts;
     };

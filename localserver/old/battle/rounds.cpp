@@ -245,6 +245,9 @@ Answer startUnionRound(Call& call) {
     Record round = loneBossRound(call, data(call)["unionBoss"], 101, "連合");
     round.set("bossPos", Record::list({100, 20}));
     Record reply = Record::map({{"roundDatas", round}});
+    // The union's mission sets its running stage's boss in place of the stand-in.
+    for (const auto& hook : call.hooks().unionBossRound)
+        hook(call.player(), reply);
     addFuel(call.player(), reply);
     return reply;
 }

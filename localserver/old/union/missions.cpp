@@ -345,6 +345,26 @@ std::pair<Record, Record> unionSquads(Call& call) {
     return {squads[1], Record(squads.size())};
 }
 
+/// The round of the union's boss battle fights the running stage's boss (its `monsters` row) with the HP it has left,
+/// so that the damage dealt counts against what remains. Outside a running mission the round stays as it is.
+void layBossRound(Player& player, Record& reply) {
+    Call& call = player.call();
+    Record document = unionOf(call);
+    if (document.absent()) return;
+    Record state = stateOf(call, document);
+    expire(call, state);
+    if (!running(state)) return;
+    const Record mission = missionOf(missions(call), state["chapter_no"].integer(1));
+    const int no = mission["bosses"][state["stage_no"].integer(1)][1].integer();
+    const Record master = call.master("monsters", no);
+    if (master.absent()) return;
+    Record status = master["status"].clone();
+    status.set("hp", state["boss_hp"].integer64());
+    Record round = reply.child("roundDatas");
+    round.set("name", master["name"].text(round["name"].text()));
+    round.set("bossDatas", Record::list({Record::map({{"no", no}, {"status", status}})}));
+}
+
 } // namespace
 
 void addMissionState(Call& call, Record document, Record& reply) {
@@ -382,6 +402,7 @@ void installUnionMissions(Registry& registry) {
     registry.handle(4696, rankings, earlier);
     registry.handle(4695, pastRankings, earlier);
     registry.handle(4661, unionMembers, {.key = "gid", .earlier = true});
+    registry.onUnionBossRound(layBossRound);
     registry.observe([](Player& player, const Event& event) {
         if (event.kind == EventKind::UnionBossFought) fight(player.call(), event.count);
     });

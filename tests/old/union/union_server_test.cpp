@@ -125,8 +125,14 @@ TEST_F(EarlierUnions, AFightTakesTheBossesHpStageByStageAndCountsTheFightersDama
     const std::int64_t firstStart = info()["stage_start_time"].integer64();
     const std::int64_t firstHp = info()["boss_hp"].integer64();
 
+    // The round fights the running stage's own boss with the HP it has left.
+    const auto boss = [&] { return ask(second, "reqcode@4306&team_pid@" + squad)["roundDatas"]["bossDatas"][1]; };
+    EXPECT_EQ(boss()["no"].integer(), 5001);
+    EXPECT_EQ(boss()["status"]["hp"].integer64(), firstHp);
+
     fight(second, 50000);
     EXPECT_EQ(info()["boss_hp"].integer64(), firstHp - 50000);
+    EXPECT_EQ(boss()["status"]["hp"].integer64(), firstHp - 50000);
     fight(leader, 30000);
     fight(second, 1);
     const Record ranked = ask(leader, fmt::format("reqcode@4696&gid@{}&type@1&chapter@1&stage@1&stage_start_time@{}",
@@ -140,6 +146,8 @@ TEST_F(EarlierUnions, AFightTakesTheBossesHpStageByStageAndCountsTheFightersDama
     EXPECT_EQ(info()["stage_no"].integer(), 2) << "the first boss beaten";
     EXPECT_EQ(info()["stage_start_time"].integer64(), now);
     EXPECT_GT(info()["boss_hp"].integer64(), firstHp);
+    EXPECT_EQ(boss()["no"].integer(), 5002);
+    EXPECT_EQ(boss()["status"]["hp"].integer64(), info()["boss_hp"].integer64());
     fight(leader, 100000000);
     fight(leader, 100000000);
     EXPECT_FALSE(info()["now_challenge"] == Record(true)) << "the third boss ends the mission";
