@@ -6,6 +6,7 @@
 
 #include <functional>
 #include <map>
+#include <vector>
 
 namespace torva::server {
 
@@ -42,6 +43,7 @@ public:
     using PlayerHook = std::function<void(Player&)>;
     using ReplyHook = std::function<void(Player&, Record& reply)>;
     using Observer = std::function<void(Player&, const Event&)>;
+    using SquadHpHook = std::function<void(Player&, int team, const std::vector<double>& hpBySlot)>;
 
     /// The code is a number or one of the feature's own enum.
     template <class Code>
@@ -78,6 +80,8 @@ public:
     /// Lays the boss that an earlier union fights onto the round of its boss battle (`roundDatas`): the running
     /// stage's monster and the HP it has left.
     void onUnionBossRound(ReplyHook hook) { hooks_.unionBossRound.push_back(std::move(hook)); }
+    /// Files the hit points that the units of an earlier event squad have left after a fight, by slot.
+    void onEventSquadHp(SquadHpHook hook) { hooks_.eventSquadHp.push_back(std::move(hook)); }
     void observe(Observer observer) { hooks_.observers.push_back(std::move(observer)); }
     /// Puts a feature's own rules around the battles of one kind.
     void hostBattles(BattleKind kind, BattleHost host) { hooks_.battleHosts[kind] = std::move(host); }
@@ -87,6 +91,7 @@ public:
         std::vector<ReplyHook> login, userRecord, profile, homeData, badgeCheck, baseState, townState, chatSeat,
             unionBossRound;
         std::vector<Observer> observers;
+        std::vector<SquadHpHook> eventSquadHp;
         std::map<BattleKind, BattleHost> battleHosts;
     };
     [[nodiscard]] const Hooks& hooks() const { return hooks_; }

@@ -347,8 +347,25 @@ Answer reportUnionResult(Call& call) {
     return reply;
 }
 
+/// The hit points of the six slots that an event result names ("1:532,2:0,..."); a slot it leaves out is fallen.
+std::vector<double> slotHp(Call& call) {
+    std::vector<double> hp(6, 0.0);
+    for (const std::string& piece : call.texts("team_hp")) {
+        const std::size_t colon = piece.find(':');
+        if (colon == std::string::npos) continue;
+        const int slot = Record(piece.substr(0, colon)).asInteger().value_or(0);
+        const double left = Record(piece.substr(colon + 1)).asNumber().value_or(0);
+        if (slot >= 1 && slot <= 6) hp[slot - 1] = std::max(0.0, left);
+    }
+    return hp;
+}
+
 Answer reportEventResult(Call& call) {
     if (auto refused = checkTeam(call)) return *refused;
+    // The squad keeps what its units have left for its next fight of the event.
+    if (call.has("team_hp"))
+        for (const auto& hook : call.hooks().eventSquadHp)
+            hook(call.player(), call.integer("team_pid", 1), slotHp(call));
     Record reply = Record::map({{"team", teamAfter(call, expPerWin)}});
     Record granted = Record::list();
     Record drops = Record::list();

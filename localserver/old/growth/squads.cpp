@@ -3,6 +3,7 @@
 #include "localserver/old/commerce/dispatch.hpp"
 #include "localserver/old/common/earlier_account.hpp"
 #include "localserver/old/common/install.hpp"
+#include "localserver/old/growth/growth_state.hpp"
 #include "localserver/town/facilities.hpp"
 
 #include <algorithm>
@@ -39,8 +40,10 @@ Record hpState(Player& player, int team) {
     return hp.isMap() && !hp.empty() ? hp : Record("");
 }
 
+/// The full HP that the unit fights with: its statuses' own, the master's when it has none.
 double fullHp(Call& call, Player& player, std::int64_t pid) {
     const Record unit = partners(player)[pid];
+    if (const auto own = unitRow(player, unit)["status"]["hp"].asNumber(); own && *own > 0) return *own;
     return std::max(1.0, call.master("roles", shownUnitNo(player, unit))["hp"].number(1));
 }
 
@@ -132,6 +135,20 @@ Answer heal(Call& call) {
     return {{"team_hp", hpState(player, tid)}, {"new_items", Record::list({player.stack(item::gem)})}};
 }
 
+/// After an event fight each unit of the squad keeps the hit points it has left, at most its full HP.
+void keepEventHp(Player& player, int tid, const std::vector<double>& hpBySlot) {
+    if (tid < firstEventSquad || tid >= firstEventSquad + 3) return;
+    const Record team = earlierSquad(player, tid);
+    if (!team.isMap()) return;
+    Record hp = earlierSquads(player).child("hp").child(tid);
+    for (int slot = 1; slot <= slots && slot <= static_cast<int>(hpBySlot.size()); ++slot) {
+        const std::int64_t pid = team["team_pid"][slot].integer64(-1);
+        if (pid <= 0 || !partners(player)[pid].isMap()) continue;
+        const double full = fullHp(player.call(), player, pid);
+        hp.child(std::to_string(pid)).set("hp", std::clamp(hpBySlot[slot - 1], 0.0, full));
+    }
+}
+
 } // namespace
 
 std::int64_t shownUnitNo(Player& player, const Record& unit) {
@@ -178,6 +195,7 @@ void installSquads(Registry& registry) {
     registry.handle(Code::SquadSave, saveSquad, {.earlier = true});
     registry.handle(Code::UnionSortie, unionSortie, {.earlier = true});
     registry.handle(Code::Heal, heal, {.earlier = true});
+    registry.onEventSquadHp(keepEventHp);
     registry.onUserRecord([](Player& player, Record& reply) {
         if (!player.earlier()) return;
         // The client files its squads from `team_all`, by their `team_id`.

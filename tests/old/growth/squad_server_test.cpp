@@ -103,6 +103,39 @@ TEST_F(SquadServer, AUnionSortieRestsItsUnitsAndChargesForThoseStillResting) {
     EXPECT_EQ(refusal(ask("reqcode@4698&team_pid@-1,-1,-1,-1,-1,-1")), "1人以上編成しておく必要があります");
 }
 
+TEST_F(SquadServer, AnEventSquadKeepsItsHpBetweenFightsAndTheHealRestoresItOnce) {
+    const std::vector<std::int64_t> ids = unitIds();
+    const std::string hurt = std::to_string(ids[0]);
+    const std::string fallen = std::to_string(ids[1]);
+    ASSERT_TRUE(ok(ask("reqcode@4450&tid@5&team_pid@" + hurt + "," + fallen + ",-1,-1,-1,-1&team_leader_pos@1")));
+    const Record lost = ask("reqcode@4312&resid@1&team_pid@5&win@0&damage@90&boss_hp@-1"
+                            "&team_hp@1:25,2:0,3:0,4:0,5:0,6:0&next_team_id@6");
+    ASSERT_TRUE(ok(lost)) << lost.json();
+
+    const Record load = ask("reqcode@4452&tid@5");
+    EXPECT_EQ(load["team_hp_all"]["5"][hurt]["hp"].number(), 25) << load["team_hp_all"].json();
+    EXPECT_EQ(load["team_hp_all"]["5"][fallen]["hp"].number(-1), 0) << "a fallen unit sits the next fight out";
+    EXPECT_TRUE(load["team_hp_all"]["1"].is("")) << "a squad outside the event keeps no HP";
+    EXPECT_EQ(ask("reqcode@103")["team_all"][2]["team_hp"][hurt]["hp"].number(), 25) << "the battle reads it there";
+
+    const std::int64_t price = load["heal_cost"].integer64();
+    ASSERT_GT(price, 0);
+    const std::int64_t gems = held(10002);
+    const Record healed = ask("reqcode@4901&team_id@5&slot@1");
+    ASSERT_TRUE(ok(healed)) << healed.json();
+    EXPECT_GT(healed["team_hp"][hurt]["hp"].number(), 25);
+    EXPECT_EQ(healed["team_hp"][fallen]["hp"].number(-1), 0) << "one unit at a time";
+    EXPECT_EQ(held(10002), gems - price);
+
+    // Refused heals change nothing: a unit at full HP, an empty slot, a squad without kept HP.
+    for (const char* refused : {"reqcode@4901&team_id@5&slot@1", "reqcode@4901&team_id@5&slot@3",
+                                "reqcode@4901&team_id@1&slot@1", "reqcode@4901&team_id@5&slot@9"})
+        EXPECT_FALSE(ok(ask(refused))) << refused;
+    EXPECT_EQ(held(10002), gems - price);
+    EXPECT_EQ(ask("reqcode@4452&tid@5")["team_hp_all"]["5"][hurt]["hp"].number(),
+              healed["team_hp"][hurt]["hp"].number());
+}
+
 TEST_F(SquadServer, ARemodelBuysItsCellOnceAndTheCentreOnlyAfterTheSix) {
     const std::int64_t pid = unitIds()[0];
     const std::string unit = "&pid@" + std::to_string(pid);
