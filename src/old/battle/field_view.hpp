@@ -17,6 +17,8 @@
 namespace torva::old::battle {
 
 inline constexpr double unitScale = 0.45;
+inline constexpr double fieldFit = 0.78; ///< The formation's width onto the portrait's 320 units.
+inline constexpr double originX = 0;     ///< Where an enemy's hp meter rests, and comes back to after a hit.
 /// Degrees the field tilts a counted drag step.
 inline constexpr double bgRotateSpeed = 1;
 

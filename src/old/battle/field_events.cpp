@@ -1,0 +1,324 @@
+// What the field shows of the fight as it runs: motions, hits, deaths, gauges, the skill cut-in, effects, numbers,
+// buffs and the damage a second.
+
+#include "old/battle/field_view.hpp"
+
+#include "core/settings.hpp"
+#include "core/sound_player.hpp"
+#include "platform/tween.hpp"
+#include "toolkit/figure.hpp"
+#include "toolkit/frame_source.hpp"
+#include "toolkit/toast.hpp"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <cmath>
+
+namespace torva::old::battle {
+namespace {
+
+std::string effectFolder(std::string_view name) {
+    return "image/document/battleEffect/" + std::string(name) + "/";
+}
+
+Color numberColor(NumberStyle style) {
+    switch (style) {
+    case NumberStyle::Heal: return rgb(90, 255, 120);
+    case NumberStyle::Bonus: return rgb(255, 200, 60);
+    case NumberStyle::Weak: return rgb(150, 170, 200);
+    case NumberStyle::Strong: return rgb(255, 110, 80);
+    case NumberStyle::Plain: return white;
+    }
+    return white;
+}
+
+} // namespace
+
+int FieldView::effectFrames(std::string_view name) {
+    const std::string key = "e:" + std::string(name);
+    if (auto found = frameCounts_.find(key); found != frameCounts_.end()) return found->second;
+    const int frames = static_cast<int>(loadFrames(effectFolder(name), 1).size());
+    frameCounts_.emplace(key, frames);
+    return frames;
+}
+
+void FieldView::playSound(const std::string& path) {
+    sound().play(path);
+}
+
+void FieldView::showMotion(const Unit& unit) {
+    Figure* figure = figureOf(unit);
+    if (!figure) return;
+    figure->motion = unit.currentMotion;
+    setMotionFrames(*figure, unit);
+}
+
+void FieldView::showAnimationStep(const Unit& unit) {
+    Figure* figure = figureOf(unit);
+    if (!figure || !figure->anim.alive()) return;
+    auto clip = unit.motionClips.find(figure->motion);
+    if (clip == unit.motionClips.end()) return;
+    const int quality = fight_ ? fight_->masterAnimQuality() : 1;
+    const int total = std::max(1, figure->anim.totalFrames());
+    figure->anim.setCurrentFrame(std::min(total, (clip->second.current - 1) * quality + 1));
+}
+
+/// The unit blinks; an enemy's hp meter jolts to the right and back. Both on the fight's own clock, so they stand
+/// still while the fight does.
+void FieldView::flashHit(const Unit& unit) {
+    Figure* figure = figureOf(unit);
+    if (!figure || !clock_) return;
+    if (const Anim anim = figure->anim; anim.alive()) {
+        anim.setAlpha(0.5);
+        clock_->ownTransSet(100, [anim] {
+            if (anim.alive()) anim.setAlpha(1);
+        });
+    }
+    if (const Group meter = figure->meterImg; meter.alive()) {
+        meter.setX(originX);
+        slideMeter(&unit, ++figure->meterJolt, 0);
+    }
+}
+
+/// One tick of the meter's slide of 20 over 150 ms; a newer hit's jolt takes over from this one.
+void FieldView::slideMeter(const Unit* unit, int jolt, int tick) {
+    constexpr int ticks = 9; // 150 ms at 60 ticks a second
+    const auto found = figures_.find(unit);
+    if (found == figures_.end() || found->second.meterJolt != jolt) return;
+    const Group meter = found->second.meterImg;
+    if (!meter.alive()) return;
+    if (tick >= ticks) return meter.setX(originX);
+    meter.setX(originX + 20.0 * tick / ticks);
+    clock_->ownTransSet(0, [this, unit, jolt, tick] { slideMeter(unit, jolt, tick + 1); });
+}
+
+void FieldView::showDeath(const Unit& unit) {
+    // What played on the unit goes with it.
+    for (auto it = effects_.begin(); it != effects_.end();) {
+        if (effectHosts_[it->first] == &unit) {
+            it->second.remove();
+            effectHosts_.erase(it->first);
+            it = effects_.erase(it);
+        } else {
+            ++it;
+        }
+    }
+    Figure* figure = figureOf(unit);
+    if (figure) tween::to(figure->group, {.time = 300, .alpha = 0});
+    if (!unit.isPlayer()) return;
+    SkillButton& button = skillBT_[static_cast<std::size_t>(unit.index - 1)];
+    if (button.unit != &unit) return;
+    button.touchable = false;
+    button.skillButtonEffect.setAlpha(0);
+    button.portrait.changeEffect(Filter::Grey);
+    button.hpFill.setXScale(0);
+    updateCentralGauge();
+}
+
+void FieldView::showGauges(const Unit& unit) {
+    const double hp = std::clamp(unit.status.hp / std::max(1.0, unit.status.max()), 0.0, 1.0);
+    if (!unit.isPlayer()) {
+        if (Figure* figure = figureOf(unit); figure && figure->hpFill.alive()) figure->hpFill.setXScale(hp);
+        return;
+    }
+    SkillButton& button = skillBT_[static_cast<std::size_t>(unit.index - 1)];
+    if (button.unit != &unit) return;
+    button.hpFill.setXScale(hp);
+    button.skillFill.setXScale(std::clamp(unit.GetActiveSkillCD(), 0.0, 1.0));
+    if (button.hpDtext.alive()) button.hpDtext.setText(fmt::format("{}", std::max(0.0, std::floor(unit.status.hp))));
+    if (button.skillDtext.alive() && unit.activeSkill)
+        button.skillDtext.setText(
+            fmt::format("{}/{}", std::floor(unit.activeSkill->cd_cnt), std::floor(unit.activeSkill->bound())));
+}
+
+/// The glow of a ready skill fades in, unless it shows already.
+void FieldView::showSkillReady(const Unit& unit) {
+    if (!unit.isPlayer()) return;
+    SkillButton& button = skillBT_[static_cast<std::size_t>(unit.index - 1)];
+    if (button.unit != &unit || button.skillButtonEffect.alpha() > 0) return;
+    button.skillButtonEffect.setAlpha(0.01);
+    tween::to(button.skillButtonEffect, {.time = 600, .alpha = 0.8});
+}
+
+void FieldView::showCutIn(const Unit& unit) {
+    if (!unit.isPlayer() || skillBT_[static_cast<std::size_t>(unit.index - 1)].unit != &unit) return;
+    flashGlow(unit.index);
+    skillStartEffect(unit.index);
+    // A skill that starts while another's cut-in plays gets none.
+    if (!skillCutinImg_.alive()) playCutIn(unit);
+}
+
+/// The glow flashes as the skill goes off, and goes out.
+void FieldView::flashGlow(int slot) {
+    const Group glow = skillBT_[static_cast<std::size_t>(slot - 1)].skillButtonEffect;
+    tween::cancel(glow);
+    glow.setAlpha(0.8);
+    tween::to(glow, {.time = 150, .delay = 50, .alpha = 0});
+}
+
+/// The unit's picture, and its words when it has any, drift right and fade, in real time; its skill voice plays.
+void FieldView::playCutIn(const Unit& unit) {
+    Group cutIn = newGroup(bgGroup_);
+    const Node art = cutInArt(cutIn, unit);
+    // The words stand right of the head, so that they stay on the screen while the picture enters from its edge.
+    constexpr double bubbleRight = 70;
+    const Group bubble = newGroup(cutIn).at(art.x() + bubbleRight, art.y() - 95);
+    if (!unit.skillSerifu.empty()) addSpeechBubble(bubble, unit);
+    sound().stop(skillVoiceChannel_);
+    skillVoiceChannel_ = sound().play("sound/document/voice/" + unit.serialNo + "/" + unit.serialNo + "_Skill.wav");
+    skillCutinImg_ = art;
+    for (const auto& [part, x] : {std::pair{art, 75.0}, std::pair{Node(bubble), 75 + bubbleRight}}) {
+        tween::to(part, {.time = 2000, .delay = 1000, .alpha = 0});
+        tween::to(part, {.time = 3000, .x = x});
+    }
+    tween::to(cutIn, {.time = 3000, .onComplete = [this, cutIn] {
+                          cutIn.remove();
+                          skillCutinImg_ = {};
+                      }});
+}
+
+/// At the lowest effect level the unit's first idle frame, rocking; else its standby art, still.
+Node FieldView::cutInArt(Group cutIn, const Unit& unit) {
+    const Point place{25, screen::middle().y - 10};
+    if (options_.effectLevel == EffectLevel::Lowest) {
+        Image still = setImage(cutIn, "image/document/dragonbone/" + unit.modelName + "/idle/001.png").at(place);
+        still.setScale(-1, 1);
+        still.setRotation(10);
+        every(still, 600, [still] { still.setRotation(-still.rotation()); });
+        return still;
+    }
+    // A variant above 1000 has standby art of its own; its voices are its base unit's.
+    const std::string artNo = unit.no > 1000 ? fmt::format("{:03}", unit.no) : unit.serialNo;
+    StandbyArt art = live2dDisplay(cutIn, artNo, false).at(place);
+    art.setScale(0.8);
+    return art;
+}
+
+/// The plate is as wide as the words, up to the room right of the picture.
+void FieldView::addSpeechBubble(Group bubble, const Unit& unit) {
+    constexpr double widest = 150, height = 28;
+    Image plate = setImage(bubble, "image/ui/home/serif.png");
+    const Text words =
+        newText(bubble, unit.skillSerifu, {.size = 10, .color = white, .outline = black}).fitWidth(widest - 15);
+    plate.setScale(std::min(widest, words.getWidth() + 15) / std::max(1.0, plate.width()),
+                   height / std::max(1.0, plate.height()));
+}
+
+/// The portrait card slides 15 units right and back.
+void FieldView::skillStartEffect(int slot) {
+    const Image portrait = skillBT_[static_cast<std::size_t>(slot - 1)].portrait;
+    tween::to(portrait, {.time = 150, .x = 15, .easing = Easing::OutQuad});
+    tween::to(portrait, {.time = 250, .delay = 250, .x = 0});
+}
+
+void FieldView::mainloopSimulatorDebugFunc() {
+    if (!isSimulator()) return;
+    for (SkillButton& button : skillBT_) {
+        if (button.skillDtext.alive()) button.skillDtext.setVisible(F12_DEBUG());
+        if (button.hpDtext.alive()) button.hpDtext.setVisible(F12_DEBUG());
+    }
+    playerHPtext_.setVisible(F12_DEBUG());
+    enemyHPtext_.setVisible(F12_DEBUG());
+}
+
+void FieldView::showPassiveLabel(const Unit& unit, std::string_view name, int order) {
+    Figure* figure = figureOf(unit);
+    if (!figure) return;
+    Text label = newText(bgTopGroup_, name, {.size = 8, .color = rgb(255, 230, 120), .outline = black})
+                     .at(figure->group.x(), figure->group.y() - 70 - order * 10);
+    tween::to(label, {.time = 900, .y = label.y() - 12, .alpha = 0, .onComplete = [label] { label.remove(); }});
+}
+
+void FieldView::showTargetLines(const Unit& caster, const std::vector<Unit*>& targets) {
+    Figure* from = figureOf(caster);
+    if (!from) return;
+    for (Unit* target : targets)
+        if (Figure* to = figureOf(*target)) {
+            Shape line = newLine(targetLineGroup_,
+                                 {{from->group.x(), from->group.y() - 20}, {to->group.x(), to->group.y() - 20}}, 1,
+                                 rgb(255, 220, 80));
+            tween::to(line, {.time = 400, .alpha = 0, .onComplete = [line] { line.remove(); }});
+        }
+}
+
+void FieldView::showEffect(const EffectRun& effect) {
+    auto found = effects_.find(effect.id);
+    if (!effect.alive()) {
+        if (found != effects_.end()) {
+            found->second.remove();
+            effects_.erase(found);
+            effectHosts_.erase(effect.id);
+        }
+        return;
+    }
+    if (found == effects_.end()) {
+        Figure* host = figureOf(*effect.host);
+        if (!host) return;
+        Anim anim = newAnim(bgTopGroup_, effectFolder(effect.name), 1).at(host->group.x(), host->group.y() - 25);
+        anim.setScale(effect.hit ? (effect.host->isPlayer() ? 0.5 : -0.5) : 0.5, 0.5);
+        anim.stop();
+        found = effects_.emplace(effect.id, anim).first;
+        effectHosts_[effect.id] = effect.host;
+    }
+    const int quality = fight_ ? fight_->masterAnimQuality() : 1;
+    const int total = std::max(1, found->second.totalFrames());
+    found->second.setCurrentFrame(std::min(total, (effect.current - 1) * quality + 1));
+}
+
+void FieldView::showNumber(const Unit& target, const HitNumber& number) {
+    Figure* figure = figureOf(target);
+    if (!figure) return;
+    const std::string shown = number.miss ? "Miss!" : fmt::format("{}", std::abs(std::floor(number.amount)));
+    Text text = newText(bgTopGroup_, shown,
+                        {.size = number.critical ? 13.0 : 10.0,
+                         .color = number.amount < 0 ? numberColor(NumberStyle::Heal) : numberColor(number.style),
+                         .outline = black})
+                    .at(figure->group.x() + number.dx, figure->group.y() - 50 + number.dy - number.hit * 6);
+    text.setRotation(-bgTopGroup_.rotation());
+    tween::to(text, {.time = 700, .y = text.y() - 16, .alpha = 0, .onComplete = [text] { text.remove(); }});
+}
+
+/// The row of the unit's buff icons, laid out anew whenever a buff comes or goes.
+void FieldView::showBuffIcons(const Unit& unit) {
+    Figure* figure = figureOf(unit);
+    if (!figure) return;
+    if (figure->buffIcons.alive()) figure->buffIcons.remove();
+    figure->buffIcons = newGroup(figure->group);
+    const auto places = unit.BuffIconCentering();
+    std::size_t i = 0;
+    for (const auto& [no, icons] : unit.nowBuffIconDatas)
+        for (const std::string& icon : icons) {
+            if (i >= places.size()) return;
+            const auto [x, y] = places[i++];
+            Image image = setImage(figure->buffIcons, "image/ui/icon/battleEffect/" + icon + ".png")
+                              .at(x, y * 2.2)
+                              .withScale(0.67 * 0.5 / unitScale * 0.5);
+            image.setAlpha(0);
+            tween::to(image, {.time = 150, .alpha = 1});
+        }
+}
+
+void FieldView::advanceRearRow(const Unit& unit, double delayMs, double durationMs) {
+    if (Figure* figure = figureOf(unit))
+        tween::to(figure->group, {.time = durationMs,
+                                  .delay = delayMs,
+                                  .x = figure->group.x() - 120 * fieldFit,
+                                  .y = figure->group.y() - 38});
+}
+
+void FieldView::showDps(const Unit* unit, double value) {
+    if (!unit) {
+        if (headerDps_.alive()) headerDps_.setText(fmt::format("DPS {:.1f}", value));
+        return;
+    }
+    if (!unit->isPlayer()) return;
+    SkillButton& button = skillBT_[static_cast<std::size_t>(unit->index - 1)];
+    if (button.unit == unit && button.dps.alive()) button.dps.setText(fmt::format("DPS:{}", std::floor(value)));
+}
+
+void FieldView::showInformation(const std::string& text) {
+    makeNotice(text);
+}
+
+} // namespace torva::old::battle
