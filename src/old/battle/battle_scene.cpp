@@ -12,6 +12,7 @@
 #include "core/music_player.hpp"
 #include "core/request.hpp"
 #include "core/settings.hpp"
+#include "old/common/scene_exit.hpp"
 #include "platform/clock.hpp"
 #include "platform/device.hpp"
 #include "platform/keyboard.hpp"
@@ -385,8 +386,7 @@ void BattleScene::touch(const TouchEvent&) {
 }
 
 void BattleScene::final() {
-    keyboard::release();
-    device::setIdleTimer(true);
+    leaveScene();
     tween::cancel("resultEndTimer");
     tween::cancel("tutorialTimer");
     if (!battle_.reBattle) {

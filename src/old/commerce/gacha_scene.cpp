@@ -18,6 +18,7 @@
 #include "old/common/load_phases.hpp"
 #include "old/common/navigator.hpp"
 #include "old/common/popup.hpp"
+#include "old/common/scene_exit.hpp"
 #include "old/common/top_values.hpp"
 #include "platform/clock.hpp"
 #include "platform/display.hpp"
@@ -92,7 +93,7 @@ void GachaScene::play() {
 }
 
 void GachaScene::touch(const TouchEvent& event) {
-    if (event.phase == TouchPhase::Began) keyboard::release();
+    releaseOnTouch(event);
 }
 
 void GachaScene::final() {

@@ -11,10 +11,9 @@
 #include "old/common/bottom_menu.hpp"
 #include "old/common/head_bar.hpp"
 #include "old/common/icon.hpp"
+#include "old/common/scene_exit.hpp"
 #include "old/common/top_values.hpp"
-#include "platform/device.hpp"
 #include "platform/display.hpp"
-#include "platform/keyboard.hpp"
 #include "toolkit/button.hpp"
 #include "toolkit/image.hpp"
 #include "toolkit/item_info.hpp"
@@ -93,12 +92,11 @@ void PayScene::play() {
 }
 
 void PayScene::touch(const TouchEvent& event) {
-    if (event.phase == TouchPhase::Began) keyboard::release();
+    releaseOnTouch(event);
 }
 
 void PayScene::final() {
-    keyboard::release();
-    device::setIdleTimer(true);
+    leaveScene();
     bgGroup_.removeChildren();
     mainGroup_.removeChildren();
 }

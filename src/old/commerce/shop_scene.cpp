@@ -14,12 +14,11 @@
 #include "old/common/head_bar.hpp"
 #include "old/common/icon.hpp"
 #include "old/common/popup.hpp"
+#include "old/common/scene_exit.hpp"
 #include "old/common/shop_icon.hpp"
 #include "old/common/top_values.hpp"
 #include "platform/clock.hpp"
-#include "platform/device.hpp"
 #include "platform/display.hpp"
-#include "platform/keyboard.hpp"
 #include "toolkit/back_button.hpp"
 #include "toolkit/button.hpp"
 #include "toolkit/countdown.hpp"
@@ -102,12 +101,11 @@ void ShopScene::play() {
 }
 
 void ShopScene::touch(const TouchEvent& event) {
-    if (event.phase == TouchPhase::Began) keyboard::release();
+    releaseOnTouch(event);
 }
 
 void ShopScene::final() {
-    keyboard::release();
-    device::setIdleTimer(true);
+    leaveScene();
     delBackButton();
     backButton_.remove();
     gameGroup_.removeChildren();

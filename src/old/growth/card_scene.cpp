@@ -10,6 +10,7 @@
 #include "old/common/head_bar.hpp"
 #include "old/common/icon.hpp"
 #include "old/common/load_phases.hpp"
+#include "old/common/scene_exit.hpp"
 #include "old/common/sort_window.hpp"
 #include "old/common/top_values.hpp"
 #include "old/growth/earlier_record.hpp"
@@ -17,7 +18,6 @@
 #include "old/growth/rules/units.hpp"
 #include "old/growth/unit_profile.hpp"
 #include "old/growth/warehouse_scene.hpp"
-#include "platform/device.hpp"
 #include "platform/keyboard.hpp"
 #include "platform/tween.hpp"
 #include "scenes/common/guide/pointer.hpp"
@@ -303,8 +303,7 @@ void CardScene::touch(const TouchEvent&) {
 }
 
 void CardScene::final() {
-    keyboard::release();
-    device::setIdleTimer(true);
+    leaveScene();
     state_.gameGroup.remove();
     state_.nextNaviGroup.removeChildren();
 }

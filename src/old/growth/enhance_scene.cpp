@@ -13,14 +13,15 @@
 #include "old/common/icon.hpp"
 #include "old/common/navigator.hpp"
 #include "old/common/popup.hpp"
+#include "old/common/scene_exit.hpp"
 #include "old/common/status_type.hpp"
 #include "old/common/top_values.hpp"
 #include "old/common/unit_figure.hpp"
+#include "old/growth/growth_layers.hpp"
 #include "old/growth/rules/squads.hpp"
 #include "old/growth/squad_requests.hpp"
 #include "old/growth/unit_rows.hpp"
 #include "platform/clock.hpp"
-#include "platform/device.hpp"
 #include "platform/effect.hpp"
 #include "platform/keyboard.hpp"
 #include "platform/tween.hpp"
@@ -33,6 +34,7 @@
 
 #include <cmath>
 #include <numbers>
+#include <tuple>
 
 #include <fmt/format.h>
 
@@ -73,14 +75,7 @@ Record baseRoleOf(const Record& unit) {
 } // namespace
 
 void EnhanceScene::init(const Record& post) {
-    bgm().loadPlay("sound/document/bgm/home.wav");
-    game_ = newGroup(root());
-    bg_ = newGroup(game_);
-    main_ = newGroup(game_);
-    nextNaviGroup_ = newGroup(layers().now_front);
-    nextNaviGroup2_ = newGroup(layers().now_front);
-    makeHeadBar();
-    setTopValue();
+    std::tie(game_, bg_, main_, nextNaviGroup_, nextNaviGroup2_) = openGrowthLayers(root()).groups();
     removeBottomMenu();
     selectChara_ = post["charaData"];
     phase_ = 0;
@@ -668,8 +663,7 @@ void EnhanceScene::touch(const TouchEvent&) {
 }
 
 void EnhanceScene::final() {
-    keyboard::release();
-    device::setIdleTimer(true);
+    leaveScene();
     layers().front_ui.setVisible(true);
     if (game_.alive()) game_.remove();
     nextNaviGroup_.remove();

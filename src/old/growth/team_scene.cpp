@@ -11,14 +11,15 @@
 #include "old/common/head_bar.hpp"
 #include "old/common/icon.hpp"
 #include "old/common/navigator.hpp"
+#include "old/common/scene_exit.hpp"
 #include "old/common/sort_window.hpp"
 #include "old/common/status_type.hpp"
 #include "old/common/top_values.hpp"
 #include "old/common/unit_figure.hpp"
+#include "old/growth/growth_layers.hpp"
 #include "old/growth/squad_requests.hpp"
 #include "old/growth/unit_rows.hpp"
 #include "platform/clock.hpp"
-#include "platform/device.hpp"
 #include "platform/keyboard.hpp"
 #include "platform/tween.hpp"
 #include "scenes/common/guide/pointer.hpp"
@@ -29,6 +30,8 @@
 #include "toolkit/press.hpp"
 #include "toolkit/scroll_view.hpp"
 #include "toolkit/toast.hpp"
+
+#include <tuple>
 
 #include <fmt/format.h>
 
@@ -58,14 +61,7 @@ std::string number(double value) {
 } // namespace
 
 void TeamScene::init(const Record& post) {
-    bgm().loadPlay("sound/document/bgm/home.wav");
-    game_ = newGroup(root());
-    bg_ = newGroup(game_);
-    main_ = newGroup(game_);
-    nextNaviGroup_ = newGroup(layers().now_front);
-    nextNaviGroup2_ = newGroup(layers().now_front);
-    makeHeadBar();
-    setTopValue();
+    std::tie(game_, bg_, main_, nextNaviGroup_, nextNaviGroup2_) = openGrowthLayers(root()).groups();
     makeBottomMenu("team");
     setBackButton(layers().front_ui, [this] { goBack(); }).at(24, 58).named("back");
     entry_ = squadEntryOf(post);
@@ -571,8 +567,7 @@ void TeamScene::touch(const TouchEvent&) {
 }
 
 void TeamScene::final() {
-    keyboard::release();
-    device::setIdleTimer(true);
+    leaveScene();
     if (game_.alive()) game_.remove();
     nextNaviGroup_.remove();
     nextNaviGroup2_.remove();

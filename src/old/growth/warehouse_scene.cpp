@@ -13,12 +13,12 @@
 #include "old/common/icon.hpp"
 #include "old/common/load_phases.hpp"
 #include "old/common/navigator.hpp"
+#include "old/common/scene_exit.hpp"
 #include "old/common/sort_window.hpp"
 #include "old/common/top_values.hpp"
 #include "old/growth/earlier_record.hpp"
 #include "old/growth/requests.hpp"
 #include "old/growth/warehouse_actions.hpp"
-#include "platform/device.hpp"
 #include "platform/keyboard.hpp"
 #include "scenes/common/guide/pointer.hpp"
 #include "toolkit/back_button.hpp"
@@ -269,8 +269,7 @@ void WarehouseScene::touch(const TouchEvent& event) {
 }
 
 void WarehouseScene::final() {
-    keyboard::release();
-    device::setIdleTimer(true);
+    leaveScene();
     pointers1_.removeChildren();
     removeTutoPointer();
     game_.remove();

@@ -13,6 +13,7 @@
 #include "old/common/bottom_menu.hpp"
 #include "old/common/head_bar.hpp"
 #include "old/common/option_window.hpp"
+#include "old/common/scene_exit.hpp"
 #include "old/common/top_values.hpp"
 #include "old/home/daily_missions.hpp"
 #include "old/home/home_carousel.hpp"
@@ -28,7 +29,6 @@
 #include "old/home/rules/home_rules.hpp"
 #include "old/home/scene_links.hpp"
 #include "old/home/world_chat.hpp"
-#include "platform/device.hpp"
 #include "platform/effect.hpp"
 #include "platform/keyboard.hpp"
 #include "platform/tween.hpp"
@@ -104,8 +104,7 @@ void HomeScene::touch(const TouchEvent&) {
 
 void HomeScene::final() {
     presentBadgeCheck_.reset();
-    keyboard::release();
-    device::setIdleTimer(true);
+    leaveScene();
     if (gameGroup_.alive()) gameGroup_.remove();
     if (nextNaviGroup_.alive()) nextNaviGroup_.removeChildren();
     if (loginBonusGroup_.alive()) loginBonusGroup_.remove();

@@ -5,8 +5,8 @@
 #include "core/music_player.hpp"
 #include "core/scene_manager.hpp"
 #include "core/settings.hpp"
+#include "old/common/scene_exit.hpp"
 #include "old/home/title_view.hpp"
-#include "platform/keyboard.hpp"
 #include "scenes/common/global_menu/global_menu.hpp"
 #include "toolkit/button.hpp"
 
@@ -35,7 +35,7 @@ void MaintenanceScene::play() {
 }
 
 void MaintenanceScene::touch(const TouchEvent& event) {
-    if (event.phase == TouchPhase::Began) keyboard::release();
+    releaseOnTouch(event);
 }
 
 } // namespace torva::old::home

@@ -6,6 +6,7 @@
 #include "core/scene_manager.hpp"
 #include "old/common/bottom_menu.hpp"
 #include "old/common/head_bar.hpp"
+#include "old/common/scene_exit.hpp"
 #include "old/home/home_requests.hpp"
 #include "old/home/scene_links.hpp"
 #include "old/home/title_view.hpp"
@@ -47,7 +48,7 @@ void PrologueScene::init(const Record&) {
 }
 
 void PrologueScene::touch(const TouchEvent& event) {
-    if (event.phase == TouchPhase::Began) keyboard::release();
+    releaseOnTouch(event);
 }
 
 void PrologueScene::final() {

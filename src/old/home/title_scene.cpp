@@ -9,11 +9,11 @@
 #include "old/common/frame.hpp"
 #include "old/common/local_database.hpp"
 #include "old/common/master_aliases.hpp"
+#include "old/common/scene_exit.hpp"
 #include "old/home/requests.hpp"
 #include "old/home/rules/routing.hpp"
 #include "old/home/scene_links.hpp"
 #include "platform/device.hpp"
-#include "platform/keyboard.hpp"
 #include "platform/tween.hpp"
 #include "scenes/common/download/downloader.hpp"
 #include "scenes/common/global_menu/global_menu.hpp"
@@ -53,7 +53,7 @@ void TitleScene::play() {
 }
 
 void TitleScene::touch(const TouchEvent& event) {
-    if (event.phase == TouchPhase::Began) keyboard::release();
+    releaseOnTouch(event);
 }
 
 void TitleScene::onRequestDropped() {

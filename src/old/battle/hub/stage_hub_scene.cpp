@@ -14,8 +14,8 @@
 #include "old/common/bottom_menu.hpp"
 #include "old/common/first_visit_help.hpp"
 #include "old/common/head_bar.hpp"
+#include "old/common/scene_exit.hpp"
 #include "old/common/top_values.hpp"
-#include "platform/device.hpp"
 #include "platform/keyboard.hpp"
 #include "toolkit/back_button.hpp"
 #include "toolkit/figure.hpp"
@@ -250,8 +250,7 @@ void StageHubScene::touch(const TouchEvent&) {
 }
 
 void StageHubScene::final() {
-    keyboard::release();
-    device::setIdleTimer(true);
+    leaveScene();
     delBackButton();
     gameGroup_.removeChildren();
     gameGroup_.remove();

@@ -14,6 +14,7 @@
 #include "old/common/master_aliases.hpp"
 #include "old/common/navigator.hpp"
 #include "old/common/popup.hpp"
+#include "old/common/scene_exit.hpp"
 #include "old/common/top_values.hpp"
 #include "old/common/unit_figure.hpp"
 #include "old/growth/earlier_record.hpp"
@@ -25,7 +26,6 @@
 #include "old/growth/warehouse_actions.hpp"
 #include "old/growth/warehouse_scene.hpp"
 #include "platform/clock.hpp"
-#include "platform/device.hpp"
 #include "platform/keyboard.hpp"
 #include "platform/tween.hpp"
 #include "scenes/common/guide/pointer.hpp"
@@ -126,8 +126,7 @@ void EquipScene::touch(const TouchEvent&) {
 }
 
 void EquipScene::final() {
-    keyboard::release();
-    device::setIdleTimer(true);
+    leaveScene();
     removeLocalNavi();
     removeTutoPointer();
     select_.reset();

@@ -14,11 +14,11 @@
 #include "old/common/head_bar.hpp"
 #include "old/common/icon.hpp"
 #include "old/common/load_phases.hpp"
+#include "old/common/scene_exit.hpp"
 #include "old/common/top_values.hpp"
 #include "old/common/unit_figure.hpp"
 #include "old/growth/training/pickers.hpp"
 #include "platform/clock.hpp"
-#include "platform/device.hpp"
 #include "platform/keyboard.hpp"
 #include "toolkit/back_button.hpp"
 #include "toolkit/countdown.hpp"
@@ -77,8 +77,7 @@ void SkillTrainingScene::touch(const TouchEvent&) {
 }
 
 void SkillTrainingScene::final() {
-    keyboard::release();
-    device::setIdleTimer(true);
+    leaveScene();
     layers().now_front.removeChildren();
     game_.remove();
 }
