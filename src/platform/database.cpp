@@ -183,6 +183,18 @@ struct Database::Handle {
     bool run(const std::string& sql, const std::vector<Record>& values = {}) {
         return run(sql, values, [](sqlite3_stmt*) {});
     }
+
+    /// Binds the row's fields of those columns, in order, to the prepared insert and steps it; false when refused.
+    bool insertRow(sqlite3_stmt* insert, const std::vector<std::string>& columns, const Record& row) {
+        bool bound = true;
+        for (std::size_t i = 0; i < columns.size() && bound; ++i)
+            bound = bind(insert, static_cast<int>(i) + 1, row[columns[i]]);
+        const int status = bound ? sqlite3_step(insert) : SQLITE_MISUSE;
+        sqlite3_reset(insert);
+        sqlite3_clear_bindings(insert);
+        if (status != SQLITE_DONE) print(fmt::format("database: {}", sqlite3_errmsg(connection)));
+        return status == SQLITE_DONE;
+    }
 };
 
 Database::Database(std::unique_ptr<Handle> handle) : handle_(std::move(handle)) {}
@@ -273,15 +285,23 @@ bool Database::insert(const Table& table, const std::vector<std::string>& column
         if (!table.has(column)) return false;
         names.push_back(identifier(column));
     }
-    const std::string places = fmt::format("({})", fmt::join(std::vector<std::string>(columns.size(), "?"), ", "));
-    std::vector<Record> values;
-    values.reserve(rows.size() * columns.size());
-    for (const Record& row : rows)
-        for (const std::string& column : columns)
-            values.push_back(row[column]);
-    return handle_->run(fmt::format("INSERT INTO {} ({}) VALUES {}", identifier(table.name), fmt::join(names, ", "),
-                                    fmt::join(std::vector<std::string>(rows.size(), places), ", ")),
-                        values);
+    // One row a statement, prepared once and stepped for each row: the cheapest way into SQLite.
+    sqlite3_stmt* statement = handle_->statement(
+        fmt::format("INSERT INTO {} ({}) VALUES ({})", identifier(table.name), fmt::join(names, ", "),
+                    fmt::join(std::vector<std::string>(columns.size(), "?"), ", ")));
+    if (statement == nullptr) return false;
+    // Several rows go in together or not at all.
+    const bool several = rows.size() > 1;
+    if (several && !handle_->run("SAVEPOINT insertRows")) return false;
+    for (const Record& row : rows) {
+        if (handle_->insertRow(statement, columns, row)) continue;
+        if (several) {
+            handle_->run("ROLLBACK TO insertRows");
+            handle_->run("RELEASE insertRows");
+        }
+        return false;
+    }
+    return !several || handle_->run("RELEASE insertRows");
 }
 
 std::optional<int> Database::update(const Table& table, const Record& values, const std::vector<Condition>& where) {

@@ -82,7 +82,7 @@ public:
 
     /// Empty when the database refuses the selection, or when it names a column that the table lacks.
     [[nodiscard]] std::optional<std::vector<Record>> select(const Table& table, const Selection& selection);
-    /// Inserts the rows in one statement, each column from the row's field of that name; a field that a row lacks is
+    /// Inserts the rows, each column from the row's field of that name; a field that a row lacks is
     /// stored as NULL. False, with nothing inserted, when the database refuses any row.
     bool insert(const Table& table, const std::vector<std::string>& columns, const std::vector<Record>& rows);
     /// Sets the fields of `values` that are columns in every row where the conditions hold; the other fields are left
