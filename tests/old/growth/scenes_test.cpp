@@ -187,5 +187,15 @@ TEST_F(UnitProfile, TheViewTabLowersThePanelAndTheFirstBackRaisesItAgain) {
     EXPECT_TRUE(game.shows("ホーム")) << "the bottom menu is back";
 }
 
+TEST_F(UnitProfile, TheBackKeyClosesTheProfileAndDoesNotAskToQuit) {
+    openUnit(17);
+    game.pressName("profile");
+    game.key("back");
+    game.settle();
+    EXPECT_FALSE(game.findName("profileBack").alive());
+    EXPECT_FALSE(game.shows("アプリを終了しますか？"));
+    EXPECT_TRUE(game.shows("ホーム"));
+}
+
 } // namespace
 } // namespace torva::old::growth
