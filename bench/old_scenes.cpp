@@ -171,7 +171,21 @@ void earlierWarehouseFrames(benchmark::State& state) {
     run.open("old.mode_bag", Record::map({{"tab", "EQUIP"}}));
     run.closeWindows();
     if (USER_DATA()["equips"].size() != pieces) return state.SkipWithError("the warehouse holds no thousand pieces");
+    // The equipment tab pressed again: its request, the reply of a thousand pieces and the list built anew, drawn.
+    // The first frame ever drawn uploads every texture and readies the drawing, which is no work of the list's.
+    Runtime::current().drawOffScreen();
+    const NodeId shown = run.findName("cell0").id();
+    run.tapName("tab3");
+    double listMs = 0;
+    for (int frame = 0; frame < 600; ++frame) {
+        listMs += millisecondsOf([&] { run.step(); });
+        if (const Node first = run.findName("cell0"); first.alive() && first.id() != shown) break;
+    }
+    listMs += millisecondsOf([] { Runtime::current().drawOffScreen(); });
+    const bool rebuilt = run.findName("cell0").alive() && run.findName("cell0").id() != shown;
+    run.settle();
     measureDraggedFrames(state, run, "old_bag", start, -1);
+    state.counters["tabBuildMs"] = rebuilt ? listMs : -1;
     state.counters["pieces"] = static_cast<double>(USER_DATA()["equips"].size());
 }
 

@@ -45,14 +45,22 @@ int rarityOf(const Record& master) {
 }
 
 void addMarks(Group root, IconSubject subject, const Record& master, const IconOptions& options) {
-    if (options.level > 0)
+    const std::string level = options.level > 0 ? fmt::format("Lv{}", Record(options.level).text()) : "";
+    const std::string mix = options.mixlevel > 0 ? "+" + Record(options.mixlevel).text() : "";
+    constexpr double step = 7;
+    // A long level and composition level would run into each other on one line; the latter then drops a line.
+    const bool crowded = !level.empty() && !mix.empty() && (level.size() + mix.size() + 1) * step > 2 * half - 6;
+    if (!level.empty())
         drawNumOld(
-            root, fmt::format("Lv{}", Record(options.level).text()),
-            {.position = {-half + 3, -half + 6}, .align = Align::Right, .prefix = "lv_", .step = 7, .scale = 0.45});
-    if (options.mixlevel > 0)
-        drawNumOld(
-            root, "+" + Record(options.mixlevel).text(),
-            {.position = {half - 3, -half + 6}, .align = Align::Left, .prefix = "lv_", .step = 7, .scale = 0.45});
+            root, level,
+            {.position = {-half + 3, -half + 6}, .align = Align::Right, .prefix = "lv_", .step = step, .scale = 0.45});
+    if (!mix.empty())
+        drawNumOld(root, mix,
+                   {.position = {half - 3, -half + (crowded ? 16 : 6)},
+                    .align = Align::Left,
+                    .prefix = "lv_",
+                    .step = step,
+                    .scale = 0.45});
     if (options.showType && subject == IconSubject::Unit)
         if (const auto type = getCharaType(master["type"].integer()))
             newText(root, type->shortName, {.size = 9, .outline = outlineFull}).at(half - 7, half - 8);

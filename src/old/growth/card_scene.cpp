@@ -179,7 +179,8 @@ void CardScene::buildGrid(std::optional<std::vector<Record>> list) {
                             {.level = unit["grade"].number(), .numOther = value.number, .showBg = value.background});
         if (value.text) newText(icon, *value.text, {.size = 8, .color = white, .outline = outlineFull}).at(0, 16);
         if (inFirstSquad(unit, teams))
-            setImage(icon, "image/ui/team/formation_formation.png").withAlpha(0.8).sized(30, 13).at(0, -16);
+            // Under the icon's lower edge, clear of its level and its figure.
+            setImage(icon, "image/ui/team/formation_formation.png").withAlpha(0.8).sized(30, 13).at(0, 28);
         icon.named("unit" + std::to_string(index));
         Push(icon, [this, unit] {
             detail_->closeBreakdown();

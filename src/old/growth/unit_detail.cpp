@@ -22,6 +22,7 @@
 #include "toolkit/scroll_view.hpp"
 #include "toolkit/toast.hpp"
 
+#include <algorithm>
 #include <fmt/format.h>
 
 namespace torva::old::growth {
@@ -148,7 +149,8 @@ void UnitDetail::charaInfoView() {
     setImage(plate, fmt::format("image/ui/card/card_name_force{}.png", master["force_type"].integer(1))).sized(18, 18);
     const Text name = newText(plate, master["name"].text(), {.size = 12, .color = white, .outline = outlineFull});
     name.anchored(anchor::left).at(12, 0);
-    if (name.width() > 70) name.setScale(70 / name.width());
+    // A long name (an avatar's) stops short of the type's word.
+    if (name.width() > 66) name.setScale(66 / name.width());
     if (const auto type = getCharaType(master["type"].integer()))
         newText(plate, type->shortName, {.size = 9, .color = cyan}).anchored(anchor::left).at(86, 0);
     setImage(plate, fmt::format("image/ui/card/type{}_icon.png", master["def_type"].integer(1)))
@@ -248,7 +250,8 @@ void UnitDetail::openAvatarMode() {
     for (const Record& avatar : avatarsOf(base, USER_DATA()["avatars"]))
         forms.emplace_back(avatar["no"].integer(), avatar["pid"].integer64());
     choiceFrame_ = setImage(grid, "image/ui/button/generic_choice2.png").hidden();
-    choiceFrame_.setScale(choiceFrame_.xScale() * 0.45, choiceFrame_.yScale() * 0.45);
+    // Wide enough to ring an icon and its frame.
+    choiceFrame_.setScale(52 / std::max(1.0, choiceFrame_.width()));
     breathing(choiceFrame_, 1000, 1.02);
     int index = 0;
     for (const auto& [no, pid] : forms) {

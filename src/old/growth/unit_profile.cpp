@@ -10,6 +10,7 @@
 #include "old/common/top_values.hpp"
 #include "old/growth/requests.hpp"
 #include "old/growth/rules/units.hpp"
+#include "platform/input.hpp"
 #include "platform/tween.hpp"
 #include "scenes/common/guide/story.hpp"
 #include "toolkit/back_button.hpp"
@@ -56,6 +57,12 @@ public:
         portrait_.at(screen::middle().x + offset[1].number(), screen::middle().y - 60 + offset[2].number());
         Push(portrait_, [self = shared_from_this()] { self->playSkill(); });
         setBackButton(view_, [self = shared_from_this()] { self->back(); }).named("profileBack");
+        // The device's back key steps back out of the profile as its button does, rather than leave the game.
+        onKey(view_, [self = shared_from_this()](const KeyEvent& event) {
+            if (event.name != "back") return false;
+            if (event.phase == KeyPhase::Up) self->back();
+            return true;
+        });
         panel_ = newGroup(view_).at(screen::middle().x, panelY);
         const Image plate = setImage(panel_, "image/ui/card/card_under.png");
         plate.setScale(plate.xScale() * 0.56, plate.yScale() * 1.35);

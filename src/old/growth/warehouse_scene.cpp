@@ -1,5 +1,6 @@
 #include "old/growth/warehouse_scene.hpp"
 
+#include "base/numbers.hpp"
 #include "core/first_visit.hpp"
 #include "core/game_state.hpp"
 #include "core/layers.hpp"
@@ -19,6 +20,7 @@
 #include "old/growth/earlier_record.hpp"
 #include "old/growth/requests.hpp"
 #include "old/growth/warehouse_actions.hpp"
+#include "platform/clock.hpp"
 #include "platform/keyboard.hpp"
 #include "scenes/common/guide/pointer.hpp"
 #include "toolkit/back_button.hpp"
@@ -173,6 +175,7 @@ void WarehouseScene::openSortWindow() {
 
 void WarehouseScene::updateList(std::optional<std::vector<Record>> list) {
     list_.removeChildren();
+    cells_.clear();
     if (list) {
         sortedList_ = list;
     } else {
@@ -181,20 +184,49 @@ void WarehouseScene::updateList(std::optional<std::vector<Record>> list) {
     }
     sortLabel_.setText(sortChoice_["sortKeyName"].text());
     filterText_.setVisible(sortChoice_["is_filter"].is(1));
+    shown_.clear();
+    for (const Record& entry : *list)
+        if (isDrawn(entry)) shown_.push_back(entry);
+    if (shown_.empty()) setImage(list_, "image/ui/base/no_data.png").at(screen::middle());
     const Group host = newGroup(list_);
     const Group content = newGroup(host).at(gridX, gridY);
-    int index = 0;
-    for (const Record& entry : *list)
-        if (isDrawn(entry)) drawCell(content, entry, index++);
-    if (index == 0) setImage(list_, "image/ui/base/no_data.png").at(screen::middle());
+    cellLayer_ = newGroup(content);
+    const bool equipment = !shown_.empty() && isEquipmentNo(shown_.front()["no"].integer64());
+    rowPitch_ = cellOf(cellColumns, equipment).y - cellOf(0, equipment).y;
     const double bottom = getHeight() - setting().FOOTER_HEIGHT;
-    sc::set({.group = content,
-             .maskGroup = host,
-             .controlRect = {screen::middle().x, gridY, screen::size().width, bottom - gridY},
-             .scroll = scrollbar::normal});
+    viewHeight_ = bottom - gridY;
+    // Only the rows in sight are built, so the scroll view takes its range from a stand-in as tall as every row.
+    followScroll(0);
+    if (const auto first = cells_.find(0); first != cells_.end()) {
+        const Bounds cell = first->second.boundsInParent();
+        const int rows = (static_cast<int>(shown_.size()) + cellColumns - 1) / cellColumns;
+        const double height = cell.height() + (rows - 1) * rowPitch_;
+        newRect(content, 1, height).at(cell.center().x, cell.top + height / 2).filled(transparent);
+    }
+    listView_ = sc::set({.group = content,
+                         .maskGroup = host,
+                         .controlRect = {screen::middle().x, gridY, screen::size().width, viewHeight_},
+                         .scroll = scrollbar::normal});
+    onFrame(content, [this] { followScroll(listView_.getYpos()); });
 }
 
-void WarehouseScene::drawCell(Group content, const Record& entry, int index) {
+void WarehouseScene::followScroll(double scrolled) {
+    // A row of slack either way covers what a fling moves before the next frame.
+    const double top = scrolled / rowPitch_;
+    const int count = static_cast<int>(shown_.size());
+    const int first = std::max(floorToInt(top) - 1, 0) * cellColumns;
+    const int end = std::min((floorToInt(top + viewHeight_ / rowPitch_) + 2) * cellColumns, count);
+    std::erase_if(cells_, [&](const auto& cell) {
+        const bool gone = cell.first < first || cell.first >= end;
+        if (gone) cell.second.remove();
+        return gone;
+    });
+    for (int index = first; index < end; ++index)
+        if (!cells_.contains(index))
+            cells_[index] = drawCell(cellLayer_, shown_[static_cast<std::size_t>(index)], index);
+}
+
+Group WarehouseScene::drawCell(Group content, const Record& entry, int index) {
     const bool equipment = isEquipmentNo(entry["no"].integer64());
     const Cell cell = cellOf(index, equipment);
     Icon icon;
@@ -215,6 +247,7 @@ void WarehouseScene::drawCell(Group content, const Record& entry, int index) {
     }
     icon.named("cell" + std::to_string(index));
     Push(icon, [this, entry] { pressCell(entry); });
+    return icon;
 }
 
 void WarehouseScene::pressCell(const Record& entry) {

@@ -3,6 +3,7 @@
 #include "core/scene.hpp"
 #include "old/growth/rules/warehouse.hpp"
 #include "toolkit/button.hpp"
+#include "toolkit/scroll_view.hpp"
 
 #include <map>
 #include <optional>
@@ -29,7 +30,9 @@ private:
     void buildSortBar();
     void openSortWindow();
     void updateList(std::optional<std::vector<Record>> list = std::nullopt);
-    void drawCell(Group content, const Record& entry, int index);
+    /// Builds the cells of the rows in sight of a list scrolled that far, and a row either side, and drops the rest.
+    void followScroll(double scrolled);
+    Group drawCell(Group content, const Record& entry, int index);
     void pressCell(const Record& entry);
     void openHelp();
     void tutorialSteps();
@@ -44,6 +47,13 @@ private:
     Record sortChoice_;
     /// The list that the sort window gave, which a redraw draws again as it stands.
     std::optional<std::vector<Record>> sortedList_;
+    /// The entries that the list shows, in order, and the cells built of them by their place.
+    std::vector<Record> shown_;
+    std::map<int, Group> cells_;
+    Group cellLayer_;
+    ScrollView listView_;
+    double rowPitch_ = 60;
+    double viewHeight_ = 0;
 };
 
 } // namespace torva::old::growth

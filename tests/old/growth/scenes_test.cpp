@@ -1,4 +1,6 @@
 #include "core/game_state.hpp"
+#include "localserver/local_server.hpp"
+#include "localserver/old/growth/growth_state.hpp"
 #include "old/growth/rules/warehouse.hpp"
 #include "tests/old/common/earlier_game.hpp"
 
@@ -96,6 +98,33 @@ TEST_F(WarehouseScene, SellingAMaterialPaysItsPriceAndDismantlingAStackTakesTheC
     EXPECT_EQ(USER_DATA()["equips"][stack["eid"].integer64()]["equip_num"].integer(), pieces - 2);
 }
 
+TEST_F(WarehouseScene, ALongListBuildsOnlyTheRowsInSightAndKeepsEveryPieceWithinReach) {
+    game.server().withPlayer(aid(), [](server::Player& player) {
+        for (int piece = 0; piece < 300; ++piece)
+            (void)server::old::addPiece(player, 80005);
+    });
+    game.open("old.mode_bag", Record::map({{"tab", "EQUIP"}}));
+    game.settle();
+    game.tap(screen::middle()); // past the first-visit help of the tab
+    game.settle();
+    int drawn = 0;
+    for (const Record& piece : sortedForTab(Tab::Equip, USER_DATA(), false))
+        drawn += isDrawn(piece);
+    ASSERT_GT(drawn, 300);
+    const std::string last = "cell" + std::to_string(drawn - 1);
+    EXPECT_TRUE(game.findName("cell0").alive());
+    EXPECT_FALSE(game.findName("cell60").alive()) << "rows far out of sight are not built";
+    EXPECT_FALSE(game.findName(last).alive());
+
+    for (int fling = 0; fling < 40 && !game.findName(last).alive(); ++fling)
+        game.drag({160, 400}, {160, 150}, 6);
+    game.settle();
+    ASSERT_TRUE(game.findName(last).alive()) << "the list scrolls to its last piece";
+    EXPECT_FALSE(game.findName("cell0").alive()) << "the first rows are dropped once out of sight";
+    game.pressName(last);
+    EXPECT_TRUE(game.findName("dismantle").alive()) << "a cell built while scrolling opens its piece";
+}
+
 class UnitScene : public EarlierGame {
 protected:
     void openUnit(int no) {
@@ -185,6 +214,16 @@ TEST_F(UnitProfile, TheViewTabLowersThePanelAndTheFirstBackRaisesItAgain) {
     game.pressName("profileBack");
     EXPECT_FALSE(game.findName("profileBack").alive());
     EXPECT_TRUE(game.shows("ホーム")) << "the bottom menu is back";
+}
+
+TEST_F(UnitProfile, TheBackKeyClosesTheProfileAndDoesNotAskToQuit) {
+    openUnit(17);
+    game.pressName("profile");
+    game.key("back");
+    game.settle();
+    EXPECT_FALSE(game.findName("profileBack").alive());
+    EXPECT_FALSE(game.shows("アプリを終了しますか？"));
+    EXPECT_TRUE(game.shows("ホーム"));
 }
 
 } // namespace

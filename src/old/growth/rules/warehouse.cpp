@@ -13,7 +13,7 @@ namespace {
 
 constexpr std::string_view summedTypes[] = {"hp",           "atk",      "def",  "anti_tank",
                                             "anti_missile", "guidance", "crit", "crit_dam"};
-constexpr int columns = 5;
+constexpr int columns = cellColumns;
 constexpr double cellWidth = 60;
 constexpr int firstDataNo = 100000;
 

@@ -45,6 +45,8 @@ void decorateItem(Record item);
 
 /// Only entries whose `hidden` is 0 and whose `num` is above 0 are drawn.
 [[nodiscard]] bool isDrawn(const Record& entry);
+/// Cells in a row of the warehouse's grid.
+inline constexpr int cellColumns = 5;
 /// The cell of the n-th drawn entry (from 0), five to a row: rows of equipment are 70 apart, others 60.
 struct Cell {
     double x = 0;

@@ -84,6 +84,10 @@ private:
                     showChoice();
                 }));
         }
+        // Keys on more rows than the window leaves them (a narrow window's) push the filters down.
+        if (!keyButtons_.empty())
+            filterTop_ = std::max(filterTitleY, buttonPlace(keyButtons_.size() - 1, sortTitleY + 23, columns_).y +
+                                                    buttonPitch.height / 2 + 8);
     }
 
     Button addOrderButton(SortOrder order, double x) {
@@ -97,8 +101,8 @@ private:
     }
 
     void addFilterSection() {
-        addTitle("フィルター", filterTitleY);
-        const Group host = newGroup(content_).at(0, filterTitleY + 21);
+        addTitle("フィルター", filterTop_);
+        const Group host = newGroup(content_).at(0, filterTop_ + 21);
         const Group blocks = newGroup(host).at(0, -3);
         double top = 0;
         for (const FilterGroup& group : choices_.filter) {
@@ -142,6 +146,7 @@ private:
     OnSorted onSorted_;
     bool saves_;
     int columns_;
+    double filterTop_ = filterTitleY;
     double halfWidth_;
     SortData choices_;
     SortSettings settings_;
