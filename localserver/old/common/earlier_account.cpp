@@ -123,4 +123,12 @@ void addEarlierUserRecord(Player& player, Record& reply) {
     if (Record pieces = strengthPieces(player); !pieces.empty()) reply.child("bag").set("equips", pieces);
 }
 
+int gradeAfter(Call& call, int grade, std::int64_t exp) {
+    // `role_lvs` gives the total experience that takes a unit out of each grade.
+    for (Record row = call.master("role_lvs", grade); row["exp"].integer64() > 0 && exp >= row["exp"].integer64();
+         row = call.master("role_lvs", grade))
+        ++grade;
+    return grade;
+}
+
 } // namespace torva::server::old

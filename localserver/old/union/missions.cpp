@@ -8,7 +8,7 @@
 #include "localserver/frame/content.hpp"
 #include "localserver/handler.hpp"
 #include "localserver/old/common/install.hpp"
-#include "localserver/old/growth/squads.hpp"
+#include "localserver/old/common/squads.hpp"
 #include "localserver/old/union/donations.hpp"
 
 #include <algorithm>
