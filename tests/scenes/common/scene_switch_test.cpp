@@ -1,6 +1,7 @@
 #include "core/gate.hpp"
 #include "core/layers.hpp"
 #include "core/request.hpp"
+#include "platform/device.hpp"
 #include "platform/tween.hpp"
 #include "scenes/common/loading_scene.hpp"
 #include "tests/support/game.hpp"
