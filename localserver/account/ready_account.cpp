@@ -79,10 +79,7 @@ Player& makeReadyAccount(Call& call, const ReadyAccount& account) {
     if (player.tutorialState() > 0) player.document().set("name", account.name);
     followTutorial(player, accounts["tutorial"]);
     if (account.veteran) makeVeteran(player, accounts["veteran"]);
-    if (account.device.empty())
-        offerToAnyDevice(player);
-    else
-        bindDevice(player, account.device);
+    bindOrOffer(player, account.device);
     return player;
 }
 

@@ -65,10 +65,7 @@ Player& makeEarlierAccount(Call& call, const ReadyAccount& account) {
     // Past the tutorial, the story is past its own tutorial too.
     if (player.tutorialState() >= tutorialFinished)
         player.document().set("story", std::max(player.document()["story"].integer(), storyFinished));
-    if (account.device.empty())
-        offerToAnyDevice(player);
-    else
-        bindDevice(player, account.device);
+    bindOrOffer(player, account.device);
     return player;
 }
 
