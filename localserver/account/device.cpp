@@ -36,6 +36,13 @@ Player* playerOfDevice(Call& call, std::string_view device, bool earlier) {
     return nullptr;
 }
 
+void bindOrOffer(Player& player, std::string_view device) {
+    if (device.empty())
+        offerToAnyDevice(player);
+    else
+        bindDevice(player, device);
+}
+
 void offerToAnyDevice(Player& player) {
     player.document().set("awaits_device", true);
 }

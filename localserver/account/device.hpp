@@ -25,6 +25,8 @@ void bindDevice(Player& player, std::string_view device);
 
 /// Lets the first device that asks for this account have it.
 void offerToAnyDevice(Player& player);
+/// Binds a ready-made account to its device, or offers it to the first that asks when it names none.
+void bindOrOffer(Player& player, std::string_view device);
 [[nodiscard]] bool awaitsDevice(Player& player);
 
 } // namespace torva::server

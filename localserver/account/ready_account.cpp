@@ -2,7 +2,8 @@
 
 #include "localserver/account/device.hpp"
 #include "localserver/handler.hpp"
-#include "localserver/old/common/earlier_account.hpp"
+
+#include <stdexcept>
 
 namespace torva::server {
 namespace {
@@ -68,17 +69,17 @@ void makeVeteran(Player& player, const Record& veteran) {
 } // namespace
 
 Player& makeReadyAccount(Call& call, const ReadyAccount& account) {
-    if (account.earlier) return old::makeEarlierAccount(call, account);
+    if (account.earlier) {
+        if (!call.hooks().earlierAccountMaker) throw std::logic_error("no half of the server keeps earlier accounts");
+        return call.hooks().earlierAccountMaker(call, account);
+    }
     const Record accounts = call.data("world/accounts.json");
     Player& player = call.createPlayer();
     player.advanceTutorial(account.tutorialState);
     if (player.tutorialState() > 0) player.document().set("name", account.name);
     followTutorial(player, accounts["tutorial"]);
     if (account.veteran) makeVeteran(player, accounts["veteran"]);
-    if (account.device.empty())
-        offerToAnyDevice(player);
-    else
-        bindDevice(player, account.device);
+    bindOrOffer(player, account.device);
     return player;
 }
 

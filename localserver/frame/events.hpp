@@ -33,7 +33,9 @@ enum class EventKind {
     GuildJoined,       ///< The guild.
     GuildDonated,      ///< The guild.
     Chatted,
-    UnionBossFought, ///< The damage dealt, in the count.
+    UnionBossFought,   ///< The damage dealt, in the count.
+    Paid,              ///< A store purchase, with its receipt or as a test.
+    EarlierGemsBought, ///< The gems that a store purchase credited to an earlier account, in the count.
 };
 
 struct Event {

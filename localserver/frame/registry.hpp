@@ -13,6 +13,7 @@ namespace torva::server {
 class Call;
 class Player;
 class RequestItems;
+struct ReadyAccount;
 
 using Handler = std::function<Answer(Call&)>;
 
@@ -44,6 +45,7 @@ public:
     using ReplyHook = std::function<void(Player&, Record& reply)>;
     using Observer = std::function<void(Player&, const Event&)>;
     using SquadHpHook = std::function<void(Player&, int team, const std::vector<double>& hpBySlot)>;
+    using AccountMaker = std::function<Player&(Call&, const ReadyAccount&)>;
 
     /// The code is a number or one of the feature's own enum.
     template <class Code>
@@ -59,6 +61,8 @@ public:
     /// The same for an account of the earlier generation, and its ready-made veteran.
     void onNewEarlierAccount(PlayerHook hook) { hooks_.newEarlierAccount.push_back(std::move(hook)); }
     void onEarlierVeteran(PlayerHook hook) { hooks_.earlierVeteran.push_back(std::move(hook)); }
+    /// Makes the ready accounts of the earlier generation, which its half of the server keeps apart.
+    void makeEarlierAccounts(AccountMaker maker) { hooks_.earlierAccountMaker = std::move(maker); }
     /// Gives a ready-made veteran the feature's share of progress.
     void onVeteran(PlayerHook hook) { hooks_.veteran.push_back(std::move(hook)); }
     /// Takes a player who is about to be deleted out of the shared documents.
@@ -93,6 +97,7 @@ public:
         std::vector<Observer> observers;
         std::vector<SquadHpHook> eventSquadHp;
         std::map<BattleKind, BattleHost> battleHosts;
+        AccountMaker earlierAccountMaker;
     };
     [[nodiscard]] const Hooks& hooks() const { return hooks_; }
     [[nodiscard]] const std::vector<Route>& routes() const { return routes_; }

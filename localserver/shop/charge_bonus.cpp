@@ -56,6 +56,9 @@ void notePayment(Player& player) {
 void installChargeBonus(Registry& registry) {
     registry.handle(Code::Claim, claim);
     registry.onUserRecord(addToUserRecord);
+    registry.observe([](Player& player, const Event& event) {
+        if (event.kind == EventKind::Paid) notePayment(player);
+    });
 }
 
 } // namespace torva::server::shop

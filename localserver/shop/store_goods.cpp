@@ -1,4 +1,4 @@
-#include "base/receipt.hpp"
+#include "localserver/common/receipts.hpp"
 #include "localserver/shop/services.hpp"
 #include "localserver/shop/shelf.hpp"
 
@@ -188,30 +188,6 @@ Answer sellPass(Call& call) {
 }
 
 } // namespace
-
-Refused redeemReceipt(Call& call, std::string_view product, bool onSale, const std::function<void()>& grant) {
-    if (call.has("receipt")) {
-        const std::string proof = call.text("receipt");
-        const std::string signature = call.text("signature");
-        const auto purchase = receipt::read(proof);
-        const bool genuine = purchase && (signature == "0" || signature == receipt::signatureOf(proof));
-        if (!genuine || !purchase->productIdentifier.ends_with(fmt::format(".{}", product)))
-            return Refusal{"購入情報を確認できませんでした"};
-        Record entry = call.store().open("receipt", purchase->transactionIdentifier);
-        if (entry["uid"].present()) return std::nullopt;
-        entry.set("uid", call.player().uid());
-    } else if (!onSale) {
-        return Refusal{"これ以上購入できません"};
-    }
-    grant();
-    notePayment(call.player());
-    return std::nullopt;
-}
-
-Record paidProduct(const Call& call) {
-    const auto purchase = receipt::read(call.text("receipt"));
-    return purchase ? Record(purchase->productIdentifier) : Record();
-}
 
 void installStoreGoods(Registry& registry) {
     registry.handle(Code::PriceList, listPrices);

@@ -1,5 +1,5 @@
+#include "localserver/common/dispatch_board.hpp"
 #include "localserver/player/duties.hpp"
-#include "localserver/town/dispatch_board.hpp"
 #include "localserver/town/facilities.hpp"
 
 namespace torva::server::town {

@@ -1,3 +1,4 @@
+#include "localserver/common/partner_dispatch.hpp"
 #include "localserver/features.hpp"
 #include "localserver/handler.hpp"
 #include "localserver/town/facilities.hpp"
@@ -8,7 +9,7 @@ void installTown(Registry& registry) {
     town::installWorkshop(registry);
     town::installFarm(registry);
     town::installDispatchOffice(registry);
-    town::installPartnerDispatch(registry);
+    installPartnerDispatch(registry);
     registry.onBadgeCheck([](Player& player, Record& reply) {
         reply.set("town_check", town::farmIsFull(player) || town::dispatchHasReturned(player));
     });

@@ -1,6 +1,6 @@
 #include "localserver/handler.hpp"
-#include "localserver/old/battle/install.hpp"
 #include "localserver/old/battle/stage_progress.hpp"
+#include "localserver/old/common/install.hpp"
 
 /// The daily stages' status (4200): today's weekday on the server, Monday 1 to Sunday 7 in Japan's time, and the tries
 /// left today of each stage of limited tries. The stages are the masters "dailyrounds" and "dailyround_difs"; their

@@ -2,8 +2,7 @@
 #include "localserver/old/battle/stage_progress.hpp"
 #include "localserver/old/common/earlier_account.hpp"
 #include "localserver/old/common/install.hpp"
-#include "localserver/old/growth/growth_state.hpp"
-#include "localserver/old/growth/squads.hpp"
+#include "localserver/old/common/squads.hpp"
 
 #include <fmt/format.h>
 

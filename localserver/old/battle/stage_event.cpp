@@ -1,6 +1,6 @@
 #include "localserver/handler.hpp"
-#include "localserver/old/battle/install.hpp"
 #include "localserver/old/battle/stage_progress.hpp"
+#include "localserver/old/common/install.hpp"
 #include "localserver/player/goods.hpp"
 
 /// The event of the earlier stage hub: its record with the account's progress (4900), retiring the stage under way

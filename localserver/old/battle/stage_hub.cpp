@@ -1,9 +1,9 @@
+#include "localserver/common/dispatch_board.hpp"
 #include "localserver/handler.hpp"
-#include "localserver/old/battle/install.hpp"
 #include "localserver/old/battle/stage_progress.hpp"
 #include "localserver/old/common/earlier_account.hpp"
+#include "localserver/old/common/install.hpp"
 #include "localserver/player/goods.hpp"
-#include "localserver/town/dispatch_board.hpp"
 
 #include <fmt/format.h>
 
@@ -119,7 +119,7 @@ void installStageHub(Registry& registry) {
     // 1400 is also the dispatch list, which an earlier account reads from the same reply.
     registry.handle(Code::Chapters,
                     [](Call& call) {
-                        Record reply = town::DispatchBoard(call.player(), "dispatch_office").listing();
+                        Record reply = DispatchBoard(call.player(), "dispatch_office").listing();
                         reply.set("chapters", chapters(call));
                         return Answer{reply};
                     },

@@ -197,6 +197,9 @@ void installCampaigns(Registry& registry) {
     registry.handle(Code::BuyPass, buyPass, earlier);
     registry.onUserRecord(addToUserRecord);
     registry.onEarlierVeteran(seedVeteran);
+    registry.observe([](Player& player, const Event& event) {
+        if (event.kind == EventKind::EarlierGemsBought) recordCharge(player, event.count);
+    });
 }
 
 } // namespace torva::server::old

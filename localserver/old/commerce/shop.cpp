@@ -1,8 +1,8 @@
+#include "localserver/common/receipts.hpp"
 #include "localserver/handler.hpp"
 #include "localserver/old/commerce/campaigns.hpp"
 #include "localserver/old/common/earlier_account.hpp"
 #include "localserver/old/common/install.hpp"
-#include "localserver/shop/services.hpp"
 
 /// The earlier shop: the permanent and limited lineups, their purchases, the refresher and the renewal clock; and
 /// the crystal products and packs sold through the store.
@@ -88,9 +88,9 @@ Answer sellCrystals(Call& call) {
         player.grant(item::gem, row["diamond"].integer64() + row["extra_reward"].integer64());
         recordCharge(player, row["diamond"].integer64());
     };
-    if (auto refusal = shop::redeemReceipt(call, std::to_string(no), true, grant)) return *refusal;
+    if (auto refusal = redeemReceipt(call, std::to_string(no), true, grant)) return *refusal;
     Record reply = Record::map({{"new_dia_free", player.count(secondGem)}, {"new_dia", player.count(item::gem)}});
-    if (!test) reply.set("productId", shop::paidProduct(call));
+    if (!test) reply.set("productId", paidProduct(call));
     return Answer(reply);
 }
 
@@ -112,9 +112,9 @@ Answer sellPack(Call& call) {
         packsBought(player).set(no, packsBought(player)[no].integer() + 1);
         recordCharge(player, gems);
     };
-    if (auto refusal = shop::redeemReceipt(call, "pack" + no, onSale, grant)) return *refusal;
+    if (auto refusal = redeemReceipt(call, "pack" + no, onSale, grant)) return *refusal;
     Record reply = Record::map({{"new_items", newItems(player)}});
-    if (paid) reply.set("productid", shop::paidProduct(call));
+    if (paid) reply.set("productid", paidProduct(call));
     return Answer(reply);
 }
 

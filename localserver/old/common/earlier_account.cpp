@@ -65,10 +65,7 @@ Player& makeEarlierAccount(Call& call, const ReadyAccount& account) {
     // Past the tutorial, the story is past its own tutorial too.
     if (player.tutorialState() >= tutorialFinished)
         player.document().set("story", std::max(player.document()["story"].integer(), storyFinished));
-    if (account.device.empty())
-        offerToAnyDevice(player);
-    else
-        bindDevice(player, account.device);
+    bindOrOffer(player, account.device);
     return player;
 }
 
@@ -121,6 +118,14 @@ void addEarlierUserRecord(Player& player, Record& reply) {
     reply.child("bag").set("gem", gems);
     // The earlier composition and strengthening read their pieces from the user record.
     if (Record pieces = strengthPieces(player); !pieces.empty()) reply.child("bag").set("equips", pieces);
+}
+
+int gradeAfter(Call& call, int grade, std::int64_t exp) {
+    // `role_lvs` gives the total experience that takes a unit out of each grade.
+    for (Record row = call.master("role_lvs", grade); row["exp"].integer64() > 0 && exp >= row["exp"].integer64();
+         row = call.master("role_lvs", grade))
+        ++grade;
+    return grade;
 }
 
 } // namespace torva::server::old

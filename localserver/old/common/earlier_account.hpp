@@ -29,6 +29,8 @@ Player& makeEarlierAccount(Call& call, const ReadyAccount& account);
 /// The units by their `pid`: `pid`, `no`, `lv`, `exp`. Changes to them last.
 [[nodiscard]] Record partners(Player& player);
 Record addPartner(Player& player, int no);
+/// The grade that a unit of that grade reaches with that total experience; the grades follow `role_lvs`.
+[[nodiscard]] int gradeAfter(Call& call, int grade, std::int64_t exp);
 /// The stacks that this request changed, as the earlier screens read them: `item_no` and `new_qty`.
 [[nodiscard]] Record newItems(Player& player);
 /// The avatars by their `pid`: `pid`, `no`.

@@ -1,11 +1,13 @@
 #include "localserver/old/common/install.hpp"
 
 #include "localserver/features.hpp"
-#include "localserver/old/battle/install.hpp"
+#include "localserver/frame/registry.hpp"
+#include "localserver/old/common/earlier_account.hpp"
 
 namespace torva::server {
 
 void installEarlierCommon(Registry& registry) {
+    registry.makeEarlierAccounts(old::makeEarlierAccount);
     old::installLocalDatabase(registry);
     old::installHeroPage(registry);
     old::installInventory(registry);

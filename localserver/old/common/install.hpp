@@ -25,6 +25,11 @@ void installHomePresents(Registry& registry);
 void installHomeNotices(Registry& registry);
 void installBase(Registry& registry);
 void installBattle(Registry& registry);
+/// The earlier stage hub: the chapters, their stars and chests and the round to fight; the daily stages; the event,
+/// its stages and its shop (localserver/old/battle/).
+void installStageHub(Registry& registry);
+void installDailyStages(Registry& registry);
+void installStageEvent(Registry& registry);
 /// The earlier home's data, badges, missions and login bonus (localserver/old/home/).
 void installHome(Registry& registry);
 

@@ -1,6 +1,5 @@
 #include "base/strings.hpp"
 #include "localserver/handler.hpp"
-#include "localserver/old/commerce/campaigns.hpp"
 #include "localserver/old/common/earlier_account.hpp"
 #include "localserver/old/common/install.hpp"
 
@@ -132,7 +131,7 @@ Answer updatePlayer(Call& call, const Record& fields) {
         Record receipt = uncreditedReceipt(call);
         if (!receipt.present()) return Refusal{"この購入は確認できませんでした"};
         receipt.set("credited", call.now());
-        recordCharge(call.player(), balance - before);
+        call.player().announce({EventKind::EarlierGemsBought, 0, static_cast<int>(balance - before)});
     }
     call.player().document().child("stacks").set(item::gem, balance);
     return Answer::plain("UPDATE");

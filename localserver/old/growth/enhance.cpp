@@ -2,8 +2,8 @@
 
 #include "localserver/old/common/earlier_account.hpp"
 #include "localserver/old/common/install.hpp"
+#include "localserver/old/common/squads.hpp"
 #include "localserver/old/growth/growth_state.hpp"
-#include "localserver/old/growth/squads.hpp"
 #include "localserver/old/growth/training.hpp"
 
 #include <algorithm>

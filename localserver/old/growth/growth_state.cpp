@@ -47,14 +47,6 @@ Record growthUnit(Player& player, std::int64_t pid) {
     return unit;
 }
 
-int gradeAfter(Call& call, int grade, std::int64_t exp) {
-    // `role_lvs` gives the total experience that takes a unit out of each grade.
-    for (Record row = call.master("role_lvs", grade); row["exp"].integer64() > 0 && exp >= row["exp"].integer64();
-         row = call.master("role_lvs", grade))
-        ++grade;
-    return grade;
-}
-
 Record pieceStatus(Call& call, int resid, int strenlevel) {
     Record status = Record::list();
     for (const Record& entry : call.master("equips", resid)["status"].values()) {

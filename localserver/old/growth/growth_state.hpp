@@ -14,8 +14,6 @@ inline constexpr std::string_view growthData = "old/growth/holdings.json";
 [[nodiscard]] Record growthUnit(Player& player, std::int64_t pid);
 /// The unit as the unit list sends it: its grade, statuses and their shares, skills, worn pieces and affection.
 [[nodiscard]] Record unitRow(Player& player, const Record& unit);
-/// The grade that a unit of that grade reaches with that total experience; the grades follow `role_lvs`.
-[[nodiscard]] int gradeAfter(Call& call, int grade, std::int64_t exp);
 /// A piece's statuses at its strengthening level.
 [[nodiscard]] Record pieceStatus(Call& call, int resid, int strenlevel);
 /// A new piece, worn by nobody.

@@ -1,10 +1,9 @@
-#include "localserver/old/growth/squads.hpp"
-
-#include "localserver/old/commerce/dispatch.hpp"
+#include "localserver/old/common/squads.hpp"
+#include "localserver/common/partner_dispatch.hpp"
+#include "localserver/old/common/dispatch_party.hpp"
 #include "localserver/old/common/earlier_account.hpp"
 #include "localserver/old/common/install.hpp"
 #include "localserver/old/growth/growth_state.hpp"
-#include "localserver/town/facilities.hpp"
 
 #include <algorithm>
 
@@ -19,20 +18,7 @@ enum class Code {
     Heal = 4901,
 };
 
-constexpr int slots = 6;
 constexpr int firstEventSquad = 5;
-
-void fillSlots(Player& player, Record team, const std::vector<std::int64_t>& pids) {
-    Record ids = Record::list();
-    Record numbers = Record::list();
-    for (int slot = 0; slot < slots; ++slot) {
-        const Record unit = slot < static_cast<int>(pids.size()) ? partners(player)[pids[slot]] : Record{};
-        ids.push(unit.isMap() ? pids[slot] : -1);
-        numbers.push(unit.isMap() ? shownUnitNo(player, unit) : -1);
-    }
-    team.set("team_pid", ids);
-    team.set("team_no", numbers);
-}
 
 /// The HP state as the client reads it: the map, or an empty text when none is kept.
 Record hpState(Player& player, int team) {
@@ -66,13 +52,13 @@ Answer saveSquad(Call& call) {
     Player& player = call.player();
     const int tid = call.integer("tid");
     // The same request saves the earlier dispatch's parties, numbered after the squads.
-    if (tid > town::teamsBeforeDispatch) return saveDispatchParty(call);
+    if (tid > teamsBeforeDispatch) return saveDispatchParty(call);
     Record team = earlierSquad(player, tid);
     if (!team.isMap()) return Refusal::badRequest();
     std::vector<std::int64_t> pids;
     for (const std::string& piece : call.texts("team_pid"))
         pids.push_back(Record(piece).integer64(-1));
-    if (pids.size() != slots) return Refusal::badRequest();
+    if (pids.size() != squadSlots) return Refusal::badRequest();
     int units = 0;
     for (std::size_t slot = 0; slot < pids.size(); ++slot) {
         if (pids[slot] <= 0) continue;
@@ -86,7 +72,7 @@ Answer saveSquad(Call& call) {
     // An event run keeps its squads as they set out.
     if (tid >= firstEventSquad && tid < firstEventSquad + 3 && earlierSquads(player)["challenge"].integer() > 0)
         return Refusal{"ステージ途中で編成の変更はできません"};
-    fillSlots(player, team, pids);
+    fillSquadSlots(player, team, pids);
     return {{"team_info", team.clone()}, {"team_hp", hpState(player, tid)}};
 }
 
@@ -124,7 +110,7 @@ Answer heal(Call& call) {
     const int tid = call.integer("team_id");
     const int slot = call.integer("slot");
     const Record team = earlierSquad(player, tid);
-    if (!team.isMap() || slot < 1 || slot > slots) return Refusal::badRequest();
+    if (!team.isMap() || slot < 1 || slot > squadSlots) return Refusal::badRequest();
     const std::int64_t pid = team["team_pid"][slot].integer64(-1);
     Record hp = earlierSquads(player).child("hp").child(tid);
     if (pid <= 0 || !hp[std::to_string(pid)].isMap()) return Refusal{"回復できるユニットがいません"};
@@ -141,7 +127,7 @@ void keepEventHp(Player& player, int tid, const std::vector<double>& hpBySlot) {
     const Record team = earlierSquad(player, tid);
     if (!team.isMap()) return;
     Record hp = earlierSquads(player).child("hp").child(tid);
-    for (int slot = 1; slot <= slots && slot <= static_cast<int>(hpBySlot.size()); ++slot) {
+    for (int slot = 1; slot <= squadSlots && slot <= static_cast<int>(hpBySlot.size()); ++slot) {
         const std::int64_t pid = team["team_pid"][slot].integer64(-1);
         if (pid <= 0 || !partners(player)[pid].isMap()) continue;
         const double full = fullHp(player.call(), player, pid);
@@ -149,18 +135,8 @@ void keepEventHp(Player& player, int tid, const std::vector<double>& hpBySlot) {
     }
 }
 
-} // namespace
-
-std::int64_t shownUnitNo(Player& player, const Record& unit) {
-    if (const Record avatar = avatars(player)[unit["avatar_pid"].integer64()]; avatar.isMap())
-        return avatar["no"].integer64();
-    return unit["no"].integer64();
-}
-
-Record earlierSquad(Player& player, int team) {
-    return earlierSquads(player)["teams"][team];
-}
-
+/// The squads as the user record gives them: a list of squad records in their numbers' order, each with its HP state
+/// `team_hp` (an empty text while none is kept).
 Record squadsOfUserRecord(Player& player) {
     Record list = Record::list();
     for (const Record& team : earlierSquads(player)["teams"].valuesByKey()) {
@@ -171,24 +147,7 @@ Record squadsOfUserRecord(Player& player) {
     return list;
 }
 
-Record earlierSquads(Player& player) {
-    Record state = player.state("squads");
-    Record teams = state.child("teams");
-    // The first squad is never saved empty: one that is stands as made before the account had its units.
-    const bool firstEmpty =
-        std::ranges::none_of(teams[1]["team_pid"].values(), [](const Record& pid) { return pid.integer64() > 0; });
-    if (!teams.empty() && !(firstEmpty && !partners(player).empty())) return state;
-    std::vector<std::int64_t> first;
-    for (const Record& unit : partners(player).valuesByKey())
-        if (first.size() < 3) first.push_back(unit["pid"].integer64());
-    for (const Record& no : player.call().data(squadsData)["squads"].values()) {
-        if (teams[no.integer()].isMap() && !no.is(1)) continue;
-        Record team = Record::map({{"team_id", no.integer()}});
-        fillSlots(player, team, no.is(1) ? first : std::vector<std::int64_t>{});
-        teams.set(no.integer(), team);
-    }
-    return state;
-}
+} // namespace
 
 void installSquads(Registry& registry) {
     registry.handle(Code::SquadLoad, loadSquads, {.earlier = true});

@@ -154,6 +154,41 @@ TEST_F(EarlierUnions, AFightTakesTheBossesHpStageByStageAndCountsTheFightersDama
     EXPECT_EQ(info()["max_chapter"].integer(), 2) << "and opens the next";
 }
 
+TEST_F(EarlierUnions, TheUnionRankingShowsTheTopTenAndSetsALowerOwnUnionApart) {
+    std::vector<std::pair<int, int>> founders; // uid and gid
+    for (int n = 1; n <= 11; ++n) {
+        const int uid = earlier(fmt::format("団長{}", n));
+        ASSERT_EQ(errorOf(ask(uid, fmt::format("reqcode@4659&guild_name@輪{}&icon@1&check@0&comment@x&style@1", n))),
+                  "");
+        founders.emplace_back(uid, ask(uid, "reqcode@4651")["guild_info"]["gid"].integer());
+    }
+    for (const int type : {3, 4}) {
+        SCOPED_TRACE(type);
+        int setApart = 0;
+        for (const auto& [uid, gid] : founders) {
+            const Record reply = ask(uid, fmt::format("reqcode@4696&gid@{}&type@{}", gid, type));
+            ASSERT_EQ(errorOf(reply), "");
+            ASSERT_EQ(reply["member"].size(), 10u);
+            EXPECT_EQ(reply["member"][10]["rank"].integer(), 10);
+            EXPECT_TRUE(reply["ranking_reward"].present() || reply["calc_time_text"].present());
+            bool listed = false;
+            for (const Record& row : reply["member"].values())
+                listed = listed || row["gid"].is(gid);
+            if (reply["myUnionRanking"].present()) {
+                EXPECT_FALSE(listed);
+                EXPECT_EQ(reply["myUnionRanking"]["gid"].integer(), gid);
+                EXPECT_GT(reply["myUnionRanking"]["rank"].integer(), 10);
+                ++setApart;
+            } else {
+                EXPECT_TRUE(listed) << gid;
+            }
+        }
+        EXPECT_GE(setApart, 1);
+    }
+    const auto [uid, gid] = founders.front();
+    EXPECT_NE(errorOf(ask(uid, fmt::format("reqcode@4696&gid@{}&type@5", gid))), "");
+}
+
 class EarlierConstruction : public ServerTest {};
 
 TEST_F(EarlierConstruction, BuildsOnceADayAndPaysEachReachedMilestoneOnce) {

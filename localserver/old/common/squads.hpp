@@ -8,17 +8,17 @@
 namespace torva::server::old {
 
 inline constexpr std::string_view squadsData = "old/growth/squads.json";
+inline constexpr int squadSlots = 6;
 
 /// The number that a unit shows: its avatar's when it wears one.
 [[nodiscard]] std::int64_t shownUnitNo(Player& player, const Record& unit);
 
 /// A squad by its number; absent when the account has no squad of that number.
 [[nodiscard]] Record earlierSquad(Player& player, int team);
-/// The squads as the user record gives them: a list of squad records in their numbers' order, each with its HP state
-/// `team_hp` (an empty text while none is kept).
-[[nodiscard]] Record squadsOfUserRecord(Player& player);
 
 /// The squads, made at first use: the first squad holds the account's first units, the others stand empty.
 [[nodiscard]] Record earlierSquads(Player& player);
+/// Seats the units of those `pid`s in the squad's slots, in their order; the slots beyond them stand empty.
+void fillSquadSlots(Player& player, Record team, const std::vector<std::int64_t>& pids);
 
 } // namespace torva::server::old

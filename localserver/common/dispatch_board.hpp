@@ -2,7 +2,7 @@
 
 #include "localserver/handler.hpp"
 
-namespace torva::server::town {
+namespace torva::server {
 
 /// A player's dispatch slots, counted from 1. Each offers its missions in turn, and holds one while a team is out.
 class DispatchBoard {
@@ -43,4 +43,4 @@ private:
     Record collected_; ///< How often each slot has been, which moves its offer on.
 };
 
-} // namespace torva::server::town
+} // namespace torva::server

@@ -1,4 +1,4 @@
-#include "localserver/town/dispatch_board.hpp"
+#include "localserver/common/dispatch_board.hpp"
 
 #include "base/dispatch_conditions.hpp"
 
@@ -6,7 +6,7 @@
 
 #include <algorithm>
 
-namespace torva::server::town {
+namespace torva::server {
 namespace {
 
 enum class SlotState { Offered = 1, Away = 2 };
@@ -119,4 +119,4 @@ Refused DispatchBoard::collect(int index, Record& granted) {
     return {};
 }
 
-} // namespace torva::server::town
+} // namespace torva::server

@@ -1,11 +1,11 @@
+#include "localserver/common/partner_dispatch.hpp"
+#include "localserver/common/dispatch_board.hpp"
 #include "localserver/player/partners.hpp"
-#include "localserver/town/dispatch_board.hpp"
-#include "localserver/town/facilities.hpp"
 
 #include <algorithm>
 #include <memory>
 
-namespace torva::server::town {
+namespace torva::server {
 namespace {
 
 enum class Code { List = 4220, Formation = 4222, Start = 4224, Collect = 4226, Cancel = 4228, EditTeam = 4450 };
@@ -16,8 +16,8 @@ DispatchBoard boardOf(Call& call, const PartnerDispatchSetup& setup) {
     return {call.player(), setup.board, setup.data};
 }
 
-Record partnersOf(Call& call, const PartnerDispatchSetup& setup) {
-    return setup.partners ? setup.partners(call.player()) : server::partnersOf(call.player());
+Record partnersFor(Call& call, const PartnerDispatchSetup& setup) {
+    return setup.partners ? setup.partners(call.player()) : partnersOf(call.player());
 }
 
 Record listOf(const std::vector<int>& ids) {
@@ -27,7 +27,7 @@ Record listOf(const std::vector<int>& ids) {
 /// The request's team; nothing unless it fills the places with different partners of the player's own.
 std::optional<std::vector<int>> namedTeam(Call& call, const PartnerDispatchSetup& setup) {
     const std::vector<int> team = call.integers("team_pid");
-    const Record partners = partnersOf(call, setup);
+    const Record partners = partnersFor(call, setup);
     const auto fits = [&](int pid) {
         return pid <= 0 || (partners[pid].present() && std::ranges::count(team, pid) == 1);
     };
@@ -37,7 +37,7 @@ std::optional<std::vector<int>> namedTeam(Call& call, const PartnerDispatchSetup
 
 Answer list(Call& call, const PartnerDispatchSetup& setup) {
     Record reply = boardOf(call, setup).listing();
-    reply.set("partners", partnersOf(call, setup));
+    reply.set("partners", partnersFor(call, setup));
     return reply;
 }
 
@@ -57,7 +57,7 @@ Answer start(Call& call, const PartnerDispatchSetup& setup) {
     if (!team || !board.has(index)) return Refusal::badRequest();
     std::vector<Record> rows;
     for (const int pid : *team)
-        if (pid > 0) rows.push_back(call.master("roles", partnersOf(call, setup)[pid]["no"].integer()));
+        if (pid > 0) rows.push_back(call.master("roles", partnersFor(call, setup)[pid]["no"].integer()));
     if (auto refusal = board.start(index, *team, index + teamsBeforeDispatch, call.integer("percent"), rows))
         return *refusal;
     return {};
@@ -78,7 +78,7 @@ Answer collect(Call& call, const PartnerDispatchSetup& setup) {
 
     Record team = Record::list();
     for (const int pid : members) {
-        Record partner = partnersOf(call, setup)[pid];
+        Record partner = partnersFor(call, setup)[pid];
         if (partner.absent()) continue;
         partner.set("exp", partner["exp"].integer64() + exp);
         team.push(Record::map({{"no", partner["no"]}, {"pid", pid}, {"getexp", exp}}));
@@ -111,4 +111,4 @@ void installPartnerDispatch(Registry& registry, PartnerDispatchSetup setup) {
     route(Code::Collect, collect);
 }
 
-} // namespace torva::server::town
+} // namespace torva::server
