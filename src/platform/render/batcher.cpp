@@ -15,7 +15,6 @@ enum Buffer : std::size_t { VertexBuffer, ColorBuffer, IndexBuffer, QuadIndexBuf
 
 /// As many quads as short indices can reach.
 constexpr std::size_t mostShortQuads = 65536 / 4;
-constexpr std::array<std::uint8_t, 4> plainWhite{255, 255, 255, 255};
 
 void appendQuads(std::vector<std::uint32_t>& indices, std::uint32_t firstVertex, std::uint32_t endVertex) {
     for (std::uint32_t corner = firstVertex; corner < endVertex; corner += 4)
@@ -116,7 +115,7 @@ void Batcher::use(const Material& material, const std::optional<ColorMatrix>& co
     plainArea_ += plainArea;
 }
 
-void Batcher::usePlain(unsigned texture, Mixing mixing, double area) {
+void Batcher::changeToPlain(unsigned texture, Mixing mixing, double area) {
     if (texture != material_.texture || mixing != material_.mixing || material_.shading || !material_.masks.empty()) {
         flush();
         material_ = {.texture = texture, .mixing = mixing};
@@ -140,12 +139,6 @@ void Batcher::add(std::span<const Vertex> corners) {
     if (std::exchange(quadsOnly_, false)) appendQuads(indices_, 0, first);
     for (std::uint32_t corner = 2; corner < corners.size(); ++corner)
         indices_.insert(indices_.end(), {first, first + corner - 1, first + corner});
-}
-
-void Batcher::addQuad(const std::array<Vertex, 4>& corners) {
-    if (colors_ || !vertexColors_.empty() || !quadsOnly_) return add(corners);
-    vertices_.insert(vertices_.end(), corners.begin(), corners.end());
-    tinted_ = tinted_ || corners[0].color != plainWhite;
 }
 
 void Batcher::flush() {

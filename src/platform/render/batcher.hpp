@@ -56,18 +56,32 @@ public:
     void begin(const Target& target, bool opaque);
     /// For the polygons that follow, which cover about `area` square units.
     void use(const Material& material, const std::optional<ColorMatrix>& colors, double area);
-    /// As `use` with a material of only that texture and mixing, and no colour matrix.
-    void usePlain(unsigned texture, Mixing mixing, double area);
+    /// As `use` with a material of only that texture and mixing, and no colour matrix. A busy frame asks it of every
+    /// sprite, mostly for the batch that it already has, which is told here.
+    void usePlain(unsigned texture, Mixing mixing, double area) {
+        if (texture != material_.texture || mixing != material_.mixing || material_.shading ||
+            !material_.masks.empty() || !vertexColors_.empty())
+            return changeToPlain(texture, mixing, area);
+        colors_.reset();
+        plainArea_ += area;
+    }
     /// A convex polygon.
     void add(std::span<const Vertex> corners);
     /// Four corners of one colour.
-    void addQuad(const std::array<Vertex, 4>& corners);
+    void addQuad(const std::array<Vertex, 4>& corners) {
+        if (colors_ || !vertexColors_.empty() || !quadsOnly_) return add(corners);
+        vertices_.insert(vertices_.end(), corners.begin(), corners.end());
+        tinted_ = tinted_ || corners[0].color != plainWhite;
+    }
     void flush();
 
     /// Since `begin`.
     [[nodiscard]] int drawCalls() const { return drawCalls_; }
 
 private:
+    static constexpr std::array<std::uint8_t, 4> plainWhite{255, 255, 255, 255};
+
+    void changeToPlain(unsigned texture, Mixing mixing, double area);
     void applyMaterial(bool recolors);
     void sendPolygons(bool recolors);
     /// The corners of the batch's quads, by two triangles each; gives whether the static buffer of short ones serves.

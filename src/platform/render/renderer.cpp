@@ -27,16 +27,22 @@ double effectSeconds() {
 
 int Renderer::draw(const DisplayList& list, const Target& target) {
     if (!warm_) warmUp(target);
+    images_.forgetEnded();
     drawList(list, target);
     return batcher_.drawCalls();
 }
 
 void Renderer::drawList(const DisplayList& list, const Target& target) {
-    images_.forgetEnded();
     atlas_.startFrame();
-    // The target shows the list's view, which is what the covering items were found to reach over.
-    const auto cover = std::find_if(list.covering.rbegin(), list.covering.rend(),
-                                    [&](std::size_t index) { return hidesAllBeneath(list.items[index], target); });
+    // The target shows the list's view, which is what the covering items were found to reach over. Whether a picture
+    // that does hides all beneath it is known once it is decoded; since nothing in front of it hides it, it is drawn
+    // either way, as is all in front of it, so it is decoded with those pictures on several threads rather than alone
+    // on this one.
+    const auto cover = std::find_if(list.covering.rbegin(), list.covering.rend(), [&](std::size_t index) {
+        const TextureData* picture = list.items[index].picture;
+        if (picture && !picture->isCapture()) images_.decodeAhead(list, index);
+        return hidesAllBeneath(list.items[index], target);
+    });
     const std::size_t first = cover == list.covering.rend() ? 0 : *cover;
     const std::span items = std::span(list.items).subspan(first);
     if (list.prepares)
@@ -48,7 +54,7 @@ void Renderer::drawList(const DisplayList& list, const Target& target) {
     if (list.writes)
         for (const DrawItem& item : items)
             painter.rasteriseGlyphs(item);
-    // A stretch at a time, after the captures, whose drawing starts the store afresh.
+    // A stretch at a time, after the captures.
     for (std::size_t index = first, decoded = first; index < list.items.size(); ++index) {
         if (index == decoded) decoded = images_.decodeAhead(list, index);
         if (!painter.paintPlainSprite(list.items[index])) painter.paint(list.items[index]);
@@ -57,6 +63,11 @@ void Renderer::drawList(const DisplayList& list, const Target& target) {
 }
 
 std::unique_ptr<GlTexture> Renderer::develop(const DisplayList& list, double pixelsPerUnit) {
+    images_.forgetEnded();
+    return developInFrame(list, pixelsPerUnit);
+}
+
+std::unique_ptr<GlTexture> Renderer::developInFrame(const DisplayList& list, double pixelsPerUnit) {
     auto texture = std::make_unique<GlTexture>(wholePixels(list.view.width() * pixelsPerUnit),
                                                wholePixels(list.view.height() * pixelsPerUnit));
     drawList(list, Target::of(*texture, list.view));
@@ -112,7 +123,7 @@ void Renderer::prepare(const DrawItem& item, const Target& target) {
         // A capture that is shown blurred, as a popup's backdrop is, need not be drawn finer than the blur keeps it.
         const double pixelsPerUnit = target.pixelsPerUnit().x;
         std::unique_ptr<GlTexture> picture =
-            develop(*capture, deviation > 0 ? std::min(pixelsPerUnit, blurredScale(deviation)) : pixelsPerUnit);
+            developInFrame(*capture, deviation > 0 ? std::min(pixelsPerUnit, blurredScale(deviation)) : pixelsPerUnit);
         ImageStore::Image& image = images_.imageOf(*texture);
         image.alone = std::move(picture);
         image.opaque = capture->opaque;

@@ -13,6 +13,8 @@ public:
     [[nodiscard]] std::unique_ptr<GlTexture> develop(const DisplayList& list, double pixelsPerUnit);
 
 private:
+    /// Within a frame, which keeps what was decoded ahead for it.
+    [[nodiscard]] std::unique_ptr<GlTexture> developInFrame(const DisplayList& list, double pixelsPerUnit);
     void drawList(const DisplayList& list, const Target& target);
     /// Has the graphics driver make the programs that nearly every scene draws with, for the target it will draw to.
     void warmUp(const Target& target);

@@ -47,8 +47,9 @@ void DisplayList::record(const Object& subject, Keeping keeping) {
         if (picture && (items.empty() || items.back().picture != picture))
             pictureChanges.push_back({items.size(), picture});
         if (encloses(placement.reach, inside)) covering.push_back(items.size());
-        items.push_back({body, picture, object.box, toContent, placement.reach, object.fill, placement.alpha,
-                         object.blend, object.effect.get(), region.get()});
+        // Made in place: a busy frame records thousands, and a copy through the stack would write each twice.
+        items.emplace_back(body, picture, object.box, toContent, placement.reach, object.fill, placement.alpha,
+                           object.blend, object.effect.get(), region.get());
     });
 }
 

@@ -2,6 +2,7 @@
 
 #include "platform/display.hpp"
 
+#include <algorithm>
 #include <variant>
 
 namespace torva::detail {
@@ -30,39 +31,50 @@ struct MaskImage {
     return {box.left - margin, box.top - margin, box.right + margin, box.bottom + margin};
 }
 
+/// As `Transform::apply`, with the upright map, which the walk of a busy frame asks for thousands of times, worked out
+/// in place.
+[[nodiscard]] inline Bounds mappedBox(const Transform& transform, const Bounds& box) {
+    if (transform.b != 0 || transform.c != 0) return transform.apply(box);
+    const double left = transform.a * box.left + transform.tx;
+    const double right = transform.a * box.right + transform.tx;
+    const double top = transform.d * box.top + transform.ty;
+    const double bottom = transform.d * box.bottom + transform.ty;
+    return {std::min(left, right), std::min(top, bottom), std::max(left, right), std::max(top, bottom)};
+}
+
 /// Listeners are shared, so that one that is running survives its own removal.
 template <class Listener>
 using Listeners = std::vector<std::shared_ptr<const Listener>>;
 
-/// The display object behind a `Node`.
+/// The display object behind a `Node`. What the walk of every frame reads of each object comes first, in as few cache
+/// lines as it fits in, since a busy frame walks thousands of them.
 struct Object {
-    NodeId id;
     Object* parent = nullptr;
     std::vector<Object*> children;
+    Body body;
 
     Point position;
     double xScale = 1;
     double yScale = 1;
     double rotation = 0;
     Point anchor = anchor::center;
-
-    Body body;
     Bounds box;          ///< Of the body, in its own coordinates.
     double overhang = 0; ///< How far a stroke or an outline is drawn beyond the box.
-    bool anchored = true;
 
-    bool visible = true;
-    Blend blend = Blend::Normal;
     double alpha = 1;
     Color fill;
-    std::shared_ptr<const Effect> effect;
+    bool anchored = true;
+    bool visible = true;
+    Blend blend = Blend::Normal;
     std::unique_ptr<MaskImage> mask;
+    std::shared_ptr<const Effect> effect;
+    /// The reach in the parent's coordinates, kept until the object or something in it moves.
+    mutable std::optional<Bounds> knownPlacedReach;
     std::optional<Bounds> clip;
     /// A box around all that a group draws, kept until something in it moves, so that it can be culled as one.
     mutable std::optional<Bounds> knownReach;
-    /// The reach in the parent's coordinates, kept until the object or something in it moves.
-    mutable std::optional<Bounds> knownPlacedReach;
 
+    NodeId id;
     std::uint64_t serial = 0; ///< Counts up with every object made.
     bool alwaysHitTestable = false;
     bool passesTouches = false;
@@ -99,7 +111,11 @@ struct Object {
     }
     /// The reach in the parent's coordinates.
     [[nodiscard]] const Bounds& placedReach() const {
-        if (!knownPlacedReach) knownPlacedReach = toParent().apply(reach());
+        return knownPlacedReach ? *knownPlacedReach : placedReach(toParent());
+    }
+    /// The same, for a walk that has `toParent()` at hand.
+    [[nodiscard]] const Bounds& placedReach(const Transform& toParent) const {
+        if (!knownPlacedReach) knownPlacedReach = mappedBox(toParent, reach());
         return *knownPlacedReach;
     }
 

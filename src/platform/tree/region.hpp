@@ -2,6 +2,8 @@
 
 #include "platform/tree/object.hpp"
 
+#include <algorithm>
+
 namespace torva::detail {
 
 /// The points whose `depth` is not negative.
@@ -71,9 +73,11 @@ struct Outset {
 template <class Enters, class Visit>
 void walkLeaf(const Object& object, const Placement& outer, const Enters& enters, const Visit& visit) {
     if (!enters(object)) return;
-    const Transform toContent = outer.toContent * object.toParent();
+    const Transform toParent = object.toParent();
+    const Transform toContent = outer.toContent * toParent;
     const bool upright = outer.toContent.b == 0 && outer.toContent.c == 0;
-    const Bounds reach = upright ? outer.toContent.apply(object.placedReach()) : toContent.apply(object.reach());
+    const Bounds reach =
+        upright ? mappedBox(outer.toContent, object.placedReach(toParent)) : toContent.apply(object.reach());
     if (hasArea(intersection(reach, outer.region().box)))
         visit(object, Placement{toContent, outer.alpha * object.alpha, outer.sharedRegion, reach});
 }
@@ -91,7 +95,7 @@ void walk(const Object& object, const Placement& outer, const Enters& enters, co
     if (!learnsReach) {
         // An upright map takes a box to the box around its image, so the reach that the parent keeps serves.
         const bool upright = outer.toContent.b == 0 && outer.toContent.c == 0;
-        reach = upright ? outer.toContent.apply(object.placedReach()) : toContent.apply(object.reach());
+        reach = upright ? mappedBox(outer.toContent, object.placedReach()) : toContent.apply(object.reach());
         if (!hasArea(intersection(reach, outer.region().box))) return;
     }
 
@@ -119,7 +123,11 @@ void walk(const Object& object, const Placement& outer, const Enters& enters, co
         else
             walkLeaf(*child, placement, enters, visit);
         const Bounds& part = child->placedReach();
-        all = all ? all->united(part) : part;
+        if (!all)
+            all = part;
+        else // As `Bounds::united`, in place, since it is asked of every child that moved.
+            all = Bounds{std::min(all->left, part.left), std::min(all->top, part.top), std::max(all->right, part.right),
+                         std::max(all->bottom, part.bottom)};
     }
     object.knownReach = all.value_or(Bounds{});
 }
