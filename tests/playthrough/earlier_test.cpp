@@ -13,7 +13,7 @@ using testing::IsSupersetOf;
 
 /// The earlier tutorial's states in the order in which a new player meets them, as far as the chain's scenes stand:
 /// the name, the home's guide, the first guided battle, the home again and the gacha's first draw.
-constexpr std::array earlierChain{0, 1, 3, 4, 5, 6, 8};
+constexpr std::array earlierChain{0, 1, 3, 4, 5, 6, 8, 10, 11, 12, 13, 14, 15, 16, 17, 19, 100, 1000};
 /// The home button of the earlier bottom menu.
 constexpr Point bottomMenuPoint{32, 432};
 
@@ -43,7 +43,7 @@ void playEarlierTutorial(Game& game, bool restarts) {
         game.restart();
     });
     const auto chainStands = [] { return tutorialState() >= earlierChain.back(); };
-    ASSERT_TRUE(player.playUntil(chainStands, 400)) << player.lastMoves(25);
+    ASSERT_TRUE(player.playUntil(chainStands, 1500)) << player.lastMoves(25);
     player.everyMove({});
     EXPECT_THAT(reached, IsSupersetOf(std::vector(earlierChain.begin(), earlierChain.end() - 1)));
     EXPECT_THAT(game.missing(), IsEmpty());
