@@ -63,6 +63,24 @@ TEST(EarlierTutorial, GoesOnAfterARestartAtEachOfItsStates) {
     playEarlierTutorial(game, true);
 }
 
+TEST(EarlierTutorial, AGuidesTapCatcherLeftBehindByItsSceneLeadsNowhere) {
+    // A line of the guide waits for a tap over the whole screen; another scene may open before that tap comes.
+    const struct {
+        int state;
+        const char* scene;
+    } cases[] = {{15, "old.mode_bag"}, {1, "old.mode_home"}, {19, "old.mode_home"}};
+    for (const auto& [state, scene] : cases) {
+        Game game{{.account = Account::New, .tutorialState = state, .earlier = true}};
+        game.open(scene);
+        game.wait(1500);
+        game.open("old.mode_card");
+        game.tap(screen::middle());
+        game.settle();
+        EXPECT_EQ(tutorialState(), state) << scene;
+        EXPECT_EQ(game.scene(), "old.mode_card") << scene;
+    }
+}
+
 TEST(EarlierGacha, TheDrawsPresentationTakesTheWholePortraitScreen) {
     Game game{{.account = Account::Veteran, .earlier = true}};
     game.open("old.mode_gacha");
