@@ -11,9 +11,12 @@ using testing::Contains;
 using testing::IsEmpty;
 using testing::IsSupersetOf;
 
-/// The earlier tutorial's states in the order in which a new player meets them, as far as the chain's scenes stand:
-/// the name, the home's guide, the first guided battle, the home again and the gacha's first draw.
-constexpr std::array earlierChain{0, 1, 3, 4, 5, 6, 8, 10, 11, 12, 13, 14, 15, 16, 17, 19, 100, 1000};
+/// The earlier tutorial's states in the order in which a new player meets them: the name, the home's guide, the first
+/// guided battle, the home again, the gacha's first draw, the squads, the second battle, the warehouse's box, the
+/// equipment, the third battle, the remodel, the home's last guide at level 10 and the end.
+constexpr std::array earlierChain{0, 1, 3, 4, 5, 6, 8, 10, 11, 12, 13, 15, 17, 19, 100, 1000};
+/// The home's last guide waits for this level.
+constexpr int lastGuideLevel = 10;
 /// The home button of the earlier bottom menu.
 constexpr Point bottomMenuPoint{32, 432};
 
@@ -29,7 +32,8 @@ std::vector<std::string> earlierDisagreements(Game& game) {
 }
 
 /// A new earlier player, from an empty data folder, by taps alone: the logo, the notice, the title, the name and the
-/// tutorial. When `restarts`, the game is killed and started afresh the first time that each state is reached.
+/// tutorial, until the home stands past it. The home's last guide waits for level 10, which the player is then given.
+/// When `restarts`, the game is killed and started afresh the first time that each state is reached.
 void playEarlierTutorial(Game& game, bool restarts) {
     Player player{game, {.tapAtFinger = true}};
     std::set<int> reached;
@@ -42,13 +46,24 @@ void playEarlierTutorial(Game& game, bool restarts) {
         if (state < 0 || !reached.insert(state).second || !restarts) return;
         game.restart();
     });
-    const auto chainStands = [] { return tutorialState() >= earlierChain.back(); };
-    ASSERT_TRUE(player.playUntil(chainStands, 1500)) << player.lastMoves(25);
+    const auto atLastGuide = [] { return tutorialState() >= 100; };
+    ASSERT_TRUE(player.playUntil(atLastGuide, 1500)) << player.lastMoves(25);
+    // Below its level the home leaves the last guide waiting.
+    game.wait(2000);
+    EXPECT_EQ(tutorialState(), 100);
+    ASSERT_TRUE(game.server().editAccount(game.uid(), [](Record& account) {
+        account.set("level", lastGuideLevel);
+        account.set("exp", 7632);
+    }));
+    game.restart();
+    const auto finished = [&] { return tutorialState() >= 1000 && game.scene() == "old.mode_home"; };
+    ASSERT_TRUE(player.playUntil(finished, 300)) << player.lastMoves(25);
     player.everyMove({});
     EXPECT_THAT(reached, IsSupersetOf(std::vector(earlierChain.begin(), earlierChain.end() - 1)));
     EXPECT_THAT(game.missing(), IsEmpty());
     EXPECT_THAT(game.server().unknownRequests(), IsEmpty());
     game.settle();
+    EXPECT_EQ(game.server().ask(game.uid(), "reqcode@103")["tutorialState"].integer(), 1000) << "kept by the server";
     EXPECT_THAT(earlierDisagreements(game), IsEmpty());
 }
 
