@@ -67,12 +67,6 @@ void playEarlierTutorial(Game& game, bool restarts) {
     EXPECT_THAT(earlierDisagreements(game), IsEmpty());
 }
 
-TEST(EarlierTutorial, IsLedByTapsFromAnEmptyFolderThroughItsScenes) {
-    Game game{{.account = Account::None, .earlier = true}};
-    playEarlierTutorial(game, false);
-    EXPECT_EQ(USER_DATA()["name"].text(), "トルヴァ");
-}
-
 TEST(EarlierTutorial, GoesOnAfterARestartAtEachOfItsStates) {
     Game game{{.account = Account::None, .earlier = true}};
     playEarlierTutorial(game, true);
@@ -94,6 +88,25 @@ TEST(EarlierTutorial, AGuidesTapCatcherLeftBehindByItsSceneLeadsNowhere) {
         EXPECT_EQ(tutorialState(), state) << scene;
         EXPECT_EQ(game.scene(), "old.mode_card") << scene;
     }
+}
+
+TEST(EarlierGacha, EveryUnitThatAPoolOrTheExchangeGivesIsAnEarlierRole) {
+    Game game{{.account = Account::Veteran, .earlier = true}};
+    std::set<int> roles;
+    // The masters hold the live generation's roles too, under numbers of their own.
+    for (const Record& role : game.server().ask(game.uid(), "reqcode@100&table@roles")["db"]["roles"].values())
+        if (role["generation"].text() == "earlier") roles.insert(role["no"].integer());
+    ASSERT_THAT(roles, Contains(22));
+    for (const int gacha : {1, 2, 11}) {
+        const Record rates = game.server().ask(game.uid(), fmt::format("reqcode@4403&no@{}", gacha));
+        ASSERT_FALSE(rates["contents"][1]["items"].values().empty()) << gacha;
+        for (const Record& unit : rates["contents"][1]["items"].values()) {
+            EXPECT_THAT(roles, Contains(unit["no"].integer())) << "gacha " << gacha;
+            EXPECT_NE(unit["name"].text(), "") << "gacha " << gacha << ", unit " << unit["no"].text();
+        }
+    }
+    for (const Record& offer : game.server().ask(game.uid(), "reqcode@4084")["contract_gains"].values())
+        EXPECT_THAT(roles, Contains(offer["role"].integer())) << "the exchange";
 }
 
 TEST(EarlierGacha, TheDrawsPresentationTakesTheWholePortraitScreen) {
@@ -178,10 +191,8 @@ bool backToEarlierHome(Game& game) {
     return false;
 }
 
-TEST(EarlierHome, EachButtonShowsSomethingAndLeadsBack) {
-    Game game{{.account = Account::Veteran, .earlier = true}};
-    PAGE_TUTORIAL_FLAG().set("review", true);
-    game.open("old.mode_home");
+/// Presses each of the earlier home's buttons in turn, from a home that stands clear, and comes back.
+void pressEachHomeButton(Game& game) {
     clearEarlierHome(game);
     for (const char* button : earlierHomeButtons) {
         ASSERT_TRUE(game.findName(button).alive()) << button;
@@ -193,6 +204,25 @@ TEST(EarlierHome, EachButtonShowsSomethingAndLeadsBack) {
         ASSERT_TRUE(backToEarlierHome(game)) << button << " leads nowhere back: " << game.scene();
         clearEarlierHome(game);
     }
+}
+
+TEST(EarlierHome, EachButtonShowsSomethingAndLeadsBack) {
+    Game game{{.account = Account::Veteran, .earlier = true}};
+    PAGE_TUTORIAL_FLAG().set("review", true);
+    game.open("old.mode_home");
+    pressEachHomeButton(game);
+    EXPECT_THAT(game.server().unknownRequests(), IsEmpty());
+}
+
+TEST(EarlierTutorial, IsLedByTapsFromAnEmptyFolderToAHomeWhoseEveryButtonLeadsBack) {
+    Game game{{.account = Account::None, .earlier = true}};
+    playEarlierTutorial(game, false);
+    EXPECT_EQ(USER_DATA()["name"].text(), "トルヴァ");
+    // The home past the tutorial: its banners, and its login bonus, which the tutorial's homes left out.
+    game.wait(1000);
+    EXPECT_TRUE(game.findName("loginBonusPage").alive() || game.findName("loginBonusCatcher").alive());
+    pressEachHomeButton(game);
+    EXPECT_TRUE(game.findName("eventBanner").alive());
     EXPECT_THAT(game.server().unknownRequests(), IsEmpty());
 }
 
