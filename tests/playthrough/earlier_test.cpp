@@ -11,9 +11,12 @@ using testing::Contains;
 using testing::IsEmpty;
 using testing::IsSupersetOf;
 
-/// The earlier tutorial's states in the order in which a new player meets them, as far as the chain's scenes stand:
-/// the name, the home's guide, the first guided battle, the home again and the gacha's first draw.
-constexpr std::array earlierChain{0, 1, 3, 4, 5, 6, 8};
+/// The earlier tutorial's states in the order in which a new player meets them: the name, the home's guide, the first
+/// guided battle, the home again, the gacha's first draw, the squads, the second battle, the warehouse's box, the
+/// equipment, the third battle, the remodel, the home's last guide at level 10 and the end.
+constexpr std::array earlierChain{0, 1, 3, 4, 5, 6, 8, 10, 11, 12, 13, 15, 17, 19, 100, 1000};
+/// The home's last guide waits for this level.
+constexpr int lastGuideLevel = 10;
 /// The home button of the earlier bottom menu.
 constexpr Point bottomMenuPoint{32, 432};
 
@@ -29,7 +32,8 @@ std::vector<std::string> earlierDisagreements(Game& game) {
 }
 
 /// A new earlier player, from an empty data folder, by taps alone: the logo, the notice, the title, the name and the
-/// tutorial. When `restarts`, the game is killed and started afresh the first time that each state is reached.
+/// tutorial, until the home stands past it. The home's last guide waits for level 10, which the player is then given.
+/// When `restarts`, the game is killed and started afresh the first time that each state is reached.
 void playEarlierTutorial(Game& game, bool restarts) {
     Player player{game, {.tapAtFinger = true}};
     std::set<int> reached;
@@ -42,25 +46,67 @@ void playEarlierTutorial(Game& game, bool restarts) {
         if (state < 0 || !reached.insert(state).second || !restarts) return;
         game.restart();
     });
-    const auto chainStands = [] { return tutorialState() >= earlierChain.back(); };
-    ASSERT_TRUE(player.playUntil(chainStands, 400)) << player.lastMoves(25);
+    const auto atLastGuide = [] { return tutorialState() >= 100; };
+    ASSERT_TRUE(player.playUntil(atLastGuide, 1500)) << player.lastMoves(25);
+    // Below its level the home leaves the last guide waiting.
+    game.wait(2000);
+    EXPECT_EQ(tutorialState(), 100);
+    ASSERT_TRUE(game.server().editAccount(game.uid(), [](Record& account) {
+        account.set("level", lastGuideLevel);
+        account.set("exp", 7632);
+    }));
+    game.restart();
+    const auto finished = [&] { return tutorialState() >= 1000 && game.scene() == "old.mode_home"; };
+    ASSERT_TRUE(player.playUntil(finished, 300)) << player.lastMoves(25);
     player.everyMove({});
     EXPECT_THAT(reached, IsSupersetOf(std::vector(earlierChain.begin(), earlierChain.end() - 1)));
     EXPECT_THAT(game.missing(), IsEmpty());
     EXPECT_THAT(game.server().unknownRequests(), IsEmpty());
     game.settle();
+    EXPECT_EQ(game.server().ask(game.uid(), "reqcode@103")["tutorialState"].integer(), 1000) << "kept by the server";
     EXPECT_THAT(earlierDisagreements(game), IsEmpty());
-}
-
-TEST(EarlierTutorial, IsLedByTapsFromAnEmptyFolderThroughItsScenes) {
-    Game game{{.account = Account::None, .earlier = true}};
-    playEarlierTutorial(game, false);
-    EXPECT_EQ(USER_DATA()["name"].text(), "トルヴァ");
 }
 
 TEST(EarlierTutorial, GoesOnAfterARestartAtEachOfItsStates) {
     Game game{{.account = Account::None, .earlier = true}};
     playEarlierTutorial(game, true);
+}
+
+TEST(EarlierTutorial, AGuidesTapCatcherLeftBehindByItsSceneLeadsNowhere) {
+    // A line of the guide waits for a tap over the whole screen; another scene may open before that tap comes.
+    const struct {
+        int state;
+        const char* scene;
+    } cases[] = {{15, "old.mode_bag"}, {1, "old.mode_home"}, {19, "old.mode_home"}};
+    for (const auto& [state, scene] : cases) {
+        Game game{{.account = Account::New, .tutorialState = state, .earlier = true}};
+        game.open(scene);
+        game.wait(1500);
+        game.open("old.mode_card");
+        game.tap(screen::middle());
+        game.settle();
+        EXPECT_EQ(tutorialState(), state) << scene;
+        EXPECT_EQ(game.scene(), "old.mode_card") << scene;
+    }
+}
+
+TEST(EarlierGacha, EveryUnitThatAPoolOrTheExchangeGivesIsAnEarlierRole) {
+    Game game{{.account = Account::Veteran, .earlier = true}};
+    std::set<int> roles;
+    // The masters hold the live generation's roles too, under numbers of their own.
+    for (const Record& role : game.server().ask(game.uid(), "reqcode@100&table@roles")["db"]["roles"].values())
+        if (role["generation"].text() == "earlier") roles.insert(role["no"].integer());
+    ASSERT_THAT(roles, Contains(22));
+    for (const int gacha : {1, 2, 11}) {
+        const Record rates = game.server().ask(game.uid(), fmt::format("reqcode@4403&no@{}", gacha));
+        ASSERT_FALSE(rates["contents"][1]["items"].values().empty()) << gacha;
+        for (const Record& unit : rates["contents"][1]["items"].values()) {
+            EXPECT_THAT(roles, Contains(unit["no"].integer())) << "gacha " << gacha;
+            EXPECT_NE(unit["name"].text(), "") << "gacha " << gacha << ", unit " << unit["no"].text();
+        }
+    }
+    for (const Record& offer : game.server().ask(game.uid(), "reqcode@4084")["contract_gains"].values())
+        EXPECT_THAT(roles, Contains(offer["role"].integer())) << "the exchange";
 }
 
 TEST(EarlierGacha, TheDrawsPresentationTakesTheWholePortraitScreen) {
@@ -145,10 +191,8 @@ bool backToEarlierHome(Game& game) {
     return false;
 }
 
-TEST(EarlierHome, EachButtonShowsSomethingAndLeadsBack) {
-    Game game{{.account = Account::Veteran, .earlier = true}};
-    PAGE_TUTORIAL_FLAG().set("review", true);
-    game.open("old.mode_home");
+/// Presses each of the earlier home's buttons in turn, from a home that stands clear, and comes back.
+void pressEachHomeButton(Game& game) {
     clearEarlierHome(game);
     for (const char* button : earlierHomeButtons) {
         ASSERT_TRUE(game.findName(button).alive()) << button;
@@ -160,6 +204,25 @@ TEST(EarlierHome, EachButtonShowsSomethingAndLeadsBack) {
         ASSERT_TRUE(backToEarlierHome(game)) << button << " leads nowhere back: " << game.scene();
         clearEarlierHome(game);
     }
+}
+
+TEST(EarlierHome, EachButtonShowsSomethingAndLeadsBack) {
+    Game game{{.account = Account::Veteran, .earlier = true}};
+    PAGE_TUTORIAL_FLAG().set("review", true);
+    game.open("old.mode_home");
+    pressEachHomeButton(game);
+    EXPECT_THAT(game.server().unknownRequests(), IsEmpty());
+}
+
+TEST(EarlierTutorial, IsLedByTapsFromAnEmptyFolderToAHomeWhoseEveryButtonLeadsBack) {
+    Game game{{.account = Account::None, .earlier = true}};
+    playEarlierTutorial(game, false);
+    EXPECT_EQ(USER_DATA()["name"].text(), "トルヴァ");
+    // The home past the tutorial: its banners, and its login bonus, which the tutorial's homes left out.
+    game.wait(1000);
+    EXPECT_TRUE(game.findName("loginBonusPage").alive() || game.findName("loginBonusCatcher").alive());
+    pressEachHomeButton(game);
+    EXPECT_TRUE(game.findName("eventBanner").alive());
     EXPECT_THAT(game.server().unknownRequests(), IsEmpty());
 }
 

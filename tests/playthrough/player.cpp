@@ -60,6 +60,9 @@ std::string Player::followPointer() {
     const Node shownFinger = game_.findImage(finger);
     // Unturned, the finger points up and to the right, at a hole about this far from it.
     const Point tip = shownFinger.alive() ? shownFinger.localToContent({24, -28}) : screen::middle();
+    // A pointer whose finger stands off the screen leaves a window in its hole, whose answer is what leads on.
+    if (!shownFinger.alive() || tip.y > screen::size().height)
+        if (auto done = answerWindow(); !done.empty()) return done;
     // The veil itself takes touches too; the control beneath the hole lies nearest the finger.
     std::vector<Point> points = inspection::pressable();
     std::ranges::sort(points, [&](Point a, Point b) { return torva::distance(a, tip) < torva::distance(b, tip); });

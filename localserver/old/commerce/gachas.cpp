@@ -13,6 +13,8 @@ enum class Code { ByteShop = 4084, ByteExchange = 4086, GachaList = 4400, GachaD
 constexpr std::string_view dataFile = "old/commerce/gachas.json";
 constexpr Timestamp secondsPerHour = 3600;
 constexpr std::int64_t veteranBytes = 500;
+/// The state in which the tutorial leaves the gacha for the squads.
+constexpr int squadTutorialState = 8;
 
 Record gachaData(Call& call) {
     return call.data(dataFile);
@@ -22,6 +24,7 @@ Record gachaData(Call& call) {
 Record shown(const Record& gacha, Timestamp now) {
     Record row = gacha.clone();
     row.erase("pool");
+    row.erase("tutorial_pool");
     row.erase("change_hours");
     if (const double hours = gacha["change_hours"].number(); hours > 0) {
         const auto period = static_cast<Timestamp>(hours * secondsPerHour);
@@ -47,6 +50,12 @@ Record findGacha(Call& call, std::int64_t no) {
 
 int quality(Call& call, int unit) {
     return std::clamp(call.master("roles", unit)["quality"].integer(1), 1, 3);
+}
+
+/// The tutorial's guided single draw brings what its squad step places: the gacha's "tutorial_pool", where it has one.
+std::vector<Record> poolFor(const Record& gacha, const Player& player, int count) {
+    const bool guided = count == 1 && player.tutorialState() < squadTutorialState && gacha["tutorial_pool"].isList();
+    return gacha[guided ? "tutorial_pool" : "pool"].values();
 }
 
 bool ownsUnit(Player& player, int unit) {
@@ -81,8 +90,9 @@ Answer draw(Call& call) {
     Record partnersGiven = Record::list();
     Record rareCounts = Record::map();
     int maxRare = 0;
+    const std::vector<Record> pool = poolFor(gacha, player, count);
     for (int turn = 0; turn < count; ++turn) {
-        const Record prize = call.draw(gacha["pool"].values());
+        const Record prize = call.draw(pool);
         Record result = Record::map();
         if (const int unit = prize["unit"].integer(); unit > 0) {
             const int rare = quality(call, unit);

@@ -25,8 +25,9 @@ constexpr double buttonY = portraitHeight - 40;
 constexpr Size buttonSize{60, 64};
 constexpr Color litLabel = rgb(120, 230, 220);
 
-/// The states of the tutorial's guided battles that the home's pointer on the stage button starts.
-constexpr std::array guidedBattleStates{3, 12};
+/// The states of the tutorial's guided battles that a pointer on the stage button starts: the home's at 3 and 12, the
+/// equipment scene's at 17.
+constexpr std::array guidedBattleStates{3, 12, 17};
 
 struct Menu {
     Group shown;

@@ -47,6 +47,8 @@ constexpr Color blue = rgb(35, 179, 255);
 constexpr Color yellow = rgb(255, 231, 118);
 /// The board's centre, and the ring's, on the portrait screen.
 constexpr double boardY = 300;
+/// The confirm window's "はい", from its centre.
+constexpr Point yesButton{65, 95};
 constexpr double ringY = 230;
 constexpr double ringRadius = 100;
 
@@ -193,8 +195,14 @@ void EnhanceScene::showHelp(bool remodel, std::optional<std::string> flag) {
 }
 
 void EnhanceScene::checkView(const Record& costs, const ConfirmMode& mode, std::string_view note, Action onYes) {
-    Popup popup = makePopupWindow(
-        {.position = screen::middle(), .height = 250, .closeMode = CloseMode::CornerButton, .style = 2});
+    const bool guided = USER_DATA()["tutorialState"].is(17);
+    Popup popup = makePopupWindow({.position = screen::middle(),
+                                   .height = 250,
+                                   .closeMode = CloseMode::CornerButton,
+                                   .style = 2,
+                                   .onClose = Owner(*this).bind([this, guided] {
+                                       if (guided) pointAtFirstCell();
+                                   })});
     insertPopup(main_, popup);
     const bool remodel = mode.name == "remodel";
     if (remodel) {
@@ -232,14 +240,19 @@ void EnhanceScene::checkView(const Record& costs, const ConfirmMode& mode, std::
     newText(popup, "以上のアイテムを消費しますがよろしいですか？", {.size = 11, .color = white}).at(0, iconsY + 52);
     if (!note.empty())
         newText(popup, note, {.size = 10, .color = rgb(0, 180, 0), .align = Align::Center}).at(0, iconsY + 76);
-    const auto close = [popup] { popup.remove(); };
+    // The state-17 guide leads on to this window's "はい", and back to the first cell when the window is left.
+    if (guided) pointAt({screen::middle().x + yesButton.x, screen::middle().y + yesButton.y}, 1.8, 0.8);
+    const auto close = [this, popup, guided] {
+        popup.remove();
+        if (guided) pointAtFirstCell();
+    };
     makeGeneralButton(popup, "image/ui/button/generic_m3.png", "いいえ", {.size = 15})
         .at(-65, 95)
         .scaledBy(0.9)
         .named("no")
         .onPress(close);
     makeGeneralButton(popup, "image/ui/button/generic_m1.png", "はい", {.size = 15})
-        .at(65, 95)
+        .at(yesButton)
         .scaledBy(0.9)
         .named("yes")
         .onPress([this, popup, remodel, onYes] {
@@ -613,44 +626,55 @@ void EnhanceScene::confirmResult() {
         tween::to(node.group, {.time = 100, .alpha = 1});
 }
 
+void EnhanceScene::pointAt(Point hole, double xScale, double yScale) {
+    nextNaviGroup_.removeChildren();
+    nextNaviGroup_.insert(makeTutoPointCiecle({.hole = hole, .xScale = xScale, .yScale = yScale, .mask = "mask_r"}));
+}
+
+void EnhanceScene::pointAtFirstCell() {
+    pointAt({screen::middle().x - 90, boardY - 70}, 1.3, 1.3);
+}
+
 void EnhanceScene::tutorialSteps(int state) {
     const Point speaker{240, screen::middle().y + 20};
     const NaviOptions mirrored{.mirrored = true};
     if (state == 17) {
         makeLocalNavi("enhance1-1_1", speaker, mirrored);
-        frontRect([this, speaker, mirrored] {
+        // The catchers lie over every scene: bound to this visit, they do nothing once the scene has gone.
+        frontRect(Owner(*this).bind([this, speaker, mirrored] {
             makeLocalNavi("enhance1-1_2", speaker, mirrored);
-            frontRect([this] {
+            frontRect(Owner(*this).bind([this] {
                 removeLocalNavi();
-                nextNaviGroup_.removeChildren();
-                nextNaviGroup_.insert(makeTutoPointCiecle(
-                    {.hole = {screen::middle().x - 90, boardY - 70}, .xScale = 1.3, .mask = "mask_r"}));
-            });
-        });
+                pointAtFirstCell();
+            }));
+        }));
         return;
     }
-    std::shared_ptr<std::function<void(int)>> step = std::make_shared<std::function<void(int)>>();
-    *step = [this, speaker, mirrored, step](int box) {
-        if (box <= 4) {
-            makeLocalNavi(fmt::format("enhance1-2_{}", box), speaker, mirrored);
-            Image picture;
-            if (box == 4)
-                picture = setImage(layers().now_front, "image/ui/tutorial/tutorialImage2.png").at(screen::middle());
-            frontRect([step, box, picture] {
-                if (picture.alive()) picture.remove();
-                (*step)(box + 1);
-            });
-            return;
-        }
-        removeLocalNavi();
-        USER_DATA().set("tutorialState", 19);
-        send(*this, squadTutorialSave(19), [this](const Reply&) {
-            nextNaviGroup2_.removeChildren();
-            nextNaviGroup2_.insert(makeTutoPointCiecle(
-                {.hole = {screen::middle().x - 130, getHeight() - 40}, .xScale = 1.3, .mask = "mask_r"}));
-        });
-    };
-    (*step)(1);
+    remodelGuide(1);
+}
+
+void EnhanceScene::remodelGuide(int box) {
+    const Point speaker{240, screen::middle().y + 20};
+    if (box <= 4) {
+        makeLocalNavi(fmt::format("enhance1-2_{}", box), speaker, {.mirrored = true});
+        Image picture;
+        if (box == 4)
+            picture = setImage(layers().now_front, "image/ui/tutorial/tutorialImage2.png").at(screen::middle());
+        frontRect(Owner(*this).bind([this, box, picture] {
+            if (picture.alive()) picture.remove();
+            remodelGuide(box + 1);
+        }));
+        return;
+    }
+    removeLocalNavi();
+    USER_DATA().set("tutorialState", 19);
+    send(*this, squadTutorialSave(19), [this](const Reply&) {
+        // The guide leads home through the bottom menu, which this scene otherwise leaves out.
+        makeBottomMenu("card");
+        nextNaviGroup2_.removeChildren();
+        nextNaviGroup2_.insert(makeTutoPointCiecle(
+            {.hole = {screen::middle().x - 130, getHeight() - 40}, .xScale = 1.3, .mask = "mask_r"}));
+    });
 }
 
 void EnhanceScene::goBack() {

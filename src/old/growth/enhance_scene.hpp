@@ -54,6 +54,10 @@ private:
     void confirmResult();
     void fileBreak(const Reply& reply);
     void tutorialSteps(int state);
+    /// The state-19 guide from its box on.
+    void remodelGuide(int box);
+    void pointAt(Point hole, double xScale, double yScale);
+    void pointAtFirstCell();
     void goBack();
 
     [[nodiscard]] Record unit() const;

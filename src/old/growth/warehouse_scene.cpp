@@ -281,7 +281,8 @@ void WarehouseScene::tutorialSteps() {
     } else if (state.is(15)) {
         const Group navi = makeLocalNavi("equip1-1_1", {80, middle.y + 20});
         main_.insert(navi);
-        frontRect([this, navi] {
+        // The catcher lies over every scene: bound to this visit, it does nothing once the scene has gone.
+        frontRect(Owner(*this).bind([this, navi] {
             navi.remove();
             USER_DATA().set("tutorialState", 15);
             send(*this, tutorialSave(15), [this](const Reply&) {
@@ -292,7 +293,7 @@ void WarehouseScene::tutorialSteps() {
                                            .yScale = 1.3,
                                            .mask = "mask_r"});
             });
-        });
+        }));
     }
 }
 

@@ -46,7 +46,8 @@ void pointAt(HomeScene& scene, Point hole, double xScale, double yScale) {
 
 class TutorialChain {
 public:
-    TutorialChain(HomeScene& scene, TutorialStep step) : scene_(scene), step_(std::move(step)) {}
+    TutorialChain(HomeScene& scene, Group holder, TutorialStep step)
+        : scene_(scene), holder_(holder), step_(std::move(step)) {}
 
     void next() {
         if (index_ >= step_.lines.size()) return finish();
@@ -56,7 +57,8 @@ public:
         if (!line.picture.empty()) picture_ = setImage(scene_.nextNaviGroup(), line.picture).at(screen::middle());
         if (step_.arrowOnSecond && index_ == 1) addArrow();
         ++index_;
-        frontRect([this] { next(); });
+        // The catcher lies over every scene; it leads on only while the home that holds this chain stands.
+        frontRect(Owner(holder_).bind([this] { next(); }));
     }
 
 private:
@@ -92,6 +94,7 @@ private:
     }
 
     HomeScene& scene_;
+    Group holder_;
     TutorialStep step_;
     std::size_t index_ = 0;
     Image picture_;
@@ -106,7 +109,7 @@ void runTutorialStep(HomeScene& scene) {
     if (!step) return;
     const Group holder = newGroup(scene.nextNaviGroup());
     holder.setName("tutorialChain");
-    holder.attach<TutorialChain>(scene, *step).next();
+    holder.attach<TutorialChain>(scene, holder, *step).next();
 }
 
 void offerReview(HomeScene& scene) {

@@ -30,6 +30,10 @@ constexpr Color sortColor = rgb(75, 229, 252);
 constexpr double listTop = 145;
 constexpr double listFoot = 65;
 constexpr int cellsPerRow = 5;
+constexpr double questionHeight = 240;
+/// The question's "はい", the second of its two buttons: a sixth of its width right of its middle, 30 above its foot.
+constexpr double yesButtonX = 48;
+constexpr double yesButtonY = questionHeight / 2 - 30;
 
 /// The voice channel of the last unit that spoke here, which the next one stops.
 int& lastVoice() {
@@ -172,8 +176,11 @@ void SelectView::fillList(const std::vector<Record>& sorted) {
              .maskGroup = list_,
              .controlRect = {screen::middle().x, listTop, screen::size().width, getHeight() - listFoot - listTop},
              .scroll = scrollbar::normal});
-    if (USER_DATA()["tutorialState"].is(15) && index > 0)
-        list_.insert(makeTutoPointCiecle({.hole = {40, listTop + 35}, .xScale = 1.3, .mask = "mask_r"}));
+    if (USER_DATA()["tutorialState"].is(15) && index > 0) pointAtFirstCell();
+}
+
+void SelectView::pointAtFirstCell() {
+    list_.insert(makeTutoPointCiecle({.hole = {40, listTop + 35}, .xScale = 1.3, .mask = "mask_r"}));
 }
 
 void SelectView::ask(Record piece) {
@@ -182,7 +189,7 @@ void SelectView::ask(Record piece) {
     lendEarlierRows(piece["resid"]);
     info_ = itemInfo(host_.owner, piece["resid"],
                      {.position = screen::middle(),
-                      .height = 240,
+                      .height = questionHeight,
                       .equipData = piece,
                       .statusUp = bonus.raised,
                       .special = bonus.exclusive,
@@ -190,9 +197,16 @@ void SelectView::ask(Record piece) {
                       .onButton = [this, piece](int button) {
                           if (button == 2) return wear(piece);
                           if (info_.alive()) info_.remove();
+                          if (USER_DATA()["tutorialState"].is(15)) pointAtFirstCell();
                       }});
     if (!info_.alive()) return;
     view_.insert(info_);
+    // The guide goes on to the question's "はい", in front of the question.
+    if (USER_DATA()["tutorialState"].is(15)) {
+        const Point middle = screen::middle();
+        view_.insert(makeTutoPointCiecle(
+            {.hole = {middle.x + yesButtonX, middle.y + yesButtonY}, .xScale = 1.2, .yScale = 0.8, .mask = "mask_r"}));
+    }
     std::optional<std::string> wearer;
     if (piece["pid"].integer64() > 0)
         wearer = _getMaster("roles", USER_DATA()["partners"][piece["pid"].integer64()]["no"])["name"].text();

@@ -36,6 +36,7 @@ private:
     void buildHeader();
     void fillList(const std::vector<Record>& sorted);
     void openSortWindow();
+    void pointAtFirstCell();
     void ask(Record piece);
     void wear(Record piece);
     void speak();
