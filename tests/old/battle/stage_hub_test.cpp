@@ -307,6 +307,8 @@ TEST_F(StageHub, DailyAndEventSortiesGoThroughTheSquadsToTheFightAndBack) {
     game.pressName("eventStart");
     ASSERT_EQ(game.scene(), "old.mode_team");
     const int first = game.server().ask(aid(), "reqcode@4900")["start_team_id"].integer();
+    EXPECT_EQ(first, 5) << "the event fights with the three event squads from squad 5";
+    EXPECT_TRUE(game.shows("部隊1")) << "the first event squad";
     game.pressName("sortie");
     EXPECT_TRUE(game.shows("1人以上編成しておく必要があります")) << "the veteran's event squads start empty";
     game.pressName("slot4");
