@@ -275,6 +275,7 @@ TEST_F(StageHub, DailyAndEventSortiesGoThroughTheSquadsToTheFightAndBack) {
         const Record team = USER_DATA()["team"][squad]["team_pid"];
         ASSERT_TRUE(team.isList());
         EXPECT_EQ(battle.team["team_pid"].json(), team.json()) << "the squad's own units fight";
+        EXPECT_FALSE(game.findImage("image/ui/back.png").alive()) << "the squads' back button leaves with them";
     };
     const auto backAfterTheResult = [&] {
         ASSERT_TRUE(game.until([&] { return game.shows("戻る") || game.shows("コンティニュー"); }, 300'000));
