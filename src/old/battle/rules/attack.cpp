@@ -126,99 +126,112 @@ Targets Fight::GetTargetConditions(const Unit& caster, const SkillEntry& skill, 
 void Fight::AttackFunc(const SkillRef& skill, Unit& attacker, Unit& target, AttackOptions options) {
     const SkillMaster& m = skill->MASTER;
     const Status& a = attacker.status;
-    double atk = a.atk, guidance = a.guidance, antiTank = a.anti_tank;
-    double crit = a.crit + (m.crit > 0 ? m.crit : 0);
-    double critDam = a.crit_dam + (m.crit_dam > 0 ? m.crit_dam : 0);
-    int powerCount = powerCountOf(attacker);
-    double def = target.status.def, antiMissile = target.status.anti_missile;
+    AttackTerms terms{.atk = a.atk,
+                      .guidance = a.guidance,
+                      .antiTank = a.anti_tank,
+                      .crit = a.crit + (m.crit > 0 ? m.crit : 0),
+                      .critDam = a.crit_dam + (m.crit_dam > 0 ? m.crit_dam : 0),
+                      .powerCount = powerCountOf(attacker),
+                      .def = target.status.def,
+                      .antiMissile = target.status.anti_missile};
     // An amount handed on by absorption, reflection or a buff stands over the skill's own: the skill's fixed amount
     // would otherwise come back in every nested heal or reflection, and each would trigger the next.
-    std::optional<double> absolute = options.absolute_damage;
-    if (!absolute && m.absolute_damage && *m.absolute_damage >= 0) absolute = m.absolute_damage;
+    terms.absolute = options.absolute_damage;
+    if (!terms.absolute && m.absolute_damage && *m.absolute_damage >= 0) terms.absolute = m.absolute_damage;
 
     int hits = std::max(1, m.count);
     if (!m.damage_frame.empty() && setup_.effectLevel != EffectLevel::Lowest) hits = 1;
-    double factor = typeFactor(m.hit_type, target.Master.def_type);
-    if (rules_.strongTypesDouble && attacker.isPlayer() && factor == 1.5) factor = 3;
+    terms.factor = typeFactor(m.hit_type, target.Master.def_type);
+    if (rules_.strongTypesDouble && attacker.isPlayer() && terms.factor == 1.5) terms.factor = 3;
 
-    double multiplier = 1;
     for (int i = 1; i <= hits; ++i) {
-        double accuracy = std::floor(attacker.status.acc - target.status.dodge);
-        // Sandbox builds keep an accuracy of none, so that the data that causes it shows.
-        if (accuracy <= 0 && setup_.sandbox)
-            presenter_.showInformation(
-                fmt::format("no{}→no{}への攻撃時\n命中が0になりました[debug表示]", attacker.no, target.no));
-        if (accuracy <= 0 && !setup_.sandbox) accuracy = 1;
-        bool landed = accuracy * 100 >= random_.between(1, 10000);
-        bool bonus = false;
-        bool critical = false;
-        double amount = 0;
-        if (landed) {
-            if (auto value = multiplierOf(m.skill_damage_value, i)) multiplier = *value;
-            double base = atk * multiplier * (1 - def / (def + 1000)) * factor +
-                          guidance * multiplier * (1 - antiMissile / (antiMissile + 1000)) * factor +
-                          antiTank * multiplier * factor;
-            if (rules_.powerBonus && setup_.powerCountBonus && *setup_.powerCountBonus == powerCount) {
-                base *= setup_.powerCountBonusRate;
-                bonus = true;
-            }
-            if (random_.between(1, 100) <= crit) {
-                base *= 1 + critDam / 100;
-                critical = true;
-            }
-            amount = std::floor(base + m.fixDamage);
-        }
-        double shownFactor = factor;
-        if (absolute) {
-            landed = true;
-            amount = *absolute;
-            shownFactor = 1;
-        }
-        if (noDamageActive_ && target.isPlayer()) amount = 0;
-        AddHP(target, -amount);
-        if (attacker.isPlayer() && amount > 0) allDemage_ += amount;
-        if (amount > 0) {
-            auto answer = [&](std::string_view name, bool reflects) {
-                const BuffEntry* buff = target.CheckBuff(name);
-                if (!buff) return;
-                double share = std::ceil(amount * buff->master.impact_value);
-                if (reflects)
-                    AttackFunc(skill, target, attacker, {.absolute_damage = share, .flagReflect = true});
-                else
-                    AttackFunc(skill, attacker, target, {.absolute_damage = -share});
-            };
-            answer("absorption", false);
-            answer("absorptionSome", false);
-            if (!options.flagReflect) {
-                answer("reflect", true);
-                answer("reflectSome", true);
-            }
-            attacker.attackDamageTotal += amount;
-            if (target.isPlayer())
-                playOnce("sound/document/voice/" + target.serialNo + "/" + target.serialNo + "_Attacked.wav");
-        }
-        HitNumber number{.hit = i, .hits = hits};
-        if (!landed) {
-            number.miss = true;
-            number.dx = random_.between(-8, 8);
-            number.dy = random_.between(-8, 8);
-        } else {
-            number.amount = amount;
-            number.critical = critical;
-            number.style = amount < 0        ? NumberStyle::Heal
-                           : bonus           ? NumberStyle::Bonus
-                           : shownFactor < 1 ? NumberStyle::Weak
-                           : shownFactor > 1 ? NumberStyle::Strong
-                                             : NumberStyle::Plain;
-            if (amount > 0) {
-                number.dx = random_.between(-8, 8);
-                number.dy = random_.between(-8, 8);
-            }
-            skill->hitedTargets[target.index] = &target;
-        }
-        presenter_.showNumber(target, number);
+        HitRoll roll = rollHit(m, attacker, target, terms, i);
+        if (noDamageActive_ && target.isPlayer()) roll.amount = 0;
+        AddHP(target, -roll.amount);
+        if (attacker.isPlayer() && roll.amount > 0) allDemage_ += roll.amount;
+        if (roll.amount > 0) answerDamage(skill, attacker, target, roll.amount, options.flagReflect);
+        showHit(skill, target, roll, {.hit = i, .hits = hits});
     }
     presenter_.flashHit(target);
+}
+
+/// One hit's chance to land, its damage and whether it is critical, in the order the chances are drawn.
+Fight::HitRoll Fight::rollHit(const SkillMaster& m, const Unit& attacker, const Unit& target, AttackTerms& terms,
+                              int hit) {
+    double accuracy = std::floor(attacker.status.acc - target.status.dodge);
+    // Sandbox builds keep an accuracy of none, so that the data that causes it shows.
+    if (accuracy <= 0 && setup_.sandbox)
+        presenter_.showInformation(
+            fmt::format("no{}→no{}への攻撃時\n命中が0になりました[debug表示]", attacker.no, target.no));
+    if (accuracy <= 0 && !setup_.sandbox) accuracy = 1;
+    HitRoll roll{.landed = accuracy * 100 >= random_.between(1, 10000), .shownFactor = terms.factor};
+    if (roll.landed) {
+        if (auto value = multiplierOf(m.skill_damage_value, hit)) terms.multiplier = *value;
+        const double multiplier = terms.multiplier;
+        double base =
+            terms.atk * multiplier * (1 - terms.def / (terms.def + 1000)) * terms.factor +
+            terms.guidance * multiplier * (1 - terms.antiMissile / (terms.antiMissile + 1000)) * terms.factor +
+            terms.antiTank * multiplier * terms.factor;
+        if (rules_.powerBonus && setup_.powerCountBonus && *setup_.powerCountBonus == terms.powerCount) {
+            base *= setup_.powerCountBonusRate;
+            roll.bonus = true;
+        }
+        if (random_.between(1, 100) <= terms.crit) {
+            base *= 1 + terms.critDam / 100;
+            roll.critical = true;
+        }
+        roll.amount = std::floor(base + m.fixDamage);
+    }
+    if (terms.absolute) {
+        roll.landed = true;
+        roll.amount = *terms.absolute;
+        roll.shownFactor = 1;
+    }
+    return roll;
+}
+
+/// Damage taken feeds the target's absorption and, unless it was itself reflected, its reflection.
+void Fight::answerDamage(const SkillRef& skill, Unit& attacker, Unit& target, double amount, bool reflected) {
+    auto answer = [&](std::string_view name, bool reflects) {
+        const BuffEntry* buff = target.CheckBuff(name);
+        if (!buff) return;
+        double share = std::ceil(amount * buff->master.impact_value);
+        if (reflects)
+            AttackFunc(skill, target, attacker, {.absolute_damage = share, .flagReflect = true});
+        else
+            AttackFunc(skill, attacker, target, {.absolute_damage = -share});
+    };
+    answer("absorption", false);
+    answer("absorptionSome", false);
+    if (!reflected) {
+        answer("reflect", true);
+        answer("reflectSome", true);
+    }
+    attacker.attackDamageTotal += amount;
+    if (target.isPlayer())
+        playOnce("sound/document/voice/" + target.serialNo + "/" + target.serialNo + "_Attacked.wav");
+}
+
+void Fight::showHit(const SkillRef& skill, Unit& target, const HitRoll& roll, HitNumber number) {
+    if (!roll.landed) {
+        number.miss = true;
+        number.dx = random_.between(-8, 8);
+        number.dy = random_.between(-8, 8);
+    } else {
+        number.amount = roll.amount;
+        number.critical = roll.critical;
+        number.style = roll.amount < 0        ? NumberStyle::Heal
+                       : roll.bonus           ? NumberStyle::Bonus
+                       : roll.shownFactor < 1 ? NumberStyle::Weak
+                       : roll.shownFactor > 1 ? NumberStyle::Strong
+                                              : NumberStyle::Plain;
+        if (roll.amount > 0) {
+            number.dx = random_.between(-8, 8);
+            number.dy = random_.between(-8, 8);
+        }
+        skill->hitedTargets[target.index] = &target;
+    }
+    presenter_.showNumber(target, number);
 }
 
 } // namespace torva::old::battle
