@@ -90,7 +90,7 @@ private:
         const LevelProgress progress = levelProgress(levels, level, row["exp"].integer64());
         const Group gauge = newGroup(window).at(0, -42);
         const ImgGauge bar = makeImgGauge(gauge, 250, 12);
-        updateImgGauge(progress.share, 1, bar);
+        updateImgGauge(progress.share, 1, bar, Point{0, 0}); // along the middle of its trough
         newText(gauge, progress.text, {.size = 9, .color = white, .outline = outlineFull});
         addMembers(window, members);
     }
