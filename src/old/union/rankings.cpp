@@ -62,6 +62,8 @@ public:
 private:
     void build(const Record& row, const Record& members) {
         const Group window = coveringLayer(host_);
+        // The rows stand on a plate of their own, so that the scene's picture behind them does not blur their words.
+        newRect(window, 300, 140).filled(rgb(16, 22, 36)).withAlpha(0.85).at(0, -125);
         addUnionEmblem(window, row["icon"], {-100, -160}, 64);
         const std::string id = row["gid"].text();
         addLabel(window, "ID : " + id, {-50, -180}, 11);
