@@ -25,38 +25,70 @@ std::optional<double> multiplierOf(const std::vector<std::optional<double>>& val
     return at(0);
 }
 
+/// The units a skill's area reaches, and which row of it they are.
+struct Candidates {
+    Targets units;
+    Formation formation = Formation::All;
+};
+
+/// Area [side, row, self]: row 0 is every slot, 1 the front row (the back one when it is empty), 2 the back row (the
+/// front one when it is empty); `unitAt` gives the unit in a slot of the side, or nothing.
+template <class UnitAt>
+Candidates candidatesIn(const std::array<int, 3>& area, UnitAt unitAt) {
+    auto row = [&](int from, int to) {
+        Targets units;
+        for (int index = from; index <= to; ++index)
+            if (Unit* unit = unitAt(index)) units.push_back(unit);
+        return units;
+    };
+    if (area[1] == 0) return {row(1, 6), Formation::All};
+    const bool front = area[1] == 1;
+    Candidates first{front ? row(1, 3) : row(4, 6), front ? Formation::Front : Formation::Back};
+    if (!first.units.empty()) return first;
+    return {front ? row(4, 6) : row(1, 3), front ? Formation::Back : Formation::Front};
+}
+
+/// `draws` picks weighted by place, the first candidate the likeliest.
+Targets weightedDraws(const Candidates& candidates, int draws, Random& random) {
+    const int first = candidates.formation == Formation::All ? 30 : 40;
+    const int less = candidates.formation == Formation::All ? 5 : 8;
+    int total = 0;
+    for (std::size_t k = 0; k < candidates.units.size(); ++k)
+        total += first - less * static_cast<int>(k);
+    if (candidates.units.empty()) total = 1;
+    Targets result;
+    for (int draw = 0; draw < draws; ++draw) {
+        const int r = random.between(1, total);
+        int sum = 0;
+        for (std::size_t k = 0; k < candidates.units.size(); ++k) {
+            sum += first - less * static_cast<int>(k);
+            if (sum >= r) {
+                result.push_back(candidates.units[k]);
+                break;
+            }
+        }
+    }
+    return result;
+}
+
+/// Conditions 5 to 8: with a buff, with a debuff, of the caster's type, of the caster's power count.
+bool fitsCondition(int kind, const Unit& unit, const Unit& caster) {
+    switch (kind) {
+    case 5: return !unit.buff.empty();
+    case 6: return !unit.debuff.empty();
+    case 7: return unit.Master.type == caster.Master.type;
+    default: return unit.Master.power_count == caster.Master.power_count;
+    }
+}
+
 } // namespace
 
 Targets Fight::GetTargetConditions(const Unit& caster, const SkillEntry& skill, const GivenTargets* given) {
     std::array<int, 3> area = skill.MASTER.target_area.value_or(std::array<int, 3>{1, 0, 0});
     Side side = area[0] == 1 ? (caster.isPlayer() ? Side::Enemy : Side::Player) : caster.unitType;
-    auto row = [&](int from, int to) {
-        Targets units;
-        for (int index = from; index <= to; ++index)
-            if (Unit* unit = slot(side, index)) units.push_back(unit);
-        return units;
-    };
-    Targets candidates;
-    Formation formation = Formation::All;
-    if (area[1] == 0) {
-        candidates = row(1, 6);
-    } else if (area[1] == 1) {
-        candidates = row(1, 3);
-        formation = Formation::Front;
-        if (candidates.empty()) {
-            candidates = row(4, 6);
-            formation = Formation::Back;
-        }
-    } else {
-        candidates = row(4, 6);
-        formation = Formation::Back;
-        if (candidates.empty()) {
-            candidates = row(1, 3);
-            formation = Formation::Front;
-        }
-    }
-    if (area[0] == 0 && area[2] == 1) candidates = {const_cast<Unit*>(&caster)};
-    if (!skill.MASTER.target_condition) return candidates;
+    Candidates candidates = candidatesIn(area, [&](int index) { return slot(side, index); });
+    if (area[0] == 0 && area[2] == 1) candidates.units = {const_cast<Unit*>(&caster)};
+    if (!skill.MASTER.target_condition) return candidates.units;
     auto [kind, n] = *skill.MASTER.target_condition;
     Targets result;
     auto repeat = [&](const Targets& selection) {
@@ -65,32 +97,13 @@ Targets Fight::GetTargetConditions(const Unit& caster, const SkillEntry& skill, 
     };
     auto pick = [&](auto better) {
         Unit* chosen = nullptr;
-        for (Unit* unit : candidates)
+        for (Unit* unit : candidates.units)
             if (!chosen || better(*unit, *chosen)) chosen = unit;
         if (chosen) repeat({chosen});
     };
     auto share = [](const Unit& unit) { return unit.status.hp / unit.status.max(); };
     switch (kind) {
-    case 0: {
-        int first = formation == Formation::All ? 30 : 40;
-        int less = formation == Formation::All ? 5 : 8;
-        int total = 0;
-        for (std::size_t k = 0; k < candidates.size(); ++k)
-            total += first - less * static_cast<int>(k);
-        if (candidates.empty()) total = 1;
-        for (int draw = 0; draw < n; ++draw) {
-            int r = random_.between(1, total);
-            int sum = 0;
-            for (std::size_t k = 0; k < candidates.size(); ++k) {
-                sum += first - less * static_cast<int>(k);
-                if (sum >= r) {
-                    result.push_back(candidates[k]);
-                    break;
-                }
-            }
-        }
-        break;
-    }
+    case 0: return weightedDraws(candidates, n, random_);
     case 1: pick([](const Unit& a, const Unit& b) { return a.status.hp < b.status.hp; }); break;
     case 2: pick([](const Unit& a, const Unit& b) { return a.status.hp > b.status.hp; }); break;
     case 3: pick([&](const Unit& a, const Unit& b) { return share(a) < share(b); }); break;
@@ -100,13 +113,8 @@ Targets Fight::GetTargetConditions(const Unit& caster, const SkillEntry& skill, 
     case 7:
     case 8: {
         Targets selection;
-        for (Unit* unit : candidates) {
-            bool fits = kind == 5   ? !unit->buff.empty()
-                        : kind == 6 ? !unit->debuff.empty()
-                        : kind == 7 ? unit->Master.type == caster.Master.type
-                                    : unit->Master.power_count == caster.Master.power_count;
-            if (fits) selection.push_back(unit);
-        }
+        for (Unit* unit : candidates.units)
+            if (fitsCondition(kind, *unit, caster)) selection.push_back(unit);
         repeat(selection);
         break;
     }
