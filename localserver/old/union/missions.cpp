@@ -199,67 +199,82 @@ std::int64_t weekly(const Record& document, bool earlier) {
                    : document["exp"].integer64() / 3 + document["members"].size() * 120;
 }
 
+/// The union's members by the damage dealt to the running stage's boss (type 1) or by this week's donations (2).
+Record memberRankings(Call& call, const Record& own, int type) {
+    const Record damage = stateOf(call, own)["damage"][call.text("stage_start_time")];
+    std::vector<Record> members;
+    for (const auto& [uid, member] : own["members"].entries()) {
+        Player* player = call.findPlayer(Record(uid).integer());
+        if (!player) continue;
+        if (type == 1)
+            members.push_back(memberRow(*player, Record::map({{"total_damage", damage[uid].orElse("")}})));
+        else
+            members.push_back(memberRow(*player, Record::map({{"donate_weekly", donationsOf(call, member).weekly}})));
+    }
+    const char* key = type == 1 ? "total_damage" : "donate_weekly";
+    std::stable_sort(members.begin(), members.end(),
+                     [key](const Record& a, const Record& b) { return a[key].number() > b[key].number(); });
+    Record rows = Record::list();
+    for (Record& row : members)
+        rows.push(row);
+    return rows;
+}
+
+/// A union as the ranking between unions shows it: its master, its members' power and its week's score.
+Record unionRow(Call& call, const Record& document, bool earlier) {
+    std::string master;
+    for (const auto& [uid, member] : document["members"].entries())
+        if (member["post"].is(1))
+            if (Player* player = call.findPlayer(Record(uid).integer())) master = player->name();
+    std::int64_t power = 0;
+    for (const auto& [uid, member] : document["members"].entries())
+        if (Player* player = call.findPlayer(Record(uid).integer())) power += player->level() * 250;
+    return Record::map({{"gid", document["id"]},
+                        {"name", document["name"]},
+                        {"icon", document["icon"]},
+                        {"level", document["level"]},
+                        {"total_fp", power},
+                        {earlier ? "old_donate_weekly" : "donate_weekly", weekly(document, earlier)},
+                        {"master_name", master},
+                        {"member_count", document["members"].size()},
+                        {"style", document["style"]},
+                        {"join_check", document["join_check"]},
+                        {"asset", document["asset"]},
+                        {"exp", document["exp"]}});
+}
+
+/// The ten best unions of this week (or, `earlier`, of the last), and the player's own union below them.
+Record unionRankings(Call& call, const Record& own, bool earlier, Record& reply) {
+    std::vector<Record> unions;
+    for (const Record& document : call.store().all(std::string(kind)))
+        unions.push_back(unionRow(call, document, earlier));
+    const char* key = earlier ? "old_donate_weekly" : "donate_weekly";
+    std::stable_sort(unions.begin(), unions.end(),
+                     [key](const Record& a, const Record& b) { return a[key].number() > b[key].number(); });
+    Record rows = Record::list();
+    int rank = 0;
+    for (Record& row : unions) {
+        row.set("rank", ++rank);
+        if (rank <= 10)
+            rows.push(row);
+        else if (row["gid"].is(own["id"].integer()))
+            reply.set("myUnionRanking", row);
+    }
+    return rows;
+}
+
 Answer rankings(Call& call) {
     const Record own = unionOf(call);
     if (own.absent()) return Refusal{"ユニオンに所属していません"};
     if (call.integer("gid") != own["id"].integer()) return Refusal{"ユニオンが見つかりません"};
     const Record data = missions(call);
     const int type = call.integer("type");
-    Record rows = Record::list();
     Record reply = Record::map();
+    Record rows;
     if (type == 1 || type == 2) {
-        const Record damage = stateOf(call, own)["damage"][call.text("stage_start_time")];
-        std::vector<Record> members;
-        for (const auto& [uid, member] : own["members"].entries()) {
-            Player* player = call.findPlayer(Record(uid).integer());
-            if (!player) continue;
-            if (type == 1)
-                members.push_back(memberRow(*player, Record::map({{"total_damage", damage[uid].orElse("")}})));
-            else
-                members.push_back(
-                    memberRow(*player, Record::map({{"donate_weekly", donationsOf(call, member).weekly}})));
-        }
-        const char* key = type == 1 ? "total_damage" : "donate_weekly";
-        std::stable_sort(members.begin(), members.end(),
-                         [key](const Record& a, const Record& b) { return a[key].number() > b[key].number(); });
-        for (Record& row : members)
-            rows.push(row);
+        rows = memberRankings(call, own, type);
     } else if (type == 3 || type == 4) {
-        const bool earlier = type == 4;
-        std::vector<Record> unions;
-        for (const Record& document : call.store().all(std::string(kind))) {
-            std::string master;
-            for (const auto& [uid, member] : document["members"].entries())
-                if (member["post"].is(1))
-                    if (Player* player = call.findPlayer(Record(uid).integer())) master = player->name();
-            std::int64_t power = 0;
-            for (const auto& [uid, member] : document["members"].entries())
-                if (Player* player = call.findPlayer(Record(uid).integer())) power += player->level() * 250;
-            Record row = Record::map({{"gid", document["id"]},
-                                      {"name", document["name"]},
-                                      {"icon", document["icon"]},
-                                      {"level", document["level"]},
-                                      {"total_fp", power},
-                                      {earlier ? "old_donate_weekly" : "donate_weekly", weekly(document, earlier)},
-                                      {"master_name", master},
-                                      {"member_count", document["members"].size()},
-                                      {"style", document["style"]},
-                                      {"join_check", document["join_check"]},
-                                      {"asset", document["asset"]},
-                                      {"exp", document["exp"]}});
-            unions.push_back(row);
-        }
-        const char* key = earlier ? "old_donate_weekly" : "donate_weekly";
-        std::stable_sort(unions.begin(), unions.end(),
-                         [key](const Record& a, const Record& b) { return a[key].number() > b[key].number(); });
-        int rank = 0;
-        for (Record& row : unions) {
-            row.set("rank", ++rank);
-            if (rank <= 10)
-                rows.push(row);
-            else if (row["gid"].is(own["id"].integer()))
-                reply.set("myUnionRanking", row);
-        }
+        rows = unionRankings(call, own, type == 4, reply);
         for (const char* field : {"calc_time_text", "ranking_reward", "reward_text", "least_rank"})
             reply.set(field, data["ranking"][field]);
     } else {
