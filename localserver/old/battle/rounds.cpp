@@ -146,6 +146,13 @@ std::vector<std::int64_t> squadUnits(Call& call) {
     return pids;
 }
 
+/// Whether a squad of the account holds a unit of its own.
+bool holdsUnits(Player& player, int squad) {
+    for (const Record& pid : earlierSquad(player, squad)["team_pid"].values())
+        if (pid.integer64() > 0 && partners(player)[pid.integer64()].isMap()) return true;
+    return false;
+}
+
 /// The squad must be one of the account's and hold a unit of its own.
 Refused checkTeam(Call& call) {
     if (!earlierSquad(call.player(), call.integer("team_pid", 1)).isMap()) return Refusal::badRequest();
@@ -260,9 +267,16 @@ Answer startEventRound(Call& call) {
     const Record eventTeams = boss["teams"];
     const int team = call.integer("team_pid");
     Record reply = Record::map({{"roundDatas", round}, {"power_count", 2}, {"power_count_rate", 1.5}});
-    // The squad after this one in the event's range takes over when this one falls.
-    for (int at = 1; at < eventTeams.size(); ++at)
-        if (team == eventTeams[at].integer()) reply.set("next_team_id", eventTeams[at + 1].integer());
+    // The next squad of the event's range that has units takes over when this one falls; an empty squad could not
+    // fight, and the run would end at a refusal instead of at the result.
+    bool after = false;
+    for (const Record& next : eventTeams.values()) {
+        if (after && holdsUnits(call.player(), next.integer())) {
+            reply.set("next_team_id", next.integer());
+            break;
+        }
+        after = after || next.integer() == team;
+    }
     addFuel(call.player(), reply);
     return reply;
 }

@@ -224,88 +224,100 @@ void ResultView::showSections(double y, double height) {
     const Point middle = screen::middle();
     Group window = newGroup(view_).at(middle.x, y);
     window.setClip({-middle.x, 0, middle.x * 2, height});
-    Group column = newGroup(window);
-    double at = 6;
-    double delay = 1000;
-    const auto reveal = [&](Group section) {
-        section.setAlpha(0);
-        tween::to(section, {.time = 250, .delay = delay, .alpha = 1, .tag = effectTag});
-        delay += 1000;
-    };
-    if (battle_.boss() && battle_.start.clearStar) {
-        Record stars = Record::list();
-        for (int star : *battle_.start.clearStar)
-            stars.push(star);
-        StageDetail missions = newStageDetailData(column, battle_.start.round, stars, StageDetailPart::Mission);
-        missions.view.at(0, at);
-        if (missions.missionTitle.alive()) missions.missionTitle.setVisible(false);
-        reveal(missions.view);
-        at += 104;
-    }
+    SectionColumn column{.group = newGroup(window)};
+    if (battle_.boss() && battle_.start.clearStar) addStarMissions(column);
     const Record roleResources = _getMaster("role_resources");
-    for (const Record& list : teamRows().values()) {
-        Group row = newGroup(column).at(0, at);
-        row.setAlpha(0);
-        tween::to(row, {.time = 250, .delay = delay, .alpha = 1, .tag = effectTag});
-        Image line = setImage(row, "image/ui/team/formation_line.png");
-        line.setXScale(290 / std::max(1.0, line.width()));
-        shimmer(line, 2500, 30, 1500);
-        int shown = 0;
-        for (const Record& member : list.values()) {
-            if (shown == 6) break;
-            const double x = -100 + (shown % 3) * 100;
-            const double memberY = 44 + (shown / 3) * 62;
-            Group place = newGroup(row).at(x + 300, memberY);
-            const std::string model =
-                roleResources[member["no"].text()]["model"].text(fmt::format("{:03}", member["no"].integer()));
-            newUnitFigure(place, model, {.scale = 0.08, .animated = battle_.effectLevel == EffectLevel::High});
-            setImage(place, "image/ui/icon/fight_drop_exp.png").at(-14, 10).withScale(0.3);
-            newText(place, "+" + member["getexp"].text("0"),
-                    {.size = 10, .color = rgb(255, 240, 140), .outline = black})
-                .anchored({0, 0.5})
-                .at(-5, 10);
-            tween::to(place, {.time = 250, .delay = delay + 50.0 * shown, .x = x, .tag = effectTag});
-            for (int k = 0; k < member["lvup"].integer(); ++k) {
-                Text up = newText(place, "LvUP!", {.size = 11, .color = rgb(255, 230, 0), .outline = rgb(70, 40, 0)})
-                              .at(0, -30)
-                              .withAlpha(0);
-                tween::to(up, {.time = 1100, .delay = delay + 700 + 450.0 * k, .y = -40, .alpha = 1});
-                tween::to(up, {.time = 1000, .delay = delay + 1800 + 450.0 * k, .alpha = 0});
-            }
-            ++shown;
-        }
-        delay += 1000;
-        at += 44 + 62 * ((shown + 2) / 3);
-    }
+    for (const Record& list : teamRows().values())
+        addTeamRow(column, list, roleResources);
     const Record items = _getMaster("items");
-    for (const Record& panel : reply_["dropItemDatas"].values()) {
-        Group drops = newGroup(column).at(0, at);
-        drops.setAlpha(0);
-        tween::to(drops, {.time = 250, .delay = delay, .alpha = 1, .tag = effectTag});
-        newText(drops, panel["name"].text("ドロップアイテム"), {.size = 11, .color = white, .outline = black}).at(0, 0);
-        int n = 0;
-        for (const Record& drop : panel["dropList"].values()) {
-            const Point place{-120 + (n % 7) * 40.0, 30 + (n / 7) * 40.0};
-            Icon icon = old::newIcon(drops, drop[1], place, drop[2].number());
-            icon.setScale(0.7);
-            icon.setAlpha(0);
-            tween::to(icon, {.time = 150, .delay = delay + 30.0 * n, .alpha = 1, .tag = effectTag});
-            const std::string name =
-                items[drop[1].text()]["name"].text(ITEMMASTER()[drop[1].text()]["name"].text("アイテム"));
-            const std::string count = drop[2].text();
-            icon.onTap([name, count](const TapEvent&) {
-                makeNotice(name + " x" + count);
-                return true;
-            });
-            ++n;
-        }
-        delay += 1000;
-        at += 50 + 40 * ((n + 6) / 7);
-    }
+    for (const Record& panel : reply_["dropItemDatas"].values())
+        addDropPanel(column, panel, items);
     // What does not fit in the window scrolls up and down.
     Shape area = newRect(window, middle.x * 2, height).anchored({0.5, 0}).withAlpha(0.01);
     area.toBack();
-    makeScrollWindow(column, Axes::Y, area, {.upperY = 0, .lowerY = std::min(0.0, height - at)});
+    makeScrollWindow(column.group, Axes::Y, area, {.upperY = 0, .lowerY = std::min(0.0, height - column.at)});
+}
+
+/// Each section shows a second after the one before it, the first a second in.
+Group ResultView::newSection(SectionColumn& column) {
+    Group section = newGroup(column.group).at(0, column.at);
+    section.setAlpha(0);
+    tween::to(section, {.time = 250, .delay = column.delay, .alpha = 1, .tag = effectTag});
+    return section;
+}
+
+void ResultView::addStarMissions(SectionColumn& column) {
+    Record stars = Record::list();
+    for (int star : *battle_.start.clearStar)
+        stars.push(star);
+    StageDetail missions = newStageDetailData(column.group, battle_.start.round, stars, StageDetailPart::Mission);
+    missions.view.at(0, column.at);
+    if (missions.missionTitle.alive()) missions.missionTitle.setVisible(false);
+    missions.view.setAlpha(0);
+    tween::to(missions.view, {.time = 250, .delay = column.delay, .alpha = 1, .tag = effectTag});
+    column.delay += 1000;
+    column.at += 104;
+}
+
+/// A formation line and up to six members in two rows of three, sliding in one after another.
+void ResultView::addTeamRow(SectionColumn& column, const Record& list, const Record& roleResources) {
+    Group row = newSection(column);
+    Image line = setImage(row, "image/ui/team/formation_line.png");
+    line.setXScale(290 / std::max(1.0, line.width()));
+    shimmer(line, 2500, 30, 1500);
+    int shown = 0;
+    for (const Record& member : list.values()) {
+        if (shown == 6) break;
+        addMember(row, member, shown, column.delay, roleResources);
+        ++shown;
+    }
+    column.delay += 1000;
+    column.at += 44 + 62 * ((shown + 2) / 3);
+}
+
+void ResultView::addMember(Group row, const Record& member, int shown, double delay, const Record& roleResources) {
+    const double x = -100 + (shown % 3) * 100;
+    const double memberY = 44 + (shown / 3) * 62;
+    Group place = newGroup(row).at(x + 300, memberY);
+    const std::string model =
+        roleResources[member["no"].text()]["model"].text(fmt::format("{:03}", member["no"].integer()));
+    newUnitFigure(place, model, {.scale = 0.08, .animated = battle_.effectLevel == EffectLevel::High});
+    setImage(place, "image/ui/icon/fight_drop_exp.png").at(-14, 10).withScale(0.3);
+    newText(place, "+" + member["getexp"].text("0"), {.size = 10, .color = rgb(255, 240, 140), .outline = black})
+        .anchored({0, 0.5})
+        .at(-5, 10);
+    tween::to(place, {.time = 250, .delay = delay + 50.0 * shown, .x = x, .tag = effectTag});
+    for (int k = 0; k < member["lvup"].integer(); ++k) {
+        Text up = newText(place, "LvUP!", {.size = 11, .color = rgb(255, 230, 0), .outline = rgb(70, 40, 0)})
+                      .at(0, -30)
+                      .withAlpha(0);
+        tween::to(up, {.time = 1100, .delay = delay + 700 + 450.0 * k, .y = -40, .alpha = 1});
+        tween::to(up, {.time = 1000, .delay = delay + 1800 + 450.0 * k, .alpha = 0});
+    }
+}
+
+/// A drop panel: its title and its items seven to a row, appearing one by one; a tap on one names it.
+void ResultView::addDropPanel(SectionColumn& column, const Record& panel, const Record& items) {
+    Group drops = newSection(column);
+    newText(drops, panel["name"].text("ドロップアイテム"), {.size = 11, .color = white, .outline = black}).at(0, 0);
+    int n = 0;
+    for (const Record& drop : panel["dropList"].values()) {
+        const Point place{-120 + (n % 7) * 40.0, 30 + (n / 7) * 40.0};
+        Icon icon = old::newIcon(drops, drop[1], place, drop[2].number());
+        icon.setScale(0.7);
+        icon.setAlpha(0);
+        tween::to(icon, {.time = 150, .delay = column.delay + 30.0 * n, .alpha = 1, .tag = effectTag});
+        const std::string name =
+            items[drop[1].text()]["name"].text(ITEMMASTER()[drop[1].text()]["name"].text("アイテム"));
+        const std::string count = drop[2].text();
+        icon.onTap([name, count](const TapEvent&) {
+            makeNotice(name + " x" + count);
+            return true;
+        });
+        ++n;
+    }
+    column.delay += 1000;
+    column.at += 50 + 40 * ((n + 6) / 7);
 }
 
 void ResultView::showDefeatAdvice() {
@@ -355,11 +367,13 @@ void ResultView::showButtons() {
         mainWith = daily || unionBoss ? LeaveWith::Nothing : LeaveWith::Home;
     }
     const bool hideAll = battle_.tutorial() || (won_ && !battle_.boss()) || (!won_ && nextTeam);
+    const bool stageSelect = !daily && !unionBoss && !event;
     if (!hideAll) {
+        // Alone, the main button stands in the middle; beside the stage choice, on the right.
         makeGeneralButton(buttons, "image/ui/button/generic_m2.png", mainLabel, {.size = 12})
-            .at(middle.x + 80, 0)
+            .at(stageSelect ? middle.x + 80 : middle.x, 0)
             .onPress(onceRisen([this, mainWith] { leave(mainWith); }));
-        if (!daily && !unionBoss && !event)
+        if (stageSelect)
             makeGeneralButton(buttons, "image/ui/button/generic_m2.png", "ステージ選択", {.size = 12})
                 .at(middle.x - 80, 0)
                 .onPress(onceRisen([this] {

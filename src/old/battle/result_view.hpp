@@ -21,7 +21,18 @@ private:
     void showRefusal(const std::string& text);
     void show();
     void showEmblem(bool won);
+    /// The scrolling column of sections: where the next one stands and when it shows.
+    struct SectionColumn {
+        Group group;
+        double at = 6;
+        double delay = 1000;
+    };
     void showSections(double y, double height);
+    Group newSection(SectionColumn& column);
+    void addStarMissions(SectionColumn& column);
+    void addTeamRow(SectionColumn& column, const Record& list, const Record& roleResources);
+    void addMember(Group row, const Record& member, int shown, double delay, const Record& roleResources);
+    void addDropPanel(SectionColumn& column, const Record& panel, const Record& items);
     void showButtons();
     void showDefeatAdvice();
     void startAutoRepeat();

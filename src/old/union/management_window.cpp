@@ -87,6 +87,8 @@ private:
     void drawInfo() {
         const Record info = scene_.unionInfo;
         const Group tab = newGroup(area_);
+        // The rows stand on a plate of their own, so that the scene's picture behind them does not blur their words.
+        newRect(tab, 300, 140).filled(rgb(16, 22, 36)).withAlpha(0.85).at(0, -88);
         newRect(tab, 74, 74).filled(rgb(30, 40, 60)).at(-100, -110);
         setImage(tab, emblemPath(info["icon"].integer())).sized(68, 68).at(-100, -110);
         const std::string id = info["gid"].text();

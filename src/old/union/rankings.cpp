@@ -62,6 +62,8 @@ public:
 private:
     void build(const Record& row, const Record& members) {
         const Group window = coveringLayer(host_);
+        // The rows stand on a plate of their own, so that the scene's picture behind them does not blur their words.
+        newRect(window, 300, 140).filled(rgb(16, 22, 36)).withAlpha(0.85).at(0, -125);
         addUnionEmblem(window, row["icon"], {-100, -160}, 64);
         const std::string id = row["gid"].text();
         addLabel(window, "ID : " + id, {-50, -180}, 11);
@@ -90,7 +92,7 @@ private:
         const LevelProgress progress = levelProgress(levels, level, row["exp"].integer64());
         const Group gauge = newGroup(window).at(0, -42);
         const ImgGauge bar = makeImgGauge(gauge, 250, 12);
-        updateImgGauge(progress.share, 1, bar);
+        updateImgGauge(progress.share, 1, bar, Point{0, 0}); // along the middle of its trough
         newText(gauge, progress.text, {.size = 9, .color = white, .outline = outlineFull});
         addMembers(window, members);
     }

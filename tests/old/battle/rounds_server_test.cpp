@@ -70,7 +70,7 @@ TEST_F(BattleServer, TheEventHandsOnToItsNextSquadAndAContinueCostsGems) {
                              "reqcode@4450&tid@7&team_pid@2,-1,-1,-1,-1,-1&team_leader_pos@1"})
         ASSERT_TRUE(ask(save)["code"].is(0)) << save;
     const Record first = ask("reqcode@4310&team_pid@5");
-    EXPECT_EQ(first["next_team_id"].integer(), 6);
+    EXPECT_EQ(first["next_team_id"].integer(), 7) << "squad 6 is empty and could not fight";
     EXPECT_TRUE(ask("reqcode@4310&team_pid@7")["next_team_id"].absent()) << "the last event squad";
     const std::int64_t gems = held(10002);
     const Record taken = ask("reqcode@4314&roundNo@30");

@@ -275,6 +275,7 @@ TEST_F(StageHub, DailyAndEventSortiesGoThroughTheSquadsToTheFightAndBack) {
         const Record team = USER_DATA()["team"][squad]["team_pid"];
         ASSERT_TRUE(team.isList());
         EXPECT_EQ(battle.team["team_pid"].json(), team.json()) << "the squad's own units fight";
+        EXPECT_FALSE(game.findImage("image/ui/back.png").alive()) << "the squads' back button leaves with them";
     };
     const auto backAfterTheResult = [&] {
         ASSERT_TRUE(game.until([&] { return game.shows("戻る") || game.shows("コンティニュー"); }, 300'000));
@@ -307,6 +308,8 @@ TEST_F(StageHub, DailyAndEventSortiesGoThroughTheSquadsToTheFightAndBack) {
     game.pressName("eventStart");
     ASSERT_EQ(game.scene(), "old.mode_team");
     const int first = game.server().ask(aid(), "reqcode@4900")["start_team_id"].integer();
+    EXPECT_EQ(first, 5) << "the event fights with the three event squads from squad 5";
+    EXPECT_TRUE(game.shows("部隊1")) << "the first event squad";
     game.pressName("sortie");
     EXPECT_TRUE(game.shows("1人以上編成しておく必要があります")) << "the veteran's event squads start empty";
     game.pressName("slot4");

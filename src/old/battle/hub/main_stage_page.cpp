@@ -103,14 +103,16 @@ void MainStagePage::addRound(std::size_t pageIndex, const Record& round, int pos
     const Group cell = newGroup(page.group).at(at).named(fmt::format("round{}", round["no"].text()));
     const Image frame = position > gridSize ? setImage(cell, "image/ui/stageselect/round_bg_2.png")
                                             : setImage(cell, "image/ui/stageselect/round_bg_4.png");
-    if (position > gridSize) setImage(cell, "image/ui/stageselect/round_bg_6.png");
+    // The boss's skull stands small at the top of its frame, so that the round's number beneath it stays readable.
+    const bool boss = position > gridSize;
+    if (boss) setImage(cell, "image/ui/stageselect/round_bg_6.png").at(0, -20).scaledBy(0.35);
     const double no = round["no"].number();
     const RoundState state = roundState(no, hub_.progress);
     const bool lockMark = state == RoundState::Locked && position <= gridSize;
     if (!lockMark)
         newText(cell, fmt::format("{}-{}", page.chapter["no"].text(), position),
                 {.size = 13, .color = white, .outline = outlineFull})
-            .at(0, -9);
+            .at(0, boss ? -2 : -9);
     if (state == RoundState::Cleared) setImage(cell, "image/ui/stageselect/round_bg_0.png").at(0, 12).rotated(-10);
     if (lockMark) setImage(cell, "image/ui/stageselect/round_bg_7.png");
     if (no == hub_.progress.current) {

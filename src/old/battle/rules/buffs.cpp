@@ -22,6 +22,40 @@ bool loopsOf(int type) {
     return type == 4 || type == 5 || type == 7 || type < 1 || type > 8;
 }
 
+/// A status buff or debuff moves each stat it names by its share of the base value, never below 0; a change of the
+/// first stat moves the hit points with it.
+void changeStatus(Unit& unit, const BuffMaster& buff, BuffEntry& entry, std::vector<std::string>& icons) {
+    const bool down = buff.buff_type == 2;
+    for (int code : buff.effect_type) {
+        double* stat = unit.status.stat(code);
+        double* base = unit.baseStatus.stat(code);
+        if (!stat || !base) continue;
+        double change = std::ceil(*base * buff.impact_value) * (down ? -1 : 1);
+        if (*stat + change < 1) {
+            change = -*stat;
+            *stat = 0;
+        } else {
+            *stat += change;
+        }
+        std::string name(statName(code));
+        entry.statusChangeData[name] += change;
+        if (code == 1) {
+            unit.status.hp += change;
+            entry.statusChangeData["hp"] += change;
+        }
+        icons.push_back(name + (down ? "_down" : "_up"));
+    }
+}
+
+/// A second reflection or absorption on a unit answers under a name of its own, so that both answer.
+template <class Buffs>
+std::string answerName(const Buffs& list, const std::string& name) {
+    bool another = false;
+    for (const auto& [no, other] : list)
+        another = another || other.typeName == name;
+    return another ? name + "Some" : name;
+}
+
 } // namespace
 
 void Fight::SetBuff(Unit& unit, const SkillRef& skill, const BuffMaster& buff, Unit& caster) {
@@ -35,36 +69,13 @@ void Fight::SetBuff(Unit& unit, const SkillRef& skill, const BuffMaster& buff, U
     case 1:
     case 2:
         entry.typeName = type == 1 ? "statusUP" : "statusDown";
-        for (int code : buff.effect_type) {
-            double* stat = unit.status.stat(code);
-            double* base = unit.baseStatus.stat(code);
-            if (!stat || !base) continue;
-            double change = std::ceil(*base * buff.impact_value) * (type == 2 ? -1 : 1);
-            if (*stat + change < 1) {
-                change = -*stat;
-                *stat = 0;
-            } else {
-                *stat += change;
-            }
-            std::string name(statName(code));
-            entry.statusChangeData[name] += change;
-            if (code == 1) {
-                unit.status.hp += change;
-                entry.statusChangeData["hp"] += change;
-            }
-            icons.push_back(name + (type == 1 ? "_up" : "_down"));
-        }
+        changeStatus(unit, buff, entry, icons);
         break;
     case 3:
-    case 8: {
-        std::string name = type == 3 ? "reflect" : "absorption";
-        bool another = false;
-        for (const auto& [no, other] : list)
-            another = another || other.typeName == name;
-        entry.typeName = another ? name + "Some" : name;
+    case 8:
+        entry.typeName = answerName(list, type == 3 ? "reflect" : "absorption");
         icons.push_back(type == 3 ? "effect_reflect" : "effect_absorption");
         break;
-    }
     case 4:
         entry.typeName = "pain";
         periodic(unit, skill, buff, caster, 0);

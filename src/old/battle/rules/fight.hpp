@@ -96,6 +96,26 @@ public:
     [[nodiscard]] SkillRef skillOf(int no) const;
 
 private:
+    /// What an attack reads once for all its hits; the multiplier carries over to a hit that names none.
+    struct AttackTerms {
+        double atk = 0, guidance = 0, antiTank = 0, crit = 0, critDam = 0;
+        int powerCount = 0;
+        double def = 0, antiMissile = 0;
+        double factor = 1;
+        std::optional<double> absolute;
+        double multiplier = 1;
+    };
+    struct HitRoll {
+        bool landed = false;
+        bool bonus = false;
+        bool critical = false;
+        double amount = 0;
+        double shownFactor = 1; ///< The type factor as the number shows it; an absolute amount shows as plain.
+    };
+    [[nodiscard]] HitRoll rollHit(const SkillMaster& m, const Unit& attacker, const Unit& target, AttackTerms& terms,
+                                  int hit);
+    void answerDamage(const SkillRef& skill, Unit& attacker, Unit& target, double amount, bool reflected);
+    void showHit(const SkillRef& skill, Unit& target, const HitRoll& roll, HitNumber number);
     void AnimationFunc(Unit& unit);
     void death(Unit& unit);
     void UpdateGauge(Unit& unit) { presenter_.showGauges(unit); }

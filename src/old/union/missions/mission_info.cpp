@@ -92,7 +92,8 @@ private:
         const double left = state == StageState::Later     ? full
                             : state == StageState::Current ? scene_.unionInfo["boss_hp"].number()
                                                            : 0;
-        updateImgGauge(left, full > 0 ? full : 1, bar);
+        // Placed once, so that the fill runs along the middle of its trough rather than its bottom edge.
+        updateImgGauge(left, full > 0 ? full : 1, bar, Point{0, 0});
         Push(back, [this, n] { showStage(n); });
     }
 
