@@ -16,7 +16,9 @@ public:
         const Image frame = newBar("_1.png");
         frame.sized(style_.width, style_.height).shown(!frame.nonImg());
         fill_ = newBar("_2.png").withScale(1, frame.yScale()).anchored(anchor::left).at(-style_.width / 2, 0);
-        text_ = newText(root_, "", {.size = 0.8 * style_.height, .color = white}).shown(style_.textShown);
+        // Outlined, so that the count reads over a full gold or red fill as well as over the groove.
+        text_ = newText(root_, "", {.size = 0.8 * style_.height, .color = white, .outline = rgb(24, 18, 10)})
+                    .shown(style_.textShown);
         show(max_);
         if (now_ < max_) return;
         flashing(fill_);

@@ -147,7 +147,7 @@ Answer buyPass(Call& call) {
     if (passCount(player, pass) > 0) return Refusal{"購入済みです"};
     const std::int64_t price = pass["price"].integer64();
     const std::int64_t fromSecond = std::min(price, player.count(secondCrystal));
-    if (fromSecond + player.count(item::gem) < price) return Refusal{"ジェムが足りません"};
+    if (fromSecond + player.count(item::gem) < price) return Refusal{"ジェイルが足りません"};
     if (auto refusal = player.charge({{secondCrystal, fromSecond}, {item::gem, price - fromSecond}})) return *refusal;
     purchases(player).child("passes").set(pass["field"].text(), call.now() + pass["days"].integer64() * secondsPerDay);
     return {{"new_dia", player.count(secondCrystal)},

@@ -503,8 +503,9 @@ void GachaScene::revealFrom(std::size_t index, const Record& gacha, const GachaC
     const std::string name = resultName(no);
     const Text label = newText(cell, name, {.size = 9, .color = white}).at(0, 32).fitWidth(iconSize + 10);
     if (entry["toData"].isSet()) {
-        newText(cell, "データに", {.size = 8, .color = white, .outline = fontColor}).at(0, -6);
-        newText(cell, "変換されました", {.size = 8, .color = white, .outline = fontColor}).at(0, 6);
+        // Five icons stand 60 apart, so the two lines keep to their own icon.
+        newText(cell, "データに", {.size = 8, .color = white, .outline = fontColor}).at(0, -6).fitWidth(iconSize);
+        newText(cell, "変換されました", {.size = 8, .color = white, .outline = fontColor}).at(0, 6).fitWidth(iconSize);
     }
     const std::string caption = resultCaption(name, quantity);
     const bool commit = entry["commit"].isSet();

@@ -203,7 +203,7 @@ void PayScene::firstPurchasePage() {
         banner.changeEffect();
         setImage(payListGroup_, "image/ui/pay/received.png").at(middle, bannerY).scaledBy(1.6);
     }
-    newText(payListGroup_, "はじめてのチャージで、ジェム300個などの豪華報酬を獲得！", {.size = 11, .color = white})
+    newText(payListGroup_, "はじめてのチャージで、ジェイル300個などの豪華報酬を獲得！", {.size = 11, .color = white})
         .at(middle, bannerY + 92)
         .fitWidth(290);
     const double buttonY = bannerY + 140;

@@ -244,10 +244,12 @@ void ShopScene::addChargeRows(Group list) {
 
 void ShopScene::addPackRows(const std::vector<Record>& rows, const Record& giftState, Group list) {
     const Size screenSize = screen::size();
-    double y = rowHeight / 2 + 4;
+    // A row's plate is taller than the other tabs' rows: its top keeps clear of the list's upper edge.
+    constexpr double plateHeight = rowHeight + 14;
+    double y = plateHeight / 2 + 6;
     for (const Record& row : rows) {
         const Group line = newGroup(list).at(screenSize.width / 2, y);
-        Push(newRect(line, screenSize.width - 20, rowHeight + 14).filled(rgb(40, 30, 60)),
+        Push(newRect(line, screenSize.width - 20, plateHeight).filled(rgb(40, 30, 60)),
              [row] { storeFlow().packTapped(row); });
         newText(line, row["giftname"].text(), {.size = 12, .color = white})
             .anchored(anchor::left)

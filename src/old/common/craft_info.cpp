@@ -221,7 +221,8 @@ private:
             skillName(skill, {-90, element ? 36.0 : 21.0}, uniqueColour, 80);
         }
         addSkillColumn(equip["sid"], -115, skillColour, 45, element);
-        addSkillColumn(equip["gem_sid"], -70, gemSkillColour, 80, element);
+        // The columns stand 45 apart, so a gem skill's name is held to that width as the skill's is.
+        addSkillColumn(equip["gem_sid"], -70, gemSkillColour, 45, element);
     }
 
     void addSkillColumn(const Record& ids, double x, Color colour, double fit, bool element) {

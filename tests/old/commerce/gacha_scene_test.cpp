@@ -40,6 +40,16 @@ TEST_F(EarlierGacha, ADrawChargesTheServerFilesTheBalanceAndShowsTheResults) {
     EXPECT_TRUE(game.shows("提供割合"));
 }
 
+// Ten results stand five to a row, 60 apart: the note on a converted unit must not run into its neighbour's.
+TEST_F(EarlierGacha, AConvertedUnitsNoteKeepsToItsIcon) {
+    openDetail("ユニット募集");
+    game.press("10回");
+    game.press("はい");
+    ASSERT_TRUE(game.until([&] { return game.shows("終了"); }, 120'000));
+    ASSERT_TRUE(game.shows("変換されました"));
+    EXPECT_LE(game.findText("変換されました").contentBounds().width(), 45.01);
+}
+
 TEST_F(EarlierGacha, ARefusedDrawChangesNothingAndLeavesTheMenus) {
     const std::int64_t before = held(gems);
     openDetail("ユニット募集");

@@ -54,6 +54,16 @@ TEST_F(CraftInfoWindow, AnOwnedPieceShowsItsSkillsElementAndStatus) {
     EXPECT_FALSE(game.shows("37mm速射砲")) << "a choice closes the popup";
 }
 
+// The skill and gem columns stand 45 apart: a gem skill's name must not run into the skill beside it.
+TEST_F(CraftInfoWindow, ASkillAndAGemSkillOnOneRowKeepApart) {
+    const Record owned = Record::parse(R"({"no":70001,"genre":1,"sid":[12],"gem_sid":[21],"status":{"hp":120}})");
+    (void)craftInfo(70001, 3, {}, 300, {"作成する", "やめる"}, {.equipData = owned}, [](int) {});
+    game.settle();
+    ASSERT_TRUE(game.shows("車体強化Ⅱ"));
+    ASSERT_TRUE(game.shows("砲撃強化Ⅰ"));
+    EXPECT_LE(game.findText("車体強化Ⅱ").contentBounds().right, game.findText("砲撃強化Ⅰ").contentBounds().left);
+}
+
 TEST_F(CraftInfoWindow, TheSliderStartsAtOneAndThePlusButtonRaisesTheTotal) {
     const CraftInfo popup =
         craftInfo(60001, 1, {}, 240, {},
