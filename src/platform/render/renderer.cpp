@@ -35,6 +35,7 @@ void Renderer::drawList(const DisplayList& list, const Target& target) {
     images_.forgetEnded();
     atlas_.startFrame();
     // The target shows the list's view, which is what the covering items were found to reach over.
+    decodeCoveringPictures(list, target);
     const auto cover = std::find_if(list.covering.rbegin(), list.covering.rend(),
                                     [&](std::size_t index) { return hidesAllBeneath(list.items[index], target); });
     const std::size_t first = cover == list.covering.rend() ? 0 : *cover;
@@ -89,11 +90,14 @@ void Renderer::warmUp(const Target& target) {
     blurPass(picture, backdrop, {0.5, 0});
 }
 
-bool Renderer::hidesAllBeneath(const DrawItem& item, const Target& target) {
+bool Renderer::spansTheView(const DrawItem& item, const Target& target) {
     const Bounds view = coveringView(target.view);
-    if (!encloses(item.reach, view) || !encloses(item.region->box, view) || !isUpright(item.toContent) ||
-        !isUnadorned(item))
-        return false;
+    return encloses(item.reach, view) && encloses(item.region->box, view) && isUpright(item.toContent) &&
+           isUnadorned(item);
+}
+
+bool Renderer::hidesAllBeneath(const DrawItem& item, const Target& target) {
+    if (!spansTheView(item, target)) return false;
     if (const auto* figure = bodyAs<Figure>(*item.body))
         return figure->kind == Figure::Kind::Rectangle && figure->cornerRadius == 0 && figure->strokeWidth == 0;
 
@@ -101,6 +105,23 @@ bool Renderer::hidesAllBeneath(const DrawItem& item, const Target& target) {
     if (!texture) return false;
     prepare(item, target);
     return images_.alone(*texture).opaque;
+}
+
+void Renderer::decodeCoveringPictures(const DisplayList& list, const Target& target) {
+    // Whether a picture hides what lies beneath it is known once it is decoded. A backdrop seen for the first time
+    // would be decoded alone on this thread: it is decoded instead together with the pictures drawn above it.
+    std::optional<std::size_t> lowest;
+    for (auto index = list.covering.rbegin(); index != list.covering.rend(); ++index) {
+        const DrawItem& item = list.items[*index];
+        if (!spansTheView(item, target)) continue;
+        const Texture* texture = std::get_if<Texture>(item.body);
+        if (!texture) {
+            if (hidesAllBeneath(item, target)) break;
+            continue;
+        }
+        if (!(*texture)->isCapture()) lowest = *index;
+    }
+    if (lowest) images_.decodeAhead(list, *lowest);
 }
 
 /// Does what needs a target of its own, before the pass that shows the item begins.

@@ -17,6 +17,9 @@ private:
     /// Has the graphics driver make the programs that nearly every scene draws with, for the target it will draw to.
     void warmUp(const Target& target);
     [[nodiscard]] bool hidesAllBeneath(const DrawItem& item, const Target& target);
+    [[nodiscard]] bool spansTheView(const DrawItem& item, const Target& target);
+    /// Decodes the pictures that may hide all beneath them, and those above them, at once on several threads.
+    void decodeCoveringPictures(const DisplayList& list, const Target& target);
     void prepare(const DrawItem& item, const Target& target);
     void blur(const Texture& texture, double deviation);
     void blurPass(const GlTexture& from, GlTexture& to, Point deviation);
