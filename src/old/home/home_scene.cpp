@@ -83,6 +83,8 @@ void HomeScene::init(const Record&) {
     makeHeadBar();
     makeBottomMenu("home");
     setTopValue();
+    // The usual backdrop is the largest picture of the hub: it is decoded while the home's data load.
+    decodeSoon(findTexture("image/ui/bg/SBG_home.png"));
     phase_ = Phase::Entered;
 }
 
