@@ -156,6 +156,10 @@ Texture loadTexture(std::string_view path, Folder folder) {
     return world().textures.load(path, folder);
 }
 
+void decodeSoon(const Texture& texture) {
+    if (texture) texture->decodeSoon();
+}
+
 Size sizeOf(const Texture& texture) {
     return texture ? texture->size() : Size{};
 }

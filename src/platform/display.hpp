@@ -67,6 +67,8 @@ using Texture = std::shared_ptr<TextureData>;
 /// Null when the file is missing or is no picture.
 [[nodiscard]] Texture loadTexture(std::string_view path, Folder folder);
 [[nodiscard]] Size sizeOf(const Texture& texture);
+/// Has the picture decoded on a helper thread ahead of its first drawing, as the next frame of an animation is.
+void decodeSoon(const Texture& texture);
 [[nodiscard]] std::size_t textureMemoryBytes();
 /// Forgets the textures that nothing shows or holds; called after files have changed on disk.
 void dropUnusedTextures();

@@ -100,7 +100,10 @@ public:
 private:
     void show(int frame) {
         current = frame;
-        if (!frames_.empty()) picture.setTexture(frames_[frame - 1]);
+        if (frames_.empty()) return;
+        picture.setTexture(frames_[frame - 1]);
+        // The frame after it is decoded meanwhile, so that no step waits for its picture.
+        if (total() > 1) decodeSoon(frames_[wrapped(frame + 1) - 1]);
     }
 
     [[nodiscard]] int wrapped(int frame) const { return (frame - 1 + last()) % last() + 1; }

@@ -1,4 +1,5 @@
 #include "display_fixture.hpp"
+#include "platform/tree/texture.hpp"
 
 namespace torva {
 namespace {
@@ -240,6 +241,26 @@ TEST_F(Render, AFullAtlasStartsAfreshWithinTheFrame) {
     EXPECT_EQ(draw(), 1);
     EXPECT_TRUE(shows(cell(29) - Point{10, 0}, red));
     EXPECT_TRUE(shows({500, 250}, green));
+}
+
+TEST_F(Render, APictureDecodedAheadDrawsAsItWouldHaveAndOnlyOnce) {
+    const Texture halves = picture("halves.png", png(40, 40, [](int x, int) { return x < 20 ? red : blue; }));
+    const Texture damaged = picture("damaged.png", png(40, 40, [](int, int) { return green; }).substr(0, 60));
+    decodeSoon(halves);
+    decodeSoon(damaged);
+    EXPECT_TRUE(halves->decodingSoon());
+    // An opaque backdrop over the whole screen, whose covering is known only once it is decoded.
+    const Texture ground = flat(green, 64);
+    newSprite(stage(), ground).at(screen::middle()).sized(screen::size().width + 4, screen::size().height + 4);
+    newSprite(stage(), halves).at(100, 100);
+    newSprite(stage(), damaged).at(200, 100);
+    draw();
+    EXPECT_TRUE(shows({92, 100}, red));
+    EXPECT_TRUE(shows({108, 100}, blue));
+    EXPECT_TRUE(shows({300, 200}, green));
+    EXPECT_FALSE(halves->decodingSoon());
+    decodeSoon(halves); // decoded already: not again
+    EXPECT_FALSE(halves->decodingSoon());
 }
 
 TEST_F(Render, DamagedPicturesAndWildNumbersAreHarmless) {

@@ -2,6 +2,7 @@
 #include "core/settings.hpp"
 #include "core/table_filter.hpp"
 #include "platform/device.hpp"
+#include "platform/tree/texture.hpp"
 #include "platform/tween.hpp"
 #include "tests/support/game.hpp"
 #include "toolkit/button.hpp"
@@ -13,6 +14,7 @@
 #include "toolkit/layout.hpp"
 #include "toolkit/loading_view.hpp"
 #include "toolkit/message.hpp"
+#include "toolkit/movieclip.hpp"
 #include "toolkit/outside.hpp"
 #include "toolkit/popup.hpp"
 #include "toolkit/press.hpp"
@@ -258,6 +260,20 @@ TEST_F(Widgets, AVerticalTextStandsEachCharacterBelowTheLastByItsWidth) {
     }
     EXPECT_TRUE(isHanAlphaNum("123") && isHanAlphaNum(""));
     EXPECT_FALSE(isHanAlphaNum("12a") || isHanAlphaNum("-1") || isHanAlphaNum("１"));
+}
+
+TEST_F(Widgets, AFrameAnimationHasItsNextFrameDecodedBeforeItShowsIt) {
+    constexpr std::string_view folder = "image/document/live2d/016/standby/";
+    const auto frame = [&](int number) { return findTexture(fmt::format("{}{:03}.png", folder, number)); };
+    ASSERT_NE(frame(1), nullptr);
+    const Anim anim = newAnim(game.root(), folder);
+    ASSERT_GE(anim.totalFrames(), 3);
+    EXPECT_TRUE(frame(1)->decodingSoon()) << "the second frame, while the first shows";
+    EXPECT_FALSE(frame(2)->decodingSoon());
+    anim.nextFrame();
+    EXPECT_TRUE(frame(2)->decodingSoon());
+    game.shot(std::filesystem::path(testing::TempDir()) / "next-frame.png"); // drawing takes the decoded picture
+    EXPECT_FALSE(frame(1)->decodingSoon());
 }
 
 TEST(ItemDetails, AMastersExpressionIsNoFormat) {

@@ -129,7 +129,11 @@ void BaseScene::initView() {
         if (badge_.alive()) badge_.setVisible(reply.ok() && reply["baseCheck"].isSet());
     });
     send(*this, baseStatus(), [this](const Reply& reply) {
-        if (!reply.ok()) return makeNoticeWindow(reply.errorText());
+        if (!reply.ok()) {
+            // Without the facilities' status the screen keeps its ground and the ways that need none.
+            if (view_.childCount() == 0) addGround();
+            return makeNoticeWindow(reply.errorText());
+        }
         takeStatus(reply);
         buildView();
     });
@@ -151,27 +155,30 @@ void BaseScene::takeStatus(const Reply& reply) {
     }
 }
 
-void BaseScene::buildView() {
-    view_.removeChildren();
+void BaseScene::addGround() {
     const Group ground = newGroup(view_).at(screen::middle());
     const Image back = setImage(ground, "image/ui/base/base00.png");
     back.setScale(std::max(screen::size().width / std::max(back.width(), 1.0),
                            screen::size().height / std::max(back.height(), 1.0)));
     newParticle(ground, "image/effect/generic4/hanyo4.json", "image/effect/generic4/hanyo4.png");
-
     skillSpot_ = fromMiddle(-100, -140);
     shopSpot_ = fromMiddle(-100, 0);
-    buildFacility(coin(), fromMiddle(80, -100));
     addMarker(view_, skillSpot_, "image/ui/base/scient_label.png", 360, 30000,
               [] { gm().setView("mode_skill_levelup"); });
+    addMarker(view_, shopSpot_, "image/ui/base/shopping_label.png", 360, 20000, [] {
+        gm().setView("mode_shop", Record::map({{"tabsend", 2}}));
+    });
+}
+
+void BaseScene::buildView() {
+    view_.removeChildren();
+    addGround();
+    buildFacility(coin(), fromMiddle(80, -100));
     badge_ = setImage(view_, "image/ui/globalmenu/batch.png")
                  .scaledBy(1.5)
                  .at(skillSpot_.x - 30, skillSpot_.y - 30)
                  .hidden();
     buildFacility(energy(), fromMiddle(-20, -210));
-    addMarker(view_, shopSpot_, "image/ui/base/shopping_label.png", 360, 20000, [] {
-        gm().setView("mode_shop", Record::map({{"tabsend", 2}}));
-    });
 }
 
 void BaseScene::addMarker(Group parent, Point at, std::string_view label, double turn, double time, Action press) {

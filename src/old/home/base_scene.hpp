@@ -42,6 +42,8 @@ private:
     void initView();
     void takeStatus(const Reply& reply);
     void buildView();
+    /// The backdrop and the markers of the skill training and the shop, which need no status.
+    void addGround();
     void buildFacility(Facility& facility, Point at);
     void addMarker(Group parent, Point at, std::string_view label, double turn, double time, Action press);
     void pressFacility(Facility& facility);

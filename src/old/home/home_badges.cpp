@@ -10,6 +10,8 @@ namespace {
 
 constexpr std::string_view badge = "image/ui/globalmenu/batch.png";
 constexpr int campaignTypes = 4;
+/// From a feature button's centre to its upper-left corner, where its mark sits.
+constexpr Size featureCorner{34, 16};
 
 Node newMark(Group parent, Point at, std::string_view name) {
     Image mark = setImage(parent, badge).scaledBy(1.5).at(at);
@@ -25,10 +27,14 @@ HomeBadges::HomeBadges(Group parent, const BadgePlaces& places) : group_(newGrou
     presents_ = newMark(group_, aside(places.presents), "badge.presents");
     missions_ = newMark(group_, aside(places.missions), "badge.missions");
     purchaseBonus_ = newMark(group_, aside(places.purchaseBonus), "badge.purchaseBonus");
-    const Point stage = places.stageButton;
-    star_ = newMark(group_, {stage.x - 40, stage.y - 110}, "badge.star");
-    delegation_ = newMark(group_, {stage.x - 40, stage.y - 110}, "badge.delegation");
-    union_ = newMark(group_, {stage.x - 40, stage.y - 10}, "badge.union");
+    // The feature buttons stand in a column: the stars and delegations mark the stage button's corner, the union
+    // news the union button's, clear of the head panel above them.
+    const auto corner = [](Point button) {
+        return Point{button.x - featureCorner.width, button.y - featureCorner.height};
+    };
+    star_ = newMark(group_, corner(places.stageButton), "badge.star");
+    delegation_ = newMark(group_, corner(places.stageButton), "badge.delegation");
+    union_ = newMark(group_, corner(places.unionButton), "badge.union");
 }
 
 void HomeBadges::checkNotice() {

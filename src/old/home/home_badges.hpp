@@ -7,7 +7,7 @@ namespace torva::old::home {
 
 /// The six marks of the hub that tell where something waits, hidden when built.
 struct BadgePlaces {
-    Point presents, missions, purchaseBonus, stageButton;
+    Point presents, missions, purchaseBonus, stageButton, unionButton;
 };
 
 class HomeBadges {

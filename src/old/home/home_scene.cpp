@@ -83,6 +83,8 @@ void HomeScene::init(const Record&) {
     makeHeadBar();
     makeBottomMenu("home");
     setTopValue();
+    // The usual backdrop is the largest picture of the hub: it is decoded while the home's data load.
+    decodeSoon(findTexture("image/ui/bg/SBG_home.png"));
     phase_ = Phase::Entered;
 }
 
@@ -189,7 +191,8 @@ void HomeScene::addFeatureButtons() {
     const Record open = homeData_["openFlag"];
     stageButton_ = {featureX, place::featureTop};
     gachaButton_ = {featureX, place::featureTop + place::featureStep};
-    const Point unionButton{featureX, place::featureTop + 2 * place::featureStep};
+    unionButton_ = {featureX, place::featureTop + 2 * place::featureStep};
+    const Point unionButton = unionButton_;
     const auto rise = [](Node button, Point at) {
         button.setY(screen::middle().y + 190);
         tween::to(button, {.time = 500, .delay = 100, .y = at.y, .easing = Easing::OutQuad});
@@ -234,7 +237,8 @@ void HomeScene::addMenuColumn() {
         std::function<void()> press;
         double delay;
     };
-    const bool chat = homeData_["world_chat"].isSet() && homeData_["world_chat"].is(1);
+    const Record chatFlag = homeData_["world_chat"];
+    const bool chat = chatFlag.isBool() ? chatFlag.isSet() : chatFlag.is(1);
     const std::vector<Entry> entries{
         {"image/ui/button/side_ｐresents.png", "presentsButton", [this] { presentWindow(); }, 100},
         {"image/ui/button/side_info.png", "newsButton", [this] { newsWindow(); }, 150},
@@ -255,7 +259,9 @@ void HomeScene::addMenuColumn() {
     if (chat) {
         const Button button = makeGeneralButton(mainGroup_, "image/ui/button/side_chat.png").at(columnX, y);
         button.setName("chatButton");
-        button.onPress([this] { openWorldChat(mainGroup_); });
+        // The window takes the whole portrait screen, its close button and entry row where the bottom menu stands, so
+        // it lies above the head bar and the bottom menu; its close button leads back to the hub.
+        button.onPress([] { openWorldChat(newGroup(layers().now_front).named("worldChat")); });
         fadeIn(button, 300);
         y += place::chatStep;
     }
@@ -266,7 +272,8 @@ void HomeScene::addMenuColumn() {
     badges_ = std::make_unique<HomeBadges>(mainGroup_, BadgePlaces{.presents = places[0],
                                                                    .missions = places[2],
                                                                    .purchaseBonus = {columnX, y},
-                                                                   .stageButton = stageButton_});
+                                                                   .stageButton = stageButton_,
+                                                                   .unionButton = unionButton_});
 }
 
 void HomeScene::addBannerFrame() {

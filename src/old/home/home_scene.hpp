@@ -41,6 +41,8 @@ public:
     [[nodiscard]] Group loginBonusGroup();
     /// The reply of 5000, or an empty record before it or after a refusal.
     [[nodiscard]] const Record& homeData() const { return homeData_; }
+    /// Absent until the menu column is up.
+    [[nodiscard]] HomeBadges* badges() const { return badges_.get(); }
     /// The gacha button's centre on the screen, where the tutorial points.
     [[nodiscard]] Point gachaButtonPlace() const;
 
@@ -67,7 +69,7 @@ private:
     std::unique_ptr<Secretary> secretary_;
     /// Kept here so that the claims stop calling it once the scene is gone.
     PresentBadgeCheck presentBadgeCheck_;
-    Point stageButton_, gachaButton_;
+    Point stageButton_, gachaButton_, unionButton_;
 };
 
 } // namespace torva::old::home

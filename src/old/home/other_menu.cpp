@@ -32,6 +32,9 @@ constexpr Color chapterInk = rgb(84, 177, 226);
 constexpr double rowStep = 70;
 constexpr double episodeStep = 48;
 constexpr double tabStep = 81;
+constexpr double tabWidth = 78;
+/// The tab's face at art scale.
+constexpr double tabArtWidth = 120;
 /// The calendar stands between the head bar and the bottom menu.
 constexpr Point calendarPlace{160, 224};
 constexpr double calendarHeight = 330;
@@ -73,9 +76,10 @@ public:
 private:
     void addTabs() {
         for (std::size_t i = 0; i < campaigns_.size(); ++i) {
-            const Button tab =
-                makeGeneralButton(popup_, "image/ui/bag/bagbutton_0.png", campaigns_[i]["tab"].text(), {.size = 13})
-                    .at(-150 + 40 + tabStep * static_cast<double>(i), calendarTop + 36);
+            // Each tab takes its step, side by side from the window's left edge, its caption fitted to it.
+            const Button tab = makeGeneralButton(popup_, "image/ui/bag/bagbutton_0.png", campaigns_[i]["tab"].text(),
+                                                 {.size = 13, .xScale = artScale * tabWidth / tabArtWidth})
+                                   .at(-150 + 10 + tabWidth / 2 + tabStep * static_cast<double>(i), calendarTop + 36);
             tab.setName("tab." + std::to_string(i + 1));
             tab.onPress([this, i] { showPage(i); });
             tabs_.push_back(tab);

@@ -56,14 +56,17 @@ void addRow(Group host, Group rows, const Record& gift, double y, double width) 
         .anchored(anchor::left)
         .at(left + 56, -20);
     const std::string name = giftName(gift);
+    const Image claim = setImage(row, "image/ui/home/getBtn.png").at(width / 2 - 38, 0);
+    // The name and the deadline end short of the claim button beside them.
+    const double valueLeft = left + 112;
+    const double room = std::min(110.0, claim.x() - claim.width() * claim.xScale() / 2 - 4 - valueLeft);
     newText(row, "アイテム名", {.size = 10, .color = rgb(200, 200, 200)}).anchored(anchor::left).at(left + 56, 0);
-    newText(row, name, {.size = 11, .color = white}).fitWidth(110).anchored(anchor::left).at(left + 112, 0);
+    newText(row, name, {.size = 11, .color = white}).fitWidth(room).anchored(anchor::left).at(valueLeft, 0);
     newText(row, "受取期限", {.size = 10, .color = rgb(200, 200, 200)}).anchored(anchor::left).at(left + 56, 18);
     newText(row, presentDeadline(gift["viewlimit"].text()), {.size = 11, .color = white})
-        .fitWidth(110)
+        .fitWidth(room)
         .anchored(anchor::left)
-        .at(left + 112, 18);
-    const Image claim = setImage(row, "image/ui/home/getBtn.png").at(width / 2 - 38, 0);
+        .at(valueLeft, 18);
     Push(claim, [host, id = gift["id"], name] { presentGet(host, id, name); });
 }
 

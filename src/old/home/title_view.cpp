@@ -10,6 +10,7 @@
 #include "scenes/title/sandbox_tools.hpp"
 #include "toolkit/image.hpp"
 #include "toolkit/motion.hpp"
+#include "toolkit/particle.hpp"
 #include "toolkit/press.hpp"
 #include "toolkit/text.hpp"
 
@@ -52,9 +53,9 @@ TitleView::TitleView(Group root, Action onStart) {
     logoGroup_ = newGroup(root);
     front_ = newGroup(root);
     addBackdrop();
+    addPrompt();
     addFigures();
     addLogo();
-    addPrompt();
     addTexts();
     addTapArea(std::move(onStart));
     addTitleOptionButton(front_);
@@ -78,6 +79,10 @@ void TitleView::addBackdrop() const {
     repeatMotionB(ringEx, 2000, {.y = ringEx.y() - 5});
     const Image front = setImage(background_, "image/ui/title/Front.png").at(middle.x, screen::size().height - 100);
     repeatMotionB(front, 3000, {.y = front.y() + 3, .xScale = front.xScale() * 1.01});
+    for (const char* kind : {"titlebg1", "titlebg2", "titlebg3", "titlebg4"}) {
+        const std::string folder = std::string("image/effect/") + kind + "/" + kind;
+        newParticle(background_, folder + ".json", folder + ".png").at(middle);
+    }
 }
 
 void TitleView::addFigures() const {
@@ -89,13 +94,19 @@ void TitleView::addFigures() const {
     };
     const Point middle = screen::middle();
     const Figure figures[] = {{"image/ui/title/live2d/3/001.png", middle.x, 0, 0},
-                              {"image/ui/title/live2d/2/001.png", middle.x + 70, 20, 500},
-                              {"image/ui/title/live2d/1/001.png", middle.x - 70, -10, 1000}};
+                              {"image/ui/title/live2d/2/001.png", middle.x + 78, 20, 500},
+                              {"image/ui/title/live2d/1/001.png", middle.x - 78, -10, 1000}};
+    // The figures stand in front of the tower with their feet clear of the start prompt below them, even at the
+    // lowest point of their sway.
+    constexpr double figureScale = 0.6;
+    constexpr double swayDepth = 5;
+    constexpr double clearance = 4;
     for (const Figure& figure : figures) {
-        const double y = middle.y + 60;
-        const Image art = setImage(background_, figure.image).scaledBy(0.5).at(figure.x + figure.fromX, y + 20);
+        const Image art = setImage(background_, figure.image).scaledBy(figureScale);
+        const double y = promptTop() - clearance - swayDepth - art.height() * art.yScale() / 2;
+        art.at(figure.x + figure.fromX, y + 20);
         art.withAlpha(0);
-        const auto sway = [art, y] { repeatMotionB(art, 3000, {.y = y + 5}); };
+        const auto sway = [art, y] { repeatMotionB(art, 3000, {.y = y + swayDepth}); };
         tween::to(art, {.time = 1200, .delay = figure.delay, .x = figure.x, .y = y, .alpha = 1, .onComplete = sway});
     }
     after(background_, 1500, [] { sound().play("voice/001_TITLE.wav"); });
@@ -103,20 +114,20 @@ void TitleView::addFigures() const {
 
 void TitleView::addLogo() {
     const Size shown = screen::size();
-    logo_ = setImage(logoGroup_, "image/logo.png");
-    if (logo_.width() > 0) logo_.withScale(shown.width * 0.7 / logo_.width());
-    const double y = shown.height - 80 - logo_.height() * logo_.yScale() / 2;
-    logo_.at(shown.width / 2, y + 5).withAlpha(0);
-    const auto glimmer = [logo = logo_] { repeatMotionB(logo, 1200, {.alpha = 0.85}, "resultEffectTimer"); };
-    tween::to(logo_, {.time = 1600,
-                      .y = y,
-                      .alpha = 1,
-                      .easing = Easing::OutCirc,
-                      .tag = std::string(logoTransTag),
-                      .onComplete = glimmer});
+    logoImg_ = setImage(logoGroup_, "image/logo.png");
+    if (logoImg_.width() > 0) logoImg_.withScale(shown.width * 0.7 / logoImg_.width());
+    const double y = shown.height - 80 - logoImg_.height() * logoImg_.yScale() / 2;
+    logoImg_.at(shown.width / 2, y + 5).withAlpha(0);
+    const auto glimmer = [logo = logoImg_] { repeatMotionB(logo, 1200, {.alpha = 0.85}, "resultEffectTimer"); };
+    tween::to(logoImg_, {.time = 1600,
+                         .y = y,
+                         .alpha = 1,
+                         .easing = Easing::OutCirc,
+                         .tag = std::string(logoTransTag),
+                         .onComplete = glimmer});
     // Left alone long enough, the logo starts to play.
     logoGroup_.at(0, 0);
-    after(logoGroup_, idleSpinMs, [group = logoGroup_, logo = logo_] {
+    after(logoGroup_, idleSpinMs, [group = logoGroup_, logo = logoImg_] {
         group.at(screen::middle().x, logo.y()).withAlpha(1);
         logo.at(0, 0);
         repeatMotion(group, 200, {.rotation = 360}, logoTransTag);
@@ -126,6 +137,10 @@ void TitleView::addLogo() {
                              }});
         });
     });
+}
+
+double TitleView::promptTop() const {
+    return prompt_.y() - prompt_.height() * prompt_.yScale() / 2;
 }
 
 void TitleView::addPrompt() {
@@ -160,11 +175,12 @@ void TitleView::dissolve(Action onCovered) const {
     logoGroup_.setRotation(0);
     constexpr int copies = 5;
     for (int i = 1; i <= copies; ++i) {
-        const Image copy = setImage(logoGroup_, "image/logo.png").withScale(logo_.xScale()).at(logo_.x(), logo_.y());
+        const Image copy =
+            setImage(logoGroup_, "image/logo.png").withScale(logoImg_.xScale()).at(logoImg_.x(), logoImg_.y());
         copy.withAlpha(0.5);
         tween::to(copy, {.time = 1000.0 + 500 * i, .scale = 0.12, .alpha = 0, .easing = Easing::OutCubic});
     }
-    tween::to(logo_, {.time = 1000, .scale = 0.12, .alpha = 0, .easing = Easing::OutCubic});
+    tween::to(logoImg_, {.time = 1000, .scale = 0.12, .alpha = 0, .easing = Easing::OutCubic});
 
     const Size shown = screen::size();
     const Shape veil = newRect(front_, shown.width + 200, shown.height + 200).at(screen::middle());

@@ -22,11 +22,12 @@ private:
     void addPrompt();
     void addTexts() const;
     void addTapArea(Action onStart) const;
+    [[nodiscard]] double promptTop() const;
 
     Group background_;
     Group logoGroup_;
     Group front_;
-    Image logo_;
+    Image logoImg_;
     Image prompt_;
 };
 

@@ -39,7 +39,9 @@ std::size_t ImageStore::decodeAhead(const DisplayList& list, std::size_t first) 
     // Gives false at the first picture that the bytes cannot hold.
     const auto consider = [&](std::size_t item) {
         const Texture& texture = std::get<Texture>(*list.items[item].body);
-        if (!needsDecoding(texture) || (!decoded_.empty() && decoded_.contains(texture.get()))) return true;
+        if (!needsDecoding(texture) || texture->decodingSoon() ||
+            (!decoded_.empty() && decoded_.contains(texture.get())))
+            return true;
         if (std::ranges::find(wanted, texture.get(), [](const Texture* held) { return held->get(); }) != wanted.end())
             return true;
         const Size size = texture->size();

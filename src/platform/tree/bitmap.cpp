@@ -97,10 +97,13 @@ std::optional<Bitmap> decodeImage(std::string_view file) {
     return bitmap;
 }
 
+void prepareDecoders() {
+    IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG);
+}
+
 std::vector<std::optional<Bitmap>> decodeImages(const std::vector<std::string_view>& files) {
     std::vector<std::optional<Bitmap>> bitmaps(files.size());
-    // The decoders load their libraries on first use, which is not safe on several threads at once.
-    IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG);
+    prepareDecoders();
     std::atomic<std::size_t> next = 0;
     const auto work = [&] {
         for (std::size_t index; (index = next++) < files.size();)

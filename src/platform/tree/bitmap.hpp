@@ -35,6 +35,9 @@ enum class ImageFormat { Png, Jpeg };
 [[nodiscard]] std::optional<Bitmap> decodeImage(std::string_view file);
 /// Each as `decodeImage` gives it, several at a time on threads of their own.
 [[nodiscard]] std::vector<std::optional<Bitmap>> decodeImages(const std::vector<std::string_view>& files);
+/// Loads the decoders' libraries, which is not safe on several threads at once: call it on the main thread before
+/// `decodeImage` runs on another.
+void prepareDecoders();
 [[nodiscard]] std::optional<std::string> encodeImage(Bitmap bitmap, ImageFormat format);
 
 } // namespace torva::detail

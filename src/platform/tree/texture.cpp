@@ -17,7 +17,16 @@ std::size_t TextureData::memoryBytes() const {
 }
 
 detail::Bitmap TextureData::decode() const {
+    decodedOnce_ = true;
+    if (soon_.valid()) return soon_.get().value_or(detail::Bitmap(1, 1));
     return detail::decodeImage(file_).value_or(detail::Bitmap(1, 1));
+}
+
+void TextureData::decodeSoon() {
+    if (decodedOnce_ || soon_.valid() || isCapture()) return;
+    detail::prepareDecoders();
+    // Its own copy of the file, since the texture may be let go of meanwhile.
+    soon_ = std::async(std::launch::async, [file = file_] { return detail::decodeImage(file); });
 }
 
 bool TextureData::isLightAt(Point point) {

@@ -3,6 +3,7 @@
 #include "platform/tree/bitmap.hpp"
 #include "platform/tree/display_list.hpp"
 
+#include <future>
 #include <map>
 
 namespace torva {
@@ -20,6 +21,10 @@ public:
 
     /// A damaged file gives one transparent pixel.
     [[nodiscard]] detail::Bitmap decode() const;
+    /// Starts decoding on a helper thread, unless the picture was decoded before or already is being decoded; the
+    /// next `decode` then takes that result.
+    void decodeSoon();
+    [[nodiscard]] bool decodingSoon() const { return soon_.valid(); }
     /// The file still encoded; empty for a capture.
     [[nodiscard]] const std::string& file() const { return file_; }
     /// Gives up a capture's list, and with it the pictures that it shows, to the one who draws it.
@@ -35,6 +40,8 @@ private:
     Size size_;
     std::optional<detail::DisplayList> capture_;
     std::optional<detail::Bitmap> maskPixels_;
+    mutable std::future<std::optional<detail::Bitmap>> soon_;
+    mutable bool decodedOnce_ = false;
 };
 
 namespace detail {

@@ -102,6 +102,17 @@ TEST_F(Base, ACollectionGrantsTheClampedAmountAndARefusalChangesNothing) {
     EXPECT_EQ(held(10003), energy);
 }
 
+TEST_F(Base, ARefusedStatusKeepsTheGroundAndTheWaysThatNeedNoStatus) {
+    game.open("old.mode_home");
+    game.refuse(4061, "基地を読み込めません");
+    game.open("old.mode_base");
+    EXPECT_TRUE(game.shows("基地を読み込めません"));
+    EXPECT_TRUE(game.showsImage("image/ui/base/base00.png")) << "no white screen";
+    EXPECT_FALSE(game.showsImage("image/ui/base/finance_label.png")) << "no facility without its status";
+    game.press(game.findImage("image/ui/base/shopping_label.png"));
+    EXPECT_TRUE(game.until([&] { return game.scene() == "old.mode_shop"; }));
+}
+
 TEST_F(Base, TheFacilityWindowShowsTenStepsAnHour) {
     game.press(coinMine);
     EXPECT_TRUE(game.shows("マイニングファームLv1"));

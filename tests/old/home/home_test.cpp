@@ -255,6 +255,56 @@ TEST_F(EarlierHome, TheTransferWindowOfTheOtherMenuStandsWhollyOnThePortraitScre
         ASSERT_TRUE(game.findText(text).alive()) << text;
         EXPECT_TRUE(within(game.findText(text))) << text;
     }
+    EXPECT_LE(game.findName("back").contentBounds().bottom, game.findName("bottomMenu").contentBounds().top)
+        << "the back button stands above the dimmed bottom menu";
+    game.press(game.findName("back"));
+    EXPECT_FALSE(game.findName("transferCode").alive());
+}
+
+TEST_F(EarlierHome, TheLoginCalendarsTabsStandInsideItsWindow) {
+    openHome();
+    tapThroughBonus();
+    game.press(game.findName("otherButton"));
+    game.press(game.findName("other.login"));
+    game.wait(1500);
+    const Bounds window = game.findName("loginCalendar").contentBounds();
+    for (const char* tab : {"tab.1", "tab.2"}) {
+        const Bounds bounds = game.findName(tab).contentBounds();
+        EXPECT_GE(bounds.left, window.left) << tab;
+        EXPECT_LE(bounds.right, window.right) << tab;
+    }
+    EXPECT_LE(game.findName("tab.1").contentBounds().right, game.findName("tab.2").contentBounds().left + 4)
+        << "the second tab leaves the first one's caption whole";
+}
+
+TEST_F(EarlierHome, TheWorldChatOpensFromItsButtonAboveTheMenusAndClosesByItsOwnButton) {
+    openHome();
+    tapThroughBonus();
+    ASSERT_TRUE(game.findName("chatButton").alive()) << "the server opens the world chat";
+    game.press(game.findName("chatButton"));
+    ASSERT_TRUE(game.shows("メッセージを入力"));
+    // Each control of the window's foot takes its own tap, not the bottom menu's beneath it.
+    game.press(std::string_view("送信"));
+    EXPECT_TRUE(game.shows("メッセージを入力してください"));
+    game.press(std::string_view("< ホームへ戻る"));
+    EXPECT_EQ(game.scene(), "old.mode_home");
+    EXPECT_FALSE(game.shows("メッセージが入力されます")) << "closed";
+}
+
+TEST_F(EarlierHome, TheStageAndUnionMarksSitOnTheirButtonsClearOfTheHeadPanel) {
+    openHome();
+    tapThroughBonus();
+    ASSERT_NE(home()->badges(), nullptr);
+    home()->badges()->readFlags(Record::map({{"starCheck", true}, {"applyCheck", true}}));
+    const auto overlaps = [](const Bounds& a, const Bounds& b) {
+        return a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom;
+    };
+    const Bounds panel = game.findName("headPanel").contentBounds();
+    for (const auto& [mark, button] : {std::pair{"badge.star", "stageButton"}, {"badge.union", "unionButton"}}) {
+        const Bounds bounds = game.findName(mark).contentBounds();
+        EXPECT_TRUE(overlaps(bounds, game.findName(button).contentBounds())) << mark;
+        EXPECT_FALSE(overlaps(bounds, panel)) << mark;
+    }
 }
 
 TEST_F(EarlierHome, TheSecretaryStandsForSixteenWithoutAChoiceAndSpeaksItsLinesInTurn) {

@@ -203,6 +203,9 @@ TEST_F(HomeWindows, PresentsAreListedByIdAndClaimedIntoTheAccount) {
     EXPECT_TRUE(game.shows("ようこそ司令官！はじめてのプレゼント")) << "the lowest id stands first";
     EXPECT_TRUE(game.shows("新ユニット配備記念"));
     EXPECT_TRUE(game.shows("期限なし"));
+    // The longest deadline ends short of the claim buttons, which stand in one column.
+    EXPECT_LE(game.findText("2099-12-31 23:59:59まで").contentBounds().right,
+              game.findImage("image/ui/home/getBtn.png").contentBounds().left);
 
     const std::int64_t gems = held(10002);
     game.refuse(4603, "受け取れません");

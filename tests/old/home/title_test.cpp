@@ -82,6 +82,26 @@ TEST(EarlierRoad, LeadsAVeteranFromTheLoginToTheEarlierHome) {
     EXPECT_THAT(game.requests(), Contains("reqcode@5000"));
 }
 
+TEST(EarlierTitleView, LeavesTheFiguresUncoveredByThePromptAndTheLogo) {
+    EarlierTitle game{{.account = Account::Veteran, .earlier = true}};
+    game.openTitle();
+    game.wait(6000); // the figures have risen and sway; the prompt and the logo are in
+    const Bounds prompt = game.findImage("image/ui/title/TAPtoStart.png").contentBounds();
+    const Bounds logo = game.findImage("image/logo.png").contentBounds();
+    for (int figure = 1; figure <= 3; ++figure) {
+        SCOPED_TRACE(figure);
+        const std::string path = "image/ui/title/live2d/" + std::to_string(figure) + "/001.png";
+        // The lowest point of the sway, with its feet nearest the prompt.
+        for (int i = 0; i < 8; ++i, game.wait(400)) {
+            const Bounds art = game.findImage(path).contentBounds();
+            EXPECT_LT(art.bottom, prompt.top);
+            EXPECT_LT(art.bottom, logo.top);
+            EXPECT_GE(art.left, 0);
+            EXPECT_LE(art.right, 320);
+        }
+    }
+}
+
 TEST(EarlierLogin, AFailureLeavesTheAccountAndTheTitleReady) {
     const struct {
         const char* body;

@@ -1,6 +1,7 @@
 #include "scenes/common/windows/full_screen_window.hpp"
 
 #include "core/layers.hpp"
+#include "core/settings.hpp"
 #include "platform/tween.hpp"
 #include "toolkit/modal.hpp"
 #include "toolkit/popup.hpp"
@@ -44,7 +45,11 @@ FullScreenWindow openFullScreenWindow(FullScreenWindowOptions options) {
 
 Image newCornerBackButton(Group parent, Action onPress) {
     const Image button = setImage(parent, "image/ui/back.png").named("back");
-    const Point corner = parent.contentToLocal({screen::size().width, screen::size().height});
+    const Size shown = screen::size();
+    // On the portrait screen the foot of the screen is the bottom menu's band, dimmed beneath the window: the button
+    // stands just above it, clear of the menu's buttons.
+    const double foot = shown.height > shown.width ? setting().FOOTER_HEIGHT : 0;
+    const Point corner = parent.contentToLocal({shown.width, shown.height - foot});
     Push(button.at(corner - Point{button.getWidth() / 2, button.getHeight() / 2}), std::move(onPress));
     return button;
 }
