@@ -1,0 +1,230 @@
+#include "tests/playthrough/earlier_play.hpp"
+
+#include "core/game_state.hpp"
+#include "old/common/earlier_state.hpp"
+#include "platform/inspection.hpp"
+#include "platform/runtime.hpp"
+#include "tests/playthrough/player.hpp"
+
+#include <algorithm>
+#include <fmt/format.h>
+#include <fmt/ranges.h>
+#include <map>
+
+namespace torva::playthrough {
+namespace {
+
+using testing::IsEmpty;
+
+constexpr std::string_view closeButton = "image/ui/Win_chat_etc_close.png";
+/// The back buttons of the earlier screens: a window's, a scene's and a page's.
+constexpr std::array backButtons{"image/ui/back.png", "image/ui/SideUI_S06.png", "image/ui/button_back.png"};
+constexpr int staminaItem = 10003;
+constexpr std::string_view quitQuestion = "アプリを終了しますか？";
+
+/// The quit question's yes ends the run; a player who meant to stay starts the game again.
+void restartIfQuit(Game& game) {
+    if (!Runtime::current().exitRequested()) return;
+    game.restartAtLogo();
+    Player player{game};
+    EXPECT_TRUE(player.playUntil([&] { return game.scene() == "old.mode_home"; }, 60)) << player.lastMoves();
+}
+
+std::string_view backButtonShown(Game& game) {
+    for (std::string_view path : backButtons)
+        if (game.findImage(path).alive()) return path;
+    return {};
+}
+
+bool covered(Game& game) {
+    return game.findImage(closeButton).alive() || !backButtonShown(game).empty() || game.shows("閉じる") ||
+           game.shows(quitQuestion);
+}
+
+/// One step back towards the home: the quit question answered "いいえ", a window closed, the back button, the bottom
+/// menu's home, a tap to go on, or the back key.
+void stepBack(Game& game) {
+    if (game.shows(quitQuestion) && game.findText("いいえ").alive())
+        game.press("いいえ");
+    else if (game.findImage(closeButton).alive())
+        game.pressImage(closeButton);
+    else if (const std::string_view back = backButtonShown(game); !back.empty())
+        game.pressImage(back);
+    else if (game.findText("閉じる").alive())
+        game.press("閉じる");
+    else if (game.findText("OK").alive())
+        game.press("OK");
+    else if (game.findText("いいえ").alive())
+        game.press("いいえ");
+    else if (game.findText("キャンセル").alive())
+        game.press("キャンセル");
+    else if (game.findName("footer_home").alive())
+        game.pressName("footer_home");
+    else if (game.scene() != "old.mode_home")
+        game.key("back");
+    else
+        game.press(screen::middle());
+    game.wait(300);
+    restartIfQuit(game);
+}
+
+/// What the player sees: the scene and its texts; the controls are left out, which move as a list scrolls.
+std::string screenOf(Game& game) {
+    std::string seen = game.scene();
+    for (const std::string& text : game.texts())
+        seen += "|" + text;
+    return seen;
+}
+
+std::string operationOf(std::string_view request) {
+    const std::size_t space = request.find(' ');
+    const std::string_view script = request.substr(0, space);
+    const std::string_view body = space == std::string_view::npos ? std::string_view() : request.substr(space + 1);
+    if (!body.starts_with("t@")) return std::string(script);
+    return fmt::format("{} {}", script, body.substr(2, body.find('&') - 2));
+}
+
+/// Every control of each screen once, the screen's untried ones first.
+class Explorer {
+public:
+    explicit Explorer(Game& game) : game_(game) {}
+
+    /// Tries the next control; false when this screen has none left to try.
+    bool tryNext() {
+        const std::string seen = screenOf(game_);
+        std::vector<Point> points = inspection::pressable();
+        // From the top left, as a player reads.
+        std::ranges::sort(points, [](Point a, Point b) { return std::pair(a.y, a.x) < std::pair(b.y, b.x); });
+        std::size_t& next = tried_[seen];
+        if (next >= points.size()) return false;
+        game_.tap(points[next++]);
+        game_.settle();
+        restartIfQuit(game_);
+        return true;
+    }
+
+private:
+    Game& game_;
+    std::map<std::string, std::size_t> tried_;
+};
+
+} // namespace
+
+void EarlierSent::add(const std::vector<std::string>& requests) {
+    for (const std::string& request : requests) {
+        if (request.starts_with("reqcode@"))
+            codes.insert(std::atoi(request.c_str() + 8));
+        else if (request.find(".php") != std::string::npos)
+            operations.insert(operationOf(request));
+    }
+}
+
+bool clearEarlierHome(Game& game) {
+    game.wait(1000);
+    for (int move = 0; move < 40; ++move) {
+        restartIfQuit(game);
+        if (game.scene() != "old.mode_home") return false;
+        if (game.findText("いいえ").alive())
+            game.press("いいえ");
+        else if (game.findName("loginBonusPage").alive() || game.findName("loginBonusCatcher").alive())
+            game.press(screen::middle());
+        else if (game.findImage(closeButton).alive())
+            game.pressImage(closeButton);
+        else if (game.findText("OK").alive())
+            game.press("OK");
+        else
+            return true;
+        game.wait(300);
+    }
+    return false;
+}
+
+bool backToEarlierHome(Game& game, int moves) {
+    for (int move = 0; move < moves; ++move) {
+        game.settle();
+        restartIfQuit(game);
+        if (game.scene() == "old.mode_home" && !covered(game) && game.findName("presentsButton").alive() &&
+            clearEarlierHome(game))
+            return true;
+        stepBack(game);
+    }
+    return false;
+}
+
+EarlierSent tourEarlier(Game& game, const TourOptions& options) {
+    EarlierSent sent;
+    const auto afterMove = [&] {
+        const std::vector<std::string> requests = game.requests();
+        sent.add(requests);
+        if (options.afterMove) options.afterMove(requests);
+    };
+    Explorer explorer{game};
+    EXPECT_TRUE(backToEarlierHome(game)) << "the earlier home: " << game.scene();
+    for (const char* entry : earlierHomeEntries) {
+        if (options.done && options.done()) break;
+        SCOPED_TRACE(entry);
+        if (!game.findName(entry).alive()) continue;
+        game.pressName(entry);
+        game.wait(500);
+        afterMove();
+        for (int move = 0; move < options.movesPerEntry; ++move) {
+            if (!explorer.tryNext()) stepBack(game);
+            afterMove();
+            // What leaves the earlier generation is another entry's business.
+            if (!game.scene().starts_with("old.")) break;
+        }
+        EXPECT_THAT(game.missing(), IsEmpty());
+        EXPECT_TRUE(backToEarlierHome(game))
+            << "no way back from " << game.scene() << ": " << fmt::format("{}", fmt::join(game.texts(), " | "));
+        afterMove();
+    }
+    EXPECT_THAT(game.server().unknownRequests(), IsEmpty());
+    return sent;
+}
+
+std::vector<std::string> earlierDisagreements(Game& game) {
+    std::vector<std::string> found;
+    const Record server = game.server().ask(game.uid(), "reqcode@103");
+    const Record client = USER_DATA();
+    const auto differ = [&](std::string_view what, const Record& mine, const Record& theirs) {
+        if (mine.text() != theirs.text())
+            found.push_back(fmt::format("{}: {} here, {} on the server", what, mine.text(), theirs.text()));
+    };
+    for (const auto& [mine, theirs] : {std::pair{"name", "name"},
+                                       {"level", "level"},
+                                       {"exp", "exp"},
+                                       {"nowExp", "now_exp"},
+                                       {"tutorialState", "tutorialState"},
+                                       {"favorite_pid", "favorite_pid"}})
+        differ(mine, client[mine], server[theirs]);
+    // The head bar's balances, as the status script gives them.
+    const Record status =
+        game.server().askScript("playerdata_proc.php", fmt::format("t@mainStatus&mid@{}", game.uid()));
+    const old::EarlierAccount& account = old::earlier();
+    for (const auto& [what, mine, theirs] : {std::tuple{"money", account.MONEY, "money"},
+                                             {"gems", account.GEM, "gem"},
+                                             {"stamina", account.STAMINA, "stamina"},
+                                             {"level", account.LEVEL, "lv"}})
+        if (mine) differ(what, *mine, status[theirs]);
+    for (const Record& item : server["bag"]["items"].values())
+        // The stamina is kept apart from the items, in the head bar's values.
+        if (item["no"].integer() != staminaItem)
+            differ(fmt::format("item {}", item["no"].text()), client["items"][item["no"].text()]["num"].orElse(0),
+                   item["num"]);
+    differ("partners", Record(static_cast<double>(client["partners"].size())),
+           Record(static_cast<double>(server["partners"].size())));
+    for (const Record& partner : server["partners"].values())
+        for (const char* field : {"no", "lv", "exp"})
+            differ(fmt::format("partner {} {}", partner["pid"].text(), field),
+                   client["partners"][partner["pid"].text()][field], partner[field]);
+    return found;
+}
+
+Record keptEarlierAccount(Game& game, int uid) {
+    Record account = game.server().account(uid).clone();
+    for (const char* stamp : {"stamina_time", "login", "last_login", "login_time"})
+        account.erase(stamp);
+    return account;
+}
+
+} // namespace torva::playthrough
