@@ -10,6 +10,7 @@
 #include <fmt/format.h>
 #include <fmt/ranges.h>
 #include <map>
+#include <optional>
 
 namespace torva::playthrough {
 namespace {
@@ -84,7 +85,7 @@ std::string operationOf(std::string_view request) {
     return fmt::format("{} {}", script, body.substr(2, body.find('&') - 2));
 }
 
-/// Every control of each screen once, the screen's untried ones first.
+/// Every control of each screen once: first those that the tour has not yet tapped in that scene, then the rest.
 class Explorer {
 public:
     explicit Explorer(Game& game) : game_(game) {}
@@ -93,19 +94,29 @@ public:
     bool tryNext() {
         const std::string seen = screenOf(game_);
         std::vector<Point> points = inspection::pressable();
-        // From the top left, as a player reads.
-        std::ranges::sort(points, [](Point a, Point b) { return std::pair(a.y, a.x) < std::pair(b.y, b.x); });
-        std::size_t& next = tried_[seen];
-        if (next >= points.size()) return false;
-        game_.tap(points[next++]);
+        std::set<std::size_t>& tried = tried_[seen];
+        std::optional<std::size_t> chosen;
+        for (std::size_t i = 0; i < points.size() && !chosen; ++i)
+            if (!tried.contains(i) && !tapped_.contains(placeOf(points[i]))) chosen = i;
+        for (std::size_t i = 0; i < points.size() && !chosen; ++i)
+            if (!tried.contains(i)) chosen = i;
+        if (!chosen) return false;
+        tried.insert(*chosen);
+        tapped_.insert(placeOf(points[*chosen]));
+        game_.tap(points[*chosen]);
         game_.settle();
         restartIfQuit(game_);
         return true;
     }
 
 private:
+    [[nodiscard]] std::string placeOf(Point point) const {
+        return fmt::format("{} {:.0f},{:.0f}", game_.scene(), point.x, point.y);
+    }
+
     Game& game_;
-    std::map<std::string, std::size_t> tried_;
+    std::map<std::string, std::set<std::size_t>> tried_;
+    std::set<std::string> tapped_;
 };
 
 } // namespace
@@ -218,13 +229,6 @@ std::vector<std::string> earlierDisagreements(Game& game) {
             differ(fmt::format("partner {} {}", partner["pid"].text(), field),
                    client["partners"][partner["pid"].text()][field], partner[field]);
     return found;
-}
-
-Record keptEarlierAccount(Game& game, int uid) {
-    Record account = game.server().account(uid).clone();
-    for (const char* stamp : {"stamina_time", "login", "last_login", "login_time"})
-        account.erase(stamp);
-    return account;
 }
 
 } // namespace torva::playthrough

@@ -34,7 +34,7 @@ struct TourOptions {
     /// Ends the tour early once it holds, at the next entry of the home.
     std::function<bool()> done;
     /// How many controls the tour tries on the way from one entry of the home.
-    int movesPerEntry = 40;
+    int movesPerEntry = 60;
 };
 
 /// A veteran of the earlier generation, from its home: each entry of `earlierHomeEntries` pressed, then every control
@@ -45,8 +45,5 @@ EarlierSent tourEarlier(Game& game, const TourOptions& options = {});
 
 /// Where the client's idea of the earlier account differs from the server's user record.
 [[nodiscard]] std::vector<std::string> earlierDisagreements(Game& game);
-
-/// The earlier account's document as the server keeps it, without what follows the clock alone.
-[[nodiscard]] Record keptEarlierAccount(Game& game, int uid);
 
 } // namespace torva::playthrough

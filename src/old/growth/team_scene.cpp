@@ -63,7 +63,8 @@ std::string number(double value) {
 void TeamScene::init(const Record& post) {
     std::tie(game_, bg_, main_, nextNaviGroup_, nextNaviGroup2_) = openGrowthLayers(root()).groups();
     makeBottomMenu("team");
-    setBackButton(layers().front_ui, [this] { goBack(); }).at(24, 58).named("back");
+    // Above the scene, on a layer that outlives it: it goes with the scene, also when the bottom menu leads away.
+    back_ = setBackButton(layers().front_ui, [this] { goBack(); }).at(24, 58).named("back");
     entry_ = squadEntryOf(post);
     shown_ = entry_.first;
     sortChoice_ = tutorialCheck() ? Record{} : readSortChoice(ListKind::Partner);
@@ -568,6 +569,7 @@ void TeamScene::touch(const TouchEvent&) {
 
 void TeamScene::final() {
     leaveScene();
+    back_.remove();
     if (game_.alive()) game_.remove();
     nextNaviGroup_.remove();
     nextNaviGroup2_.remove();

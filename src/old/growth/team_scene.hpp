@@ -3,6 +3,7 @@
 #include "core/reply.hpp"
 #include "core/scene.hpp"
 #include "old/growth/rules/squads.hpp"
+#include "toolkit/image.hpp"
 #include "toolkit/text.hpp"
 
 #include <map>
@@ -64,6 +65,8 @@ private:
     std::map<std::int64_t, std::pair<double, Text>> restChara_;
     Record sortChoice_;
     Group game_, bg_, main_, board_, picker_, detail_, totalsPanel_, cursor_, nextNaviGroup_, nextNaviGroup2_;
+    /// The back button, on the layer above the scenes.
+    Image back_;
 };
 
 } // namespace torva::old::growth
