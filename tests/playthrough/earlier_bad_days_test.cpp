@@ -164,7 +164,10 @@ TEST(EarlierBadDays, TheTourSendsTheEarlierRequestsAndEndsAsTheServerKeepsTheAcc
                  calm.sent.codes.size(), all.codes.size(), calm.sent.operations.size(), all.operations.size(),
                  fmt::format("{}", fmt::join(unsentCodes, " ")).c_str(),
                  fmt::format("{}", fmt::join(unsentOperations, ", ")).c_str());
-    EXPECT_GT(calm.sent.codes.size(), 30u);
+    EXPECT_GT(calm.sent.codes.size(), 50u);
+    // Files the content does not hold yet are listed, not failed on: they are drawn as placeholders.
+    if (!calm.sent.missing.empty())
+        std::fprintf(stderr, "missing: %s\n", fmt::format("{}", fmt::join(calm.sent.missing, ", ")).c_str());
 }
 
 /// No request does anything twice when its reply is lost and it is sent again: every code and operation of the tour

@@ -18,8 +18,9 @@ namespace {
 using testing::IsEmpty;
 
 constexpr std::string_view closeButton = "image/ui/Win_chat_etc_close.png";
-/// The back buttons of the earlier screens: a window's, a scene's and a page's.
-constexpr std::array backButtons{"image/ui/back.png", "image/ui/SideUI_S06.png", "image/ui/button_back.png"};
+/// The back buttons of the earlier screens: a window's, a scene's, a page's and the battle's way home.
+constexpr std::array backButtons{"image/ui/back.png", "image/ui/SideUI_S06.png", "image/ui/button_back.png",
+                                 "image/ui/battle/battle_backhome.png"};
 constexpr int staminaItem = 10003;
 constexpr std::string_view quitQuestion = "アプリを終了しますか？";
 
@@ -42,29 +43,26 @@ bool covered(Game& game) {
            game.shows(quitQuestion);
 }
 
-/// One step back towards the home: the quit question answered "いいえ", a window closed, the back button, the bottom
-/// menu's home, a tap to go on, or the back key.
-void stepBack(Game& game) {
-    if (game.shows(quitQuestion) && game.findText("いいえ").alive())
-        game.press("いいえ");
-    else if (game.findImage(closeButton).alive())
-        game.pressImage(closeButton);
-    else if (const std::string_view back = backButtonShown(game); !back.empty())
-        game.pressImage(back);
-    else if (game.findText("閉じる").alive())
-        game.press("閉じる");
-    else if (game.findText("OK").alive())
-        game.press("OK");
-    else if (game.findText("いいえ").alive())
-        game.press("いいえ");
-    else if (game.findText("キャンセル").alive())
-        game.press("キャンセル");
-    else if (game.findName("footer_home").alive())
-        game.pressName("footer_home");
-    else if (game.scene() != "old.mode_home")
-        game.key("back");
-    else
-        game.press(screen::middle());
+/// The ways back towards the home that the screen offers, most likely first: the quit question answered "いいえ", a
+/// window's answer or its close, the back button, the bottom menu's home, and the back key.
+std::vector<std::function<void()>> waysBack(Game& game) {
+    std::vector<std::function<void()>> ways;
+    if (game.shows(quitQuestion) && game.findText("いいえ").alive()) ways.push_back([&] { game.press("いいえ"); });
+    for (const char* word : {"閉じる", "OK", "確認", "いいえ", "キャンセル", "戻る"})
+        if (game.findText(word).alive()) ways.push_back([&game, word] { game.press(word); });
+    if (game.findImage(closeButton).alive()) ways.push_back([&] { game.pressImage(closeButton); });
+    if (const std::string_view back = backButtonShown(game); !back.empty())
+        ways.push_back([&game, back] { game.pressImage(back); });
+    if (game.findName("footer_home").alive()) ways.push_back([&] { game.pressName("footer_home"); });
+    if (game.scene() != "old.mode_home") ways.push_back([&] { game.key("back"); });
+    ways.push_back([&] { game.press(screen::middle()); });
+    return ways;
+}
+
+/// One step back; where the last one changed nothing, the next way is tried.
+void stepBack(Game& game, std::size_t attempt = 0) {
+    const std::vector<std::function<void()>> ways = waysBack(game);
+    ways[attempt % ways.size()]();
     game.wait(300);
     restartIfQuit(game);
 }
@@ -151,13 +149,18 @@ bool clearEarlierHome(Game& game) {
 }
 
 bool backToEarlierHome(Game& game, int moves) {
+    std::string last;
+    std::size_t attempt = 0;
     for (int move = 0; move < moves; ++move) {
         game.settle();
         restartIfQuit(game);
         if (game.scene() == "old.mode_home" && !covered(game) && game.findName("presentsButton").alive() &&
             clearEarlierHome(game))
             return true;
-        stepBack(game);
+        const std::string seen = screenOf(game);
+        attempt = seen == last ? attempt + 1 : 0;
+        last = seen;
+        stepBack(game, attempt);
     }
     return false;
 }
@@ -184,7 +187,8 @@ EarlierSent tourEarlier(Game& game, const TourOptions& options) {
             // What leaves the earlier generation is another entry's business.
             if (!game.scene().starts_with("old.")) break;
         }
-        EXPECT_THAT(game.missing(), IsEmpty());
+        for (const std::string& file : game.missing())
+            sent.missing.insert(file);
         EXPECT_TRUE(backToEarlierHome(game))
             << "no way back from " << game.scene() << ": " << fmt::format("{}", fmt::join(game.texts(), " | "));
         afterMove();

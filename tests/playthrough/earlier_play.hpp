@@ -13,11 +13,13 @@ inline constexpr std::array earlierHomeEntries{
     "gachaButton",    "unionButton", "secretaryIcon",  "optionGear",   "footer_bag",  "footer_stage",
     "footer_card",    "footer_base", "footer_shop",    "footer_union", "chatButton",  "eventBanner"};
 
-/// What the earlier generation sent: its request codes, and its script operations as "script t" ("playerdata_proc.php
-/// mainStatus"; a body without an operation as the script's name alone).
+/// What the earlier generation sent, and what it missed: its request codes, and its script operations as "script t"
+/// ("playerdata_proc.php mainStatus"; a body without an operation as the script's name alone).
 struct EarlierSent {
     std::set<int> codes;
     std::set<std::string> operations;
+    /// The files that were needed and not found on the way.
+    std::set<std::string> missing;
     void add(const std::vector<std::string>& requests);
 };
 
