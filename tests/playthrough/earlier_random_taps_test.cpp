@@ -149,6 +149,7 @@ TEST(EarlierAndLiveRandomPlay, EachAccountIsLeftAsItWasByTheOthersPlay) {
         SCOPED_TRACE(fmt::format("turn {}, {}", turn, earlierTurn ? "earlier" : "live"));
         const int other = earlierTurn ? liveUid : earlierUid;
         const Record before = kept(game, other);
+        bool restarted = false;
         if (earlierTurn) {
             game.open("old.mode_logo");
             reachEarlierHome(game);
@@ -164,7 +165,11 @@ TEST(EarlierAndLiveRandomPlay, EachAccountIsLeftAsItWasByTheOthersPlay) {
             for (long done = 1; done <= actions; ++done) {
                 monkey.act();
                 if (Runtime::current().exitRequested()) {
+                    // The game starts again as it first did, in the earlier generation, whose title logs the earlier
+                    // account in: its time last seen moves, and nothing else.
                     game.restart();
+                    restarted = true;
+                    game.open("blank");
                     game.open("mode_home");
                 }
             }
@@ -173,7 +178,9 @@ TEST(EarlierAndLiveRandomPlay, EachAccountIsLeftAsItWasByTheOthersPlay) {
             EXPECT_THAT(disagreements(game), IsEmpty()) << "the live client holds the live account";
             game.open("blank");
         }
-        EXPECT_THAT(changedFields(before, kept(game, other)), IsEmpty()) << "by the other's play";
+        std::vector<std::string> changed = changedFields(before, kept(game, other));
+        if (restarted) std::erase(changed, "last_seen");
+        EXPECT_THAT(changed, IsEmpty()) << "by the other's play";
     }
     EXPECT_THAT(game.server().unknownRequests(), IsEmpty());
 }
