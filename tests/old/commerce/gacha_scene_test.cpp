@@ -40,6 +40,20 @@ TEST_F(EarlierGacha, ADrawChargesTheServerFilesTheBalanceAndShowsTheResults) {
     EXPECT_TRUE(game.shows("提供割合"));
 }
 
+/// A unit drawn for the first time joins the earlier partners under the number that the server gave it, as the user
+/// record will list it.
+TEST_F(EarlierGacha, ANewUnitIsFiledAmongThePartnersUnderItsOwnNumber) {
+    openDetail("ユニット募集");
+    game.press("10回");
+    game.press("はい");
+    ASSERT_TRUE(game.until([&] { return game.shows("終了"); }, 120'000));
+    const Record partners = game.server().ask(aid(), "reqcode@103")["partners"];
+    ASSERT_GT(partners.size(), 9u) << "the draw brings new units to the veteran's nine";
+    for (const Record& partner : partners.values())
+        EXPECT_EQ(USER_DATA()["partners"][partner["pid"].integer64()]["no"].integer(), partner["no"].integer())
+            << "partner " << partner["pid"].integer();
+}
+
 TEST_F(EarlierGacha, ARefusedDrawChangesNothingAndLeavesTheMenus) {
     const std::int64_t before = held(gems);
     openDetail("ユニット募集");
