@@ -94,7 +94,9 @@ void live(const BadDay& day) {
         if (troubled || !meets(day, now)) return;
         troubled = true;
         if (game.holdsReply()) gm().setViewWhenFree("old.mode_home");
-        EXPECT_TRUE(backToEarlierHome(game, 40)) << "no way out from " << game.scene();
+        const bool out = backToEarlierHome(game, 40);
+        EXPECT_TRUE(out) << "no way out from " << game.scene() << ": "
+                         << fmt::format("{}", fmt::join(game.texts(), " | "));
         EXPECT_THAT(earlierDisagreements(game), IsEmpty()) << "on the way out";
     };
     const EarlierSent sent = tourEarlier(game, {.afterMove = afterMove, .done = [&] { return troubled; }});
