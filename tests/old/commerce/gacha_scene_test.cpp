@@ -100,6 +100,35 @@ TEST_F(EarlierGacha, TheByteShopExchangesBForAUnit) {
     EXPECT_TRUE(game.shows("データを変換する"));
 }
 
+/// A unit taken for B joins the earlier partners under the number that the server gave it.
+TEST_F(EarlierGacha, AUnitTakenForBIsFiledAmongThePartnersUnderItsOwnNumber) {
+    game.server().account(aid())["stacks"].set(10005, 1000);
+    game.reload();
+    game.open("old.mode_gacha");
+    game.wait(300);
+    game.press("Bショップ");
+    game.wait(300);
+    const int owned = game.server().ask(aid(), "reqcode@103")["partners"].size();
+    // Each offer's price stands below its name; the first unit not yet owned comes as a unit, not as data.
+    std::vector<Point> prices;
+    for (const std::string& text : game.texts())
+        if (text.find("残り") != std::string::npos)
+            prices.push_back(game.findText(text).contentBounds().center() + Point{0, 20});
+    for (const Point price : prices) {
+        if (game.server().ask(aid(), "reqcode@103")["partners"].size() > owned) break;
+        game.press(price);
+        if (game.findText("はい").alive()) game.press("はい");
+        game.wait(3000);
+        while (game.findText("OK").alive() || game.findText("閉じる").alive())
+            game.press(game.findText("OK").alive() ? "OK" : "閉じる");
+    }
+    const Record partners = game.server().ask(aid(), "reqcode@103")["partners"];
+    ASSERT_GT(partners.size(), owned) << "an offer brings a unit not yet owned";
+    for (const Record& partner : partners.values())
+        EXPECT_EQ(USER_DATA()["partners"][partner["pid"].integer64()]["no"].integer(), partner["no"].integer())
+            << "partner " << partner["pid"].integer();
+}
+
 } // namespace
 } // namespace torva::old
 
