@@ -48,13 +48,16 @@ bool covered(Game& game) {
 std::vector<std::function<void()>> waysBack(Game& game) {
     std::vector<std::function<void()>> ways;
     if (game.shows(quitQuestion) && game.findText("いいえ").alive()) ways.push_back([&] { game.press("いいえ"); });
-    for (const char* word : {"閉じる", "OK", "確認", "ホームへ", "いいえ", "キャンセル", "戻る"})
+    for (const char* word : {"リトライ", "閉じる", "OK", "確認", "ホームへ", "いいえ", "キャンセル", "戻る"})
         if (game.findText(word).alive()) ways.push_back([&game, word] { game.press(word); });
     if (game.findImage(closeButton).alive()) ways.push_back([&] { game.pressImage(closeButton); });
     if (const std::string_view back = backButtonShown(game); !back.empty())
         ways.push_back([&game, back] { game.pressImage(back); });
     if (game.findName("footer_home").alive()) ways.push_back([&] { game.pressName("footer_home"); });
     if (game.scene() != "old.mode_home") ways.push_back([&] { game.key("back"); });
+    // A window whose answers are drawn on its buttons (the request error's "リトライ"): each of its controls in turn.
+    for (const Point point : inspection::pressable())
+        ways.push_back([&game, point] { game.press(point); });
     ways.push_back([&] { game.press(screen::middle()); });
     return ways;
 }
