@@ -101,6 +101,7 @@ public:
     };
     [[nodiscard]] const Hooks& hooks() const { return hooks_; }
     [[nodiscard]] const std::vector<Route>& routes() const { return routes_; }
+    [[nodiscard]] const std::vector<Route>& scripts() const { return scripts_; }
     /// The route that fits most closely, the latest among equals; null when none does. For an earlier account a route
     /// of its generation comes before a live one of the same code; for a live account it does not count.
     [[nodiscard]] const Route* find(const RequestItems& request, bool earlierSender = false) const;

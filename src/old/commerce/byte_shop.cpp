@@ -138,8 +138,9 @@ private:
             }
             if (const std::string text = reply["buy_text"].text(); !text.empty()) makeNotice(text);
             const std::vector<Record> partners = reply["partners"].values();
+            // An earlier unit is kept among the partners under the number that the server gave it.
             for (const Record& partner : partners)
-                SetUserData(partner);
+                USER_DATA().child("partners").set(partner["pid"].integer64(), partner);
             if (partners.empty()) {
                 self->open();
                 return;

@@ -455,8 +455,9 @@ void GachaScene::executionRoll(const Record& gacha, const GachaCost& cost) {
         fileNewMoney(user, reply.data());
         for (const Record& record : reply["getItems"].values())
             SetUserData(record);
-        for (const Record& record : reply["getPartners"].values())
-            SetUserData(record);
+        // An earlier unit is kept among the partners under the number that the server gave it.
+        for (const Record& unit : reply["getPartners"].values())
+            user.child("partners").set(unit["pid"].integer64(), unit);
         gachaDetailGroup_.removeChildren();
         tableChangeTimeText_.reset();
         bgm().loadPlay("sound/document/bgm/gacha.wav");

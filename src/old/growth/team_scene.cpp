@@ -63,6 +63,7 @@ std::string number(double value) {
 void TeamScene::init(const Record& post) {
     std::tie(game_, bg_, main_, nextNaviGroup_, nextNaviGroup2_) = openGrowthLayers(root()).groups();
     makeBottomMenu("team");
+    // Above the scene, on a layer that outlives it: it goes with the scene, also when the bottom menu leads away.
     back_ = setBackButton(layers().front_ui, [this] { goBack(); }).at(24, 58).named("back");
     entry_ = squadEntryOf(post);
     shown_ = entry_.first;
@@ -568,8 +569,8 @@ void TeamScene::touch(const TouchEvent&) {
 
 void TeamScene::final() {
     leaveScene();
-    if (game_.alive()) game_.remove();
     back_.remove();
+    if (game_.alive()) game_.remove();
     nextNaviGroup_.remove();
     nextNaviGroup2_.remove();
 }

@@ -6,7 +6,9 @@
 #include "core/loading_indicator.hpp"
 #include "core/music_player.hpp"
 #include "core/scene_manager.hpp"
+#include "old/common/bottom_menu.hpp"
 #include "old/common/frame.hpp"
+#include "old/common/head_bar.hpp"
 #include "old/common/local_database.hpp"
 #include "old/common/master_aliases.hpp"
 #include "old/common/scene_exit.hpp"
@@ -39,6 +41,9 @@ TitleScene::TitleScene() : masters_(*this, earlierMasterSets()) {}
 void TitleScene::init(const Record&) {
     bgm().loadPlay("sound/document/bgm/title.wav");
     makeGlobalMenu(MenuMode::Del);
+    // The home's head bar and bottom menu outlive their scene; the title, reached from the other menu, has neither.
+    removeHeadBar();
+    removeBottomMenu();
     title::loadSavedState();
     if (device::isSimulator()) title::writeFileListing();
 }

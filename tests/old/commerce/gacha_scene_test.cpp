@@ -50,6 +50,20 @@ TEST_F(EarlierGacha, AConvertedUnitsNoteKeepsToItsIcon) {
     EXPECT_LE(game.findText("変換されました").contentBounds().width(), 45.01);
 }
 
+/// A unit drawn for the first time joins the earlier partners under the number that the server gave it, as the user
+/// record will list it.
+TEST_F(EarlierGacha, ANewUnitIsFiledAmongThePartnersUnderItsOwnNumber) {
+    openDetail("ユニット募集");
+    game.press("10回");
+    game.press("はい");
+    ASSERT_TRUE(game.until([&] { return game.shows("終了"); }, 120'000));
+    const Record partners = game.server().ask(aid(), "reqcode@103")["partners"];
+    ASSERT_GT(partners.size(), 9u) << "the draw brings new units to the veteran's nine";
+    for (const Record& partner : partners.values())
+        EXPECT_EQ(USER_DATA()["partners"][partner["pid"].integer64()]["no"].integer(), partner["no"].integer())
+            << "partner " << partner["pid"].integer();
+}
+
 TEST_F(EarlierGacha, ARefusedDrawChangesNothingAndLeavesTheMenus) {
     const std::int64_t before = held(gems);
     openDetail("ユニット募集");
@@ -94,6 +108,35 @@ TEST_F(EarlierGacha, TheByteShopExchangesBForAUnit) {
     game.wait(300);
     EXPECT_TRUE(game.shows("残り"));
     EXPECT_TRUE(game.shows("データを変換する"));
+}
+
+/// A unit taken for B joins the earlier partners under the number that the server gave it.
+TEST_F(EarlierGacha, AUnitTakenForBIsFiledAmongThePartnersUnderItsOwnNumber) {
+    game.server().account(aid())["stacks"].set(10005, 1000);
+    game.reload();
+    game.open("old.mode_gacha");
+    game.wait(300);
+    game.press("Bショップ");
+    game.wait(300);
+    const int owned = game.server().ask(aid(), "reqcode@103")["partners"].size();
+    // Each offer's price stands below its name; the first unit not yet owned comes as a unit, not as data.
+    std::vector<Point> prices;
+    for (const std::string& text : game.texts())
+        if (text.find("残り") != std::string::npos)
+            prices.push_back(game.findText(text).contentBounds().center() + Point{0, 20});
+    for (const Point price : prices) {
+        if (game.server().ask(aid(), "reqcode@103")["partners"].size() > owned) break;
+        game.press(price);
+        if (game.findText("はい").alive()) game.press("はい");
+        game.wait(3000);
+        while (game.findText("OK").alive() || game.findText("閉じる").alive())
+            game.press(game.findText("OK").alive() ? "OK" : "閉じる");
+    }
+    const Record partners = game.server().ask(aid(), "reqcode@103")["partners"];
+    ASSERT_GT(partners.size(), owned) << "an offer brings a unit not yet owned";
+    for (const Record& partner : partners.values())
+        EXPECT_EQ(USER_DATA()["partners"][partner["pid"].integer64()]["no"].integer(), partner["no"].integer())
+            << "partner " << partner["pid"].integer();
 }
 
 } // namespace

@@ -75,5 +75,16 @@ TEST_F(SquadScenes, ARemodelChargesItsPriceOnceAndARefusalChangesNothing) {
     EXPECT_TRUE(game.shows("+6"));
 }
 
+/// The squad screen's back button stands above the scene: a way out by the bottom menu takes it away too, so that it
+/// never stands on the next screen, calling back into a scene that has gone.
+TEST_F(SquadScenes, TheBackButtonGoesWithTheSquadScreenWhenTheBottomMenuLeadsAway) {
+    game.open("old.mode_team");
+    ASSERT_TRUE(game.findName("back").alive());
+    game.pressName("footer_base");
+    game.wait(500);
+    ASSERT_EQ(game.scene(), "old.mode_base");
+    EXPECT_FALSE(game.findName("back").alive());
+}
+
 } // namespace
 } // namespace torva::old::growth

@@ -165,6 +165,12 @@ TEST_F(WarehouseRules, ASaleSetsTheMoneyItemAndAnOpeningLowersTheBoxesByWhatWasO
     EXPECT_EQ(fileBoxOpening(user, box, Record::parse(R"({"open_num": 100, "new_items": []})")), 150);
     EXPECT_EQ(user["items"][20101]["num"].integer(), 150);
     EXPECT_EQ(fileBoxOpening(user, box, Record::map()), 149) << "one box when the reply does not say";
+    EXPECT_EQ(
+        fileBoxOpening(user, box,
+                       Record::parse(R"({"open_num": 9, "new_items": [{"no": 20101, "num": 140, "itid": 20101}]})")),
+        140)
+        << "the box's own stack among the new items is what is left, not lowered once more";
+    EXPECT_EQ(user["items"][20101]["num"].integer(), 140);
 }
 
 TEST_F(BoxReveal, OffersItsWayOutOnceTheLastDropHasShownAndAtOnceWithNone) {

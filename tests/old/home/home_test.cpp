@@ -216,6 +216,19 @@ TEST_F(EarlierHome, StateOneHundredBelowLevelTenRunsNoChain) {
     EXPECT_THAT(game.requests(), Not(Contains(StartsWith("reqcode@4005"))));
 }
 
+/// The way to the title leaves the home's head bar and bottom menu behind: the title shows its own version and number.
+TEST_F(EarlierHome, TheOtherMenusWayToTheTitleLeavesTheHeadBarAndBottomMenuBehind) {
+    openHome();
+    tapThroughBonus();
+    game.press(game.findName("otherButton"));
+    game.press("タイトルへ");
+    game.wait(1000);
+    ASSERT_EQ(game.scene(), "old.mode_title");
+    EXPECT_FALSE(game.shows("ホーム")) << "the bottom menu";
+    EXPECT_FALSE(game.findName("footer_home").alive());
+    EXPECT_FALSE(game.shows("120/120")) << "the head bar's stamina";
+}
+
 TEST_F(EarlierHome, TheOtherMenuLeavesOutTheHelpWithoutAnAddressAndShowsTheCalendarAndArchive) {
     game.setAppMaster("helpURL", "");
     openHome();

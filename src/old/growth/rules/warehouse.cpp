@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cmath>
 #include <map>
+#include <optional>
 
 namespace torva::old::growth {
 namespace {
@@ -179,11 +180,15 @@ void updateItem(Record items, const Record& reply) {
 }
 
 double fileBoxOpening(Record user, Record box, const Record& reply) {
-    for (const Record& record : reply["new_items"].values())
+    std::optional<double> counted;
+    for (const Record& record : reply["new_items"].values()) {
         SetUserData(record);
+        if (record["no"] == box["no"]) counted = record["num"].number();
+    }
     const double opened = reply["open_num"].number(1);
     Record stored = user["items"][box["no"].integer64()];
-    const double left = (stored.isMap() ? stored : box)["num"].number() - opened;
+    // Where the new items carry the box's own stack, its count is already what is left.
+    const double left = counted.value_or((stored.isMap() ? stored : box)["num"].number() - opened);
     if (stored.isMap()) stored.set("num", left);
     box.set("num", left);
     return left;

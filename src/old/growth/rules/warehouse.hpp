@@ -61,8 +61,8 @@ struct Cell {
 /// `new_items` of a reply: an entry that `items` lacks is added whole, an entry that it has takes only `num`.
 void updateItem(Record items, const Record& reply);
 
-/// A box opening that the server made: the items filed, the box lowered by `open_num` (1 when absent). Returns the
-/// count left.
+/// A box opening that the server made: the items filed, the box lowered by `open_num` (1 when absent), or set to the
+/// count of its own stack among the new items. Returns the count left.
 double fileBoxOpening(Record user, Record box, const Record& reply);
 
 /// What taking a piece apart yields per piece: the drops of its type and quality, then, from strengthening level 2,

@@ -1,0 +1,268 @@
+// The earlier generation on bad days: a veteran's tour of every earlier scene and window, with one request code or one
+// script operation meeting one kind of trouble. The player must find the way back to the earlier home and see the
+// account as the server keeps it. docs/playthrough.md says how to play them all.
+
+#include "core/scene_manager.hpp"
+#include "localserver/features.hpp"
+#include "localserver/frame/registry.hpp"
+#include "tests/playthrough/earlier_play.hpp"
+#include "tests/playthrough/player.hpp"
+
+#include <cstdlib>
+#include <fmt/format.h>
+#include <fmt/ranges.h>
+
+namespace torva::playthrough {
+namespace {
+
+using testing::IsEmpty;
+
+enum class Trouble { Refusal, EmptyBody, WrongShape, ServerError, Dropped, Lost, Late };
+
+constexpr std::pair<Trouble, std::string_view> troubleNames[] = {
+    {Trouble::Refusal, "refusal"}, {Trouble::EmptyBody, "empty"}, {Trouble::WrongShape, "shape"},
+    {Trouble::ServerError, "500"}, {Trouble::Dropped, "drop"},    {Trouble::Lost, "lost"},
+    {Trouble::Late, "late"}};
+
+std::string_view nameOf(Trouble trouble) {
+    return std::ranges::find(troubleNames, trouble, &std::pair<Trouble, std::string_view>::first)->second;
+}
+
+/// What meets the trouble: a request code, or a script's operation ("playerdata_proc.php mainStatus").
+struct BadDay {
+    int code = 0;
+    std::string operation;
+    Trouble trouble = Trouble::Refusal;
+
+    [[nodiscard]] std::string name() const { return operation.empty() ? std::to_string(code) : operation; }
+};
+
+std::pair<std::string, std::string> scriptAndOperation(std::string_view operation) {
+    const std::size_t space = operation.find(' ');
+    if (space == std::string_view::npos) return {std::string(operation), {}};
+    return {std::string(operation.substr(0, space)), std::string(operation.substr(space + 1))};
+}
+
+server::Fault faultOf(const BadDay& day) {
+    using server::Fault;
+    const bool script = !day.operation.empty();
+    switch (day.trouble) {
+    case Trouble::Refusal:
+        return script ? Fault::scriptRefusal("本日は不調です", 1) : Fault::refusal("本日は不調です", 1);
+    case Trouble::EmptyBody: return {.body = "", .times = 1};
+    case Trouble::WrongShape: return {.body = R"([0, "", {"result": ["OK"]}])", .times = 1};
+    case Trouble::ServerError: return {.status = 500, .body = "Internal Server Error", .times = 1};
+    case Trouble::Dropped: return {.dropsConnection = true, .times = 1};
+    case Trouble::Lost:
+    case Trouble::Late: return Fault::lostReply(1);
+    }
+    return {};
+}
+
+void bringOn(Game& game, const BadDay& day) {
+    if (day.trouble == Trouble::Late) {
+        // A script's reply is not held back by the harness; its late day is a lost one.
+        if (day.operation.empty()) return game.answerLate(day.code);
+    }
+    if (day.operation.empty()) return game.server().setFault(day.code, faultOf(day));
+    const auto [script, operation] = scriptAndOperation(day.operation);
+    game.server().setScriptFault(script, faultOf(day), operation);
+}
+
+bool meets(const BadDay& day, const EarlierSent& sent) {
+    return day.operation.empty() ? sent.codes.contains(day.code) : sent.operations.contains(day.operation);
+}
+
+/// A veteran at the earlier home, from the logo.
+void reachEarlierHome(Game& game) {
+    Player player{game};
+    ASSERT_TRUE(player.playUntil([&] { return game.scene() == "old.mode_home"; }, 60)) << player.lastMoves();
+}
+
+/// The tour with the trouble on the first request of that code or operation; a reply held back has its scene taken
+/// away from under it. Past the trouble, the way home must be there and the account must agree; the tour then ends
+/// at the next entry of the home.
+void live(const BadDay& day) {
+    SCOPED_TRACE(fmt::format("{} meets {}", day.name(), nameOf(day.trouble)));
+    Game game{{.account = Account::Veteran, .earlier = true}};
+    reachEarlierHome(game);
+    bringOn(game, day);
+    bool troubled = false;
+    const auto afterMove = [&](const std::vector<std::string>& requests) {
+        EarlierSent now;
+        now.add(requests);
+        if (troubled || !meets(day, now)) return;
+        troubled = true;
+        if (game.holdsReply()) gm().setViewWhenFree("old.mode_home");
+        const bool out = backToEarlierHome(game, 40);
+        EXPECT_TRUE(out) << "no way out from " << game.scene() << ": "
+                         << fmt::format("{}", fmt::join(game.texts(), " | "));
+        EXPECT_THAT(earlierDisagreements(game), IsEmpty()) << "on the way out";
+    };
+    const EarlierSent sent = tourEarlier(game, {.afterMove = afterMove, .done = [&] { return troubled; }});
+    EXPECT_TRUE(troubled) << "the tour never sent it";
+    game.settle();
+    EXPECT_THAT(earlierDisagreements(game), IsEmpty());
+}
+
+/// The codes and script operations that the earlier half of the local server knows.
+EarlierSent known() {
+    server::Registry registry;
+    server::installEarlierCommon(registry);
+    EarlierSent all;
+    for (const auto& route : registry.routes())
+        if (route.options.earlier) all.codes.insert(route.code);
+    for (const auto& route : registry.scripts())
+        all.operations.insert(route.operation.empty() ? route.script : route.script + " " + route.operation);
+    return all;
+}
+
+/// The account as the server keeps it: level, experience, the count of each item, the partners and their levels.
+std::vector<std::string> accountOf(Game& game) {
+    const Record user = game.server().ask(game.uid(), "reqcode@103");
+    std::vector<std::string> account{fmt::format("level {}, experience {}", user["level"].text(), user["exp"].text())};
+    for (const Record& item : user["bag"]["items"].values())
+        account.push_back(fmt::format("item {}: {}", item["no"].text(), item["num"].text()));
+    for (const Record& partner : user["partners"].values())
+        account.push_back(fmt::format("partner {}: unit {} level {}", partner["pid"].text(), partner["no"].text(),
+                                      partner["lv"].text()));
+    std::ranges::sort(account);
+    return account;
+}
+
+struct Toured {
+    EarlierSent sent;
+    std::vector<std::string> account;
+};
+
+/// The whole tour, with the first reply to each of those codes and operations lost after the server has served it.
+Toured tour(const EarlierSent& losing = {}) {
+    Game game{{.account = Account::Veteran, .earlier = true}};
+    reachEarlierHome(game);
+    for (const int code : losing.codes)
+        game.server().setFault(code, server::Fault::lostReply(1));
+    for (const std::string& operation : losing.operations) {
+        const auto [script, name] = scriptAndOperation(operation);
+        game.server().setScriptFault(script, server::Fault::lostReply(1), name);
+    }
+    Toured toured;
+    toured.sent = tourEarlier(game);
+    game.settle();
+    EXPECT_THAT(earlierDisagreements(game), IsEmpty());
+    toured.account = accountOf(game);
+    return toured;
+}
+
+/// The tour reaches the earlier scenes and sends their requests; what the server knows and the tour never sends is
+/// listed, for the reader.
+TEST(EarlierBadDays, TheTourSendsTheEarlierRequestsAndEndsAsTheServerKeepsTheAccount) {
+    const Toured calm = tour();
+    const EarlierSent all = known();
+    std::vector<int> unsentCodes;
+    std::ranges::set_difference(all.codes, calm.sent.codes, std::back_inserter(unsentCodes));
+    std::vector<std::string> unsentOperations;
+    std::ranges::set_difference(all.operations, calm.sent.operations, std::back_inserter(unsentOperations));
+    std::fprintf(stderr, "sent %zu of %zu earlier codes and %zu of %zu script operations\nnever sent: %s\n%s\n",
+                 calm.sent.codes.size(), all.codes.size(), calm.sent.operations.size(), all.operations.size(),
+                 fmt::format("{}", fmt::join(unsentCodes, " ")).c_str(),
+                 fmt::format("{}", fmt::join(unsentOperations, ", ")).c_str());
+    EXPECT_GT(calm.sent.codes.size(), 50u);
+    // Files the content does not hold yet are listed, not failed on: they are drawn as placeholders.
+    if (!calm.sent.missing.empty())
+        std::fprintf(stderr, "missing: %s\n", fmt::format("{}", fmt::join(calm.sent.missing, ", ")).c_str());
+}
+
+/// No request does anything twice when its reply is lost and it is sent again: every code and operation of the tour
+/// loses its first reply, and the account ends as on a calm day.
+TEST(EarlierBadDays, EveryFirstReplyLostChangesNothing) {
+    const Toured calm = tour();
+    const Toured troubled = tour(calm.sent);
+    EXPECT_EQ(troubled.account, calm.account);
+}
+
+/// One of each trouble, on requests that grant, that charge, that load a screen, and on the script client.
+const BadDay sample[] = {{.code = 4056, .trouble = Trouble::Refusal},
+                         {.code = 4200, .trouble = Trouble::EmptyBody},
+                         {.code = 4400, .trouble = Trouble::WrongShape},
+                         {.code = 4801, .trouble = Trouble::ServerError},
+                         {.code = 4603, .trouble = Trouble::Dropped},
+                         {.code = 4084, .trouble = Trouble::Late},
+                         {.code = 4056, .trouble = Trouble::Lost},
+                         {.operation = "playerdata_proc.php mainStatus", .trouble = Trouble::WrongShape},
+                         {.operation = "localdbgetfunc.php getItems", .trouble = Trouble::Dropped}};
+
+class EarlierBadDayTest : public testing::TestWithParam<BadDay> {};
+
+TEST_P(EarlierBadDayTest, LeavesAWayHomeAndNothingFalse) {
+    live(GetParam());
+}
+
+INSTANTIATE_TEST_SUITE_P(Sample, EarlierBadDayTest, testing::ValuesIn(sample), [](const auto& day) {
+    std::string name = day.param.operation.empty() ? "request" + std::to_string(day.param.code) : day.param.operation;
+    std::ranges::replace_if(
+        name, [](char c) { return !std::isalnum(static_cast<unsigned char>(c)); }, '_');
+    return name + "_" +
+           (day.param.trouble == Trouble::ServerError ? "status500" : std::string(nameOf(day.param.trouble)));
+});
+
+std::vector<BadDay> daysIn(std::string_view list) {
+    std::vector<BadDay> days;
+    for (std::size_t start = 0; start < list.size();) {
+        const std::size_t end = std::min(list.find(',', start), list.size());
+        const std::string_view item = list.substr(start, end - start);
+        const std::size_t colon = item.rfind(':');
+        const auto* found = colon == std::string_view::npos
+                                ? std::end(troubleNames)
+                                : std::ranges::find(troubleNames, item.substr(colon + 1),
+                                                    &std::pair<Trouble, std::string_view>::second);
+        const std::string subject(item.substr(0, colon));
+        if (found == std::end(troubleNames))
+            ADD_FAILURE() << "not a bad day: " << item;
+        else if (subject.find(".php") != std::string::npos)
+            days.push_back({.operation = subject, .trouble = found->first});
+        else
+            days.push_back({.code = std::atoi(subject.c_str()), .trouble = found->first});
+        start = end + 1;
+    }
+    return days;
+}
+
+/// EARLIER_BAD_DAYS_SHARD=2/3 plays the second third of the days.
+std::vector<BadDay> thisShard(std::vector<BadDay> days) {
+    const char* shard = std::getenv("EARLIER_BAD_DAYS_SHARD");
+    int index = 1;
+    int count = 1;
+    if (!shard || std::sscanf(shard, "%d/%d", &index, &count) != 2 || count < 1 || index < 1 || index > count)
+        return days;
+    std::vector<BadDay> mine;
+    for (std::size_t i = 0; i < days.size(); ++i)
+        if (static_cast<int>(i % count) == index - 1) mine.push_back(days[i]);
+    return mine;
+}
+
+/// The days that EARLIER_BAD_DAYS names: "all", or "4056:refusal,playerdata_proc.php mainStatus:drop".
+TEST(EarlierBadDays, ChosenOnes) {
+    const char* chosen = std::getenv("EARLIER_BAD_DAYS");
+    if (!chosen) GTEST_SKIP() << "EARLIER_BAD_DAYS chooses the days";
+    std::vector<BadDay> days;
+    if (std::string_view(chosen) == "all") {
+        const EarlierSent sent = tour().sent;
+        for (const auto& [trouble, name] : troubleNames) {
+            for (const int code : sent.codes)
+                days.push_back({.code = code, .trouble = trouble});
+            for (const std::string& operation : sent.operations)
+                if (trouble != Trouble::Late) days.push_back({.operation = operation, .trouble = trouble});
+        }
+    } else {
+        days = daysIn(chosen);
+    }
+    const std::vector<BadDay> mine = thisShard(days);
+    for (std::size_t i = 0; i < mine.size(); ++i) {
+        std::fprintf(stderr, "day %zu of %zu: %s meets %s\n", i + 1, mine.size(), mine[i].name().c_str(),
+                     std::string(nameOf(mine[i].trouble)).c_str());
+        live(mine[i]);
+    }
+}
+
+} // namespace
+} // namespace torva::playthrough

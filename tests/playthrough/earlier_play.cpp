@@ -1,0 +1,240 @@
+#include "tests/playthrough/earlier_play.hpp"
+
+#include "core/game_state.hpp"
+#include "old/common/earlier_state.hpp"
+#include "platform/inspection.hpp"
+#include "platform/runtime.hpp"
+#include "tests/playthrough/player.hpp"
+
+#include <algorithm>
+#include <fmt/format.h>
+#include <fmt/ranges.h>
+#include <map>
+#include <optional>
+
+namespace torva::playthrough {
+namespace {
+
+using testing::IsEmpty;
+
+constexpr std::string_view closeButton = "image/ui/Win_chat_etc_close.png";
+/// The back buttons of the earlier screens: a window's, a scene's, a page's and the battle's way home.
+constexpr std::array backButtons{"image/ui/back.png", "image/ui/SideUI_S06.png", "image/ui/button_back.png",
+                                 "image/ui/battle/battle_backhome.png"};
+constexpr int staminaItem = 10003;
+constexpr std::string_view quitQuestion = "アプリを終了しますか？";
+
+/// The quit question's yes ends the run; a player who meant to stay starts the game again.
+void restartIfQuit(Game& game) {
+    if (!Runtime::current().exitRequested()) return;
+    game.restartAtLogo();
+    Player player{game};
+    EXPECT_TRUE(player.playUntil([&] { return game.scene() == "old.mode_home"; }, 60)) << player.lastMoves();
+}
+
+std::string_view backButtonShown(Game& game) {
+    for (std::string_view path : backButtons)
+        if (game.findImage(path).alive()) return path;
+    return {};
+}
+
+bool covered(Game& game) {
+    return game.findImage(closeButton).alive() || !backButtonShown(game).empty() || game.shows("閉じる") ||
+           game.shows(quitQuestion);
+}
+
+/// The ways back towards the home that the screen offers, most likely first: the quit question answered "いいえ", a
+/// window's answer or its close, the back button, the bottom menu's home, and the back key.
+std::vector<std::function<void()>> waysBack(Game& game) {
+    std::vector<std::function<void()>> ways;
+    if (game.shows(quitQuestion) && game.findText("いいえ").alive()) ways.push_back([&] { game.press("いいえ"); });
+    for (const char* word : {"リトライ", "閉じる", "OK", "確認", "ホームへ", "いいえ", "キャンセル", "戻る"})
+        if (game.findText(word).alive()) ways.push_back([&game, word] { game.press(word); });
+    if (game.findImage(closeButton).alive()) ways.push_back([&] { game.pressImage(closeButton); });
+    if (const std::string_view back = backButtonShown(game); !back.empty())
+        ways.push_back([&game, back] { game.pressImage(back); });
+    if (game.findName("footer_home").alive()) ways.push_back([&] { game.pressName("footer_home"); });
+    if (game.scene() != "old.mode_home") ways.push_back([&] { game.key("back"); });
+    // A window whose answers are drawn on its buttons (the request error's "リトライ"): each of its controls in turn.
+    for (const Point point : inspection::pressable())
+        ways.push_back([&game, point] { game.press(point); });
+    ways.push_back([&] { game.press(screen::middle()); });
+    return ways;
+}
+
+/// One step back; where the last one changed nothing, the next way is tried.
+void stepBack(Game& game, std::size_t attempt = 0) {
+    const std::vector<std::function<void()>> ways = waysBack(game);
+    ways[attempt % ways.size()]();
+    game.wait(300);
+    restartIfQuit(game);
+}
+
+/// What the player sees: the scene and its texts; the controls are left out, which move as a list scrolls.
+std::string screenOf(Game& game) {
+    std::string seen = game.scene();
+    for (const std::string& text : game.texts())
+        seen += "|" + text;
+    return seen;
+}
+
+std::string operationOf(std::string_view request) {
+    const std::size_t space = request.find(' ');
+    const std::string_view script = request.substr(0, space);
+    const std::string_view body = space == std::string_view::npos ? std::string_view() : request.substr(space + 1);
+    if (!body.starts_with("t@")) return std::string(script);
+    return fmt::format("{} {}", script, body.substr(2, body.find('&') - 2));
+}
+
+/// Every control of each screen once: first those that the tour has not yet tapped in that scene, then the rest.
+class Explorer {
+public:
+    explicit Explorer(Game& game) : game_(game) {}
+
+    /// Tries the next control; false when this screen has none left to try.
+    bool tryNext() {
+        const std::string seen = screenOf(game_);
+        std::vector<Point> points = inspection::pressable();
+        std::set<std::size_t>& tried = tried_[seen];
+        std::optional<std::size_t> chosen;
+        for (std::size_t i = 0; i < points.size() && !chosen; ++i)
+            if (!tried.contains(i) && !tapped_.contains(placeOf(points[i]))) chosen = i;
+        for (std::size_t i = 0; i < points.size() && !chosen; ++i)
+            if (!tried.contains(i)) chosen = i;
+        if (!chosen) return false;
+        tried.insert(*chosen);
+        tapped_.insert(placeOf(points[*chosen]));
+        game_.tap(points[*chosen]);
+        game_.settle();
+        restartIfQuit(game_);
+        return true;
+    }
+
+private:
+    [[nodiscard]] std::string placeOf(Point point) const {
+        return fmt::format("{} {:.0f},{:.0f}", game_.scene(), point.x, point.y);
+    }
+
+    Game& game_;
+    std::map<std::string, std::set<std::size_t>> tried_;
+    std::set<std::string> tapped_;
+};
+
+} // namespace
+
+void EarlierSent::add(const std::vector<std::string>& requests) {
+    for (const std::string& request : requests) {
+        if (request.starts_with("reqcode@"))
+            codes.insert(std::atoi(request.c_str() + 8));
+        else if (request.find(".php") != std::string::npos)
+            operations.insert(operationOf(request));
+    }
+}
+
+bool clearEarlierHome(Game& game) {
+    game.wait(1000);
+    for (int move = 0; move < 40; ++move) {
+        restartIfQuit(game);
+        if (game.scene() != "old.mode_home") return false;
+        if (game.findText("いいえ").alive())
+            game.press("いいえ");
+        else if (game.findName("loginBonusPage").alive() || game.findName("loginBonusCatcher").alive())
+            game.press(screen::middle());
+        else if (game.findImage(closeButton).alive())
+            game.pressImage(closeButton);
+        else if (game.findText("OK").alive())
+            game.press("OK");
+        else
+            return true;
+        game.wait(300);
+    }
+    return false;
+}
+
+bool backToEarlierHome(Game& game, int moves) {
+    std::string last;
+    std::size_t attempt = 0;
+    for (int move = 0; move < moves; ++move) {
+        game.settle();
+        restartIfQuit(game);
+        if (game.scene() == "old.mode_home" && !covered(game) && game.findName("presentsButton").alive() &&
+            clearEarlierHome(game))
+            return true;
+        const std::string seen = screenOf(game);
+        attempt = seen == last ? attempt + 1 : 0;
+        last = seen;
+        stepBack(game, attempt);
+    }
+    return false;
+}
+
+EarlierSent tourEarlier(Game& game, const TourOptions& options) {
+    EarlierSent sent;
+    const auto afterMove = [&] {
+        const std::vector<std::string> requests = game.requests();
+        sent.add(requests);
+        if (options.afterMove) options.afterMove(requests);
+    };
+    Explorer explorer{game};
+    EXPECT_TRUE(backToEarlierHome(game)) << "the earlier home: " << game.scene();
+    for (const char* entry : earlierHomeEntries) {
+        if (options.done && options.done()) break;
+        SCOPED_TRACE(entry);
+        if (!game.findName(entry).alive()) continue;
+        game.pressName(entry);
+        game.wait(500);
+        afterMove();
+        for (int move = 0; move < options.movesPerEntry; ++move) {
+            if (!explorer.tryNext()) stepBack(game);
+            afterMove();
+            // What leaves the earlier generation is another entry's business.
+            if (!game.scene().starts_with("old.")) break;
+        }
+        for (const std::string& file : game.missing())
+            sent.missing.insert(file);
+        EXPECT_TRUE(backToEarlierHome(game))
+            << "no way back from " << game.scene() << ": " << fmt::format("{}", fmt::join(game.texts(), " | "));
+        afterMove();
+    }
+    EXPECT_THAT(game.server().unknownRequests(), IsEmpty());
+    return sent;
+}
+
+std::vector<std::string> earlierDisagreements(Game& game) {
+    std::vector<std::string> found;
+    const Record server = game.server().ask(game.uid(), "reqcode@103");
+    const Record client = USER_DATA();
+    const auto differ = [&](std::string_view what, const Record& mine, const Record& theirs) {
+        if (mine.text() != theirs.text())
+            found.push_back(fmt::format("{}: {} here, {} on the server", what, mine.text(), theirs.text()));
+    };
+    // The experience is left out: the idle reward adds to it on the server and the client files none of it yet.
+    for (const auto& [mine, theirs] : {std::pair{"name", "name"},
+                                       {"level", "level"},
+                                       {"tutorialState", "tutorialState"},
+                                       {"favorite_pid", "favorite_pid"}})
+        differ(mine, client[mine], server[theirs]);
+    // The head bar's balances, as the status script gives them.
+    const Record status =
+        game.server().askScript("playerdata_proc.php", fmt::format("t@mainStatus&mid@{}", game.uid()));
+    const old::EarlierAccount& account = old::earlier();
+    for (const auto& [what, mine, theirs] : {std::tuple{"money", account.MONEY, "money"},
+                                             {"gems", account.GEM, "gem"},
+                                             {"stamina", account.STAMINA, "stamina"},
+                                             {"level", account.LEVEL, "lv"}})
+        if (mine) differ(what, *mine, status[theirs]);
+    for (const Record& item : server["bag"]["items"].values())
+        // The stamina is kept apart from the items, in the head bar's values.
+        if (item["no"].integer() != staminaItem)
+            differ(fmt::format("item {}", item["no"].text()), client["items"][item["no"].text()]["num"].orElse(0),
+                   item["num"]);
+    differ("partners", Record(static_cast<double>(client["partners"].size())),
+           Record(static_cast<double>(server["partners"].size())));
+    for (const Record& partner : server["partners"].values())
+        for (const char* field : {"no", "lv", "exp"})
+            differ(fmt::format("partner {} {}", partner["pid"].text(), field),
+                   client["partners"][partner["pid"].text()][field], partner[field]);
+    return found;
+}
+
+} // namespace torva::playthrough

@@ -1,0 +1,51 @@
+#pragma once
+
+#include "tests/support/game.hpp"
+
+#include <set>
+
+namespace torva::playthrough {
+
+/// The earlier home's controls, by name, from which the tour sets out: its side column, its stage, gacha and union
+/// buttons, the purchase bonus, the player's icon, the options and the bottom menu.
+inline constexpr std::array earlierHomeEntries{
+    "presentsButton", "newsButton",  "missionsButton", "otherButton",  "bonusButton", "stageButton",
+    "gachaButton",    "unionButton", "secretaryIcon",  "optionGear",   "footer_bag",  "footer_stage",
+    "footer_card",    "footer_base", "footer_shop",    "footer_union", "chatButton",  "eventBanner"};
+
+/// What the earlier generation sent, and what it missed: its request codes, and its script operations as "script t"
+/// ("playerdata_proc.php mainStatus"; a body without an operation as the script's name alone).
+struct EarlierSent {
+    std::set<int> codes;
+    std::set<std::string> operations;
+    /// The files that were needed and not found on the way.
+    std::set<std::string> missing;
+    void add(const std::vector<std::string>& requests);
+};
+
+/// Answers and closes what stands over the earlier home when it opens (the review question, the login bonus, the
+/// news), until the home itself can be used; false when it stays covered.
+[[nodiscard]] bool clearEarlierHome(Game& game);
+/// Back to a usable earlier home from wherever the player stands: windows closed, the back button, the bottom menu's
+/// home, at most that many moves; false when there is no way.
+[[nodiscard]] bool backToEarlierHome(Game& game, int moves = 30);
+
+struct TourOptions {
+    /// Runs after each thing done, with what has been sent since the last call.
+    std::function<void(const std::vector<std::string>& requests)> afterMove;
+    /// Ends the tour early once it holds, at the next entry of the home.
+    std::function<bool()> done;
+    /// How many controls the tour tries on the way from one entry of the home.
+    int movesPerEntry = 60;
+};
+
+/// A veteran of the earlier generation, from its home: each entry of `earlierHomeEntries` pressed, then every control
+/// of what it opened tried in turn, each screen's untried ones first, confirmations too, so that each scene and window
+/// does its main action (a claim, a draw, a purchase, a sortie, a level-up); then back home. Whatever goes wrong fails
+/// the test. Gives what it sent.
+EarlierSent tourEarlier(Game& game, const TourOptions& options = {});
+
+/// Where the client's idea of the earlier account differs from the server's user record.
+[[nodiscard]] std::vector<std::string> earlierDisagreements(Game& game);
+
+} // namespace torva::playthrough

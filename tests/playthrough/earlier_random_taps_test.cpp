@@ -1,0 +1,189 @@
+// Seeded random taps, drags and back keys over an earlier veteran's game, and random play that passes between the live
+// and the earlier account of one device. RANDOM_TAPS=100000 and RANDOM_SEED=7 choose a longer run and another seed.
+
+#include "platform/inspection.hpp"
+#include "platform/runtime.hpp"
+#include "tests/playthrough/earlier_play.hpp"
+#include "tests/playthrough/play.hpp"
+
+#include <cstdlib>
+#include <fmt/format.h>
+#include <fmt/ranges.h>
+#include <random>
+
+namespace torva::playthrough {
+namespace {
+
+using testing::IsEmpty;
+
+constexpr int checkEvery = 500;
+
+long fromEnvironment(const char* name, long fallback) {
+    const char* value = std::getenv(name);
+    return value ? std::strtol(value, nullptr, 10) : fallback;
+}
+
+/// Random input on whichever screen shows, in its own shape.
+class Monkey {
+public:
+    Monkey(Game& game, std::uint64_t seed) : game_(game), random_(seed) {}
+
+    /// One random thing; gives what it was.
+    std::string act() {
+        const int kind = pick(100);
+        if (kind < 45) return tapAt(anywhere());
+        if (kind < 85) return tapAt(somethingPressable());
+        if (kind < 93) {
+            const Point from = anywhere();
+            const Point to = anywhere();
+            game_.drag(from, to, 2 + pick(20));
+            return fmt::format("drag {:.0f},{:.0f} to {:.0f},{:.0f}", from.x, from.y, to.x, to.y);
+        }
+        if (kind < 97) {
+            game_.key("back");
+            return "back on " + game_.scene();
+        }
+        game_.wait(pick(3000));
+        return "wait";
+    }
+
+private:
+    int pick(int below) { return std::uniform_int_distribution(0, below - 1)(random_); }
+
+    Point anywhere() {
+        const Size size = screen::size();
+        return {static_cast<double>(pick(static_cast<int>(size.width))),
+                static_cast<double>(pick(static_cast<int>(size.height)))};
+    }
+
+    Point somethingPressable() {
+        const std::vector<Point> points = inspection::pressable();
+        return points.empty() ? anywhere() : points[pick(static_cast<int>(points.size()))];
+    }
+
+    std::string tapAt(Point point) {
+        game_.tap(point);
+        game_.step(1 + pick(30));
+        return fmt::format("tap {:.0f},{:.0f} on {}", point.x, point.y, game_.scene());
+    }
+
+    Game& game_;
+    std::mt19937_64 random_;
+};
+
+/// The quit question's yes ends the run; the player starts the game again, at the earlier home.
+void restartIfQuit(Game& game, std::vector<std::string>& recent) {
+    if (!Runtime::current().exitRequested()) return;
+    game.restartAtLogo();
+    recent.push_back("restarted after quitting");
+}
+
+void reachEarlierHome(Game& game) {
+    Player player{game};
+    ASSERT_TRUE(player.playUntil([&] { return game.scene() == "old.mode_home"; }, 60)) << player.lastMoves();
+}
+
+/// That many random actions on the earlier screens; every 500 of them, and at the end, the way home.
+void playEarlierAtRandom(Game& game, Monkey& monkey, long actions) {
+    std::vector<std::string> recent;
+    for (long done = 1; done <= actions; ++done) {
+        recent.push_back(monkey.act());
+        if (recent.size() > 20) recent.erase(recent.begin(), recent.end() - 20);
+        restartIfQuit(game, recent);
+        if (done % checkEvery != 0 && done != actions) continue;
+        game.settle();
+        restartIfQuit(game, recent);
+        if (game.scene() == "old.mode_logo" || game.scene() == "old.mode_title") reachEarlierHome(game);
+        ASSERT_TRUE(backToEarlierHome(game, 60))
+            << "after " << done << " actions, ending with:\n"
+            << fmt::format("{}", fmt::join(recent, "\n")) << "\non " << game.scene() << ": "
+            << fmt::format("{}", fmt::join(game.texts(), " | "));
+        EXPECT_THAT(earlierDisagreements(game), IsEmpty()) << "after " << done << " actions";
+    }
+}
+
+TEST(EarlierRandomTaps, NeverLeaveAScreenWithoutAWayHome) {
+    const long taps = fromEnvironment("RANDOM_TAPS", 1000);
+    const auto seed = static_cast<std::uint64_t>(fromEnvironment("RANDOM_SEED", 1));
+    Game game{{.account = Account::Veteran, .earlier = true, .seed = seed}};
+    reachEarlierHome(game);
+    Monkey monkey{game, seed};
+    playEarlierAtRandom(game, monkey, taps);
+    EXPECT_THAT(game.missing(), IsEmpty());
+    EXPECT_THAT(game.server().unknownRequests(), IsEmpty());
+}
+
+/// An account's document as the server keeps it, without the clocks that follow the time alone.
+Record kept(Game& game, int uid) {
+    Record account = game.server().account(uid).clone();
+    for (const char* stamp : {"stamina_time", "login", "last_login", "login_time"})
+        account.erase(stamp);
+    return account;
+}
+
+/// The top-level fields in which two documents differ.
+std::vector<std::string> changedFields(const Record& before, const Record& after) {
+    std::vector<std::string> changed;
+    for (const auto& [key, value] : after.entries())
+        if (before[key] != value) changed.push_back(key);
+    for (const auto& [key, value] : before.entries())
+        if (after[key].absent()) changed.push_back(key);
+    return changed;
+}
+
+/// Random play that passes between the two generations of one device, RANDOM_SWITCHES times (CI four): each stretch of
+/// random actions leaves the other account's document as it was, and ends with the way home.
+TEST(EarlierAndLiveRandomPlay, EachAccountIsLeftAsItWasByTheOthersPlay) {
+    const long switches = fromEnvironment("RANDOM_SWITCHES", 4);
+    const long actions = fromEnvironment("RANDOM_TAPS", 1000) / 4;
+    const auto seed = static_cast<std::uint64_t>(fromEnvironment("RANDOM_SEED", 1));
+    Game game{{.account = Account::Veteran, .earlier = true, .seed = seed}};
+    const int earlierUid = game.uid();
+    game.open("blank");
+    const int liveUid = game.uid();
+    ASSERT_NE(earlierUid, liveUid);
+    Monkey monkey{game, seed};
+    Player player{game};
+    for (long turn = 0; turn < switches; ++turn) {
+        const bool earlierTurn = turn % 2 == 0;
+        SCOPED_TRACE(fmt::format("turn {}, {}", turn, earlierTurn ? "earlier" : "live"));
+        const int other = earlierTurn ? liveUid : earlierUid;
+        const Record before = kept(game, other);
+        bool restarted = false;
+        if (earlierTurn) {
+            game.open("old.mode_logo");
+            reachEarlierHome(game);
+            ASSERT_EQ(game.uid(), earlierUid);
+            playEarlierAtRandom(game, monkey, actions);
+            game.open("blank");
+        } else {
+            // Inside the earlier generation "mode_home" names the earlier home: the live one is reached from a live
+            // scene.
+            game.open("mode_home");
+            ASSERT_TRUE(player.reachHome()) << player.lastMoves();
+            ASSERT_EQ(game.uid(), liveUid);
+            for (long done = 1; done <= actions; ++done) {
+                monkey.act();
+                if (Runtime::current().exitRequested()) {
+                    // The game starts again as it first did, in the earlier generation, whose title logs the earlier
+                    // account in: its time last seen moves, and nothing else.
+                    game.restart();
+                    restarted = true;
+                    game.open("blank");
+                    game.open("mode_home");
+                }
+            }
+            game.settle();
+            ASSERT_TRUE(player.reachHome(60)) << player.lastMoves(60);
+            EXPECT_THAT(disagreements(game), IsEmpty()) << "the live client holds the live account";
+            game.open("blank");
+        }
+        std::vector<std::string> changed = changedFields(before, kept(game, other));
+        if (restarted) std::erase(changed, "last_seen");
+        EXPECT_THAT(changed, IsEmpty()) << "by the other's play";
+    }
+    EXPECT_THAT(game.server().unknownRequests(), IsEmpty());
+}
+
+} // namespace
+} // namespace torva::playthrough
