@@ -47,15 +47,22 @@ public:
     }
 
 private:
+    /// The icon, and beside it the name over a row of the unit's marks: its force, its type and its rarity.
     void addPlate() {
         newIcon(popup_, Record(no_), {-105, -105}, shownRewardCount(reward_["quantity"]));
+        newText(popup_, reward_["name"].text(), {.size = 12, .color = white}).at(10, -120).fitWidth(140);
+        constexpr double marksY = -94;
         setImage(popup_, fmt::format("image/ui/card/card_name_force{}.png", role_["force_type"].integer()))
-            .at(10, -112);
+            .sized(22, 22)
+            .at(-52, marksY);
         const auto type = getCharaType(role_["type"].integer());
-        newText(popup_, type ? type->shortName : "", {.size = 9, .color = white}).at(-50, -112);
-        setImage(popup_, fmt::format("image/ui/card/type{}_icon.png", role_["def_type"].integer())).at(-30, -112);
-        newText(popup_, reward_["name"].text(), {.size = 12, .color = white}).at(30, -112).fitWidth(100);
-        setImage(popup_, fmt::format("image/ui/card/rare_{}.png", role_["quality"].integer())).at(10, -92);
+        newText(popup_, type ? type->shortName : "", {.size = 9, .color = white}).at(-28, marksY);
+        setImage(popup_, fmt::format("image/ui/card/type{}_icon.png", role_["def_type"].integer()))
+            .sized(22, 22)
+            .at(-4, marksY);
+        setImage(popup_, fmt::format("image/ui/card/rare_{}.png", role_["quality"].integer()))
+            .sized(44, 22)
+            .at(38, marksY);
     }
 
     void addFigure() {
@@ -91,24 +98,23 @@ private:
             }
             const Record skill = _getMaster("skills", skillNo);
             setImage(cell, fmt::format("image/document/icon/skill/{}.png", skill["icon"].text())).sized(30, 30);
-            Push(cell, [this, slot, skill] { showSkill(slot, skill); });
-            if (slot == 2) showSkill(slot, skill);
+            // The popup outlives this builder: its presses hold what they show, never the builder.
+            Push(cell, [detail = detail_, role = role_, slot, skill] { showSkill(detail, role, slot, skill); });
+            if (slot == 2) showSkill(detail_, role_, slot, skill);
         }
     }
 
-    void showSkill(int slot, const Record& skill) {
-        detail_.removeChildren();
-        setImage(detail_, fmt::format("image/ui/card/card_skill_{}.png", slot == 2 ? 2 : 3))
-            .sized(30, 30)
-            .at(-110, -20);
-        setImage(detail_, fmt::format("image/document/icon/skill/{}.png", skill["icon"].text()))
+    static void showSkill(Group detail, const Record& role, int slot, const Record& skill) {
+        detail.removeChildren();
+        setImage(detail, fmt::format("image/ui/card/card_skill_{}.png", slot == 2 ? 2 : 3)).sized(30, 30).at(-110, -20);
+        setImage(detail, fmt::format("image/document/icon/skill/{}.png", skill["icon"].text()))
             .sized(24, 24)
             .at(-110, -20);
-        newText(detail_, skill["name"].text("-"), {.size = 11, .color = white}).at(0, -26).fitWidth(200);
-        newText(detail_, skill["info"].text(), {.size = 9, .color = white, .width = 220}).at(0, 0).fitWidth(220);
-        if (skillNeedsRemodel(slot, role_)) {
-            newRect(detail_, 240, 16).at(0, 28).filled(rgb(120, 30, 30));
-            newText(detail_, "改造を進めることで獲得することができます", {.size = 9, .color = white}).at(0, 28);
+        newText(detail, skill["name"].text("-"), {.size = 11, .color = white}).at(0, -26).fitWidth(200);
+        newText(detail, skill["info"].text(), {.size = 9, .color = white, .width = 220}).at(0, 0).fitWidth(220);
+        if (skillNeedsRemodel(slot, role)) {
+            newRect(detail, 240, 16).at(0, 28).filled(rgb(120, 30, 30));
+            newText(detail, "改造を進めることで獲得することができます", {.size = 9, .color = white}).at(0, 28);
         }
     }
 

@@ -20,6 +20,17 @@ protected:
         game.press(banner);
         game.wait(300);
     }
+
+    /// The veteran owns every unit that a pool or an offer gives but one: it keeps only its first, so that what a
+    /// draw or an offer brings is new to it.
+    void keepOnlyTheFirstUnit() {
+        game.server().editAccount(aid(), [](Record& document) {
+            Record partners = document.child("old").child("partners");
+            for (const auto& [pid, unit] : partners.entries())
+                if (pid != "1") partners.erase(pid);
+        });
+        game.reload();
+    }
 };
 
 TEST_F(EarlierGacha, ADrawChargesTheServerFilesTheBalanceAndShowsTheResults) {
@@ -53,12 +64,13 @@ TEST_F(EarlierGacha, AConvertedUnitsNoteKeepsToItsIcon) {
 /// A unit drawn for the first time joins the earlier partners under the number that the server gave it, as the user
 /// record will list it.
 TEST_F(EarlierGacha, ANewUnitIsFiledAmongThePartnersUnderItsOwnNumber) {
+    keepOnlyTheFirstUnit();
     openDetail("ユニット募集");
     game.press("10回");
     game.press("はい");
     ASSERT_TRUE(game.until([&] { return game.shows("終了"); }, 120'000));
     const Record partners = game.server().ask(aid(), "reqcode@103")["partners"];
-    ASSERT_GT(partners.size(), 9u) << "the draw brings new units to the veteran's nine";
+    ASSERT_GT(partners.size(), 1u) << "the draw brings new units";
     for (const Record& partner : partners.values())
         EXPECT_EQ(USER_DATA()["partners"][partner["pid"].integer64()]["no"].integer(), partner["no"].integer())
             << "partner " << partner["pid"].integer();
@@ -99,6 +111,20 @@ TEST_F(EarlierGacha, TheRatesListTheGenresAndTheirRewards) {
     game.press("とじる");
 }
 
+// The unit's popup outlives what built it: each skill cell still shows its skill when pressed.
+TEST_F(EarlierGacha, AUnitsSkillsShowOneByOneFromTheRates) {
+    openDetail("ユニット募集");
+    game.press("提供割合");
+    game.wait(300);
+    game.press(Point{44, 164.5});
+    game.wait(300);
+    ASSERT_TRUE(game.shows("スキル一覧"));
+    const std::vector<std::string> first = game.texts();
+    game.press(Point{120, 255});
+    game.wait(300);
+    EXPECT_NE(game.texts(), first) << "the second skill's name and words";
+}
+
 TEST_F(EarlierGacha, TheByteShopExchangesBForAUnit) {
     game.server().account(aid())["stacks"].set(10005, 1000);
     game.reload();
@@ -112,6 +138,7 @@ TEST_F(EarlierGacha, TheByteShopExchangesBForAUnit) {
 
 /// A unit taken for B joins the earlier partners under the number that the server gave it.
 TEST_F(EarlierGacha, AUnitTakenForBIsFiledAmongThePartnersUnderItsOwnNumber) {
+    keepOnlyTheFirstUnit();
     game.server().account(aid())["stacks"].set(10005, 1000);
     game.reload();
     game.open("old.mode_gacha");
