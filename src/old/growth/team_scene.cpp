@@ -522,21 +522,22 @@ void TeamScene::tutorialSteps() {
     const Point speaker{80, screen::middle().y + 20};
     if (state.is(8)) {
         makeLocalNavi("team1-1_1", speaker);
-        frontRect([this, speaker] {
+        // The catchers lie over every scene: bound to this visit, they do nothing once the scene has gone.
+        frontRect(Owner(*this).bind([this, speaker] {
             makeLocalNavi("team1-1_2", speaker);
-            frontRect([this] {
+            frontRect(Owner(*this).bind([this] {
                 removeLocalNavi();
                 nextNaviGroup_.removeChildren();
                 nextNaviGroup_.insert(makeTutoPointCiecle({.hole = slotPlace(4), .xScale = 1, .mask = "mask_r"}));
-            });
-        });
+            }));
+        }));
     } else if (state.is(10)) {
         makeLocalNavi("team1-2_1", speaker);
-        frontRect([this, speaker] {
+        frontRect(Owner(*this).bind([this, speaker] {
             makeLocalNavi("team1-2_2", speaker);
             const Image picture =
-                setImage(layers().now_front, "image/ui/tutorial/tutorialImage4.png").at(screen::middle());
-            frontRect([this, picture] {
+                setImage(nextNaviGroup2_, "image/ui/tutorial/tutorialImage4.png").at(screen::middle());
+            frontRect(Owner(*this).bind([this, picture] {
                 removeLocalNavi();
                 picture.remove();
                 USER_DATA().set("tutorialState", 11);
@@ -545,8 +546,8 @@ void TeamScene::tutorialSteps() {
                     nextNaviGroup2_.insert(makeTutoPointCiecle(
                         {.hole = {screen::middle().x - 130, getHeight() - 40}, .xScale = 1.3, .mask = "mask_r"}));
                 });
-            });
-        });
+            }));
+        }));
     }
 }
 
@@ -568,6 +569,7 @@ void TeamScene::touch(const TouchEvent&) {
 
 void TeamScene::final() {
     leaveScene();
+    removeLocalNavi();
     if (game_.alive()) game_.remove();
     back_.remove();
     nextNaviGroup_.remove();
