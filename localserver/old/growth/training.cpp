@@ -4,6 +4,8 @@
 #include "localserver/old/common/earlier_account.hpp"
 #include "localserver/old/common/install.hpp"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 #include <cmath>
 
@@ -189,9 +191,15 @@ Record trainingStatus(Player& player) {
 
 Record trainedSkills(Player& player, Record unit) {
     if (unit["skill_list"].absent()) {
+        // A unit first knows the skills of its role's first places; its remodel opens the next one.
+        Call& call = player.call();
+        const Record role = call.master("roles", unit["no"].integer64());
         Record list = Record::list();
-        for (const Record& resid : player.call().data(trainingData)["unit_skills"].values())
-            list.push(Record::map({{"resid", resid.clone()}}));
+        for (const Record& place : call.data(trainingData)["first_skill_slots"].values()) {
+            const Record resid = role[fmt::format("skill{}_no", place.integer())];
+            if (resid.integer64() > 0 && call.master("skills", resid.integer64()).isMap())
+                list.push(Record::map({{"resid", resid.clone()}}));
+        }
         unit.set("skill_list", list);
     }
     Record list = unit["skill_list"];

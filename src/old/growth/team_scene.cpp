@@ -42,6 +42,8 @@ constexpr Color cyan = rgb(75, 229, 252);
 /// The board's rows: the slots stand on two diagonals between the totals and the picker.
 constexpr double slotsY = 178;
 constexpr double pickerTop = 300;
+/// A slot's badges stand at the ends of its frame: above them they touch the names of the slots up the diagonal.
+constexpr double badgeSide = 36;
 
 Point slotPlace(int slot) {
     const int row = (slot - 1) % 3;
@@ -52,6 +54,15 @@ Point slotPlace(int slot) {
 int baseNo(const Record& unit) {
     const Record role = roleOfUnit(unit);
     return role["base"].integer() > 0 ? role["base"].integer() : unit["no"].integer();
+}
+
+/// A dim band under a panel of totals: it lies over the units' figures, so that its text reads clear of them.
+void underlay(Group panel, double top, double bottom) {
+    newRect(panel, 280, bottom - top)
+        .at(screen::middle().x, (top + bottom) / 2)
+        .filled(black)
+        .withAlpha(0.6)
+        .named(panel.name() + "Band");
 }
 
 std::string number(double value) {
@@ -200,7 +211,8 @@ void TeamScene::drawTotals(const SquadTotals& totals) {
         Push(right.named("next"), [this] { page(1); });
         Push(left.named("previous"), [this] { page(-1); });
     }
-    totalsPanel_ = newGroup(board_).at(0, 118);
+    totalsPanel_ = newGroup(board_).at(0, 118).named("totals");
+    underlay(totalsPanel_, -8, 34);
     newText(totalsPanel_, "合計ステータス", {.size = 9, .color = cyan}).at(40, 0).anchored(anchor::left);
     const std::vector<StatusKind>& kinds = getStatusType();
     for (std::size_t index = 1; index < 7 && index < kinds.size(); ++index) {
@@ -212,7 +224,7 @@ void TeamScene::drawTotals(const SquadTotals& totals) {
         newText(totalsPanel_, kinds[index].name, {.size = 9, .color = cyan}).at(x, y).anchored(anchor::left);
         newText(totalsPanel_, number(sum), {.size = 9, .color = white}).at(x + 78, y).anchored(anchor::right);
     }
-    detail_ = newGroup(board_).at(0, 118).hidden();
+    detail_ = newGroup(board_).at(0, 118).named("detail").hidden();
 }
 
 void TeamScene::drawSlot(int slot, Point at) {
@@ -234,11 +246,11 @@ void TeamScene::drawSlot(int slot, Point at) {
         .at(at.x, at.y + 14);
     if (role["def_type"].integer() > 0)
         setImage(board_, fmt::format("image/ui/card/type{}_icon.png", role["def_type"].integer()))
-            .at(at.x - 34, at.y - 14)
+            .at(at.x - badgeSide, at.y - 2)
             .scaledBy(0.6);
     if (role["power_count"].integer() > 0)
         setImage(board_, fmt::format("image/ui/card/power_count{}.png", role["power_count"].integer()))
-            .at(at.x + 34, at.y - 14)
+            .at(at.x + badgeSide, at.y - 2)
             .scaledBy(0.6);
     if (entry_.kind == "union" && resting(unit, static_cast<double>(wallClock()), recoveryTime_))
         restMark(board_, unit, {at.x, at.y + 16}, {at.x, at.y + 16});
@@ -256,6 +268,7 @@ void TeamScene::drawFigure(Group parent, const Record& unit, bool down) {
 void TeamScene::drawDetail(const Record& unit) {
     detail_.removeChildren();
     const Record role = roleOfUnit(unit);
+    underlay(detail_, -10, 45);
     setImage(detail_, "image/ui/team/formation_name.png").at(screen::middle().x, 0).sized(240, 18);
     newText(detail_, role["name"].text(), {.size = 13, .color = white}).at(screen::middle().x - 40, 0);
     newText(detail_, "Lv" + unit["grade"].text("1"), {.size = 11, .color = white})
@@ -523,21 +536,22 @@ void TeamScene::tutorialSteps() {
     const Point speaker{80, screen::middle().y + 20};
     if (state.is(8)) {
         makeLocalNavi("team1-1_1", speaker);
-        frontRect([this, speaker] {
+        // The catchers lie over every scene: bound to this visit, they do nothing once the scene has gone.
+        frontRect(Owner(*this).bind([this, speaker] {
             makeLocalNavi("team1-1_2", speaker);
-            frontRect([this] {
+            frontRect(Owner(*this).bind([this] {
                 removeLocalNavi();
                 nextNaviGroup_.removeChildren();
                 nextNaviGroup_.insert(makeTutoPointCiecle({.hole = slotPlace(4), .xScale = 1, .mask = "mask_r"}));
-            });
-        });
+            }));
+        }));
     } else if (state.is(10)) {
         makeLocalNavi("team1-2_1", speaker);
-        frontRect([this, speaker] {
+        frontRect(Owner(*this).bind([this, speaker] {
             makeLocalNavi("team1-2_2", speaker);
             const Image picture =
-                setImage(layers().now_front, "image/ui/tutorial/tutorialImage4.png").at(screen::middle());
-            frontRect([this, picture] {
+                setImage(nextNaviGroup2_, "image/ui/tutorial/tutorialImage4.png").at(screen::middle());
+            frontRect(Owner(*this).bind([this, picture] {
                 removeLocalNavi();
                 picture.remove();
                 USER_DATA().set("tutorialState", 11);
@@ -546,8 +560,8 @@ void TeamScene::tutorialSteps() {
                     nextNaviGroup2_.insert(makeTutoPointCiecle(
                         {.hole = {screen::middle().x - 130, getHeight() - 40}, .xScale = 1.3, .mask = "mask_r"}));
                 });
-            });
-        });
+            }));
+        }));
     }
 }
 
@@ -569,6 +583,7 @@ void TeamScene::touch(const TouchEvent&) {
 
 void TeamScene::final() {
     leaveScene();
+    removeLocalNavi();
     back_.remove();
     if (game_.alive()) game_.remove();
     nextNaviGroup_.remove();

@@ -1,3 +1,4 @@
+#include "platform/inspection.hpp"
 #include "tests/old/common/earlier_game.hpp"
 
 namespace torva::old::growth {
@@ -36,6 +37,34 @@ TEST_F(SquadScenes, APlacedUnitIsSavedWithItsOwnNumberAndARefusedSaveChangesNoth
     game.open("old.mode_team");
     EXPECT_EQ(USER_DATA()["team"][1]["team_pid"][4].integer(), 7) << "the same after a restart";
     EXPECT_EQ(USER_DATA()["team"][10]["team_id"].integer(), 10) << "the login files the squads by their numbers";
+}
+
+TEST_F(SquadScenes, TheBoardsNamesClearEveryBadgeAndTheTotalsReadOverTheFigures) {
+    game.open("old.mode_team");
+    game.pressName("unit7"); // a back-row figure under the middle of the totals
+    game.settle();
+    std::vector<inspection::Visible> badges;
+    for (const inspection::Visible& image : inspection::images())
+        if (image.content.find("_icon.png") != std::string::npos ||
+            image.content.find("power_count") != std::string::npos)
+            badges.push_back(image);
+    ASSERT_GE(badges.size(), 8U);
+    int names = 0;
+    for (const Record& unit : USER_DATA()["team"][1]["team_no"].values()) {
+        if (unit.integer() <= 0) continue;
+        const Node name = game.findText(_getMaster("role_resources", unit)["name"].text());
+        ASSERT_TRUE(name.alive()) << unit.text();
+        ++names;
+        for (const inspection::Visible& badge : badges)
+            EXPECT_FALSE(name.contentBounds().overlaps(badge.bounds)) << unit.text() << " touches " << badge.content;
+    }
+    EXPECT_EQ(names, 4);
+    // The figures reach up to the totals, which lie on a band of their own.
+    const Bounds band = game.findName("totalsBand").contentBounds();
+    for (const char* caption : {"合計ステータス", "HP", "爆撃"}) {
+        const Bounds text = game.findText(caption).contentBounds();
+        EXPECT_TRUE(band.contains({text.left, text.top}) && band.contains({text.right, text.bottom})) << caption;
+    }
 }
 
 TEST_F(SquadScenes, AUnionSortieRestsTheSquadAndLeavesForTheBattle) {

@@ -41,6 +41,21 @@ protected:
     }
 };
 
+TEST_F(TrainingScene, ARunningSlotsSkillShowsItsMasterRowWithItsNameClearOfItsPlate) {
+    startThreeBooks(1);
+    game.pressName("unit1");
+    const Record skill = _getMaster("skills", firstUnit()["skill_list"][1]["resid"]);
+    ASSERT_TRUE(skill.isMap()) << "every skill in training has its master row";
+    EXPECT_TRUE(game.shows(skill["name"].text()));
+    EXPECT_TRUE(game.showsImage("image/document/icon/skill/" + skill["icon"].text() + ".png"));
+    const Bounds name = game.findName("skillName").contentBounds();
+    const Bounds plate = game.findName("skillPlate").contentBounds();
+    const Bounds cancel = game.findName("cancel1").contentBounds();
+    EXPECT_GE(plate.top - name.bottom, 4) << "the name crowds its plate";
+    EXPECT_GE(cancel.top - plate.bottom, 4) << "the plate crowds the buttons";
+    EXPECT_GE(name.top - game.findName("countdown1").contentBounds().bottom, 4);
+}
+
 TEST_F(TrainingScene, AUnitTrainedToTheEndIsCollectedWithItsLevelUp) {
     const std::int64_t books = held(31001);
     startThreeBooks(1);

@@ -9,6 +9,12 @@ protected:
     Record ask(const std::string& request) { return game.server().ask(aid(), request); }
     static bool ok(const Record& reply) { return reply["code"].is(0); }
     static std::string refusal(const Record& reply) { return reply["__bastion"]["error_data"]["error_msg"].text(); }
+    /// A master table as the server holds it.
+    Record table(std::string_view name) {
+        Record rows;
+        game.server().editMaster(name, [&rows](Record& held) { rows = held.clone(); });
+        return rows;
+    }
     Record slot(int n) { return ask("reqcode@4061")["skills"]["skill_lvup"][n]; }
 
     /// A unit of the account and the `sid` of its first skill, as the user record gives them.
@@ -25,7 +31,7 @@ protected:
 TEST_F(TrainingServer, AStartTakesItsBooksAndACollectionRaisesTheSkill) {
     auto [unit, skill] = firstUnit();
     ASSERT_TRUE(skill["sid"].present());
-    EXPECT_EQ(skill["resid"].integer(), 100011) << "a skill of type 1, which takes the books 31001 on";
+    EXPECT_EQ(skill["resid"].integer(), 6610) << "the role's first skill, of type 1, which takes the books 31001 on";
     const std::int64_t books = held(31001);
     ASSERT_TRUE(ok(ask(start(unit, skill, 1, 31001, 3))));
     EXPECT_EQ(held(31001), books - 3);
@@ -37,7 +43,7 @@ TEST_F(TrainingServer, AStartTakesItsBooksAndACollectionRaisesTheSkill) {
     const Record collected = ask("reqcode@4098&slot_id@1");
     ASSERT_TRUE(ok(collected));
     EXPECT_TRUE(collected["levelflag"].present()) << "150 experience passes the 100 of level 1";
-    EXPECT_EQ(collected["skill_lvlup_info"]["skill_resid"].integer(), 100011);
+    EXPECT_EQ(collected["skill_lvlup_info"]["skill_resid"].integer(), 6610);
     EXPECT_EQ(collected["partners"][1]["skill_list"][1]["level"].integer(), 2);
     EXPECT_EQ(collected["partners"][1]["skill_list"][1]["exp"].integer(), 50);
     EXPECT_FALSE(slot(1)["cur_state"].is(1));
@@ -60,6 +66,25 @@ TEST_F(TrainingServer, FinishingNowChargesTheServersCountAndCancellingFreesTheSl
     ASSERT_TRUE(ok(ask("reqcode@4100&slot_id@1")));
     EXPECT_FALSE(slot(1)["cur_state"].is(1));
     EXPECT_FALSE(ok(ask("reqcode@4100&slot_id@1"))) << "nothing left to cancel";
+}
+
+TEST_F(TrainingServer, EveryUnitKnowsItsRolesFirstSkillsEachWithItsRowAndItsBooks) {
+    const Record user = ask("reqcode@103");
+    ASSERT_FALSE(user["partners"].empty());
+    const Record roles = table("roles");
+    const Record master = table("skills");
+    for (const Record& unit : user["partners"].values()) {
+        const Record role = roles[unit["no"].integer64()];
+        const Record skills = unit["skill_list"];
+        ASSERT_EQ(skills.size(), 2U) << unit["no"].text();
+        for (int place = 1; place <= 2; ++place) {
+            const Record resid = skills[place]["resid"];
+            EXPECT_TRUE(resid.is(role["skill" + std::to_string(place) + "_no"].number())) << unit["no"].text();
+            const Record row = master[resid.integer64()];
+            EXPECT_TRUE(row["name"].present() && row["icon"].present() && row["info"].present()) << resid.text();
+            EXPECT_TRUE(row["skill_type"].is(place == 1 ? 1 : 2)) << resid.text() << " takes no books";
+        }
+    }
 }
 
 TEST_F(TrainingServer, StartsOutsideTheRulesAreRefusedAndTakeNothing) {

@@ -232,10 +232,13 @@ void SkillTrainingScene::drawSkillInfo(int slot) {
     view.skillInfo.at(screen::middle().x, infoY);
     setImage(view.skillInfo, "image/ui/card/card_skill-80.png").at(-105, 0).withScale(0.5);
     setImage(view.skillInfo, "image/document/icon/skill/" + skill["icon"].text() + ".png").at(-105, 0).withScale(0.45);
-    const Button info =
-        makeGeneralButton(view.skillInfo, "image/ui/base/tipsbg2.png", skillInfoAt(skill, level), {.size = 18});
-    info.sized(200, 30).at(25, 8);
-    newText(view.skillInfo, skill["name"].text(), {.size = 11, .color = white, .outline = outlineFull}).at(25, -16);
+    // The name stands clear above the description's plate, which clears the buttons below. The plate is stretched
+    // to its place, so its words stand beside it, unstretched.
+    makeGeneralButton(view.skillInfo, "image/ui/base/tipsbg2.png").sized(200, 30).at(25, 10).named("skillPlate");
+    newText(view.skillInfo, skillInfoAt(skill, level), {.size = 11, .color = white}).fitWidth(188).at(25, 10);
+    newText(view.skillInfo, skill["name"].text(), {.size = 11, .color = white, .outline = outlineFull})
+        .at(25, -20)
+        .named("skillName");
     view.skillInfo.setVisible(view.curstate);
 }
 
