@@ -28,6 +28,10 @@ DispatchListLayout portraitLayout() {
             .name = {-141, -46},
             .control = {112, -38},
             .strip = {-40, -4},
+            // Five rewards in one row before the mission's control.
+            .stripWidth = 224,
+            .rewardPitch = 44,
+            .rewardScale = 0.92,
             .exp = {-141, 50},
             .countdown = {-141, 34},
             .duration = {14, 50},

@@ -17,6 +17,10 @@ struct DispatchListLayout {
     Point name{-196, -31};
     Point control{168, 0};
     Point strip{-99, 10};
+    /// Of the reward strip, which scrolls when its rewards are wider, and of each reward in it.
+    double stripWidth = 200;
+    double rewardPitch = 47;
+    double rewardScale = 1;
     Point exp{8, -16};
     Point countdown{8, 4};
     Point duration{8, 24};
