@@ -11,10 +11,12 @@ constexpr int coinPicture = 10000;
 
 } // namespace
 
+Record itemPictureNo(const Record& no) {
+    return no.text() == std::to_string(earlierCoin) ? Record(coinPicture) : no;
+}
+
 std::string itemPicture(const Record& no) {
-    const std::string text = no.text();
-    const bool coin = text == std::to_string(earlierCoin);
-    return fmt::format("image/document/icon/{}.png", coin ? std::to_string(coinPicture) : text);
+    return fmt::format("image/document/icon/{}.png", itemPictureNo(no).text());
 }
 
 } // namespace torva::old

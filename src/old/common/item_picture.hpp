@@ -10,5 +10,7 @@ namespace torva::old {
 /// while the shared picture of that number now shows the free crystal; its picture is therefore the coin's,
 /// "image/document/icon/10000.png".
 [[nodiscard]] std::string itemPicture(const Record& no);
+/// The number whose picture `itemPicture` gives.
+[[nodiscard]] Record itemPictureNo(const Record& no);
 
 } // namespace torva::old

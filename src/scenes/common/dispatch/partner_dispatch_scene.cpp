@@ -41,7 +41,11 @@ void addRewards(Group strip, const Record& rewards, bool extra, const DispatchLi
         const Record item = _getMaster("items", reward[1]);
         if (item.absent()) continue;
         const double x = 25 + layout.rewardPitch * static_cast<double>(strip.childCount());
-        const Group icon = newDispatchRewardIcon(strip, reward[1], item["icon"], reward[2].number()).at(x, 25);
+        const Group icon =
+            newDispatchRewardIcon(strip, reward[1],
+                                  layout.rewardPicture ? layout.rewardPicture(item["icon"]) : item["icon"],
+                                  reward[2].number())
+                .at(x, 25);
         if (layout.rewardScale != 1) icon.scaledBy(layout.rewardScale);
         if (!extra) continue;
         setImage(icon, "image/ui/common/reward_sign_blue.png").at(-17, -17);
@@ -172,7 +176,7 @@ void PartnerDispatchScene::collect(int index) {
     reloadFlag_ = false;
     requestPartnerRewards(*this, index, onSuccess([this](const Reply& reply) {
         refreshBalances();
-        rewardResult(root(), reply["new_items"], reply["team"], reloadScene, layout_.resultTop);
+        rewardResult(root(), reply["new_items"], reply["team"], reloadScene, layout_.resultTop, layout_.rewardPicture);
     }));
 }
 

@@ -4,6 +4,7 @@
 #include "core/scene.hpp"
 #include "scenes/common/dispatch/dispatch_rules.hpp"
 #include "scenes/common/dispatch/formation_editor.hpp"
+#include "scenes/common/dispatch/partner_views.hpp"
 
 namespace torva {
 
@@ -21,6 +22,7 @@ struct DispatchListLayout {
     double stripWidth = 200;
     double rewardPitch = 47;
     double rewardScale = 1;
+    RewardPicture rewardPicture;
     Point exp{8, -16};
     Point countdown{8, 4};
     Point duration{8, 24};
