@@ -6,6 +6,7 @@
 #include "old/commerce/requests.hpp"
 #include "old/commerce/rules/byte_shop_rules.hpp"
 #include "old/common/head_bar.hpp"
+#include "old/common/item_picture.hpp"
 #include "old/common/unit_figure.hpp"
 #include "platform/display.hpp"
 #include "scenes/common/rewards/door_effect.hpp"
@@ -85,7 +86,7 @@ private:
         const Size screenSize = screen::size();
         const Group counter = newGroup(group_).at(screenSize.width - 60, 54);
         newRect(counter, 100, 22).filled(rgb(0, 0, 0, 170));
-        setImage(counter, fmt::format("image/document/icon/{}.png", offer_->byteNo)).sized(18, 18).at(-36, 0);
+        setImage(counter, itemPicture(offer_->byteNo)).sized(18, 18).at(-36, 0);
         counter_ = newText(counter, Record(byteHeld(offer_->byteNo, USER_DATA())).text(), {.size = 12, .color = white})
                        .at(14, 0);
     }
@@ -108,7 +109,7 @@ private:
             .fitWidth(94);
         const Group price = newGroup(cell).at(0, 84);
         newRect(price, 80, 22).filled(rgb(40, 120, 60));
-        setImage(price, fmt::format("image/document/icon/{}.png", offer_->byteNo)).sized(16, 16).at(-24, 0);
+        setImage(price, itemPicture(offer_->byteNo)).sized(16, 16).at(-24, 0);
         newText(price, Record(entry.price).text(), {.size = 11, .color = white}).at(10, 0);
         Push(price, [self = shared_from_this(), index, name] { self->askExchange(index, name); });
     }

@@ -15,6 +15,7 @@
 #include "old/common/bottom_menu.hpp"
 #include "old/common/head_bar.hpp"
 #include "old/common/icon.hpp"
+#include "old/common/item_picture.hpp"
 #include "old/common/load_phases.hpp"
 #include "old/common/navigator.hpp"
 #include "old/common/popup.hpp"
@@ -307,7 +308,7 @@ void GachaScene::createGachaDetail(const Record& gacha) {
     if (first.item != currency::laterCoin && first.item != currency::coin && first.item != currency::crystal) {
         const Group counter = newGroup(gachaDetailGroup_).at(screenSize.width - 60, setting().HEADER_HEIGHT + 30);
         newRect(counter, 100, 22).filled(rgb(0, 0, 0, 170));
-        setImage(counter, fmt::format("image/document/icon/{}.png", first.item)).sized(18, 18).at(-38, 0);
+        setImage(counter, itemPicture(first.item)).sized(18, 18).at(-38, 0);
         newText(counter, "所持数", {.size = 9, .color = white}).at(-12, 0);
         newText(counter, Record(heldFor(first.item, USER_DATA())).text(), {.size = 11, .color = white}).at(28, 0);
     }
@@ -369,7 +370,7 @@ void GachaScene::addCostButtons(const Record& gacha) {
                 .sized(40, 20)
                 .at(-44, -22);
         newText(button, fmt::format("{}回", cost.draws), {.size = 16, .color = white, .outline = fontColor}).at(0, -10);
-        setImage(button, fmt::format("image/document/icon/{}.png", cost.item)).sized(18, 18).at(-26, 14);
+        setImage(button, itemPicture(cost.item)).sized(18, 18).at(-26, 14);
         newText(button, Record(cost.amount).text(), {.size = 12, .color = white}).at(10, 14);
         Push(button, [this, gacha, cost] {
             openDrawQuestion(gacha, cost);
@@ -400,7 +401,7 @@ void GachaScene::openDrawQuestion(const Record& gacha, const GachaCost& cost) {
                    : name + "が足りません",
             {.size = 12, .color = enough ? white : red, .width = 250, .align = Align::Center})
         .at(0, -38);
-    setImage(popup, fmt::format("image/document/icon/{}.png", cost.item)).sized(22, 22).at(-80, -4);
+    setImage(popup, itemPicture(cost.item)).sized(22, 22).at(-80, -4);
     newText(popup, Record(held).text(), {.size = 13, .color = white}).at(-40, -4);
     newText(popup, "→", {.size = 13, .color = white}).at(0, -4);
     newText(popup, Record(enough ? held - cost.amount : held).text(), {.size = 13, .color = enough ? white : red})
@@ -554,9 +555,7 @@ void GachaScene::addEndButtons(const Record& gacha, const GachaCost& cost) {
                       {.size = 11})
         .at(screenSize.width / 2 + 80, y)
         .onPress([this, gacha, cost] { openDrawQuestion(gacha, cost); });
-    setImage(gachaResultGroup_, fmt::format("image/document/icon/{}.png", cost.item))
-        .sized(14, 14)
-        .at(screenSize.width / 2 + 66, y + 22);
+    setImage(gachaResultGroup_, itemPicture(cost.item)).sized(14, 14).at(screenSize.width / 2 + 66, y + 22);
     newText(gachaResultGroup_, Record(cost.amount).text(), {.size = 10, .color = white})
         .at(screenSize.width / 2 + 92, y + 22);
     newText(gachaResultGroup_, "既に所持しているユニットは以下の数のデータに変換されます。\nR→15個　SR→40個　SSR→100個",

@@ -13,6 +13,7 @@
 #include "old/common/bottom_menu.hpp"
 #include "old/common/head_bar.hpp"
 #include "old/common/icon.hpp"
+#include "old/common/item_picture.hpp"
 #include "old/common/popup.hpp"
 #include "old/common/scene_exit.hpp"
 #include "old/common/shop_icon.hpp"
@@ -296,7 +297,7 @@ void ShopScene::showRefreshButton() {
             if (selected == 1) refresh();
         });
     });
-    setImage(refreshBtn_, fmt::format("image/document/icon/{}.png", refresherItem)).sized(18, 18).at(-80, 0);
+    setImage(refreshBtn_, itemPicture(refresherItem)).sized(18, 18).at(-80, 0);
     newText(refreshBtn_, Record(heldToward(refresherItem, USER_DATA())).text(), {.size = 11, .color = white})
         .at(-60, 0);
 }

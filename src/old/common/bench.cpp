@@ -4,16 +4,20 @@
 #include "core/settings.hpp"
 #include "old/common/frame.hpp"
 #include "old/common/popup.hpp"
+#include "platform/clock.hpp"
 #include "toolkit/back_button.hpp"
 #include "toolkit/button.hpp"
 #include "toolkit/dialog.hpp"
+#include "toolkit/image.hpp"
 #include "toolkit/label.hpp"
 #include "toolkit/popup.hpp"
+#include "toolkit/press.hpp"
 #include "toolkit/scroll_view.hpp"
 #include "toolkit/toast.hpp"
 
 #include <algorithm>
 #include <fmt/format.h>
+#include <memory>
 
 namespace torva::old::bench {
 namespace {
@@ -29,7 +33,12 @@ constexpr double rowStep = 38;
 
 struct Registry {
     std::vector<Exhibit> exhibits;
+    /// The page of the bench that shows now, which the backdrops stand on.
+    Group page;
 };
+
+constexpr double backdropCheckMs = 100;
+constexpr double backdropWaitMs = 5000;
 
 /// What every earlier window stands on, in the screen's portrait shape: a popup over the blurred screen, a toast and
 /// a modal question.
@@ -49,6 +58,7 @@ class BenchScene : public Scene {
 public:
     void init(const Record&) override {
         const Size page = screen::portrait;
+        perRun<Registry>().page = root();
         newRect(root(), page.width, page.height).at(page.width / 2, page.height / 2).filled(ground);
         const Image back = setBackButton(root(), [] { gm().setLiveView("mode_title"); }).named("back");
         newLabel(root(), "旧世代ベンチ", 16, rightOf(back, 8));
@@ -83,6 +93,24 @@ void add(std::string_view caption, Opener open) {
         same->open = std::move(open);
     else
         list.push_back({std::string(caption), std::move(open)});
+}
+
+void showBackdrop(std::string_view picture, std::function<bool()> open) {
+    const Group page = perRun<Registry>().page;
+    if (!page.alive()) return;
+    const Size shape = screen::size();
+    const Image art = setImage(page, picture).at(shape.width / 2, shape.height / 2);
+    art.setScale(std::max(shape.width / std::max(1.0, art.width()), shape.height / std::max(1.0, art.height())));
+    touchOff(art);
+    auto seen = std::make_shared<bool>(false);
+    auto waited = std::make_shared<double>(0);
+    every(art, backdropCheckMs, [art, open = std::move(open), seen, waited] {
+        *waited += backdropCheckMs;
+        if (open())
+            *seen = true;
+        else if (*seen || *waited >= backdropWaitMs)
+            art.remove();
+    });
 }
 
 const std::vector<Exhibit>& exhibits() {

@@ -25,6 +25,16 @@ void add(std::string_view caption, Opener open);
 /// One bench row for many windows: their list in a popup of its own, each opening its window.
 void showPage(Owner bench, const std::vector<Exhibit>& exhibits);
 
+/// Shows behind a window the picture that the scene which opens it stands on, over the bench's list, while `open`
+/// says the window is there; a window that has not come within a few seconds takes the picture away too.
+void showBackdrop(std::string_view picture, std::function<bool()> open);
+
+/// What stands behind the windows of the home and of the warehouse.
+inline constexpr std::string_view homeBackdrop = "image/ui/bg/SBG_home.png";
+inline constexpr std::string_view warehouseBackdrop = "image/ui/bg/BG_common.png";
+/// How long a window waits for its backdrop to show.
+inline constexpr double backdropDelayMs = 100;
+
 /// Registers the bench scene, in sandbox builds.
 void install();
 

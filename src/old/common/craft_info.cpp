@@ -2,6 +2,7 @@
 
 #include "core/game_state.hpp"
 #include "old/common/draw_text.hpp"
+#include "old/common/item_picture.hpp"
 #include "old/common/popup.hpp"
 #include "old/common/rules/craft_info.hpp"
 #include "old/common/status_type.hpp"
@@ -339,7 +340,7 @@ private:
         countText_ = newText(popup_, "", {.size = 8, .color = white}).anchored(anchor::right).at(-25, 65);
         setImage(popup_, "image/ui/common/fight_drop_bg.png").at(gauge.infoY, 65);
         newText(popup_, gauge.priceText, {.size = 8, .color = white}).anchored(anchor::left).at(gauge.infoY - 50, 65);
-        setImage(popup_, fmt::format("image/document/icon/{}.png", gauge.icon)).at(gauge.infoY, 65).sized(18, 18);
+        setImage(popup_, itemPicture(gauge.icon)).at(gauge.infoY, 65).sized(18, 18);
         totalText_ = newText(popup_, "", {.size = 8, .color = white}).anchored(anchor::left).at(gauge.infoY + 10, 65);
         const Image track = setImage(popup_, "image/ui/common/gauge_bg.png").anchored(anchor::left);
         track.scaledBy(1.2, 1);

@@ -20,6 +20,7 @@
 #include "old/common/strength_view.hpp"
 #include "old/common/vip_sales.hpp"
 #include "old/common/web_view.hpp"
+#include "platform/clock.hpp"
 #include "platform/display.hpp"
 #include "toolkit/toast.hpp"
 
@@ -74,7 +75,11 @@ void addCraftExhibits() {
 
 void addGlobalViewExhibits() {
     addCraftExhibits();
-    bench::add("スタミナ回復", [](Owner) { makeStaminaChargeView(); });
+    bench::add("スタミナ回復", [](Owner bench) {
+        bench::showBackdrop(bench::homeBackdrop, [] { return layers().front_message.childCount() > 0; });
+        // The window's blurred ground is taken from the screen, once the picture shows.
+        after(bench, bench::backdropDelayMs, [] { makeStaminaChargeView(); });
+    });
     bench::add("ジェイル購入メニュー", [](Owner) { inappMenu(); });
     bench::add("レベルアップ", [](Owner) {
         makeLevelUpView(Record::map({{"bLv", 9},
@@ -87,7 +92,12 @@ void addGlobalViewExhibits() {
     });
     bench::add("招待コード入力", [](Owner) { makeCodeInputView(); });
     bench::add("銀貨交換", [](Owner) { makeGoldChargeView(); });
-    bench::add("VIP特典", [](Owner) { makeVipSales("VIPレベルが上がると\nさまざまな特典が受けられます", 3); });
+    bench::add("VIP特典", [](Owner bench) {
+        bench::showBackdrop(bench::homeBackdrop, [] { return layers().front_message.childCount() > 0; });
+        // The window's blurred ground is taken from the screen, once the picture shows.
+        after(bench, bench::backdropDelayMs,
+              [] { makeVipSales("VIPレベルが上がると\nさまざまな特典が受けられます", 3); });
+    });
     bench::add("友達招待", [](Owner) { makeInviteView(); });
     // The presentation reads the hero master, which the earlier title fills; the bench fills it first.
     // The account's first piece that may still be composed, as the bag's info popup would offer it.

@@ -2,6 +2,7 @@
 
 #include "core/game_state.hpp"
 #include "core/vocabulary.hpp"
+#include "old/common/item_picture.hpp"
 #include "toolkit/digits.hpp"
 #include "toolkit/text.hpp"
 
@@ -36,7 +37,7 @@ Record masterOf(IconSubject subject, const Record& no) {
 
 std::string pictureOf(IconSubject subject, const Record& no, const Record& master) {
     if (subject == IconSubject::Unit) return fmt::format("image/document/icon/role_{}.png", no.text());
-    return fmt::format("image/document/icon/{}.png", master["icon"].orElse(no).text());
+    return itemPicture(master["icon"].orElse(no));
 }
 
 int rarityOf(const Record& master) {

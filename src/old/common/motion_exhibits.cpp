@@ -143,7 +143,8 @@ void showInventory(Owner bench, bool equipment) {
 void showEquipDetail(Owner bench, std::int64_t id) {
     prepareLocalDatabase(bench, [bench, id] {
         setTopValue();
-        makeEquipInfoWindow(bench, layers().front_ui, loadEquipsData(id));
+        const Group window = makeEquipInfoWindow(bench, layers().front_ui, loadEquipsData(id));
+        bench::showBackdrop(bench::warehouseBackdrop, [window] { return window.alive(); });
     });
 }
 

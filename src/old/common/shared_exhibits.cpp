@@ -9,6 +9,7 @@
 #include "old/common/first_visit_help.hpp"
 #include "old/common/icon.hpp"
 #include "old/common/image_gauge.hpp"
+#include "old/common/item_picture.hpp"
 #include "old/common/navigator.hpp"
 #include "old/common/popup.hpp"
 #include "old/common/slider.hpp"
@@ -54,7 +55,7 @@ void showPieces(Owner) {
 
     drawText(body, "数量", {.size = 12, .outline = Outline::Full}).anchored(anchor::left).at(-130, -30);
     const Button use = makeGeneralButton(body, "image/ui/button/generic_m2.png", "使用する").at(0, 160);
-    const std::string icon = "image/document/icon/" + std::to_string(sampleItem) + ".png";
+    const std::string icon = itemPicture(sampleItem);
     makeGaugeObject(
         body, {0, 0}, 5,
         {.textGroup = {{"使用数", icon, "個"}, {"上昇値"}, {"所持数", icon, "個", 1, sampleItem}}, .button = use});

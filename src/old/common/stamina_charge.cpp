@@ -49,8 +49,8 @@ private:
         const Size screenSize = screen::size();
         backdrop_ = newRect(layer_, screenSize.width + 100, screenSize.height + 100)
                         .at(screenSize.width / 2, screenSize.height / 2)
-                        .filled(black)
-                        .withAlpha(200.0 / 255);
+                        // The veil's darkness is in its colour: the opening fades the rectangle itself to alpha 1.
+                        .filled(black.withAlpha(200.0 / 255));
         touchOff(backdrop_);
     }
 

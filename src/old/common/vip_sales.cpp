@@ -45,8 +45,8 @@ private:
     void addBackdrop() {
         backdrop_ = newRect(base_, size_.width + 100, size_.height + 100)
                         .at(size_.width / 2, size_.height / 2)
-                        .filled(black)
-                        .withAlpha(200.0 / 255);
+                        // The veil's darkness is in its colour: the opening fades the rectangle itself to alpha 1.
+                        .filled(black.withAlpha(200.0 / 255));
         touchOff(backdrop_);
     }
 

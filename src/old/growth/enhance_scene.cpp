@@ -11,6 +11,7 @@
 #include "old/common/first_visit_help.hpp"
 #include "old/common/head_bar.hpp"
 #include "old/common/icon.hpp"
+#include "old/common/item_picture.hpp"
 #include "old/common/navigator.hpp"
 #include "old/common/popup.hpp"
 #include "old/common/scene_exit.hpp"
@@ -576,7 +577,7 @@ void EnhanceScene::breakAnim(int material, Action end) {
         const Point at{10 + 50.0 * (index + 1), screen::middle().y + 80};
         const Group icon = newGroup(flying).at(at.x, at.y + 10).withAlpha(0);
         newParticle(icon, "image/effect/generic1/param.json", "image/effect/generic1/texture.png").withScale(0.7);
-        setImage(icon, fmt::format("image/document/icon/{}.png", material)).sized(36, 36);
+        setImage(icon, itemPicture(material)).sized(36, 36);
         tween::to(icon, {.time = 100, .delay = index * 70.0, .y = at.y, .alpha = 1});
         const bool last = index == count - 1;
         tween::to(icon, {.time = 200,

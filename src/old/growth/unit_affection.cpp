@@ -4,6 +4,7 @@
 #include "core/request.hpp"
 #include "core/sound_player.hpp"
 #include "old/common/icon.hpp"
+#include "old/common/item_picture.hpp"
 #include "old/common/popup.hpp"
 #include "old/common/slider.hpp"
 #include "old/common/top_values.hpp"
@@ -95,7 +96,7 @@ void UnitAffection::openCandyWindow() {
     const Record candy = USER_DATA()["items"][state_.candyNo];
     const double held = candy.isMap() ? candy["num"].number() : 0;
     const int usable = usableCandy(unit, _getMaster("affection_lvs"), held);
-    const std::string icon = fmt::format("image/document/icon/{}.png", state_.candyNo);
+    const std::string icon = itemPicture(state_.candyNo);
     use_ = makeGeneralButton(popup, "image/ui/button/generic_m2.png", held > 0 && usable <= 0 ? "Lv最大" : "使用する",
                              {.size = 12});
     use_.at(0, 98).named("useCandy");

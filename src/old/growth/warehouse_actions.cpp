@@ -2,6 +2,7 @@
 
 #include "old/common/compose_view.hpp"
 #include "old/common/equipment_costs.hpp"
+#include "old/common/item_picture.hpp"
 #include "old/common/strength_view.hpp"
 
 #include "core/game_state.hpp"
@@ -426,7 +427,7 @@ void openSaleWindow(const WarehouseHost& host, const std::shared_ptr<EntryPopup>
     newText(window.window, conversion ? "変換数" : "売却数", {.size = 10, .color = cyan}).at(-60, top + 60);
     *countText = newText(window.window, "1個", {.size = 12, .color = white}).at(-60, top + 76);
     newText(window.window, conversion ? "B獲得数" : "合計金額", {.size = 10, .color = cyan}).at(60, top + 60);
-    setImage(window.window, fmt::format("image/document/icon/{}.png", price.no)).sized(18, 18).at(35, top + 76);
+    setImage(window.window, itemPicture(price.no)).sized(18, 18).at(35, top + 76);
     *amountText = newText(window.window, fmt::format("{}", price.each), {.size = 12, .color = white})
                       .anchored(anchor::left)
                       .at(48, top + 76);

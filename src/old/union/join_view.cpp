@@ -1,6 +1,7 @@
 #include "core/game_state.hpp"
 #include "core/scene_manager.hpp"
 #include "core/settings.hpp"
+#include "old/common/item_picture.hpp"
 #include "old/common/top_values.hpp"
 #include "old/union/requests.hpp"
 #include "old/union/union_scene.hpp"
@@ -376,7 +377,7 @@ void joinView(UnionScene& scene) {
         const Group page = coverPage(scene.mainGroup);
         page.attach<CreateForm>(scene, page).build();
     });
-    setImage(create, fmt::format("image/document/icon/{}.png", ITEM_NO_DIA_FREE)).sized(26, 26).at(-40, 20);
+    setImage(create, itemPicture(ITEM_NO_DIA_FREE)).sized(26, 26).at(-40, 20);
     newText(create, std::to_string(scene.createCost) + "消費", {.size = 14, .color = white, .outline = outlineFull})
         .anchored(anchor::left)
         .at(-22, 20);

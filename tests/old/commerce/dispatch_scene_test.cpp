@@ -44,6 +44,12 @@ TEST_F(EarlierDispatch, OpensTheEarlierSceneInPortraitAndLeadsBackToTheStageHub)
     EXPECT_EQ(game.scene(), "old.mode_stage");
 }
 
+TEST_F(EarlierDispatch, TheCoinRewardShowsTheCoinsPicture) {
+    enter();
+    EXPECT_TRUE(game.showsImage("image/document/icon/10000.png"));
+    EXPECT_FALSE(game.showsImage("image/document/icon/10001.png")) << "that picture is the crystal";
+}
+
 TEST_F(EarlierDispatch, ShowsItsFirstVisitHelpOnce) {
     PAGE_TUTORIAL_FLAG().set("dispatch", false);
     enter();

@@ -1,6 +1,7 @@
 #include "core/layers.hpp"
 #include "core/loading_indicator.hpp"
 #include "core/music_player.hpp"
+#include "core/settings.hpp"
 #include "old/common/earlier_state.hpp"
 #include "old/common/gold_charge.hpp"
 #include "old/common/invite_view.hpp"
@@ -194,6 +195,15 @@ protected:
         game.settle();
     }
 };
+
+TEST_F(Invite, TheCountOfInvitesLeftReadsInOneLanguage) {
+    setting().language = "tw";
+    makeInviteView();
+    game.settle();
+    EXPECT_TRUE(game.shows("還剩") && game.shows("人可邀請"));
+    EXPECT_FALSE(game.shows("人招待できます"));
+    EXPECT_TRUE(game.shows("邀請獎勵") && game.shows("已邀請的人"));
+}
 
 TEST_F(Invite, AReadyRewardIsClaimedOnceAndTheListComesBack) {
     makeInviteView();

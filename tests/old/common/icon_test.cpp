@@ -1,5 +1,6 @@
 #include "core/game_state.hpp"
 #include "old/common/icon.hpp"
+#include "old/common/item_picture.hpp"
 #include "old/common/shop_icon.hpp"
 #include "tests/support/game.hpp"
 
@@ -53,6 +54,15 @@ TEST_F(EarlierIcon, StandsAtItsPlaceWithItsArtAndCount) {
                                 {.imgPath = "image/ui/old/icon_bg.png", .imgBgPath = "image/ui/old/icon_frame_5.png"});
     EXPECT_EQ(pseudo.img().path(), "image/ui/old/icon_bg.png");
     EXPECT_EQ(pseudo.imgBG().path(), "image/ui/old/icon_frame_5.png");
+}
+
+TEST_F(EarlierIcon, TheCoinShowsTheCoinsPictureNotTheCrystals) {
+    // 10001 is the coin here, while the shared picture of that number is the free crystal.
+    EXPECT_EQ(itemPicture(10001), "image/document/icon/10000.png");
+    EXPECT_EQ(itemPicture("10001"), "image/document/icon/10000.png");
+    EXPECT_EQ(itemPicture(10002), "image/document/icon/10002.png");
+    EXPECT_EQ(itemPicture(100010), "image/document/icon/100010.png");
+    EXPECT_EQ(newIcon(game.root(), 10001, {}, 5).img().path(), "image/document/icon/10000.png");
 }
 
 TEST_F(EarlierIcon, TheShopTileShowsTheEarlierIconUnderItsPrice) {

@@ -40,6 +40,15 @@ TEST_F(StaminaCharge, ARefillChargesTheGemsAndGoesPastTheCap) {
     EXPECT_FALSE(loading::running());
 }
 
+TEST_F(StaminaCharge, TheOpenedWindowsVeilLetsTheSceneShowThrough) {
+    openOffer();
+    game.wait(500);
+    double veil = -1;
+    for (const Node child : layers().front_message.children())
+        if (child.getWidth() > 400) veil = child.alpha() * child.fill().a;
+    EXPECT_NEAR(veil, 200.0 / 255, 0.01) << "the opening fades the veil in to its own darkness, not to opaque";
+}
+
 TEST_F(StaminaCharge, OneGemShortAsksToBuyGemsAndSendsNothing) {
     earlier().GEM = 49;
     openOffer();

@@ -6,6 +6,7 @@
 #include "old/battle/hub/requests.hpp"
 #include "old/battle/hub/stage_hub_scene.hpp"
 #include "old/common/icon.hpp"
+#include "old/common/item_picture.hpp"
 #include "toolkit/dialog.hpp"
 #include "toolkit/item_info.hpp"
 #include "toolkit/press.hpp"
@@ -24,7 +25,7 @@ TextStyle cellText(double size = 10) {
 }
 
 std::string pointIcon(const Record& no) {
-    return fmt::format("image/document/icon/{}.png", no.text());
+    return itemPicture(no);
 }
 
 /// The currency's name for the shop's questions; none when the master lacks the item.

@@ -6,6 +6,7 @@
 #include "core/settings.hpp"
 #include "old/common/bottom_menu.hpp"
 #include "old/common/head_bar.hpp"
+#include "old/common/item_picture.hpp"
 #include "old/common/top_values.hpp"
 #include "toolkit/back_button.hpp"
 #include "toolkit/image.hpp"
@@ -28,6 +29,11 @@ DispatchListLayout portraitLayout() {
             .name = {-141, -46},
             .control = {112, -38},
             .strip = {-40, -4},
+            // Five rewards in one row before the mission's control.
+            .stripWidth = 224,
+            .rewardPitch = 44,
+            .rewardScale = 0.92,
+            .rewardPicture = itemPictureNo,
             .exp = {-141, 50},
             .countdown = {-141, 34},
             .duration = {14, 50},

@@ -36,12 +36,17 @@ std::string remaining(double seconds) {
     return "残り " + makeCountDownC(std::max(seconds, 0.0));
 }
 
-void addRewards(Group strip, const Record& rewards, bool extra) {
+void addRewards(Group strip, const Record& rewards, bool extra, const DispatchListLayout& layout) {
     for (const Record& reward : rewards.valuesByKey()) {
         const Record item = _getMaster("items", reward[1]);
         if (item.absent()) continue;
-        const double x = 25 + 47.0 * strip.childCount();
-        const Group icon = newDispatchRewardIcon(strip, reward[1], item["icon"], reward[2].number()).at(x, 25);
+        const double x = 25 + layout.rewardPitch * static_cast<double>(strip.childCount());
+        const Group icon =
+            newDispatchRewardIcon(strip, reward[1],
+                                  layout.rewardPicture ? layout.rewardPicture(item["icon"]) : item["icon"],
+                                  reward[2].number())
+                .at(x, 25);
+        if (layout.rewardScale != 1) icon.scaledBy(layout.rewardScale);
         if (!extra) continue;
         setImage(icon, "image/ui/common/reward_sign_blue.png").at(-17, -17);
         newText(icon, "エクストラ", {.size = 8, .color = gold}).at(0, 29);
@@ -104,10 +109,11 @@ void PartnerDispatchScene::addRow(Group rows, const DispatchMission& mission, in
     newLabel(row, data["name"].text(), 14, layout_.name).fitWidth(145);
     addControl(row, mission, index);
 
-    const Group strip =
-        newScrollWidget(row, {.size = {200, 60}, .axis = ScrollAxis::Horizontal}).at(layout_.strip).content();
-    addRewards(strip, mission.record["reward_extra"], true);
-    addRewards(strip, mission.record["reward"], false);
+    const Group strip = newScrollWidget(row, {.size = {layout_.stripWidth, 60}, .axis = ScrollAxis::Horizontal})
+                            .at(layout_.strip)
+                            .content();
+    addRewards(strip, mission.record["reward_extra"], true, layout_);
+    addRewards(strip, mission.record["reward"], false, layout_);
 
     newLabel(row, data["exp"].text(), 10, rightOf(newLabel(row, "獲得経験値", 10, layout_.exp), 6), gold);
     addCountdown(row, mission);
@@ -170,7 +176,7 @@ void PartnerDispatchScene::collect(int index) {
     reloadFlag_ = false;
     requestPartnerRewards(*this, index, onSuccess([this](const Reply& reply) {
         refreshBalances();
-        rewardResult(root(), reply["new_items"], reply["team"], reloadScene, layout_.resultTop);
+        rewardResult(root(), reply["new_items"], reply["team"], reloadScene, layout_.resultTop, layout_.rewardPicture);
     }));
 }
 

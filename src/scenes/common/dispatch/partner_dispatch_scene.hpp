@@ -4,6 +4,7 @@
 #include "core/scene.hpp"
 #include "scenes/common/dispatch/dispatch_rules.hpp"
 #include "scenes/common/dispatch/formation_editor.hpp"
+#include "scenes/common/dispatch/partner_views.hpp"
 
 namespace torva {
 
@@ -17,6 +18,11 @@ struct DispatchListLayout {
     Point name{-196, -31};
     Point control{168, 0};
     Point strip{-99, 10};
+    /// Of the reward strip, which scrolls when its rewards are wider, and of each reward in it.
+    double stripWidth = 200;
+    double rewardPitch = 47;
+    double rewardScale = 1;
+    RewardPicture rewardPicture;
     Point exp{8, -16};
     Point countdown{8, 4};
     Point duration{8, 24};

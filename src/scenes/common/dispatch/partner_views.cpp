@@ -52,16 +52,17 @@ void addMember(Group stage, const Record& unit, std::size_t place) {
                          .onComplete = [member, unit] { showExperience(member, unit["getexp"]); }});
 }
 
-void popRewards(Group panel, const Record& rewards) {
+void popRewards(Group panel, const Record& rewards, const RewardPicture& picture) {
     for (int index = 0; const Record& reward : rewards.values()) {
-        const Group icon = newDispatchRewardIcon(panel, reward["no"], reward["no"], reward["add_qty"].number());
+        const Group icon = newDispatchRewardIcon(panel, reward["no"], picture ? picture(reward["no"]) : reward["no"],
+                                                 reward["add_qty"].number());
         icon.at(rewardPitch * (index % rewardsPerRow - 3), 25 + rewardPitch * (index / rewardsPerRow)).withScale(0.7);
         tween::from(icon,
                     {.time = 200, .delay = 200.0 + 30 * index++, .scale = 0.56, .alpha = 0, .easing = Easing::InQuad});
     }
 }
 
-void addRewardPanel(Group stage, const Record& rewards) {
+void addRewardPanel(Group stage, const Record& rewards, const RewardPicture& picture) {
     constexpr double width = 300;
     const double height = std::ceil(static_cast<double>(rewards.size()) / rewardsPerRow) * rewardPitch + 10;
     const Group panel = newGroup(stage).at(0, 116);
@@ -72,7 +73,7 @@ void addRewardPanel(Group stage, const Record& rewards) {
     newText(panel, "報酬", {.size = 11, .color = white}).at(0, -11);
     tween::from(panel,
                 {.time = 300, .delay = 200, .yScale = 0.2, .alpha = 0, .easing = Easing::OutCirc, .onComplete = [=] {
-                     popRewards(panel, rewards);
+                     popRewards(panel, rewards, picture);
                  }});
 }
 
@@ -102,7 +103,8 @@ Group newDispatchRewardIcon(Group parent, const Record& no, const Record& icon, 
     return holder;
 }
 
-void rewardResult(Group parent, const Record& rewards, const Record& team, Action onClose, double top) {
+void rewardResult(Group parent, const Record& rewards, const Record& team, Action onClose, double top,
+                  const RewardPicture& picture) {
     const Shape veil =
         newRect(parent, screen::size().width, screen::size().height).at(screen::middle()).filled({0, 0.07, 0.1, 0.8});
     touchOff(veil);
@@ -118,7 +120,7 @@ void rewardResult(Group parent, const Record& rewards, const Record& team, Actio
     const std::vector<Record> members = team.valuesByKey();
     for (std::size_t place = 0; place < std::min(members.size(), std::size(memberPlaces)); ++place)
         addMember(stage, members[place], place);
-    addRewardPanel(stage, rewards);
+    addRewardPanel(stage, rewards, picture);
 }
 
 } // namespace torva
