@@ -235,6 +235,49 @@ TEST_F(EarlierHome, TheOtherMenuLeavesOutTheHelpWithoutAnAddressAndShowsTheCalen
     EXPECT_TRUE(game.shows("明日のボーナス")) << "the day after the last login";
 }
 
+TEST_F(EarlierHome, TheBackKeyClosesTheFrontWindowAndAsksToQuitOnlyOverTheBareHome) {
+    openHome();
+    tapThroughBonus();
+    const auto back = [&] {
+        game.key("back");
+        game.wait(500);
+        EXPECT_FALSE(game.shows("アプリを終了しますか？")) << "a window stands";
+    };
+    const struct {
+        const char* button;
+        const char* window; // a name, or a text that the window shows
+    } windows[] = {{"presentsButton", "プレゼント"},
+                   {"newsButton", "お知らせ"},
+                   {"missionsButton", "dailyMissions"},
+                   {"chatButton", "メッセージが入力されます"},
+                   {"otherButton", "otherMenu"}};
+    const auto stands = [&](const char* window) { return game.findName(window).alive() || game.shows(window); };
+    for (const auto& entry : windows) {
+        game.press(game.findName(entry.button));
+        game.wait(1000);
+        ASSERT_TRUE(stands(entry.window)) << entry.window;
+        back();
+        EXPECT_FALSE(stands(entry.window)) << entry.window;
+    }
+    game.press(game.findName("otherButton"));
+    game.press(game.findName("other.login"));
+    game.wait(1500);
+    ASSERT_TRUE(game.findName("loginCalendar").alive());
+    back();
+    EXPECT_FALSE(game.findName("loginCalendar").alive());
+    EXPECT_TRUE(game.findName("otherMenu").alive()) << "only the frontmost window closes";
+    game.press(game.findName("other.sinario"));
+    game.wait(500);
+    back();
+    EXPECT_FALSE(game.findName("scenarioArchive").alive());
+    back();
+    EXPECT_FALSE(game.findName("otherMenu").alive());
+
+    game.key("back");
+    game.wait(500);
+    EXPECT_TRUE(game.shows("アプリを終了しますか？")) << "over the bare home the key still asks to quit";
+}
+
 TEST_F(EarlierHome, TheTransferWindowOfTheOtherMenuStandsWhollyOnThePortraitScreen) {
     openHome();
     tapThroughBonus();
