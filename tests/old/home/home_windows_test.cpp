@@ -131,6 +131,9 @@ TEST_F(HomeWindows, TheWorldChatPostsTypedTextAsOneItemAndPollsAtTheServersPerio
     game.settle();
     EXPECT_TRUE(game.shows("パワープラントを先に上げると"));
     EXPECT_TRUE(game.shows("< ホームへ戻る"));
+    const Bounds hint = game.findText("メッセージが入力されます").contentBounds();
+    const Bounds firstAuthor = game.findText("鉄血のガレス").contentBounds();
+    EXPECT_LE(hint.bottom, firstAuthor.top) << "the board's hint stands clear above its first row";
     (void)game.requests();
 
     game.press("メッセージを入力");
