@@ -167,6 +167,8 @@ TEST_F(EarlierHome, DailyMissionsClaimAFinishedOneAndLeadAnUnfinishedOneToItsSce
     game.press(game.findName("missionsButton"));
     ASSERT_TRUE(game.findName("dailyMissions").alive());
     EXPECT_TRUE(game.shows("ログインする") && game.shows("1/1"));
+    EXPECT_TRUE(game.findName("missionState.1").alive() && game.shows("受け取り") && game.shows("探索へ"))
+        << "each row says what its button will do before it is pressed";
     game.press(game.findName("mission.1"));
     game.press(game.findName("rewardButton"));
     EXPECT_THAT(game.requests(), Contains("reqcode@4718&no@1"));
