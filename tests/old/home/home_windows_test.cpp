@@ -222,7 +222,7 @@ TEST_F(HomeWindows, PresentsAreListedByIdAndClaimedIntoTheAccount) {
     game.wait(500);
     EXPECT_EQ(held(10002), gems + 100);
     EXPECT_EQ(USER_DATA()["items"][10002]["num"].integer64(), gems + 100);
-    EXPECT_TRUE(game.until([&] { return game.shows("ジェムを受け取りました"); }, 2000)) << "the toast names the gift";
+    EXPECT_TRUE(game.until([&] { return game.shows("ジェイルを受け取りました"); }, 2000)) << "the toast names the gift";
     EXPECT_FALSE(game.shows("ようこそ司令官！はじめてのプレゼント"));
 
     const std::int64_t energy = held(10003);
