@@ -272,6 +272,11 @@ TEST_F(EarlierHome, TheBackKeyClosesTheFrontWindowAndAsksToQuitOnlyOverTheBareHo
     game.wait(500);
     back();
     EXPECT_FALSE(game.findName("scenarioArchive").alive());
+    game.press(game.findName("other.inheriting"));
+    game.wait(500);
+    ASSERT_TRUE(game.findName("transferCode").alive());
+    back();
+    EXPECT_FALSE(game.findName("transferCode").alive());
     back();
     EXPECT_FALSE(game.findName("otherMenu").alive());
 
