@@ -1,6 +1,7 @@
 #include "toolkit/popup.hpp"
 
 #include "core/layers.hpp"
+#include "platform/input.hpp"
 #include "platform/tween.hpp"
 #include "toolkit/press.hpp"
 #include "toolkit/window.hpp"
@@ -46,6 +47,12 @@ public:
         else
             closeButton.at(corner.x - 15, 12 - corner.y);
         Push(closeButton, [this] { pressClose(); });
+        // The device's back key closes the frontmost popup as its button does, rather than ask to leave the game.
+        onKey(root_, [this](const KeyEvent& event) {
+            if (event.name != "back") return false;
+            if (event.phase == KeyPhase::Up) pressClose();
+            return true;
+        });
     }
 
     void closeAnimated() {

@@ -15,6 +15,7 @@
 #include "old/common/top_values.hpp"
 #include "old/home/window_requests.hpp"
 #include "platform/clock.hpp"
+#include "platform/input.hpp"
 #include "platform/keyboard.hpp"
 #include "platform/tween.hpp"
 #include "toolkit/button.hpp"
@@ -93,6 +94,7 @@ void BaseScene::touch(const TouchEvent&) {
 
 void BaseScene::final() {
     keyboard::release();
+    guideCatcher_.remove();
     tween::cancel("base");
 }
 
@@ -347,6 +349,12 @@ void BaseScene::showReward(const Facility& facility, const Record& amount) {
     const Group reward = newGroup(overlay_).at(screen::middle());
     const Size shape = screen::size();
     touchOff(newRect(reward, 5 * shape.width, 5 * shape.height).filled(rgb(0, 0, 0, 128)));
+    // The device's back key confirms the reward as its button does.
+    onKey(reward, [reward](const KeyEvent& event) {
+        if (event.name != "back") return false;
+        if (event.phase == KeyPhase::Up) reward.remove();
+        return true;
+    });
     const Image plate = setImage(reward, "image/ui/bag/gift_open_bg.png");
     const double fullY = plate.yScale();
     plate.setYScale(fullY * 0.01);
@@ -403,9 +411,11 @@ void BaseScene::runGuide(int step) {
         setImage(guide_, "image/ui/tutorial/arrow1.png").at(at.x, at.y - (step <= 3 ? 40 : 50));
         repeatMotion(setImage(guide_, "image/ui/tutorial/arrow2.png").at(at), 20000, {.rotation = -360}, "base");
     }
-    // The catcher stands on the stage, over every layer; it goes with the guide's box, which goes with the scene.
-    const Node catcher = frontRect([this, step] { runGuide(step + 1); });
+    // The catcher stands on the stage, over every layer. It goes with the guide's box and with the scene, and is bound
+    // to this visit, so that it never steps the guide of a base that has gone.
+    const Node catcher = frontRect(Owner(*this).bind([this, step] { runGuide(step + 1); }));
     box.onRemove([catcher] { catcher.remove(); });
+    guideCatcher_ = catcher;
 }
 
 } // namespace torva::old::home

@@ -84,6 +84,7 @@ private:
     Group view_;
     Group overlay_;
     Group guide_;
+    Node guideCatcher_; ///< The first-visit guide's tap catcher on the stage, while it stands.
     Image badge_;
     Point skillSpot_;
     Point shopSpot_;

@@ -18,7 +18,9 @@ constexpr Color othersTint = rgb(61, 105, 122);
 constexpr Color ownTint = rgb(51, 145, 163);
 constexpr Color ink = rgb(1, 1, 1);
 constexpr double wrapWidth = 190;
-constexpr double listTop = -220;
+/// The board's top strip holds its grey hint; the rows, and the mask they scroll in, begin below it.
+constexpr double hintStrip = 20;
+constexpr double listTop = -220 + hintStrip;
 
 /// What the board keeps between a rebuild and the appends that follow it.
 struct BoardState {
@@ -115,8 +117,9 @@ void rebuild(Group board, const Record& messages, int developer) {
         state.lastMessageHeight = height + 10;
         ++state.count;
     }
-    state.view =
-        sc::set({.group = rows, .maskGroup = host, .controlRect = {0, listTop, 2 * screen::size().width, boardArea}});
+    state.view = sc::set({.group = rows,
+                          .maskGroup = host,
+                          .controlRect = {0, listTop, 2 * screen::size().width, boardArea - hintStrip}});
     if (const double offset = rebuiltOffset(state.textHeight); offset > 0) state.view.setYpos(offset, 0);
     state.newestEnd = -state.view.getYpos();
 }

@@ -31,6 +31,9 @@ constexpr Point windowPlace{160, 224};
 constexpr double rowStep = 40;
 constexpr double listHeight = 210;
 constexpr double gaugeWidth = 240;
+constexpr double rowIconScale = 0.75;
+constexpr double rowTextLeft = -82;
+constexpr double rowStateX = 98;
 
 /// An endless exposure pulse, which marks what can be taken now.
 void pulse(Node target, double time, double peak) {
@@ -135,20 +138,33 @@ private:
         const bool finished = progress >= mission["count"].number();
         newText(row, mission["info"].text(), {.size = 10, .color = white})
             .anchored(anchor::left)
-            .at(-95, -6)
-            .fitWidth(180);
+            .at(rowTextLeft, -6)
+            .fitWidth(150);
         newText(row, Record(progress).text() + "/" + mission["count"].text(), {.size = 11, .color = white})
             .anchored(anchor::left)
-            .at(-95, 9);
+            .at(rowTextLeft, 9);
+        // The first reward, large enough that its picture and count read at a glance.
         if (const Record first = mission["reward"][1]; first.isList())
-            newIcon(row, first[1], {-112, 0}, first[2].number()).setScale(0.4);
+            newIcon(row, first[1], {-108, 0}, first[2].number()).setScale(rowIconScale);
+        // The row says what its popup's button will do: claim, go where the mission is played, or nothing more.
+        const Text state =
+            newText(row, rowState(mission, finished, taken), {.size = 10, .color = taken ? white : titleInk})
+                .at(rowStateX, 0)
+                .fitWidth(54);
+        state.setName("missionState." + mission["no"].text());
         if (taken) {
             plate.setFill(grey(0.5));
-            newText(row, "受取済", {.size = 10, .color = white}).at(105, 0);
             return;
         }
         if (finished) pulse(plate, 2000, 1.5);
         Push(row, [this, mission, finished] { openMissionReward(mission, finished); });
+    }
+
+    [[nodiscard]] static std::string rowState(const Record& mission, bool finished, bool taken) {
+        if (taken) return "受取済";
+        if (finished) return "受け取り";
+        const MissionGoTo target = missionGoTo(mission["type"].integer());
+        return target.scene.empty() ? std::string() : target.caption;
     }
 
     void openMissionReward(const Record& mission, bool finished) {

@@ -13,6 +13,7 @@
 #include "old/home/rules/home_rules.hpp"
 #include "old/home/scene_links.hpp"
 #include "old/home/title_view.hpp"
+#include "platform/input.hpp"
 #include "platform/tween.hpp"
 #include "scenes/common/guide/story.hpp"
 #include "scenes/menu/transfer_windows.hpp"
@@ -47,6 +48,12 @@ Group fullPage(HomeScene& scene, std::string_view name, Action onBack) {
     coverScreen(background);
     background.onTouch([](const TouchEvent&) { return true; });
     background.onTap([](const TapEvent&) { return true; });
+    // The device's back key steps out of the page as its button does.
+    onKey(page, [onBack](const KeyEvent& event) {
+        if (event.name != "back") return false;
+        if (event.phase == KeyPhase::Up && onBack) onBack();
+        return true;
+    });
     setBackButton(page, std::move(onBack)).at(24, 64);
     return page;
 }

@@ -77,6 +77,8 @@ void nameChange(Group host) {
     });
     setImage(card, "image/ui/home/Profile_form.png").at(left + 200, 16);
     newText(card, uid, {.size = 18, .color = white}).fitWidth(100).at(left + 200, 16);
+    // The card's plate, half see-through, was laid over the corner button; the button stands above it again.
+    card.closeBt().toFront();
 }
 
 } // namespace torva::old::home

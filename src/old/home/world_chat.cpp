@@ -5,6 +5,7 @@
 #include "old/home/rules/home_windows.hpp"
 #include "old/home/window_requests.hpp"
 #include "platform/clock.hpp"
+#include "platform/input.hpp"
 #include "platform/keyboard.hpp"
 #include "toolkit/button.hpp"
 #include "toolkit/image.hpp"
@@ -52,6 +53,12 @@ public:
         messageGroup_ = newGroup(body);
         boardList(messageGroup_, opening["message_info"], opening["developer"], true);
         schedulePoll();
+        // The device's back key goes home as the button does.
+        onKey(root_, [this](const KeyEvent& event) {
+            if (event.name != "back") return false;
+            if (event.phase == KeyPhase::Up) close();
+            return true;
+        });
     }
 
 private:

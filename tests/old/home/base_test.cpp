@@ -183,6 +183,10 @@ TEST_F(Base, ARefusedLevelUpStaysWithTheWindowAndARefusedEnergyCompletionKeepsIt
     game.wait(1500);
     EXPECT_TRUE(game.shows("レベルアップ報酬獲得"));
     EXPECT_EQ(facility("oil_well")["lv"].integer(), 2);
+    game.key("back");
+    game.step(2);
+    EXPECT_FALSE(game.shows("レベルアップ報酬獲得")) << "the back key confirms the reward";
+    EXPECT_FALSE(game.shows("アプリを終了しますか？"));
 }
 
 TEST_F(Base, TheFirstVisitGuideRunsOnceAfterTheTutorial) {

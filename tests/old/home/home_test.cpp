@@ -167,6 +167,8 @@ TEST_F(EarlierHome, DailyMissionsClaimAFinishedOneAndLeadAnUnfinishedOneToItsSce
     game.press(game.findName("missionsButton"));
     ASSERT_TRUE(game.findName("dailyMissions").alive());
     EXPECT_TRUE(game.shows("ログインする") && game.shows("1/1"));
+    EXPECT_TRUE(game.findName("missionState.1").alive() && game.shows("受け取り") && game.shows("探索へ"))
+        << "each row says what its button will do before it is pressed";
     game.press(game.findName("mission.1"));
     game.press(game.findName("rewardButton"));
     EXPECT_THAT(game.requests(), Contains("reqcode@4718&no@1"));
@@ -246,6 +248,54 @@ TEST_F(EarlierHome, TheOtherMenuLeavesOutTheHelpWithoutAnAddressAndShowsTheCalen
     game.wait(1500);
     EXPECT_TRUE(game.findName("day.1").alive() && game.findName("stamp").alive());
     EXPECT_TRUE(game.shows("明日のボーナス")) << "the day after the last login";
+}
+
+TEST_F(EarlierHome, TheBackKeyClosesTheFrontWindowAndAsksToQuitOnlyOverTheBareHome) {
+    openHome();
+    tapThroughBonus();
+    const auto back = [&] {
+        game.key("back");
+        game.wait(500);
+        EXPECT_FALSE(game.shows("アプリを終了しますか？")) << "a window stands";
+    };
+    const struct {
+        const char* button;
+        const char* window; // a name, or a text that the window shows
+    } windows[] = {{"presentsButton", "プレゼント"},
+                   {"newsButton", "お知らせ"},
+                   {"missionsButton", "dailyMissions"},
+                   {"chatButton", "メッセージが入力されます"},
+                   {"otherButton", "otherMenu"}};
+    const auto stands = [&](const char* window) { return game.findName(window).alive() || game.shows(window); };
+    for (const auto& entry : windows) {
+        game.press(game.findName(entry.button));
+        game.wait(1000);
+        ASSERT_TRUE(stands(entry.window)) << entry.window;
+        back();
+        EXPECT_FALSE(stands(entry.window)) << entry.window;
+    }
+    game.press(game.findName("otherButton"));
+    game.press(game.findName("other.login"));
+    game.wait(1500);
+    ASSERT_TRUE(game.findName("loginCalendar").alive());
+    back();
+    EXPECT_FALSE(game.findName("loginCalendar").alive());
+    EXPECT_TRUE(game.findName("otherMenu").alive()) << "only the frontmost window closes";
+    game.press(game.findName("other.sinario"));
+    game.wait(500);
+    back();
+    EXPECT_FALSE(game.findName("scenarioArchive").alive());
+    game.press(game.findName("other.inheriting"));
+    game.wait(500);
+    ASSERT_TRUE(game.findName("transferCode").alive());
+    back();
+    EXPECT_FALSE(game.findName("transferCode").alive());
+    back();
+    EXPECT_FALSE(game.findName("otherMenu").alive());
+
+    game.key("back");
+    game.wait(500);
+    EXPECT_TRUE(game.shows("アプリを終了しますか？")) << "over the bare home the key still asks to quit";
 }
 
 TEST_F(EarlierHome, TheTransferWindowOfTheOtherMenuStandsWhollyOnThePortraitScreen) {

@@ -131,6 +131,9 @@ TEST_F(HomeWindows, TheWorldChatPostsTypedTextAsOneItemAndPollsAtTheServersPerio
     game.settle();
     EXPECT_TRUE(game.shows("パワープラントを先に上げると"));
     EXPECT_TRUE(game.shows("< ホームへ戻る"));
+    const Bounds hint = game.findText("メッセージが入力されます").contentBounds();
+    const Bounds firstAuthor = game.findText("鉄血のガレス").contentBounds();
+    EXPECT_LE(hint.bottom, firstAuthor.top) << "the board's hint stands clear above its first row";
     (void)game.requests();
 
     game.press("メッセージを入力");
@@ -219,7 +222,7 @@ TEST_F(HomeWindows, PresentsAreListedByIdAndClaimedIntoTheAccount) {
     game.wait(500);
     EXPECT_EQ(held(10002), gems + 100);
     EXPECT_EQ(USER_DATA()["items"][10002]["num"].integer64(), gems + 100);
-    EXPECT_TRUE(game.until([&] { return game.shows("ジェムを受け取りました"); }, 2000)) << "the toast names the gift";
+    EXPECT_TRUE(game.until([&] { return game.shows("ジェイルを受け取りました"); }, 2000)) << "the toast names the gift";
     EXPECT_FALSE(game.shows("ようこそ司令官！はじめてのプレゼント"));
 
     const std::int64_t energy = held(10003);

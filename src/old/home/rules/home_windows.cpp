@@ -72,7 +72,7 @@ std::vector<Record> sortedPresents(const Record& presents) {
 std::string currencyName(int no) {
     switch (no) {
     case 10001: return "コイン";
-    case 10002: return "ジェム";
+    case 10002: return "ジェイル";
     case 10003: return "エネルギー";
     case 10004: return "メダル";
     default: return {};
