@@ -36,6 +36,14 @@ Point enemyPlace(int slot, const Record& bossPos) {
     return fitted(enemyPlaces[static_cast<std::size_t>(std::clamp(slot, 1, 6) - 1)]);
 }
 
+std::array<std::string, 2> fieldPictures(const RoundStart& round) {
+    const auto named = [&](const char* field, const char* fallback) {
+        const std::string name = round.round[field].text(fallback);
+        return "image/ui/bg/battle/" + (name.empty() ? fallback : name) + ".png";
+    };
+    return {named("map_top", "BG_roundtop_1"), named("map_botton", "BG_roundbottom_1")};
+}
+
 double tiltAfter(double rotation, double move, double step) {
     if (std::abs(move) <= 3) return rotation;
     return std::clamp(rotation + (move > 0 ? step : -step), -25.0, 0.0);
@@ -64,13 +72,11 @@ FieldView::~FieldView() {
 void FieldView::buildField(const RoundStart& round) {
     const Point middle = screen::middle();
     bgTopGroup_ = newGroup(bgGroup_).at(middle.x, screen::size().height + pivotBelow);
-    const std::string top = round.round["map_top"].text("BG_roundtop_1");
-    setImage(bgTopGroup_, "image/ui/bg/battle/" + (top.empty() ? "BG_roundtop_1" : top) + ".png")
+    const auto [top, bottom] = fieldPictures(round);
+    setImage(bgTopGroup_, top)
         .at(0, -pivotBelow - middle.y * 1.5)
         .named("bgImg"); // absRotate: it turns with the field, where the units stand upright
-    const std::string bottom = round.round["map_botton"].text("BG_roundbottom_1");
-    setImage(bgGroup_, "image/ui/bg/battle/" + (bottom.empty() ? "BG_roundbottom_1" : bottom) + ".png")
-        .at(middle.x, middle.y + middle.y / 2 + 20);
+    setImage(bgGroup_, bottom).at(middle.x, middle.y + middle.y / 2 + 20);
     targetLineGroup_ = newGroup(bgTopGroup_);
     bgTopGroup_.onTouch([this](const TouchEvent& event) {
         dragField(event);
