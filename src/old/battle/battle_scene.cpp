@@ -23,6 +23,7 @@
 #include "scenes/common/guide/story.hpp"
 #include "toolkit/dialog.hpp"
 #include "toolkit/frame_source.hpp"
+#include "toolkit/image.hpp"
 #include "toolkit/loading_view.hpp"
 #include "toolkit/preload.hpp"
 #include "toolkit/toast.hpp"
@@ -213,6 +214,13 @@ void BattleScene::readRound(const Reply& reply) {
         reply.ok() ? readRoundReply(battle_.kind, battle_.entry, reply.data()) : std::nullopt;
     if (!start) return refuseRound(reply.errorText());
     battle_.start = *start;
+    // The field's backdrops are its largest pictures: they decode on a helper thread while the field is built.
+    fieldPictures_.clear();
+    for (const std::string& path : fieldPictures(battle_.start))
+        if (Texture picture = findTexture(path)) {
+            decodeSoon(picture);
+            fieldPictures_.push_back(std::move(picture));
+        }
     if (start->fuelNo) {
         Record items = USER_DATA().child("items");
         Record record = items[*start->fuelNo];
@@ -397,6 +405,7 @@ void BattleScene::final() {
     result_.reset();
     battle_.fight.reset();
     battle_.field.reset();
+    fieldPictures_.clear();
     battle_.gameGroup.remove();
 }
 

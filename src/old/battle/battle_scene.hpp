@@ -8,6 +8,8 @@
 #include "platform/display.hpp"
 #include "toolkit/loading_view.hpp"
 
+#include <vector>
+
 /// "old.mode_battle": the earlier real-time battle, from its round request to its result. docs/earlier-battle.md
 /// lists the posts and the phases.
 namespace torva::old::battle {
@@ -43,6 +45,7 @@ private:
     std::optional<ResultView> result_;
     bool fightPaused_ = false;
     LoadingView loadingView_;
+    std::vector<Texture> fieldPictures_; ///< Held from the round's reply, while they decode, to the first draw.
 };
 
 } // namespace torva::old::battle

@@ -19,6 +19,9 @@ constexpr double pivotBelow = 62;
 
 constexpr std::array<Point, 6> playerPlaces{{{-5, -102}, {-30, -72}, {-55, -42}, {-75, -92}, {-100, -62}, {-125, -32}}};
 constexpr std::array<Point, 6> enemyPlaces{{{90, -88}, {55, -41}, {115, -31}, {210, -42}, {175, -4}, {235, 6}}};
+/// How far above the others an enemy's name and meter stand: the second and fifth slots stand a little behind and left
+/// of their neighbours, so close that plates at one height would run into each other.
+constexpr std::array<double, 6> plateRaise{0, 9, 0, 0, 9, 0};
 
 Point fitted(Point place) {
     return {screen::middle().x + (place.x - 55) * fieldFit, screen::middle().y + place.y};
@@ -34,6 +37,14 @@ Point enemyPlace(int slot, const Record& bossPos) {
     if (bossPos.isList() && bossPos.size() == 2 && slot == 1)
         return fitted({bossPos[1].number() + 60 - 100, bossPos[2].number() - 85});
     return fitted(enemyPlaces[static_cast<std::size_t>(std::clamp(slot, 1, 6) - 1)]);
+}
+
+std::array<std::string, 2> fieldPictures(const RoundStart& round) {
+    const auto named = [&](const char* field, const char* fallback) {
+        const std::string name = round.round[field].text(fallback);
+        return "image/ui/bg/battle/" + (name.empty() ? fallback : name) + ".png";
+    };
+    return {named("map_top", "BG_roundtop_1"), named("map_botton", "BG_roundbottom_1")};
 }
 
 double tiltAfter(double rotation, double move, double step) {
@@ -64,13 +75,11 @@ FieldView::~FieldView() {
 void FieldView::buildField(const RoundStart& round) {
     const Point middle = screen::middle();
     bgTopGroup_ = newGroup(bgGroup_).at(middle.x, screen::size().height + pivotBelow);
-    const std::string top = round.round["map_top"].text("BG_roundtop_1");
-    setImage(bgTopGroup_, "image/ui/bg/battle/" + (top.empty() ? "BG_roundtop_1" : top) + ".png")
+    const auto [top, bottom] = fieldPictures(round);
+    setImage(bgTopGroup_, top)
         .at(0, -pivotBelow - middle.y * 1.5)
         .named("bgImg"); // absRotate: it turns with the field, where the units stand upright
-    const std::string bottom = round.round["map_botton"].text("BG_roundbottom_1");
-    setImage(bgGroup_, "image/ui/bg/battle/" + (bottom.empty() ? "BG_roundbottom_1" : bottom) + ".png")
-        .at(middle.x, middle.y + middle.y / 2 + 20);
+    setImage(bgGroup_, bottom).at(middle.x, middle.y + middle.y / 2 + 20);
     targetLineGroup_ = newGroup(bgTopGroup_);
     bgTopGroup_.onTouch([this](const TouchEvent& event) {
         dragField(event);
@@ -131,15 +140,17 @@ void FieldView::placeUnits(Fight& fight) {
             setMotionFrames(figure, *unit);
             if (side == Side::Enemy) {
                 const Record master = monsterNames_[std::to_string(unit->no)];
-                Group plate = newGroup(figure.group).at(0, -110);
+                Group plate = newGroup(figure.group)
+                                  .at(0, -110 - plateRaise[static_cast<std::size_t>(slot - 1)] / unitScale)
+                                  .named(fmt::format("enemyPlate{}", slot));
                 plate.setScale(1 / unitScale);
                 newText(plate, master["name"].text("敵"), {.size = 8, .color = rgb(240, 240, 240), .outline = black})
-                    .at(0, -10);
+                    .at(0, -9);
                 // The type stands left of the meter, below the name, so that neighbours' names keep clear of it.
                 if (unit->Master.def_type > 0)
                     setImage(plate, fmt::format("image/ui/card/type{}_icon.png", unit->Master.def_type))
-                        .at(-31, -2)
-                        .withScale(0.22);
+                        .at(-30, -4)
+                        .withScale(0.18);
                 figure.meterImg = newGroup(plate).at(originX, 0).named(fmt::format("enemyMeter{}", slot));
                 newRect(figure.meterImg, 44, 5).filled(rgb(30, 30, 40));
                 figure.hpFill = newRect(figure.meterImg, 42, 3).filled(rgb(230, 60, 50)).anchored({0, 0.5}).at(-21, 0);

@@ -8,8 +8,10 @@
 #include "toolkit/movieclip.hpp"
 #include "toolkit/text.hpp"
 
+#include <array>
 #include <functional>
 #include <map>
+#include <string>
 
 /// The earlier battle's field and HUD: the tilting field with both sides, a skill button a player slot with its
 /// gauges, the enemies' plates, the central gauge of both sides, the boss challenge, help and the tutorial's guidance.
@@ -33,6 +35,9 @@ inline constexpr double bgRotateSpeed = 1;
 [[nodiscard]] double tiltAfter(double rotation, double move, double step = bgRotateSpeed);
 /// The central gauge's arc: upright at full strength, 38 degrees aside at none.
 [[nodiscard]] double arcRotation(double sum, double max);
+/// The field's two backdrops that the round names, the tilting one above and the ground below; the largest pictures
+/// of the fight.
+[[nodiscard]] std::array<std::string, 2> fieldPictures(const RoundStart& round);
 
 struct FieldOptions {
     bool boss = false;

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <set>
+#include <vector>
 
 namespace torva::old::battle {
 namespace {
@@ -189,6 +190,42 @@ TEST(BattleScene, AHitsMeterJoltStandsStillWhileTheFightIsPaused) {
     state.pauseFlag = false;
     battle.game.wait(400);
     EXPECT_NE(meter.x(), paused);
+}
+
+/// Six monsters, the longest names of the sample among them, in every slot of the formation.
+TEST(BattleScene, TheEnemiesPlatesKeepClearOfEachOther) {
+    const auto sixMonsters = [](server::Registry& registry) {
+        registry.handle(4300,
+                        [](server::Call&) -> server::Answer {
+                            Record monsters = Record::list();
+                            for (int no : {5005, 5006, 3, 5001, 5004, 5002})
+                                monsters.push(Record::parse(
+                                    fmt::format(R"({{"no": {}, "status": {{"hp": 1e9, "atk": 1, "acc": 100}}}})", no)));
+                            Record data =
+                                Record::parse(R"({"roundDatas": {"no": 101, "name": "1-1", "chapterName": "平原"},
+                                                "clearStar": "000"})");
+                            data.child("roundDatas").set("monsterDatas", monsters);
+                            return data;
+                        },
+                        {.earlier = true});
+    };
+    BattleGame battle{sixMonsters};
+    battle.open();
+    ASSERT_TRUE(battle.game.until([&] { return battle.state().phase == ScenePhase::Fighting; }, 30'000));
+    std::vector<Bounds> plates;
+    for (int slot = 1; slot <= 6; ++slot) {
+        const Node plate = battle.game.findName(fmt::format("enemyPlate{}", slot));
+        ASSERT_TRUE(plate.alive()) << slot;
+        plates.push_back(plate.contentBounds());
+    }
+    for (std::size_t one = 0; one < plates.size(); ++one)
+        for (std::size_t other = one + 1; other < plates.size(); ++other) {
+            const Bounds& a = plates[one];
+            const Bounds& b = plates[other];
+            EXPECT_TRUE(a.right <= b.left || b.right <= a.left || a.bottom <= b.top || b.bottom <= a.top)
+                << fmt::format("the plates of slots {} and {} overlap: {},{} to {},{} and {},{} to {},{}", one + 1,
+                               other + 1, a.left, a.top, a.right, a.bottom, b.left, b.top, b.right, b.bottom);
+        }
 }
 
 } // namespace

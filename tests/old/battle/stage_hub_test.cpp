@@ -69,6 +69,19 @@ TEST_F(StageHub, ARoundOpensOnTheSecondPressAndTheStartStoresTheRoundTheServerNa
     EXPECT_NE(game.scene(), "old.mode_stage");
 }
 
+TEST_F(StageHub, TheRoundDetailShowsAllOfItselfWithTheStartBelowIt) {
+    openPage("mainstage");
+    game.pressName("round30");
+    game.pressName("round30");
+    ASSERT_TRUE(game.shows("バトル開始"));
+    game.wait(1000);
+    const Bounds window = game.findName("roundDetail").contentBounds();
+    const Bounds start = game.findName("battleStart").contentBounds();
+    EXPECT_GE(start.top, window.bottom) << "the start button stands below the window's edge";
+    EXPECT_LE(start.bottom, screen::size().height);
+    EXPECT_GE(window.top, 0);
+}
+
 TEST_F(StageHub, ARefusedStartKeepsTheRoundAndThePlayerInTheHub) {
     openPage("mainstage");
     game.pressName("round30");

@@ -44,6 +44,11 @@ std::string itemName(const Record& no) {
     return _getMaster("items", no)["name"].text(fmt::format("アイテム{}", no.text()));
 }
 
+/// The round detail window: its top, its greatest height, and the gap above its start button.
+constexpr double detailTop = 32;
+constexpr double detailMostHeight = 350;
+constexpr double detailGap = 6;
+
 } // namespace
 
 void MainStagePage::build() {
@@ -152,21 +157,21 @@ void MainStagePage::openDetail(const Record& round) {
     const Group measure = newGroup(hub_.popupGroup()).hidden();
     const double panelHeight = newStageDetailData(measure, round, round["clearStar"]).view.getHeight();
     measure.remove();
-    const double height = std::min(panelHeight + 40, 330.0);
-    const Popup popup = makePopupWindow({.position = {screen::middle().x, screen::middle().y - 40},
+    // The window hangs from just below the head bar, with the start button beneath its bottom edge.
+    const double height = std::min(panelHeight + 40, detailMostHeight);
+    const Popup popup = makePopupWindow({.position = {screen::middle().x, detailTop + height / 2},
                                          .width = screen::size().width - 10,
                                          .height = height,
                                          .closeMode = CloseMode::CornerButton});
     popup.bg().setAlpha(0.05);
+    popup.window().setName("roundDetail");
     newStageDetailData(popup, round, round["clearStar"]).view.at(0, -height / 2 + 34);
     titlePlate(popup, round["name"].text(), {0, -height / 2 + 4});
-    makeGeneralButton(popup, "image/ui/button/generic_l1.png", "バトル開始", {.size = 14})
-        .at(0, height / 2 + 32)
-        .named("battleStart")
-        .onPress([this, round, popup] {
-            popup.closeWindowFunc();
-            startBattle(round);
-        });
+    const Button start = makeGeneralButton(popup, "image/ui/button/generic_l1.png", "バトル開始", {.size = 14});
+    start.at(0, height / 2 + detailGap + start.getHeight() / 2).named("battleStart").onPress([this, round, popup] {
+        popup.closeWindowFunc();
+        startBattle(round);
+    });
 }
 
 void MainStagePage::startBattle(const Record& round) {
