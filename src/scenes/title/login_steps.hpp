@@ -33,8 +33,6 @@ public:
     void moveTo(TitlePhase phase) { phase_ = phase; }
     /// The title screen stands: the indicator stops and the tap is awaited. `showPrompt` shows or hides the prompt.
     void awaitTap(std::function<void(bool shown)> showPrompt);
-    /// Whether a tap now would send the login.
-    [[nodiscard]] bool awaitingTap() const { return phase_ == TitlePhase::AwaitingTap; }
     /// The tap: hides the prompt and sends the login. Does nothing where no tap is awaited.
     void tap(const std::function<void()>& sendLogin);
     /// The way in failed: the tap is awaited again, with a notice of why when there is one.

@@ -65,8 +65,8 @@ void TitleScene::initFucn() {
 
 void TitleScene::initView() {
     startPushService();
-    view_.emplace(root(), [this] { logIn(); });
     steps_.awaitTap([this](bool shown) { view_->showStartPrompt(shown); });
+    view_.emplace(root(), [this] { logIn(); });
 }
 
 void TitleScene::logIn() {
