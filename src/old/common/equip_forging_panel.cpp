@@ -232,11 +232,18 @@ void finishForge(const std::shared_ptr<EquipDetail>& detail) {
     if (detail->alive()) detail->rebuildDetail();
 }
 
-void ForgingArea::playForge(const std::shared_ptr<EquipDetail>& detail, const Record& forged) {
-    const Record before = detail->record.clone();
+/// The forged piece at the middle of a dark overlay, with the sparks behind it.
+struct ForgeStage {
+    Group overlay;
+    Point centre;
+    Emitter emitter;
+    ItemThumb piece;
+};
+
+ForgeStage setForgeStage(Group root, const Record& before) {
     const Size screen = screen::size();
     const Point middle = screen::middle();
-    const Group overlay = newGroup(detail->root()).named("forgePlayback");
+    const Group overlay = newGroup(root).named("forgePlayback");
     touchOff(newRect(overlay, screen.width, screen.height).at(middle).filled(black).withAlpha(160.0 / 255));
     const Point centre{middle.x, middle.y - 40};
     Emitter emitter;
@@ -248,39 +255,47 @@ void ForgingArea::playForge(const std::shared_ptr<EquipDetail>& detail, const Re
         {.lv = before["lv"].integer(), .evo = before["star"].integer(), .mix = before["color"].integer(1)});
     piece.group.setScale(1.8 * 50 / std::max(1.0, piece.getWidth()));
     piece.group.at(centre);
-    double longest = 0;
-    for (int n = 1; n <= slotCount; ++n) {
-        if (const auto found = detail->parts.slotThumbs.find(n); found != detail->parts.slotThumbs.end())
-            found->second.group.setVisible(false);
-        const double x = middle.x + (n - 3.5) * 48;
-        const double y = screen.height - 70;
-        const Group flyer = newGroup(overlay).at(x, y);
-        newRoundedRect(flyer, slotSize + 16, slotSize + 16, 2).filled(rgb(205, 255, 78)).withAlpha(0).named("frame");
-        const ItemThumb thumb = makeItemThum(flyer, before[fmt::format("slot{}no", n)],
-                                             {.lv = before[fmt::format("slot{}lv", n)].integer()});
-        thumb.group.setScale(slotSize / std::max(1.0, thumb.getHeight()));
-        const double flight = 800 + chance().fraction() * 500;
-        const double delay = 50 + chance().fraction() * 300;
-        longest = std::max(longest, flight + delay);
-        tween::to(flyer, {.time = 500, .delay = 250, .y = y - 15, .easing = Easing::OutCirc, .onComplete = [=] {
-                              tween::to(flyer.find("frame"), {.time = 800, .delay = 200, .alpha = 1});
-                              tween::to(flyer, {.time = flight,
-                                                .delay = delay,
-                                                .x = centre.x,
-                                                .y = centre.y - 10,
-                                                .scale = 1.2,
-                                                .alpha = 0,
-                                                .easing = Easing::InBack,
-                                                .onComplete = [piece] {
-                                                    if (!piece.group.alive()) return;
-                                                    piece.group.moveBy(0, -1.5);
-                                                    (void)piece.flash();
-                                                    sound().play("sound/ui/gacha4.wav");
-                                                }});
-                          }});
-    }
-    const double total = longest + 500 + 250 + 800 + 200;
-    after(overlay, total + 150, [piece, emitter] {
+    return {.overlay = overlay, .centre = centre, .emitter = emitter, .piece = piece};
+}
+
+/// Slot `n`'s material rises from below and flies into the piece, which flashes as it lands; gives back how long it
+/// waits and flies.
+double flyMaterial(const ForgeStage& stage, const Record& before, int n) {
+    const double x = screen::middle().x + (n - 3.5) * 48;
+    const double y = screen::size().height - 70;
+    const Group flyer = newGroup(stage.overlay).at(x, y);
+    newRoundedRect(flyer, slotSize + 16, slotSize + 16, 2).filled(rgb(205, 255, 78)).withAlpha(0).named("frame");
+    const ItemThumb thumb =
+        makeItemThum(flyer, before[fmt::format("slot{}no", n)], {.lv = before[fmt::format("slot{}lv", n)].integer()});
+    thumb.group.setScale(slotSize / std::max(1.0, thumb.getHeight()));
+    const double flight = 800 + chance().fraction() * 500;
+    const double delay = 50 + chance().fraction() * 300;
+    const Point centre = stage.centre;
+    tween::to(
+        flyer,
+        {.time = 500, .delay = 250, .y = y - 15, .easing = Easing::OutCirc, .onComplete = [=, piece = stage.piece] {
+             tween::to(flyer.find("frame"), {.time = 800, .delay = 200, .alpha = 1});
+             tween::to(flyer, {.time = flight,
+                               .delay = delay,
+                               .x = centre.x,
+                               .y = centre.y - 10,
+                               .scale = 1.2,
+                               .alpha = 0,
+                               .easing = Easing::InBack,
+                               .onComplete = [piece] {
+                                   if (!piece.group.alive()) return;
+                                   piece.group.moveBy(0, -1.5);
+                                   (void)piece.flash();
+                                   sound().play("sound/ui/gacha4.wav");
+                               }});
+         }});
+    return flight + delay;
+}
+
+/// Once every material has landed: the piece spins away, the overlay goes and the result window opens.
+void closeForge(const ForgeStage& stage, double total, const std::shared_ptr<EquipDetail>& detail, const Record& before,
+                const Record& forged) {
+    after(stage.overlay, total + 150, [piece = stage.piece, emitter = stage.emitter] {
         sound().play("sound/ok.wav");
         tween::to(piece.group, {.time = 600,
                                 .x = 220,
@@ -291,7 +306,7 @@ void ForgingArea::playForge(const std::shared_ptr<EquipDetail>& detail, const Re
                                     if (emitter.alive()) emitter.stop();
                                 }});
     });
-    after(overlay, total + 750, [overlay] { tween::fadeOutAndRemove(overlay, 100); });
+    after(stage.overlay, total + 750, [overlay = stage.overlay] { tween::fadeOutAndRemove(overlay, 100); });
     after(Owner::application(), total + 900, [detail, before, forged] {
         sound().play("sound/ui/equip_sublimation.wav");
         const auto& open = equipmentWindowOpeners().strengtheningResult;
@@ -302,6 +317,18 @@ void ForgingArea::playForge(const std::shared_ptr<EquipDetail>& detail, const Re
         open(getWord("mix") + "完了", {.before = before, .after = forged, .bgType = "mix"},
              [detail] { finishForge(detail); });
     });
+}
+
+void ForgingArea::playForge(const std::shared_ptr<EquipDetail>& detail, const Record& forged) {
+    const Record before = detail->record.clone();
+    const ForgeStage stage = setForgeStage(detail->root(), before);
+    double longest = 0;
+    for (int n = 1; n <= slotCount; ++n) {
+        if (const auto found = detail->parts.slotThumbs.find(n); found != detail->parts.slotThumbs.end())
+            found->second.group.setVisible(false);
+        longest = std::max(longest, flyMaterial(stage, before, n));
+    }
+    closeForge(stage, longest + 500 + 250 + 800 + 200, detail, before, forged);
 }
 
 } // namespace

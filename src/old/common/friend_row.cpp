@@ -72,95 +72,137 @@ double FriendRow::getHeight() const {
     return state ? state->base.height : 0;
 }
 
-FriendRow makeFriendListItem(Group parent, Record player, double height) {
-    const FriendRow row{newGroup(parent).named("friendRow").id()};
-    RowState& state = row.attach<RowState>();
+namespace {
+
+/// Where the row's parts stand, from its base.
+struct RowFrame {
+    Size base;
+    double height;
+    double left;
+    double right;
+    double upperY;
+    double lowerY;
+};
+
+void completePlayer(Record& player) {
     if (player["power"].absent()) player.set("power", 0);
     if (player["avatar"].absent()) player.set("avatar", friendAvatarKey(player));
     if (player["weapon"].absent() && player["equip1id"].present()) {
         const auto pieces = loadEquipsData({{"id", player["equip1id"].integer64()}});
         if (!pieces.empty()) player.set("weapon", pieces.front());
     }
+}
+
+RowFrame addBase(Group row, double height) {
     const Image base = setImage(row, "image/ui/base/base.png");
     base.setScale(0.5, height / std::max(1.0, base.height()));
-    state.base = {base.getWidth(), base.getHeight()};
-    const double left = -state.base.width / 2 + 10;
-    const double right = state.base.width / 2 - 10;
-    const bool other = player["mid"].text() != Record(earlier().AID.value_or(0)).text();
+    const Size size{base.getWidth(), base.getHeight()};
+    return {.base = size,
+            .height = height,
+            .left = -size.width / 2 + 10,
+            .right = size.width / 2 - 10,
+            .upperY = -height / 2 + 17,
+            .lowerY = height / 2 - 16};
+}
 
+/// The lead hero and the power; gives back the thumb, beside which the name stands.
+Group addHero(Group row, const Record& player, const RowFrame& frame) {
     const HeroThumb hero = makeHeroThum(row, player["avatar"], HeroThumbOptions{.lv = ""});
-    const double thumbSize = height * 0.85;
+    const double thumbSize = frame.height * 0.85;
     hero.group.setScale(thumbSize / std::max(1.0, hero.group.width()));
-    hero.group.at(-state.base.width / 2 + 5 + thumbSize / 2, 0);
-    const double thumbRight = hero.group.x() + thumbSize / 2;
+    hero.group.at(-frame.base.width / 2 + 5 + thumbSize / 2, 0);
     drawText(row, getWord("power") + "：" + player["power"].text(),
              {.size = 14, .color = rgb(255, 255, 0), .outline = Outline::Full});
+    return hero.group;
+}
 
-    const double upperY = -height / 2 + 17;
-    const double lowerY = height / 2 - 16;
+/// The name plate with the name and, for another player, the level; the weapon's plate; the last login.
+void addNameLines(Group row, const Record& player, const RowFrame& frame, Group hero) {
+    const bool other = player["mid"].text() != Record(earlier().AID.value_or(0)).text();
+    const double thumbRight = hero.x() + frame.height * 0.85 / 2;
     newRoundedRect(row, 160, 15, 4)
         .anchored(anchor::left)
-        .at(thumbRight - 5, upperY)
+        .at(thumbRight - 5, frame.upperY)
         .filled(plateColor)
         .withAlpha(200.0 / 255);
     newRoundedRect(row, 160, 15, 4)
         .anchored(anchor::right)
-        .at(right - 35, lowerY)
+        .at(frame.right - 35, frame.lowerY)
         .filled(plateColor)
         .withAlpha(200.0 / 255);
     const Record name = player["name"].orElse(getHEROMASTER(player["no"])["name"]);
     drawText(row, name, {.size = 11, .outline = Outline::Full})
         .anchored(anchor::left)
-        .at(thumbRight + 3, upperY)
+        .at(thumbRight + 3, frame.upperY)
         .fitWidth(other ? 95 : 150);
-    if (other) drawText(row, "Lv:" + player["lv"].text(), {.size = 11}).anchored(anchor::left).at(20, upperY);
+    if (other) drawText(row, "Lv:" + player["lv"].text(), {.size = 11}).anchored(anchor::left).at(20, frame.upperY);
     if (player["login"].present())
         drawText(row, player["login"], {.size = 9, .color = rgb(0, 255, 0), .outline = Outline::Full})
-            .at(hero.group.x(), height / 2 - 6);
+            .at(hero.x(), frame.height / 2 - 6);
+}
 
-    const Record weapon = player["weapon"];
-    const double weaponSize = height - 11;
+/// The weapon's thumb and type, and its three lines (name, attack values, skill), of which the first shows.
+std::vector<Node> addWeapon(Group row, const Record& weapon, const RowFrame& frame) {
+    const double weaponSize = frame.height - 11;
+    const double lowerY = frame.lowerY;
     if (!weapon.isMap() || weapon["no"].absent()) {
         const ItemThumb empty = makeItemThum(row, 0);
         empty.group.setScale(weaponSize / std::max(1.0, empty.getHeight()));
-        empty.group.at(right - weaponSize / 2, 0);
+        empty.group.at(frame.right - weaponSize / 2, 0);
         drawText(row, "装備していません", {.size = 10}).at(0, lowerY);
-    } else {
-        const Record master = getITEMMASTER(weapon["no"]);
-        const Image type = setImage(row, fmt::format("image/ui/friend/ico/s_{}.png", master["type"].text()));
-        type.setScale(26 / std::max(1.0, type.height()));
-        type.at(left + 67, 12);
-        const ItemThumb thumb =
-            makeItemThum(row, weapon["no"], {.lv = weapon["lv"].integer(), .evo = weapon["star"].integer()}, true);
-        thumb.group.setScale(weaponSize / std::max(1.0, thumb.getHeight()));
-        thumb.group.at(right - weaponSize / 2, 0);
-        const Group first = newGroup(row).named("weaponName");
-        drawText(first, refinedName(master["name"], weapon["color"]), {.size = 11})
-            .anchored(anchor::left)
-            .at(-52, lowerY)
-            .fitWidth(120);
-        const Group second = newGroup(row).named("weaponAttack").hidden();
-        drawText(second, "物攻:" + weapon["atk"].text("0"), {.size = 10})
-            .anchored(anchor::left)
-            .at(-52, lowerY)
-            .fitWidth(74);
-        drawText(second, "魔攻:" + weapon["matk"].text("0"), {.size = 10})
-            .anchored(anchor::left)
-            .at(20, lowerY)
-            .fitWidth(74);
-        const Group third = newGroup(row).named("weaponSkill").hidden();
-        const std::string skill = loadSkillMaster(weapon["no"])["skill1name"].text();
-        drawText(third, skill.empty() ? getWord("skill") + "はありません" : skill, {.size = 11})
-            .anchored(anchor::left)
-            .at(-52, lowerY)
-            .fitWidth(120);
-        state.lines = {first, second, third};
+        return {};
     }
+    const Record master = getITEMMASTER(weapon["no"]);
+    const Image type = setImage(row, fmt::format("image/ui/friend/ico/s_{}.png", master["type"].text()));
+    type.setScale(26 / std::max(1.0, type.height()));
+    type.at(frame.left + 67, 12);
+    const ItemThumb thumb =
+        makeItemThum(row, weapon["no"], {.lv = weapon["lv"].integer(), .evo = weapon["star"].integer()}, true);
+    thumb.group.setScale(weaponSize / std::max(1.0, thumb.getHeight()));
+    thumb.group.at(frame.right - weaponSize / 2, 0);
+    const Group first = newGroup(row).named("weaponName");
+    drawText(first, refinedName(master["name"], weapon["color"]), {.size = 11})
+        .anchored(anchor::left)
+        .at(-52, lowerY)
+        .fitWidth(120);
+    const Group second = newGroup(row).named("weaponAttack").hidden();
+    drawText(second, "物攻:" + weapon["atk"].text("0"), {.size = 10})
+        .anchored(anchor::left)
+        .at(-52, lowerY)
+        .fitWidth(74);
+    drawText(second, "魔攻:" + weapon["matk"].text("0"), {.size = 10})
+        .anchored(anchor::left)
+        .at(20, lowerY)
+        .fitWidth(74);
+    const Group third = newGroup(row).named("weaponSkill").hidden();
+    const std::string skill = loadSkillMaster(weapon["no"])["skill1name"].text();
+    drawText(third, skill.empty() ? getWord("skill") + "はありません" : skill, {.size = 11})
+        .anchored(anchor::left)
+        .at(-52, lowerY)
+        .fitWidth(120);
+    return {first, second, third};
+}
+
+void addFollowTag(Group row, const Record& player, const RowFrame& frame) {
     const int follow = player["follow"].integer();
     if (follow >= 1 && follow <= 3)
         setImage(row, fmt::format("image/ui/friend/tag{}.png", follow))
             .anchored(anchor::topLeft)
-            .at(-state.base.width / 2, -height / 2);
+            .at(-frame.base.width / 2, -frame.height / 2);
+}
+
+} // namespace
+
+FriendRow makeFriendListItem(Group parent, Record player, double height) {
+    const FriendRow row{newGroup(parent).named("friendRow").id()};
+    RowState& state = row.attach<RowState>();
+    completePlayer(player);
+    const RowFrame frame = addBase(row, height);
+    state.base = frame.base;
+    const Group hero = addHero(row, player, frame);
+    addNameLines(row, player, frame, hero);
+    state.lines = addWeapon(row, player["weapon"], frame);
+    addFollowTag(row, player, frame);
     return row;
 }
 

@@ -232,12 +232,11 @@ double HeroThumb::getHeight() const {
     return heroWidth * group.yScale();
 }
 
-HeroThumb makeHeroThum(Group parent, const Record& key, std::optional<HeroThumbOptions> options, bool withLongPress) {
-    const std::string text = key.text();
-    const std::size_t dash = text.find('-');
-    const int heroNo = Record(text.substr(0, dash)).integer();
-    const int avatarNo = dash == std::string::npos ? 0 : Record(text.substr(dash + 1)).integer();
-    const Record master = getHEROMASTER(heroNo);
+namespace {
+
+/// The options a hero thumb is drawn with: those given, else the hero's own row of the local table; the master fills in
+/// the attribute and the attack type where they are missing.
+HeroThumbOptions heroThumbOptions(int heroNo, const Record& master, std::optional<HeroThumbOptions> options) {
     if (!options) {
         const Record row = getDBdataSQLite({.table = "heroes", .conditions = {{"no", heroNo}}, .limit = 1});
         options = row.isMap() ? HeroThumbOptions{.lv = row["lv"].number(),
@@ -247,6 +246,60 @@ HeroThumb makeHeroThum(Group parent, const Record& key, std::optional<HeroThumbO
     }
     if (!options->type && master["atb"].present()) options->type = master["atb"].integer();
     if (!options->attackType && master["attackType"].present()) options->attackType = master["attackType"].text();
+    return *options;
+}
+
+/// The rank's stars, the attribute and magic marks, the level and the name.
+void addHeroMarks(Group group, const HeroThumbOptions& options) {
+    for (int n = 1; n <= options.rank; ++n) {
+        Image star = optionalPicture(group, "image/ui/general/thum_star.png");
+        if (star.width() > 0) star.withScale(heroStarWidth / star.width());
+        star.at(0.75 * heroStarWidth * (n - 1) - 0.75 * heroStarWidth / 2 * (options.rank - 1), 20);
+    }
+    const double half = heroWidth / 2;
+    if (options.type.value_or(0) > 0)
+        mark(group, fmt::format("image/ui/general/attribute/{}.png", *options.type),
+             {half - markInset, -half + markInset}, false);
+    if (options.attackType == "m")
+        mark(group, "image/ui/general/magic.png", {-half + markInset, -half + markInset}, false);
+    if (options.lv.present() && !options.lv.text().empty()) {
+        const std::string level = options.lv.text();
+        constexpr double step = 7;
+        drawNumOld(group, level,
+                   {.position = {-half + step / 2, -half + 7},
+                    .align = Align::Right,
+                    .prefix = "lv",
+                    .step = step,
+                    .scale = 0.5});
+    }
+    if (options.name)
+        newText(group, *options.name, {.size = 10, .color = white, .outline = outlineFull})
+            .at(0, half + 4)
+            .fitWidth(heroWidth);
+}
+
+/// While the picture is held, a hint that a long press explains the hero.
+void addLongPressHint(Group group, Image touched) {
+    touched.onTouch([group, touched](const TouchEvent& event) {
+        if (event.phase == TouchPhase::Began) {
+            touched.takeFocus();
+            drawText(group, "説明表示する", {.size = 12, .color = hintColor}).at(0, -50).named("popup");
+        } else if (event.released()) {
+            releaseFocus();
+            if (const Node hint = group.find("popup"); hint.alive()) hint.remove();
+        }
+        return true;
+    });
+}
+
+} // namespace
+
+HeroThumb makeHeroThum(Group parent, const Record& key, std::optional<HeroThumbOptions> given, bool withLongPress) {
+    const std::string text = key.text();
+    const std::size_t dash = text.find('-');
+    const int heroNo = Record(text.substr(0, dash)).integer();
+    const int avatarNo = dash == std::string::npos ? 0 : Record(text.substr(dash + 1)).integer();
+    const HeroThumbOptions options = heroThumbOptions(heroNo, getHEROMASTER(heroNo), std::move(given));
 
     HeroThumb thumb;
     thumb.group = newGroup(parent);
@@ -258,48 +311,12 @@ HeroThumb makeHeroThum(Group parent, const Record& key, std::optional<HeroThumbO
         if (costume.width() > 0) costume.withScale(heroWidth / costume.width());
         costume.named("costume");
     }
-    if (options->color)
-        thumb.frame = optionalPicture(group, fmt::format("image/ui/frame/hero/rank_{}.png", *options->color))
+    if (options.color)
+        thumb.frame = optionalPicture(group, fmt::format("image/ui/frame/hero/rank_{}.png", *options.color))
                           .withScale(heroFrameScale)
                           .named("frame");
-    for (int n = 1; n <= options->rank; ++n) {
-        Image star = optionalPicture(group, "image/ui/general/thum_star.png");
-        if (star.width() > 0) star.withScale(heroStarWidth / star.width());
-        star.at(0.75 * heroStarWidth * (n - 1) - 0.75 * heroStarWidth / 2 * (options->rank - 1), 20);
-    }
-    const double half = heroWidth / 2;
-    if (options->type.value_or(0) > 0)
-        mark(group, fmt::format("image/ui/general/attribute/{}.png", *options->type),
-             {half - markInset, -half + markInset}, false);
-    if (options->attackType == "m")
-        mark(group, "image/ui/general/magic.png", {-half + markInset, -half + markInset}, false);
-    if (options->lv.present() && !options->lv.text().empty()) {
-        const std::string level = options->lv.text();
-        constexpr double step = 7;
-        drawNumOld(group, level,
-                   {.position = {-half + step / 2, -half + 7},
-                    .align = Align::Right,
-                    .prefix = "lv",
-                    .step = step,
-                    .scale = 0.5});
-    }
-    if (options->name)
-        newText(group, *options->name, {.size = 10, .color = white, .outline = outlineFull})
-            .at(0, half + 4)
-            .fitWidth(heroWidth);
-    if (withLongPress) {
-        const Image touched = thumb.thum;
-        touched.onTouch([group, touched](const TouchEvent& event) {
-            if (event.phase == TouchPhase::Began) {
-                touched.takeFocus();
-                drawText(group, "説明表示する", {.size = 12, .color = hintColor}).at(0, -50).named("popup");
-            } else if (event.released()) {
-                releaseFocus();
-                if (const Node hint = group.find("popup"); hint.alive()) hint.remove();
-            }
-            return true;
-        });
-    }
+    addHeroMarks(group, options);
+    if (withLongPress) addLongPressHint(group, thumb.thum);
     return thumb;
 }
 

@@ -23,7 +23,6 @@
 #include "scenes/title/login_steps.hpp"
 #include "scenes/title/push_registration.hpp"
 #include "scenes/title/saved_state.hpp"
-#include "toolkit/toast.hpp"
 
 namespace torva::old::home {
 
@@ -49,8 +48,8 @@ void TitleScene::init(const Record&) {
 }
 
 void TitleScene::play() {
-    if (phase_ == Phase::Start) return initFucn();
-    if (phase_ != Phase::LoggingIn) return;
+    if (steps_.phase() == title::TitlePhase::Start) return initFucn();
+    if (steps_.phase() != title::TitlePhase::LoggingIn) return;
     if (userLoaded_ && masters_.complete()) return loadingComplete();
     // A set that came back without its tables is asked for again.
     if (masters_.failed()) masters_.fetch();
@@ -62,7 +61,7 @@ void TitleScene::touch(const TouchEvent& event) {
 }
 
 void TitleScene::onRequestDropped() {
-    if (phase_ != Phase::Over) gm().setViewWhenFree("mode_logo");
+    if (steps_.phase() != title::TitlePhase::Over) gm().setViewWhenFree("mode_logo");
 }
 
 void TitleScene::final() {
@@ -70,7 +69,7 @@ void TitleScene::final() {
 }
 
 void TitleScene::initFucn() {
-    phase_ = Phase::AwaitingAppMasters;
+    steps_.moveTo(title::TitlePhase::AwaitingAppMasters);
     LoadMasterData(*this, [this] {
         title::startPushService();
         initView();
@@ -81,49 +80,36 @@ void TitleScene::initFucn() {
 }
 
 void TitleScene::initView() {
-    loading::stopFunc();
-    phase_ = Phase::AwaitingTap;
+    steps_.awaitTap([this](bool shown) { view_->showStartPrompt(shown); });
     view_.emplace(root(), [this] { logIn(); });
 }
 
 void TitleScene::logIn() {
-    if (phase_ != Phase::AwaitingTap) return;
-    phase_ = Phase::LoggingIn;
-    userLoaded_ = false;
-    view_->showStartPrompt(false);
-    requestLogin(*this, [this](const Reply& reply) { readLogin(reply); });
+    steps_.tap([this] {
+        userLoaded_ = false;
+        requestLogin(*this, [this](const Reply& reply) { readLogin(reply); });
+    });
 }
 
 void TitleScene::readLogin(const Reply& reply) {
-    if (!loggedIn(reply)) return turnBack(title::loginFailureText(reply));
+    if (!loggedIn(reply)) return steps_.turnBack(title::loginFailureText(reply));
     reportDevice();
     loading::playFunc();
     LoadUserData(*this, [this](const Reply& record) { readUserRecord(record); });
 }
 
 void TitleScene::readUserRecord(const Reply& reply) {
-    if (const std::string refusal = title::userRecordRefusal(reply); !refusal.empty()) return turnBack(refusal);
+    if (const std::string refusal = title::userRecordRefusal(reply); !refusal.empty()) return steps_.turnBack(refusal);
     title::registerForPush(reportPushPlayer);
-    if (maintenanceCheck()) {
-        phase_ = Phase::Over;
-        return loading::stopFunc();
-    }
+    if (maintenanceCheck()) return steps_.finish();
     prepareLocalDatabase(*this, [this] {
         shareEarlierMasters();
         userLoaded_ = true;
     });
 }
 
-void TitleScene::turnBack(std::string_view notice) {
-    phase_ = Phase::AwaitingTap;
-    loading::stopFunc();
-    view_->showStartPrompt(true);
-    if (!notice.empty()) makeNotice(notice);
-}
-
 void TitleScene::loadingComplete() {
-    phase_ = Phase::Over;
-    loading::stopFunc();
+    steps_.finish();
     view_->dissolve([this] { route(); });
 }
 

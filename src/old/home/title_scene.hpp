@@ -2,6 +2,7 @@
 
 #include "core/scene.hpp"
 #include "old/home/title_view.hpp"
+#include "scenes/title/login_steps.hpp"
 #include "scenes/title/master_sets.hpp"
 
 #include <optional>
@@ -20,26 +21,17 @@ public:
     void final() override;
 
 private:
-    enum class Phase {
-        Start,
-        AwaitingAppMasters,
-        AwaitingTap,
-        LoggingIn,
-        Over, ///< Routing, a banned account or a closed gate.
-    };
-
     void initFucn();
     void initView();
 
     void logIn();
     void readLogin(const Reply& reply);
     void readUserRecord(const Reply& reply);
-    void turnBack(std::string_view notice = {});
 
     void loadingComplete();
     void route() const;
 
-    Phase phase_ = Phase::Start;
+    title::TitleSteps steps_;
     title::MasterSets masters_;
     bool userLoaded_ = false;
     std::optional<TitleView> view_;

@@ -18,7 +18,6 @@
 #include "scenes/title/requests.hpp"
 #include "scenes/title/saved_state.hpp"
 #include "toolkit/dialog.hpp"
-#include "toolkit/toast.hpp"
 
 namespace torva::title {
 namespace {
@@ -39,11 +38,12 @@ void TitleScene::init(const Record&) {
 }
 
 void TitleScene::play() {
-    if (phase_ == Phase::Start) return initFucn();
-    if (phase_ == Phase::AwaitingAppMasters || phase_ == Phase::Over) return;
-    if (phase_ == Phase::LoggedIn && masters_.complete()) return loadingComplete();
-    if (phase_ != Phase::LoggingIn && masters_.failed()) return offerMasterRetry();
-    if (phase_ != Phase::AwaitingTap) keepIndicatorUp();
+    const TitlePhase phase = steps_.phase();
+    if (phase == TitlePhase::Start) return initFucn();
+    if (phase == TitlePhase::AwaitingAppMasters || phase == TitlePhase::Over) return;
+    if (phase == TitlePhase::LoggedIn && masters_.complete()) return loadingComplete();
+    if (phase != TitlePhase::LoggingIn && masters_.failed()) return offerMasterRetry();
+    if (phase != TitlePhase::AwaitingTap) keepIndicatorUp();
 }
 
 void TitleScene::touch(const TouchEvent& event) {
@@ -52,11 +52,11 @@ void TitleScene::touch(const TouchEvent& event) {
 
 /// Whichever reply it was, the title cannot go on without it. The logo's pause keeps this from spinning.
 void TitleScene::onRequestDropped() {
-    if (phase_ != Phase::Over) gm().setViewWhenFree("mode_logo");
+    if (steps_.phase() != TitlePhase::Over) gm().setViewWhenFree("mode_logo");
 }
 
 void TitleScene::initFucn() {
-    phase_ = Phase::AwaitingAppMasters;
+    steps_.moveTo(TitlePhase::AwaitingAppMasters);
     LoadMasterData(*this, std::bind_front(&TitleScene::initView, this), TransferTest::Skip);
     DB_MASTER_DATA() = Record::map();
     masters_.fetch();
@@ -65,42 +65,33 @@ void TitleScene::initFucn() {
 
 void TitleScene::initView() {
     startPushService();
-    loading::stopFunc();
-    phase_ = Phase::AwaitingTap;
+    steps_.awaitTap([this](bool shown) { view_->showStartPrompt(shown); });
     view_.emplace(root(), [this] { logIn(); });
 }
 
 void TitleScene::logIn() {
-    if (phase_ != Phase::AwaitingTap) return;
-    phase_ = Phase::LoggingIn;
-    masterRetryOffered_ = false;
-    view_->showStartPrompt(false);
-    requestLogin(*this, [this](const Reply& reply) { readLogin(reply); });
+    steps_.tap([this] {
+        masterRetryOffered_ = false;
+        requestLogin(*this, [this](const Reply& reply) { readLogin(reply); });
+    });
 }
 
 void TitleScene::readLogin(const Reply& reply) {
     // The server's words would blame another device.
     if (reply.refused() && deviceIdentifierLost()) return offerFreshStart();
-    if (!loggedIn(reply)) return turnBack(loginFailureText(reply));
+    if (!loggedIn(reply)) return steps_.turnBack(loginFailureText(reply));
     reportDevice();
     LoadUserData(*this, [this](const Reply& record) { readUserRecord(record); });
 }
 
 void TitleScene::readUserRecord(const Reply& reply) {
-    if (const std::string refusal = userRecordRefusal(reply); !refusal.empty()) return turnBack(refusal);
+    if (const std::string refusal = userRecordRefusal(reply); !refusal.empty()) return steps_.turnBack(refusal);
     registerForPush();
-    phase_ = maintenanceCheck() ? Phase::Over : Phase::LoggedIn;
-}
-
-void TitleScene::turnBack(std::string_view notice) {
-    phase_ = Phase::AwaitingTap;
-    loading::stopFunc();
-    view_->showStartPrompt(true);
-    if (!notice.empty()) makeNotice(notice);
+    steps_.moveTo(maintenanceCheck() ? TitlePhase::Over : TitlePhase::LoggedIn);
 }
 
 void TitleScene::offerFreshStart() {
-    turnBack();
+    steps_.turnBack();
     showAlert(*this, lostIdentifierText, {"新しく始める", "引き継ぐ"}, [this](int selected) {
         if (selected == 2) return upcalls<AccountWindows>().newInheritingDoneWindow();
         confirm(
@@ -118,15 +109,14 @@ void TitleScene::offerMasterRetry() {
     loading::stopFunc();
     showAlert(*this, inPlayersLanguage("データの取得に失敗しました", "資料取得失敗"), {"リトライ", "閉じる"},
               [this](int selected) {
-                  if (selected != 1) return turnBack();
+                  if (selected != 1) return steps_.turnBack();
                   masterRetryOffered_ = false;
                   masters_.fetch();
               });
 }
 
 void TitleScene::loadingComplete() {
-    phase_ = Phase::Over;
-    loading::stopFunc();
+    steps_.finish();
     view_->dissolve([this] { enterGame(view_->front()); });
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/scene.hpp"
+#include "scenes/title/login_steps.hpp"
 #include "scenes/title/master_sets.hpp"
 #include "scenes/title/title_view.hpp"
 
@@ -15,29 +16,19 @@ public:
     void onRequestDropped() override;
 
 private:
-    enum class Phase {
-        Start,
-        AwaitingAppMasters,
-        AwaitingTap,
-        LoggingIn,
-        LoggedIn, ///< Only the master sets are still awaited.
-        Over,     ///< Entering the game, or stopped by the gate.
-    };
-
     void initFucn();
     void initView();
 
     void logIn();
     void readLogin(const Reply& reply);
     void readUserRecord(const Reply& reply);
-    void turnBack(std::string_view notice = {});
     /// After a login that a damaged or lost device identifier has failed.
     void offerFreshStart();
 
     void offerMasterRetry();
     void loadingComplete();
 
-    Phase phase_ = Phase::Start;
+    TitleSteps steps_;
     MasterSets masters_{*this};
     bool masterRetryOffered_ = false;
     std::optional<TitleView> view_;
