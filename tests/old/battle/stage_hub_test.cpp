@@ -1,5 +1,6 @@
 #include "core/game_state.hpp"
 #include "old/battle/battle_scene.hpp"
+#include "old/common/item_picture.hpp"
 #include "tests/old/common/earlier_game.hpp"
 
 namespace torva::old::battle {
@@ -249,7 +250,7 @@ TEST_F(StageHub, TheOfferPopupListsParallelOffersAndOpensTheChosenShop) {
     game.tap("コイン交換所");
     game.settle();
     EXPECT_TRUE(game.findName("goods1").alive()) << "the shop of the offer's own number";
-    EXPECT_TRUE(game.showsImage("image/document/icon/10001.png")) << "and of its own point item";
+    EXPECT_TRUE(game.showsImage(itemPicture(Record(10001)))) << "and of its own point item";
 }
 
 TEST_F(StageHub, TheEventShopSellsForPointsAndRebuilds) {
