@@ -3,6 +3,7 @@
 
 #include "core/scene_manager.hpp"
 #include "scenes/common/guide/tutorial.hpp"
+#include "tests/playthrough/bad_day.hpp"
 #include "tests/playthrough/play.hpp"
 
 #include <cstdlib>
@@ -13,37 +14,6 @@ namespace {
 
 using testing::Contains;
 using testing::IsEmpty;
-
-enum class Trouble { Refusal, EmptyBody, WrongShape, ServerError, Dropped, Lost, Late };
-
-constexpr std::pair<Trouble, std::string_view> troubleNames[] = {
-    {Trouble::Refusal, "refusal"}, {Trouble::EmptyBody, "empty"}, {Trouble::WrongShape, "shape"},
-    {Trouble::ServerError, "500"}, {Trouble::Dropped, "drop"},    {Trouble::Lost, "lost"},
-    {Trouble::Late, "late"}};
-
-std::string_view nameOf(Trouble trouble) {
-    return std::ranges::find(troubleNames, trouble, &std::pair<Trouble, std::string_view>::first)->second;
-}
-
-struct BadDay {
-    int code;
-    Trouble trouble;
-};
-
-void bringOn(Game& game, const BadDay& day) {
-    using server::Fault;
-    switch (day.trouble) {
-    case Trouble::Refusal: return game.server().setFault(day.code, Fault::refusal("本日は不調です", 1));
-    case Trouble::EmptyBody: return game.server().setFault(day.code, {.body = "", .times = 1});
-    case Trouble::WrongShape:
-        return game.server().setFault(day.code, {.body = R"([0, "", {"code": [1]}])", .times = 1});
-    case Trouble::ServerError:
-        return game.server().setFault(day.code, {.status = 500, .body = "Internal Server Error", .times = 1});
-    case Trouble::Dropped: return game.server().setFault(day.code, {.dropsConnection = true, .times = 1});
-    case Trouble::Lost: return game.server().setFault(day.code, Fault::lostReply(1));
-    case Trouble::Late: return game.answerLate(day.code);
-    }
-}
 
 /// Plays it all with the trouble on the first request of that code, and takes the scene away from under a reply that is
 /// held back.
@@ -71,23 +41,6 @@ void live(const BadDay& day) {
     playThrough(game, player, {.afterMove = afterMove, .everyEntryShows = false});
     EXPECT_THAT(sent, Contains(day.code)) << "the play-through never sent it";
     EXPECT_THAT(disagreements(game), IsEmpty());
-}
-
-std::vector<BadDay> daysIn(std::string_view list) {
-    std::vector<BadDay> days;
-    for (std::size_t start = 0; start < list.size();) {
-        const std::size_t end = std::min(list.find(',', start), list.size());
-        const std::string_view item = list.substr(start, end - start);
-        const std::size_t colon = item.find(':');
-        const std::string_view trouble = item.substr(colon + 1);
-        const auto* found = std::ranges::find(troubleNames, trouble, &std::pair<Trouble, std::string_view>::second);
-        if (colon != std::string_view::npos && found != std::end(troubleNames))
-            days.push_back({std::atoi(std::string(item.substr(0, colon)).c_str()), found->first});
-        else
-            ADD_FAILURE() << "not a bad day: " << item;
-        start = end + 1;
-    }
-    return days;
 }
 
 struct Played {
@@ -129,22 +82,9 @@ std::set<int> playedCodes() {
 }
 
 /// One of each trouble, on requests that grant, that lead on and that load a screen, in the tutorial and after it.
-constexpr BadDay sample[] = {{200, Trouble::Refusal},      {1219, Trouble::EmptyBody}, {601, Trouble::WrongShape},
-                             {1101, Trouble::ServerError}, {302, Trouble::Dropped},    {2004, Trouble::Late},
-                             {801, Trouble::Refusal},      {1101, Trouble::Lost}};
-
-/// BAD_DAYS_SHARD=2/3 plays the second third of the days.
-std::vector<BadDay> thisShard(std::vector<BadDay> days) {
-    const char* shard = std::getenv("BAD_DAYS_SHARD");
-    int index = 1;
-    int count = 1;
-    if (!shard || std::sscanf(shard, "%d/%d", &index, &count) != 2 || count < 1 || index < 1 || index > count)
-        return days;
-    std::vector<BadDay> mine;
-    for (std::size_t i = 0; i < days.size(); ++i)
-        if (static_cast<int>(i % count) == index - 1) mine.push_back(days[i]);
-    return mine;
-}
+const BadDay sample[] = {{200, Trouble::Refusal},      {1219, Trouble::EmptyBody}, {601, Trouble::WrongShape},
+                         {1101, Trouble::ServerError}, {302, Trouble::Dropped},    {2004, Trouble::Late},
+                         {801, Trouble::Refusal},      {1101, Trouble::Lost}};
 
 /// No request does anything twice when its reply is lost and it is sent again: every code that the play-through sends
 /// loses its first reply, and the account ends as on a calm day.
@@ -177,7 +117,7 @@ TEST(BadDays, ChosenOnes) {
     } else {
         days = daysIn(chosen);
     }
-    const std::vector<BadDay> mine = thisShard(days);
+    const std::vector<BadDay> mine = thisShard(days, "BAD_DAYS_SHARD");
     for (std::size_t i = 0; i < mine.size(); ++i) {
         std::fprintf(stderr, "day %zu of %zu: request %d meets %s\n", i + 1, mine.size(), mine[i].code,
                      std::string(nameOf(mine[i].trouble)).c_str());

@@ -5,6 +5,7 @@
 #include "core/scene_manager.hpp"
 #include "localserver/features.hpp"
 #include "localserver/frame/registry.hpp"
+#include "tests/playthrough/bad_day.hpp"
 #include "tests/playthrough/earlier_play.hpp"
 #include "tests/playthrough/player.hpp"
 
@@ -16,58 +17,6 @@ namespace torva::playthrough {
 namespace {
 
 using testing::IsEmpty;
-
-enum class Trouble { Refusal, EmptyBody, WrongShape, ServerError, Dropped, Lost, Late };
-
-constexpr std::pair<Trouble, std::string_view> troubleNames[] = {
-    {Trouble::Refusal, "refusal"}, {Trouble::EmptyBody, "empty"}, {Trouble::WrongShape, "shape"},
-    {Trouble::ServerError, "500"}, {Trouble::Dropped, "drop"},    {Trouble::Lost, "lost"},
-    {Trouble::Late, "late"}};
-
-std::string_view nameOf(Trouble trouble) {
-    return std::ranges::find(troubleNames, trouble, &std::pair<Trouble, std::string_view>::first)->second;
-}
-
-/// What meets the trouble: a request code, or a script's operation ("playerdata_proc.php mainStatus").
-struct BadDay {
-    int code = 0;
-    std::string operation;
-    Trouble trouble = Trouble::Refusal;
-
-    [[nodiscard]] std::string name() const { return operation.empty() ? std::to_string(code) : operation; }
-};
-
-std::pair<std::string, std::string> scriptAndOperation(std::string_view operation) {
-    const std::size_t space = operation.find(' ');
-    if (space == std::string_view::npos) return {std::string(operation), {}};
-    return {std::string(operation.substr(0, space)), std::string(operation.substr(space + 1))};
-}
-
-server::Fault faultOf(const BadDay& day) {
-    using server::Fault;
-    const bool script = !day.operation.empty();
-    switch (day.trouble) {
-    case Trouble::Refusal:
-        return script ? Fault::scriptRefusal("本日は不調です", 1) : Fault::refusal("本日は不調です", 1);
-    case Trouble::EmptyBody: return {.body = "", .times = 1};
-    case Trouble::WrongShape: return {.body = R"([0, "", {"result": ["OK"]}])", .times = 1};
-    case Trouble::ServerError: return {.status = 500, .body = "Internal Server Error", .times = 1};
-    case Trouble::Dropped: return {.dropsConnection = true, .times = 1};
-    case Trouble::Lost:
-    case Trouble::Late: return Fault::lostReply(1);
-    }
-    return {};
-}
-
-void bringOn(Game& game, const BadDay& day) {
-    if (day.trouble == Trouble::Late) {
-        // A script's reply is not held back by the harness; its late day is a lost one.
-        if (day.operation.empty()) return game.answerLate(day.code);
-    }
-    if (day.operation.empty()) return game.server().setFault(day.code, faultOf(day));
-    const auto [script, operation] = scriptAndOperation(day.operation);
-    game.server().setScriptFault(script, faultOf(day), operation);
-}
 
 bool meets(const BadDay& day, const EarlierSent& sent) {
     return day.operation.empty() ? sent.codes.contains(day.code) : sent.operations.contains(day.operation);
@@ -188,8 +137,8 @@ const BadDay sample[] = {{.code = 4056, .trouble = Trouble::Refusal},
                          {.code = 4609, .trouble = Trouble::Dropped},
                          {.code = 4084, .trouble = Trouble::Late},
                          {.code = 4056, .trouble = Trouble::Lost},
-                         {.operation = "playerdata_proc.php mainStatus", .trouble = Trouble::WrongShape},
-                         {.operation = "localdbgetfunc.php getItems", .trouble = Trouble::Dropped}};
+                         {.trouble = Trouble::WrongShape, .operation = "playerdata_proc.php mainStatus"},
+                         {.trouble = Trouble::Dropped, .operation = "localdbgetfunc.php getItems"}};
 
 class EarlierBadDayTest : public testing::TestWithParam<BadDay> {};
 
@@ -205,41 +154,6 @@ INSTANTIATE_TEST_SUITE_P(Sample, EarlierBadDayTest, testing::ValuesIn(sample), [
            (day.param.trouble == Trouble::ServerError ? "status500" : std::string(nameOf(day.param.trouble)));
 });
 
-std::vector<BadDay> daysIn(std::string_view list) {
-    std::vector<BadDay> days;
-    for (std::size_t start = 0; start < list.size();) {
-        const std::size_t end = std::min(list.find(',', start), list.size());
-        const std::string_view item = list.substr(start, end - start);
-        const std::size_t colon = item.rfind(':');
-        const auto* found = colon == std::string_view::npos
-                                ? std::end(troubleNames)
-                                : std::ranges::find(troubleNames, item.substr(colon + 1),
-                                                    &std::pair<Trouble, std::string_view>::second);
-        const std::string subject(item.substr(0, colon));
-        if (found == std::end(troubleNames))
-            ADD_FAILURE() << "not a bad day: " << item;
-        else if (subject.find(".php") != std::string::npos)
-            days.push_back({.operation = subject, .trouble = found->first});
-        else
-            days.push_back({.code = std::atoi(subject.c_str()), .trouble = found->first});
-        start = end + 1;
-    }
-    return days;
-}
-
-/// EARLIER_BAD_DAYS_SHARD=2/3 plays the second third of the days.
-std::vector<BadDay> thisShard(std::vector<BadDay> days) {
-    const char* shard = std::getenv("EARLIER_BAD_DAYS_SHARD");
-    int index = 1;
-    int count = 1;
-    if (!shard || std::sscanf(shard, "%d/%d", &index, &count) != 2 || count < 1 || index < 1 || index > count)
-        return days;
-    std::vector<BadDay> mine;
-    for (std::size_t i = 0; i < days.size(); ++i)
-        if (static_cast<int>(i % count) == index - 1) mine.push_back(days[i]);
-    return mine;
-}
-
 /// The days that EARLIER_BAD_DAYS names: "all", or "4056:refusal,playerdata_proc.php mainStatus:drop".
 TEST(EarlierBadDays, ChosenOnes) {
     const char* chosen = std::getenv("EARLIER_BAD_DAYS");
@@ -251,12 +165,12 @@ TEST(EarlierBadDays, ChosenOnes) {
             for (const int code : sent.codes)
                 days.push_back({.code = code, .trouble = trouble});
             for (const std::string& operation : sent.operations)
-                if (trouble != Trouble::Late) days.push_back({.operation = operation, .trouble = trouble});
+                if (trouble != Trouble::Late) days.push_back({.trouble = trouble, .operation = operation});
         }
     } else {
         days = daysIn(chosen);
     }
-    const std::vector<BadDay> mine = thisShard(days);
+    const std::vector<BadDay> mine = thisShard(days, "EARLIER_BAD_DAYS_SHARD");
     for (std::size_t i = 0; i < mine.size(); ++i) {
         std::fprintf(stderr, "day %zu of %zu: %s meets %s\n", i + 1, mine.size(), mine[i].name().c_str(),
                      std::string(nameOf(mine[i].trouble)).c_str());

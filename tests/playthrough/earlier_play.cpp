@@ -237,4 +237,20 @@ std::vector<std::string> earlierDisagreements(Game& game) {
     return found;
 }
 
+Record keptAccount(Game& game, int uid) {
+    Record account = game.server().account(uid).clone();
+    for (const char* stamp : {"stamina_time", "login", "last_login", "login_time"})
+        account.erase(stamp);
+    return account;
+}
+
+std::vector<std::string> changedFields(const Record& before, const Record& after) {
+    std::vector<std::string> changed;
+    for (const auto& [key, value] : after.entries())
+        if (before[key] != value) changed.push_back(key);
+    for (const auto& [key, value] : before.entries())
+        if (after[key].absent()) changed.push_back(key);
+    return changed;
+}
+
 } // namespace torva::playthrough

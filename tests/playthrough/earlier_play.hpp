@@ -45,6 +45,11 @@ struct TourOptions {
 /// the test. Gives what it sent.
 EarlierSent tourEarlier(Game& game, const TourOptions& options = {});
 
+/// An account's document as the server keeps it, without the clocks that follow the time alone.
+[[nodiscard]] Record keptAccount(Game& game, int uid);
+/// The top-level fields in which two documents differ.
+[[nodiscard]] std::vector<std::string> changedFields(const Record& before, const Record& after);
+
 /// Where the client's idea of the earlier account differs from the server's user record.
 [[nodiscard]] std::vector<std::string> earlierDisagreements(Game& game);
 

@@ -1,15 +1,13 @@
 // Seeded random taps, drags and back keys over an earlier veteran's game, and random play that passes between the live
 // and the earlier account of one device. RANDOM_TAPS=100000 and RANDOM_SEED=7 choose a longer run and another seed.
 
-#include "platform/inspection.hpp"
 #include "platform/runtime.hpp"
 #include "tests/playthrough/earlier_play.hpp"
 #include "tests/playthrough/play.hpp"
+#include "tests/playthrough/random_play.hpp"
 
-#include <cstdlib>
 #include <fmt/format.h>
 #include <fmt/ranges.h>
-#include <random>
 
 namespace torva::playthrough {
 namespace {
@@ -17,66 +15,6 @@ namespace {
 using testing::IsEmpty;
 
 constexpr int checkEvery = 500;
-
-long fromEnvironment(const char* name, long fallback) {
-    const char* value = std::getenv(name);
-    return value ? std::strtol(value, nullptr, 10) : fallback;
-}
-
-/// Random input on whichever screen shows, in its own shape.
-class Monkey {
-public:
-    Monkey(Game& game, std::uint64_t seed) : game_(game), random_(seed) {}
-
-    /// One random thing; gives what it was.
-    std::string act() {
-        const int kind = pick(100);
-        if (kind < 45) return tapAt(anywhere());
-        if (kind < 85) return tapAt(somethingPressable());
-        if (kind < 93) {
-            const Point from = anywhere();
-            const Point to = anywhere();
-            game_.drag(from, to, 2 + pick(20));
-            return fmt::format("drag {:.0f},{:.0f} to {:.0f},{:.0f}", from.x, from.y, to.x, to.y);
-        }
-        if (kind < 97) {
-            game_.key("back");
-            return "back on " + game_.scene();
-        }
-        game_.wait(pick(3000));
-        return "wait";
-    }
-
-private:
-    int pick(int below) { return std::uniform_int_distribution(0, below - 1)(random_); }
-
-    Point anywhere() {
-        const Size size = screen::size();
-        return {static_cast<double>(pick(static_cast<int>(size.width))),
-                static_cast<double>(pick(static_cast<int>(size.height)))};
-    }
-
-    Point somethingPressable() {
-        const std::vector<Point> points = inspection::pressable();
-        return points.empty() ? anywhere() : points[pick(static_cast<int>(points.size()))];
-    }
-
-    std::string tapAt(Point point) {
-        game_.tap(point);
-        game_.step(1 + pick(30));
-        return fmt::format("tap {:.0f},{:.0f} on {}", point.x, point.y, game_.scene());
-    }
-
-    Game& game_;
-    std::mt19937_64 random_;
-};
-
-/// The quit question's yes ends the run; the player starts the game again, at the earlier home.
-void restartIfQuit(Game& game, std::vector<std::string>& recent) {
-    if (!Runtime::current().exitRequested()) return;
-    game.restartAtLogo();
-    recent.push_back("restarted after quitting");
-}
 
 void reachEarlierHome(Game& game) {
     Player player{game};
@@ -113,24 +51,6 @@ TEST(EarlierRandomTaps, NeverLeaveAScreenWithoutAWayHome) {
     EXPECT_THAT(game.server().unknownRequests(), IsEmpty());
 }
 
-/// An account's document as the server keeps it, without the clocks that follow the time alone.
-Record kept(Game& game, int uid) {
-    Record account = game.server().account(uid).clone();
-    for (const char* stamp : {"stamina_time", "login", "last_login", "login_time"})
-        account.erase(stamp);
-    return account;
-}
-
-/// The top-level fields in which two documents differ.
-std::vector<std::string> changedFields(const Record& before, const Record& after) {
-    std::vector<std::string> changed;
-    for (const auto& [key, value] : after.entries())
-        if (before[key] != value) changed.push_back(key);
-    for (const auto& [key, value] : before.entries())
-        if (after[key].absent()) changed.push_back(key);
-    return changed;
-}
-
 /// Random play that passes between the two generations of one device, RANDOM_SWITCHES times (CI four): each stretch of
 /// random actions leaves the other account's document as it was, and ends with the way home.
 TEST(EarlierAndLiveRandomPlay, EachAccountIsLeftAsItWasByTheOthersPlay) {
@@ -148,7 +68,7 @@ TEST(EarlierAndLiveRandomPlay, EachAccountIsLeftAsItWasByTheOthersPlay) {
         const bool earlierTurn = turn % 2 == 0;
         SCOPED_TRACE(fmt::format("turn {}, {}", turn, earlierTurn ? "earlier" : "live"));
         const int other = earlierTurn ? liveUid : earlierUid;
-        const Record before = kept(game, other);
+        const Record before = keptAccount(game, other);
         bool restarted = false;
         if (earlierTurn) {
             game.open("old.mode_logo");
@@ -178,7 +98,7 @@ TEST(EarlierAndLiveRandomPlay, EachAccountIsLeftAsItWasByTheOthersPlay) {
             EXPECT_THAT(disagreements(game), IsEmpty()) << "the live client holds the live account";
             game.open("blank");
         }
-        std::vector<std::string> changed = changedFields(before, kept(game, other));
+        std::vector<std::string> changed = changedFields(before, keptAccount(game, other));
         if (restarted) std::erase(changed, "last_seen");
         EXPECT_THAT(changed, IsEmpty()) << "by the other's play";
     }

@@ -1,5 +1,6 @@
 #include "core/first_visit.hpp"
 #include "scenes/common/guide/tutorial.hpp"
+#include "tests/playthrough/earlier_play.hpp"
 #include "tests/playthrough/play.hpp"
 
 #include <fmt/format.h>
@@ -21,7 +22,7 @@ constexpr int lastGuideLevel = 10;
 constexpr Point bottomMenuPoint{32, 432};
 
 /// What the client and the server say of the earlier account's tutorial state and name.
-std::vector<std::string> earlierDisagreements(Game& game) {
+std::vector<std::string> tutorialDisagreements(Game& game) {
     std::vector<std::string> found;
     const Record server = game.server().ask(game.uid(), "reqcode@103");
     for (const char* field : {"name", "tutorialState"})
@@ -64,7 +65,7 @@ void playEarlierTutorial(Game& game, bool restarts) {
     EXPECT_THAT(game.server().unknownRequests(), IsEmpty());
     game.settle();
     EXPECT_EQ(game.server().ask(game.uid(), "reqcode@103")["tutorialState"].integer(), 1000) << "kept by the server";
-    EXPECT_THAT(earlierDisagreements(game), IsEmpty());
+    EXPECT_THAT(tutorialDisagreements(game), IsEmpty());
 }
 
 TEST(EarlierTutorial, GoesOnAfterARestartAtEachOfItsStates) {
@@ -124,43 +125,6 @@ TEST(EarlierGacha, TheDrawsPresentationTakesTheWholePortraitScreen) {
     EXPECT_EQ(game.scene(), "old.mode_gacha") << "the bottom menu lies out of reach while it plays";
 }
 
-/// An account's document as the server keeps it, without the clock of a full stamina tank, which follows the time.
-Record keptAccount(Game& game, int uid) {
-    Record account = game.server().account(uid).clone();
-    for (const char* stamp : {"stamina_time"})
-        account.erase(stamp);
-    return account;
-}
-
-/// Answers and closes what stands over the earlier home when it opens (the review question, the login bonus, the
-/// news), as a player would, until the home itself can be used.
-void clearEarlierHome(Game& game) {
-    constexpr std::string_view closeButton = "image/ui/Win_chat_etc_close.png";
-    game.wait(1000);
-    for (int move = 0; move < 40; ++move) {
-        if (game.findText("いいえ").alive())
-            game.press("いいえ");
-        else if (game.findName("loginBonusPage").alive() || game.findName("loginBonusCatcher").alive())
-            game.press(screen::middle());
-        else if (game.findImage(closeButton).alive())
-            game.pressImage(closeButton);
-        else
-            return;
-        game.wait(300);
-    }
-    ADD_FAILURE() << "the earlier home stays covered";
-}
-
-/// The top-level fields in which two documents differ.
-std::vector<std::string> changedFields(const Record& before, const Record& after) {
-    std::vector<std::string> changed;
-    for (const auto& [key, value] : after.entries())
-        if (before[key] != value) changed.push_back(key);
-    for (const auto& [key, value] : before.entries())
-        if (after[key].absent()) changed.push_back(key);
-    return changed;
-}
-
 /// The earlier home's buttons, by name, each pressed from a home that stands clear; this list grows to every earlier
 /// screen from where its callers open it. The purchase bonus's button ("bonusButton") joins it once its scene stands.
 constexpr std::array earlierHomeButtons{
@@ -168,32 +132,9 @@ constexpr std::array earlierHomeButtons{
     "unionButton",    "footer_bag", "footer_stage",   "footer_card", "footer_base",
 };
 
-/// Back to the earlier home from wherever a button led: its windows closed, or its bottom menu's home button.
-bool backToEarlierHome(Game& game) {
-    constexpr std::string_view closeButton = "image/ui/Win_chat_etc_close.png";
-    constexpr std::string_view backButton = "image/ui/back.png";
-    for (int move = 0; move < 12; ++move) {
-        if (game.scene() == "old.mode_home" && !game.findImage(closeButton).alive() &&
-            !game.findImage(backButton).alive() && !game.shows("閉じる"))
-            return true;
-        if (game.findImage(closeButton).alive())
-            game.pressImage(closeButton);
-        else if (game.findImage(backButton).alive())
-            game.pressImage(backButton);
-        else if (game.findText("閉じる").alive())
-            game.press("閉じる");
-        else if (game.findName("footer_home").alive())
-            game.pressName("footer_home");
-        else
-            game.key("back");
-        game.wait(500);
-    }
-    return false;
-}
-
 /// Presses each of the earlier home's buttons in turn, from a home that stands clear, and comes back.
 void pressEachHomeButton(Game& game) {
-    clearEarlierHome(game);
+    ASSERT_TRUE(clearEarlierHome(game));
     for (const char* button : earlierHomeButtons) {
         ASSERT_TRUE(game.findName(button).alive()) << button;
         const std::vector<std::string> before = game.texts();
@@ -202,7 +143,7 @@ void pressEachHomeButton(Game& game) {
         EXPECT_NE(game.texts(), before) << button << " shows nothing";
         EXPECT_THAT(game.missing(), IsEmpty()) << button;
         ASSERT_TRUE(backToEarlierHome(game)) << button << " leads nowhere back: " << game.scene();
-        clearEarlierHome(game);
+        ASSERT_TRUE(clearEarlierHome(game));
     }
 }
 
@@ -238,7 +179,7 @@ TEST(EarlierAndLive, EachAccountOfOneDeviceIsPlayedAndLeftAsItWasByTheOther) {
     const Record liveBefore = keptAccount(game, liveUid);
     game.open("old.mode_home");
     ASSERT_EQ(game.uid(), earlierUid);
-    clearEarlierHome(game);
+    ASSERT_TRUE(clearEarlierHome(game));
     game.pressName("presentsButton");
     game.wait(500);
     const Record earlierBefore = keptAccount(game, earlierUid);

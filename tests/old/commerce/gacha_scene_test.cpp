@@ -21,6 +21,16 @@ protected:
         game.wait(300);
     }
 
+    /// The B shop, with B enough for any offer.
+    void openByteShop() {
+        game.server().account(aid())["stacks"].set(10005, 1000);
+        game.reload();
+        game.open("old.mode_gacha");
+        game.wait(300);
+        game.press("Bショップ");
+        game.wait(300);
+    }
+
     /// The veteran owns every unit that a pool or an offer gives but one: it keeps only its first, so that what a
     /// draw or an offer brings is new to it.
     void keepOnlyTheFirstUnit() {
@@ -126,12 +136,7 @@ TEST_F(EarlierGacha, AUnitsSkillsShowOneByOneFromTheRates) {
 }
 
 TEST_F(EarlierGacha, TheByteShopExchangesBForAUnit) {
-    game.server().account(aid())["stacks"].set(10005, 1000);
-    game.reload();
-    game.open("old.mode_gacha");
-    game.wait(300);
-    game.press("Bショップ");
-    game.wait(300);
+    openByteShop();
     EXPECT_TRUE(game.shows("残り"));
     EXPECT_TRUE(game.shows("データを変換する"));
 }
@@ -139,12 +144,7 @@ TEST_F(EarlierGacha, TheByteShopExchangesBForAUnit) {
 /// A unit taken for B joins the earlier partners under the number that the server gave it.
 TEST_F(EarlierGacha, AUnitTakenForBIsFiledAmongThePartnersUnderItsOwnNumber) {
     keepOnlyTheFirstUnit();
-    game.server().account(aid())["stacks"].set(10005, 1000);
-    game.reload();
-    game.open("old.mode_gacha");
-    game.wait(300);
-    game.press("Bショップ");
-    game.wait(300);
+    openByteShop();
     const int owned = game.server().ask(aid(), "reqcode@103")["partners"].size();
     // Each offer's price stands below its name; the first unit not yet owned comes as a unit, not as data.
     std::vector<Point> prices;

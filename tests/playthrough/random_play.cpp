@@ -1,0 +1,61 @@
+#include "tests/playthrough/random_play.hpp"
+
+#include "platform/inspection.hpp"
+#include "platform/runtime.hpp"
+
+#include <cstdlib>
+#include <fmt/format.h>
+
+namespace torva::playthrough {
+
+long fromEnvironment(const char* name, long fallback) {
+    const char* value = std::getenv(name);
+    return value ? std::strtol(value, nullptr, 10) : fallback;
+}
+
+std::string Monkey::act() {
+    const int kind = pick(100);
+    if (kind < 45) return tapAt(anywhere());
+    if (kind < 85) return tapAt(somethingPressable());
+    if (kind < 93) {
+        const Point from = anywhere();
+        const Point to = anywhere();
+        game_.drag(from, to, 2 + pick(20));
+        return fmt::format("drag {:.0f},{:.0f} to {:.0f},{:.0f}", from.x, from.y, to.x, to.y);
+    }
+    if (kind < 97) {
+        game_.key("back");
+        return "back on " + game_.scene();
+    }
+    game_.wait(pick(3000));
+    return "wait";
+}
+
+int Monkey::pick(int below) {
+    return std::uniform_int_distribution(0, below - 1)(random_);
+}
+
+Point Monkey::anywhere() {
+    const Size size = screen::size();
+    return {static_cast<double>(pick(static_cast<int>(size.width))),
+            static_cast<double>(pick(static_cast<int>(size.height)))};
+}
+
+Point Monkey::somethingPressable() {
+    const std::vector<Point> points = inspection::pressable();
+    return points.empty() ? anywhere() : points[pick(static_cast<int>(points.size()))];
+}
+
+std::string Monkey::tapAt(Point point) {
+    game_.tap(point);
+    game_.step(1 + pick(30));
+    return fmt::format("tap {:.0f},{:.0f} on {}", point.x, point.y, game_.scene());
+}
+
+void restartIfQuit(Game& game, std::vector<std::string>& recent) {
+    if (!Runtime::current().exitRequested()) return;
+    game.restartAtLogo();
+    recent.push_back("restarted after quitting");
+}
+
+} // namespace torva::playthrough
