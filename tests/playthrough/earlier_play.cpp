@@ -4,9 +4,11 @@
 #include "old/common/earlier_state.hpp"
 #include "platform/inspection.hpp"
 #include "platform/runtime.hpp"
+#include "tests/playthrough/errands.hpp"
 #include "tests/playthrough/player.hpp"
 
 #include <algorithm>
+#include <cstdlib>
 #include <fmt/format.h>
 #include <fmt/ranges.h>
 #include <map>
@@ -176,15 +178,10 @@ EarlierSent tourEarlier(Game& game, const TourOptions& options) {
         if (options.afterMove) options.afterMove(requests);
     };
     Explorer explorer{game};
-    EXPECT_TRUE(backToEarlierHome(game)) << "the earlier home: " << game.scene();
-    for (const char* entry : earlierHomeEntries) {
-        if (options.done && options.done()) break;
-        SCOPED_TRACE(entry);
-        if (!game.findName(entry).alive()) continue;
-        game.pressName(entry);
-        game.wait(500);
+    // Every control of what was opened tried in turn, for that many moves; then home.
+    const auto explore = [&](int moves) {
         afterMove();
-        for (int move = 0; move < options.movesPerEntry; ++move) {
+        for (int move = 0; move < moves; ++move) {
             if (!explorer.tryNext()) stepBack(game);
             afterMove();
             // What leaves the earlier generation is another entry's business.
@@ -195,6 +192,26 @@ EarlierSent tourEarlier(Game& game, const TourOptions& options) {
         EXPECT_TRUE(backToEarlierHome(game))
             << "no way back from " << game.scene() << ": " << fmt::format("{}", fmt::join(game.texts(), " | "));
         afterMove();
+    };
+    EXPECT_TRUE(backToEarlierHome(game)) << "the earlier home: " << game.scene();
+    // EARLIER_ERRANDS names the errands to take alone, by the start of their names, to work on a few of them.
+    const char* only = std::getenv("EARLIER_ERRANDS");
+    for (const char* entry : earlierHomeEntries) {
+        if ((options.done && options.done()) || only) break;
+        SCOPED_TRACE(entry);
+        if (!game.findName(entry).alive()) continue;
+        game.pressName(entry);
+        game.wait(500);
+        explore(options.movesPerEntry);
+    }
+    // Then the ways that a player who knows them takes to what lies deeper.
+    for (const Errand& errand : earlierErrands()) {
+        if (options.done && options.done()) break;
+        if (only && !errand.name.starts_with(only)) continue;
+        SCOPED_TRACE(errand.name);
+        const bool there = errand.go(game);
+        EXPECT_TRUE(there) << "the way to " << errand.name;
+        explore(there ? errand.moves : 0);
     }
     EXPECT_THAT(game.server().unknownRequests(), IsEmpty());
     return sent;

@@ -1,0 +1,38 @@
+#include "tests/playthrough/errands.hpp"
+
+namespace torva::playthrough {
+
+bool shown(Game& game, const Step& step) {
+    switch (step.by) {
+    case Step::By::Name: return game.findName(step.what).alive();
+    case Step::By::Text: return game.findText(step.what).alive();
+    case Step::By::Image: return game.findImage(step.what).alive();
+    }
+    return false;
+}
+
+bool follow(Game& game, std::initializer_list<Step> steps, double waitMs) {
+    for (const Step& step : steps) {
+        if (!game.until([&] { return shown(game, step); }, waitMs)) {
+            ADD_FAILURE() << "not shown on " << game.scene() << ": " << step.what;
+            return false;
+        }
+        switch (step.by) {
+        case Step::By::Name: game.pressName(step.what); break;
+        case Step::By::Text: game.press(step.what); break;
+        case Step::By::Image: game.pressImage(step.what); break;
+        }
+        game.settle();
+    }
+    return true;
+}
+
+std::vector<Errand> earlierErrands() {
+    std::vector<Errand> all;
+    for (auto feature : {homeErrands, growthErrands, battleErrands, commerceErrands, unionErrands, benchErrands})
+        for (Errand& errand : feature())
+            all.push_back(std::move(errand));
+    return all;
+}
+
+} // namespace torva::playthrough

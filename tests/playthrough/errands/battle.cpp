@@ -1,0 +1,9 @@
+#include "tests/playthrough/errands.hpp"
+
+namespace torva::playthrough {
+
+std::vector<Errand> battleErrands() {
+    return {};
+}
+
+} // namespace torva::playthrough

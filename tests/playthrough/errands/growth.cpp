@@ -1,0 +1,9 @@
+#include "tests/playthrough/errands.hpp"
+
+namespace torva::playthrough {
+
+std::vector<Errand> growthErrands() {
+    return {};
+}
+
+} // namespace torva::playthrough

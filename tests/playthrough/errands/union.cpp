@@ -1,0 +1,9 @@
+#include "tests/playthrough/errands.hpp"
+
+namespace torva::playthrough {
+
+std::vector<Errand> unionErrands() {
+    return {};
+}
+
+} // namespace torva::playthrough
