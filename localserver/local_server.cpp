@@ -158,10 +158,14 @@ bool LocalServer::editAccount(int uid, const std::function<void(Record&)>& edit)
 }
 
 bool LocalServer::withPlayer(int uid, const std::function<void(Player&)>& action) {
+    return withCall(uid, [&](Call& call) { action(call.player()); });
+}
+
+bool LocalServer::withCall(int uid, const std::function<void(Call&)>& action) {
     const std::scoped_lock lock(parts_->mutex);
     const Answer answer = parts_->game.transact(RequestItems(fmt::format("uid@{}", uid)), [&](Call& call) -> Answer {
         if (!call.findPlayer(uid)) return Refusal::noAccount();
-        action(call.player());
+        action(call);
         return {};
     });
     return !answer.refused();

@@ -9,6 +9,8 @@
 
 namespace torva::server {
 
+class Call;
+
 class Player;
 class Registry;
 
@@ -81,6 +83,8 @@ public:
     /// Both return false when there is no such account.
     bool editAccount(int uid, const std::function<void(Record& document)>& edit);
     bool withPlayer(int uid, const std::function<void(Player&)>& action);
+    /// The same with the whole call, for what needs the server's data and hooks too; `call.player()` is the account.
+    bool withCall(int uid, const std::function<void(Call&)>& action);
     /// Changes a master table for the life of this server: "app_masters" holds the maintenance switch, for one.
     void editMaster(std::string_view table, const std::function<void(Record& rows)>& edit);
     /// Changes a data file under "server/" for the life of this server: "search/rules.json", for one.

@@ -1,4 +1,6 @@
 #include "core/first_visit.hpp"
+#include "localserver/frame/call.hpp"
+#include "localserver/old/common/earlier_account.hpp"
 #include "scenes/common/guide/tutorial.hpp"
 #include "tests/playthrough/earlier_play.hpp"
 #include "tests/playthrough/play.hpp"
@@ -155,7 +157,10 @@ TEST(EarlierHome, EachButtonShowsSomethingAndLeadsBack) {
     EXPECT_THAT(game.server().unknownRequests(), IsEmpty());
 }
 
-TEST(EarlierTutorial, IsLedByTapsFromAnEmptyFolderToAHomeWhoseEveryButtonLeadsBack) {
+/// The whole earlier generation, as one player meets it: from an empty folder through the tutorial to a home whose
+/// every button leads back; then, with what a season of play gathers (the veteran's holdings, given by the server),
+/// the tour of every earlier scene and window from where its callers open it.
+TEST(EarlierPlay, FromAnEmptyFolderThroughTheTutorialToEveryEarlierSceneAndWindow) {
     Game game{{.account = Account::None, .earlier = true}};
     playEarlierTutorial(game, false);
     EXPECT_EQ(USER_DATA()["name"].text(), "トルヴァ");
@@ -164,7 +169,17 @@ TEST(EarlierTutorial, IsLedByTapsFromAnEmptyFolderToAHomeWhoseEveryButtonLeadsBa
     EXPECT_TRUE(game.findName("loginBonusPage").alive() || game.findName("loginBonusCatcher").alive());
     pressEachHomeButton(game);
     EXPECT_TRUE(game.findName("eventBanner").alive());
+
+    ASSERT_TRUE(game.server().withCall(
+        game.uid(), [](server::Call& call) { server::old::giveVeteranHoldings(call, call.player()); }));
+    game.restart();
+    Player player{game};
+    ASSERT_TRUE(player.playUntil([&] { return game.scene() == "old.mode_home"; }, 60)) << player.lastMoves();
+    const EarlierSent sent = tourEarlier(game);
+    EXPECT_THAT(sent.missing, IsEmpty());
     EXPECT_THAT(game.server().unknownRequests(), IsEmpty());
+    game.settle();
+    EXPECT_THAT(earlierDisagreements(game), IsEmpty());
 }
 
 TEST(EarlierAndLive, EachAccountOfOneDeviceIsPlayedAndLeftAsItWasByTheOther) {

@@ -55,11 +55,7 @@ Player& makeEarlierAccount(Call& call, const ReadyAccount& account) {
     const Record kits = call.data("old/common/accounts.json");
     Player& player = call.createEarlierPlayer();
     apply(player, kits["new"]);
-    if (account.veteran) {
-        apply(player, kits["veteran"]);
-        for (const auto& hook : call.hooks().earlierVeteran)
-            hook(player);
-    }
+    if (account.veteran) giveVeteranHoldings(call, player);
     player.advanceTutorial(account.veteran ? tutorialFinished : account.tutorialState);
     if (player.tutorialState() > 0) player.document().set("name", account.name);
     // Past the tutorial, the story is past its own tutorial too.
@@ -67,6 +63,12 @@ Player& makeEarlierAccount(Call& call, const ReadyAccount& account) {
         player.document().set("story", std::max(player.document()["story"].integer(), storyFinished));
     bindOrOffer(player, account.device);
     return player;
+}
+
+void giveVeteranHoldings(Call& call, Player& player) {
+    apply(player, call.data("old/common/accounts.json")["veteran"]);
+    for (const auto& hook : call.hooks().earlierVeteran)
+        hook(player);
 }
 
 Record partners(Player& player) {

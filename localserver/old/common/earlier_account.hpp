@@ -25,6 +25,8 @@ inline constexpr int storyFinished = 10000;
 /// A new earlier account with the kit of "old/common/accounts.json", ready as the account asks: the veteran has the
 /// new kit and its own on top, past its tutorial, rich, with units and avatars.
 Player& makeEarlierAccount(Call& call, const ReadyAccount& account);
+/// What the veteran holds on top of the new kit, its own kit and every feature's share, given to that account.
+void giveVeteranHoldings(Call& call, Player& player);
 
 /// The units by their `pid`: `pid`, `no`, `lv`, `exp`. Changes to them last.
 [[nodiscard]] Record partners(Player& player);
