@@ -104,7 +104,9 @@ DetailHead drawDetailHead(Group popup, const Record& no, double height, const De
     const Point field{-50, top + 25};
     setImage(popup, "image/ui/base/shopBG.png").at(picture + Point{0, 10});
     if (options.sparkles) addSparkles(popup, picture, 0.9);
-    const Icon icon = newIcon(popup, no, IconKind::Item).at(picture);
+    const Node icon = options.picture.empty()
+                          ? Node(newIcon(popup, no, IconKind::Item).at(picture))
+                          : Node(setImage(popup, options.picture).sized(iconSize, iconSize).at(picture));
     newLabel(popup, options.name, 15, {-48, top + 15}).fitWidth(150);
     setImage(popup, "image/ui/common/gray_bg.png").anchored(anchor::topLeft).at(field).scaledBy(0.6, 1.5);
     newParagraph(popup, options.text, 10, field + Point{5, 5}, options.textWidth);

@@ -21,6 +21,8 @@ struct DetailHeadOptions {
     std::string text;
     double textWidth = 160;
     bool sparkles = false;
+    /// A picture in place of the item's icon, such as a unit's.
+    std::string picture;
 };
 
 DetailHead drawDetailHead(Group popup, const Record& no, double height, const DetailHeadOptions& options);

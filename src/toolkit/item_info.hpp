@@ -43,7 +43,7 @@ public:
 /// An item of `item_master`, or else a unit of `role_master`; dead when the number is neither.
 ItemInfoPopup itemInfo(Owner owner, const Record& no, ItemInfoOptions options = {});
 
-/// A unit's career and figure.
+/// A unit's career and figure, beside its picture "image/document/icon/role_<no>.png".
 Popup roleInfo(const Record& no, Point position = screen::center, double height = 200);
 
 /// The fusion recipes of an equipment skill, in a popup that is moved into the parent.

@@ -131,7 +131,11 @@ Popup roleInfo(const Record& no, Point position, double height) {
     const Record role = _getMaster("role_master", no);
     if (role.absent()) return popup;
     const Record career = _getMaster("role_info_master", no)["Career"];
-    drawDetailHead(popup, no, height, {.name = role["name"].text(), .text = career.text(), .textWidth = 150});
+    drawDetailHead(popup, no, height,
+                   {.name = role["name"].text(),
+                    .text = career.text(),
+                    .textWidth = 150,
+                    .picture = fmt::format("image/document/icon/role_{}.png", no.text())});
     newAnim(popup, idleFramesOf(_getMaster("role_resource_master", no)["model"].text()))
         .at(120, 150 - height / 2)
         .scaledBy(0.5)

@@ -131,66 +131,73 @@ void FieldView::setMotionFrames(Figure& figure, const Unit& unit) {
 void FieldView::placeUnits(Fight& fight) {
     fight_ = &fight;
     clock_ = &fight.clock();
-    for (Side side : {Side::Enemy, Side::Player}) {
-        for (int slot : {4, 5, 6, 1, 2, 3}) {
-            Unit* unit = fight.slot(side, slot);
-            if (!unit || figures_.contains(unit)) continue;
-            Figure figure;
-            figure.group = side == Side::Player ? playerFigure(*unit) : enemyFigure(*unit);
-            setMotionFrames(figure, *unit);
-            if (side == Side::Enemy) {
-                const Record master = monsterNames_[std::to_string(unit->no)];
-                Group plate = newGroup(figure.group)
-                                  .at(0, -110 - plateRaise[static_cast<std::size_t>(slot - 1)] / unitScale)
-                                  .named(fmt::format("enemyPlate{}", slot));
-                plate.setScale(1 / unitScale);
-                newText(plate, master["name"].text("敵"), {.size = 8, .color = rgb(240, 240, 240), .outline = black})
-                    .at(0, -9);
-                // The type stands left of the meter, below the name, so that neighbours' names keep clear of it.
-                if (unit->Master.def_type > 0)
-                    setImage(plate, fmt::format("image/ui/card/type{}_icon.png", unit->Master.def_type))
-                        .at(-30, -4)
-                        .withScale(0.18);
-                figure.meterImg = newGroup(plate).at(originX, 0).named(fmt::format("enemyMeter{}", slot));
-                newRect(figure.meterImg, 44, 5).filled(rgb(30, 30, 40));
-                figure.hpFill = newRect(figure.meterImg, 42, 3).filled(rgb(230, 60, 50)).anchored({0, 0.5}).at(-21, 0);
-            } else {
-                SkillButton& button = skillBT_[static_cast<std::size_t>(slot - 1)];
-                button.unit = unit;
-                button.touchable = true;
-                button.portrait.setAlpha(1);
-                button.portrait.setPath(fmt::format("image/document/iconFightSkill/fight_role_{}.png", unit->no));
-                button.skillFill.setAlpha(1);
-                button.hpFill.setAlpha(1);
-                button.portrait.resetEffect();
-                // Only a slot with a unit tells its damage a second.
-                if (!button.dps.alive() && options_.effectLevel != EffectLevel::Lowest)
-                    button.dps = newText(button.group, "DPS",
-                                         {.size = 8, .color = white, .outline = fontColor, .align = Align::Right})
-                                     .anchored({1, 0.5})
-                                     .at(40, 17);
-                // Two of the glow's layers pulse for as long as the slot has a unit, shown or not.
-                if (!button.pulsing)
-                    for (Node layer : button.skillButtonEffect.children())
-                        if (layer.name() == "pulse") repeatMotionB(layer, 600, {.alpha = 0.5});
-                button.pulsing = true;
-            }
-            // The simulator writes what stands behind a tapped unit's figures to the log.
-            if (isSimulator())
-                figure.group.onTap([this, side, slot](const TapEvent&) {
-                    if (const Unit* tapped = fight_ ? fight_->slot(side, slot) : nullptr) print(statusDump(*tapped));
-                    return true;
-                });
-            figures_.emplace(unit, figure);
-            showGauges(*unit);
-        }
-    }
-    if (playerHpMax_ == 0 && enemyHpMax_ == 0)
-        for (int slot = 1; slot <= 6; ++slot) {
-            if (Unit* unit = fight.slot(Side::Player, slot)) playerHpMax_ += unit->status.max();
-            if (Unit* unit = fight.slot(Side::Enemy, slot)) enemyHpMax_ += unit->status.max();
-        }
+    for (Side side : {Side::Enemy, Side::Player})
+        for (int slot : {4, 5, 6, 1, 2, 3})
+            if (Unit* unit = fight.slot(side, slot); unit && !figures_.contains(unit)) placeUnit(*unit, side, slot);
+    if (playerHpMax_ == 0 && enemyHpMax_ == 0) addUpHpMax(fight);
     updateCentralGauge();
+}
+
+void FieldView::placeUnit(const Unit& unit, Side side, int slot) {
+    Figure figure;
+    figure.group = side == Side::Player ? playerFigure(unit) : enemyFigure(unit);
+    setMotionFrames(figure, unit);
+    if (side == Side::Enemy)
+        addEnemyPlate(figure, unit, slot);
+    else
+        readySkillButton(unit, slot);
+    // The simulator writes what stands behind a tapped unit's figures to the log.
+    if (isSimulator())
+        figure.group.onTap([this, side, slot](const TapEvent&) {
+            if (const Unit* tapped = fight_ ? fight_->slot(side, slot) : nullptr) print(statusDump(*tapped));
+            return true;
+        });
+    figures_.emplace(&unit, figure);
+    showGauges(unit);
+}
+
+void FieldView::addEnemyPlate(Figure& figure, const Unit& unit, int slot) {
+    const Record master = monsterNames_[std::to_string(unit.no)];
+    Group plate = newGroup(figure.group)
+                      .at(0, -110 - plateRaise[static_cast<std::size_t>(slot - 1)] / unitScale)
+                      .named(fmt::format("enemyPlate{}", slot));
+    plate.setScale(1 / unitScale);
+    newText(plate, master["name"].text("敵"), {.size = 8, .color = rgb(240, 240, 240), .outline = black}).at(0, -9);
+    // The type stands left of the meter, below the name, so that neighbours' names keep clear of it.
+    if (unit.Master.def_type > 0)
+        setImage(plate, fmt::format("image/ui/card/type{}_icon.png", unit.Master.def_type)).at(-30, -4).withScale(0.18);
+    figure.meterImg = newGroup(plate).at(originX, 0).named(fmt::format("enemyMeter{}", slot));
+    newRect(figure.meterImg, 44, 5).filled(rgb(30, 30, 40));
+    figure.hpFill = newRect(figure.meterImg, 42, 3).filled(rgb(230, 60, 50)).anchored({0, 0.5}).at(-21, 0);
+}
+
+void FieldView::readySkillButton(const Unit& unit, int slot) {
+    SkillButton& button = skillBT_[static_cast<std::size_t>(slot - 1)];
+    button.unit = &unit;
+    button.touchable = true;
+    button.portrait.setAlpha(1);
+    button.portrait.setPath(fmt::format("image/document/iconFightSkill/fight_role_{}.png", unit.no));
+    button.skillFill.setAlpha(1);
+    button.hpFill.setAlpha(1);
+    button.portrait.resetEffect();
+    // Only a slot with a unit tells its damage a second.
+    if (!button.dps.alive() && options_.effectLevel != EffectLevel::Lowest)
+        button.dps =
+            newText(button.group, "DPS", {.size = 8, .color = white, .outline = fontColor, .align = Align::Right})
+                .anchored({1, 0.5})
+                .at(40, 17);
+    // Two of the glow's layers pulse for as long as the slot has a unit, shown or not.
+    if (!button.pulsing)
+        for (Node layer : button.skillButtonEffect.children())
+            if (layer.name() == "pulse") repeatMotionB(layer, 600, {.alpha = 0.5});
+    button.pulsing = true;
+}
+
+void FieldView::addUpHpMax(const Fight& fight) {
+    for (int slot = 1; slot <= 6; ++slot) {
+        if (Unit* unit = fight.slot(Side::Player, slot)) playerHpMax_ += unit->status.max();
+        if (Unit* unit = fight.slot(Side::Enemy, slot)) enemyHpMax_ += unit->status.max();
+    }
 }
 
 FieldView::Figure* FieldView::figureOf(const Unit& unit) {

@@ -129,6 +129,11 @@ private:
     Group playerFigure(const Unit& unit);
     Group enemyFigure(const Unit& unit);
     void setMotionFrames(Figure& figure, const Unit& unit);
+    // The steps of putting a unit in: its figure, an enemy's name plate and meter, or a player's skill button.
+    void placeUnit(const Unit& unit, Side side, int slot);
+    void addEnemyPlate(Figure& figure, const Unit& unit, int slot);
+    void readySkillButton(const Unit& unit, int slot);
+    void addUpHpMax(const Fight& fight);
     void skillStartEffect(int slot);
     void flashGlow(int slot);
     void slideMeter(const Unit* unit, int jolt, int tick);

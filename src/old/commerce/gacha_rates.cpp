@@ -28,6 +28,8 @@ constexpr Color red = rgb(255, 60, 60);
 constexpr double cellGap = 58;
 constexpr int columns = 5;
 constexpr double unitPopupSize = 280;
+/// A figure's scale that draws it at its own size: frames and stills stand at half size and ten times the scale.
+constexpr double figureSizePerScale = 10 * 0.5;
 
 class UnitPopup {
 public:
@@ -69,7 +71,10 @@ private:
         const std::string model = _getMaster("role_resources", no_)["model"].text();
         if (model.empty()) return;
         const bool animated = animationMode() == AnimationMode::Animated;
-        newUnitFigure(popup_, model, {.scale = animated ? 0.1 : 0.05, .animated = animated}).at(90, -40).scaledBy(0.6);
+        // 0.6 of the figure's drawn size, as the enhancement scene shows it, standing on the skill list's heading.
+        newUnitFigure(popup_, model, {.scale = animated ? 0.1 : 0.05, .animated = animated})
+            .at(90, -12)
+            .scaledBy(0.6 * figureSizePerScale);
     }
 
     void addLabels() {

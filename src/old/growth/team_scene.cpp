@@ -56,14 +56,18 @@ int baseNo(const Record& unit) {
     return role["base"].integer() > 0 ? role["base"].integer() : unit["no"].integer();
 }
 
-/// A dim band under a panel of totals: it lies over the units' figures, so that its text reads clear of them.
-void underlay(Group panel, double top, double bottom) {
-    newRect(panel, 280, bottom - top)
-        .at(screen::middle().x, (top + bottom) / 2)
+/// A dim band under a panel of totals. It lies beneath the units' figures, which reach up to it and stay whole; the
+/// panel's outlined text over them reads clear on it.
+Node underlay(Group bands, const Group& panel, double top, double bottom) {
+    return newRect(bands, 280, bottom - top)
+        .at(screen::middle().x, panel.y() + (top + bottom) / 2)
         .filled(black)
         .withAlpha(0.6)
         .named(panel.name() + "Band");
 }
+
+/// The panels' text, which stands over the figures.
+constexpr Color panelOutline = black;
 
 std::string number(double value) {
     return fmt::format("{}", static_cast<long long>(value));
@@ -168,6 +172,7 @@ void TeamScene::buildBoard(std::optional<int> kept) {
     }
     const SquadTotals totals = squadTotals(entry_, USER_DATA()["team"], shown_, USER_DATA()["partners"]);
     teamNum_ = totals.units;
+    bands_ = newGroup(board_);
     cursor_ = newGroup(board_);
     const Image choice = setImage(cursor_, "image/ui/button/generic_choice1.png").scaledBy(0.8);
     repeatMotionB(choice, 1000, {.xScale = choice.xScale() * 1.05});
@@ -212,8 +217,10 @@ void TeamScene::drawTotals(const SquadTotals& totals) {
         Push(left.named("previous"), [this] { page(-1); });
     }
     totalsPanel_ = newGroup(board_).at(0, 118).named("totals");
-    underlay(totalsPanel_, -8, 34);
-    newText(totalsPanel_, "合計ステータス", {.size = 9, .color = cyan}).at(40, 0).anchored(anchor::left);
+    totalsBand_ = underlay(bands_, totalsPanel_, -8, 34);
+    newText(totalsPanel_, "合計ステータス", {.size = 9, .color = cyan, .outline = panelOutline})
+        .at(40, 0)
+        .anchored(anchor::left);
     const std::vector<StatusKind>& kinds = getStatusType();
     for (std::size_t index = 1; index < 7 && index < kinds.size(); ++index) {
         double sum = 0;
@@ -221,8 +228,12 @@ void TeamScene::drawTotals(const SquadTotals& totals) {
             if (team()["team_no"][slot].integer(-1) > 0) sum += unitIn(slot)["status"][kinds[index].type].number();
         const double x = 40 + 85.0 * ((index - 1) % 3);
         const double y = 14 + 14.0 * ((index - 1) / 3);
-        newText(totalsPanel_, kinds[index].name, {.size = 9, .color = cyan}).at(x, y).anchored(anchor::left);
-        newText(totalsPanel_, number(sum), {.size = 9, .color = white}).at(x + 78, y).anchored(anchor::right);
+        newText(totalsPanel_, kinds[index].name, {.size = 9, .color = cyan, .outline = panelOutline})
+            .at(x, y)
+            .anchored(anchor::left);
+        newText(totalsPanel_, number(sum), {.size = 9, .color = white, .outline = panelOutline})
+            .at(x + 78, y)
+            .anchored(anchor::right);
     }
     detail_ = newGroup(board_).at(0, 118).named("detail").hidden();
 }
@@ -268,7 +279,8 @@ void TeamScene::drawFigure(Group parent, const Record& unit, bool down) {
 void TeamScene::drawDetail(const Record& unit) {
     detail_.removeChildren();
     const Record role = roleOfUnit(unit);
-    underlay(detail_, -10, 45);
+    detailBand_.remove();
+    detailBand_ = underlay(bands_, detail_, -10, 45);
     setImage(detail_, "image/ui/team/formation_name.png").at(screen::middle().x, 0).sized(240, 18);
     newText(detail_, role["name"].text(), {.size = 13, .color = white}).at(screen::middle().x - 40, 0);
     newText(detail_, "Lv" + unit["grade"].text("1"), {.size = 11, .color = white})
@@ -282,9 +294,20 @@ void TeamScene::drawDetail(const Record& unit) {
         const std::string shown = shownAsBonus(kinds[index]) ? "(+" + number(value) + ")" : number(value);
         const double x = 40 + 85.0 * (index % 3);
         const double y = 14 + 12.0 * (index / 3);
-        newText(detail_, kinds[index].name, {.size = 8, .color = cyan}).at(x, y).anchored(anchor::left);
-        newText(detail_, shown, {.size = 8, .color = white}).at(x + 78, y).anchored(anchor::right);
+        newText(detail_, kinds[index].name, {.size = 8, .color = cyan, .outline = panelOutline})
+            .at(x, y)
+            .anchored(anchor::left);
+        newText(detail_, shown, {.size = 8, .color = white, .outline = panelOutline})
+            .at(x + 78, y)
+            .anchored(anchor::right);
     }
+}
+
+void TeamScene::showPanel(bool detail) {
+    detail_.setVisible(detail);
+    detailBand_.setVisible(detail);
+    totalsPanel_.setVisible(!detail);
+    totalsBand_.setVisible(!detail);
 }
 
 void TeamScene::selectSlot(int slot) {
@@ -293,16 +316,14 @@ void TeamScene::selectSlot(int slot) {
     lastPressed_ = slot;
     const Record unit = unitIn(slot);
     if (!show) {
-        detail_.setVisible(false);
-        totalsPanel_.setVisible(true);
+        showPanel(false);
         picker_.removeChildren();
         return;
     }
     cursor_.toFront();
     tween::to(cursor_, {.time = 150, .x = slotPlace(slot).x, .y = slotPlace(slot).y, .easing = Easing::OutQuad});
     if (unit.isMap()) drawDetail(unit);
-    detail_.setVisible(unit.isMap());
-    totalsPanel_.setVisible(!unit.isMap());
+    showPanel(unit.isMap());
     selected_ = slot;
     buildPicker();
     if (USER_DATA()["tutorialState"].is(8)) {

@@ -30,6 +30,8 @@ private:
     void drawSlot(int slot, Point at);
     void drawFigure(Group parent, const Record& unit, bool down);
     void drawDetail(const Record& unit);
+    /// The chosen unit's detail or the squad's totals, each with its band.
+    void showPanel(bool detail);
     void selectSlot(int slot);
     void page(int step);
     // The picker.
@@ -65,6 +67,9 @@ private:
     std::map<std::int64_t, std::pair<double, Text>> restChara_;
     Record sortChoice_;
     Group game_, bg_, main_, board_, picker_, detail_, totalsPanel_, cursor_, nextNaviGroup_, nextNaviGroup2_;
+    /// Beneath the figures: the bands of the totals and of the detail.
+    Group bands_;
+    Node totalsBand_, detailBand_;
     Image back_; ///< Above the menus, outside the scene's groups, so the scene removes it itself.
 };
 

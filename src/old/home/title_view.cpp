@@ -21,6 +21,8 @@ constexpr double barelyThere = 0.02;
 constexpr double startGuardMs = 800;
 constexpr double idleSpinMs = 300000;
 constexpr double idlePulseMs = 1800000;
+/// How far the figures sink and rise again once they stand.
+constexpr double swayDepth = 5;
 
 struct Ring {
     double turnMs;
@@ -28,6 +30,11 @@ struct Ring {
     bool withCentre;
 };
 constexpr Ring rings[] = {{180000, -1, true}, {30000, -1, false}, {36000, 1, false}, {36000, 1, false}};
+
+/// A figure's endless sway once it stands in its place.
+void sway(Image art, Point place) {
+    repeatMotionB(art, 3000, {.y = place.y + swayDepth});
+}
 
 void addRing(Group parent, const Ring& ring, double y, double flatten) {
     const Group group = newGroup(parent).at(screen::middle().x, y);
@@ -85,7 +92,7 @@ void TitleView::addBackdrop() const {
     }
 }
 
-void TitleView::addFigures() const {
+void TitleView::addFigures() {
     struct Figure {
         const char* image;
         double x;
@@ -99,15 +106,19 @@ void TitleView::addFigures() const {
     // The figures stand in front of the tower with their feet clear of the start prompt below them, even at the
     // lowest point of their sway.
     constexpr double figureScale = 0.6;
-    constexpr double swayDepth = 5;
     constexpr double clearance = 4;
     for (const Figure& figure : figures) {
         const Image art = setImage(background_, figure.image).scaledBy(figureScale);
         const double y = promptTop() - clearance - swayDepth - art.height() * art.yScale() / 2;
         art.at(figure.x + figure.fromX, y + 20);
         art.withAlpha(0);
-        const auto sway = [art, y] { repeatMotionB(art, 3000, {.y = y + swayDepth}); };
-        tween::to(art, {.time = 1200, .delay = figure.delay, .x = figure.x, .y = y, .alpha = 1, .onComplete = sway});
+        const Point place{figure.x, y};
+        figures_.push_back({art, place});
+        tween::to(
+            art,
+            {.time = 1200, .delay = figure.delay, .x = place.x, .y = place.y, .alpha = 1, .onComplete = [art, place] {
+                 sway(art, place);
+             }});
     }
     after(background_, 1500, [] { sound().play("voice/001_TITLE.wav"); });
 }
@@ -118,13 +129,13 @@ void TitleView::addLogo() {
     if (logoImg_.width() > 0) logoImg_.withScale(shown.width * 0.7 / logoImg_.width());
     const double y = shown.height - 80 - logoImg_.height() * logoImg_.yScale() / 2;
     logoImg_.at(shown.width / 2, y + 5).withAlpha(0);
-    const auto glimmer = [logo = logoImg_] { repeatMotionB(logo, 1200, {.alpha = 0.85}, "resultEffectTimer"); };
+    logoY_ = y;
     tween::to(logoImg_, {.time = 1600,
                          .y = y,
                          .alpha = 1,
                          .easing = Easing::OutCirc,
                          .tag = std::string(logoTransTag),
-                         .onComplete = glimmer});
+                         .onComplete = [this] { glimmerLogo(); }});
     // Left alone long enough, the logo starts to play.
     logoGroup_.at(0, 0);
     after(logoGroup_, idleSpinMs, [group = logoGroup_, logo = logoImg_] {
@@ -147,8 +158,11 @@ void TitleView::addPrompt() {
     const Point middle = screen::middle();
     prompt_ = setImage(background_, "image/ui/title/TAPtoStart.png").scaledBy(0.8).at(middle.x, middle.y + 40);
     prompt_.withAlpha(0.01);
-    const auto pulse = [prompt = prompt_] { repeatMotionB(prompt, 1200, {.alpha = 0.2}); };
-    tween::to(prompt_, {.time = 500, .delay = 2500, .alpha = 1, .onComplete = pulse});
+    tween::to(prompt_, {.time = 500, .delay = 2500, .alpha = 1, .onComplete = [this] { pulsePrompt(); }});
+}
+
+void TitleView::pulsePrompt() const {
+    repeatMotionB(prompt_, 1200, {.alpha = 0.2});
 }
 
 void TitleView::addTexts() const {
@@ -159,14 +173,33 @@ void TitleView::addTexts() const {
     newText(background_, id, {.size = 9, .color = white}).anchored(anchor::topLeft).at(6, 18);
 }
 
-void TitleView::addTapArea(Action onStart) const {
+void TitleView::glimmerLogo() const {
+    repeatMotionB(logoImg_, 1200, {.alpha = 0.85}, "resultEffectTimer");
+}
+
+void TitleView::addTapArea(Action onStart) {
     const Size shown = screen::size();
     const Shape area =
         newRect(front_, shown.width, shown.height - 100).anchored(anchor::topLeft).at(0, 50).named("start");
     area.withAlpha(barelyThere);
-    setTouchFlag(area, false);
-    Push(area, std::move(onStart));
-    after(area, startGuardMs, [area] { setTouchFlag(area, true); });
+    // A tap while the guard is closed is no start: it ends the entrance at once, and the next tap starts.
+    Push(area, [this, onStart = std::move(onStart)] { entering_ ? endEntrance() : onStart(); });
+    after(area, startGuardMs, [this] { entering_ = false; });
+}
+
+void TitleView::endEntrance() {
+    entering_ = false;
+    for (const EnteringFigure& figure : figures_) {
+        tween::cancel(figure.art);
+        figure.art.at(figure.place).withAlpha(1);
+        sway(figure.art, figure.place);
+    }
+    tween::cancel(logoImg_);
+    logoImg_.at(logoImg_.x(), logoY_).withAlpha(1);
+    glimmerLogo();
+    tween::cancel(prompt_);
+    prompt_.withAlpha(1);
+    pulsePrompt();
 }
 
 void TitleView::dissolve(Action onCovered) const {

@@ -2,6 +2,8 @@
 
 #include "toolkit/image.hpp"
 
+#include <vector>
+
 namespace torva::old::home {
 
 /// The earlier title screen on the portrait screen: the towers and rings, three figures, the logo and the start tap.
@@ -17,18 +19,31 @@ public:
 
 private:
     void addBackdrop() const;
-    void addFigures() const;
+    void addFigures();
     void addLogo();
     void addPrompt();
     void addTexts() const;
-    void addTapArea(Action onStart) const;
+    void addTapArea(Action onStart);
     [[nodiscard]] double promptTop() const;
+    void pulsePrompt() const;
+    void glimmerLogo() const;
+    /// Puts the figures, the logo and the prompt where their entrance would leave them, and opens the start.
+    void endEntrance();
+
+    struct EnteringFigure {
+        Image art;
+        Point place;
+    };
 
     Group background_;
     Group logoGroup_;
     Group front_;
     Image logoImg_;
     Image prompt_;
+    std::vector<EnteringFigure> figures_;
+    double logoY_ = 0;
+    /// The start's guard is closed: a tap ends the entrance rather than start the game.
+    bool entering_ = true;
 };
 
 /// Scales the picture evenly until it covers the screen that shows now.

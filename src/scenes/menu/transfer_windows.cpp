@@ -27,21 +27,28 @@ struct TransferSlot {
     FullScreenWindow window;
 };
 
-FullScreenWindow openTransferWindow(const TransferLayout& layout, double panelHeight, double fadeIn) {
+/// The window, and the panel's group within it, which holds what the panel shows.
+struct TransferFrame {
+    Group window;
+    Group body;
+};
+
+TransferFrame openTransferWindow(const TransferLayout& layout, double panelHeight, double fadeIn) {
     FullScreenWindow& window = perRun<TransferSlot>().window;
     window.remove();
     window = openFullScreenWindow({.fadeIn = fadeIn});
-    setImage(window, "image/ui/menu_panel.png").sized(layout.panelWidth, panelHeight);
-    return window;
+    const Group body = newGroup(window).at(0, -layout.lift);
+    setImage(body, "image/ui/menu_panel.png").sized(layout.panelWidth, panelHeight);
+    return {window, body};
 }
 
 class SetUpWindow {
 public:
-    SetUpWindow(Group window, const TransferLayout& layout)
-        : layout_(layout), window_(window), content_(newGroup(window)) {}
+    SetUpWindow(const TransferFrame& frame, const TransferLayout& layout)
+        : layout_(layout), window_(frame.window), body_(frame.body), content_(newGroup(frame.body)) {}
 
     void open() {
-        newText(window_,
+        newText(body_,
                 "※引継ぎパスワードを設定する事で違う端末へデータを引き継げます。\n"
                 "　引継ぎの際は引継ぎコードと引継ぎパスワードが\n"
                 "　必要になります。必ずメモをとり保管をして下さい。\n",
@@ -147,6 +154,7 @@ private:
 
     TransferLayout layout_;
     Group window_;
+    Group body_;
     Group content_;
     Shape passwordBox_;
     Text passwordMarks_;
@@ -159,30 +167,31 @@ private:
 
 class RedeemWindow {
 public:
-    RedeemWindow(Group window, const TransferLayout& layout) : layout_(layout), window_(window) {}
+    RedeemWindow(const TransferFrame& frame, const TransferLayout& layout)
+        : layout_(layout), window_(frame.window), body_(frame.body) {}
 
     void open() {
         code_ = addField("引き継ぎコードを入力してください", -88, false).named("transferCode");
         password_ = addField("引き継ぎパスワードを入力して下さい", -32, true).named("transferPassword");
-        newText(window_,
+        newText(body_,
                 "※データ引き継ぎが完了すると\n引継ぎコードとパスワードはリセットされます\n\n"
                 "※データ引き継ぎを行った場合、\n24時間は同じ端末での引き継ぎはできません",
                 {.size = 10, .color = quietColor})
             .at(0, 38)
             .fitWidth(layout_.textWidth);
-        execute_ = makeGeneralButton(window_, "image/ui/btn_buy1.png", "データ引き継ぎ実行", {.xScale = 0.85});
+        execute_ = makeGeneralButton(body_, "image/ui/btn_buy1.png", "データ引き継ぎ実行", {.xScale = 0.85});
         execute_.at(0, 104).onPress([this] { execute(); });
         showReadiness();
     }
 
 private:
     TextField addField(std::string_view label, double y, bool secret) {
-        newText(window_, label, {.size = 12, .color = accentColor}).at(0, y - 26).fitWidth(layout_.textWidth);
+        newText(body_, label, {.size = 12, .color = accentColor}).at(0, y - 26).fitWidth(layout_.textWidth);
         const auto onEdit = [this](const EditEvent& event) {
             if (event.phase == EditPhase::Submitted) keyboard::release();
             showReadiness();
         };
-        return newTextField(window_, {.size = {layout_.boxWidth, boxHeight}, .secret = secret, .onEdit = onEdit})
+        return newTextField(body_, {.size = {layout_.boxWidth, boxHeight}, .secret = secret, .onEdit = onEdit})
             .at(0, y);
     }
 
@@ -211,6 +220,7 @@ private:
 
     TransferLayout layout_;
     Group window_;
+    Group body_;
     TextField code_;
     TextField password_;
     Button execute_;
@@ -219,8 +229,8 @@ private:
 } // namespace
 
 void newInheritingWindow(const TransferLayout& layout) {
-    const Group window = openTransferWindow(layout, 290, 300);
-    window.attach<SetUpWindow>(window, layout).open();
+    const TransferFrame frame = openTransferWindow(layout, 290, 300);
+    frame.window.attach<SetUpWindow>(frame, layout).open();
 }
 
 void newInheritingDoneWindow() {
@@ -228,8 +238,8 @@ void newInheritingDoneWindow() {
 }
 
 void newInheritingDoneWindow(const TransferLayout& layout) {
-    const Group window = openTransferWindow(layout, 270, 120);
-    window.attach<RedeemWindow>(window, layout).open();
+    const TransferFrame frame = openTransferWindow(layout, 270, 120);
+    frame.window.attach<RedeemWindow>(frame, layout).open();
 }
 
 } // namespace torva::menu

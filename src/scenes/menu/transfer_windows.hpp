@@ -9,11 +9,14 @@ struct TransferLayout {
     double boxWidth = 220;  ///< The code's, the password's and the entry fields.
     double renewX = 152;    ///< The code's renewal button, right of its box.
     double textWidth = 400; ///< The widest that a line of text may be.
+    /// How far the panel stands above the screen's centre, clear of the back button in the corner beneath it.
+    double lift = 0;
 };
 /// For the landscape screen.
 inline constexpr TransferLayout landscapeTransfer{};
 /// For the earlier generation's portrait screen of 320 across.
-inline constexpr TransferLayout portraitTransfer{.panelWidth = 310, .boxWidth = 166, .renewX = 120, .textWidth = 290};
+inline constexpr TransferLayout portraitTransfer{
+    .panelWidth = 310, .boxWidth = 166, .renewX = 120, .textWidth = 290, .lift = 24};
 
 /// On the device that holds the account: its code, and the setting of the password.
 void newInheritingWindow(const TransferLayout& layout = landscapeTransfer);

@@ -3,6 +3,7 @@
 #include "localserver/local_server.hpp"
 #include "old/commerce/pay_scene.hpp"
 #include "old/commerce/rules/pay_rules.hpp"
+#include "old/common/master_aliases.hpp"
 #include "tests/old/common/earlier_game.hpp"
 
 namespace torva::old::commerce {
@@ -159,6 +160,24 @@ TEST_F(EarlierPay, TheTotalPageShowsTheWholeChargeWithoutCountdowns) {
     EXPECT_FALSE(game.shows(" まで"));
     EXPECT_TRUE(game.showsImage("image/ui/pay/charge_tap3.png"));
     EXPECT_FALSE(game.showsImage("image/ui/pay/charge_tap1.png"));
+}
+
+TEST_F(EarlierPay, AUnitRewardsProfileShowsTheUnitsOwnPicture) {
+    // As the earlier title leaves them.
+    DB_MASTER_DATA().set("roles", Record::map({{"20", Record::map({{"no", 20}, {"name", "リン"}})}}));
+    shareEarlierMasters();
+    openPay();
+    scene().openPage(PayPage::TOTALPAY);
+    game.settle();
+    constexpr std::string_view unitPicture = "image/document/icon/role_20.png";
+    ASSERT_TRUE(game.showsImage(unitPicture));
+    (void)game.missing();
+    ASSERT_FALSE(game.shows("リン"));
+    game.pressImage(unitPicture);
+    game.wait(300);
+    ASSERT_TRUE(game.shows("リン")) << "the unit's profile";
+    EXPECT_THAT(game.missing(), Not(Contains("image/document/icon/20.png"))) << "an item's picture of that number";
+    EXPECT_TRUE(game.showsImage(unitPicture));
 }
 
 TEST_F(EarlierPay, AListThatComesAfterItsPageHasGoneDrawsNothing) {

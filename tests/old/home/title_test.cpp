@@ -10,6 +10,7 @@ namespace {
 using testing::Contains;
 using testing::IsSupersetOf;
 using testing::MatchesRegex;
+using testing::Not;
 using testing::StartsWith;
 
 /// The earlier generation played from its logo.
@@ -80,6 +81,24 @@ TEST(EarlierRoad, LeadsAVeteranFromTheLoginToTheEarlierHome) {
     ASSERT_TRUE(game.reaches("old.mode_home"));
     game.wait(1000);
     EXPECT_THAT(game.requests(), Contains("reqcode@5000"));
+}
+
+TEST(EarlierTitleView, ATapDuringTheEntranceEndsItAtOnceAndTheNextOneStarts) {
+    EarlierTitle game{{.account = Account::Veteran, .earlier = true}};
+    game.open("old.mode_title");
+    ASSERT_LT(game.findImage("image/ui/title/live2d/1/001.png").alpha(), 0.5) << "the entrance still runs";
+    (void)game.requests();
+
+    game.pressName("start");
+    for (int figure = 1; figure <= 3; ++figure)
+        EXPECT_EQ(game.findImage("image/ui/title/live2d/" + std::to_string(figure) + "/001.png").alpha(), 1) << figure;
+    EXPECT_GT(game.findImage("image/logo.png").alpha(), 0.8);
+    EXPECT_GT(game.findImage("image/ui/title/TAPtoStart.png").alpha(), 0.5);
+    EXPECT_THAT(game.requests(), Not(Contains(StartsWith("reqcode@2000")))) << "the tap that ends the entrance";
+
+    game.pressName("start");
+    EXPECT_THAT(game.requests(), Contains(StartsWith("reqcode@2000")));
+    EXPECT_TRUE(game.reaches("old.mode_home"));
 }
 
 TEST(EarlierTitleView, LeavesTheFiguresUncoveredByThePromptAndTheLogo) {

@@ -74,6 +74,17 @@ SkillRef Fight::skillOf(int no) const {
 Unit* Fight::makeCharacter(Side side, int slot, const UnitRecord& record) {
     auto unit = std::make_unique<Unit>();
     Unit& u = *unit;
+    identify(u, side, slot, record);
+    if (!setStartingStatus(u, record)) return nullptr;
+    const std::vector<int> sources = skillSources(u, record);
+    loadMotion(u, Motion::Idle);
+    addSkills(u, sources);
+    units_.push_back(std::move(unit));
+    AnimationFunc(u);
+    return &u;
+}
+
+void Fight::identify(Unit& u, Side side, int slot, const UnitRecord& record) const {
     u.unitType = side;
     u.index = slot;
     u.no = record.no;
@@ -90,7 +101,9 @@ Unit* Fight::makeCharacter(Side side, int slot, const UnitRecord& record) {
         if (!u.Master.type) u.Master.type = 1;
         if (!u.Master.power_count) u.Master.power_count = 1;
     }
+}
 
+bool Fight::setStartingStatus(Unit& u, const UnitRecord& record) {
     if (record.status) {
         u.status = *record.status;
     } else {
@@ -105,22 +118,28 @@ Unit* Fight::makeCharacter(Side side, int slot, const UnitRecord& record) {
     if (s.hp < 1) s.hp = 1;
     if (s.maxHP) s.hp = *s.maxHP;
     s.maxHP = s.hp;
-    if (side == Side::Enemy && s.max_enemy_hp > s.hp) s.maxHP = s.max_enemy_hp;
-    if (rules_.teamHp && side == Side::Player && record.teamHp) {
-        if (*record.teamHp <= 0) return nullptr;
+    if (u.unitType == Side::Enemy && s.max_enemy_hp > s.hp) s.maxHP = s.max_enemy_hp;
+    if (rules_.teamHp && u.unitType == Side::Player && record.teamHp) {
+        if (*record.teamHp <= 0) return false;
         s.hp = *record.teamHp;
     }
     u.baseStatus = u.status;
+    return true;
+}
 
+std::vector<int> Fight::skillSources(const Unit& u, const UnitRecord& record) const {
     std::vector<int> sources;
-    if (side == Side::Player) {
+    if (u.unitType == Side::Player) {
         sources = record.skill_list;
         if (std::ranges::none_of(sources, [this](int no) { return masters_.skill(no) != nullptr; }))
             sources = u.Master.skill_list;
     } else
         for (int no : u.Master.skills)
             if (no > 0) sources.push_back(no);
-    loadMotion(u, Motion::Idle);
+    return sources;
+}
+
+void Fight::addSkills(Unit& u, const std::vector<int>& sources) {
     for (int no : sources) {
         SkillRef entry = skillOf(no);
         if (!entry) continue; // a skill without a master record is left out
@@ -134,9 +153,6 @@ Unit* Fight::makeCharacter(Side side, int slot, const UnitRecord& record) {
         if (entry->MASTER.skill_type == 1) u.activeSkill = entry;
         u.skillList.push_back(std::move(entry));
     }
-    units_.push_back(std::move(unit));
-    AnimationFunc(u);
-    return &u;
 }
 
 Clip& Fight::loadMotion(Unit& unit, Motion motion) {

@@ -96,6 +96,13 @@ public:
     [[nodiscard]] SkillRef skillOf(int no) const;
 
 private:
+    // The steps of making a unit: who it is, its status at the start (false when it starts out of the fight), the
+    // skills it draws from, and those skills made ready.
+    void identify(Unit& u, Side side, int slot, const UnitRecord& record) const;
+    [[nodiscard]] bool setStartingStatus(Unit& u, const UnitRecord& record);
+    [[nodiscard]] std::vector<int> skillSources(const Unit& u, const UnitRecord& record) const;
+    void addSkills(Unit& u, const std::vector<int>& sources);
+
     /// What an attack reads once for all its hits; the multiplier carries over to a hit that names none.
     struct AttackTerms {
         double atk = 0, guidance = 0, antiTank = 0, crit = 0, critDam = 0;
