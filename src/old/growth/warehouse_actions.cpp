@@ -518,8 +518,10 @@ EquipmentWindows& equipmentWindows() {
     static EquipmentWindows windows{
         .strengthen =
             [](Group parent, Record piece, std::function<void(const Record&)> onDone) {
-                withEquipmentCosts(parent,
-                                   [piece, onDone] { (void)strengthView(std::nullopt, std::nullopt, piece, onDone); });
+                // In the middle of the screen: without a place the popup would stand on its corner.
+                withEquipmentCosts(parent, [piece, onDone] {
+                    (void)strengthView(screen::middle().x, screen::middle().y, piece, onDone);
+                });
             },
         .compose =
             [](Group parent, Record piece, std::string_view origin, Action onEnd) {

@@ -1,6 +1,7 @@
 #include "core/game_state.hpp"
 #include "localserver/local_server.hpp"
 #include "localserver/old/growth/growth_state.hpp"
+#include "old/common/equipment_composition.hpp"
 #include "old/growth/rules/warehouse.hpp"
 #include "tests/old/common/earlier_game.hpp"
 
@@ -96,6 +97,31 @@ TEST_F(WarehouseScene, SellingAMaterialPaysItsPriceAndDismantlingAStackTakesTheC
     game.pressName("dismantleGo");
     EXPECT_THAT(game.requests(), Contains(HasSubstr("&sell_count@2&sell_all@1")));
     EXPECT_EQ(USER_DATA()["equips"][stack["eid"].integer64()]["equip_num"].integer(), pieces - 2);
+}
+
+TEST_F(WarehouseScene, StrengtheningAPieceAsksInTheMiddleOfTheScreen) {
+    game.open("old.mode_bag");
+    game.settle();
+    game.tap(screen::middle()); // past the first-visit help of the tab
+    game.settle();
+    int cell = 0;
+    for (const Record& piece : sortedForTab(Tab::Equip, USER_DATA(), false)) {
+        if (!isDrawn(piece)) continue;
+        if (piece["strenlevel"].integer() < strengthenCap(piece["quality"].integer())) break;
+        ++cell;
+    }
+    game.pressName("cell" + std::to_string(cell));
+    game.pressName("strengthen");
+    for (const char* answer : {"はい", "いいえ"}) {
+        // Both answers within the screen, where a player can press them.
+        const Node button = game.findText(answer);
+        ASSERT_TRUE(button.alive()) << answer;
+        const Bounds bounds = button.contentBounds();
+        EXPECT_GE(bounds.left, 0) << answer;
+        EXPECT_GE(bounds.top, 0) << answer;
+        EXPECT_LE(bounds.right, screen::size().width) << answer;
+        EXPECT_LE(bounds.bottom, screen::size().height) << answer;
+    }
 }
 
 TEST_F(WarehouseScene, ALongListBuildsOnlyTheRowsInSightAndKeepsEveryPieceWithinReach) {
