@@ -10,6 +10,7 @@ namespace {
 
 using testing::Contains;
 using testing::HasSubstr;
+using testing::IsEmpty;
 
 class WarehouseScene : public EarlierGame {
 protected:
@@ -97,6 +98,7 @@ TEST_F(WarehouseScene, SellingAMaterialPaysItsPriceAndDismantlingAStackTakesTheC
     game.pressName("dismantleGo");
     EXPECT_THAT(game.requests(), Contains(HasSubstr("&sell_count@2&sell_all@1")));
     EXPECT_EQ(USER_DATA()["equips"][stack["eid"].integer64()]["equip_num"].integer(), pieces - 2);
+    EXPECT_THAT(game.missing(), IsEmpty()) << "the sounds of the sale and the dismantling";
 }
 
 TEST_F(WarehouseScene, StrengtheningAPieceAsksInTheMiddleOfTheScreen) {
@@ -204,6 +206,7 @@ TEST_F(UnitScene, CandyThatFillsTheLevelRaisesItAndTheBadges) {
     ASSERT_TRUE(game.findName("levelUpConfirm").alive());
     game.pressName("levelUpConfirm");
     EXPECT_FALSE(game.findName("levelUpConfirm").alive());
+    EXPECT_THAT(game.missing(), IsEmpty()) << "the sound of the level gained";
 }
 
 TEST_F(UnitScene, ARefusedDressChangesNeitherTheUnitNorTheServer) {
