@@ -526,7 +526,11 @@ EquipmentWindows& equipmentWindows() {
         .compose =
             [](Group parent, Record piece, std::string_view origin, Action onEnd) {
                 withEquipmentCosts(parent, [parent, piece, origin = std::string(origin), onEnd] {
-                    if (parent.alive()) composeView(parent, piece, origin, onEnd);
+                    if (!parent.alive()) return;
+                    // The composition takes the whole screen, its start button at the foot where the bottom menu
+                    // stands; each way out of it enters the scene again, which brings the menu back.
+                    removeBottomMenu();
+                    composeView(parent, piece, origin, onEnd);
                 });
             },
     };

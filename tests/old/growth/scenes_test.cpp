@@ -126,6 +126,31 @@ TEST_F(WarehouseScene, StrengtheningAPieceAsksInTheMiddleOfTheScreen) {
     }
 }
 
+TEST_F(WarehouseScene, TheCompositionsStartButtonIsWithinReachAboveTheBottomMenusPlace) {
+    // A plate a level above the veteran's stack of them, which can take one of the stack.
+    Record made;
+    game.server().withPlayer(aid(), [&](server::Player& player) { made = server::old::addPiece(player, 80003, 2); });
+    game.open("old.mode_bag", Record::map({{"tab", "EQUIP"}}));
+    game.settle();
+    game.tap(screen::middle()); // past the first-visit help of the tab
+    game.settle();
+    int cell = 0;
+    for (const Record& piece : sortedForTab(Tab::Equip, USER_DATA(), false)) {
+        if (piece["eid"].text() == made["eid"].text()) break;
+        if (isDrawn(piece)) ++cell;
+    }
+    game.pressName("cell" + std::to_string(cell));
+    game.pressName("compose");
+    game.pressImage("image/document/icon/80003.png"); // a copy of the stack, the frontmost of the pictures
+    game.press("合成開始");
+    EXPECT_EQ(game.scene(), "old.mode_bag");
+    EXPECT_TRUE(game.shows("上記の装備を使用して合成を行います。よろしいですか？"));
+    game.press("はい");
+    game.wait(2500);
+    EXPECT_THAT(game.requests(), Contains(HasSubstr("reqcode@4040&eid@" + made["eid"].text())));
+    EXPECT_TRUE(game.findName("footer_bag").alive()) << "the bottom menu back once the composition is over";
+}
+
 TEST_F(WarehouseScene, ALongListBuildsOnlyTheRowsInSightAndKeepsEveryPieceWithinReach) {
     game.server().withPlayer(aid(), [](server::Player& player) {
         for (int piece = 0; piece < 300; ++piece)
