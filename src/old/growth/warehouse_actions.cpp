@@ -376,6 +376,8 @@ void strengthen(const WarehouseHost& host, const std::shared_ptr<EntryPopup>& in
     windows.strengthen(host.popups, piece, [host, info](const Record& updated) {
         host.refreshHead();
         const Record piece = updated.isMap() ? updated : info->entry();
+        // A copy that left its stack comes from the server bare, without what the popup reads of a piece.
+        decorateEquip(piece);
         info->close();
         openEntry(host, piece);
         host.redraw();

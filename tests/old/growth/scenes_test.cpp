@@ -151,6 +151,21 @@ TEST_F(WarehouseScene, TheCompositionsStartButtonIsWithinReachAboveTheBottomMenu
     EXPECT_TRUE(game.findName("footer_bag").alive()) << "the bottom menu back once the composition is over";
 }
 
+TEST_F(WarehouseScene, ACopyStrengthenedOutOfItsStackOpensWithTheActionsOfAPiece) {
+    game.open("old.mode_bag", Record::map({{"tab", "EQUIP"}}));
+    game.settle();
+    game.tap(screen::middle()); // past the first-visit help of the tab
+    game.settle();
+    game.pressImage("image/document/icon/80003.png"); // the veteran's stack of four plates
+    ASSERT_TRUE(game.shows("×4"));
+    game.pressName("strengthen");
+    game.press("はい");
+    EXPECT_THAT(game.requests(), Contains(HasSubstr("reqcode@4042")));
+    EXPECT_TRUE(game.shows("複合装甲")) << "the copy's own popup, under its name";
+    EXPECT_TRUE(game.findName("compose").alive());
+    EXPECT_TRUE(game.findName("dismantle").alive());
+}
+
 TEST_F(WarehouseScene, ALongListBuildsOnlyTheRowsInSightAndKeepsEveryPieceWithinReach) {
     game.server().withPlayer(aid(), [](server::Player& player) {
         for (int piece = 0; piece < 300; ++piece)
