@@ -247,10 +247,18 @@ std::vector<std::string> earlierDisagreements(Game& game) {
                    item["num"]);
     differ("partners", Record(static_cast<double>(client["partners"].size())),
            Record(static_cast<double>(server["partners"].size())));
+    // A unit that wears an avatar goes by the avatar's number on the client, the unit list's way of filing it.
+    std::map<std::string, Record> avatarNo;
+    for (const Record& avatar : server["avatars"].values())
+        avatarNo[avatar["pid"].text()] = avatar["no"];
     for (const Record& partner : server["partners"].values())
-        for (const char* field : {"no", "lv", "exp"})
+        for (const char* field : {"no", "lv", "exp"}) {
+            const Record& worn = avatarNo[partner["avatar_pid"].text()];
+            const bool dressed =
+                std::string_view(field) == "no" && partner["avatar_pid"].integer() > 0 && worn.present();
             differ(fmt::format("partner {} {}", partner["pid"].text(), field),
-                   client["partners"][partner["pid"].text()][field], partner[field]);
+                   client["partners"][partner["pid"].text()][field], dressed ? worn : partner[field]);
+        }
     return found;
 }
 

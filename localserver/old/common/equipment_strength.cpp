@@ -2,12 +2,14 @@
 #include "localserver/handler.hpp"
 #include "localserver/old/common/earlier_account.hpp"
 #include "localserver/old/common/install.hpp"
+#include "localserver/old/growth/growth_state.hpp"
 
 #include <cmath>
 
 /// Requests 4040 and 4042: the earlier composition, which feeds spare pieces of one kind into a piece and fills its
 /// composition level, and the earlier strengthening, which spends a step's items and raises the strengthening level.
-/// The pieces are the account's feature state "strength", keyed by `eid`.
+/// The pieces are the account's feature state "strength", keyed by `eid`, and the unit growth's pieces, which the
+/// warehouse and the equipment scene list.
 namespace torva::server::old {
 namespace {
 
@@ -23,6 +25,28 @@ constexpr std::string_view statusKeys[] = {"hp",           "atk",      "def",  "
 
 Record pieces(Player& player) {
     return player.state("strength").child("equips");
+}
+
+/// Where a piece is kept: among the pieces of this feature, or among the unit growth's, whose kind and quality are
+/// the masters' and whose statuses follow the growth's own rule.
+struct Store {
+    Record owned;
+    bool growth = false;
+};
+
+Store storeOf(Player& player, std::string_view eid) {
+    if (const Record own = pieces(player); own[eid].isMap()) return {own, false};
+    return {growthEquips(player), true};
+}
+
+int typeOf(const Call& call, const Store& store, const Record& piece) {
+    return store.growth ? call.master("equips", piece["resid"].integer64())["type"].integer()
+                        : piece["masterData"]["type"].integer();
+}
+
+int qualityOf(const Call& call, const Store& store, const Record& piece) {
+    return store.growth ? call.master("items", piece["resid"].integer64())["quality"].integer()
+                        : piece["quality"].integer();
 }
 
 /// A piece's status: each base value grown by its strengthening and composition levels, with the values of the next
@@ -54,6 +78,25 @@ Record shown(const Call& call, const Record& piece) {
     return record;
 }
 
+/// A growth piece's statuses at its level.
+Record growthStatus(Call& call, const Record& piece) {
+    return pieceStatus(call, piece["resid"].integer(), piece["strenlevel"].integer(1));
+}
+
+Record statusIn(Call& call, const Store& store, Record piece) {
+    if (!store.growth) return statusOf(call, piece);
+    Record status = growthStatus(call, piece);
+    piece.set("status", status);
+    return status;
+}
+
+/// The wearer's statuses after a change of a piece it wears, for the scenes that show them.
+void addWearer(Player& player, const Store& store, const Record& piece, Record& reply) {
+    if (!store.growth || piece["pid"].integer64() <= 0) return;
+    if (const Record unit = growthUnit(player, piece["pid"].integer64()); unit.isMap())
+        reply.set("chara_data", unitRow(player, unit));
+}
+
 /// The costs of one strengthening step: the row of its type, quality and level.
 Record costRow(Call& call, int type, int quality, int level) {
     return call.content().table(costTable)[fmt::format("{}{}{:02d}", type, quality, level)];
@@ -61,11 +104,12 @@ Record costRow(Call& call, int type, int quality, int level) {
 
 Answer compose(Call& call) {
     Player& player = call.player();
-    Record owned = pieces(player);
+    const Store store = storeOf(player, call.text("eid"));
+    Record owned = store.owned;
     Record target = owned[call.text("eid")];
-    if (!target.isMap()) return Refusal::badRequest();
-    const int type = target["masterData"]["type"].integer();
-    const int quality = target["quality"].integer();
+    if (!target.isMap() || target["hidden"].integer() > 0) return Refusal::badRequest();
+    const int type = typeOf(call, store, target);
+    const int quality = qualityOf(call, store, target);
     const int strength = target["strenlevel"].integer(1);
     const int level = target["mixlevel"].integer();
     const int progress = target["mixlevelProgress"].integer();
@@ -79,7 +123,7 @@ Answer compose(Call& call) {
     for (const auto& [eid, copies] : fed) {
         const Record piece = owned[eid];
         if (!piece.isMap() || eid == call.text("eid") || piece["hidden"].integer() > 0 || piece["pid"].integer() > 0 ||
-            piece["quality"].integer() != quality || piece["masterData"]["type"].integer() != type ||
+            qualityOf(call, store, piece) != quality || typeOf(call, store, piece) != type ||
             copies > piece["equip_num"].integer(1))
             return Refusal{"合成に使えない装備が含まれています"};
         placed += copies;
@@ -103,21 +147,24 @@ Answer compose(Call& call) {
     } else {
         target.set("mixlevelProgress", reached);
     }
-    return {{"status", statusOf(call, target)},
-            {"mixlevel", target["mixlevel"]},
-            {"mixlevelProgress", target["mixlevelProgress"]},
-            {"target_moneyNo", item::coin},
-            {"new_money", player.count(item::coin)}};
+    Record reply = Record::map({{"status", statusIn(call, store, target)},
+                                {"mixlevel", target["mixlevel"]},
+                                {"mixlevelProgress", target["mixlevelProgress"]},
+                                {"target_moneyNo", item::coin},
+                                {"new_money", player.count(item::coin)}});
+    addWearer(player, store, target, reply);
+    return reply;
 }
 
 Answer strengthen(Call& call) {
     Player& player = call.player();
-    Record owned = pieces(player);
+    const Store store = storeOf(player, call.text("eid"));
+    Record owned = store.owned;
     Record piece = owned[call.text("eid")];
     if (!piece.isMap() || piece["hidden"].integer() > 0) return Refusal::badRequest();
     const int level = piece["strenlevel"].integer(1);
     if (call.integer("level") != level) return Refusal{"装備の状態が変わっています"};
-    const Record row = costRow(call, piece["masterData"]["type"].integer(), piece["quality"].integer(), level);
+    const Record row = costRow(call, typeOf(call, store, piece), qualityOf(call, store, piece), level);
     if (!row.isMap()) return Refusal{"最大レベルです"};
     if (player.charge(goodsFrom(row["cost"]))) return Refusal{"アイテムが足りません"};
     Record changed = Record::list();
@@ -125,6 +172,17 @@ Answer strengthen(Call& call) {
         changed.push(player.stack(pair[1].integer()));
     if (piece["equip_num"].integer(1) > 1) {
         // One copy of the stack goes its own way as a piece of its own.
+        piece.set("equip_num", piece["equip_num"].integer() - 1);
+        if (store.growth) {
+            Record copy = addPiece(player, piece["resid"].integer(), level + 1);
+            copy.set("mixlevel", piece["mixlevel"]);
+            Record shownCopy = copy.clone();
+            shownCopy.set("status", growthStatus(call, copy));
+            shownCopy.set("no", copy["resid"]);
+            shownCopy.set("quality", qualityOf(call, store, copy));
+            shownCopy.set("masterData", call.master("equips", copy["resid"].integer64()));
+            return {{"equip_data", shownCopy}, {"level", level + 1}, {"new_items", changed}};
+        }
         Record copy = piece.clone();
         const int eid = player.state("strength")["next_eid"].integer(9000) + 1;
         player.state("strength").set("next_eid", eid);
@@ -132,11 +190,13 @@ Answer strengthen(Call& call) {
         copy.set("equip_num", 1);
         copy.set("strenlevel", level + 1);
         owned.set(std::to_string(eid), copy);
-        piece.set("equip_num", piece["equip_num"].integer() - 1);
         return {{"equip_data", shown(call, copy)}, {"level", level + 1}, {"new_items", changed}};
     }
     piece.set("strenlevel", level + 1);
-    return {{"level", level + 1}, {"status", statusOf(call, piece)}, {"new_items", changed}};
+    Record reply =
+        Record::map({{"level", level + 1}, {"status", statusIn(call, store, piece)}, {"new_items", changed}});
+    addWearer(player, store, piece, reply);
+    return reply;
 }
 
 void givePieces(Player& player) {

@@ -49,12 +49,17 @@ Record growthUnit(Player& player, std::int64_t pid) {
 
 Record pieceStatus(Call& call, int resid, int strenlevel) {
     Record status = Record::list();
+    const auto grown = [](double base, int level) {
+        return std::round(base * (1 + levelGrowth * std::max(0, level - 1)));
+    };
     for (const Record& entry : call.master("equips", resid)["status"].values()) {
-        const double val = std::round(entry["val"].number() * (1 + levelGrowth * std::max(0, strenlevel - 1)));
+        const double val = grown(entry["val"].number(), strenlevel);
         status.push(Record::map({{"type", entry["type"]},
                                  {"val", val},
                                  {"power_val", std::round(val * factionBonus)},
-                                 {"special_val", std::round(val * exclusiveBonus)}}));
+                                 {"special_val", std::round(val * exclusiveBonus)},
+                                 {"next_strenVal", grown(entry["val"].number(), strenlevel + 1)},
+                                 {"next_mixVal", val}}));
     }
     return status;
 }

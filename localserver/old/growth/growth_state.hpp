@@ -14,7 +14,8 @@ inline constexpr std::string_view growthData = "old/growth/holdings.json";
 [[nodiscard]] Record growthUnit(Player& player, std::int64_t pid);
 /// The unit as the unit list sends it: its grade, statuses and their shares, skills, worn pieces and affection.
 [[nodiscard]] Record unitRow(Player& player, const Record& unit);
-/// A piece's statuses at its strengthening level.
+/// A piece's statuses at its strengthening level, each with its value one level on (`next_strenVal`) and after a
+/// composition, which leaves it (`next_mixVal`).
 [[nodiscard]] Record pieceStatus(Call& call, int resid, int strenlevel);
 /// A new piece, worn by nobody.
 Record addPiece(Player& player, int resid, int strenlevel = 1, int equipNum = 1);

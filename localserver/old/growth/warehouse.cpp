@@ -26,8 +26,12 @@ constexpr int firstDataNo = 100000;
 
 Answer equipList(Call& call) {
     Record list = Record::list();
-    for (const Record& piece : growthEquips(call.player()).valuesByKey())
-        list.push(piece);
+    for (const Record& piece : growthEquips(call.player()).valuesByKey()) {
+        // The statuses as the rule gives them now, with their values one strengthening on.
+        Record shown = piece.clone();
+        shown.set("status", pieceStatus(call, piece["resid"].integer(), piece["strenlevel"].integer(1)));
+        list.push(shown);
+    }
     return {{"equips", list}};
 }
 

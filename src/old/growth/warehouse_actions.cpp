@@ -376,6 +376,8 @@ void strengthen(const WarehouseHost& host, const std::shared_ptr<EntryPopup>& in
     windows.strengthen(host.popups, piece, [host, info](const Record& updated) {
         host.refreshHead();
         const Record piece = updated.isMap() ? updated : info->entry();
+        // A copy that left its stack comes from the server bare, without what the popup reads of a piece.
+        decorateEquip(piece);
         info->close();
         openEntry(host, piece);
         host.redraw();
@@ -518,13 +520,19 @@ EquipmentWindows& equipmentWindows() {
     static EquipmentWindows windows{
         .strengthen =
             [](Group parent, Record piece, std::function<void(const Record&)> onDone) {
-                withEquipmentCosts(parent,
-                                   [piece, onDone] { (void)strengthView(std::nullopt, std::nullopt, piece, onDone); });
+                // In the middle of the screen: without a place the popup would stand on its corner.
+                withEquipmentCosts(parent, [piece, onDone] {
+                    (void)strengthView(screen::middle().x, screen::middle().y, piece, onDone);
+                });
             },
         .compose =
             [](Group parent, Record piece, std::string_view origin, Action onEnd) {
                 withEquipmentCosts(parent, [parent, piece, origin = std::string(origin), onEnd] {
-                    if (parent.alive()) composeView(parent, piece, origin, onEnd);
+                    if (!parent.alive()) return;
+                    // The composition takes the whole screen, its start button at the foot where the bottom menu
+                    // stands; each way out of it enters the scene again, which brings the menu back.
+                    removeBottomMenu();
+                    composeView(parent, piece, origin, onEnd);
                 });
             },
     };

@@ -1,6 +1,7 @@
 #include "core/game_state.hpp"
 #include "localserver/local_server.hpp"
 #include "localserver/old/growth/growth_state.hpp"
+#include "old/common/equipment_composition.hpp"
 #include "old/growth/rules/warehouse.hpp"
 #include "tests/old/common/earlier_game.hpp"
 
@@ -9,6 +10,7 @@ namespace {
 
 using testing::Contains;
 using testing::HasSubstr;
+using testing::IsEmpty;
 
 class WarehouseScene : public EarlierGame {
 protected:
@@ -96,6 +98,72 @@ TEST_F(WarehouseScene, SellingAMaterialPaysItsPriceAndDismantlingAStackTakesTheC
     game.pressName("dismantleGo");
     EXPECT_THAT(game.requests(), Contains(HasSubstr("&sell_count@2&sell_all@1")));
     EXPECT_EQ(USER_DATA()["equips"][stack["eid"].integer64()]["equip_num"].integer(), pieces - 2);
+    EXPECT_THAT(game.missing(), IsEmpty()) << "the sounds of the sale and the dismantling";
+}
+
+TEST_F(WarehouseScene, StrengtheningAPieceAsksInTheMiddleOfTheScreen) {
+    game.open("old.mode_bag");
+    game.settle();
+    game.tap(screen::middle()); // past the first-visit help of the tab
+    game.settle();
+    int cell = 0;
+    for (const Record& piece : sortedForTab(Tab::Equip, USER_DATA(), false)) {
+        if (!isDrawn(piece)) continue;
+        if (piece["strenlevel"].integer() < strengthenCap(piece["quality"].integer())) break;
+        ++cell;
+    }
+    game.pressName("cell" + std::to_string(cell));
+    game.pressName("strengthen");
+    for (const char* answer : {"はい", "いいえ"}) {
+        // Both answers within the screen, where a player can press them.
+        const Node button = game.findText(answer);
+        ASSERT_TRUE(button.alive()) << answer;
+        const Bounds bounds = button.contentBounds();
+        EXPECT_GE(bounds.left, 0) << answer;
+        EXPECT_GE(bounds.top, 0) << answer;
+        EXPECT_LE(bounds.right, screen::size().width) << answer;
+        EXPECT_LE(bounds.bottom, screen::size().height) << answer;
+    }
+}
+
+TEST_F(WarehouseScene, TheCompositionsStartButtonIsWithinReachAboveTheBottomMenusPlace) {
+    // A plate a level above the veteran's stack of them, which can take one of the stack.
+    Record made;
+    game.server().withPlayer(aid(), [&](server::Player& player) { made = server::old::addPiece(player, 80003, 2); });
+    game.open("old.mode_bag", Record::map({{"tab", "EQUIP"}}));
+    game.settle();
+    game.tap(screen::middle()); // past the first-visit help of the tab
+    game.settle();
+    int cell = 0;
+    for (const Record& piece : sortedForTab(Tab::Equip, USER_DATA(), false)) {
+        if (piece["eid"].text() == made["eid"].text()) break;
+        if (isDrawn(piece)) ++cell;
+    }
+    game.pressName("cell" + std::to_string(cell));
+    game.pressName("compose");
+    game.pressImage("image/document/icon/80003.png"); // a copy of the stack, the frontmost of the pictures
+    game.press("合成開始");
+    EXPECT_EQ(game.scene(), "old.mode_bag");
+    EXPECT_TRUE(game.shows("上記の装備を使用して合成を行います。よろしいですか？"));
+    game.press("はい");
+    game.wait(2500);
+    EXPECT_THAT(game.requests(), Contains(HasSubstr("reqcode@4040&eid@" + made["eid"].text())));
+    EXPECT_TRUE(game.findName("footer_bag").alive()) << "the bottom menu back once the composition is over";
+}
+
+TEST_F(WarehouseScene, ACopyStrengthenedOutOfItsStackOpensWithTheActionsOfAPiece) {
+    game.open("old.mode_bag", Record::map({{"tab", "EQUIP"}}));
+    game.settle();
+    game.tap(screen::middle()); // past the first-visit help of the tab
+    game.settle();
+    game.pressImage("image/document/icon/80003.png"); // the veteran's stack of four plates
+    ASSERT_TRUE(game.shows("×4"));
+    game.pressName("strengthen");
+    game.press("はい");
+    EXPECT_THAT(game.requests(), Contains(HasSubstr("reqcode@4042")));
+    EXPECT_TRUE(game.shows("複合装甲")) << "the copy's own popup, under its name";
+    EXPECT_TRUE(game.findName("compose").alive());
+    EXPECT_TRUE(game.findName("dismantle").alive());
 }
 
 TEST_F(WarehouseScene, ALongListBuildsOnlyTheRowsInSightAndKeepsEveryPieceWithinReach) {
@@ -178,6 +246,7 @@ TEST_F(UnitScene, CandyThatFillsTheLevelRaisesItAndTheBadges) {
     ASSERT_TRUE(game.findName("levelUpConfirm").alive());
     game.pressName("levelUpConfirm");
     EXPECT_FALSE(game.findName("levelUpConfirm").alive());
+    EXPECT_THAT(game.missing(), IsEmpty()) << "the sound of the level gained";
 }
 
 TEST_F(UnitScene, ARefusedDressChangesNeitherTheUnitNorTheServer) {

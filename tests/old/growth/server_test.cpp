@@ -34,6 +34,46 @@ TEST_F(GrowthServer, ATakenApartPieceYieldsItsDropsAndLeavesItsWearer) {
     EXPECT_FALSE(ok(ask("reqcode@4036&resolve_equips@" + worn["eid"].text() + "&sell_count@1"))) << "already gone";
 }
 
+TEST_F(GrowthServer, TheWarehousesPiecesAreStrengthenedAndComposedWhereTheyAreKept) {
+    const auto piece = [&](auto matches) {
+        for (const Record& listed : ask("reqcode@4006")["equips"].values())
+            if (matches(listed)) return listed;
+        return Record();
+    };
+    const auto byEid = [&](const Record& eid) { return piece([&](const Record& p) { return p["eid"] == eid; }); };
+    const Record stack = piece([](const Record& p) { return p["resid"].is(80003) && p["equip_num"].integer() == 4; });
+    ASSERT_TRUE(stack.isMap());
+    const Record split =
+        ask("reqcode@4042&eid@" + stack["eid"].text() + "&level@1&equipType@2&rare@1&equip_no@80003&strength_multi@1");
+    ASSERT_TRUE(ok(split)) << refusal(split);
+    const Record copy = split["equip_data"];
+    EXPECT_NE(copy["eid"], stack["eid"]);
+    EXPECT_EQ(copy["strenlevel"].integer(), 2);
+    EXPECT_EQ(byEid(stack["eid"])["equip_num"].integer(), 3);
+    EXPECT_EQ(byEid(copy["eid"])["strenlevel"].integer(), 2);
+
+    // The copy, a level above the stack, takes one of it into its composition level.
+    const std::int64_t coins = held(10001);
+    const Record grown =
+        ask("reqcode@4040&eid@" + copy["eid"].text() + "&rare@1&equipType@2&equips@" + stack["eid"].text());
+    ASSERT_TRUE(ok(grown)) << refusal(grown);
+    EXPECT_EQ(grown["mixlevel"].integer(), 1);
+    EXPECT_LT(held(10001), coins);
+    EXPECT_EQ(byEid(stack["eid"])["equip_num"].integer(), 2);
+
+    // A worn piece rises a level; its wearer's statuses come with the reply.
+    const Record worn = piece([](const Record& p) { return p["resid"].is(80001) && p["pid"].integer() > 0; });
+    ASSERT_TRUE(worn.isMap());
+    const Record raised = ask("reqcode@4042&eid@" + worn["eid"].text() + "&level@" + worn["strenlevel"].text() +
+                              "&equipType@1&rare@1&equip_no@80001&strength_multi@0");
+    ASSERT_TRUE(ok(raised)) << refusal(raised);
+    EXPECT_EQ(raised["level"].integer(), worn["strenlevel"].integer() + 1);
+    EXPECT_TRUE(raised["chara_data"]["status"].isMap());
+    const Record status = byEid(worn["eid"])["status"][1];
+    EXPECT_GT(status["val"].number(), worn["status"][1]["val"].number());
+    EXPECT_GT(status["next_strenVal"].number(), status["val"].number()) << "the value one level on, for the question";
+}
+
 TEST_F(GrowthServer, DataMakeAUnitOnceAndSalesPayTheirPrice) {
     const Record made = ask("reqcode@4032&itid@100025&num@100");
     ASSERT_TRUE(ok(made));

@@ -1,9 +1,148 @@
 #include "tests/playthrough/errands.hpp"
 
+#include "core/game_state.hpp"
+
+#include <array>
+#include <string>
+
 namespace torva::playthrough {
+namespace {
+
+/// The pictures of what a screen shows on a first visit and a tap anywhere puts away: a help, and the arrow of a
+/// guide's lines.
+constexpr std::array<std::string_view, 2> firstVisitPictures{"image/ui/tutorial/tutorialImage",
+                                                             "image/ui/adv_next.png"};
+
+/// Puts away what the screen shows on a first visit, when it shows.
+void pastHelp(Game& game) {
+    // A help fades in a moment after its screen.
+    game.wait(400);
+    for (int tap = 0; tap < 20; ++tap) {
+        bool shown = false;
+        for (const std::string& image : game.images())
+            for (const std::string_view picture : firstVisitPictures)
+                shown = shown || image.find(picture) != std::string::npos;
+        if (!shown) return;
+        game.press(screen::middle());
+    }
+}
+
+/// Presses the steps, putting away a first-visit help before each.
+bool go(Game& game, std::initializer_list<Step> steps) {
+    for (const Step& step : steps) {
+        pastHelp(game);
+        if (!follow(game, {step})) return false;
+    }
+    pastHelp(game);
+    return true;
+}
+
+std::string icon(int no) {
+    return "image/document/icon/" + std::to_string(no) + ".png";
+}
+
+std::string unitIcon(int no) {
+    return "image/document/icon/role_" + std::to_string(no) + ".png";
+}
+
+/// The unit scene with the unit of that base number selected.
+bool unitScene(Game& game, int no) {
+    const std::string picture = unitIcon(no);
+    return go(game, {byName("footer_card"), byImage(picture)});
+}
+
+} // namespace
 
 std::vector<Errand> growthErrands() {
-    return {};
+    return {
+        // The warehouse: a box opened, a material sold, a unit made of its data and data converted.
+        {"growth: 倉庫の箱",
+         [](Game& game) {
+             const std::string box = icon(20101);
+             return go(game, {byName("footer_bag"), byText("アイテム"), byImage(box), byName("openOne"),
+                              byName("revealConfirm")});
+         },
+         4},
+        {"growth: 倉庫の売却",
+         [](Game& game) {
+             const std::string plate = icon(40001);
+             return go(game, {byName("footer_bag"), byText("素材"), byImage(plate), byName("sell"), byName("saleGo")});
+         },
+         4},
+        {"growth: 倉庫のデータ",
+         [](Game& game) {
+             // ナツメ, whom the veteran lacks, from a hundred pieces of her data; then ユズ's data turned into medals.
+             const std::string natsume = icon(100025);
+             const std::string yuzu = icon(100020);
+             return go(game, {byName("footer_bag"), byText("データ"), byImage(natsume), byName("composeUnit")}) &&
+                    game.until([&] { return game.findText("スキップ").alive(); }) &&
+                    go(game, {byText("スキップ"), byImage(yuzu), byName("convert"), byName("saleGo")});
+         },
+         6},
+        // The warehouse's pieces: a copy of the stack of plates strengthened, which then takes another copy into
+        // its composition; a plate dismantled.
+        {"growth: 倉庫の装備",
+         [](Game& game) {
+             const std::string plate = icon(80003);
+             return go(game, {byName("footer_bag"), byText("装備"), byImage(plate), byName("strengthen"),
+                              byText("はい"), byName("compose"), byImage(plate), byText("合成開始"), byText("はい")});
+         },
+         8},
+        {"growth: 倉庫の解体",
+         [](Game& game) {
+             const std::string plate = icon(80003);
+             return go(game, {byName("footer_bag"), byText("装備"), byImage(plate), byName("dismantle"),
+                              byName("dismantleGo")});
+         },
+         4},
+        // The unit scene: candy, the episodes, the equipment, the limit break and an avatar.
+        {"growth: 親愛度",
+         [](Game& game) {
+             return unitScene(game, 17) && go(game, {byName("heart"), byName("useCandy"), byText("はい")});
+         },
+         6},
+        {"growth: エピソード",
+         [](Game& game) {
+             return unitScene(game, 16) && go(game, {byName("profile"), byName("profileTab3")});
+         },
+         6},
+        {"growth: 装備画面",
+         [](Game& game) {
+             // ツバキ's gun taken off, then the strongest gun put on in its place.
+             return unitScene(game, 17) && go(game, {byName("equipButton"), byName("slot1"), byText("解除"),
+                                                     byName("slot1"), byName("piece0"), byText("はい")});
+         },
+         10},
+        {"growth: 突破",
+         [](Game& game) {
+             return unitScene(game, 16) &&
+                    go(game, {byName("powerUp"), byName("breakTab"), byName("break"), byText("はい")});
+         },
+         8},
+        {"growth: アバター",
+         [](Game& game) {
+             return unitScene(game, 16) && go(game, {byName("avatar"), byName("form1"), byName("avatarSet")});
+         },
+         6},
+        // The skill training of the base: a start, its finish at once, the collection, and a cancelled start.
+        {"growth: スキル強化",
+         [](Game& game) {
+             const std::string scientist = "image/ui/base/scient_label.png";
+             if (!go(game, {byName("footer_base"), byImage(scientist)})) return false;
+             const Record unit = USER_DATA()["partners"].valuesByKey().front();
+             const std::string pid = "unit" + unit["pid"].text();
+             const std::string skill = "train" + unit["skill_list"][1]["sid"].text();
+             const Record other = USER_DATA()["partners"].valuesByKey()[1];
+             const std::string otherPid = "unit" + other["pid"].text();
+             const std::string otherSkill = "train" + other["skill_list"][1]["sid"].text();
+             return go(game,
+                       {byName("station1"), byName(pid), byName(skill), byName("book31001"), byName("plus"),
+                        byText("強化する"), byText("はい"), byName("finish1"), byText("はい"), byName("done1"),
+                        byText("確認"), byName("station2"), byName(otherPid), byName(otherSkill), byName("book31001"),
+                        byText("強化する"), byText("はい"), byName("cancel2"), byText("はい")});
+         },
+         10},
+    };
 }
 
 } // namespace torva::playthrough
