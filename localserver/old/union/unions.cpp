@@ -338,12 +338,13 @@ Answer applicants(Call& call) {
         const int uid = Record(key).integer();
         Player* player = call.findPlayer(uid);
         if (!player) continue;
-        list.push(Record::map({{"uid", uid},
-                               {"name", player->name()},
-                               {"favorite_partner", player->document()["favorite_partner"]},
-                               {"level", player->level()},
-                               {"fp", player->level() * 250},
-                               {"userData", Record::map({{"logout", since}})}}));
+        list.push(Record::map(
+            {{"uid", uid},
+             {"name", player->name()},
+             {"favorite_partner", player->document()["favorite_partner"]},
+             {"level", player->level()},
+             {"fp", player->level() * 250},
+             {"userData", Record::map({{"logout", player->document()["last_logout"].integer64(since.integer64())}})}}));
     }
     return {{"guild_apply_list", list}};
 }

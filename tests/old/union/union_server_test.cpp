@@ -66,6 +66,7 @@ TEST_F(EarlierUnions, TheSeekersApplyToEachNewUnionThatTakesApplicationsUntilOne
     ASSERT_EQ(errorOf(ask(open, "reqcode@4659&guild_name@窓&icon@0&check@1&comment@&style@2")), "");
     const Record applicants = ask(open, "reqcode@4663")["guild_apply_list"];
     ASSERT_EQ(applicants.size(), 3);
+    EXPECT_EQ(applicants[1]["userData"]["logout"].integer64(), now - 5 * 3600) << "the seeker's last login";
     const std::string accepted = applicants[1]["uid"].text();
     ASSERT_EQ(errorOf(ask(open, "reqcode@4676&apply_uid@" + accepted)), "");
     ASSERT_EQ(errorOf(ask(open, "reqcode@4678&refuse_apply_uid@" + applicants[2]["uid"].text())), "");
