@@ -1,5 +1,6 @@
 // The earlier unions: founding, joining, the members' posts, the board, the notice and the shop. The samples of
-// "content/old/server/union/samples.json" are founded once, by accounts that no device can log in to.
+// "content/old/server/union/samples.json" are founded once, by accounts that no device can log in to; its seekers,
+// accounts of the same kind in no union, apply to each union that a player founds to take applications.
 
 #include "localserver/frame/content.hpp"
 #include "localserver/handler.hpp"
@@ -100,10 +101,28 @@ void admit(Call& call, Record document, Player& player, int post) {
     addLog(document, call, player.name() + "が加入しました");
 }
 
+/// A sample account that no device can log in to.
+Player& samplePlayer(Call& call, const Record& sample) {
+    Player& player = call.createEarlierPlayer();
+    player.document().set("name", sample["name"]);
+    player.document().set("level", sample["level"]);
+    player.document().set("favorite_partner", sample["favorite_partner"]);
+    player.document().set("last_logout", call.now() - sample["hours_away"].integer() * secondsPerHour);
+    return player;
+}
+
+Record world(Call& call) {
+    return call.store().open("old_union_world", "samples");
+}
+
 void seed(Call& call) {
-    Record state = call.store().open("old_union_world", "samples");
+    Record state = world(call);
     if (state["seeded"].isSet()) return;
     state.set("seeded", true);
+    Record seekers = Record::list();
+    for (const Record& sample : samples(call)["seekers"].values())
+        seekers.push(samplePlayer(call, sample).uid());
+    state.set("seekers", seekers);
     for (const Record& sample : samples(call)["unions"].values()) {
         Record document = call.store().create(std::string(kind));
         for (const char* field : {"name", "icon", "level", "exp", "style", "join_check", "asset", "comment", "notice"})
@@ -113,11 +132,7 @@ void seed(Call& call) {
         document.set("board", Record::list());
         std::vector<int> uids;
         for (const Record& member : sample["members"].values()) {
-            Player& player = call.createEarlierPlayer();
-            player.document().set("name", member["name"]);
-            player.document().set("level", member["level"]);
-            player.document().set("favorite_partner", member["favorite_partner"]);
-            player.document().set("last_logout", call.now() - member["hours_away"].integer() * secondsPerHour);
+            Player& player = samplePlayer(call, member);
             admit(call, document, player, member["post"].integer());
             uids.push_back(player.uid());
         }
@@ -252,6 +267,11 @@ Answer found(Call& call) {
     document.set("applications", Record::map());
     document.set("board", Record::list());
     admit(call, document, player, 1);
+    // Players looking for a union apply to a new one that takes applications.
+    if (document["join_check"].is(1))
+        for (const Record& uid : world(call)["seekers"].values())
+            if (Player* seeker = call.findPlayer(uid.integer()); seeker && membership(*seeker) == 0)
+                document.child("applications").set(seeker->uid(), call.now());
     return {{"new_items", newItems(player, {crystal})}};
 }
 
@@ -318,12 +338,13 @@ Answer applicants(Call& call) {
         const int uid = Record(key).integer();
         Player* player = call.findPlayer(uid);
         if (!player) continue;
-        list.push(Record::map({{"uid", uid},
-                               {"name", player->name()},
-                               {"favorite_partner", player->document()["favorite_partner"]},
-                               {"level", player->level()},
-                               {"fp", player->level() * 250},
-                               {"userData", Record::map({{"logout", since}})}}));
+        list.push(Record::map(
+            {{"uid", uid},
+             {"name", player->name()},
+             {"favorite_partner", player->document()["favorite_partner"]},
+             {"level", player->level()},
+             {"fp", player->level() * 250},
+             {"userData", Record::map({{"logout", player->document()["last_logout"].integer64(since.integer64())}})}}));
     }
     return {{"guild_apply_list", list}};
 }

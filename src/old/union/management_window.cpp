@@ -128,6 +128,8 @@ private:
         scene_.recordList(log, scene_.unionSysInfo, 0, 50);
     }
 
+    /// The administrator's settings: the emblem, the play style, whether applications are asked, the comment, and
+    /// "保存".
     void openSettings() {
         const Record info = scene_.unionInfo;
         auto form = std::make_shared<UnionForm>(UnionForm{.name = "",
@@ -137,6 +139,14 @@ private:
                                                           .style = info["style"].integer(2)});
         const Popup popup = makePopupWindow({.height = 400, .closeMode = CloseMode::CornerButton});
         const Group body = newGroup(popup);
+        addEmblemChoice(body, form);
+        addStyleChoice(body, form);
+        addApprovalChoice(body, form);
+        addCommentBox(popup, body, form, info["comment"].text());
+        addSaveButton(body, form, popup);
+    }
+
+    static void addEmblemChoice(Group body, const std::shared_ptr<UnionForm>& form) {
         const Image emblem = setImage(body, emblemPath(form->icon)).sized(70, 70).at(0, -140);
         makeGeneralButton(body, "image/ui/button/generic_s4.png", "アイコン変更", {.size = 10})
             .at(0, -92)
@@ -146,6 +156,9 @@ private:
                     emblem.setPath(emblemPath(icon));
                 });
             });
+    }
+
+    static void addStyleChoice(Group body, const std::shared_ptr<UnionForm>& form) {
         const char* const styles[] = {"まったり", "普通", "1日1回", "1日頻繁"};
         auto styleTicks = std::make_shared<std::vector<Shape>>();
         for (int i = 0; i < 4; ++i) {
@@ -161,6 +174,9 @@ private:
             });
             (*styleTicks)[i].setVisible(form->style == i + 1);
         }
+    }
+
+    static void addApprovalChoice(Group body, const std::shared_ptr<UnionForm>& form) {
         auto approvalTicks = std::make_shared<std::vector<Shape>>();
         const char* const approvals[] = {"申請許可制", "申請可否無し"};
         for (int i = 0; i < 2; ++i) {
@@ -176,16 +192,24 @@ private:
             });
             (*approvalTicks)[i].setVisible(form->approval == (i == 0));
         }
+    }
+
+    /// The comment as typed; emptied, it shows the union's comment as it stands.
+    static void addCommentBox(Popup popup, Group body, const std::shared_ptr<UnionForm>& form,
+                              const std::string& current) {
         const Group box = newGroup(body).at(0, 45);
         newRoundedRect(box, 250, 80, 6).filled(rgb(20, 30, 45, 220));
         const Text shown = newText(box, form->comment, {.size = 11, .color = white, .width = 230});
-        onTapped(box, [popup, form, shown, current = info["comment"].text()] {
+        onTapped(box, [popup, form, shown, current] {
             textField(popup, {.lines = 4, .text = form->comment, .cap = 500},
                       [form, shown, current](const std::string& typed) {
                           form->comment = typed;
                           shown.setText(typed.empty() ? current : typed);
                       });
         });
+    }
+
+    void addSaveButton(Group body, const std::shared_ptr<UnionForm>& form, Popup popup) {
         makeGeneralButton(body, "image/ui/button/generic_m4.png", "保存", {.size = 14})
             .at(0, 140)
             .onPress([this, form, popup] {

@@ -1,6 +1,7 @@
 #include "core/game_state.hpp"
 #include "old/union/requests.hpp"
 #include "old/union/union_scene.hpp"
+#include "platform/input.hpp"
 #include "platform/keyboard.hpp"
 #include "toolkit/back_button.hpp"
 #include "toolkit/button.hpp"
@@ -156,6 +157,12 @@ public:
         makeGeneralButton(window_, "image/ui/button/generic_s4.png", "< ユニオンホームへ戻る", {.size = 9})
             .at(-95, -180)
             .onPress([this] { close(); });
+        // The device's back key goes back to the hub as the button does, rather than ask to leave the game.
+        onKey(window_, [this](const KeyEvent& event) {
+            if (event.name != "back") return false;
+            if (event.phase == KeyPhase::Up) close();
+            return true;
+        });
     }
 
 private:

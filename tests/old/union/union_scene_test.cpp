@@ -104,5 +104,19 @@ TEST_F(UnionReplies, TheBoardPollHasOneWaitOutHoweverOftenTheBoardOpens) {
     EXPECT_LE(polls, 3);
 }
 
+TEST(UnionBoard, TheBackKeyGoesBackToTheHubAsItsButtonDoes) {
+    Game game{{.account = Account::Veteran, .earlier = true}};
+    ASSERT_EQ(game.server().ask(game.uid(), "reqcode@4659&guild_name@輪&icon@0&check@1&comment@&style@2")["code"],
+              Record(0));
+    game.open("old.mode_union");
+    game.pressImage("image/ui/union/board.png");
+    ASSERT_TRUE(game.shows("< ユニオンホームへ戻る"));
+    game.key("back");
+    game.settle();
+    EXPECT_FALSE(game.shows("< ユニオンホームへ戻る"));
+    EXPECT_FALSE(game.shows("アプリを終了しますか？"));
+    EXPECT_EQ(game.scene(), "old.mode_union");
+}
+
 } // namespace
 } // namespace torva::old::unions

@@ -13,6 +13,11 @@ protected:
         return uid;
     }
     Record ask(int uid, const std::string& request) { return server.ask(uid, request); }
+    static bool applied(const Record& applicants, int uid) {
+        for (const Record& applicant : applicants["guild_apply_list"].values())
+            if (applicant["uid"].is(uid)) return true;
+        return false;
+    }
     static int postOf(const Record& members, int uid) {
         for (const Record& member : members["guild_member_list"].values())
             if (member["uid"].is(uid)) return member["user_post"].integer();
@@ -35,7 +40,7 @@ TEST_F(EarlierUnions, ASecondAccountFindsJoinsIsAppointedDeposedAndExpelled) {
     EXPECT_EQ(found["guild"]["check"].integer(), 1);
     EXPECT_EQ(ask(second, "reqcode@4655&apply_gid@" + std::to_string(gid))["check"].integer(), 1);
     EXPECT_EQ(ask(second, "reqcode@4651")["guild_info"]["gid"].integer(), 0) << "an application is no membership";
-    EXPECT_EQ(ask(leader, "reqcode@4663")["guild_apply_list"][1]["uid"].integer(), second);
+    EXPECT_TRUE(applied(ask(leader, "reqcode@4663"), second));
     ASSERT_EQ(errorOf(ask(leader, "reqcode@4676&apply_uid@" + std::to_string(second))), "");
     EXPECT_EQ(ask(second, "reqcode@4651")["guild_info"]["gid"].integer(), gid);
 
@@ -50,6 +55,27 @@ TEST_F(EarlierUnions, ASecondAccountFindsJoinsIsAppointedDeposedAndExpelled) {
     ASSERT_EQ(errorOf(ask(leader, "reqcode@4667&fired_uid@" + secondUid)), "");
     EXPECT_EQ(postOf(ask(leader, "reqcode@4661"), second), -1);
     EXPECT_EQ(ask(second, "reqcode@4651")["guild_info"]["gid"].integer(), 0);
+}
+
+TEST_F(EarlierUnions, TheSeekersApplyToEachNewUnionThatTakesApplicationsUntilOneAcceptsThem) {
+    const int open = earlier("開く");
+    const int closed = earlier("閉じる");
+    const int later = earlier("後から");
+    ASSERT_EQ(errorOf(ask(closed, "reqcode@4659&guild_name@扉&icon@0&check@0&comment@&style@2")), "");
+    EXPECT_TRUE(ask(closed, "reqcode@4663")["guild_apply_list"].empty()) << "a union that takes no applications";
+    ASSERT_EQ(errorOf(ask(open, "reqcode@4659&guild_name@窓&icon@0&check@1&comment@&style@2")), "");
+    const Record applicants = ask(open, "reqcode@4663")["guild_apply_list"];
+    ASSERT_EQ(applicants.size(), 3);
+    EXPECT_EQ(applicants[1]["userData"]["logout"].integer64(), now - 5 * 3600) << "the seeker's last login";
+    const std::string accepted = applicants[1]["uid"].text();
+    ASSERT_EQ(errorOf(ask(open, "reqcode@4676&apply_uid@" + accepted)), "");
+    ASSERT_EQ(errorOf(ask(open, "reqcode@4678&refuse_apply_uid@" + applicants[2]["uid"].text())), "");
+    EXPECT_EQ(ask(open, "reqcode@4661")["guild_member_list"].size(), 2);
+
+    ASSERT_EQ(errorOf(ask(later, "reqcode@4659&guild_name@門&icon@0&check@1&comment@&style@2")), "");
+    const Record again = ask(later, "reqcode@4663")["guild_apply_list"];
+    EXPECT_EQ(again.size(), 2) << "the refused one applies again, the accepted one is in a union";
+    EXPECT_FALSE(applied(Record::map({{"guild_apply_list", again}}), Record(accepted).integer()));
 }
 
 TEST_F(EarlierUnions, TheBoardShowsEachMemberTheOthersLinesByThePoll) {

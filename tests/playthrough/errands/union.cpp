@@ -1,9 +1,144 @@
+#include "platform/inspection.hpp"
+#include "platform/keyboard.hpp"
 #include "tests/playthrough/errands.hpp"
 
 namespace torva::playthrough {
+namespace {
 
+constexpr std::string_view managementHouse = "image/ui/union/home.png";
+constexpr std::string_view boardMessage = "よろしくお願いします";
+
+/// Types into the field that the step opens, and leaves the field: a one-line field by the enter key, a box of lines
+/// by a tap beside it, which hands the text over as well.
+bool typeInto(Game& game, const Step& field, std::string_view text, bool lines = false) {
+    if (!follow(game, {field})) return false;
+    if (!game.until([&] { return keyboard::captured(); }, 2000)) {
+        ADD_FAILURE() << "no field took the typing on " << game.scene();
+        return false;
+    }
+    game.type(text);
+    if (lines)
+        game.tap(screen::middle());
+    else
+        game.key("enter");
+    game.settle();
+    return true;
+}
+
+/// A long press on the visible text, as on the board's own line to delete it.
+bool holdText(Game& game, std::string_view text) {
+    for (const inspection::Visible& shown : inspection::texts())
+        if (shown.content == text) {
+            game.hold(shown.bounds.center(), 1200);
+            game.settle();
+            return true;
+        }
+    ADD_FAILURE() << "not shown on " << game.scene() << ": " << text;
+    return false;
+}
+
+/// Whether the hub of the player's union stands, its houses drawn.
+bool hubShown(Game& game) {
+    if (game.until([&] { return shown(game, byImage(managementHouse)); }, 4000)) return true;
+    ADD_FAILURE() << "no union hub on " << game.scene();
+    return false;
+}
+
+/// The hub of the player's union, from the earlier home.
+bool toHub(Game& game) {
+    return follow(game, {byName("unionButton")}) && hubShown(game);
+}
+
+} // namespace
+
+// The veteran belongs to no union: it applies to one, founds its own, answers the applications that come to it, leads
+// its members and uses every house of the hub, and last leaves it, so that the errands after these find the veteran
+// as it came, outside a union.
 std::vector<Errand> unionErrands() {
-    return {};
+    return {
+        {.name = "union: a search by ID and an application",
+         .go =
+             [](Game& game) {
+                 if (!follow(game, {byName("unionButton"), byText("ユニオン加入")})) return false;
+                 // The second of the samples asks for applications.
+                 return typeInto(game, byImage("image/ui/union/pen.png"), "2") &&
+                        follow(game, {byText("ID検索"), byText("詳細"), byText("申請"), byText("はい")});
+             },
+         .moves = 3},
+        {.name = "union: founding",
+         .go =
+             [](Game& game) {
+                 return follow(game, {byName("unionButton"), byText("ユニオン設立")}) &&
+                        typeInto(game, byText("ユニオン名を入力"), "トルヴァ団") &&
+                        follow(game, {byText("1日1回"), byText("設立"), byText("はい")}) && hubShown(game);
+             },
+         .moves = 2},
+        {.name = "union: settings",
+         .go =
+             [](Game& game) {
+                 return follow(game, {byName("unionButton"), byImage(managementHouse), byText("ユニオン設定"),
+                                      byText("1日頻繁"), byText("保存"), byText("はい")});
+             },
+         .moves = 2},
+        {.name = "union: the applications answered",
+         .go =
+             [](Game& game) {
+                 return follow(game, {byName("unionButton"), byImage(managementHouse), byText("加入申請"),
+                                      byImage("image/ui/union/union_permit.png"), byText("はい"),
+                                      byImage("image/ui/union/union_denial.png"), byText("はい")});
+             },
+         .moves = 2},
+        {.name = "union: a member appointed, deposed and expelled",
+         .go =
+             [](Game& game) {
+                 return follow(game, {byName("unionButton"), byImage(managementHouse), byText("メンバー"),
+                                      byImage("image/ui/union/union_appointment.png"), byText("はい"),
+                                      byImage("image/ui/union/union_dismissal.png"), byText("はい"),
+                                      byImage("image/ui/union/union_expulsion.png"), byText("はい"), byText("はい")});
+             },
+         .moves = 1},
+        {.name = "union: the notice and the board",
+         .go =
+             [](Game& game) {
+                 return toHub(game) && typeInto(game, byImage("image/ui/union/pen.png"), "今週も建設しよう", true) &&
+                        follow(game, {byImage("image/ui/union/board.png")}) &&
+                        typeInto(game, byText("メッセージを入力"), boardMessage, true) &&
+                        follow(game, {byText("送信"), byText(boardMessage)}) && holdText(game, boardMessage) &&
+                        follow(game, {byText("はい")});
+             },
+         .moves = 3},
+        {.name = "union: the shop",
+         .go =
+             [](Game& game) {
+                 return follow(game, {byName("unionButton"), byImage("image/ui/union/union_shop.png"),
+                                      byImage("image/ui/base/shopBG.png"), byText("購入"), byText("はい")});
+             },
+         .moves = 3},
+        {.name = "union: construction and its first milestone",
+         .go =
+             [](Game& game) {
+                 return follow(game,
+                               {byName("unionButton"), byImage("image/ui/union/union_build.png"), byText("建設10進行"),
+                                byText("はい"), byImage("image/ui/union/reward1.png"), byText("受け取り")});
+             },
+         .moves = 3},
+        {.name = "union: a mission chosen, started and ranked",
+         .go =
+             [](Game& game) {
+                 return follow(game, {byName("unionButton"), byImage("image/ui/union/union_mission.png"),
+                                      byText("ステージ選択"), byText("Mission 1"), byText("はい"),
+                                      byText("ミッション開始"), byText("はい"),
+                                      byImage("image/ui/union/union_missionranking.png"), byText("過去のランキング")});
+             },
+         .moves = 4},
+        {.name = "union: leaving",
+         .go =
+             [](Game& game) {
+                 return follow(game, {byName("unionButton"), byImage(managementHouse), byText("メンバー"),
+                                      byImage("image/ui/union/union_Secession.png"), byText("はい")});
+             },
+         .moves = 0},
+    };
 }
 
 } // namespace torva::playthrough

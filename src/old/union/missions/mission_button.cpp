@@ -54,8 +54,8 @@ public:
         const GuideStep& shown = steps_[static_cast<std::size_t>(n)];
         const Point middle = screen::middle();
         // The bubble stays in the front layer, in the screen's own places.
-        (void)makeLocalNavi(fmt::format("union1st-{}", n), {shown.speaker.x, middle.y + shown.speaker.y},
-                            {.mirrored = shown.mirrored});
+        const Group navi = makeLocalNavi(fmt::format("union1st-{}", n), {shown.speaker.x, middle.y + shown.speaker.y},
+                                         {.mirrored = shown.mirrored});
         if (shown.target) {
             const Point at = *shown.target;
             const Image arrow = setImage(marks_, "image/ui/tutorial/arrow.png").sized(30, 36).at(at.x, at.y - 44);
@@ -65,7 +65,10 @@ public:
                 if (shown.ringTurns) repeatMotion(ring, 20000, {.rotation = -360});
             }
         }
-        frontRect([this, n] { this->step(n + 1); });
+        // The catcher stands on the stage, over every scene: it goes with the line it waits on, which the next scene
+        // takes away, and is bound to this visit, so that it never steps the guide of a hub that has gone.
+        const Node catcher = frontRect(Owner(scene_).bind([this, n] { step(n + 1); }));
+        navi.onRemove([catcher] { catcher.remove(); });
     }
 
     void start() {
