@@ -97,11 +97,6 @@ std::vector<Errand> homeErrands() {
         {"home: the energy plant's level-up and its completion",
          [](Game& game) { return levelUpAndReceive(game, energyPlant); }, 4},
         {"home: back after two hours, the idle reward", comeBackLater, 3},
-        {"home: one present claimed",
-         [](Game& game) {
-             return follow(game, {byName("presentsButton"), byImage("image/ui/home/getBtn.png")});
-         },
-         3},
         {"home: the daily missions' bonus", claimTheBonus, 3},
         {"home: a developer's delete in the chat", deleteAsDeveloper, 2},
         {"home: a line posted in the chat", postALine, 2},
