@@ -43,6 +43,24 @@ bool comeBackLater(Game& game) {
     return true;
 }
 
+/// One present claimed from its row. The home's own tour of the box has claimed them all at once, so the operator's
+/// apology, such as follows a maintenance, is put into the box first when it holds none.
+bool claimOnePresent(Game& game) {
+    const bool filled = game.server().editAccount(game.uid(), [](Record& document) {
+        Record box = document.child("features").child("old_presents");
+        if (!box["list"].isList()) box.set("list", Record::list());
+        Record list = box["list"];
+        if (!list.empty()) return;
+        list.push(Record::map({{"id", 1000},
+                               {"no", 10003},
+                               {"type", "item"},
+                               {"qty", 30},
+                               {"title", "メンテナンスのお詫び"},
+                               {"viewlimit", "0000-00-00 00:00:00"}}));
+    });
+    return filled && follow(game, {byName("presentsButton"), byImage("image/ui/home/getBtn.png")});
+}
+
 /// The finished missions of the day claimed, until the first bonus is due, and then the bonus.
 bool claimTheBonus(Game& game) {
     if (!follow(game, {byName("missionsButton")})) return false;
@@ -97,6 +115,7 @@ std::vector<Errand> homeErrands() {
         {"home: the energy plant's level-up and its completion",
          [](Game& game) { return levelUpAndReceive(game, energyPlant); }, 4},
         {"home: back after two hours, the idle reward", comeBackLater, 3},
+        {"home: one present claimed", claimOnePresent, 3},
         {"home: the daily missions' bonus", claimTheBonus, 3},
         {"home: a developer's delete in the chat", deleteAsDeveloper, 2},
         {"home: a line posted in the chat", postALine, 2},
