@@ -25,6 +25,8 @@ constexpr std::array backButtons{"image/ui/back.png", "image/ui/SideUI_S06.png",
                                  "image/ui/battle/battle_backhome.png"};
 constexpr int staminaItem = 10003;
 constexpr std::string_view quitQuestion = "アプリを終了しますか？";
+/// The world chat covers the home whole and leaves by this button or the back key.
+constexpr std::string_view chatsWayHome = "< ホームへ戻る";
 
 /// The quit question's yes ends the run; a player who meant to stay starts the game again.
 void restartIfQuit(Game& game) {
@@ -42,7 +44,7 @@ std::string_view backButtonShown(Game& game) {
 
 bool covered(Game& game) {
     return game.findImage(closeButton).alive() || !backButtonShown(game).empty() || game.shows("閉じる") ||
-           game.shows(quitQuestion);
+           game.shows(quitQuestion) || game.findText(chatsWayHome).alive();
 }
 
 /// The ways back towards the home that the screen offers, most likely first: the quit question answered "いいえ", a
@@ -52,6 +54,7 @@ std::vector<std::function<void()>> waysBack(Game& game) {
     if (game.shows(quitQuestion) && game.findText("いいえ").alive()) ways.push_back([&] { game.press("いいえ"); });
     for (const char* word : {"リトライ", "閉じる", "OK", "確認", "ホームへ", "いいえ", "キャンセル", "戻る"})
         if (game.findText(word).alive()) ways.push_back([&game, word] { game.press(word); });
+    if (game.findText(chatsWayHome).alive()) ways.push_back([&] { game.press(chatsWayHome); });
     if (game.findImage(closeButton).alive()) ways.push_back([&] { game.pressImage(closeButton); });
     if (const std::string_view back = backButtonShown(game); !back.empty())
         ways.push_back([&game, back] { game.pressImage(back); });
