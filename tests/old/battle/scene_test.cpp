@@ -79,6 +79,23 @@ TEST(BattleScene, AWonWaveReportsAndOpensTheNextOne) {
     EXPECT_TRUE(battle.inBattle());
 }
 
+TEST(BattleScene, AReportsExperienceIsFiledOnTheSquadsPartners) {
+    BattleGame battle{rounds(10, 1)};
+    battle.open();
+    ASSERT_TRUE(battle.game.until([&] { return battle.state().phase == ScenePhase::Switching; }, 60'000));
+    battle.game.wait(500);
+    const Record server = battle.game.server().ask(battle.game.uid(), "reqcode@103");
+    int gained = 0;
+    for (const Record& partner : server["partners"].values()) {
+        const Record mine = USER_DATA()["partners"][partner["pid"].integer64()];
+        EXPECT_EQ(mine["exp"].integer64(), partner["exp"].integer64()) << "partner " << partner["pid"].text();
+        EXPECT_EQ(mine["lv"].integer(), partner["lv"].integer()) << "partner " << partner["pid"].text();
+        EXPECT_FALSE(mine["getexp"].present()) << "what the report shows stays the report's";
+        if (mine["exp"].integer64() > 0) ++gained;
+    }
+    EXPECT_GT(gained, 0);
+}
+
 TEST(BattleScene, ARefusedResultIsNoVictoryAndLeadsOnlyOut) {
     BattleGame battle{rounds(10, 1)};
     battle.open();
