@@ -71,6 +71,14 @@ TEST_F(EarlierShop, TheLimitedLineupDropsWhatWasBought) {
     (void)before;
 }
 
+TEST_F(EarlierShop, ARenewalWithoutARefresherNamesTheRefresher) {
+    game.open("old.mode_shop", Record::map({{"tabsend", 2}}));
+    game.press("リフレッシャー");
+    game.press("はい");
+    EXPECT_THAT(game.requests(), Contains(HasSubstr("reqcode@4082")));
+    EXPECT_TRUE(game.shows("リフレッシャーが足りません")) << "the earlier item of that number, not the live one";
+}
+
 TEST_F(EarlierShop, TheRenewalClockIsAskedOnceAndNotEverySecond) {
     game.open("old.mode_shop", Record::map({{"tabsend", 1}}));
     game.wait(300);
