@@ -3,6 +3,7 @@
 #include "old/common/shop_icon.hpp"
 #include "old/common/top_values.hpp"
 #include "platform/device.hpp"
+#include "platform/files.hpp"
 #include "tests/old/common/earlier_game.hpp"
 
 #include <algorithm>
@@ -12,6 +13,7 @@ namespace {
 
 using testing::Contains;
 using testing::HasSubstr;
+using testing::IsEmpty;
 using testing::Not;
 
 constexpr int coin = 10001;
@@ -36,6 +38,10 @@ TEST_F(EarlierShop, APermanentPurchaseChargesTheServerAndFilesTheItem) {
     EXPECT_EQ(held(coin), coins - 2000);
     EXPECT_EQ(held(ticket), tickets + 2);
     EXPECT_EQ(USER_DATA()["items"][ticket]["num"].integer64(), tickets + 2);
+    EXPECT_THAT(game.missing(), IsEmpty());
+    for (const char* sound : {"sound/document/se/se_nouryoku.wav"})
+        EXPECT_TRUE(files::exists(sound, Folder::Documents) || files::exists(sound, Folder::Resources))
+            << "the purchase's sound " << sound;
 }
 
 TEST_F(EarlierShop, ARefusedPurchaseSaysWhyAndChangesNothing) {
