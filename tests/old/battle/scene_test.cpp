@@ -1,6 +1,8 @@
 #include "core/game_state.hpp"
 #include "localserver/handler.hpp"
 #include "old/battle/battle_scene.hpp"
+#include "platform/files.hpp"
+#include "tests/old/common/earlier_game.hpp"
 #include "tests/support/game.hpp"
 #include "toolkit/frame_source.hpp"
 
@@ -94,6 +96,21 @@ TEST(BattleScene, AReportsExperienceIsFiledOnTheSquadsPartners) {
         if (mine["exp"].integer64() > 0) ++gained;
     }
     EXPECT_GT(gained, 0);
+}
+
+class MonsterFrames : public EarlierGame {};
+
+TEST_F(MonsterFrames, EveryMonsterStandsInEachMotion) {
+    const Record reply = game.server().ask(aid(), "reqcode@100&table@monsters");
+    const std::vector<Record> monsters = reply["db"]["monsters"].values();
+    ASSERT_GT(monsters.size(), 20u);
+    for (const Record& monster : monsters)
+        for (const char* motion : {"idle", "attack", "skill", "die"}) {
+            const std::string first =
+                fmt::format("image/document/dragonbone/{}/{}/000.png", monster["model"].text(), motion);
+            EXPECT_TRUE(files::exists(first, Folder::Documents) || files::exists(first, Folder::Resources))
+                << monster["name"].text() << ": " << first;
+        }
 }
 
 TEST(BattleScene, ARefusedResultIsNoVictoryAndLeadsOnlyOut) {
