@@ -81,7 +81,7 @@ Answer collect(Call& call, const PartnerDispatchSetup& setup) {
         Record partner = partnersFor(call, setup)[pid];
         if (partner.absent()) continue;
         partner.set("exp", partner["exp"].integer64() + exp);
-        team.push(Record::map({{"no", partner["no"]}, {"pid", pid}, {"getexp", exp}}));
+        team.push(Record::map({{"no", partner["no"]}, {"pid", pid}, {"getexp", exp}, {"exp", partner["exp"]}}));
     }
     return {{"new_items", granted}, {"team", team}};
 }

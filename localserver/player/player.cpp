@@ -94,8 +94,11 @@ Refused Player::charge(const std::vector<Goods>& price) {
         free->second = count(item::freeCrystal);
         if (due[item::paidCrystal] > count(item::paidCrystal)) return Refusal{"クリスタルが足りません"};
     }
+    // An earlier account's goods are named by the earlier generation's own item table.
     for (const auto& [no, amount] : due)
-        if (amount > count(no)) return Refusal{masterOf(call_, no)["name"].text("アイテム") + "が足りません"};
+        if (amount > count(no))
+            return Refusal{(earlier() ? call_.master("items", no) : masterOf(call_, no))["name"].text("アイテム") +
+                           "が足りません"};
     for (const auto& [no, amount] : due)
         addToStack(no, -amount);
     for (const auto& [no, amount] : due)

@@ -104,9 +104,16 @@ void ResultView::fileReply(const Record& reply) {
     reply_ = reply.clone();
     for (const Record& record : reply["getItemas"].values())
         SetUserData(record);
+    // The squad's units come back with their experience and grades; they are the account's partners, kept by pid,
+    // and the figures shown beside them (what was gained, grades risen) are the report's alone.
     const auto fileTeam = [](const Record& list) {
-        for (const Record& unit : list.values())
-            SetUserData(unit);
+        for (const Record& unit : list.values()) {
+            const std::int64_t pid = unit["pid"].integer64();
+            Record partner = USER_DATA()["partners"][pid];
+            if (pid <= 0 || !partner.isMap()) continue;
+            for (const auto& [field, value] : unit.entries())
+                if (field != "getexp" && field != "lvup") partner.set(field, value);
+        }
     };
     if (reply["team"].isList())
         fileTeam(reply["team"]);

@@ -1,6 +1,8 @@
 #include "core/game_state.hpp"
 #include "localserver/handler.hpp"
 #include "old/battle/battle_scene.hpp"
+#include "platform/files.hpp"
+#include "tests/old/common/earlier_game.hpp"
 #include "tests/support/game.hpp"
 #include "toolkit/frame_source.hpp"
 
@@ -77,6 +79,38 @@ TEST(BattleScene, AWonWaveReportsAndOpensTheNextOne) {
     ASSERT_TRUE(battle.game.until([&] { return battle.state().phase == ScenePhase::Fighting; }, 10'000))
         << "the next wave opens by itself";
     EXPECT_TRUE(battle.inBattle());
+}
+
+TEST(BattleScene, AReportsExperienceIsFiledOnTheSquadsPartners) {
+    BattleGame battle{rounds(10, 1)};
+    battle.open();
+    ASSERT_TRUE(battle.game.until([&] { return battle.state().phase == ScenePhase::Switching; }, 60'000));
+    battle.game.wait(500);
+    const Record server = battle.game.server().ask(battle.game.uid(), "reqcode@103");
+    int gained = 0;
+    for (const Record& partner : server["partners"].values()) {
+        const Record mine = USER_DATA()["partners"][partner["pid"].integer64()];
+        EXPECT_EQ(mine["exp"].integer64(), partner["exp"].integer64()) << "partner " << partner["pid"].text();
+        EXPECT_EQ(mine["lv"].integer(), partner["lv"].integer()) << "partner " << partner["pid"].text();
+        EXPECT_FALSE(mine["getexp"].present()) << "what the report shows stays the report's";
+        if (mine["exp"].integer64() > 0) ++gained;
+    }
+    EXPECT_GT(gained, 0);
+}
+
+class MonsterFrames : public EarlierGame {};
+
+TEST_F(MonsterFrames, EveryMonsterStandsInEachMotion) {
+    const Record reply = game.server().ask(aid(), "reqcode@100&table@monsters");
+    const std::vector<Record> monsters = reply["db"]["monsters"].values();
+    ASSERT_GT(monsters.size(), 20u);
+    for (const Record& monster : monsters)
+        for (const char* motion : {"idle", "attack", "skill", "die"}) {
+            const std::string first =
+                fmt::format("image/document/dragonbone/{}/{}/000.png", monster["model"].text(), motion);
+            EXPECT_TRUE(files::exists(first, Folder::Documents) || files::exists(first, Folder::Resources))
+                << monster["name"].text() << ": " << first;
+        }
 }
 
 TEST(BattleScene, ARefusedResultIsNoVictoryAndLeadsOnlyOut) {

@@ -103,6 +103,25 @@ TEST_F(EarlierDispatch, CountdownsLoseTheSecondsThatPassedAndTheReturnIsCollecte
     EXPECT_TRUE(game.shows("更新まで"));
 }
 
+TEST_F(EarlierDispatch, TheReturnedPartiesExperienceIsFiledOnThePartners) {
+    dispatchOne();
+    game.skipTime(1801);
+    game.step(2);
+    game.settle();
+    game.press("受け取り");
+    game.settle();
+    ASSERT_TRUE(game.shows("報酬"));
+    const Record server = game.server().ask(game.uid(), "reqcode@103");
+    int gained = 0;
+    for (const Record& partner : server["partners"].values()) {
+        const Record mine = USER_DATA()["partners"][partner["pid"].integer64()];
+        EXPECT_EQ(mine["exp"].integer64(), partner["exp"].integer64()) << "partner " << partner["pid"].text();
+        EXPECT_FALSE(mine["getexp"].present()) << "what the result shows stays the result's";
+        gained += mine["exp"].integer64() > 0 ? 1 : 0;
+    }
+    EXPECT_GT(gained, 0);
+}
+
 TEST_F(EarlierDispatch, ADispatchIsCalledBackAndStaysSoAfterAReload) {
     dispatchOne();
     game.wait(800);

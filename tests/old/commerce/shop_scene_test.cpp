@@ -3,6 +3,7 @@
 #include "old/common/shop_icon.hpp"
 #include "old/common/top_values.hpp"
 #include "platform/device.hpp"
+#include "platform/files.hpp"
 #include "tests/old/common/earlier_game.hpp"
 
 #include <algorithm>
@@ -12,6 +13,7 @@ namespace {
 
 using testing::Contains;
 using testing::HasSubstr;
+using testing::IsEmpty;
 using testing::Not;
 
 constexpr int coin = 10001;
@@ -36,6 +38,10 @@ TEST_F(EarlierShop, APermanentPurchaseChargesTheServerAndFilesTheItem) {
     EXPECT_EQ(held(coin), coins - 2000);
     EXPECT_EQ(held(ticket), tickets + 2);
     EXPECT_EQ(USER_DATA()["items"][ticket]["num"].integer64(), tickets + 2);
+    EXPECT_THAT(game.missing(), IsEmpty());
+    for (const char* sound : {"sound/document/se/se_nouryoku.wav"})
+        EXPECT_TRUE(files::exists(sound, Folder::Documents) || files::exists(sound, Folder::Resources))
+            << "the purchase's sound " << sound;
 }
 
 TEST_F(EarlierShop, ARefusedPurchaseSaysWhyAndChangesNothing) {
@@ -69,6 +75,14 @@ TEST_F(EarlierShop, TheLimitedLineupDropsWhatWasBought) {
     EXPECT_TRUE(game.shows("で更新"));
     EXPECT_THAT(game.requests(), Not(Contains(HasSubstr("reqcode@4080"))));
     (void)before;
+}
+
+TEST_F(EarlierShop, ARenewalWithoutARefresherNamesTheRefresher) {
+    game.open("old.mode_shop", Record::map({{"tabsend", 2}}));
+    game.press("リフレッシャー");
+    game.press("はい");
+    EXPECT_THAT(game.requests(), Contains(HasSubstr("reqcode@4082")));
+    EXPECT_TRUE(game.shows("リフレッシャーが足りません")) << "the earlier item of that number, not the live one";
 }
 
 TEST_F(EarlierShop, TheRenewalClockIsAskedOnceAndNotEverySecond) {
