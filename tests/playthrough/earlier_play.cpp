@@ -92,7 +92,8 @@ std::string operationOf(std::string_view request) {
     const std::size_t space = request.find(' ');
     const std::string_view script = request.substr(0, space);
     const std::string_view body = space == std::string_view::npos ? std::string_view() : request.substr(space + 1);
-    if (!body.starts_with("t@")) return std::string(script);
+    // The help script's "t@" names a topic, not an operation.
+    if (!body.starts_with("t@") || script == "rulehelp.php") return std::string(script);
     return fmt::format("{} {}", script, body.substr(2, body.find('&') - 2));
 }
 

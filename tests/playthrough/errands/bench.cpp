@@ -55,11 +55,17 @@ std::vector<Errand> menuErrands() {
          3},
         {"bench: 友達招待",
          [](Game& game) {
-             return benchRow(game, "友達招待") && follow(game, {byText("自動で承認する"), byText("招待報酬")});
+             return benchRow(game, "友達招待") &&
+                    follow(game, {byImage("image/ui/invite/checkbox.png"), byText("招待報酬")});
          },
          6},
+        // A member long away may be taken off the list.
         {"bench: 友達招待 招待した人",
-         [](Game& game) { return benchRow(game, "友達招待") && follow(game, {byText("招待した人")}); }, 8},
+         [](Game& game) {
+             return benchRow(game, "友達招待") &&
+                    follow(game, {byText("招待した人"), byImage("image/ui/button/system/batu_red.png"), byText("OK")});
+         },
+         6},
         {"bench: メッセージ送信",
          [](Game& game) {
              if (!benchRow(game, "メッセージ送信")) return false;
@@ -76,8 +82,23 @@ std::vector<Errand> menuErrands() {
 std::vector<Errand> questErrands() {
     constexpr std::string_view page = "クエストとメニューの窓";
     return {
-        {"bench: キャンペーン一覧と詳細",
-         [page](Game& game) { return pageRow(game, page, "キャンペーン一覧と詳細", {byText("旅立ちの森")}); }, 8},
+        // A run skipped with a ticket costs stamina, which then comes back point by point.
+        {"bench: キャンペーンのスキップ",
+         [page](Game& game) {
+             if (!pageRow(game, page, "キャンペーン一覧と詳細", {byText("旅立ちの森"), byText("1枚使う")}))
+                 return false;
+             game.wait(3000);
+             game.skipTime(400);
+             game.wait(2000);
+             return true;
+         },
+         4},
+        {"bench: キャンペーンの出撃",
+         [page](Game& game) {
+             return pageRow(game, page, "キャンペーン一覧と詳細",
+                            {byText("旅立ちの森"), byImage("image/ui/button/start_camp.png")});
+         },
+         2},
         {"bench: 試練一覧と詳細",
          [page](Game& game) { return pageRow(game, page, "試練一覧と詳細", {byText("試練の塔 初級")}); }, 4},
         {"bench: ヘルプ", [page](Game& game) { return pageRow(game, page, "ヘルプ: 招待"); }, 1},
@@ -90,21 +111,44 @@ std::vector<Errand> questErrands() {
 std::vector<Errand> equipmentErrands() {
     constexpr std::string_view windows = "装備の窓";
     constexpr std::string_view heroes = "ヒーローと装備の画面";
+    constexpr std::string_view helmet = "装備の詳細: 兜";
     return {
         {"bench: 素材強化",
          [windows](Game& game) {
              return pageRow(game, windows, "素材強化: スロット1", {byText("+"), byText("強化する")});
          },
          3},
-        {"bench: 素材セット", [windows](Game& game) { return pageRow(game, windows, "素材セット: 合成あり"); }, 8},
+        // The material's recipe, its composition, and where it drops.
+        {"bench: 素材の合成",
+         [windows](Game& game) {
+             if (!pageRow(game, windows, "素材セット: 合成あり", {byText("合成"), byText("合成")})) return false;
+             game.tap(Point{42, 300});
+             game.settle();
+             return true;
+         },
+         4},
+        {"bench: 素材のセット",
+         [windows](Game& game) { return pageRow(game, windows, "素材セット: 弓のスロット1", {byText("セット")}); }, 4},
         {"bench: 装備する", [windows](Game& game) { return pageRow(game, windows, "装備する: 弓をリーネに"); }, 1},
         {"bench: 装備を外す", [windows](Game& game) { return pageRow(game, windows, "装備を外す: リーネの武器"); }, 1},
         {"bench: 売却", [windows](Game& game) { return pageRow(game, windows, "売却: 兜"); }, 4},
-        {"bench: 昇華", [windows](Game& game) { return pageRow(game, windows, "昇華: 弓"); }, 6},
-        {"bench: 昇華素材合成", [windows](Game& game) { return pageRow(game, windows, "昇華素材合成"); }, 6},
+        {"bench: 昇華", [windows](Game& game) { return pageRow(game, windows, "昇華: 弓", {byText("昇華")}); }, 4},
+        {"bench: 昇華素材合成",
+         [windows](Game& game) {
+             return pageRow(game, windows, "昇華素材合成", {byText("+"), byText("合成する")});
+         },
+         3},
         {"bench: ヒーローの詳細", [heroes](Game& game) { return pageRow(game, heroes, "ヒーローの詳細"); }, 4},
-        {"bench: インベントリ", [heroes](Game& game) { return pageRow(game, heroes, "インベントリ: 装備"); }, 6},
-        {"bench: 装備の詳細", [heroes](Game& game) { return pageRow(game, heroes, "装備の詳細: 兜"); }, 10},
+        {"bench: インベントリの拡張",
+         [heroes](Game& game) { return pageRow(game, heroes, "インベントリ: 装備", {byName("expandButton")}); }, 3},
+        {"bench: インベントリの刀",
+         [heroes](Game& game) { return pageRow(game, heroes, "インベントリ: 装備", {byText("風切りの刀+2")}); }, 8},
+        {"bench: 装備の熟練度",
+         [heroes, helmet](Game& game) { return pageRow(game, heroes, helmet, {byText("LvUP")}); }, 4},
+        {"bench: 装備の一括セット",
+         [heroes, helmet](Game& game) { return pageRow(game, heroes, helmet, {byText("一括セット")}); }, 3},
+        {"bench: 装備の鍛錬", [heroes, helmet](Game& game) { return pageRow(game, heroes, helmet, {byText("鍛錬")}); },
+         4},
     };
 }
 
@@ -112,7 +156,7 @@ std::vector<Errand> equipmentErrands() {
 
 std::vector<Errand> benchErrands() {
     std::vector<Errand> all;
-    for (auto part : {menuErrands, questErrands, equipmentErrands})
+    for (auto part : {questErrands, menuErrands, equipmentErrands})
         for (Errand& errand : part())
             all.push_back(std::move(errand));
     return all;
