@@ -141,12 +141,38 @@ std::vector<Errand> equipmentErrands() {
         {"bench: ヒーローの詳細", [heroes](Game& game) { return pageRow(game, heroes, "ヒーローの詳細"); }, 4},
         {"bench: インベントリの拡張",
          [heroes](Game& game) { return pageRow(game, heroes, "インベントリ: 装備", {byName("expandButton")}); }, 3},
-        {"bench: インベントリの刀",
-         [heroes](Game& game) { return pageRow(game, heroes, "インベントリ: 装備", {byText("風切りの刀+2")}); }, 8},
+        {"bench: 刀のカットイン",
+         [heroes](Game& game) {
+             return pageRow(game, heroes, "インベントリ: 装備", {byText("風切りの刀+2"), byName("equipCutin")});
+         },
+         2},
+        {"bench: 刀の技",
+         [heroes](Game& game) {
+             return pageRow(game, heroes, "インベントリ: 装備",
+                            {byText("風切りの刀+2"), byName("skillOpen"), byName("skillUp1")});
+         },
+         3},
         {"bench: 装備の熟練度",
-         [heroes, helmet](Game& game) { return pageRow(game, heroes, helmet, {byText("LvUP")}); }, 4},
+         [heroes, helmet](Game& game) {
+             return pageRow(game, heroes, helmet, {byText("LvUP"), byText("+"), byText("LvUP"), byText("OK")});
+         },
+         2},
         {"bench: 装備の一括セット",
-         [heroes, helmet](Game& game) { return pageRow(game, heroes, helmet, {byText("一括セット")}); }, 3},
+         [heroes, helmet](Game& game) {
+             return pageRow(game, heroes, helmet, {byText("一括セット"), byText("はい")});
+         },
+         2},
+        {"bench: 刀の昇華",
+         [heroes](Game& game) {
+             if (!pageRow(game, heroes, "インベントリ: 装備", {byText("風切りの刀+2")})) return false;
+             // The detail's block and then the window's button, both under the word.
+             for (const Point at : {Point{266, 270}, Point{245, 355}}) {
+                 game.tap(at);
+                 game.settle();
+             }
+             return true;
+         },
+         2},
         {"bench: 装備の鍛錬", [heroes, helmet](Game& game) { return pageRow(game, heroes, helmet, {byText("鍛錬")}); },
          4},
     };
