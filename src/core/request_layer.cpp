@@ -69,8 +69,17 @@ void announceMaintenance(Action onDropped) {
 
 void post(Exchange exchange);
 
+/// What the observer hears of a request: its string, and for one sent to a script of its own, "<script> <string>",
+/// as the earlier scripts' requests are told.
+std::string heardAs(const Exchange& exchange) {
+    const std::string& address = exchange.options.address;
+    if (address == setting().get_phpurl()) return exchange.string;
+    const std::size_t slash = address.rfind('/');
+    return fmt::format("{} {}", slash == std::string::npos ? address : address.substr(slash + 1), exchange.string);
+}
+
 void start(Exchange exchange) {
-    if (const auto& observer = perRun<LayerState>().observer) observer(exchange.string);
+    if (const auto& observer = perRun<LayerState>().observer) observer(heardAs(exchange));
     post(std::move(exchange));
 }
 

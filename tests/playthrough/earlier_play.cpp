@@ -19,7 +19,8 @@ namespace {
 
 using testing::IsEmpty;
 
-constexpr std::string_view closeButton = "image/ui/Win_chat_etc_close.png";
+/// The closes of the earlier windows: the chat's and the other windows' cross.
+constexpr std::array closeButtons{"image/ui/Win_chat_etc_close.png", "image/ui/button/system/batu.png"};
 /// The back buttons of the earlier screens: a window's, a scene's, a page's and the battle's way home.
 constexpr std::array backButtons{"image/ui/back.png", "image/ui/SideUI_S06.png", "image/ui/button_back.png",
                                  "image/ui/battle/battle_backhome.png"};
@@ -36,6 +37,12 @@ void restartIfQuit(Game& game) {
     EXPECT_TRUE(player.playUntil([&] { return game.scene() == "old.mode_home"; }, 60)) << player.lastMoves();
 }
 
+std::string_view closeButtonShown(Game& game) {
+    for (std::string_view path : closeButtons)
+        if (game.findImage(path).alive()) return path;
+    return {};
+}
+
 std::string_view backButtonShown(Game& game) {
     for (std::string_view path : backButtons)
         if (game.findImage(path).alive()) return path;
@@ -43,7 +50,7 @@ std::string_view backButtonShown(Game& game) {
 }
 
 bool covered(Game& game) {
-    return game.findImage(closeButton).alive() || !backButtonShown(game).empty() || game.shows("閉じる") ||
+    return !closeButtonShown(game).empty() || !backButtonShown(game).empty() || game.shows("閉じる") ||
            game.shows(quitQuestion) || game.findText(chatsWayHome).alive();
 }
 
@@ -55,7 +62,8 @@ std::vector<std::function<void()>> waysBack(Game& game) {
     for (const char* word : {"リトライ", "閉じる", "OK", "確認", "ホームへ", "いいえ", "キャンセル", "戻る"})
         if (game.findText(word).alive()) ways.push_back([&game, word] { game.press(word); });
     if (game.findText(chatsWayHome).alive()) ways.push_back([&] { game.press(chatsWayHome); });
-    if (game.findImage(closeButton).alive()) ways.push_back([&] { game.pressImage(closeButton); });
+    if (const std::string_view close = closeButtonShown(game); !close.empty())
+        ways.push_back([&game, close] { game.pressImage(close); });
     if (const std::string_view back = backButtonShown(game); !back.empty())
         ways.push_back([&game, back] { game.pressImage(back); });
     if (game.findName("footer_home").alive()) ways.push_back([&] { game.pressName("footer_home"); });
@@ -87,7 +95,8 @@ std::string operationOf(std::string_view request) {
     const std::size_t space = request.find(' ');
     const std::string_view script = request.substr(0, space);
     const std::string_view body = space == std::string_view::npos ? std::string_view() : request.substr(space + 1);
-    if (!body.starts_with("t@")) return std::string(script);
+    // The help script's "t@" names a topic, not an operation.
+    if (!body.starts_with("t@") || script == "rulehelp.php") return std::string(script);
     return fmt::format("{} {}", script, body.substr(2, body.find('&') - 2));
 }
 
@@ -133,6 +142,9 @@ void EarlierSent::add(const std::vector<std::string>& requests) {
             codes.insert(std::atoi(request.c_str() + 8));
         else if (request.find(".php") != std::string::npos)
             operations.insert(operationOf(request));
+        // The older table service's requests carry no code: its case, or the clock.
+        else if (request.find("findCase@") != std::string::npos || request.starts_with("getTime"))
+            codes.insert(0);
     }
 }
 
@@ -145,8 +157,8 @@ bool clearEarlierHome(Game& game) {
             game.press("いいえ");
         else if (game.findName("loginBonusPage").alive() || game.findName("loginBonusCatcher").alive())
             game.press(screen::middle());
-        else if (game.findImage(closeButton).alive())
-            game.pressImage(closeButton);
+        else if (const std::string_view close = closeButtonShown(game); !close.empty())
+            game.pressImage(close);
         else if (game.findText("OK").alive())
             game.press("OK");
         else

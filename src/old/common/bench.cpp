@@ -2,7 +2,10 @@
 
 #include "core/scene_manager.hpp"
 #include "core/settings.hpp"
+#include "old/common/bottom_menu.hpp"
+#include "old/common/earlier_state.hpp"
 #include "old/common/frame.hpp"
+#include "old/common/head_bar.hpp"
 #include "old/common/popup.hpp"
 #include "platform/clock.hpp"
 #include "toolkit/back_button.hpp"
@@ -26,6 +29,8 @@ constexpr Color ground = rgb(16, 22, 33);
 constexpr Color plate = rgb(42, 58, 82);
 constexpr Color scenePlate = rgb(30, 84, 104);
 constexpr Color hint = rgb(160, 176, 196);
+
+constexpr std::string_view earlierHome = "old.mode_home";
 
 constexpr double top = 60;
 constexpr Size button{280, 32};
@@ -59,8 +64,17 @@ public:
     void init(const Record&) override {
         const Size page = screen::portrait;
         perRun<Registry>().page = root();
+        // The earlier home's bars outlive its switch; over the bench they would hide its heading and its last rows.
+        removeHeadBar();
+        removeBottomMenu();
         newRect(root(), page.width, page.height).at(page.width / 2, page.height / 2).filled(ground);
-        const Image back = setBackButton(root(), [] { gm().setLiveView("mode_title"); }).named("back");
+        // Back where the player came from: the earlier home once the earlier account is logged in, else the title.
+        const Image back = setBackButton(root(), [] {
+                               if (earlier().AID)
+                                   gm().setView(earlierHome);
+                               else
+                                   gm().setLiveView("mode_title");
+                           }).named("back");
         newLabel(root(), "旧世代ベンチ", 16, rightOf(back, 8));
         newLabel(root(), "ウィンドウは見本のデータで開く", 10, {12, top - 14}, hint);
 

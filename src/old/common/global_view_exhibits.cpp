@@ -125,7 +125,10 @@ void addGlobalViewExhibits() {
     bench::add("サポートページ", [](Owner) { supportFunc(); });
     bench::add("クレジット", [](Owner) { creditFunc(); });
     bench::add("メッセージ送信", [](Owner) {
-        messageSendFunc(newGroup(layers().now_front), newGroup(layers().now_front), Record::map({{"id", 1}}));
+        // The page first, then its close above it.
+        const Group page = newGroup(layers().now_front);
+        const Group close = newGroup(layers().now_front);
+        messageSendFunc(page, close, Record::map({{"id", 1}}));
     });
 }
 

@@ -71,7 +71,7 @@ class HelpAndNews : public EarlierGame {};
 TEST_F(HelpAndNews, ATopicsHelpOpensAndAGoodReplyThatMerelySaysErrorStillShows) {
     makeHelpView("invite");
     game.settle();
-    EXPECT_THAT(game.requests(), Contains("t@invite&mid@" + std::to_string(aid())));
+    EXPECT_THAT(game.requests(), Contains("rulehelp.php t@invite&mid@" + std::to_string(aid())));
     EXPECT_TRUE(game.shows("招待について"));
     EXPECT_FALSE(loading::running());
 

@@ -1,7 +1,10 @@
 #include "core/layers.hpp"
+#include "old/common/bench.hpp"
 #include "old/common/earlier_state.hpp"
 #include "old/common/mail_send.hpp"
 #include "tests/old/common/earlier_game.hpp"
+
+#include <algorithm>
 
 namespace torva::old {
 namespace {
@@ -20,7 +23,9 @@ TEST(RaidTime, AServerTimeJustBehindTheClockIsTakenAndOneMinuteBehindIsNot) {
 class MailSend : public EarlierGame {
 protected:
     void openFor(int recipient) {
-        messageSendFunc(newGroup(layers().now_front), newGroup(layers().now_front), Record::map({{"id", recipient}}));
+        const Group page = newGroup(layers().now_front);
+        const Group close = newGroup(layers().now_front);
+        messageSendFunc(page, close, Record::map({{"id", recipient}}));
         game.settle();
     }
 };
@@ -59,6 +64,19 @@ TEST_F(MailSend, TheTimeCheckTellsWhetherTheServerTimeIsInTheWindow) {
     checkRaidTime(Owner::application(), 0, 1, [&](bool within) { inside = within; });
     game.settle();
     EXPECT_EQ(inside, false);
+}
+
+// The bench's row puts the close above the page, where a press reaches it.
+TEST_F(MailSend, TheBenchsWindowClosesAtItsCross) {
+    const auto& exhibits = bench::exhibits();
+    const auto row = std::ranges::find(exhibits, std::string("メッセージ送信"), &bench::Exhibit::caption);
+    ASSERT_NE(row, exhibits.end());
+    row->open(game.root());
+    game.settle();
+    ASSERT_TRUE(game.shows("メッセージを入力"));
+    game.pressImage("image/ui/button/system/batu.png");
+    EXPECT_FALSE(game.shows("メッセージを入力"));
+    EXPECT_FALSE(game.findImage("image/ui/button/system/batu.png").alive());
 }
 
 } // namespace

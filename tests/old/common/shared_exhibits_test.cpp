@@ -1,5 +1,8 @@
 #include "old/common/bench.hpp"
 #include "old/common/bottom_menu.hpp"
+#include "old/common/frame.hpp"
+#include "old/common/head_bar.hpp"
+#include "tests/old/common/earlier_game.hpp"
 #include "tests/support/game.hpp"
 
 namespace torva::old {
@@ -19,6 +22,20 @@ TEST(SharedExhibits, EachOpensOnTheBenchWithAllItsArt) {
     }
     EXPECT_EQ(shown, 5);
     removeBottomMenu();
+}
+
+using BenchOfTheEarlierGame = EarlierGame;
+
+// A player who opened the bench from the earlier home finds its heading and rows uncovered by the home's bars, and
+// goes back to the earlier home, not to the live title.
+TEST_F(BenchOfTheEarlierGame, StandsClearOfTheHomesBarsAndLeadsBackToTheEarlierHome) {
+    makeHeadBar();
+    makeBottomMenu("home");
+    game.open(benchScene);
+    EXPECT_FALSE(game.findName("footer_home").alive());
+    EXPECT_FALSE(game.findText("ホーム").alive());
+    game.pressName("back");
+    EXPECT_EQ(game.scene(), "old.mode_home");
 }
 
 } // namespace

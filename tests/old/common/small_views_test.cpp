@@ -119,7 +119,7 @@ TEST_F(SmallViews, TheRecheckTellsWhatCameAndEventStoriesPlayOnce) {
         aid(), [](Record& document) { document.child("features").child("gemshop").set("uncredited", 30); });
     ipaRecheck(layers().now_front);
     game.settle();
-    EXPECT_THAT(game.requests(), Contains("t@recheck&mid@" + std::to_string(aid()) + "&device@android"));
+    EXPECT_THAT(game.requests(), Contains("gemshop.php t@recheck&mid@" + std::to_string(aid()) + "&device@android"));
     EXPECT_TRUE(game.shows("ジェイル ＋30"));
     EXPECT_EQ(held(10002), 30'000 + 30);
 
