@@ -5,6 +5,7 @@
 #include "core/scene_manager.hpp"
 #include "localserver/features.hpp"
 #include "localserver/frame/registry.hpp"
+#include "old/common/top_values.hpp"
 #include "tests/playthrough/bad_day.hpp"
 #include "tests/playthrough/earlier_play.hpp"
 #include "tests/playthrough/player.hpp"
@@ -35,6 +36,9 @@ void live(const BadDay& day) {
     SCOPED_TRACE(fmt::format("{} meets {}", day.name(), nameOf(day.trouble)));
     Game game{{.account = Account::Veteran, .earlier = true}};
     reachEarlierHome(game);
+    // What the home asked for on its way in came before the trouble, and does not meet it.
+    game.settle();
+    (void)game.requests();
     bringOn(game, day);
     bool troubled = false;
     const auto afterMove = [&](const std::vector<std::string>& requests) {
@@ -129,6 +133,24 @@ TEST(EarlierBadDays, EveryFirstReplyLostChangesNothing) {
     EXPECT_EQ(troubled.account, calm.account);
 }
 
+/// A script's reply held back stays held while its scene stands, and comes once that scene has gone; a body of another
+/// operation of the same script goes by.
+TEST(EarlierBadDays, AScriptsLateReplyWaitsUntilItsSceneHasGone) {
+    Game game{{.account = Account::Veteran, .earlier = true}};
+    reachEarlierHome(game);
+    game.answerLate("playerdata_proc.php", "mainStat");
+    old::setTopValue(false);
+    game.settle();
+    EXPECT_FALSE(game.holdsReply()) << "another operation's reply";
+    game.answerLate("playerdata_proc.php", "mainStatus");
+    old::setTopValue(false);
+    ASSERT_TRUE(game.until([&] { return game.holdsReply(); }));
+    game.wait(3000);
+    EXPECT_TRUE(game.holdsReply());
+    game.open("blank");
+    EXPECT_FALSE(game.holdsReply());
+}
+
 /// One of each trouble, on requests that grant, that charge, that load a screen, and on the script client.
 const BadDay sample[] = {{.code = 4056, .trouble = Trouble::Refusal},
                          {.code = 4200, .trouble = Trouble::EmptyBody},
@@ -138,6 +160,7 @@ const BadDay sample[] = {{.code = 4056, .trouble = Trouble::Refusal},
                          {.code = 4084, .trouble = Trouble::Late},
                          {.code = 4056, .trouble = Trouble::Lost},
                          {.trouble = Trouble::WrongShape, .operation = "playerdata_proc.php mainStatus"},
+                         {.trouble = Trouble::Late, .operation = "playerdata_proc.php mainStatus"},
                          {.trouble = Trouble::Dropped, .operation = "localdbgetfunc.php getItems"}};
 
 class EarlierBadDayTest : public testing::TestWithParam<BadDay> {};
@@ -160,13 +183,14 @@ TEST(EarlierBadDays, ChosenOnes) {
     if (!chosen) GTEST_SKIP() << "EARLIER_BAD_DAYS chooses the days";
     std::vector<BadDay> days;
     if (std::string_view(chosen) == "all") {
+        // Each code with every trouble in turn, so that a shard cut short has still met every kind of trouble.
         const EarlierSent sent = tour().sent;
-        for (const auto& [trouble, name] : troubleNames) {
-            for (const int code : sent.codes)
+        for (const int code : sent.codes)
+            for (const auto& [trouble, name] : troubleNames)
                 days.push_back({.code = code, .trouble = trouble});
-            for (const std::string& operation : sent.operations)
-                if (trouble != Trouble::Late) days.push_back({.trouble = trouble, .operation = operation});
-        }
+        for (const std::string& operation : sent.operations)
+            for (const auto& [trouble, name] : troubleNames)
+                days.push_back({.trouble = trouble, .operation = operation});
     } else {
         days = daysIn(chosen);
     }
