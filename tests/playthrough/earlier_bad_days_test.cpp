@@ -29,16 +29,13 @@ void reachEarlierHome(Game& game) {
     ASSERT_TRUE(player.playUntil([&] { return game.scene() == "old.mode_home"; }, 60)) << player.lastMoves();
 }
 
-/// The tour with the trouble on the first request of that code or operation; a reply held back has its scene taken
-/// away from under it. Past the trouble, the way home must be there and the account must agree; the tour then ends
-/// at the next entry of the home.
+/// From the logo, with the trouble on the first request of that code or operation: on the way in to the home, where
+/// much is asked for, or on the tour. A reply held back has its scene taken away from under it, or, before the home,
+/// the game started again by a player tired of waiting. Past the trouble, the way home must be there and the account
+/// must agree; the tour then ends at the next entry of the home.
 void live(const BadDay& day) {
     SCOPED_TRACE(fmt::format("{} meets {}", day.name(), nameOf(day.trouble)));
     Game game{{.account = Account::Veteran, .earlier = true}};
-    reachEarlierHome(game);
-    // What the home asked for on its way in came before the trouble, and does not meet it.
-    game.settle();
-    (void)game.requests();
     bringOn(game, day);
     bool troubled = false;
     const auto afterMove = [&](const std::vector<std::string>& requests) {
@@ -46,12 +43,27 @@ void live(const BadDay& day) {
         now.add(requests);
         if (troubled || !meets(day, now)) return;
         troubled = true;
-        if (game.holdsReply()) gm().setViewWhenFree("old.mode_home");
+        if (game.holdsReply()) {
+            if (game.scene() == "old.mode_logo" || game.scene() == "old.mode_title")
+                game.restartAtLogo();
+            else
+                gm().setViewWhenFree("old.mode_home");
+        }
         const bool out = backToEarlierHome(game, 40);
         EXPECT_TRUE(out) << "no way out from " << game.scene() << ": "
                          << fmt::format("{}", fmt::join(game.texts(), " | "));
         EXPECT_THAT(earlierDisagreements(game), IsEmpty()) << "on the way out";
     };
+    Player player{game};
+    const bool home = player.playUntil(
+        [&] {
+            afterMove(game.requests());
+            return troubled || game.scene() == "old.mode_home";
+        },
+        60);
+    ASSERT_TRUE(home) << player.lastMoves();
+    game.settle();
+    afterMove(game.requests());
     const EarlierSent sent = tourEarlier(game, {.afterMove = afterMove, .done = [&] { return troubled; }});
     EXPECT_TRUE(troubled) << "the tour never sent it";
     game.settle();
