@@ -164,7 +164,7 @@ bool backToEarlierHome(Game& game, int moves) {
             return true;
         // Sent back to the title (a failed check of the device, a closed session): the way home starts the game
         // again from there, as a player does.
-        if (game.scene() == "old.mode_logo" || game.scene() == "old.mode_title") {
+        if (game.scene() == "old.mode_logo" || game.scene().starts_with("old.mode_title")) {
             Player player{game};
             if (!player.playUntil([&] { return game.scene() == "old.mode_home"; }, 60)) return false;
             continue;
