@@ -18,8 +18,9 @@ server::Fault faultOf(const BadDay& day) {
     case Trouble::WrongShape: return {.body = R"([0, "", {"code": [1], "result": ["OK"]}])", .times = 1};
     case Trouble::ServerError: return {.status = 500, .body = "Internal Server Error", .times = 1};
     case Trouble::Dropped: return {.dropsConnection = true, .times = 1};
-    case Trouble::Lost:
-    case Trouble::Late: return Fault::lostReply(1);
+    case Trouble::Lost: return Fault::lostReply(1);
+    // Served and held back on the client's side, not faulted.
+    case Trouble::Late: return {};
     }
     return {};
 }
@@ -42,6 +43,7 @@ void bringOn(Game& game, const BadDay& day) {
         return game.server().setFault(day.code, faultOf(day));
     }
     const auto [script, operation] = scriptAndOperation(day.operation);
+    if (day.trouble == Trouble::Late) return game.answerLate(script, operation);
     game.server().setScriptFault(script, faultOf(day), operation);
 }
 

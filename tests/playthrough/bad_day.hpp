@@ -32,8 +32,8 @@ struct BadDay {
 /// "playerdata_proc.php mainStatus" as its script and its operation.
 [[nodiscard]] std::pair<std::string, std::string> scriptAndOperation(std::string_view operation);
 
-/// Has the first request of the day's code, or the first post of its operation, meet its trouble. A late reply holds
-/// back a code's next reply until its scene has gone; a script's reply is not held back, so its late day is a lost one.
+/// Has the first request of the day's code, or the first post of its operation, meet its trouble. A late reply is held
+/// back until the scene that asked for it has gone.
 void bringOn(Game& game, const BadDay& day);
 
 /// "300:refusal,601:late,playerdata_proc.php mainStatus:drop": the days of a list; a bad item fails the test.

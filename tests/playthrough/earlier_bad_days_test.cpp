@@ -5,6 +5,7 @@
 #include "core/scene_manager.hpp"
 #include "localserver/features.hpp"
 #include "localserver/frame/registry.hpp"
+#include "old/common/top_values.hpp"
 #include "tests/playthrough/bad_day.hpp"
 #include "tests/playthrough/earlier_play.hpp"
 #include "tests/playthrough/player.hpp"
@@ -28,13 +29,13 @@ void reachEarlierHome(Game& game) {
     ASSERT_TRUE(player.playUntil([&] { return game.scene() == "old.mode_home"; }, 60)) << player.lastMoves();
 }
 
-/// The tour with the trouble on the first request of that code or operation; a reply held back has its scene taken
-/// away from under it. Past the trouble, the way home must be there and the account must agree; the tour then ends
-/// at the next entry of the home.
+/// From the logo, with the trouble on the first request of that code or operation: on the way in to the home, where
+/// much is asked for, or on the tour. A reply held back has its scene taken away from under it, or, before the home,
+/// the game started again by a player tired of waiting. Past the trouble, the way home must be there and the account
+/// must agree; the tour then ends at the next entry of the home.
 void live(const BadDay& day) {
     SCOPED_TRACE(fmt::format("{} meets {}", day.name(), nameOf(day.trouble)));
     Game game{{.account = Account::Veteran, .earlier = true, .sandbox = true}};
-    reachEarlierHome(game);
     bringOn(game, day);
     bool troubled = false;
     const auto afterMove = [&](const std::vector<std::string>& requests) {
@@ -42,12 +43,27 @@ void live(const BadDay& day) {
         now.add(requests);
         if (troubled || !meets(day, now)) return;
         troubled = true;
-        if (game.holdsReply()) gm().setViewWhenFree("old.mode_home");
+        if (game.holdsReply()) {
+            if (game.scene() == "old.mode_logo" || game.scene() == "old.mode_title")
+                game.restartAtLogo();
+            else
+                gm().setViewWhenFree("old.mode_home");
+        }
         const bool out = backToEarlierHome(game, 40);
         EXPECT_TRUE(out) << "no way out from " << game.scene() << ": "
                          << fmt::format("{}", fmt::join(game.texts(), " | "));
         EXPECT_THAT(earlierDisagreements(game), IsEmpty()) << "on the way out";
     };
+    Player player{game};
+    const bool home = player.playUntil(
+        [&] {
+            afterMove(game.requests());
+            return troubled || game.scene() == "old.mode_home";
+        },
+        60);
+    ASSERT_TRUE(home) << player.lastMoves();
+    game.settle();
+    afterMove(game.requests());
     const EarlierSent sent = tourEarlier(game, {.afterMove = afterMove, .done = [&] { return troubled; }});
     EXPECT_TRUE(troubled) << "the tour never sent it";
     game.settle();
@@ -129,6 +145,24 @@ TEST(EarlierBadDays, EveryFirstReplyLostChangesNothing) {
     EXPECT_EQ(troubled.account, calm.account);
 }
 
+/// A script's reply held back stays held while its scene stands, and comes once that scene has gone; a body of another
+/// operation of the same script goes by.
+TEST(EarlierBadDays, AScriptsLateReplyWaitsUntilItsSceneHasGone) {
+    Game game{{.account = Account::Veteran, .earlier = true}};
+    reachEarlierHome(game);
+    game.answerLate("playerdata_proc.php", "mainStat");
+    old::setTopValue(false);
+    game.settle();
+    EXPECT_FALSE(game.holdsReply()) << "another operation's reply";
+    game.answerLate("playerdata_proc.php", "mainStatus");
+    old::setTopValue(false);
+    ASSERT_TRUE(game.until([&] { return game.holdsReply(); }));
+    game.wait(3000);
+    EXPECT_TRUE(game.holdsReply());
+    game.open("blank");
+    EXPECT_FALSE(game.holdsReply());
+}
+
 /// One of each trouble, on requests that grant, that charge, that load a screen, and on the script client.
 const BadDay sample[] = {{.code = 4056, .trouble = Trouble::Refusal},
                          {.code = 4200, .trouble = Trouble::EmptyBody},
@@ -138,6 +172,7 @@ const BadDay sample[] = {{.code = 4056, .trouble = Trouble::Refusal},
                          {.code = 4084, .trouble = Trouble::Late},
                          {.code = 4056, .trouble = Trouble::Lost},
                          {.trouble = Trouble::WrongShape, .operation = "playerdata_proc.php mainStatus"},
+                         {.trouble = Trouble::Late, .operation = "playerdata_proc.php mainStatus"},
                          {.trouble = Trouble::Dropped, .operation = "localdbgetfunc.php getItems"}};
 
 class EarlierBadDayTest : public testing::TestWithParam<BadDay> {};
@@ -160,13 +195,14 @@ TEST(EarlierBadDays, ChosenOnes) {
     if (!chosen) GTEST_SKIP() << "EARLIER_BAD_DAYS chooses the days";
     std::vector<BadDay> days;
     if (std::string_view(chosen) == "all") {
+        // Each code with every trouble in turn, so that a shard cut short has still met every kind of trouble.
         const EarlierSent sent = tour().sent;
-        for (const auto& [trouble, name] : troubleNames) {
-            for (const int code : sent.codes)
+        for (const int code : sent.codes)
+            for (const auto& [trouble, name] : troubleNames)
                 days.push_back({.code = code, .trouble = trouble});
-            for (const std::string& operation : sent.operations)
-                if (trouble != Trouble::Late) days.push_back({.trouble = trouble, .operation = operation});
-        }
+        for (const std::string& operation : sent.operations)
+            for (const auto& [trouble, name] : troubleNames)
+                days.push_back({.trouble = trouble, .operation = operation});
     } else {
         days = daysIn(chosen);
     }

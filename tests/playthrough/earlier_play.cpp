@@ -177,6 +177,13 @@ bool backToEarlierHome(Game& game, int moves) {
         if (game.scene() == "old.mode_home" && !covered(game) && game.findName("presentsButton").alive() &&
             clearEarlierHome(game))
             return true;
+        // Sent back to the title (a failed check of the device, a closed session): the way home starts the game
+        // again from there, as a player does.
+        if (game.scene() == "old.mode_logo" || game.scene().starts_with("old.mode_title")) {
+            Player player{game};
+            if (!player.playUntil([&] { return game.scene() == "old.mode_home"; }, 60)) return false;
+            continue;
+        }
         const std::string seen = screenOf(game);
         attempt = seen == last ? attempt + 1 : 0;
         last = seen;

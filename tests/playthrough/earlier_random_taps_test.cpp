@@ -31,12 +31,13 @@ void playEarlierAtRandom(Game& game, Monkey& monkey, long actions) {
         if (done % checkEvery != 0 && done != actions) continue;
         game.settle();
         restartIfQuit(game, recent);
-        if (game.scene() == "old.mode_logo" || game.scene() == "old.mode_title") reachEarlierHome(game);
         ASSERT_TRUE(backToEarlierHome(game, 60))
             << "after " << done << " actions, ending with:\n"
             << fmt::format("{}", fmt::join(recent, "\n")) << "\non " << game.scene() << ": "
             << fmt::format("{}", fmt::join(game.texts(), " | "));
         EXPECT_THAT(earlierDisagreements(game), IsEmpty()) << "after " << done << " actions";
+        // A long run says how far it has come.
+        if (actions > 1000) std::fprintf(stderr, "%ld of %ld actions, back home\n", done, actions);
     }
 }
 

@@ -184,7 +184,9 @@ void Driver::fail(const Record& command) {
     if (!hasServer()) return;
     const bool script = command["script"].isText();
     if (command["code"].absent() && !script) return game_.server().clearFaults();
-    if (command["late"].isSet() && !script) return game_.answerLate(command["code"].integer());
+    if (command["late"].isSet())
+        return script ? game_.answerLate(command["script"].text(), command["operation"].text())
+                      : game_.answerLate(command["code"].integer());
     const std::string text = command["text"].text("エラーが発生しました");
     const int times = command["times"].integer(1);
     auto fault = script ? server::Fault::scriptRefusal(text, times) : server::Fault::refusal(text, times);

@@ -36,6 +36,12 @@ bool hasCode(std::string_view request, int code) {
     return request.starts_with(prefix) && (request.size() == prefix.size() || request[prefix.size()] == '&');
 }
 
+/// Whether the request begins with that, and the next character, if any, starts a new part of its body.
+bool startsWithPart(std::string_view request, std::string_view start) {
+    return request.starts_with(start) &&
+           (start.ends_with(' ') || request.size() == start.size() || request[start.size()] == '&');
+}
+
 int framesIn(double milliseconds) {
     return floorToInt(std::ceil(milliseconds * screen::framesPerSecond / 1000));
 }
@@ -111,8 +117,12 @@ void Harness::launch(bool loggedIn) {
 void Harness::heard(const std::string& request) {
     requests_.push_back(request);
     ++requestCount_;
-    if (!lateCode_ || !hasCode(request, *lateCode_)) return;
-    lateCode_.reset();
+    if (lateCode_ && hasCode(request, *lateCode_))
+        lateCode_.reset();
+    else if (lateScript_ && startsWithPart(request, *lateScript_))
+        lateScript_.reset();
+    else
+        return;
     holding_ = true;
     heldBy_ = gm().visit();
     http::holdReplies(true);
@@ -126,6 +136,10 @@ void Harness::releaseWhenSceneHasGone() {
 
 void Harness::answerLate(int code) {
     lateCode_ = code;
+}
+
+void Harness::answerLate(std::string_view script, std::string_view operation) {
+    lateScript_ = operation.empty() ? fmt::format("{} ", script) : fmt::format("{} t@{}", script, operation);
 }
 
 void Harness::logIn() {

@@ -132,6 +132,8 @@ public:
     void refuse(int code, std::string_view text);
     /// Holds back the reply to the next request of that code until the scene that sent it has gone.
     void answerLate(int code);
+    /// The same for the next body posted to an earlier script, or to one operation of it ("mainStatus").
+    void answerLate(std::string_view script, std::string_view operation);
     /// Whether such a reply is held back now.
     [[nodiscard]] bool holdsReply() const { return holding_; }
     /// Changes a field of the app-master record, from the next scene load on.
@@ -159,6 +161,8 @@ private:
     int requestCount_ = 0;
     int launches_ = 0;
     std::optional<int> lateCode_;
+    /// "playerdata_proc.php t@mainStatus", or the script's name and a space for any of its bodies.
+    std::optional<std::string> lateScript_;
     bool holding_ = false;
     Owner heldBy_;
     std::unique_ptr<server::LocalServer> server_;
