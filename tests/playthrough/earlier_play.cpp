@@ -231,8 +231,13 @@ EarlierSent tourEarlier(Game& game, const TourOptions& options) {
         if (options.done && options.done()) break;
         if (only && !errand.name.starts_with(only)) continue;
         SCOPED_TRACE(errand.name);
+        (void)missed();
         const bool there = errand.go(game);
-        EXPECT_TRUE(there) << "the way to " << errand.name;
+        afterMove();
+        // A bad day's trouble met on the way may stop it short: the way home and the account are then the bad day's
+        // to judge.
+        const bool troubled = options.done && options.done();
+        EXPECT_TRUE(there || troubled) << "the way to " << errand.name << ": " << missed();
         explore(there ? errand.moves : 0);
     }
     EXPECT_THAT(game.server().unknownRequests(), IsEmpty());

@@ -1,5 +1,7 @@
 #include "tests/playthrough/errands.hpp"
 
+#include <utility>
+
 namespace torva::playthrough {
 
 bool shown(Game& game, const Step& step) {
@@ -11,10 +13,27 @@ bool shown(Game& game, const Step& step) {
     return false;
 }
 
+namespace {
+
+std::string& lastMiss() {
+    static std::string why;
+    return why;
+}
+
+} // namespace
+
+void miss(std::string why) {
+    lastMiss() = std::move(why);
+}
+
+std::string missed() {
+    return std::exchange(lastMiss(), {});
+}
+
 bool follow(Game& game, std::initializer_list<Step> steps, double waitMs) {
     for (const Step& step : steps) {
         if (!game.until([&] { return shown(game, step); }, waitMs)) {
-            ADD_FAILURE() << "not shown on " << game.scene() << ": " << step.what;
+            miss("not shown on " + game.scene() + ": " + std::string(step.what));
             return false;
         }
         switch (step.by) {

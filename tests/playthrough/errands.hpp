@@ -4,6 +4,7 @@
 
 #include <functional>
 #include <initializer_list>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -29,8 +30,13 @@ struct Step {
 /// Whether the step's control stands on the screen, to be pressed.
 [[nodiscard]] bool shown(Game& game, const Step& step);
 /// Presses each step in turn, each once its control shows (within `waitMs`, the screen settling between); false at the
-/// first that never shows, which the test reports.
+/// first that never shows, which `missed` then names for the test to report.
 [[nodiscard]] bool follow(Game& game, std::initializer_list<Step> steps, double waitMs = 4000);
+
+/// Where an errand's way stopped short, for the tour to report: a bad day's trouble may stop it on purpose.
+void miss(std::string why);
+/// What `miss` last kept, and forgets it.
+[[nodiscard]] std::string missed();
 
 /// A way into an earlier scene or window that the tour's tries from the home's entries do not reach: from a usable
 /// earlier home, the presses of a player who knows the way, then the tour's tries on what they opened.

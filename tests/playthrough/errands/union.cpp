@@ -13,7 +13,7 @@ constexpr std::string_view boardMessage = "よろしくお願いします";
 bool typeInto(Game& game, const Step& field, std::string_view text, bool lines = false) {
     if (!follow(game, {field})) return false;
     if (!game.until([&] { return keyboard::captured(); }, 2000)) {
-        ADD_FAILURE() << "no field took the typing on " << game.scene();
+        miss("no field took the typing on " + game.scene());
         return false;
     }
     game.type(text);
@@ -33,14 +33,14 @@ bool holdText(Game& game, std::string_view text) {
             game.settle();
             return true;
         }
-    ADD_FAILURE() << "not shown on " << game.scene() << ": " << text;
+    miss("not shown on " + game.scene() + ": " + std::string(text));
     return false;
 }
 
 /// Whether the hub of the player's union stands, its houses drawn.
 bool hubShown(Game& game) {
     if (game.until([&] { return shown(game, byImage(managementHouse)); }, 4000)) return true;
-    ADD_FAILURE() << "no union hub on " << game.scene();
+    miss("no union hub on " + game.scene());
     return false;
 }
 
