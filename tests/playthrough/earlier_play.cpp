@@ -218,19 +218,25 @@ EarlierSent tourEarlier(Game& game, const TourOptions& options) {
     EXPECT_TRUE(backToEarlierHome(game)) << "the earlier home: " << game.scene();
     // EARLIER_ERRANDS names the errands to take alone, by the start of their names, to work on a few of them.
     const char* only = std::getenv("EARLIER_ERRANDS");
-    for (const char* entry : earlierHomeEntries) {
-        if ((options.done && options.done()) || only) break;
-        SCOPED_TRACE(entry);
-        if (!game.findName(entry).alive()) continue;
-        game.pressName(entry);
-        game.wait(500);
-        explore(options.movesPerEntry);
-    }
-    // Then the ways that a player who knows them takes to what lies deeper.
+    // First the ways that a player who knows them takes to what lies deeper. Each feature's errands set out from the
+    // account as the tour found it, a day later: what one feature's errands spent or changed is not another's to
+    // count on.
+    const Record found = game.server().account(game.uid());
+    std::string_view feature;
     for (const Errand& errand : earlierErrands()) {
         if (options.done && options.done()) break;
         if (only && !errand.name.starts_with(only)) continue;
         SCOPED_TRACE(errand.name);
+        const std::string_view its = errand.name.substr(0, errand.name.find(':'));
+        if (!feature.empty() && its != feature) {
+            game.server().editAccount(game.uid(), [&](Record& account) { account = found.clone(); });
+            game.restart();
+            Player player{game};
+            EXPECT_TRUE(player.playUntil([&] { return game.scene() == "old.mode_home"; }, 60)) << player.lastMoves();
+            EXPECT_TRUE(backToEarlierHome(game)) << "the earlier home: " << game.scene();
+            afterMove();
+        }
+        feature = its;
         (void)missed();
         const bool there = errand.go(game);
         afterMove();
@@ -239,6 +245,15 @@ EarlierSent tourEarlier(Game& game, const TourOptions& options) {
         const bool troubled = options.done && options.done();
         EXPECT_TRUE(there || troubled) << "the way to " << errand.name << ": " << missed();
         explore(there ? errand.moves : 0);
+    }
+    // Then each entry of the home, every control of what it opened tried in turn.
+    for (const char* entry : earlierHomeEntries) {
+        if ((options.done && options.done()) || only) break;
+        SCOPED_TRACE(entry);
+        if (!game.findName(entry).alive()) continue;
+        game.pressName(entry);
+        game.wait(500);
+        explore(options.movesPerEntry);
     }
     EXPECT_THAT(game.server().unknownRequests(), IsEmpty());
     return sent;

@@ -158,7 +158,7 @@ TEST(EarlierHome, EachButtonShowsSomethingAndLeadsBack) {
 }
 
 /// The whole earlier generation, as one player meets it: from an empty folder through the tutorial to a home whose
-/// every button leads back; then, with what a season of play gathers (the veteran's holdings, given by the server),
+/// every button leads back; then, a season of play later, holding what the veteran holds (given by the server),
 /// the tour of every earlier scene and window from where its callers open it.
 TEST(EarlierPlay, FromAnEmptyFolderThroughTheTutorialToEveryEarlierSceneAndWindow) {
     Game game{{.account = Account::None, .earlier = true, .sandbox = true}};
@@ -171,7 +171,7 @@ TEST(EarlierPlay, FromAnEmptyFolderThroughTheTutorialToEveryEarlierSceneAndWindo
     EXPECT_TRUE(game.findName("eventBanner").alive());
 
     ASSERT_TRUE(game.server().withCall(
-        game.uid(), [](server::Call& call) { server::old::giveVeteranHoldings(call, call.player()); }));
+        game.uid(), [](server::Call& call) { server::old::holdAsTheVeteran(call, call.player()); }));
     game.restart();
     Player player{game};
     ASSERT_TRUE(player.playUntil([&] { return game.scene() == "old.mode_home"; }, 60)) << player.lastMoves();

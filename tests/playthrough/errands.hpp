@@ -57,7 +57,7 @@ struct Errand {
 [[nodiscard]] std::vector<Errand> homeErrands();
 [[nodiscard]] std::vector<Errand> unionErrands();
 
-/// All of them, feature by feature, the bench's last.
+/// All of them, feature by feature: the home's, the growth's, the union's, the commerce's, the bench's, the battle's.
 [[nodiscard]] std::vector<Errand> earlierErrands();
 
 } // namespace torva::playthrough

@@ -71,6 +71,13 @@ void giveVeteranHoldings(Call& call, Player& player) {
         hook(player);
 }
 
+void holdAsTheVeteran(Call& call, Player& player) {
+    for (const char* held : {"old", "stacks", "features"})
+        player.document().erase(held);
+    apply(player, call.data("old/common/accounts.json")["new"]);
+    giveVeteranHoldings(call, player);
+}
+
 Record partners(Player& player) {
     return earlierRecords(player).child("partners");
 }

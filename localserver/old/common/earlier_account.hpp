@@ -27,6 +27,9 @@ inline constexpr int storyFinished = 10000;
 Player& makeEarlierAccount(Call& call, const ReadyAccount& account);
 /// What the veteran holds on top of the new kit, its own kit and every feature's share, given to that account.
 void giveVeteranHoldings(Call& call, Player& player);
+/// The account, under its own number, name, device and tutorial state, holding what the ready veteran holds in place of
+/// what it held: the earlier records, the stacks and the features' states made anew from the kits.
+void holdAsTheVeteran(Call& call, Player& player);
 
 /// The units by their `pid`: `pid`, `no`, `lv`, `exp`. Changes to them last.
 [[nodiscard]] Record partners(Player& player);
