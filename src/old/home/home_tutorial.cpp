@@ -129,11 +129,13 @@ void addSandboxButtons(HomeScene& scene) {
     const Group group = newGroup(scene.mainGroup());
     group.setName("debugGroup");
     makeRectButton(group, "キャラ全獲得", {.width = 80, .height = 22, .size = 10}).at(44, 140).onPress([&scene] {
-        grantAllUnits(scene, [&scene](const Reply&) {
-            LoadUserData(scene, [](const Reply&) {
-                makeNotice("全キャラ獲得しました");
-                leadTo("mode_home");
-            });
+        // The units granted are filed even when the home has gone meanwhile; only its notice and new visit wait on it.
+        auto announce = Owner(scene).bind([] {
+            makeNotice("全キャラ獲得しました");
+            leadTo("mode_home");
+        });
+        grantAllUnits(Owner::application(), [announce](const Reply&) {
+            LoadUserData(Owner::application(), [announce](const Reply&) mutable { announce(); });
         });
     });
     makeRectButton(group, "2時間放置", {.width = 80, .height = 22, .size = 10}).at(44, 168).onPress([&scene] {

@@ -117,6 +117,20 @@ TEST_F(EarlierHome, TheIdleRewardTakesThePresentationFlagWhenItIsCalled) {
     EXPECT_EQ(USER_DATA()["nonLoginHoutiMin"].number(), 0);
 }
 
+TEST_F(EarlierHome, TheUnitGrantIsFiledWhenItsReplyComesAfterTheHomeHasGone) {
+    openHome();
+    tapThroughBonus();
+    game.answerLate(9001);
+    game.tap(std::string_view("キャラ全獲得"));
+    game.step(2);
+    game.open("old.mode_base");
+    game.settle();
+    const Record server = game.server().ask(aid(), "reqcode@103");
+    ASSERT_GT(server["partners"].size(), 0);
+    EXPECT_EQ(USER_DATA()["partners"].size(), server["partners"].size()) << "every unit the server granted";
+    EXPECT_EQ(game.scene(), "old.mode_base") << "the player is not taken back to the home that has gone";
+}
+
 TEST_F(EarlierHome, TheLoginBonusPlaysEachCampaignAndThenHandsOutTheMinutesAway) {
     USER_DATA().set("nonLoginHoutiMin", 90);
     openHome();

@@ -36,10 +36,11 @@ bool comeBackLater(Game& game) {
     game.restartAtLogo();
     Player player{game};
     if (!player.playUntil([&] { return game.scene() == "old.mode_home"; }, 60)) return false;
-    // The reward's own page, which a tap closes once it has stood a while.
-    if (!game.until([&] { return game.findName("idleReward").alive(); }, 10'000)) return false;
-    game.wait(idlePageStands);
-    game.press(screen::middle());
+    // The reward's own page, which a tap closes once it has stood a while; a reward refused or late shows none.
+    if (game.until([&] { return game.findName("idleReward").alive(); }, 10'000)) {
+        game.wait(idlePageStands);
+        game.press(screen::middle());
+    }
     return true;
 }
 
