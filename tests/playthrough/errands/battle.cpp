@@ -102,6 +102,11 @@ std::vector<Errand> battleErrands() {
                  if (!sortie(game)) return false;
                  if (game.shows("出撃しますか") && !follow(game, {byText("はい")})) return false;
                  if (!foughtOut(game, {"戻る"})) return false;
+                 // Beaten, the player gives up the stage's challenge from the stage page that the result leads to.
+                 game.wait(2000);
+                 if (!follow(game, {byText("戻る")})) return false;
+                 if (game.findName("eventRetire").alive() && !follow(game, {byName("eventRetire"), byText("はい")}))
+                     return false;
                  return true;
              },
          .moves = 4},
