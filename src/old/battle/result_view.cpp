@@ -28,6 +28,32 @@
 namespace torva::old::battle {
 namespace {
 
+/// Files what an accepted report grants: its items, and the squad's units with their experience and grades, which are
+/// the account's partners, kept by pid; the figures shown beside them (what was gained, grades risen) are the
+/// report's alone. Units resting from a union fight keep the time they began.
+void fileResult(const Record& reply) {
+    for (const Record& record : reply["getItemas"].values())
+        SetUserData(record);
+    const auto fileTeam = [](const Record& list) {
+        for (const Record& unit : list.values()) {
+            const std::int64_t pid = unit["pid"].integer64();
+            Record partner = USER_DATA()["partners"][pid];
+            if (pid <= 0 || !partner.isMap()) continue;
+            for (const auto& [field, value] : unit.entries())
+                if (field != "getexp" && field != "lvup") partner.set(field, value);
+        }
+    };
+    if (reply["team"].isList())
+        fileTeam(reply["team"]);
+    else
+        for (const Record& list : reply["team"].values())
+            fileTeam(list);
+    if (reply["rest_chara"].isList() && reply["rest_time"].present())
+        for (const Record& pid : reply["rest_chara"].values())
+            for (Record partner : USER_DATA()["partners"].values())
+                if (partner["pid"].is(pid.number())) partner.set("union_battle_start", reply["rest_time"].number());
+}
+
 constexpr const char* endTag = "resultEndTimer";
 constexpr const char* effectTag = "resultEffectTimer";
 constexpr double autoRepeatDelay = 5000;
@@ -77,7 +103,12 @@ void ResultView::initResultView() {
         for (int slot = 1; slot <= 6; ++slot)
             if (Unit* unit = battle_.fight->slot(Side::Player, slot); unit && !unit->charaDelete)
                 facts.slotHp[static_cast<std::size_t>(slot - 1)] = std::max(0.0, unit->status.hp);
-    send(owner_, *resultRequest(battle_.kind, facts), [this](const Reply& reply) {
+    // What the report grants is filed as it comes, also when the battle has gone before its reply.
+    Request report = *resultRequest(battle_.kind, facts);
+    report.files([](const Reply& reply) {
+        if (resultAccepted(reply.data())) fileResult(reply.data());
+    });
+    send(owner_, report, [this](const Reply& reply) {
         if (!battle_.resultGroup.alive()) {
             battle_.leaveTo("mode_home");
             return;
@@ -102,28 +133,6 @@ void ResultView::buildCover() {
 
 void ResultView::fileReply(const Record& reply) {
     reply_ = reply.clone();
-    for (const Record& record : reply["getItemas"].values())
-        SetUserData(record);
-    // The squad's units come back with their experience and grades; they are the account's partners, kept by pid,
-    // and the figures shown beside them (what was gained, grades risen) are the report's alone.
-    const auto fileTeam = [](const Record& list) {
-        for (const Record& unit : list.values()) {
-            const std::int64_t pid = unit["pid"].integer64();
-            Record partner = USER_DATA()["partners"][pid];
-            if (pid <= 0 || !partner.isMap()) continue;
-            for (const auto& [field, value] : unit.entries())
-                if (field != "getexp" && field != "lvup") partner.set(field, value);
-        }
-    };
-    if (reply["team"].isList())
-        fileTeam(reply["team"]);
-    else
-        for (const Record& list : reply["team"].values())
-            fileTeam(list);
-    if (reply["rest_chara"].isList() && reply["rest_time"].present())
-        for (const Record& pid : reply["rest_chara"].values())
-            for (Record partner : USER_DATA()["partners"].values())
-                if (partner["pid"].is(pid.number())) partner.set("union_battle_start", reply["rest_time"].number());
     if (const int task = reply["adv_taskid"].integer(); task > 0) {
         const Action resume = Owner(owner_).bind([this] {
             bgm().loadPlay(battle_.boss() ? "sound/document/bgm/battle_boss.wav"

@@ -98,6 +98,24 @@ TEST(BattleScene, AReportsExperienceIsFiledOnTheSquadsPartners) {
     EXPECT_GT(gained, 0);
 }
 
+TEST(BattleScene, AReportWhoseReplyComesAfterTheBattleHasGoneIsFiledAllTheSame) {
+    BattleGame battle{rounds(10, 1)};
+    gm().add<EarlierProbe>("old.probe");
+    battle.game.answerLate(4302);
+    battle.open();
+    ASSERT_TRUE(battle.game.until([&] { return battle.state().phase == ScenePhase::Switching; }, 60'000));
+    battle.game.open("old.probe");
+    battle.game.wait(1000);
+    const Record server = battle.game.server().ask(battle.game.uid(), "reqcode@103");
+    for (const Record& partner : server["partners"].values())
+        EXPECT_EQ(USER_DATA()["partners"][partner["pid"].integer64()]["exp"].integer64(), partner["exp"].integer64())
+            << "partner " << partner["pid"].text();
+    for (const Record& item : server["bag"]["items"].values()) {
+        if (item["no"].integer() != 50101) continue;
+        EXPECT_EQ(USER_DATA()["items"][50101]["num"].integer64(), item["num"].integer64()) << "the drop";
+    }
+}
+
 class MonsterFrames : public EarlierGame {};
 
 TEST_F(MonsterFrames, EveryMonsterStandsInEachMotion) {

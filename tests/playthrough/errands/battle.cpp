@@ -44,6 +44,18 @@ void readGuide(Game& game) {
     }
 }
 
+/// Puts the first units of the squad screen's list into the squad, and sorties.
+bool sortie(Game& game) {
+    int placed = 0;
+    for (const inspection::Visible& named : inspection::namedObjects()) {
+        if (placed == 2) break;
+        if (!named.content.starts_with("unit")) continue;
+        game.press(named.bounds.center());
+        ++placed;
+    }
+    return follow(game, {byName("sortie")});
+}
+
 } // namespace
 
 std::vector<Errand> battleErrands() {
@@ -62,6 +74,22 @@ std::vector<Errand> battleErrands() {
                  return follow(game, {byText("ステージ選択")});
              },
          .moves = 4},
+        {.name = "battle: a daily boss, continued when the squad falls",
+         .go =
+             [](Game& game) {
+                 if (!follow(game, {byName("stageButton"), byName("stage_name_daily"), byName("daily4"),
+                                    byName("difficulty542")}))
+                     return false;
+                 if (!follow(game, {byName("sortie")})) return false;
+                 if (!foughtOut(game, {"コンティニュー", "戻る"})) return false;
+                 // The fallen squad takes the continue, for gems, and fights on until the fight is decided.
+                 if (game.shows("コンティニュー") && !follow(game, {byText("はい")})) return false;
+                 for (int offer = 0;
+                      offer < 3 && foughtOut(game, {"コンティニュー", "戻る"}) && game.shows("コンティニュー"); ++offer)
+                     if (!follow(game, {byText("いいえ")})) return false;
+                 return foughtOut(game, {"戻る"});
+             },
+         .moves = 2},
         {.name = "battle: the event stage, retired and fought anew",
          .go =
              [](Game& game) {
@@ -71,9 +99,14 @@ std::vector<Errand> battleErrands() {
                  if (game.findName("eventRetire").alive() && !follow(game, {byName("eventRetire"), byText("はい")}))
                      return false;
                  if (!follow(game, {byName("eventStart")})) return false;
-                 if (!follow(game, {byName("unit1"), byName("unit2"), byName("sortie")})) return false;
+                 if (!sortie(game)) return false;
                  if (game.shows("出撃しますか") && !follow(game, {byText("はい")})) return false;
                  if (!foughtOut(game, {"戻る"})) return false;
+                 // Beaten, the player gives up the stage's challenge from the stage page that the result leads to.
+                 game.wait(2000);
+                 if (!follow(game, {byText("戻る")})) return false;
+                 if (game.findName("eventRetire").alive() && !follow(game, {byName("eventRetire"), byText("はい")}))
+                     return false;
                  return true;
              },
          .moves = 4},
@@ -101,7 +134,7 @@ std::vector<Errand> battleErrands() {
                  if (game.scene() != "old.mode_team" &&
                      !follow(game, {byImage("image/ui/union/union_mission.png"), byText("ミッション開始")}))
                      return false;
-                 if (!follow(game, {byName("unit1"), byName("unit2"), byName("sortie")})) return false;
+                 if (!sortie(game)) return false;
                  if (game.shows("しますか") && !follow(game, {byText("はい")})) return false;
                  if (!foughtOut(game, {"戻る"})) return false;
                  return true;

@@ -49,27 +49,37 @@ void readGuide(Game& game) {
     }
 }
 
+/// The shop, from the base's sign for it.
+bool openShop(Game& game) {
+    if (!follow(game, {byName("footer_base")})) return false;
+    readGuide(game);
+    return follow(game, {byImage("image/ui/base/shopping_label.png")});
+}
+
 } // namespace
 
 std::vector<Errand> commerceErrands() {
     return {
-        {.name = "commerce: the shop",
+        {.name = "commerce: the shop's renewal",
          .go =
              [](Game& game) {
-                 if (!follow(game, {byName("footer_base")})) return false;
-                 readGuide(game);
                  // The base's shop opens on its limited goods, which the refresher renews.
-                 if (!follow(game,
-                             {byImage("image/ui/base/shopping_label.png"), byText("リフレッシャー"), byText("はい")}))
-                     return false;
-                 game.wait(1500);
-                 if (!follow(game,
-                             {byText("常設"), byImage("image/document/icon/2901.png"), byText("購入"), byText("はい")}))
-                     return false;
-                 game.wait(1500);
+                 return openShop(game) && follow(game, {byText("リフレッシャー"), byText("はい")});
+             },
+         .moves = 2},
+        {.name = "commerce: a purchase in the shop",
+         .go =
+             [](Game& game) {
+                 return openShop(game) && follow(game, {byText("常設"), byImage("image/document/icon/2901.png"),
+                                                        byText("購入"), byText("はい")});
+             },
+         .moves = 2},
+        {.name = "commerce: a pack from the store",
+         .go =
+             [](Game& game) {
                  // A pack is paid at the store, which asks first.
-                 if (!follow(game, {byText("パック"), byText("はじめてパック"), byText("購入する")})) return false;
-                 return true;
+                 return openShop(game) &&
+                        follow(game, {byText("パック"), byText("はじめてパック"), byText("購入する")});
              },
          .moves = 2},
         {.name = "commerce: a dispatch",
