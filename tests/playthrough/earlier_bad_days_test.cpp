@@ -33,7 +33,7 @@ void reachEarlierHome(Game& game) {
 /// at the next entry of the home.
 void live(const BadDay& day) {
     SCOPED_TRACE(fmt::format("{} meets {}", day.name(), nameOf(day.trouble)));
-    Game game{{.account = Account::Veteran, .earlier = true, .sandbox = true}};
+    Game game{{.account = Account::Veteran, .earlier = true}};
     reachEarlierHome(game);
     bringOn(game, day);
     bool troubled = false;
@@ -86,7 +86,7 @@ struct Toured {
 
 /// The whole tour, with the first reply to each of those codes and operations lost after the server has served it.
 Toured tour(const EarlierSent& losing = {}) {
-    Game game{{.account = Account::Veteran, .earlier = true, .sandbox = true}};
+    Game game{{.account = Account::Veteran, .earlier = true}};
     reachEarlierHome(game);
     for (const int code : losing.codes)
         game.server().setFault(code, server::Fault::lostReply(1));
