@@ -184,8 +184,11 @@ std::vector<Errand> equipmentErrands() {
              game.tap(Point{266, 270});
              game.settle();
              if (!follow(game, {byText("素材合成"), byText("合成する")})) return false;
-             game.tap(Point{245, 355});
-             game.settle();
+             // Back on the detail with the stones it needs: its block again, and the window's raise.
+             for (const Point at : {Point{266, 270}, Point{245, 355}}) {
+                 game.tap(at);
+                 game.settle();
+             }
              return true;
          },
          2},
