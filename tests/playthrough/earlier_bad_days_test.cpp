@@ -35,7 +35,7 @@ void reachEarlierHome(Game& game) {
 /// must agree; the tour then ends at the next entry of the home.
 void live(const BadDay& day) {
     SCOPED_TRACE(fmt::format("{} meets {}", day.name(), nameOf(day.trouble)));
-    Game game{{.account = Account::Veteran, .earlier = true, .sandbox = true}};
+    Game game{{.account = Account::Veteran, .earlier = true}};
     bringOn(game, day);
     bool troubled = false;
     const auto afterMove = [&](const std::vector<std::string>& requests) {
@@ -102,7 +102,7 @@ struct Toured {
 
 /// The whole tour, with the first reply to each of those codes and operations lost after the server has served it.
 Toured tour(const EarlierSent& losing = {}) {
-    Game game{{.account = Account::Veteran, .earlier = true, .sandbox = true}};
+    Game game{{.account = Account::Veteran, .earlier = true}};
     reachEarlierHome(game);
     for (const int code : losing.codes)
         game.server().setFault(code, server::Fault::lostReply(1));

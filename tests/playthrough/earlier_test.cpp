@@ -161,7 +161,7 @@ TEST(EarlierHome, EachButtonShowsSomethingAndLeadsBack) {
 /// every button leads back; then, a season of play later, holding what the veteran holds (given by the server),
 /// the tour of every earlier scene and window from where its callers open it.
 TEST(EarlierPlay, FromAnEmptyFolderThroughTheTutorialToEveryEarlierSceneAndWindow) {
-    Game game{{.account = Account::None, .earlier = true, .sandbox = true}};
+    Game game{{.account = Account::None, .earlier = true}};
     playEarlierTutorial(game, false);
     EXPECT_EQ(USER_DATA()["name"].text(), "トルヴァ");
     // The home past the tutorial: its banners, and its login bonus, which the tutorial's homes left out.

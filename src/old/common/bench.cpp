@@ -133,7 +133,11 @@ const std::vector<Exhibit>& exhibits() {
 
 void install() {
     if (!setting().sandbox) return;
-    gm().add<BenchScene>(benchScene);
+    addScene();
+}
+
+void addScene() {
+    if (!gm().knows(benchScene)) gm().add<BenchScene>(benchScene);
     add("画面の確認", checkScreen);
 }
 

@@ -37,5 +37,7 @@ inline constexpr double backdropDelayMs = 100;
 
 /// Registers the bench scene, in sandbox builds.
 void install();
+/// Registers the bench scene whatever the build, for a test that plays it in a build without the sandbox's tools.
+void addScene();
 
 } // namespace torva::old::bench

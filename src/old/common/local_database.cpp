@@ -200,6 +200,9 @@ Record controllLocalItems(const Record& no, const Record& change) {
                                          {"modified", "0"}});
         database().insert(*localTableShape("items"), {"mid", "no", "qty", "modified"}, {made});
     }
+    // The user record's stacks, which the quantity pickers and the strengthening read, follow the local table.
+    if ((row.present() || amount >= 0) && USER_DATA()["items"].isMap())
+        SetUserData(Record::map({{"no", number}, {"num", after}}));
     return Record::map({{"no", number}, {"afterQty", after}});
 }
 

@@ -138,6 +138,21 @@ TEST_F(LocalDatabaseTest, ChangesItemStacks) {
     EXPECT_EQ(controllLocalDB("players", Record::map({{"add", Record::map({{"no", 1}, {"qty", 1}})}})), Record(false));
 }
 
+// A change of a stack reaches the user record's count too, so that what the pickers offer is what the server holds.
+TEST_F(LocalDatabaseTest, ChangesTheUserRecordsStacksWithTheLocalOnes) {
+    fillFromServer();
+    USER_DATA().set("items", Record::map({{"2401", Record::map({{"no", 2401}, {"num", 4}})}}));
+    const auto add = [](int no, int qty) {
+        (void)controllLocalDB("items", Record::map({{"add", Record::map({{"no", no}, {"qty", qty}})}}));
+    };
+    add(2401, -2);
+    add(2405, 3);
+    add(2901, -1);
+    EXPECT_EQ(itemCount(2401), 2);
+    EXPECT_EQ(itemCount(2405), 3);
+    EXPECT_FALSE(USER_DATA()["items"]["2901"].present());
+}
+
 TEST_F(LocalDatabaseTest, SavesEquipmentAndHeroesIntoTheirColumnsAlone) {
     fillFromServer();
     controllLocalDB("equips", Record::map({{"save", Record::map({{"id", 1}, {"lv", 5}, {"power", 55}})}}));

@@ -1,10 +1,15 @@
 #include "tests/playthrough/errands.hpp"
 
+#include "old/common/bench.hpp"
+#include "old/common/frame.hpp"
+
 namespace torva::playthrough {
 namespace {
 
 constexpr Point listLow{160, 300};
 constexpr Point listHigh{160, 150};
+/// A point of stamina comes back every six minutes.
+constexpr double staminaPointMs = 361'000;
 
 /// Moves the list under the finger a little at a time until the row shows (down to its end, then back up), and
 /// presses it.
@@ -19,9 +24,11 @@ bool scrollTo(Game& game, std::string_view caption) {
     return follow(game, {byText(caption)});
 }
 
-/// The bench from wherever the player stands, and its row pressed.
+/// The bench from wherever the player stands, and its row pressed. The tour's build has no sandbox tools, which
+/// would add their own buttons to the earlier title and home; the bench alone is added.
 bool benchRow(Game& game, std::string_view caption) {
-    game.open("old.mode_bench");
+    old::bench::addScene();
+    game.open(old::benchScene);
     return scrollTo(game, caption);
 }
 
@@ -40,6 +47,14 @@ bool typeInto(Game& game, std::string_view field, std::string_view text) {
 
 std::vector<Errand> menuErrands() {
     return {
+        // The head bar asks for stamina once a point is due by its own clock, which only time moves.
+        {"bench: ヘッダーの時計",
+         [](Game& game) {
+             if (!benchRow(game, "ヘッダー")) return false;
+             game.wait(staminaPointMs);
+             return true;
+         },
+         1},
         {"bench: スタミナ回復",
          [](Game& game) { return benchRow(game, "スタミナ回復") && follow(game, {byText("OK")}); }, 2},
         {"bench: 銀貨交換", [](Game& game) { return benchRow(game, "銀貨交換") && follow(game, {byText("交換する")}); },
@@ -162,15 +177,27 @@ std::vector<Errand> equipmentErrands() {
              return pageRow(game, heroes, helmet, {byText("一括セット"), byText("はい")});
          },
          2},
+        // The sword lacks stones: they are made from shards first, and then it is raised.
         {"bench: 刀の昇華",
          [heroes](Game& game) {
              if (!pageRow(game, heroes, "インベントリ: 装備", {byText("風切りの刀+2")})) return false;
-             // The detail's block and then the window's button, both under the word.
+             game.tap(Point{266, 270});
+             game.settle();
+             if (!follow(game, {byText("素材合成"), byText("合成する")})) return false;
+             // Back on the detail with the stones it needs: its block again, and the window's raise.
              for (const Point at : {Point{266, 270}, Point{245, 355}}) {
                  game.tap(at);
                  game.settle();
              }
              return true;
+         },
+         2},
+        {"bench: 刀の入手場所",
+         [heroes](Game& game) {
+             if (!pageRow(game, heroes, "インベントリ: 装備", {byText("風切りの刀+2")})) return false;
+             game.tap(Point{266, 270});
+             game.settle();
+             return follow(game, {byText("1章 街道の峠")});
          },
          2},
         {"bench: 装備の鍛錬", [heroes, helmet](Game& game) { return pageRow(game, heroes, helmet, {byText("鍛錬")}); },
