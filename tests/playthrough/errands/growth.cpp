@@ -3,6 +3,8 @@
 #include "core/game_state.hpp"
 
 #include <array>
+#include <fmt/format.h>
+#include <fmt/ranges.h>
 #include <string>
 
 namespace torva::playthrough {
@@ -45,6 +47,13 @@ std::string unitIcon(int no) {
     return "image/document/icon/role_" + std::to_string(no) + ".png";
 }
 
+/// The number under which the earlier account keeps its unit of that base number; empty when it has none.
+std::string pidOf(int no) {
+    for (const auto& [pid, unit] : USER_DATA()["partners"].entries())
+        if (unit["no"].is(no) || unit["base_no"].is(no)) return pid;
+    return {};
+}
+
 /// The unit scene with the unit of that base number selected.
 bool unitScene(Game& game, int no) {
     const std::string picture = unitIcon(no);
@@ -71,12 +80,24 @@ std::vector<Errand> growthErrands() {
          4},
         {"growth: 倉庫のデータ",
          [](Game& game) {
-             // ナツメ, whom the veteran lacks, from a hundred pieces of her data; then ユズ's data turned into medals.
-             const std::string natsume = icon(100025);
+             // A unit made of a hundred pieces of her data, when the account lacks one whose data it holds so many of
+             // (the veteran lacks ナツメ, unless a draw has brought her); then ユズ's data turned into medals.
              const std::string yuzu = icon(100020);
-             return go(game, {byName("footer_bag"), byText("データ"), byImage(natsume), byName("composeUnit")}) &&
-                    game.until([&] { return game.findText("スキップ").alive(); }) &&
-                    go(game, {byText("スキップ"), byImage(yuzu), byName("convert"), byName("saleGo")});
+             if (!go(game, {byName("footer_bag"), byText("データ")})) return false;
+             for (int no = 16; no <= 25; ++no) {
+                 if (!pidOf(no).empty() || USER_DATA()["items"][100000 + no]["num"].integer() < 100) continue;
+                 const std::string data = icon(100000 + no);
+                 if (!go(game, {byImage(data), byName("composeUnit")})) return false;
+                 // Her presentation, skipped.
+                 if (!game.until([&] { return game.findText("スキップ").alive(); }, 8000)) {
+                     ADD_FAILURE() << "no presentation of the unit made: "
+                                   << fmt::format("{}", fmt::join(game.texts(), " | "));
+                     return false;
+                 }
+                 if (!go(game, {byText("スキップ")})) return false;
+                 break;
+             }
+             return go(game, {byImage(yuzu), byName("convert"), byName("saleGo")});
          },
          6},
         // The warehouse's pieces: a copy of the stack of plates strengthened, which then takes another copy into
