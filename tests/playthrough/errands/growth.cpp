@@ -1,6 +1,7 @@
 #include "tests/playthrough/errands.hpp"
 
 #include "core/game_state.hpp"
+#include "old/growth/rules/warehouse.hpp"
 
 #include <array>
 #include <fmt/format.h>
@@ -102,11 +103,26 @@ std::vector<Errand> growthErrands() {
          6},
         // The warehouse's pieces: a copy of the stack of plates strengthened, which then takes another copy into
         // its composition; a plate dismantled.
-        {"growth: 倉庫の装備",
+        {"growth: 倉庫の強化",
          [](Game& game) {
              const std::string plate = icon(80003);
-             return go(game, {byName("footer_bag"), byText("装備"), byImage(plate), byName("strengthen"),
-                              byText("はい"), byName("compose"), byImage(plate), byText("合成開始"), byText("はい")});
+             return go(game,
+                       {byName("footer_bag"), byText("装備"), byImage(plate), byName("strengthen"), byText("はい")});
+         },
+         4},
+        {"growth: 倉庫の合成",
+         [](Game& game) {
+             // The copy strengthened out of the stack of plates, which takes a copy of the stack.
+             if (!go(game, {byName("footer_bag"), byText("装備")})) return false;
+             int cell = 0;
+             for (const Record& piece : old::growth::sortedForTab(old::growth::Tab::Equip, USER_DATA(), false)) {
+                 if (!old::growth::isDrawn(piece)) continue;
+                 if (piece["resid"].is(80003) && piece["strenlevel"].integer() == 2) break;
+                 ++cell;
+             }
+             const std::string plate = icon(80003);
+             const std::string copy = "cell" + std::to_string(cell);
+             return go(game, {byName(copy), byName("compose"), byImage(plate), byText("合成開始"), byText("はい")});
          },
          8},
         {"growth: 倉庫の解体",
