@@ -47,6 +47,17 @@ Record addAvatar(Player& player, int no);
 /// The pieces that the earlier composition and strengthening raise, as the user record's `equips` carries them.
 [[nodiscard]] Record strengthPieces(Player& player);
 
+/// What the unit growth (localserver/old/growth/) lends the composition and strengthening of the pieces it keeps,
+/// which the warehouse and the equipment scene list: its pieces by `eid`, a piece's statuses at a strengthening level,
+/// a new piece worn by nobody, and the unit list's row of a unit, absent when the account has none of that `pid`.
+struct GrowthPieces {
+    Record (*store)(Player& player);
+    Record (*status)(Call& call, int resid, int strenlevel);
+    Record (*add)(Player& player, int resid, int strenlevel, int equipNum);
+    Record (*wearer)(Player& player, std::int64_t pid);
+};
+[[nodiscard]] GrowthPieces growthPieces();
+
 /// The earlier fields of the user record (request 103): `partners`, `avatars` and `favorite_pid` as the earlier
 /// scenes read them, `round`, and research books among the items.
 void addEarlierUserRecord(Player& player, Record& reply);

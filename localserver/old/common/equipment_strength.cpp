@@ -2,7 +2,6 @@
 #include "localserver/handler.hpp"
 #include "localserver/old/common/earlier_account.hpp"
 #include "localserver/old/common/install.hpp"
-#include "localserver/old/growth/growth_state.hpp"
 
 #include <cmath>
 
@@ -36,7 +35,7 @@ struct Store {
 
 Store storeOf(Player& player, std::string_view eid) {
     if (const Record own = pieces(player); own[eid].isMap()) return {own, false};
-    return {growthEquips(player), true};
+    return {growthPieces().store(player), true};
 }
 
 int typeOf(const Call& call, const Store& store, const Record& piece) {
@@ -80,7 +79,7 @@ Record shown(const Call& call, const Record& piece) {
 
 /// A growth piece's statuses at its level.
 Record growthStatus(Call& call, const Record& piece) {
-    return pieceStatus(call, piece["resid"].integer(), piece["strenlevel"].integer(1));
+    return growthPieces().status(call, piece["resid"].integer(), piece["strenlevel"].integer(1));
 }
 
 Record statusIn(Call& call, const Store& store, Record piece) {
@@ -93,8 +92,8 @@ Record statusIn(Call& call, const Store& store, Record piece) {
 /// The wearer's statuses after a change of a piece it wears, for the scenes that show them.
 void addWearer(Player& player, const Store& store, const Record& piece, Record& reply) {
     if (!store.growth || piece["pid"].integer64() <= 0) return;
-    if (const Record unit = growthUnit(player, piece["pid"].integer64()); unit.isMap())
-        reply.set("chara_data", unitRow(player, unit));
+    if (const Record row = growthPieces().wearer(player, piece["pid"].integer64()); row.isMap())
+        reply.set("chara_data", row);
 }
 
 /// The costs of one strengthening step: the row of its type, quality and level.
@@ -174,7 +173,7 @@ Answer strengthen(Call& call) {
         // One copy of the stack goes its own way as a piece of its own.
         piece.set("equip_num", piece["equip_num"].integer() - 1);
         if (store.growth) {
-            Record copy = addPiece(player, piece["resid"].integer(), level + 1);
+            Record copy = growthPieces().add(player, piece["resid"].integer(), level + 1, 1);
             copy.set("mixlevel", piece["mixlevel"]);
             Record shownCopy = copy.clone();
             shownCopy.set("status", growthStatus(call, copy));

@@ -128,6 +128,14 @@ Record addPiece(Player& player, int resid, int strenlevel, int equipNum) {
     return piece;
 }
 
+GrowthPieces growthPieces() {
+    return {
+        .store = growthEquips, .status = pieceStatus, .add = addPiece, .wearer = [](Player& player, std::int64_t pid) {
+            const Record unit = growthUnit(player, pid);
+            return unit.isMap() ? unitRow(player, unit) : Record();
+        }};
+}
+
 Record itemStack(Player& player, int no) {
     return Record::map({{"no", no}, {"num", player.count(no)}, {"itid", no}});
 }

@@ -81,22 +81,26 @@ private:
     void strengthen() {
         const bool stack = equip_["equip_num"].integer(1) > 1;
         const Record master = equip_["masterData"];
-        const Request request = Request(strengthenRequest)
-                                    .value("eid", equip_["eid"])
-                                    .value("level", equip_["strenlevel"])
-                                    .value("equipType", master["type"])
-                                    .value("rare", equip_["quality"])
-                                    .value("equip_no", equip_["no"])
-                                    .number("strength_multi", stack ? 1 : 0);
-        send(popup_, request, [this, stack](const Reply& reply) { onReply(reply, stack); });
+        Request request = Request(strengthenRequest)
+                              .value("eid", equip_["eid"])
+                              .value("level", equip_["strenlevel"])
+                              .value("equipType", master["type"])
+                              .value("rare", equip_["quality"])
+                              .value("equip_no", equip_["no"])
+                              .number("strength_multi", stack ? 1 : 0);
+        // What the server changed is filed even when the popup has gone by the time the reply comes.
+        request.files([eid = equip_["eid"].text(), stack](const Reply& reply) { file(reply, eid, stack); });
+        send(popup_, request, [this](const Reply& reply) { onReply(reply); });
     }
 
-    void onReply(const Reply& reply, bool stack) {
-        if (reply["__bastion"]["error_data"].isMap() || reply["error_data"].isMap())
-            return makeNoticeWindow(reply.errorText()), void();
-        if (!reply.ok()) return makeNoticeWindow(reply.errorText()), void();
+    static bool refused(const Reply& reply) {
+        return reply["__bastion"]["error_data"].isMap() || reply["error_data"].isMap() || !reply.ok();
+    }
+
+    static void file(const Reply& reply, const std::string& eid, bool stack) {
+        if (refused(reply)) return;
         Record equips = USER_DATA().child("equips");
-        Record stored = equips[equip_["eid"].text()];
+        Record stored = equips[eid];
         const Record copy = reply["equip_data"];
         if (stack && copy.isMap()) {
             equips.set(copy["eid"].text(), copy);
@@ -108,6 +112,11 @@ private:
         for (const Record& granted : reply["new_items"].values())
             SetUserData(granted);
         fileWearer(reply);
+    }
+
+    void onReply(const Reply& reply) {
+        if (refused(reply)) return makeNoticeWindow(reply.errorText()), void();
+        const Record copy = reply["equip_data"];
         setTopValue();
         sound().play("sound/card/break3.wav");
         const OnStrengthened done = onDone_;

@@ -91,6 +91,19 @@ TEST_F(EquipmentViews, StrengtheningOneCopyOfAStackMakesARecordOfItsOwn) {
     EXPECT_TRUE(piece(copy["eid"].integer()).isMap());
 }
 
+TEST_F(EquipmentViews, AStrengtheningWhoseReplyComesAfterTheScreenHasGoneIsStillFiled) {
+    const Record before = piece(507).clone();
+    game.answerLate(4042);
+    (void)strengthView(160, 240, before);
+    game.settle();
+    game.tap("はい");
+    game.step(2);
+    game.open(Harness::blankScene);
+    game.settle();
+    EXPECT_FALSE(game.holdsReply());
+    EXPECT_EQ(piece(507)["strenlevel"].integer(), before["strenlevel"].integer() + 1) << "the server raised it";
+}
+
 TEST_F(EquipmentViews, ARefusedStrengtheningLeavesThePopupAndThePiece) {
     const Record before = piece(507).clone();
     game.refuse(4042, "アイテムが足りません");

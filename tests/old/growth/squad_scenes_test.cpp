@@ -104,6 +104,19 @@ TEST_F(SquadScenes, ARemodelChargesItsPriceOnceAndARefusalChangesNothing) {
     EXPECT_TRUE(game.shows("+6"));
 }
 
+TEST_F(SquadScenes, EveryCellOfTheFirstBoardShowsThePicturesOfItsCosts) {
+    game.open("old.mode_enhance", Record::map({{"charaData", USER_DATA()["partners"][1]}}));
+    game.tap(Point{160, 240}); // the page's first-visit help
+    game.settle();
+    (void)game.missing();
+    for (int cell = 1; cell <= 6; ++cell) {
+        game.pressName("cell" + std::to_string(cell));
+        ASSERT_TRUE(game.findName("no").alive()) << cell;
+        game.pressName("no");
+    }
+    EXPECT_THAT(game.missing(), testing::IsEmpty());
+}
+
 /// The squad screen's back button stands above the scene: a way out by the bottom menu takes it away too, so that it
 /// never stands on the next screen, calling back into a scene that has gone.
 TEST_F(SquadScenes, TheBackButtonGoesWithTheSquadScreenWhenTheBottomMenuLeadsAway) {

@@ -1,8 +1,11 @@
 #include "tests/playthrough/errands.hpp"
 
 #include "core/game_state.hpp"
+#include "old/growth/rules/warehouse.hpp"
 
 #include <array>
+#include <fmt/format.h>
+#include <fmt/ranges.h>
 #include <string>
 
 namespace torva::playthrough {
@@ -45,6 +48,13 @@ std::string unitIcon(int no) {
     return "image/document/icon/role_" + std::to_string(no) + ".png";
 }
 
+/// The number under which the earlier account keeps its unit of that base number; empty when it has none.
+std::string pidOf(int no) {
+    for (const auto& [pid, unit] : USER_DATA()["partners"].entries())
+        if (unit["no"].is(no) || unit["base_no"].is(no)) return pid;
+    return {};
+}
+
 /// The unit scene with the unit of that base number selected.
 bool unitScene(Game& game, int no) {
     const std::string picture = unitIcon(no);
@@ -71,21 +81,48 @@ std::vector<Errand> growthErrands() {
          4},
         {"growth: 倉庫のデータ",
          [](Game& game) {
-             // ナツメ, whom the veteran lacks, from a hundred pieces of her data; then ユズ's data turned into medals.
-             const std::string natsume = icon(100025);
+             // A unit made of a hundred pieces of her data, when the account lacks one whose data it holds so many of
+             // (the veteran lacks ナツメ, unless a draw has brought her); then ユズ's data turned into medals.
              const std::string yuzu = icon(100020);
-             return go(game, {byName("footer_bag"), byText("データ"), byImage(natsume), byName("composeUnit")}) &&
-                    game.until([&] { return game.findText("スキップ").alive(); }) &&
-                    go(game, {byText("スキップ"), byImage(yuzu), byName("convert"), byName("saleGo")});
+             if (!go(game, {byName("footer_bag"), byText("データ")})) return false;
+             for (int no = 16; no <= 25; ++no) {
+                 if (!pidOf(no).empty() || USER_DATA()["items"][100000 + no]["num"].integer() < 100) continue;
+                 const std::string data = icon(100000 + no);
+                 if (!go(game, {byImage(data), byName("composeUnit")})) return false;
+                 // Her presentation, skipped.
+                 if (!game.until([&] { return game.findText("スキップ").alive(); }, 8000)) {
+                     ADD_FAILURE() << "no presentation of the unit made: "
+                                   << fmt::format("{}", fmt::join(game.texts(), " | "));
+                     return false;
+                 }
+                 if (!go(game, {byText("スキップ")})) return false;
+                 break;
+             }
+             return go(game, {byImage(yuzu), byName("convert"), byName("saleGo")});
          },
          6},
         // The warehouse's pieces: a copy of the stack of plates strengthened, which then takes another copy into
         // its composition; a plate dismantled.
-        {"growth: 倉庫の装備",
+        {"growth: 倉庫の強化",
          [](Game& game) {
              const std::string plate = icon(80003);
-             return go(game, {byName("footer_bag"), byText("装備"), byImage(plate), byName("strengthen"),
-                              byText("はい"), byName("compose"), byImage(plate), byText("合成開始"), byText("はい")});
+             return go(game,
+                       {byName("footer_bag"), byText("装備"), byImage(plate), byName("strengthen"), byText("はい")});
+         },
+         4},
+        {"growth: 倉庫の合成",
+         [](Game& game) {
+             // The copy strengthened out of the stack of plates, which takes a copy of the stack.
+             if (!go(game, {byName("footer_bag"), byText("装備")})) return false;
+             int cell = 0;
+             for (const Record& piece : old::growth::sortedForTab(old::growth::Tab::Equip, USER_DATA(), false)) {
+                 if (!old::growth::isDrawn(piece)) continue;
+                 if (piece["resid"].is(80003) && piece["strenlevel"].integer() == 2) break;
+                 ++cell;
+             }
+             const std::string plate = icon(80003);
+             const std::string copy = "cell" + std::to_string(cell);
+             return go(game, {byName(copy), byName("compose"), byImage(plate), byText("合成開始"), byText("はい")});
          },
          8},
         {"growth: 倉庫の解体",
