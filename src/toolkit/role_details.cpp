@@ -4,6 +4,7 @@
 #include "core/vocabulary.hpp"
 #include "toolkit/figure.hpp"
 #include "toolkit/icon.hpp"
+#include "toolkit/image.hpp"
 #include "toolkit/item_details.hpp"
 #include "toolkit/label.hpp"
 #include "toolkit/movieclip.hpp"
@@ -17,6 +18,11 @@ namespace {
 constexpr int firstSkillSlot = 2;
 constexpr int lastSkillSlot = 5;
 
+/// A unit's picture: units and items share numbers, so an item's icon of the same number would be another thing's.
+std::string rolePicture(const Record& no) {
+    return fmt::format("image/document/icon/role_{}.png", no.text());
+}
+
 TextStyle factionStyle(int faction) {
     if (faction == 1) return {.size = 10, .color = white, .outline = rgb(255, 0, 0)};
     if (faction == 2) return {.size = 10, .color = black, .outline = white};
@@ -29,7 +35,7 @@ public:
 
     void draw() {
         const CharaType type = getCharaType(role_["type"].integer()).value_or(CharaType());
-        newIcon(root_, no_, IconKind::Item).at(-20, -120).scaledBy(0.9);
+        setImage(root_, rolePicture(no_)).sized(0.9 * iconSize, 0.9 * iconSize).at(-20, -120);
         addNamePlate(type);
         addFigure();
         addFacts(type);
@@ -132,10 +138,7 @@ Popup roleInfo(const Record& no, Point position, double height) {
     if (role.absent()) return popup;
     const Record career = _getMaster("role_info_master", no)["Career"];
     drawDetailHead(popup, no, height,
-                   {.name = role["name"].text(),
-                    .text = career.text(),
-                    .textWidth = 150,
-                    .picture = fmt::format("image/document/icon/role_{}.png", no.text())});
+                   {.name = role["name"].text(), .text = career.text(), .textWidth = 150, .picture = rolePicture(no)});
     newAnim(popup, idleFramesOf(_getMaster("role_resource_master", no)["model"].text()))
         .at(120, 150 - height / 2)
         .scaledBy(0.5)

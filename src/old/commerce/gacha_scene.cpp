@@ -272,7 +272,8 @@ void GachaScene::addListTabs() {
 
 void GachaScene::placeBackButton(Action onPress) {
     removeBackButton();
-    backButton_ = setBackButton(layers().front_ui, std::move(onPress));
+    // Below the head bar, whose fuel it would cover in the screen's corner, as the other earlier scenes place theirs.
+    backButton_ = setBackButton(layers().front_ui, std::move(onPress)).at(25, setting().HEADER_HEIGHT + 18);
 }
 
 void GachaScene::removeBackButton() {

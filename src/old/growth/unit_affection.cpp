@@ -17,6 +17,7 @@
 #include "toolkit/press.hpp"
 #include "toolkit/toast.hpp"
 
+#include <algorithm>
 #include <cmath>
 #include <fmt/format.h>
 
@@ -38,7 +39,8 @@ std::string percentText(double percent) {
 
 } // namespace
 
-UnitAffection::Heart UnitAffection::makeHeart(Group parent, Point at, double swayX, double swayTime, double tiltTime) {
+UnitAffection::Heart UnitAffection::makeHeart(Group parent, Point at, double swayX, double swayTime, double tiltTime,
+                                              double shownScale) {
     Heart heart;
     heart.group = newGroup(parent).at(at);
     setImage(heart.group, "image/ui/card/heart_bg.png").withAlpha(0.85);
@@ -51,8 +53,12 @@ UnitAffection::Heart UnitAffection::makeHeart(Group parent, Point at, double swa
     wave.setMask({.path = "image/ui/card/heart_mask2.png"});
     tween::to(wave, {.time = swayTime, .x = swayX, .easing = Easing::InOutSine, .iterations = forever});
     (void)tiltTime;
-    heart.level = newText(heart.group, "1", {.size = 12, .color = white, .outline = outlineFull}).at(0, -4);
-    heart.progress = newText(heart.group, "", {.size = 9, .color = white, .outline = outlineFull}).at(0, 10);
+    // Shown small, the figures would be too small to read: they grow towards their size at full scale.
+    const double grown = std::min(1 / shownScale, 1.6);
+    heart.level =
+        newText(heart.group, "1", {.size = 12 * grown, .color = white, .outline = outlineFull}).at(0, -4 * grown);
+    heart.progress =
+        newText(heart.group, "", {.size = 9 * grown, .color = white, .outline = outlineFull}).at(0, 10 * grown);
     return heart;
 }
 
@@ -64,8 +70,9 @@ void UnitAffection::setHeart(const Heart& heart, double percent, int level) cons
 }
 
 void UnitAffection::buildHeart(Point at) {
-    heart_ = makeHeart(state_.mainGroup, at, 10, 2200, 4000);
-    heart_.group.setScale(0.5);
+    constexpr double heartScale = 0.5;
+    heart_ = makeHeart(state_.mainGroup, at, 10, 2200, 4000, heartScale);
+    heart_.group.setScale(heartScale);
     // The whole heart takes the press, whatever its liquid shows.
     const Shape catcher = newRect(heart_.group, 90, 90).filled(black).named("heart");
     catcher.setAlpha(0.01);
@@ -88,8 +95,9 @@ void UnitAffection::openCandyWindow() {
     insertPopup(state_.popUpGroup, popup);
     window_ = popup;
     newText(popup, "親愛度", {.size = 14, .color = white, .outline = outlineFull}).at(0, -98);
-    windowHeart_ = makeHeart(popup, {-100, -98}, 30, 4000, 3000);
-    windowHeart_.group.setScale(0.6);
+    constexpr double windowHeartScale = 0.6;
+    windowHeart_ = makeHeart(popup, {-100, -98}, 30, 4000, 3000, windowHeartScale);
+    windowHeart_.group.setScale(windowHeartScale);
     const Record unit = state_.selected;
     setHeart(windowHeart_, affectionPercentOf(unit, _getMaster("affection_lvs")), unit["affection_level"].integer(1));
 

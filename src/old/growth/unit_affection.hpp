@@ -24,7 +24,8 @@ private:
         Text progress;
     };
 
-    Heart makeHeart(Group parent, Point at, double swayX, double swayTime, double tiltTime);
+    /// `shownScale` is the scale that the heart is shown at: its figures keep their size on the screen.
+    Heart makeHeart(Group parent, Point at, double swayX, double swayTime, double tiltTime, double shownScale = 1);
     void setHeart(const Heart& heart, double percent, int level) const;
     void openCandyWindow();
     void useCandy(int count);

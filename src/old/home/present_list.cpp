@@ -51,10 +51,11 @@ void addRow(Group host, Group rows, const Record& gift, double y, double width) 
     IconOptions look;
     if (gift["type"].is("role")) look.imgPath = "image/document/icon/role_" + gift["no"].text() + ".png";
     newIcon(row, gift["no"], {left + 26, 0}, equipment ? 0 : gift["qty"].number(), look);
+    // A long title reaches over the claim button: it stands clear above the button's top.
     newText(row, gift["title"].text(), {.size = 13, .color = white})
         .fitWidth(185)
         .anchored(anchor::left)
-        .at(left + 56, -20);
+        .at(left + 56, -23);
     const std::string name = giftName(gift);
     const Image claim = setImage(row, "image/ui/home/getBtn.png").at(width / 2 - 38, 0);
     // The name and the deadline end short of the claim button beside them.

@@ -5,6 +5,7 @@
 #include "old/commerce/rules/pay_rules.hpp"
 #include "old/common/master_aliases.hpp"
 #include "tests/old/common/earlier_game.hpp"
+#include "toolkit/item_info.hpp"
 
 namespace torva::old::commerce {
 namespace {
@@ -178,6 +179,11 @@ TEST_F(EarlierPay, AUnitRewardsProfileShowsTheUnitsOwnPicture) {
     ASSERT_TRUE(game.shows("リン")) << "the unit's profile";
     EXPECT_THAT(game.missing(), Not(Contains("image/document/icon/20.png"))) << "an item's picture of that number";
     EXPECT_TRUE(game.showsImage(unitPicture));
+
+    // The other pages show a unit reward's details, under the same picture.
+    (void)itemInfo({}, Record(20));
+    game.wait(300);
+    EXPECT_THAT(game.missing(), Not(Contains("image/document/icon/20.png")));
 }
 
 TEST_F(EarlierPay, AListThatComesAfterItsPageHasGoneDrawsNothing) {
