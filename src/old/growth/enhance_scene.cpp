@@ -148,7 +148,8 @@ void EnhanceScene::fileLoad(const Reply& reply) {
 
 void EnhanceScene::initView() {
     main_.removeChildren();
-    setBackButton(layers().front_ui, [this] { goBack(); }).at(24, 58).named("back");
+    back_.remove();
+    back_ = setBackButton(layers().front_ui, [this] { goBack(); }).at(24, 58).named("back");
     setImage(bg_, "image/ui/bg/BG_common.png")
         .at(screen::middle())
         .sized(screen::size().height * 1140 / 640, screen::size().height);
@@ -689,6 +690,7 @@ void EnhanceScene::touch(const TouchEvent&) {
 
 void EnhanceScene::final() {
     leaveScene();
+    back_.remove();
     layers().front_ui.setVisible(true);
     if (game_.alive()) game_.remove();
     nextNaviGroup_.remove();

@@ -1,3 +1,4 @@
+#include "core/scene_manager.hpp"
 #include "platform/inspection.hpp"
 #include "tests/old/common/earlier_game.hpp"
 
@@ -104,15 +105,29 @@ TEST_F(SquadScenes, ARemodelChargesItsPriceOnceAndARefusalChangesNothing) {
     EXPECT_TRUE(game.shows("+6"));
 }
 
-/// The squad screen's back button stands above the scene: a way out by the bottom menu takes it away too, so that it
-/// never stands on the next screen, calling back into a scene that has gone.
-TEST_F(SquadScenes, TheBackButtonGoesWithTheSquadScreenWhenTheBottomMenuLeadsAway) {
-    game.open("old.mode_team");
-    ASSERT_TRUE(game.findName("back").alive());
-    game.pressName("footer_base");
-    game.wait(500);
-    ASSERT_EQ(game.scene(), "old.mode_base");
-    EXPECT_FALSE(game.findName("back").alive());
+/// The squad and remodel screens' back buttons stand above the scene: a way out by the bottom menu or by another
+/// scene's opening takes them away too, so that they never stand on the next screen, calling back into a scene that
+/// has gone.
+TEST_F(SquadScenes, TheBackButtonGoesWithItsScreenWhicheverWayItIsLeft) {
+    struct Case {
+        std::string scene;
+        Record post;
+        std::function<void()> leave;
+    };
+    const Case cases[] = {
+        {"old.mode_team", {}, [&] { game.pressName("footer_base"); }},
+        {"old.mode_enhance", Record::map({{"charaData", USER_DATA()["partners"][1]}}),
+         [&] { gm().setView("old.mode_base"); }},
+    };
+    for (const auto& [scene, post, leave] : cases) {
+        game.open(scene, post);
+        ASSERT_EQ(game.scene(), scene);
+        ASSERT_TRUE(game.findName("back").alive()) << scene;
+        leave();
+        game.wait(500);
+        ASSERT_EQ(game.scene(), "old.mode_base") << "from " << scene;
+        EXPECT_FALSE(game.findName("back").alive()) << "from " << scene;
+    }
 }
 
 } // namespace
