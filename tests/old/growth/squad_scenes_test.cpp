@@ -105,6 +105,25 @@ TEST_F(SquadScenes, ARemodelChargesItsPriceOnceAndARefusalChangesNothing) {
     EXPECT_TRUE(game.shows("+6"));
 }
 
+/// A remodel's reply that comes only once its screen has gone still files what the server took, so that the client
+/// holds as many of each item as the server does.
+TEST_F(SquadScenes, ARemodelAnsweredAfterItsScreenHasGoneIsFiledAllTheSame) {
+    game.open("old.mode_enhance", Record::map({{"charaData", USER_DATA()["partners"][1]}}));
+    game.tap(Point{160, 240}); // the page's first-visit help
+    game.settle();
+    const Record items = USER_DATA()["items"].clone();
+    game.answerLate(4009);
+    game.pressName("cell1");
+    game.pressName("yes");
+    ASSERT_TRUE(game.until([&] { return game.holdsReply(); }));
+    game.open("old.mode_base");
+    game.settle();
+    ASSERT_FALSE(game.holdsReply());
+    ASSERT_TRUE(boards(1)[1][1].is(1)) << "the server remodelled";
+    for (const auto& [no, item] : items.entries())
+        EXPECT_EQ(USER_DATA()["items"][no]["num"].integer64(), held(std::stoi(no))) << "item " << no;
+}
+
 /// The squad and remodel screens' back buttons stand above the scene: a way out by the bottom menu or by another
 /// scene's opening takes them away too, so that they never stand on the next screen, calling back into a scene that
 /// has gone.
