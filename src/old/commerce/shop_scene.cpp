@@ -372,8 +372,12 @@ void ShopScene::purchased(const Reply& reply) {
     sound().play("sound/document/se/se_nouryoku.wav");
 }
 
+// A purchase's reply is taken whether or not the shop still stands: what the server charged and gave is filed into the
+// account even when the player has left before it came.
 void ShopScene::normalShopBuy(int id, int count) {
-    send(*this, commerce::normalShopBuy(id, count), [this](const Reply& reply) {
+    const Owner visit = *this;
+    send(Owner::application(), commerce::normalShopBuy(id, count), [this, visit](const Reply& reply) {
+        if (!visit.alive()) return fileGone(reply);
         if (!reply.ok()) {
             makeNotice(reply.errorText());
             return;
@@ -383,7 +387,9 @@ void ShopScene::normalShopBuy(int id, int count) {
 }
 
 void ShopScene::limitShopBuy(int id) {
-    send(*this, commerce::limitShopBuy(id), [this](const Reply& reply) {
+    const Owner visit = *this;
+    send(Owner::application(), commerce::limitShopBuy(id), [this, visit](const Reply& reply) {
+        if (!visit.alive()) return fileGone(reply);
         if (!reply.ok()) {
             makeNotice(reply.errorText());
             return;
@@ -391,6 +397,12 @@ void ShopScene::limitShopBuy(int id) {
         shopDateList();
         purchased(reply);
     });
+}
+
+void ShopScene::fileGone(const Reply& reply) {
+    if (!reply.ok()) return;
+    updateItem(USER_DATA(), reply.data());
+    setTopValue();
 }
 
 void ShopScene::refresh() {

@@ -38,6 +38,8 @@ private:
     void normalShopBuy(int id, int count);
     void limitShopBuy(int id);
     void refresh();
+    /// Files a purchase that the server made after the shop had gone; nothing is drawn.
+    static void fileGone(const Reply& reply);
     void purchased(const Reply& reply);
     void refreshTimer();
 

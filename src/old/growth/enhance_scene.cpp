@@ -148,7 +148,8 @@ void EnhanceScene::fileLoad(const Reply& reply) {
 
 void EnhanceScene::initView() {
     main_.removeChildren();
-    setBackButton(layers().front_ui, [this] { goBack(); }).at(24, 58).named("back");
+    back_.remove();
+    back_ = setBackButton(layers().front_ui, [this] { goBack(); }).at(24, 58).named("back");
     setImage(bg_, "image/ui/bg/BG_common.png")
         .at(screen::middle())
         .sized(screen::size().height * 1140 / 640, screen::size().height);
@@ -378,20 +379,27 @@ void EnhanceScene::drawTiles(Group parent) {
 
 void EnhanceScene::remodeling(int board, int cell, const Record& record) {
     checkView(record["cost"], {"remodel", record}, {}, [this, board, cell] {
-        send(*this, remodelRequest(selectChara_["pid"], board, cell), [this](const Reply& reply) {
+        const Owner visit = *this;
+        const Record pid = selectChara_["pid"];
+        send(Owner::application(), remodelRequest(pid, board, cell), [this, visit, pid](const Reply& reply) {
             if (!reply.ok()) {
-                if (!reply.errorText().empty()) makeNoticeWindow(reply.errorText());
+                if (visit.alive() && !reply.errorText().empty()) makeNoticeWindow(reply.errorText());
                 return;
             }
-            const Record done = reply["cellData"];
-            remodelingMaster_[done["board_no"].text()][done["cell_no"].text()].set("set", 1);
+            // What the server took and gave is filed even when the screen has gone before the reply came.
             for (const Record& item : reply["new_items"].values())
                 SetUserData(item);
-            Record stored = unit();
-            for (const char* field : {"status", "statusDetail", "skill_list"})
-                if (reply["chara_data"][field].isCollection()) stored.set(field, reply["chara_data"][field]);
-            selectChara_ = stored;
+            const bool here = visit.alive();
+            Record stored = USER_DATA()["partners"][pid.integer64()];
+            if (!stored.isMap() && here) stored = selectChara_;
+            if (stored.isMap())
+                for (const char* field : {"status", "statusDetail", "skill_list"})
+                    if (reply["chara_data"][field].isCollection()) stored.set(field, reply["chara_data"][field]);
             setTopValue();
+            if (!here) return;
+            const Record done = reply["cellData"];
+            remodelingMaster_[done["board_no"].text()][done["cell_no"].text()].set("set", 1);
+            selectChara_ = stored;
             if (reply["skill"].isMap() && !reply["skill"].empty())
                 makeNoticeWindow("「" + _getMaster("skills", reply["skill"]["resid"])["name"].text() +
                                  "」を獲得しました！");
@@ -689,6 +697,7 @@ void EnhanceScene::touch(const TouchEvent&) {
 
 void EnhanceScene::final() {
     leaveScene();
+    back_.remove();
     layers().front_ui.setVisible(true);
     if (game_.alive()) game_.remove();
     nextNaviGroup_.remove();

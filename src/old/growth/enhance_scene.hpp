@@ -73,6 +73,8 @@ private:
         nextNaviGroup2_;
     Button remodelTab_, breakTab_, breakButton_;
     Image help_;
+    /// Stands above the scene, on the layer that outlives it: it goes in `final`, whichever way the scene is left.
+    Image back_;
     std::vector<RingNode> nodes_;
     int selected_ = 1;
     double ringAngle_ = 0;

@@ -44,6 +44,24 @@ TEST_F(EarlierShop, APermanentPurchaseChargesTheServerAndFilesTheItem) {
             << "the purchase's sound " << sound;
 }
 
+/// A purchase whose reply comes only once the shop has gone is filed all the same: the client holds what the server
+/// charged and gave.
+TEST_F(EarlierShop, APurchaseAnsweredAfterTheShopHasGoneIsFiledAllTheSame) {
+    const std::int64_t tickets = held(ticket);
+    game.open("old.mode_shop", Record::map({{"tabsend", 1}}));
+    game.wait(300);
+    game.answerLate(4078);
+    game.press("1000");
+    game.press("購入");
+    game.press("はい");
+    ASSERT_TRUE(game.until([&] { return game.holdsReply(); }));
+    game.open("old.probe");
+    game.settle();
+    ASSERT_FALSE(game.holdsReply());
+    ASSERT_EQ(held(ticket), tickets + 1) << "the server sold it";
+    EXPECT_EQ(USER_DATA()["items"][ticket]["num"].integer64(), tickets + 1);
+}
+
 TEST_F(EarlierShop, ARefusedPurchaseSaysWhyAndChangesNothing) {
     const std::int64_t coins = held(coin);
     game.open("old.mode_shop", Record::map({{"tabsend", 1}}));

@@ -1,3 +1,4 @@
+#include "core/scene_manager.hpp"
 #include "platform/inspection.hpp"
 #include "tests/old/common/earlier_game.hpp"
 
@@ -117,15 +118,48 @@ TEST_F(SquadScenes, EveryCellOfTheFirstBoardShowsThePicturesOfItsCosts) {
     EXPECT_THAT(game.missing(), testing::IsEmpty());
 }
 
-/// The squad screen's back button stands above the scene: a way out by the bottom menu takes it away too, so that it
-/// never stands on the next screen, calling back into a scene that has gone.
-TEST_F(SquadScenes, TheBackButtonGoesWithTheSquadScreenWhenTheBottomMenuLeadsAway) {
-    game.open("old.mode_team");
-    ASSERT_TRUE(game.findName("back").alive());
-    game.pressName("footer_base");
-    game.wait(500);
-    ASSERT_EQ(game.scene(), "old.mode_base");
-    EXPECT_FALSE(game.findName("back").alive());
+/// A remodel's reply that comes only once its screen has gone still files what the server took, so that the client
+/// holds as many of each item as the server does.
+TEST_F(SquadScenes, ARemodelAnsweredAfterItsScreenHasGoneIsFiledAllTheSame) {
+    game.open("old.mode_enhance", Record::map({{"charaData", USER_DATA()["partners"][1]}}));
+    game.tap(Point{160, 240}); // the page's first-visit help
+    game.settle();
+    const Record items = USER_DATA()["items"].clone();
+    game.answerLate(4009);
+    game.pressName("cell1");
+    game.pressName("yes");
+    ASSERT_TRUE(game.until([&] { return game.holdsReply(); }));
+    game.open("old.mode_base");
+    game.settle();
+    ASSERT_FALSE(game.holdsReply());
+    ASSERT_TRUE(boards(1)[1][1].is(1)) << "the server remodelled";
+    for (const auto& [no, item] : items.entries())
+        EXPECT_EQ(USER_DATA()["items"][no]["num"].integer64(), held(std::stoi(no))) << "item " << no;
+}
+
+/// The squad and remodel screens' back buttons stand above the scene: a way out by the bottom menu or by another
+/// scene's opening takes them away too, so that they never stand on the next screen, calling back into a scene that
+/// has gone.
+TEST_F(SquadScenes, TheBackButtonGoesWithItsScreenWhicheverWayItIsLeft) {
+    struct Case {
+        std::string scene;
+        Record post;
+        std::function<void()> leave;
+    };
+    const Case cases[] = {
+        {"old.mode_team", {}, [&] { game.pressName("footer_base"); }},
+        {"old.mode_enhance", Record::map({{"charaData", USER_DATA()["partners"][1]}}),
+         [&] { gm().setView("old.mode_base"); }},
+    };
+    for (const auto& [scene, post, leave] : cases) {
+        game.open(scene, post);
+        ASSERT_EQ(game.scene(), scene);
+        ASSERT_TRUE(game.findName("back").alive()) << scene;
+        leave();
+        game.wait(500);
+        ASSERT_EQ(game.scene(), "old.mode_base") << "from " << scene;
+        EXPECT_FALSE(game.findName("back").alive()) << "from " << scene;
+    }
 }
 
 } // namespace
