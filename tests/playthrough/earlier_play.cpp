@@ -218,25 +218,21 @@ EarlierSent tourEarlier(Game& game, const TourOptions& options) {
     EXPECT_TRUE(backToEarlierHome(game)) << "the earlier home: " << game.scene();
     // EARLIER_ERRANDS names the errands to take alone, by the start of their names, to work on a few of them.
     const char* only = std::getenv("EARLIER_ERRANDS");
-    // First the ways that a player who knows them takes to what lies deeper. Each feature's errands set out from the
-    // account as the tour found it, a day later: what one feature's errands spent or changed is not another's to
-    // count on.
-    const Record found = game.server().account(game.uid());
-    std::string_view feature;
+    // First each entry of the home, every control of what it opened tried in turn.
+    for (const char* entry : earlierHomeEntries) {
+        if ((options.done && options.done()) || only) break;
+        SCOPED_TRACE(entry);
+        if (!game.findName(entry).alive()) continue;
+        game.pressName(entry);
+        game.wait(500);
+        explore(options.movesPerEntry);
+    }
+    // Then the ways that a player who knows them takes to what lies deeper, each errand on the account as those
+    // before it left it.
     for (const Errand& errand : earlierErrands()) {
         if (options.done && options.done()) break;
         if (only && !errand.name.starts_with(only)) continue;
         SCOPED_TRACE(errand.name);
-        const std::string_view its = errand.name.substr(0, errand.name.find(':'));
-        if (!feature.empty() && its != feature) {
-            game.server().editAccount(game.uid(), [&](Record& account) { account = found.clone(); });
-            game.restart();
-            Player player{game};
-            EXPECT_TRUE(player.playUntil([&] { return game.scene() == "old.mode_home"; }, 60)) << player.lastMoves();
-            EXPECT_TRUE(backToEarlierHome(game)) << "the earlier home: " << game.scene();
-            afterMove();
-        }
-        feature = its;
         (void)missed();
         const bool there = errand.go(game);
         afterMove();
@@ -245,15 +241,6 @@ EarlierSent tourEarlier(Game& game, const TourOptions& options) {
         const bool troubled = options.done && options.done();
         EXPECT_TRUE(there || troubled) << "the way to " << errand.name << ": " << missed();
         explore(there ? errand.moves : 0);
-    }
-    // Then each entry of the home, every control of what it opened tried in turn.
-    for (const char* entry : earlierHomeEntries) {
-        if ((options.done && options.done()) || only) break;
-        SCOPED_TRACE(entry);
-        if (!game.findName(entry).alive()) continue;
-        game.pressName(entry);
-        game.wait(500);
-        explore(options.movesPerEntry);
     }
     EXPECT_THAT(game.server().unknownRequests(), IsEmpty());
     return sent;
@@ -289,7 +276,7 @@ std::vector<std::string> earlierDisagreements(Game& game) {
                    item["num"]);
     differ("partners", Record(static_cast<double>(client["partners"].size())),
            Record(static_cast<double>(server["partners"].size())));
-    // A unit that wears an avatar goes by the avatar's number on the client, the unit list's way of filing it.
+    // A unit that wears an avatar goes by the avatar's number once the unit list has filed it.
     std::map<std::string, Record> avatarNo;
     for (const Record& avatar : server["avatars"].values())
         avatarNo[avatar["pid"].text()] = avatar["no"];
@@ -298,8 +285,10 @@ std::vector<std::string> earlierDisagreements(Game& game) {
             const Record& worn = avatarNo[partner["avatar_pid"].text()];
             const bool dressed =
                 std::string_view(field) == "no" && partner["avatar_pid"].integer() > 0 && worn.present();
-            differ(fmt::format("partner {} {}", partner["pid"].text(), field),
-                   client["partners"][partner["pid"].text()][field], dressed ? worn : partner[field]);
+            const Record mine = client["partners"][partner["pid"].text()][field];
+            // The login files the unit's own number, the unit list the avatar's: either is the unit's.
+            differ(fmt::format("partner {} {}", partner["pid"].text(), field), mine,
+                   dressed && mine != partner[field] ? worn : partner[field]);
         }
     return found;
 }

@@ -170,8 +170,8 @@ TEST(EarlierPlay, FromAnEmptyFolderThroughTheTutorialToEveryEarlierSceneAndWindo
     pressEachHomeButton(game);
     EXPECT_TRUE(game.findName("eventBanner").alive());
 
-    ASSERT_TRUE(game.server().withCall(
-        game.uid(), [](server::Call& call) { server::old::holdAsTheVeteran(call, call.player()); }));
+    ASSERT_TRUE(game.server().withCall(game.uid(),
+                                       [](server::Call& call) { server::old::holdAsTheVeteran(call, call.player()); }));
     game.restart();
     Player player{game};
     ASSERT_TRUE(player.playUntil([&] { return game.scene() == "old.mode_home"; }, 60)) << player.lastMoves();
