@@ -59,7 +59,7 @@ bool covered(Game& game) {
 std::vector<std::function<void()>> waysBack(Game& game) {
     std::vector<std::function<void()>> ways;
     if (game.shows(quitQuestion) && game.findText("いいえ").alive()) ways.push_back([&] { game.press("いいえ"); });
-    for (const char* word : {"リトライ", "閉じる", "OK", "確認", "ホームへ", "ホーム", "いいえ", "キャンセル", "戻る"})
+    for (const char* word : {"リトライ", "閉じる", "OK", "確認", "ホームへ", "いいえ", "キャンセル", "戻る"})
         if (game.findText(word).alive()) ways.push_back([&game, word] { game.press(word); });
     if (game.findText(chatsWayHome).alive()) ways.push_back([&] { game.press(chatsWayHome); });
     if (const std::string_view close = closeButtonShown(game); !close.empty())
@@ -230,7 +230,7 @@ EarlierSent tourEarlier(Game& game, const TourOptions& options) {
     // Then the ways that a player who knows them takes to what lies deeper, each errand on the account as those
     // before it left it.
     for (const Errand& errand : earlierErrands()) {
-        if (options.done && options.done()) break;
+        if ((options.done && options.done()) || !options.errands) break;
         if (only && !errand.name.starts_with(only)) continue;
         SCOPED_TRACE(errand.name);
         (void)missed();

@@ -37,6 +37,8 @@ struct TourOptions {
     std::function<bool()> done;
     /// How many controls the tour tries on the way from one entry of the home.
     int movesPerEntry = 60;
+    /// The errands after the home's entries, which set out from the veteran's account as the entries leave it.
+    bool errands = true;
 };
 
 /// A veteran of the earlier generation, from its home: each entry of `earlierHomeEntries` pressed, then every control

@@ -48,7 +48,7 @@ bool follow(Game& game, std::initializer_list<Step> steps, double waitMs) {
 
 std::vector<Errand> earlierErrands() {
     std::vector<Errand> all;
-    for (auto feature : {homeErrands, growthErrands, unionErrands, battleErrands, commerceErrands, benchErrands})
+    for (auto feature : {homeErrands, growthErrands, commerceErrands, unionErrands, battleErrands, benchErrands})
         for (Errand& errand : feature())
             all.push_back(std::move(errand));
     return all;

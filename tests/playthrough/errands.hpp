@@ -57,8 +57,8 @@ struct Errand {
 [[nodiscard]] std::vector<Errand> homeErrands();
 [[nodiscard]] std::vector<Errand> unionErrands();
 
-/// All of them, feature by feature: the home's, the growth's, the union's (which leave the union they found), the
-/// battle's (which join another for its boss), the commerce's and the bench's.
+/// All of them, feature by feature: the home's, the growth's, the commerce's, the union's (which leave the union they
+/// found), the battle's and the bench's.
 [[nodiscard]] std::vector<Errand> earlierErrands();
 
 } // namespace torva::playthrough

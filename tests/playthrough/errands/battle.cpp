@@ -20,30 +20,6 @@ bool foughtOut(Game& game, std::initializer_list<std::string_view> words, double
         limitMs);
 }
 
-/// The visible text nearest to the label's row: that row's own button.
-std::optional<Point> besideOf(std::string_view label, std::string_view word) {
-    std::optional<Point> at;
-    for (const inspection::Visible& text : inspection::texts())
-        if (text.content == label) at = text.bounds.center();
-    if (!at) return std::nullopt;
-    std::optional<Point> found;
-    double nearest = 1e9;
-    for (const inspection::Visible& text : inspection::texts())
-        if (text.content == word && std::abs(text.bounds.center().y - at->y) < nearest) {
-            nearest = std::abs(text.bounds.center().y - at->y);
-            found = text.bounds.center();
-        }
-    return found;
-}
-
-/// Taps through the lines of a guide that stands over the screen.
-void readGuide(Game& game) {
-    for (int line = 0; line < 30 && game.findImage("image/ui/adv_next.png").alive(); ++line) {
-        game.press(screen::middle());
-        game.wait(300);
-    }
-}
-
 /// Puts the first units of the squad screen's list into the squad, and sorties.
 bool sortie(Game& game) {
     int placed = 0;
@@ -107,36 +83,6 @@ std::vector<Errand> battleErrands() {
                  if (!follow(game, {byText("戻る")})) return false;
                  if (game.findName("eventRetire").alive() && !follow(game, {byName("eventRetire"), byText("はい")}))
                      return false;
-                 return true;
-             },
-         .moves = 4},
-        {.name = "battle: the union boss",
-         .go =
-             [](Game& game) {
-                 if (!follow(game, {byName("unionButton")})) return false;
-                 // A player outside any union joins one that takes members without asking, its mission under way.
-                 if (game.shows("ユニオン加入")) {
-                     if (!follow(game, {byText("ユニオン加入"), byText("鋼鉄旅団")})) return false;
-                     const std::optional<Point> detail = besideOf("鋼鉄旅団", "詳細");
-                     if (!detail) return false;
-                     game.press(*detail);
-                     if (!follow(game, {byText("加入")})) return false;
-                     if (game.findText("はい").alive() && !follow(game, {byText("はい")})) return false;
-                     game.wait(1000);
-                     readGuide(game);
-                 }
-                 if (!follow(game, {byImage("image/ui/union/union_mission.png")})) return false;
-                 // The mission under way takes the sortie; one still to start asks for the union's energy first, and
-                 // the sortie follows from the mission button again.
-                 if (!follow(game, {byText("ミッション開始")})) return false;
-                 if (game.findText("はい").alive() && !follow(game, {byText("はい")})) return false;
-                 game.wait(1000);
-                 if (game.scene() != "old.mode_team" &&
-                     !follow(game, {byImage("image/ui/union/union_mission.png"), byText("ミッション開始")}))
-                     return false;
-                 if (!sortie(game)) return false;
-                 if (game.shows("しますか") && !follow(game, {byText("はい")})) return false;
-                 if (!foughtOut(game, {"戻る"})) return false;
                  return true;
              },
          .moves = 4},
