@@ -101,7 +101,7 @@ struct Toured {
 };
 
 /// The whole tour, with the first reply to each of those codes and operations lost after the server has served it.
-Toured tour(const EarlierSent& losing = {}) {
+Toured tour(const EarlierSent& losing = {}, const TourOptions& options = {}) {
     Game game{{.account = Account::Veteran, .earlier = true}};
     reachEarlierHome(game);
     for (const int code : losing.codes)
@@ -111,7 +111,7 @@ Toured tour(const EarlierSent& losing = {}) {
         game.server().setScriptFault(script, server::Fault::lostReply(1), name);
     }
     Toured toured;
-    toured.sent = tourEarlier(game);
+    toured.sent = tourEarlier(game, options);
     game.settle();
     EXPECT_THAT(earlierDisagreements(game), IsEmpty());
     toured.account = accountOf(game);
@@ -138,10 +138,19 @@ TEST(EarlierBadDays, TheTourSendsTheEarlierRequestsAndEndsAsTheServerKeepsTheAcc
 }
 
 /// No request does anything twice when its reply is lost and it is sent again: every code and operation of the tour
-/// loses its first reply, and the account ends as on a calm day.
-TEST(EarlierBadDays, EveryFirstReplyLostChangesNothing) {
-    const Toured calm = tour();
-    const Toured troubled = tour(calm.sent);
+/// loses its first reply, and the account ends as on a calm day. The home's entries and the errands each make a test,
+/// which run side by side.
+TEST(EarlierBadDays, EveryFirstReplyLostOnTheHomesEntriesChangesNothing) {
+    const TourOptions entries{.errands = false};
+    const Toured calm = tour({}, entries);
+    const Toured troubled = tour(calm.sent, entries);
+    EXPECT_EQ(troubled.account, calm.account);
+}
+
+TEST(EarlierBadDays, EveryFirstReplyLostOnTheErrandsChangesNothing) {
+    const TourOptions errands{.entries = false};
+    const Toured calm = tour({}, errands);
+    const Toured troubled = tour(calm.sent, errands);
     EXPECT_EQ(troubled.account, calm.account);
 }
 

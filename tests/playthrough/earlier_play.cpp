@@ -220,7 +220,7 @@ EarlierSent tourEarlier(Game& game, const TourOptions& options) {
     const char* only = std::getenv("EARLIER_ERRANDS");
     // First each entry of the home, every control of what it opened tried in turn.
     for (const char* entry : earlierHomeEntries) {
-        if ((options.done && options.done()) || only) break;
+        if ((options.done && options.done()) || only || !options.entries) break;
         SCOPED_TRACE(entry);
         if (!game.findName(entry).alive()) continue;
         game.pressName(entry);

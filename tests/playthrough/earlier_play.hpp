@@ -37,7 +37,9 @@ struct TourOptions {
     std::function<bool()> done;
     /// How many controls the tour tries on the way from one entry of the home.
     int movesPerEntry = 60;
-    /// The errands after the home's entries, which set out from the veteran's account as the entries leave it.
+    /// The home's entries, and the errands after them, which set out from the veteran's account as the entries leave
+    /// it.
+    bool entries = true;
     bool errands = true;
 };
 
