@@ -2,10 +2,12 @@
 
 #include "core/reply.hpp"
 #include "core/scene.hpp"
-#include "old/growth/rules/enhance.hpp"
+#include "old/growth/consume_question.hpp"
+#include "old/growth/enhanced_unit.hpp"
+#include "old/growth/limit_break_page.hpp"
+#include "old/growth/remodel_board.hpp"
 #include "toolkit/button.hpp"
 
-#include <functional>
 #include <optional>
 
 namespace torva::old::growth {
@@ -20,39 +22,18 @@ public:
     void final() override;
 
 private:
-    struct RingNode {
-        BreakStatus status;
-        int index = 0;
-        Group group;
-        Text plus, value;
-        Image gauge;
-    };
-    struct ConfirmMode {
-        std::string name; ///< "remodel" or "break"
-        Record cell;
-    };
-
     void initFucn();
+    /// Picks the first unit when none was given, and asks for its boards and prices.
+    void loadUnit();
     void fileLoad(const Reply& reply);
     void initView();
     void buildTabs();
     void showPage(bool remodel);
     void showHelp(bool remodel, std::optional<std::string> flag);
-    void checkView(const Record& costs, const ConfirmMode& mode, std::string_view note, Action onYes);
-    // The remodel page.
-    void drawBoard();
-    void drawTiles(Group parent);
-    void remodeling(int board, int cell, const Record& record);
-    // The limit-break page.
-    void buildBreakPage();
-    void turnRing(int pressed, bool releasedLeft);
-    void breakSelected();
-    void showResult(const Reply& reply);
-    /// The materials fly into the unit; `end` runs when the last has arrived, at once without materials.
-    void breakAnim(int material, Action end);
-    void retry();
-    void confirmResult();
-    void fileBreak(const Reply& reply);
+    /// The question on what a remodel or a break consumes, with the state-17 guide's pointers around it.
+    void ask(ConsumeQuestion question);
+    /// The state-19 guide starts over each drawing of the board.
+    void boardDrawn();
     void tutorialSteps(int state);
     /// The state-19 guide from its box on.
     void remodelGuide(int box);
@@ -60,26 +41,16 @@ private:
     void pointAtFirstCell();
     void goBack();
 
-    [[nodiscard]] Record unit() const;
-    [[nodiscard]] RingNode* selectedNode();
-
     int phase_ = 0;
-    Record selectChara_;
-    Record remodelingMaster_ = Record::map();
-    BoardRange range_;
-    double costNum_ = 0, retryDia_ = 0, coin_ = 0;
-    int rankMax_ = 1;
-    Group game_, bg_, main_, remodelPage_, breakPage_, board_, breakRotateGroup_, result_, nextNaviGroup_,
-        nextNaviGroup2_;
-    Button remodelTab_, breakTab_, breakButton_;
+    EnhancedUnit unit_;
+    RemodelBoard remodel_{*this, unit_, [this](ConsumeQuestion question) { ask(std::move(question)); },
+                          [this] { boardDrawn(); }};
+    LimitBreakPage break_{*this, unit_, [this](ConsumeQuestion question) { ask(std::move(question)); }};
+    Group game_, bg_, main_, remodelPage_, breakPage_, nextNaviGroup_, nextNaviGroup2_;
+    Button remodelTab_, breakTab_;
     Image help_;
     /// Stands above the scene, on the layer that outlives it: it goes in `final`, whichever way the scene is left.
     Image back_;
-    std::vector<RingNode> nodes_;
-    int selected_ = 1;
-    double ringAngle_ = 0;
-    double before_ = 0;
-    Text resultNew_, resultGain_;
 };
 
 } // namespace torva::old::growth
