@@ -10,6 +10,7 @@
 #include "old/growth/squad_requests.hpp"
 #include "platform/clock.hpp"
 #include "platform/effect.hpp"
+#include "platform/input.hpp"
 #include "platform/tween.hpp"
 #include "toolkit/motion.hpp"
 #include "toolkit/particle.hpp"
@@ -192,6 +193,7 @@ void LimitBreakPage::showResult(const Reply& reply) {
                                      .named("confirm")
                                      .onPress([this] { confirmResult(); })
                                      .hidden();
+    takeBackKey(confirmButton);
     for (const RingNode& other : nodes_)
         if (other.index != selected_) tween::to(other.group, {.time = 100, .alpha = 0});
     const Reply kept = reply;
@@ -207,6 +209,16 @@ void LimitBreakPage::showResult(const Reply& reply) {
             retryButton.setVisible(true);
             confirmButton.setVisible(true);
         });
+    });
+}
+
+void LimitBreakPage::takeBackKey(Button confirmButton) {
+    // With the scene's back button hidden under the result, the device's back key closes the result as "確定" does,
+    // once that is offered, rather than ask to leave the game.
+    onKey(result_, [this, confirmButton](const KeyEvent& event) {
+        if (event.name != "back" || !confirmButton.visible()) return false;
+        if (event.phase == KeyPhase::Up) confirmResult();
+        return true;
     });
 }
 

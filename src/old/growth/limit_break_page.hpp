@@ -38,6 +38,8 @@ private:
     void breakSelected();
     void sendBreak(int material, const BreakStatus& status);
     void showResult(const Reply& reply);
+    /// The back key closes the result once its buttons show.
+    void takeBackKey(Button confirmButton);
     /// The materials fly into the unit; `end` runs when the last has arrived, at once without materials.
     void breakAnim(int material, Action end);
     void retry();

@@ -137,6 +137,33 @@ TEST_F(SquadScenes, ARemodelAnsweredAfterItsScreenHasGoneIsFiledAllTheSame) {
         EXPECT_EQ(USER_DATA()["items"][no]["num"].integer64(), held(std::stoi(no))) << "item " << no;
 }
 
+/// A break whose first reply is an HTTP error comes to its result once the player tries again; there the back key
+/// closes the result as "確定" does, rather than ask to leave the game with the scene's way out hidden.
+TEST_F(SquadScenes, TheBackKeyClosesALimitBreaksResultAsItsConfirmDoes) {
+    ASSERT_EQ(game.server().ask(aid(), "reqcode@4009&pid@1&boardNo@1&cellNo@1")["code"], Record(0));
+    game.open("old.mode_enhance", Record::map({{"charaData", USER_DATA()["partners"][1]}}));
+    game.tap(Point{160, 240}); // the remodel page's first-visit help
+    game.settle();
+    game.pressName("breakTab");
+    game.tap(Point{160, 240}); // the limit-break page's
+    game.settle();
+    game.pressName("node2");
+    game.server().setFault(4011, {.status = 500, .body = "Internal Server Error", .times = 1});
+    game.pressName("break");
+    game.pressName("yes");
+    game.press("リトライ");
+    ASSERT_TRUE(game.until([&] { return game.findName("confirm").alive(); }));
+    EXPECT_FALSE(game.findName("back").alive()) << "the scene's way out is hidden under the result";
+    game.key("back");
+    game.settle();
+    EXPECT_FALSE(game.findName("confirm").alive());
+    EXPECT_FALSE(game.shows("アプリを終了しますか？"));
+    EXPECT_TRUE(game.findName("back").alive());
+    EXPECT_TRUE(game.findName("break").alive());
+    game.pressName("back");
+    EXPECT_EQ(game.scene(), "old.mode_card");
+}
+
 /// The squad and remodel screens' back buttons stand above the scene: a way out by the bottom menu or by another
 /// scene's opening takes them away too, so that they never stand on the next screen, calling back into a scene that
 /// has gone.
