@@ -54,10 +54,7 @@ TEST_F(EarlierShop, APurchaseAnsweredAfterTheShopHasGoneIsFiledAllTheSame) {
     game.press("1000");
     game.press("購入");
     game.press("はい");
-    ASSERT_TRUE(game.until([&] { return game.holdsReply(); }));
-    game.open("old.probe");
-    game.settle();
-    ASSERT_FALSE(game.holdsReply());
+    ASSERT_TRUE(leaveBeforeTheReply());
     ASSERT_EQ(held(ticket), tickets + 1) << "the server sold it";
     EXPECT_EQ(USER_DATA()["items"][ticket]["num"].integer64(), tickets + 1);
 }

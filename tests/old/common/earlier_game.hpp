@@ -31,6 +31,14 @@ protected:
         game.open("old.probe");
         earlier().AID = account;
     }
+    /// Waits until the reply that `answerLate` holds back is held, then leaves for `scene`, which lets it come: true
+    /// when it was held and came.
+    [[nodiscard]] bool leaveBeforeTheReply(std::string_view scene = "old.probe") {
+        if (!game.until([&] { return game.holdsReply(); })) return false;
+        game.open(scene);
+        game.settle();
+        return !game.holdsReply();
+    }
     [[nodiscard]] std::int64_t held(int no) { return game.server().account(aid())["stacks"][no].integer64(); }
 
     Game game;

@@ -97,10 +97,7 @@ TEST_F(EquipmentViews, AStrengtheningWhoseReplyComesAfterTheScreenHasGoneIsStill
     (void)strengthView(160, 240, before);
     game.settle();
     game.tap("はい");
-    game.step(2);
-    game.open(Harness::blankScene);
-    game.settle();
-    EXPECT_FALSE(game.holdsReply());
+    ASSERT_TRUE(leaveBeforeTheReply(Harness::blankScene));
     EXPECT_EQ(piece(507)["strenlevel"].integer(), before["strenlevel"].integer() + 1) << "the server raised it";
 }
 

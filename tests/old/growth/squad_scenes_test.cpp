@@ -128,10 +128,7 @@ TEST_F(SquadScenes, ARemodelAnsweredAfterItsScreenHasGoneIsFiledAllTheSame) {
     game.answerLate(4009);
     game.pressName("cell1");
     game.pressName("yes");
-    ASSERT_TRUE(game.until([&] { return game.holdsReply(); }));
-    game.open("old.mode_base");
-    game.settle();
-    ASSERT_FALSE(game.holdsReply());
+    ASSERT_TRUE(leaveBeforeTheReply("old.mode_base"));
     ASSERT_TRUE(boards(1)[1][1].is(1)) << "the server remodelled";
     for (const auto& [no, item] : items.entries())
         EXPECT_EQ(USER_DATA()["items"][no]["num"].integer64(), held(std::stoi(no))) << "item " << no;

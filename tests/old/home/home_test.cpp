@@ -122,9 +122,7 @@ TEST_F(EarlierHome, TheUnitGrantIsFiledWhenItsReplyComesAfterTheHomeHasGone) {
     tapThroughBonus();
     game.answerLate(9001);
     game.tap(std::string_view("キャラ全獲得"));
-    game.step(2);
-    game.open("old.mode_base");
-    game.settle();
+    ASSERT_TRUE(leaveBeforeTheReply("old.mode_base"));
     const Record server = game.server().ask(aid(), "reqcode@103");
     ASSERT_GT(server["partners"].size(), 0);
     EXPECT_EQ(USER_DATA()["partners"].size(), server["partners"].size()) << "every unit the server granted";
