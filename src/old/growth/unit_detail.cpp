@@ -137,14 +137,24 @@ void UnitDetail::charaInfoView() {
     const Group chara = state_.charaGroup;
     chara.removeChildren();
     const Record unit = state_.selected;
-    const int no = unit["no"].integer();
-    const Record master = _getMaster("roles", no);
+    const Record master = _getMaster("roles", unit["no"].integer());
+    addPortrait(chara, unit["no"].integer());
+    addPlate(chara, unit, master);
+    addExpGauge(chara, unit);
+    addSkillSlots(chara, unit, master);
+    addEquipButton(chara, unit["equip_list"].size());
+}
+
+void UnitDetail::addPortrait(Group chara, int no) {
     const Record offset = _getMaster("role_resources", no)["live2d_pos"];
     const StandbyArt art = live2dDisplay(chara, artNo(no), true);
     art.setScale(0.55);
     art.at(200 + offset[1].number(), 122 + offset[2].number());
     state_.chara = art.img();
+}
 
+/// The force, name, type, defence kind, rarity and level under the portrait.
+void UnitDetail::addPlate(Group chara, const Record& unit, const Record& master) {
     const Group plate = newGroup(chara).at(150, 206);
     setImage(plate, fmt::format("image/ui/card/card_name_force{}.png", master["force_type"].integer(1))).sized(18, 18);
     const Text name = newText(plate, master["name"].text(), {.size = 12, .color = white, .outline = outlineFull});
@@ -159,7 +169,9 @@ void UnitDetail::charaInfoView() {
     setImage(plate, fmt::format("image/ui/card/rare_{}.png", master["quality"].integer(1))).sized(26, 13).at(140, 0);
     drawNumOld(plate, fmt::format("Lv{}", unit["grade"].integer(1)),
                {.position = {4, -17}, .align = Align::Right, .prefix = "l_", .step = 7, .scale = 0.4});
+}
 
+void UnitDetail::addExpGauge(Group chara, const Record& unit) {
     const ExpGauge gauge = expGaugeOf(unit["exp"].number(), unit["grade"].integer(1), _getMaster("role_lvs"));
     newText(chara, "exp", {.size = 9, .color = cyan}).anchored(anchor::left).at(150, 222);
     const Image back = setImage(chara, "image/ui/common/gauge_bg.png").anchored(anchor::left).at(172, 222);
@@ -170,7 +182,10 @@ void UnitDetail::charaInfoView() {
     // The figures stand after the gauge's end, clear of its bar.
     const Text expText = newText(chara, gauge.text, {.size = 8, .color = white}).anchored(anchor::left).at(268, 222);
     if (expText.width() > 48) expText.setScale(48 / expText.width());
+}
 
+/// Five slots; a skill the unit has not learned yet shows grey, and each opens its description.
+void UnitDetail::addSkillSlots(Group chara, const Record& unit, const Record& master) {
     for (int slot = 1; slot <= 5; ++slot) {
         const Point at{24 + (slot - 1) * 35.0, 244};
         setImage(chara, "image/ui/card/card_skill-80.png").sized(30, 30).at(at);
@@ -186,8 +201,10 @@ void UnitDetail::charaInfoView() {
         const int level = training::skillLevelIn(held, found.skill["no"].integer64());
         Push(icon, [this, skill = found.skill, learned = found.learned, level] { openSkill(skill, learned, level); });
     }
+}
 
-    const int worn = unit["equip_list"].size();
+/// The way to the unit's equipment, over a gauge of how many pieces it wears.
+void UnitDetail::addEquipButton(Group chara, int worn) {
     const Button equip = makeGeneralButton(chara, "image/ui/card/card_weapon.png").at(290, 150);
     equip.setScale(equip.xScale() * 0.6, equip.yScale() * 0.6);
     equip.named("equipButton").onPress([this] {

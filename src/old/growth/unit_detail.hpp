@@ -31,6 +31,11 @@ private:
         Text remodel, breakShare, equip;
     };
 
+    void addPortrait(Group chara, int no);
+    void addPlate(Group chara, const Record& unit, const Record& master);
+    void addExpGauge(Group chara, const Record& unit);
+    void addSkillSlots(Group chara, const Record& unit, const Record& master);
+    void addEquipButton(Group chara, int worn);
     void switchView();
     void showTotals(bool breakdown);
     void openSkill(const Record& skill, bool learned, int level);

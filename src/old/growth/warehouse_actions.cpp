@@ -303,47 +303,38 @@ int chosenCount(const CountSelector& selector) {
     return selector.alive() ? selector.count() : 1;
 }
 
-void openDismantle(const WarehouseHost& host, const std::shared_ptr<EntryPopup>& info) {
-    const Record piece = info->entry();
-    const int stack = stackSize(piece);
-    const std::vector<Yield> yields =
-        dismantleYields(piece, _getMaster("equip_resolves"), _getMaster("equip_lv_costs"));
-    auto icons = std::make_shared<std::vector<std::pair<Icon, double>>>();
-    const auto countText = std::make_shared<Text>();
-    const auto onChange = [icons, countText](int count) {
-        for (const auto& [icon, each] : *icons)
-            icon.setNumText(each * count);
-        if (countText->alive()) countText->setText(fmt::format("{}個", count));
-    };
-    const double height = stack > 1 ? 200 : 150;
-    const CountWindow window = makeCountWindow(host, height, stack, onChange);
-    const double top = -height / 2;
-    newText(window.window, "獲得物", {.size = 12, .color = cyan}).at(0, top + 18);
-    const Shape band = newRect(window.window, 220, 60).filled(grey(0.25)).at(0, top + 58);
+/// Each icon of what a piece breaks into, with what one piece gives.
+using YieldIcons = std::vector<std::pair<Icon, double>>;
+
+/// What the piece breaks into, on a band whose row scrolls sideways.
+void addYields(const WarehouseHost& host, Popup window, double y, const std::vector<Yield>& yields, YieldIcons& icons) {
+    const Shape band = newRect(window, 220, 60).filled(grey(0.25)).at(0, y);
     band.setAlpha(0.8);
-    const Group area = newGroup(window.window).at(0, top + 58);
+    const Group area = newGroup(window).at(0, y);
     const Group row = newGroup(area);
     double x = -80;
     for (const Yield& yield : yields) {
         const Icon icon = newIcon(row, yield.no, {x, 0}, yield.count);
         icon.setScale(0.9);
         Push(icon, [host, no = yield.no] { showItemInfo(host, no); });
-        icons->emplace_back(icon, yield.count);
+        icons.emplace_back(icon, yield.count);
         x += 50;
     }
     setScrollLateral(area, row);
-    double y = top + 100;
-    if (piece["pid"].number() > 0) {
-        const int wearer = USER_DATA()["partners"][piece["pid"].integer64()]["no"].integer();
-        newText(window.window, fmt::format("{}が装備しています", _getMaster("role_resources", wearer)["name"].text()),
-                {.size = 10, .color = rgb(255, 120, 120)})
-            .at(0, y);
-        y += 14;
-    }
-    if (stack > 1) {
-        newText(window.window, "解体数", {.size = 11, .color = cyan}).at(-60, y + 6);
-        *countText = newText(window.window, "1個", {.size = 12, .color = white}).at(20, y + 6);
-    }
+}
+
+/// Who wears the piece, when a unit does; gives where the next line stands.
+double addWearer(Popup window, const Record& piece, double y) {
+    if (piece["pid"].number() <= 0) return y;
+    const int wearer = USER_DATA()["partners"][piece["pid"].integer64()]["no"].integer();
+    newText(window, fmt::format("{}が装備しています", _getMaster("role_resources", wearer)["name"].text()),
+            {.size = 10, .color = rgb(255, 120, 120)})
+        .at(0, y);
+    return y + 14;
+}
+
+void addDismantleButton(const WarehouseHost& host, const std::shared_ptr<EntryPopup>& info, const Record& piece,
+                        const CountWindow& window, int stack, double height) {
     const Button go = makeGeneralButton(window.window, buttonArt, "解体", {.size = 12}).at(0, height / 2 - 20);
     go.named("dismantleGo");
     go.onPress([host, info, piece, window, stack] {
@@ -365,6 +356,31 @@ void openDismantle(const WarehouseHost& host, const std::shared_ptr<EntryPopup>&
             host.refreshHead();
         });
     });
+}
+
+void openDismantle(const WarehouseHost& host, const std::shared_ptr<EntryPopup>& info) {
+    const Record piece = info->entry();
+    const int stack = stackSize(piece);
+    const std::vector<Yield> yields =
+        dismantleYields(piece, _getMaster("equip_resolves"), _getMaster("equip_lv_costs"));
+    auto icons = std::make_shared<YieldIcons>();
+    const auto countText = std::make_shared<Text>();
+    const auto onChange = [icons, countText](int count) {
+        for (const auto& [icon, each] : *icons)
+            icon.setNumText(each * count);
+        if (countText->alive()) countText->setText(fmt::format("{}個", count));
+    };
+    const double height = stack > 1 ? 200 : 150;
+    const CountWindow window = makeCountWindow(host, height, stack, onChange);
+    const double top = -height / 2;
+    newText(window.window, "獲得物", {.size = 12, .color = cyan}).at(0, top + 18);
+    addYields(host, window.window, top + 58, yields, *icons);
+    const double y = addWearer(window.window, piece, top + 100);
+    if (stack > 1) {
+        newText(window.window, "解体数", {.size = 11, .color = cyan}).at(-60, y + 6);
+        *countText = newText(window.window, "1個", {.size = 12, .color = white}).at(20, y + 6);
+    }
+    addDismantleButton(host, info, piece, window, stack, height);
 }
 
 void strengthen(const WarehouseHost& host, const std::shared_ptr<EntryPopup>& info) {
