@@ -43,6 +43,55 @@ Refusal refused(std::string_view text, std::string_view info) {
     return {std::string(text), 1, Record::map({{"info", info}})};
 }
 
+/// What a sale brings: its coin, the equipment it sells and the materials set in their slots, which come back to the
+/// seller.
+struct SaleTotal {
+    double money = 0;
+    std::vector<std::int64_t> sold;
+    std::map<std::int64_t, std::int64_t> returned;
+};
+
+Refused priceEquipment(Call& call, const Record& equips, const SaleLine& line, SaleTotal& total) {
+    Record found;
+    for (const Record& piece : equips.values())
+        if (piece["id"].integer64() == line.id && piece["no"].integer64() == line.no) found = piece;
+    if (!found.isMap() || std::ranges::find(total.sold, line.id) != total.sold.end()) return Refusal::badRequest();
+    if (found["heroNo"].integer() != 0) return refused("装備中の物は売却できません", "equip");
+    total.sold.push_back(line.id);
+    total.money += call.master("itemMasters", line.no)["price"].number() / 2;
+    for (int slot = 1; slot <= 6; ++slot)
+        if (const std::int64_t material = found["slot" + std::to_string(slot) + "no"].integer64(); material > 0)
+            ++total.returned[material];
+    return {};
+}
+
+Refused priceItems(Call& call, const SaleLine& line, SaleTotal& total) {
+    if (call.player().count(static_cast<int>(line.no)) < line.qty) return refused("所持数が足りません", "qty");
+    total.money += call.master("itemMasters", line.no)["price"].number() / 2 * static_cast<double>(line.qty);
+    return {};
+}
+
+/// Takes the sold equipment out of the kept pieces; gives each one's count now, 0.
+Record removeSold(Record state, const std::vector<std::int64_t>& sold) {
+    Record kept = Record::list();
+    for (const Record& piece : state["equips"].values())
+        if (std::ranges::find(sold, piece["id"].integer64()) == sold.end()) kept.push(piece);
+    state.set("equips", kept);
+    Record remaining = Record::map();
+    for (const std::int64_t id : sold)
+        remaining.set(std::to_string(id), 0);
+    return remaining;
+}
+
+/// Takes the sold items from their stacks, filling in each one's count now.
+Refused chargeSold(Player& player, const std::vector<SaleLine>& lines, Record remaining) {
+    for (const SaleLine& line : lines) {
+        if (auto refusal = player.charge(static_cast<int>(line.no), line.qty)) return refusal;
+        remaining.set(std::to_string(line.no), player.count(static_cast<int>(line.no)));
+    }
+    return {};
+}
+
 Answer sell(Call& call) {
     Player& player = call.player();
     const bool equipment = call.text("type") == "eq";
@@ -50,53 +99,27 @@ Answer sell(Call& call) {
     if (lines.empty()) return Refusal::badRequest();
     Record state = player.state("localdb");
     if (state["given"].absent()) (void)earlierEquipRows(player);
-    Record equips = state["equips"];
-    double money = 0;
-    std::vector<std::int64_t> sold;
-    // The materials set in a sold piece's slots come back to the seller.
-    std::map<std::int64_t, std::int64_t> returned;
-    for (const SaleLine& line : lines) {
-        if (equipment) {
-            Record found;
-            for (const Record& piece : equips.values())
-                if (piece["id"].integer64() == line.id && piece["no"].integer64() == line.no) found = piece;
-            if (!found.isMap() || std::ranges::find(sold, line.id) != sold.end()) return Refusal::badRequest();
-            if (found["heroNo"].integer() != 0) return refused("装備中の物は売却できません", "equip");
-            sold.push_back(line.id);
-            money += call.master("itemMasters", line.no)["price"].number() / 2;
-            for (int slot = 1; slot <= 6; ++slot)
-                if (const std::int64_t material = found["slot" + std::to_string(slot) + "no"].integer64(); material > 0)
-                    ++returned[material];
-        } else {
-            if (player.count(static_cast<int>(line.no)) < line.qty) return refused("所持数が足りません", "qty");
-            money += call.master("itemMasters", line.no)["price"].number() / 2 * static_cast<double>(line.qty);
-        }
-    }
-    const auto earned = static_cast<std::int64_t>(std::round(money));
+    SaleTotal total;
+    for (const SaleLine& line : lines)
+        if (auto refusal =
+                equipment ? priceEquipment(call, state["equips"], line, total) : priceItems(call, line, total))
+            return *refusal;
+    const auto earned = static_cast<std::int64_t>(std::round(total.money));
     const std::int64_t before = player.count(item::coin);
     Record gained = Record::list();
-    for (const auto& [no, count] : returned)
+    for (const auto& [no, count] : total.returned)
         gained.push(Record::map({{"no", no}, {"getqty", count}}));
     Record reply = Record::map({{"money", earned}, {"bgold", before}, {"agold", before + earned}});
     if (gained.size() > 0) reply.set("getitem", gained);
     if (call.integer("check") == 1) return reply;
     Record remaining = Record::map();
-    if (equipment) {
-        Record kept = Record::list();
-        for (const Record& piece : equips.values())
-            if (std::ranges::find(sold, piece["id"].integer64()) == sold.end()) kept.push(piece);
-        state.set("equips", kept);
-        for (const std::int64_t id : sold)
-            remaining.set(std::to_string(id), 0);
-    } else {
-        for (const SaleLine& line : lines) {
-            if (auto refusal = player.charge(static_cast<int>(line.no), line.qty)) return *refusal;
-            remaining.set(std::to_string(line.no), player.count(static_cast<int>(line.no)));
-        }
-    }
+    if (equipment)
+        remaining = removeSold(state, total.sold);
+    else if (auto refusal = chargeSold(player, lines, remaining))
+        return *refusal;
     // Earlier item numbers mean other things in the live world, so the materials go straight into the stacks.
     Record stacks = player.document().child("stacks");
-    for (const auto& [no, count] : returned)
+    for (const auto& [no, count] : total.returned)
         stacks.set(no, stacks[no].integer64() + count);
     player.grant(item::coin, earned);
     reply.set("aqty", remaining);
