@@ -1,16 +1,14 @@
 #include "old/home/idle_reward.hpp"
 
 #include "core/game_state.hpp"
-#include "core/gate.hpp"
 #include "core/layers.hpp"
-#include "core/loaders.hpp"
-#include "core/loading_indicator.hpp"
 #include "old/common/top_values.hpp"
 #include "old/home/home_requests.hpp"
 #include "old/home/title_view.hpp"
 #include "platform/clock.hpp"
 #include "platform/runtime.hpp"
 #include "platform/tween.hpp"
+#include "scenes/common/idle_claim.hpp"
 #include "toolkit/image.hpp"
 #include "toolkit/text.hpp"
 #include "toolkit/toast.hpp"
@@ -18,24 +16,11 @@
 namespace torva::old::home {
 namespace {
 
-constexpr int longAbsenceMinutes = 60;
-constexpr double defaultIntervalSeconds = 60;
 constexpr double presentationHoldMs = 4000;
 
 struct IdleInterval {
     Timer timer;
 };
-
-bool hasAccount() {
-    return !USER_DATA()["uid"].is(-1) && USER_DATA()["items"].present() && UID().value_or(0) >= 1;
-}
-
-std::string gainsText(const Reply& reply) {
-    std::string text = "編成ユニットが戦場で\n";
-    if (reply["newCoin"].present()) text += " コイン:" + reply["getCoin"].text();
-    if (reply["getExp"].present()) text += " EXP:" + reply["getExp"].text();
-    return text + " 獲得";
-}
 
 /// A full-screen page of what came in while away; a tap closes it once it has stood for four seconds.
 void showPresentation(const Reply& reply, int minutes) {
@@ -66,28 +51,19 @@ void showPresentation(const Reply& reply, int minutes) {
 } // namespace
 
 void armIdleReward() {
-    LoadMasterData(Owner::application(), [] { maintenanceCheck(); });
-    loading::stopFunc();
-    if (!hasAccount()) return;
-    Timer& timer = perRun<IdleInterval>().timer;
-    const double seconds = APPMASTERS()["houtiSec"].number();
-    if (!timer.active())
-        timer = after(Owner::application(), 1000 * (seconds > 0 ? seconds : defaultIntervalSeconds), [] {});
+    if (idle::mayClaim()) idle::armInterval(perRun<IdleInterval>().timer);
 }
 
 void claimIdleRewardNow(Owner owner, int minutes) {
-    LoadMasterData(Owner::application(), [] { maintenanceCheck(); });
-    loading::stopFunc();
-    if (!hasAccount()) return;
-    // Taken now, so that a caller may clear the minutes as soon as this returns.
-    const bool presented = minutes >= longAbsenceMinutes && USER_DATA()["nonLoginHoutiMin"].number() > 0;
+    if (!idle::mayClaim()) return;
+    const bool presented = idle::welcomedBack(minutes);
     claimIdleReward(owner, minutes, [minutes, presented](const Reply& reply) {
         if (reply.refused()) return;
         for (const Record& record : reply["getItemas"].valuesByKey())
             SetUserData(record);
         setTopValue();
         if (presented) return showPresentation(reply, minutes);
-        newInfomation(gainsText(reply));
+        newInfomation(idle::gainsText(reply));
     });
 }
 
