@@ -71,19 +71,19 @@ void confirmStart(std::shared_ptr<BookChoice> choice) {
     });
 }
 
-void buildPanel(std::shared_ptr<BookChoice> choice) {
-    if (choice->panel.alive()) choice->panel.remove();
-    const Group panel = newGroup(choice->window);
-    choice->panel = panel;
-    panel.at(0, 30);
+/// What the chosen count of books gives and how long it takes.
+void addCounter(BookChoice& choice, Group panel) {
     const Group counter = newGroup(panel);
     counter.at(0, -20);
     setImage(counter, "image/ui/base/skill_counter.png").withScale(1.1 * 0.5);
     newText(counter, "獲得EXP", {.size = 12, .color = white}).at(-60, -10);
-    choice->expText = newText(counter, "", {.size = 15, .color = white, .outline = outlineFull}).at(-60, 8);
+    choice.expText = newText(counter, "", {.size = 15, .color = white, .outline = outlineFull}).at(-60, 8);
     newText(counter, "必要時間", {.size = 12, .color = white}).at(60, -10);
-    choice->timeText = newText(counter, "", {.size = 15, .color = white, .outline = outlineFull}).at(60, 8);
+    choice.timeText = newText(counter, "", {.size = 15, .color = white, .outline = outlineFull}).at(60, 8);
+}
 
+/// The gauge whose knob is dragged to a count, between the buttons that step it by one.
+void addCountGauge(const std::shared_ptr<BookChoice>& choice, Group panel) {
     const Group use = newGroup(panel);
     use.at(0, 78);
     setImage(use, "image/ui/common/common_bg_6B.png").sized(250, 78);
@@ -116,6 +116,15 @@ void buildPanel(std::shared_ptr<BookChoice> choice) {
         choice->count->plus();
         showCount(*choice);
     });
+}
+
+void buildPanel(std::shared_ptr<BookChoice> choice) {
+    if (choice->panel.alive()) choice->panel.remove();
+    const Group panel = newGroup(choice->window);
+    choice->panel = panel;
+    panel.at(0, 30);
+    addCounter(*choice, panel);
+    addCountGauge(choice, panel);
     makeGeneralButton(panel, "image/ui/button/generic_m3.png", "強化しない", {.size = 18})
         .scaledBy(0.8)
         .at(-65, 135)
