@@ -40,7 +40,8 @@ void addPortrait(Group row, const Record& message, double x, double y) {
     const Image picture = setImage(portrait, secretaryIcon(message["favorite_partner"]));
     picture.setMask({.path = "image/ui/home/head_player_mask2.png"});
     setImage(portrait, "image/ui/union/7.png");
-    newText(row, message["name"].text(), {.size = 11, .color = white}).fitWidth(40).at(x, y - 4);
+    // Above the frame, which rises 24 above the picture's centre.
+    newText(row, message["name"].text(), {.size = 11, .color = white}).fitWidth(40).at(x, y - 11);
 }
 
 void askToDelete(Group board, const Record& message) {

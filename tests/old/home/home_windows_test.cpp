@@ -144,6 +144,9 @@ TEST_F(HomeWindows, TheWorldChatPostsTypedTextAsOneItemAndPollsAtTheServersPerio
     const Bounds hint = game.findText("メッセージが入力されます").contentBounds();
     const Bounds firstAuthor = game.findText("鉄血のガレス").contentBounds();
     EXPECT_LE(hint.bottom, firstAuthor.top) << "the board's hint stands clear above its first row";
+    // The frontmost name and frame are the newest row's: the name stands above the frame.
+    EXPECT_LE(game.findText("鉄血のガレス").contentBounds().bottom,
+              game.findImage("image/ui/union/7.png").contentBounds().top + 1);
     newestRowShowsWhole();
     (void)game.requests();
 
