@@ -266,6 +266,15 @@ void FieldView::showEffect(const EffectRun& effect) {
     found->second.setCurrentFrame(std::min(total, (effect.current - 1) * quality + 1));
 }
 
+/// Where a unit's numbers rise from: above its head, and above an enemy's plate, so that they never hide its name.
+double FieldView::numberBase(const Figure& figure) const {
+    const double overHead = figure.group.y() - 50 + 6;
+    if (!figure.plate.alive()) return overHead;
+    const Bounds plate = figure.plate.contentBounds();
+    const double plateTop = bgTopGroup_.contentToLocal({(plate.left + plate.right) / 2, plate.top}).y;
+    return std::min(overHead, plateTop - 2);
+}
+
 void FieldView::showNumber(const Unit& target, const HitNumber& number) {
     Figure* figure = figureOf(target);
     if (!figure) return;
@@ -274,7 +283,8 @@ void FieldView::showNumber(const Unit& target, const HitNumber& number) {
                         {.size = number.critical ? 13.0 : 10.0,
                          .color = number.amount < 0 ? numberColor(NumberStyle::Heal) : numberColor(number.style),
                          .outline = black})
-                    .at(figure->group.x() + number.dx, figure->group.y() - 50 + number.dy - number.hit * 6);
+                    .anchored({0.5, 1})
+                    .at(figure->group.x() + number.dx, numberBase(*figure) + number.dy - number.hit * 6);
     text.setRotation(-bgTopGroup_.rotation());
     tween::to(text, {.time = 700, .y = text.y() - 16, .alpha = 0, .onComplete = [text] { text.remove(); }});
 }

@@ -158,9 +158,11 @@ void FieldView::placeUnit(const Unit& unit, Side side, int slot) {
 
 void FieldView::addEnemyPlate(Figure& figure, const Unit& unit, int slot) {
     const Record master = monsterNames_[std::to_string(unit.no)];
+    // The meter keeps a little air above the head of the figure.
     Group plate = newGroup(figure.group)
-                      .at(0, -110 - plateRaise[static_cast<std::size_t>(slot - 1)] / unitScale)
+                      .at(0, -118 - plateRaise[static_cast<std::size_t>(slot - 1)] / unitScale)
                       .named(fmt::format("enemyPlate{}", slot));
+    figure.plate = plate;
     plate.setScale(1 / unitScale);
     newText(plate, master["name"].text("敵"), {.size = 8, .color = rgb(240, 240, 240), .outline = black}).at(0, -9);
     // The type stands left of the meter, below the name, so that neighbours' names keep clear of it.

@@ -96,11 +96,13 @@ private:
         Group group;
         Anim anim;
         Motion motion = Motion::Idle;
+        Group plate;    ///< Enemies: the name, type and meter; players: none.
         Group meterImg; ///< Enemies: the hp meter; players: none.
         Node hpFill;
         Group buffIcons;
         int meterJolt = 0; ///< Counts the hits, so that only the newest one moves the meter.
     };
+    [[nodiscard]] double numberBase(const Figure& figure) const;
     struct SkillButton {
         Group group;
         Image portrait;

@@ -19,7 +19,7 @@ constexpr double barY = 20;
 
 Text fitted(Group parent, std::string_view text, double width, double size) {
     Text shown = newText(parent, text, {.size = size, .color = white, .outline = black});
-    if (shown.width() > width && shown.width() > 0) shown.setScale(width / shown.width());
+    if (shown.width() > width && shown.width() > 0) shown.setScale(std::max(width, 1.0) / shown.width());
     return shown;
 }
 
@@ -46,10 +46,6 @@ void HeaderBar::buildBar() {
     playerDPStext_ =
         newText(bar_, "DPS 0.0", {.size = 8, .color = white, .outline = black}).anchored({0, 0.5}).at(-middle + 40, -8);
     const Record round = battle_.start.round;
-    if (round["name"].present() && round["chapterName"].present()) {
-        fitted(bar_, round["chapterName"].text(), 48, 8).at(-middle + 64, 8);
-        fitted(bar_, "Chapter" + round["name"].text(), 70, 9).at(-middle + 130, 8);
-    }
     double x = 20;
     for (const auto& [item, icon] : {std::pair{itemStamina, 1}, std::pair{itemCoin, 3}}) {
         const Record record = USER_DATA()["items"][item];
@@ -60,8 +56,10 @@ void HeaderBar::buildBar() {
             .at(x + 9, -8);
         x += 64;
     }
+    double roundRight = middle;
     if (round["hourCoin"].present() && round["hourExp"].present()) {
-        setImage(bar_, "image/ui/icon/fight_drop_coin.png").at(20, 8).withScale(0.35);
+        const Image coin = setImage(bar_, "image/ui/icon/fight_drop_coin.png").at(20, 8).withScale(0.35);
+        roundRight = coin.x() - coin.getWidth() / 2;
         newText(bar_, round["hourCoin"].text() + "/h", {.size = 8, .color = white, .outline = black})
             .anchored({0, 0.5})
             .at(29, 8);
@@ -70,6 +68,18 @@ void HeaderBar::buildBar() {
             .anchored({0, 0.5})
             .at(93, 8);
     }
+    if (round["name"].present() && round["chapterName"].present()) addRoundName(round, roundRight);
+}
+
+/// The chapter and the round read as one line under the DPS, which ends short of what stands right of it.
+void HeaderBar::addRoundName(const Record& round, double right) {
+    const double left = -screen::middle().x + 40;
+    const Text chapter = fitted(bar_, round["chapterName"].text(), 48, 9).anchored({0, 0.5}).at(left, 8);
+    const double roundLeft = left + chapter.getWidth() + 5;
+    fitted(bar_, "Chapter" + round["name"].text(), std::min(70.0, right - 6 - roundLeft), 9)
+        .anchored({0, 0.5})
+        .at(roundLeft, 8)
+        .named("roundName");
 }
 
 /// On, the button pulses in its own colours; off, it is grey and still.

@@ -18,6 +18,7 @@ public:
 
 private:
     void buildBar();
+    void addRoundName(const Record& round, double right);
     void buildControls();
     void pressBack();
     void leaveBoss();

@@ -44,6 +44,8 @@ namespace torva::old::commerce {
 namespace {
 
 constexpr Color red = rgb(255, 60, 60);
+/// The edge of the words on the red draw buttons.
+constexpr Color drawInk = rgb(90, 10, 10);
 
 constexpr double bannerGap = 20;
 constexpr double bannerHeight = 110;
@@ -365,12 +367,12 @@ void GachaScene::addCostButtons(const Record& gacha) {
     for (const Record& entry : costs) {
         const GachaCost cost = readCost(entry);
         const Group button = newGroup(gachaDetailGroup_).at(x, y);
-        newRect(button, 128, 56).filled(rgb(180, 40, 40));
+        setImage(button, "image/ui/button/button_r_l.png").sized(128, 56);
         if (!cost.badge.empty())
             setImage(button, fmt::format("image/document/gachamain/gatyapop_{}.png", cost.badge))
                 .sized(40, 20)
                 .at(-44, -22);
-        newText(button, fmt::format("{}回", cost.draws), {.size = 16, .color = white, .outline = fontColor}).at(0, -10);
+        newText(button, fmt::format("{}回", cost.draws), {.size = 16, .color = white, .outline = drawInk}).at(0, -10);
         setImage(button, itemPicture(cost.item)).sized(18, 18).at(-26, 14);
         newText(button, Record(cost.amount).text(), {.size = 12, .color = white}).at(10, 14);
         Push(button, [this, gacha, cost] {

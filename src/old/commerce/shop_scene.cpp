@@ -119,10 +119,14 @@ void ShopScene::initFucn() {
 void ShopScene::initView() {
     const Size screenSize = screen::size();
     backButton_.remove();
-    backButton_ = setBackButton(layers().front_ui, [] {
-        delBackButton();
-        gm().setView("mode_base");
-    });
+    // Beside the title, between the head bar and the tabs.
+    backButton_ = setBackButton(layers().front_ui,
+                                [] {
+                                    delBackButton();
+                                    gm().setView("mode_base");
+                                })
+                      .scaledBy(0.85)
+                      .at(24, setting().HEADER_HEIGHT + 18);
     newRect(gameGroup_, screenSize.width, screenSize.height)
         .at(screenSize.width / 2, screenSize.height / 2)
         .filled(rgb(20, 30, 40));

@@ -34,6 +34,8 @@ namespace {
 
 constexpr int mostSkips = 10;
 constexpr Color brown = rgb(73, 24, 0);
+/// The panel is pale paper: its white words carry a dark edge to stand out on it.
+constexpr Color paperOutline = rgb(40, 28, 16);
 constexpr double startY = 355;
 /// The skip row, moved left of where the taller screen had it, so that the steppers fit beside the count.
 constexpr double oneX = -80;
@@ -152,13 +154,20 @@ private:
         panelPicture_ = setImage(panel_, base);
         panelPicture_.anchored(anchor::top);
         touchOff(panelPicture_);
+        // The picture lets a little through; a solid sheet under it keeps the list behind from showing.
+        const double inset = 4;
+        newRoundedRect(panel_, panelPicture_.getWidth() - 2 * inset, panelPicture_.getHeight() - 2 * inset, 8)
+            .anchored(anchor::top)
+            .at(0, inset)
+            .filled(rgb(200, 194, 178))
+            .toBack();
         if (campaign() && quest_["type"].is(1)) panelPicture_.setFill(rgb(255, 100, 100));
         if (campaign() && quest_["type"].is(-2)) panelPicture_.setFill(rgb(100, 255, 100));
         panel_.at(screen::size().width / 2, panelTop());
         addStamina();
         addStars();
         addRuleMarks();
-        newText(panel_, quest_["name"].text(), {.size = 21, .color = white})
+        newText(panel_, quest_["name"].text(), {.size = 21, .color = white, .outline = paperOutline})
             .fitWidth(panelPicture_.getWidth() - 20)
             .at(0, 37.5);
         const Group host = newGroup(panel_);
@@ -180,8 +189,7 @@ private:
         if (quest_["type"].number() <= -1 || !quest_["star"].present()) return;
         const int stars = quest_["star"].integer();
         for (int j = 0; j < 3; ++j) {
-            const Image star =
-                setImage(panel_, j < stars ? "image/ui/quest/star.png" : "image/ui/quest/star2.png").scaledBy(0.5);
+            const Image star = setImage(panel_, j < stars ? "image/ui/quest/star.png" : "image/ui/quest/star2.png");
             star.anchored(anchor::left).at(panelLeft() + 39 + j * (star.getWidth() + 2), 10.5);
             if (j < stars) after(star, 200.0 * j, [star] { flashing(star); });
         }
@@ -224,11 +232,15 @@ private:
             from = at + 2;
         }
         if (lines.size() == 1) {
-            newText(area_, lines.front(), {.size = 12, .color = white}).anchored(anchor::top).at(0, 3);
+            newText(area_, lines.front(), {.size = 12, .color = white, .outline = paperOutline})
+                .anchored(anchor::top)
+                .at(0, 3);
             return;
         }
         for (std::size_t i = 0; i < lines.size(); ++i)
-            newText(area_, lines[i], {.size = 12, .color = white}).anchored(anchor::top).at(0, 5 + 12.0 * i - 6);
+            newText(area_, lines[i], {.size = 12, .color = white, .outline = paperOutline})
+                .anchored(anchor::top)
+                .at(0, 5 + 12.0 * i - 6);
     }
 
     void addRoom(const std::string& roomNo) {
@@ -256,9 +268,12 @@ private:
 
     void addEnemiesAndDrops() {
         const double left = panelLeft() + 10;
-        newText(area_, "出現エネミー", {.size = 12, .color = white}).anchored(anchor::left).at(left, 54);
+        newText(area_, "出現エネミー", {.size = 12, .color = white, .outline = paperOutline})
+            .anchored(anchor::left)
+            .at(left, 54);
         const std::vector<Record> enemies = orderedEnemies(quest_["enemy"]);
-        if (enemies.empty()) newText(area_, "いません", {.size = 12, .color = white}).at(0, 54 + 34);
+        if (enemies.empty())
+            newText(area_, "いません", {.size = 12, .color = white, .outline = paperOutline}).at(0, 54 + 34);
         int place = 0;
         for (const Record& enemy : enemies) {
             const Record hero = getHEROMASTER(enemy["no"]);
@@ -266,9 +281,12 @@ private:
             addEnemy(enemy, hero, {left + 26.5 + 55.8 * (place % 5), 54 + 34});
             ++place;
         }
-        newText(area_, "ドロップ", {.size = 12, .color = white}).anchored(anchor::left).at(left, 123);
+        newText(area_, "ドロップ", {.size = 12, .color = white, .outline = paperOutline})
+            .anchored(anchor::left)
+            .at(left, 123);
         const Record drops = quest_["drop"];
-        if (!drops.present()) newText(area_, "ありません", {.size = 12, .color = white}).at(0, 123 + 34);
+        if (!drops.present())
+            newText(area_, "ありません", {.size = 12, .color = white, .outline = paperOutline}).at(0, 123 + 34);
         int k = 0;
         for (const Record& no : drops.values()) {
             addDrop(no, {panelLeft() + 15 + 25 + 55.0 * (k % 5), 123 + 34 + 53.0 * (k / 5)});

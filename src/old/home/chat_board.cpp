@@ -21,6 +21,7 @@ constexpr double wrapWidth = 190;
 /// The board's top strip holds its grey hint; the rows, and the mask they scroll in, begin below it.
 constexpr double hintStrip = 20;
 constexpr double listTop = -220 + hintStrip;
+constexpr double listArea = boardArea - hintStrip;
 
 /// What the board keeps between a rebuild and the appends that follow it.
 struct BoardState {
@@ -39,7 +40,8 @@ void addPortrait(Group row, const Record& message, double x, double y) {
     const Image picture = setImage(portrait, secretaryIcon(message["favorite_partner"]));
     picture.setMask({.path = "image/ui/home/head_player_mask2.png"});
     setImage(portrait, "image/ui/union/7.png");
-    newText(row, message["name"].text(), {.size = 11, .color = white}).fitWidth(40).at(x, y - 4);
+    // Above the frame, which rises 24 above the picture's centre.
+    newText(row, message["name"].text(), {.size = 11, .color = white}).fitWidth(40).at(x, y - 11);
 }
 
 void askToDelete(Group board, const Record& message) {
@@ -117,10 +119,9 @@ void rebuild(Group board, const Record& messages, int developer) {
         state.lastMessageHeight = height + 10;
         ++state.count;
     }
-    state.view = sc::set({.group = rows,
-                          .maskGroup = host,
-                          .controlRect = {0, listTop, 2 * screen::size().width, boardArea - hintStrip}});
-    if (const double offset = rebuiltOffset(state.textHeight); offset > 0) state.view.setYpos(offset, 0);
+    state.view =
+        sc::set({.group = rows, .maskGroup = host, .controlRect = {0, listTop, 2 * screen::size().width, listArea}});
+    if (const double offset = newestEndOffset(rows.height(), listArea); offset > 0) state.view.setYpos(offset, 0);
     state.newestEnd = -state.view.getYpos();
 }
 
@@ -137,9 +138,9 @@ void append(Group board, const Record& messages) {
         remembered = height + 10;
         ++state->count;
     }
-    if (state->textHeight <= boardArea) return;
-    // The range the view gives content of this height: its height less 95 % of the area.
-    state->view.setViewHeight(state->textHeight - 0.95 * boardArea);
+    const double range = newestEndOffset(state->resScroll.height(), listArea);
+    if (range <= 0) return;
+    state->view.setViewHeight(range);
     const double offset = -state->view.getYpos();
     if (followsNewRows(offset, state->newestEnd, state->lastMessageHeight)) {
         state->view.setYpos(state->view.getYpos() + added, 0);

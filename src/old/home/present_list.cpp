@@ -85,8 +85,10 @@ void build(Group host, const Reply& reply) {
         setImage(popup, "image/ui/base/no_data.png");
         return;
     }
+    // The button stands inside the window's foot, below the list.
     makeGeneralButton(popup, "image/ui/button/generic_m4.png", "一括受け取り", {.size = 14})
-        .at(0, windowHeight / 2)
+        .at(0, windowHeight / 2 - 24)
+        .named("receiveAll")
         .onPress([host] { presentAllGet(host); });
     const Group area = newGroup(popup);
     const Group rows = newGroup(area).at(0, top + 20);

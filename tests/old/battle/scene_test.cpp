@@ -244,8 +244,18 @@ TEST(BattleScene, AHitsMeterJoltStandsStillWhileTheFightIsPaused) {
     EXPECT_NE(meter.x(), paused);
 }
 
-/// Six monsters, the longest names of the sample among them, in every slot of the formation.
-TEST(BattleScene, TheEnemiesPlatesKeepClearOfEachOther) {
+bool overlap(const Bounds& a, const Bounds& b) {
+    return a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom;
+}
+
+std::string boxes(const Bounds& a, const Bounds& b) {
+    return fmt::format("{},{} to {},{} and {},{} to {},{}", a.left, a.top, a.right, a.bottom, b.left, b.top, b.right,
+                       b.bottom);
+}
+
+/// Six monsters, the longest names of the sample among them, in every slot of the formation, in a round of a long
+/// name.
+TEST(BattleScene, TheHeaderThePlatesAndTheNumbersKeepClearOfEachOther) {
     const auto sixMonsters = [](server::Registry& registry) {
         registry.handle(4300,
                         [](server::Call&) -> server::Answer {
@@ -253,9 +263,10 @@ TEST(BattleScene, TheEnemiesPlatesKeepClearOfEachOther) {
                             for (int no : {5005, 5006, 3, 5001, 5004, 5002})
                                 monsters.push(Record::parse(
                                     fmt::format(R"({{"no": {}, "status": {{"hp": 1e9, "atk": 1, "acc": 100}}}})", no)));
-                            Record data =
-                                Record::parse(R"({"roundDatas": {"no": 101, "name": "1-1", "chapterName": "平原"},
-                                                "clearStar": "000"})");
+                            Record data = Record::parse(
+                                R"({"roundDatas": {"no": 101, "name": "鉄の要塞 前哨線", "chapterName": "鉄の要塞",
+                                                   "hourCoin": 1440, "hourExp": 720},
+                                    "clearStar": "000"})");
                             data.child("roundDatas").set("monsterDatas", monsters);
                             return data;
                         },
@@ -264,20 +275,41 @@ TEST(BattleScene, TheEnemiesPlatesKeepClearOfEachOther) {
     BattleGame battle{sixMonsters};
     battle.open();
     ASSERT_TRUE(battle.game.until([&] { return battle.state().phase == ScenePhase::Fighting; }, 30'000));
-    std::vector<Bounds> plates;
-    for (int slot = 1; slot <= 6; ++slot) {
-        const Node plate = battle.game.findName(fmt::format("enemyPlate{}", slot));
-        ASSERT_TRUE(plate.alive()) << slot;
-        plates.push_back(plate.contentBounds());
-    }
-    for (std::size_t one = 0; one < plates.size(); ++one)
-        for (std::size_t other = one + 1; other < plates.size(); ++other) {
-            const Bounds& a = plates[one];
-            const Bounds& b = plates[other];
-            EXPECT_TRUE(a.right <= b.left || b.right <= a.left || a.bottom <= b.top || b.bottom <= a.top)
-                << fmt::format("the plates of slots {} and {} overlap: {},{} to {},{} and {},{} to {},{}", one + 1,
-                               other + 1, a.left, a.top, a.right, a.bottom, b.left, b.top, b.right, b.bottom);
+    const Bounds round = battle.game.findName("roundName").contentBounds();
+    const Bounds chapter = battle.game.findText("鉄の要塞").contentBounds();
+    const Bounds coin = battle.game.findImage("image/ui/icon/fight_drop_coin.png").contentBounds();
+    EXPECT_LE(chapter.right, round.left) << boxes(chapter, round);
+    EXPECT_LT(round.right, coin.left) << "the round's name ends short of the hourly coin: " << boxes(round, coin);
+
+    const auto plates = [&] {
+        std::vector<Bounds> found;
+        for (int slot = 1; slot <= 6; ++slot)
+            if (const Node plate = battle.game.findName(fmt::format("enemyPlate{}", slot)); plate.alive())
+                found.push_back(plate.contentBounds());
+        return found;
+    };
+    const std::vector<Bounds> first = plates();
+    ASSERT_EQ(first.size(), 6U);
+    for (std::size_t one = 0; one < first.size(); ++one)
+        for (std::size_t other = one + 1; other < first.size(); ++other)
+            EXPECT_FALSE(overlap(first[one], first[other]))
+                << fmt::format("the plates of slots {} and {} overlap: ", one + 1, other + 1)
+                << boxes(first[one], first[other]);
+
+    int numbers = 0;
+    for (int sample = 0; sample < 40; ++sample) {
+        battle.game.step(6);
+        for (const std::string& text : battle.game.texts()) {
+            if (text != "Miss!" && (text.empty() || text.find_first_not_of("0123456789") != std::string::npos))
+                continue;
+            ++numbers;
+            const Bounds number = battle.game.findText(text).contentBounds();
+            for (const Bounds& plate : plates())
+                EXPECT_FALSE(overlap(number, plate))
+                    << "the number " << text << " hides a plate: " << boxes(number, plate);
         }
+    }
+    EXPECT_GT(numbers, 0) << "the fight showed its numbers";
 }
 
 } // namespace

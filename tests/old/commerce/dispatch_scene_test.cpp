@@ -39,6 +39,12 @@ TEST_F(EarlierDispatch, OpensTheEarlierSceneInPortraitAndLeadsBackToTheStageHub)
     enter();
     EXPECT_EQ(game.scene(), "old.mode_dispatch");
     EXPECT_TRUE(game.shows("補給線の警備") && game.shows("更新まで"));
+    // The rewards stand inside their rows, which keep clear of the screen's edge.
+    for (const std::string& path : game.images()) {
+        if (path.starts_with("image/document/icon/")) {
+            EXPECT_GE(game.findImage(path).contentBounds().left, 10) << path;
+        }
+    }
     game.press(game.findName("back"));
     game.settle();
     EXPECT_EQ(game.scene(), "old.mode_stage");

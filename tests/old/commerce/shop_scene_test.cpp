@@ -1,5 +1,6 @@
 #include "core/game_state.hpp"
 #include "core/layers.hpp"
+#include "core/settings.hpp"
 #include "old/common/shop_icon.hpp"
 #include "old/common/top_values.hpp"
 #include "platform/device.hpp"
@@ -77,6 +78,10 @@ TEST_F(EarlierShop, TheBackButtonGoesWithTheShop) {
         game.open("old.mode_shop", Record::map({{"tabsend", 1}}));
         game.wait(300);
         ASSERT_TRUE(game.findImage("image/ui/back.png").alive());
+        // It stands below the head bar, whose counts it would hide, and above the tabs.
+        const Bounds back = game.findImage("image/ui/back.png").contentBounds();
+        EXPECT_GE(back.top, setting().HEADER_HEIGHT);
+        EXPECT_LE(back.bottom, game.findText("常設").contentBounds().top);
         game.open("old.probe");
         EXPECT_FALSE(game.findImage("image/ui/back.png").alive()) << "visit " << visit;
     }

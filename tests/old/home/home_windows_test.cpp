@@ -1,3 +1,4 @@
+#include "base/calendar.hpp"
 #include "core/game_state.hpp"
 #include "core/layers.hpp"
 #include "old/home/chat_board.hpp"
@@ -79,9 +80,9 @@ TEST(ChatRules, TheLastLoginReadsInMinutesHoursDaysOrAYear) {
 }
 
 TEST(ChatRules, TheBoardStandsAtItsNewestEndAndFollowsOnlyAReaderThere) {
-    EXPECT_EQ(rebuiltOffset(0), 0);
-    EXPECT_EQ(rebuiltOffset(400), 0);
-    EXPECT_EQ(rebuiltOffset(401), 21);
+    EXPECT_EQ(newestEndOffset(0, 380), 0);
+    EXPECT_EQ(newestEndOffset(380, 380), 0);
+    EXPECT_EQ(newestEndOffset(400, 380), 39);
     EXPECT_TRUE(followsNewRows(-100, -100, 60));
     EXPECT_TRUE(followsNewRows(-45, -100, 60)) << "within one row of the end";
     EXPECT_FALSE(followsNewRows(-20, -100, 60)) << "scrolled further back";
@@ -123,6 +124,15 @@ protected:
         game.press(Point{256, (words.top + words.bottom) / 2 + 20});
     }
 
+    /// The board opens, and follows a post, at its newest end: the newest row's time shows above the way home.
+    void newestRowShowsWhole() {
+        const Record board = game.server().ask(aid(), "reqcode@4700")["message_info"];
+        const std::string newest = formatTime(board[board.size()]["message_time"].integer64(), "%Y/%m/%d %H:%M");
+        const Node time = game.findText(newest);
+        ASSERT_TRUE(time.alive()) << newest << " is out of sight";
+        EXPECT_LE(time.contentBounds().bottom, game.findText("< ホームへ戻る").contentBounds().top - 4) << newest;
+    }
+
     Group host;
 };
 
@@ -134,6 +144,10 @@ TEST_F(HomeWindows, TheWorldChatPostsTypedTextAsOneItemAndPollsAtTheServersPerio
     const Bounds hint = game.findText("メッセージが入力されます").contentBounds();
     const Bounds firstAuthor = game.findText("鉄血のガレス").contentBounds();
     EXPECT_LE(hint.bottom, firstAuthor.top) << "the board's hint stands clear above its first row";
+    // The frontmost name and frame are the newest row's: the name stands above the frame.
+    EXPECT_LE(game.findText("鉄血のガレス").contentBounds().bottom,
+              game.findImage("image/ui/union/7.png").contentBounds().top + 1);
+    newestRowShowsWhole();
     (void)game.requests();
 
     game.press("メッセージを入力");
@@ -143,6 +157,8 @@ TEST_F(HomeWindows, TheWorldChatPostsTypedTextAsOneItemAndPollsAtTheServersPerio
     EXPECT_THAT(game.requests(), Contains("reqcode@4702&message@よろしくmessagex"));
     EXPECT_TRUE(game.shows("よろしくmessagex"));
     EXPECT_TRUE(game.shows("メッセージを入力"));
+
+    newestRowShowsWhole();
 
     game.wait(10500);
     EXPECT_THAT(game.requests(), Contains("reqcode@4700&difference@1&timeUpdate@1"));
@@ -209,6 +225,11 @@ TEST_F(HomeWindows, PresentsAreListedByIdAndClaimedIntoTheAccount) {
     // The longest deadline ends short of the claim buttons, which stand in one column.
     EXPECT_LE(game.findText("2099-12-31 23:59:59まで").contentBounds().right,
               game.findImage("image/ui/home/getBtn.png").contentBounds().left);
+    // The claim of all stands inside the window's foot, below the list that scrolls.
+    const Bounds all = game.findName("receiveAll").contentBounds();
+    const double windowBottom = listWindowPlace.y + listWindowHeight / 2;
+    EXPECT_LE(all.bottom, windowBottom);
+    EXPECT_GE(all.top, windowBottom - 40);
 
     const std::int64_t gems = held(10002);
     game.refuse(4603, "受け取れません");

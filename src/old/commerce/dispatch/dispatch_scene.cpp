@@ -21,21 +21,22 @@ constexpr double height = screen::portrait.height;
 DispatchListLayout portraitLayout() {
     const double top = setting().HEADER_HEIGHT;
     const double bottom = height - setting().FOOTER_HEIGHT;
-    return {.row = {300, 128},
+    // A row keeps a margin inside the screen's left edge and the scroll bar's right.
+    return {.row = {292, 128},
             .rowPitch = 134,
-            .listX = width / 2 - 10,
+            .listX = width / 2 - 8,
             .listTop = top + 34,
             .listHeight = bottom - top - 34,
-            .name = {-141, -46},
-            .control = {112, -38},
-            .strip = {-40, -4},
+            .name = {-136, -46},
+            .control = {110, -38},
+            .strip = {-36, -4},
             // Five rewards in one row before the mission's control.
-            .stripWidth = 224,
-            .rewardPitch = 44,
-            .rewardScale = 0.92,
+            .stripWidth = 212,
+            .rewardPitch = 42,
+            .rewardScale = 0.88,
             .rewardPicture = itemPictureNo,
-            .exp = {-141, 50},
-            .countdown = {-141, 34},
+            .exp = {-136, 50},
+            .countdown = {-136, 34},
             .duration = {14, 50},
             .back = Point{25, top + 18},
             .resultTop = 150,

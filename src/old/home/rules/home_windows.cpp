@@ -52,8 +52,8 @@ std::string unionStyleName(int style) {
     return style >= 1 && style <= 4 ? names[style - 1] : "";
 }
 
-double rebuiltOffset(double contentHeight) {
-    return contentHeight > boardArea ? contentHeight - (boardArea - 20) : 0;
+double newestEndOffset(double contentHeight, double areaHeight) {
+    return contentHeight > areaHeight ? contentHeight - 0.95 * areaHeight : 0;
 }
 
 bool followsNewRows(double offset, double newestEnd, double lastRowHeight) {

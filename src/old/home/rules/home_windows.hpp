@@ -33,8 +33,9 @@ inline constexpr int mostMessageCharacters = 256;
 
 /// The chat board's list: the area it shows and where its content stands.
 inline constexpr double boardArea = 400;
-/// How far a rebuilt list moves up so that its newest rows show: nothing while it fits.
-[[nodiscard]] double rebuiltOffset(double contentHeight);
+/// How far the list moves up so that its newest row shows whole, its time too: the end of the range that a scroll view
+/// gives content of that height in an area of that height, and nothing while it fits.
+[[nodiscard]] double newestEndOffset(double contentHeight, double areaHeight);
 /// Whether rows that a poll adds carry the view with them: the player reads at the newest end, or within one row.
 [[nodiscard]] bool followsNewRows(double offset, double newestEnd, double lastRowHeight);
 
