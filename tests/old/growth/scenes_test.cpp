@@ -49,6 +49,18 @@ TEST_F(WarehouseScene, OpeningEveryBoxThatHoldsNoEquipmentStillOffersItsWayOut) 
     EXPECT_FALSE(game.findName(cellOf(20103)).alive()) << "no box is left to draw";
 }
 
+TEST_F(WarehouseScene, OpeningOneBoxLowersTheCountThatItsPopupShows) {
+    openItems();
+    const std::int64_t boxes = held(20101);
+    ASSERT_GT(boxes, 1);
+    game.pressName(cellOf(20101));
+    ASSERT_TRUE(game.shows("所持数 " + std::to_string(boxes)));
+    game.pressName("openOne");
+    game.wait(3000);
+    EXPECT_TRUE(game.shows("所持数 " + std::to_string(boxes - 1)));
+    EXPECT_FALSE(game.shows("所持数 " + std::to_string(boxes)));
+}
+
 TEST_F(WarehouseScene, ARefusedOpeningChangesNothingAndSaysWhy) {
     openItems();
     const std::int64_t boxes = held(20101);
