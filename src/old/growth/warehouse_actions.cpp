@@ -496,6 +496,8 @@ void openDataPopup(const WarehouseHost& host, const Record& entry) {
 
 void openSalePopup(const WarehouseHost& host, const Record& entry) {
     const auto popup = std::make_shared<EntryPopup>(host, entry, infoHeight);
+    // What the server would not buy offers no sale, as an item without actions offers none.
+    if (!sellable(entry["masterData"])) return;
     popup->addButton("売却", 0, 1).named("sell").onPress([host, popup] { openSaleWindow(host, popup, false); });
 }
 

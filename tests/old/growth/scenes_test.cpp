@@ -73,6 +73,16 @@ TEST_F(WarehouseScene, ARefusedOpeningChangesNothingAndSaysWhy) {
     EXPECT_TRUE(game.findName("openOne").alive()) << "the popup stays, with its close button";
 }
 
+TEST_F(WarehouseScene, AMaterialThatTheServerDoesNotBuyOffersNoSale) {
+    game.open("old.mode_bag", Record::map({{"tab", "MATERIAL"}}));
+    game.settle();
+    ASSERT_FALSE(sellable(_getMaster("items", 2401)));
+    ASSERT_TRUE(sellable(_getMaster("items", 40001)));
+    game.pressName(cellOf(2401, "MATERIAL"));
+    EXPECT_TRUE(game.shows("所持数")) << "its popup is open";
+    EXPECT_FALSE(game.findName("sell").alive());
+}
+
 TEST_F(WarehouseScene, SellingAMaterialPaysItsPriceAndDismantlingAStackTakesTheChosenCount) {
     game.open("old.mode_bag", Record::map({{"tab", "MATERIAL"}}));
     game.settle();
