@@ -17,6 +17,8 @@ constexpr int lastBookNo = 32999;
 constexpr int rarities = 5;
 constexpr double half = iconSize / 2;
 
+/// The width that a count may take on the icon, from its right-hand corner to a little inside the left side.
+constexpr double countRoom = iconSize - 8;
 const DigitStyle countDigits{.align = Align::Left, .prefix = "lv_", .step = 8.5, .scale = 0.5};
 
 struct IconParts {
@@ -94,7 +96,16 @@ void Icon::setNumText(double count) const {
     auto* parts = attached<IconParts>();
     if (!parts) return;
     parts->count.removeChildren();
-    if (count > 0) drawNumOld(parts->count, Record(count), countDigits);
+    if (count <= 0) return;
+    const Record shown(count);
+    // A count of five digits or more would run past the frame's left side, so it is drawn smaller to fit.
+    const double width = static_cast<double>(shown.text().size()) * countDigits.step;
+    DigitStyle style = countDigits;
+    if (width > countRoom) {
+        style.step *= countRoom / width;
+        style.scale *= countRoom / width;
+    }
+    drawNumOld(parts->count, shown, style);
 }
 
 void Icon::changeEffect() const {

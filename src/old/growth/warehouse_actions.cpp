@@ -69,6 +69,11 @@ public:
 
     void close() const { popup_.remove(); }
 
+    /// The count held, after the entry's `num` has changed under the open popup.
+    void showCount() const {
+        if (count_.alive()) count_.setText(countLine());
+    }
+
 private:
     void drawInfo() {
         const Record master = entry_["masterData"];
@@ -84,14 +89,14 @@ private:
         if (isEquipmentNo(entry_["no"].integer64()) && entry_["status"].present()) {
             drawStatuses(top + 80);
         } else {
-            newText(popup_, fmt::format("所持数 {}", entry_["num"].integer()), {.size = 11, .color = cyan})
-                .anchored(anchor::left)
-                .at(-65, top + 78);
+            count_ = newText(popup_, countLine(), {.size = 11, .color = cyan}).anchored(anchor::left).at(-65, top + 78);
             newText(popup_, master["info"].text(), {.size = 11, .color = white, .width = 230})
                 .anchored(anchor::topLeft)
                 .at(-120, top + 95);
         }
     }
+
+    [[nodiscard]] std::string countLine() const { return fmt::format("所持数 {}", entry_["num"].integer()); }
 
     static std::string stars(int quality) {
         std::string text;
@@ -128,6 +133,7 @@ private:
     WarehouseHost host_;
     Record entry_;
     Popup popup_;
+    Text count_;
     double height_ = 0;
 };
 
@@ -268,6 +274,7 @@ void openBoxes(const WarehouseHost& host, const std::shared_ptr<EntryPopup>& pop
         if (!reply.ok()) return makeNoticeWindow(reply.errorText());
         std::make_shared<BoxReveal>(host, reply)->start();
         if (fileBoxOpening(USER_DATA(), box, reply.data()) <= 0) popup->close();
+        popup->showCount();
         host.redraw();
     });
 }
@@ -505,6 +512,8 @@ void openDataPopup(const WarehouseHost& host, const Record& entry) {
 
 void openSalePopup(const WarehouseHost& host, const Record& entry) {
     const auto popup = std::make_shared<EntryPopup>(host, entry, infoHeight);
+    // What the server would not buy offers no sale, as an item without actions offers none.
+    if (!sellable(entry["masterData"])) return;
     popup->addButton("売却", 0, 1).named("sell").onPress([host, popup] { openSaleWindow(host, popup, false); });
 }
 

@@ -127,7 +127,8 @@ private:
         newText(panel, "エナジー", {.size = 8, .color = white}).anchored(anchor::left).at(-12, 4);
         newText(panel, option["asset"].text() + "獲得", {.size = 9, .color = white}).anchored(anchor::left).at(-12, 16);
         const Record cost = option["cost"];
-        (void)old::newIcon(panel, cost[1], {0, 50}, cost[2].number());
+        // The count stands below as "<count>を消費"; on the icon a long one would run past its frame.
+        (void)old::newIcon(panel, cost[1], {0, 50});
         const std::string name = _getMaster("items", cost[1])["name"].text();
         newText(panel, name, {.size = 8, .color = white}).at(0, 78).fitWidth(90);
         newText(panel, cost[2].text() + "を消費", {.size = 8, .color = white}).at(0, 90);

@@ -215,7 +215,11 @@ void openDetail(UnionScene& scene, const Record& guild, Group row) {
     newText(body, approval ? "申請許可制" : "申請可否無し", {.size = 12, .color = white}).at(60, -35);
     newRoundedRect(body, 250, 130, 8).filled(rgb(15, 25, 40, 230)).at(0, 60);
     newText(body, "ユニオンメッセージ", {.size = 11, .color = lightBlue}).at(0, 5);
-    newText(body, guild["comment"].text(), {.size = 11, .color = white, .width = 230}).anchored(anchor::top).at(0, 20);
+    const std::string comment = guild["comment"].text();
+    newText(body, comment.empty() ? "メッセージはありません" : comment, {.size = 11, .color = white, .width = 230})
+        .anchored(anchor::top)
+        .at(0, 20)
+        .withAlpha(comment.empty() ? 0.4 : 1);
     const std::string name = guild["name"].text();
     makeGeneralButton(body, "image/ui/button/generic_m4.png", approval ? "申請" : "加入", {.size = 14})
         .at(0, 170)
@@ -290,8 +294,7 @@ public:
         const Group body = newGroup(page_);
         setBackButton(body, [page = page_] { page.remove(); }).at(-140, -215);
         newText(body, "ユニオン加入", {.size = 16, .color = white, .outline = outlineFull}).at(0, -215);
-        idBox_ = newTextBox(body, "", 150, 30, {-40, -180});
-        idBox_.shown.setAlpha(1);
+        idBox_ = newTextBox(body, "ユニオンIDを入力", 150, 30, {-40, -180});
         onTapped(idBox_.group, [this] { enterId(); });
         makeGeneralButton(body, "image/ui/button/generic_s2.png", "ID検索", {.size = 11}).at(90, -180).onPress([this] {
             search();
@@ -310,7 +313,7 @@ private:
     void enterId() {
         textField(page_, {.text = id_, .cap = 20}, [this](const std::string& typed) {
             id_ = typed;
-            idBox_.shown.setText(typed);
+            idBox_.show(typed);
         });
     }
 

@@ -199,14 +199,22 @@ private:
                               const std::string& current) {
         const Group box = newGroup(body).at(0, 45);
         newRoundedRect(box, 250, 80, 6).filled(rgb(20, 30, 45, 220));
-        const Text shown = newText(box, form->comment, {.size = 11, .color = white, .width = 230});
+        setImage(box, "image/ui/union/pen.png").at(113, 0).withScale(0.5);
+        const Text shown = newText(box, "", {.size = 11, .color = white, .width = 210});
+        showComment(shown, form->comment);
         onTapped(box, [popup, form, shown, current] {
             textField(popup, {.lines = 4, .text = form->comment, .cap = 500},
                       [form, shown, current](const std::string& typed) {
                           form->comment = typed;
-                          shown.setText(typed.empty() ? current : typed);
+                          showComment(shown, typed.empty() ? current : typed);
                       });
         });
+    }
+
+    /// A union without a comment shows, dimmed, what the box is for.
+    static void showComment(Text shown, const std::string& comment) {
+        shown.setText(comment.empty() ? "紹介コメントを入力" : comment);
+        shown.setAlpha(comment.empty() ? 0.4 : 1);
     }
 
     void addSaveButton(Group body, const std::shared_ptr<UnionForm>& form, Popup popup) {

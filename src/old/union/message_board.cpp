@@ -200,6 +200,13 @@ private:
     std::string typed_;
 };
 
+/// The notice as the panel shows it; an empty one shows a dimmed line that says what may go there.
+void showNotice(Text shown, const std::string& notice, bool editable) {
+    if (!shown.alive()) return;
+    shown.setText(notice.empty() ? (editable ? "お知らせを入力" : "お知らせはありません") : withoutReturns(notice));
+    shown.setAlpha(notice.empty() ? 0.4 : 1);
+}
+
 void editNotice(UnionScene& scene, std::shared_ptr<std::string> notice, Text shown) {
     if (scene.userPost != 1) return makeNoticeWindow("管理者のみ編集可能です");
     textField(scene.mainGroup, {.lines = 4, .text = *notice, .cap = 500},
@@ -210,7 +217,7 @@ void editNotice(UnionScene& scene, std::shared_ptr<std::string> notice, Text sho
                   send(scene, *request, [notice, shown](const Reply& reply) {
                       if (!reply.ok()) return makeNoticeWindow(reply.errorText());
                       *notice = reply["notice"].text();
-                      if (shown.alive()) shown.setText(withoutReturns(*notice));
+                      showNotice(shown, *notice, true);
                   });
               });
 }
@@ -247,9 +254,9 @@ void addBoardControls(UnionScene& scene, Group hub) {
     newRoundedRect(panel, 270, 80, 8).filled(rgb(10, 20, 35, 220));
     newText(panel, "お知らせ", {.size = 10, .color = rgb(255, 210, 90)}).anchored(anchor::left).at(-125, -30);
     auto notice = std::make_shared<std::string>(scene.unionInfo["notice"].text());
-    const Text shown =
-        newText(panel, withoutReturns(*notice), {.size = 12, .color = white, .width = 240, .height = 56});
+    const Text shown = newText(panel, "", {.size = 12, .color = white, .width = 240, .height = 56});
     shown.anchored(anchor::top).at(0, -18);
+    showNotice(shown, *notice, scene.userPost == 1);
     const Button pen = makeGeneralButton(panel, "image/ui/union/pen.png", "", {.xScale = 0.5, .yScale = 0.5});
     pen.at(118, -28).onPress([&scene, notice, shown] { editNotice(scene, notice, shown); });
     if (scene.userPost != 1) pen.changeEffect();

@@ -193,7 +193,7 @@ private:
         addLabel(card, "総戦闘力 : " + row["fp"].text("0"), {-50, -6}, 10);
         if (type_ == RankingType::Damage) {
             addLabel(card, "ダメージ : " + damageText(row["total_damage"]), {-50, 12}, 10);
-            const std::string bonus = damageBonusText(scene_.tableData, position);
+            const std::string bonus = damageBonusText(scene_.tableData, position, row["total_damage"]);
             if (!bonus.empty()) addLabel(card, bonus, {-50, 28}, 9, rgb(250, 210, 80));
         } else {
             addLabel(card, "貢献度 : " + row["donate_weekly"].text("0"), {-50, 12}, 10);

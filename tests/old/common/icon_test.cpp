@@ -56,6 +56,17 @@ TEST_F(EarlierIcon, StandsAtItsPlaceWithItsArtAndCount) {
     EXPECT_EQ(pseudo.imgBG().path(), "image/ui/old/icon_frame_5.png");
 }
 
+TEST_F(EarlierIcon, ALongCountStaysInsideTheFrame) {
+    for (const double count : {12.0, 50000.0, 1234567.0}) {
+        const Icon icon = newIcon(game.root(), 10013, {200, 80}, count);
+        const Bounds frame = icon.imgBG().contentBounds();
+        const Bounds digits = icon.children().back().contentBounds();
+        EXPECT_GE(digits.left, frame.left) << count;
+        EXPECT_LE(digits.right, frame.right) << count;
+        icon.remove();
+    }
+}
+
 TEST_F(EarlierIcon, TheCoinShowsTheCoinsPictureNotTheCrystals) {
     // 10001 is the coin here, while the shared picture of that number is the free crystal.
     EXPECT_EQ(itemPicture(10001), "image/document/icon/10000.png");

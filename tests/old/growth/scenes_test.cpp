@@ -49,6 +49,18 @@ TEST_F(WarehouseScene, OpeningEveryBoxThatHoldsNoEquipmentStillOffersItsWayOut) 
     EXPECT_FALSE(game.findName(cellOf(20103)).alive()) << "no box is left to draw";
 }
 
+TEST_F(WarehouseScene, OpeningOneBoxLowersTheCountThatItsPopupShows) {
+    openItems();
+    const std::int64_t boxes = held(20101);
+    ASSERT_GT(boxes, 1);
+    game.pressName(cellOf(20101));
+    ASSERT_TRUE(game.shows("所持数 " + std::to_string(boxes)));
+    game.pressName("openOne");
+    game.wait(3000);
+    EXPECT_TRUE(game.shows("所持数 " + std::to_string(boxes - 1)));
+    EXPECT_FALSE(game.shows("所持数 " + std::to_string(boxes)));
+}
+
 TEST_F(WarehouseScene, ARefusedOpeningChangesNothingAndSaysWhy) {
     openItems();
     const std::int64_t boxes = held(20101);
@@ -59,6 +71,16 @@ TEST_F(WarehouseScene, ARefusedOpeningChangesNothingAndSaysWhy) {
     EXPECT_EQ(held(20101), boxes);
     EXPECT_EQ(USER_DATA()["items"][20101]["num"].integer64(), boxes);
     EXPECT_TRUE(game.findName("openOne").alive()) << "the popup stays, with its close button";
+}
+
+TEST_F(WarehouseScene, AMaterialThatTheServerDoesNotBuyOffersNoSale) {
+    game.open("old.mode_bag", Record::map({{"tab", "MATERIAL"}}));
+    game.settle();
+    ASSERT_FALSE(sellable(_getMaster("items", 2401)));
+    ASSERT_TRUE(sellable(_getMaster("items", 40001)));
+    game.pressName(cellOf(2401, "MATERIAL"));
+    EXPECT_TRUE(game.shows("所持数")) << "its popup is open";
+    EXPECT_FALSE(game.findName("sell").alive());
 }
 
 TEST_F(WarehouseScene, SellingAMaterialPaysItsPriceAndDismantlingAStackTakesTheChosenCount) {

@@ -44,10 +44,14 @@ TEST(UnionRankings, TheOwnUnionStandsApartBelowTheTopTen) {
 
 TEST(UnionRankings, DamageRowsAndDefaults) {
     const Record table = Record::parse(R"({"bonus1":0.5,"bonus2":0.25})");
-    EXPECT_EQ(damageBonusText(table, 1), "クリア報酬の数が50%UP");
-    EXPECT_EQ(damageBonusText(table, 2), "クリア報酬の数が25%UP");
-    EXPECT_EQ(damageBonusText(table, 3), "");
-    EXPECT_EQ(damageBonusText(table, 4), "");
+    const Record dealt(900);
+    EXPECT_EQ(damageBonusText(table, 1, dealt), "クリア報酬の数が50%UP");
+    EXPECT_EQ(damageBonusText(table, 2, dealt), "クリア報酬の数が25%UP");
+    EXPECT_EQ(damageBonusText(table, 3, dealt), "");
+    EXPECT_EQ(damageBonusText(table, 4, dealt), "");
+    // At the top of a list where nobody has fought yet, the first place has earned nothing.
+    EXPECT_EQ(damageBonusText(table, 1, Record("")), "");
+    EXPECT_EQ(damageBonusText(table, 1, Record(0)), "");
     EXPECT_EQ(damageText(Record("")), "0");
     EXPECT_EQ(damageText(Record(1200)), "1200");
     const Record bare = Record::map();

@@ -283,6 +283,10 @@ Price priceOf(const Record& itemMaster) {
     return {price[1].integer(coinNo), price[2].number()};
 }
 
+bool sellable(const Record& itemMaster) {
+    return itemMaster["price"].isList() && priceOf(itemMaster).each > 0;
+}
+
 bool RevealProgress::dropShown() {
     if (left_ <= 0) return false;
     return --left_ == 0;

@@ -96,6 +96,8 @@ struct Price {
     double each = 0;
 };
 [[nodiscard]] Price priceOf(const Record& itemMaster);
+/// Whether the server buys the item: only for a `price` list of a positive amount.
+[[nodiscard]] bool sellable(const Record& itemMaster);
 
 /// The reveal of opened boxes waits for each drop to show before it offers "確認"; with nothing to show it offers it
 /// at once.

@@ -248,7 +248,11 @@ private:
                 .onPress([this, line] { openEntry(line); });
             y += 40;
         }
-        if (!entries) noData_.setVisible(true);
+        if (!entries) {
+            // Dates without a mission under them only stand in the way of the no-data picture.
+            list.removeChildren();
+            noData_.setVisible(true);
+        }
         sc::set({.group = list, .maskGroup = mask, .controlRect = {0, -135, 310, 370}, .scroll = scrollbar::normal});
     }
 

@@ -103,7 +103,9 @@ private:
         addMark(layer_, wished >= needed, {-50, y});
         const std::string note =
             reply_["start_info"].text("※参加希望メンバーが揃う、または管理者、副管理者が希望することで開始します");
-        newText(layer_, note, {.size = 8, .color = white, .outline = outlineFull, .width = 290}).at(0, y += 30);
+        // The whole screen's width, less a margin, keeps the usual note on one line; a longer one wraps centred.
+        newText(layer_, note, {.size = 8, .color = white, .outline = outlineFull, .width = 306, .align = Align::Center})
+            .at(0, y += 30);
     }
 
     void addControls(const Record& info) {
@@ -179,7 +181,8 @@ public:
     void build(Group layer) {
         setBackButton(layer, [layer] { layer.remove(); }).at(-135, -212);
         newText(layer, "ステージ選択", {.size = 16, .color = white, .outline = outlineFull}).at(0, -212);
-        newText(layer, hint_, {.size = 9, .color = white, .outline = outlineFull, .width = 280}).at(0, -185);
+        newText(layer, hint_, {.size = 8, .color = white, .outline = outlineFull, .width = 306, .align = Align::Center})
+            .at(0, -185);
         const Group mask = newGroup(layer);
         const Group list = newGroup(mask).at(0, -165);
         const Record info = scene_.unionInfo;

@@ -31,8 +31,10 @@ double unionRowTop(int index, const Record& rank) {
     return 90.0 * index + (rank.integer() > 10 ? 20 : 0);
 }
 
-std::string damageBonusText(const Record& tableData, int position) {
+std::string damageBonusText(const Record& tableData, int position, const Record& totalDamage) {
     if (position < 1 || position > 3) return {};
+    // A member who dealt no damage has not cleared anything, whatever place the sort leaves the row in.
+    if (totalDamage.number() <= 0) return {};
     const Record bonus = tableData[fmt::format("bonus{}", position)];
     if (!bonus.isNumber() && !bonus.isText()) return {};
     return fmt::format("クリア報酬の数が{}%UP", std::lround(bonus.number() * 100));

@@ -28,8 +28,9 @@ struct MissionStage {
 [[nodiscard]] Record rankingRows(const Record& reply);
 /// The top of a union row in the list: 90 a row, and 20 further down for a rank beyond the top ten.
 [[nodiscard]] double unionRowTop(int index, const Record& rank);
-/// "クリア報酬の数が50%UP" for a fraction 0.5 under "bonus1"; empty beyond the third place or without a bonus.
-[[nodiscard]] std::string damageBonusText(const Record& tableData, int position);
+/// "クリア報酬の数が50%UP" for a fraction 0.5 under "bonus1"; empty beyond the third place, without a bonus, or for
+/// a member who dealt no damage.
+[[nodiscard]] std::string damageBonusText(const Record& tableData, int position, const Record& totalDamage);
 /// A damage of "" is none.
 [[nodiscard]] std::string damageText(const Record& totalDamage);
 /// A reward's place in its tier's panel: five to a row, 45 apart, a new row after every fifth.
