@@ -67,6 +67,16 @@ TEST_F(EarlierHome, ShowsTheEarlierBalancesInTheHeadBarAboveTheBottomMenu) {
     EXPECT_THAT(game.server().unknownRequests(), testing::IsEmpty());
 }
 
+TEST_F(EarlierHome, TheHomeDataGiveTheLevelAndTheExperienceAsTheServerKeepsThem) {
+    game.server().editAccount(aid(), [](Record& account) {
+        account.set("level", 41);
+        account.set("exp", 130500);
+    });
+    openHome();
+    EXPECT_EQ(USER_DATA()["level"].integer(), 41);
+    EXPECT_EQ(USER_DATA()["exp"].integer64(), 130500) << "what another screen paid and did not report";
+}
+
 TEST_F(EarlierHome, ARefusedHomeDataKeepsTheLevelShowsTheErrorAndBuildsAnEmptyHub) {
     const struct {
         server::Fault fault;
