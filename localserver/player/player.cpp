@@ -157,7 +157,10 @@ void Player::addToStack(int no, std::int64_t amount) {
 
 void Player::grantInto(Record& records, const Goods& goods) {
     if (goods.count <= 0) return;
-    switch (const GoodsKind kind = kindOf(call_, goods.no)) {
+    // The earlier generation's numbers are its own: a piece of its item table is a stack, even where a live table
+    // names the same number as a unit.
+    const bool earlierItem = earlier() && call_.master("items", goods.no).present();
+    switch (const GoodsKind kind = earlierItem ? GoodsKind::Item : kindOf(call_, goods.no)) {
     case GoodsKind::Chara:
     case GoodsKind::Avatar:
     case GoodsKind::Fairy:

@@ -254,9 +254,9 @@ std::vector<std::string> earlierDisagreements(Game& game) {
         if (mine.text() != theirs.text())
             found.push_back(fmt::format("{}: {} here, {} on the server", what, mine.text(), theirs.text()));
     };
-    // The experience is left out: the idle reward adds to it on the server and the client files none of it yet.
     for (const auto& [mine, theirs] : {std::pair{"name", "name"},
                                        {"level", "level"},
+                                       {"exp", "exp"},
                                        {"tutorialState", "tutorialState"},
                                        {"favorite_pid", "favorite_pid"}})
         differ(mine, client[mine], server[theirs]);

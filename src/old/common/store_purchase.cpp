@@ -12,6 +12,7 @@
 #include "old/common/draw_text.hpp"
 #include "old/common/earlier_state.hpp"
 #include "old/common/rules/store_purchase.hpp"
+#include "old/common/script_request.hpp"
 #include "old/common/text_or.hpp"
 #include "old/common/top_values.hpp"
 #include "platform/clock.hpp"
@@ -24,7 +25,6 @@
 #include "toolkit/message.hpp"
 #include "toolkit/motion.hpp"
 #include "toolkit/press.hpp"
-#include "toolkit/price_list.hpp"
 #include "toolkit/toast.hpp"
 
 #include <fmt/format.h>
@@ -50,6 +50,27 @@ struct Purchases {
 
 Purchases& purchases() {
     return perRun<Purchases>();
+}
+
+Record& IAP_DATA() {
+    return earlier().IAP_DATA;
+}
+
+/// The price list of the earlier account, asked of the earlier endpoint once a run. A reply without a list shows why
+/// and does not call back.
+void getIapData(Owner owner, Action onDone) {
+    if (IAP_DATA().present()) return onDone();
+    retryGetDBdata(owner, "gemshop.php", ScriptBody("check"), [onDone](const Record& reply) {
+        if (!succeeded(reply) || !reply["shop"].isCollection()) {
+            const std::string why = reply["messe"].text();
+            return makeNoticeWindow(why.empty() ? "通信エラーが発生しました" : why);
+        }
+        IAP_DATA() = Record::map();
+        // Each entry keeps the quantity that the server's list gives, which is what a purchase credits.
+        for (const Record& product : reply["shop"].values())
+            IAP_DATA().set(product["id"].integer(), product);
+        onDone();
+    });
 }
 
 Record aidRecord() {

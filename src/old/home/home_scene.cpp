@@ -127,7 +127,10 @@ void HomeScene::readHomeData(const Reply& reply) {
         homeData_ = Record::map();
     } else {
         homeData_ = reply.data().clone();
-        if (homeData_["userDatas"]["lv"].present()) USER_DATA().set("level", homeData_["userDatas"]["lv"]);
+        // Other earlier screens pay experience and report only the gain, or nothing; the home's record is the
+        // account's own.
+        for (const auto& [mine, theirs] : {std::pair{"level", "lv"}, {"exp", "exp"}})
+            if (homeData_["userDatas"][theirs].present()) USER_DATA().set(mine, homeData_["userDatas"][theirs]);
     }
     if (!homeData_["openFlag"].isMap()) homeData_.set("openFlag", Record::map());
     phase_ = Phase::DataIn;

@@ -22,6 +22,15 @@ struct IdleInterval {
     Timer timer;
 };
 
+/// What the server granted: the records of the stacks, and the account's experience, which it raised by `getExp`
+/// and reports only as that gain.
+void fileGains(const Reply& reply) {
+    for (const Record& record : reply["getItemas"].valuesByKey())
+        SetUserData(record);
+    if (const auto gained = reply["getExp"].asNumber(); gained && *gained > 0)
+        USER_DATA().set("exp", USER_DATA()["exp"].number() + *gained);
+}
+
 /// A full-screen page of what came in while away; a tap closes it once it has stood for four seconds.
 void showPresentation(const Reply& reply, int minutes) {
     const Size shown = screen::size();
@@ -59,8 +68,7 @@ void claimIdleRewardNow(Owner owner, int minutes) {
     const bool presented = idle::welcomedBack(minutes);
     claimIdleReward(owner, minutes, [minutes, presented](const Reply& reply) {
         if (reply.refused()) return;
-        for (const Record& record : reply["getItemas"].valuesByKey())
-            SetUserData(record);
+        fileGains(reply);
         setTopValue();
         if (presented) return showPresentation(reply, minutes);
         newInfomation(idle::gainsText(reply));

@@ -173,6 +173,31 @@ TEST_F(CampaignWindows, ASkipRunShowsEachRunAndHandsBackTheTicketsLeft) {
     EXPECT_FALSE(game.shows("スキップ結果"));
 }
 
+/// The drops are the earlier items' own numbers; a live table names the weapon stone's as a unit.
+constexpr int weaponStone = 2001;
+
+TEST_F(CampaignWindows, ASkipFilesItsDropsAsTheServerKeepsThem) {
+    for (const bool dropped : {false, true}) {
+        SCOPED_TRACE(dropped ? "the first send dropped" : "calm");
+        localDBreload(layers().now_front, "items", {});
+        game.settle();
+        const std::int64_t stones = held(weaponStone);
+        if (dropped) game.server().setScriptFault("proc_campaign_raid.php", {.dropsConnection = true, .times = 1});
+        runSkipCamp(layers().now_front, 1, 3, [](const SkipDone&) {});
+        game.settle();
+        game.wait(6000);
+        game.tap(Point{160, 220});
+        game.settle();
+        EXPECT_GT(held(weaponStone), stones) << "the runs of this seed drop stones";
+        const Record stacks = game.server().account(aid())["stacks"];
+        for (const auto& [no, count] : stacks.entries()) {
+            // The stamina is kept apart from the items, in the head bar's values.
+            if (!USER_DATA()["items"][no].present() || no == "10003") continue;
+            EXPECT_EQ(USER_DATA()["items"][no]["num"].integer64(), count.integer64()) << "item " << no;
+        }
+    }
+}
+
 TEST_F(CampaignWindows, ARefusedSkipShowsItsReasonAndCallsNobody) {
     bool called = false;
     runSkipCamp(layers().now_front, 2, 1, [&](const SkipDone&) { called = true; });

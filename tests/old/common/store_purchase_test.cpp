@@ -128,6 +128,14 @@ TEST_P(StorePurchase, APurchaseCreditsTheQuantityOfThePriceList) {
     EXPECT_THAT(game.requests(), Contains(HasSubstr("table@logs")));
 }
 
+TEST_P(StorePurchase, ThePriceListIsAskedOfTheEarlierScriptForTheEarlierAccount) {
+    const int account = aid();
+    UID() = account + 1000; // a live account's number, as a screen reached from the live side may leave it
+    openMenu();
+    EXPECT_THAT(game.requests(), Contains("gemshop.php t@check&mid@" + std::to_string(account)));
+    EXPECT_TRUE(game.shows("10個"));
+}
+
 TEST_P(StorePurchase, APurchaseStoppedAtAnyStepIsCreditedOnceAfterARestart) {
     struct Step {
         std::string_view name;

@@ -67,6 +67,16 @@ TEST_F(EarlierHome, ShowsTheEarlierBalancesInTheHeadBarAboveTheBottomMenu) {
     EXPECT_THAT(game.server().unknownRequests(), testing::IsEmpty());
 }
 
+TEST_F(EarlierHome, TheHomeDataGiveTheLevelAndTheExperienceAsTheServerKeepsThem) {
+    game.server().editAccount(aid(), [](Record& account) {
+        account.set("level", 41);
+        account.set("exp", 130500);
+    });
+    openHome();
+    EXPECT_EQ(USER_DATA()["level"].integer(), 41);
+    EXPECT_EQ(USER_DATA()["exp"].integer64(), 130500) << "what another screen paid and did not report";
+}
+
 TEST_F(EarlierHome, ARefusedHomeDataKeepsTheLevelShowsTheErrorAndBuildsAnEmptyHub) {
     const struct {
         server::Fault fault;
@@ -109,12 +119,17 @@ TEST_F(EarlierHome, TheIdleRewardTakesThePresentationFlagWhenItIsCalled) {
     openHome();
     tapThroughBonus();
     (void)game.requests();
+    const double before = game.server().ask(aid(), "reqcode@103")["exp"].number();
+    ASSERT_EQ(USER_DATA()["exp"].number(), before);
     game.press(std::string_view("2時間放置"));
     EXPECT_THAT(game.requests(), Contains(StartsWith("reqcode@3100&roundNo@")));
     game.settle();
     EXPECT_TRUE(game.findName("idleReward").alive()) << "two hours away give the long presentation";
     EXPECT_TRUE(game.shows("おかえりなさい"));
     EXPECT_EQ(USER_DATA()["nonLoginHoutiMin"].number(), 0);
+    const Record server = game.server().ask(aid(), "reqcode@103");
+    EXPECT_GT(server["exp"].number(), before) << "the server pays experience for the time away";
+    EXPECT_EQ(USER_DATA()["exp"].text(), server["exp"].text()) << "and the client files it";
 }
 
 TEST_F(EarlierHome, TheUnitGrantIsFiledWhenItsReplyComesAfterTheHomeHasGone) {
