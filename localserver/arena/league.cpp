@@ -63,7 +63,7 @@ Record League::classOf(int rate) const {
 }
 
 bool League::qualifiesForAdvanced(Player& player) const {
-    return player.state("arena")[normal]["best_class"].integer() >= rules_["advanced_class"].integer();
+    return player.keptState("arena")[normal]["best_class"].integer() >= rules_["advanced_class"].integer();
 }
 
 std::string League::qualificationText() const {

@@ -36,7 +36,9 @@ public:
     /// What lasts of a player in this grade: `seasons`, `promotions`, `log` and `best_class`.
     [[nodiscard]] Record career(Player& player) const { return player.state("arena").child(grade_); }
     /// The player's `rate`, `wins`, `losses` and `battles` of a season; absent when they took no part.
-    [[nodiscard]] Record score(Player& player, int season) const { return career(player)["seasons"][season]; }
+    [[nodiscard]] Record score(const Player& player, int season) const {
+        return player.keptState("arena")[grade_]["seasons"][season];
+    }
     [[nodiscard]] int rate(Player& player) const { return score(player, season_)["rate"].integer(); }
     /// Counts a battle, fought in attack or in defence.
     void recordBattle(Player& player, bool won, int points, const Record& opponent) const;

@@ -27,7 +27,7 @@ std::string drawCode() {
 
 Player* holderOf(Call& call, const std::string& code) {
     for (Player* player : call.allPlayers())
-        if (player->state("transfer")["code"].is(code)) return player;
+        if (player->keptState("transfer")["code"].is(code)) return player;
     return nullptr;
 }
 

@@ -28,6 +28,9 @@ public:
     [[nodiscard]] Record& document() { return document_; }
     /// A lasting map that is one feature's own: `player.state("quest").child("cleared").set(stage, true)`.
     [[nodiscard]] Record state(std::string_view feature) { return document_.child("features").child(feature); }
+    /// As `state`, to read alone: absent when the feature has kept nothing, and nothing is made. What looks into
+    /// another account reads this way, so that the looking leaves no empty map in that account's document.
+    [[nodiscard]] Record keptState(std::string_view feature) const { return document_["features"][feature]; }
     /// As `state`, but empty again on each new day.
     [[nodiscard]] Record dailyState(std::string_view feature);
 

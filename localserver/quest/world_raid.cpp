@@ -28,8 +28,8 @@ Record damageBook(Player& player) {
     return player.state("quest").child("raid_damage");
 }
 
-std::int64_t damageIn(Player& player, Timestamp raid) {
-    return damageBook(player)[std::to_string(raid)].integer64();
+std::int64_t damageIn(const Player& player, Timestamp raid) {
+    return player.keptState("quest")["raid_damage"][std::to_string(raid)].integer64();
 }
 
 /// `ranking` and `my_ranking`, among the players and the standing rivals.

@@ -108,5 +108,16 @@ TEST_F(Menu, ATransferCodeServesOnceAndADeviceOnceADay) {
     EXPECT_TRUE(redeem(next, "NEW"));
 }
 
+TEST_F(Menu, ATransferCodeLeavesTheOtherAccountsAsTheyWere) {
+    const int other = server.makeAccount({.device = "OTHER"});
+    const int earlier = server.makeAccount({.device = "OLD", .earlier = true});
+    const Record before = server.account(other);
+    const Record earlierBefore = server.account(earlier);
+    EXPECT_FALSE(ask("107&type@check")["inheritingCode"].text().empty());
+    EXPECT_TRUE(granted("107&type@refresh"));
+    EXPECT_EQ(server.account(other).json(), before.json());
+    EXPECT_EQ(server.account(earlier).json(), earlierBefore.json());
+}
+
 } // namespace
 } // namespace torva::server

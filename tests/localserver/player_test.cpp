@@ -1,5 +1,7 @@
 #include "tests/localserver/server_test.hpp"
 
+#include <fmt/format.h>
+
 namespace torva::server {
 namespace {
 
@@ -117,6 +119,25 @@ TEST_F(PlayerModel, TheWorldNamesOnlyThingsThatExist) {
                     EXPECT_EQ(kindOf(call, goods.no), GoodsKind::Item) << row.json();
             }
     });
+}
+
+/// The rankings, the arena's draw of an opponent and another player's profile look into every account, or into the
+/// one shown: what they read stays as it was, in the other generation's accounts too. Each request meets accounts that
+/// no other has looked into.
+TEST_F(PlayerModel, WhatLooksIntoOtherAccountsLeavesThemAsTheyWere) {
+    const int veteran = server.makeAccount({.veteran = true, .device = "VETERAN"});
+    for (const char* request : {"403", "404&type@1", "1800&arenaType@1", "1800&arenaType@2", "607&teamNo@1&arenaType@1",
+                                "800&teamNo@1&anotherUid@{other}", "800&teamNo@1&anotherUid@{earlier}"}) {
+        SCOPED_TRACE(request);
+        const int other = server.makeAccount({.device = fmt::format("OTHER {}", request)});
+        const int earlier = server.makeAccount({.device = fmt::format("EARLIER {}", request), .earlier = true});
+        const Record before = server.account(other);
+        const Record earlierBefore = server.account(earlier);
+        (void)server.ask(veteran, "reqcode@" + fmt::format(fmt::runtime(request), fmt::arg("other", other),
+                                                           fmt::arg("earlier", earlier)));
+        EXPECT_EQ(server.account(other).json(), before.json());
+        EXPECT_EQ(server.account(earlier).json(), earlierBefore.json());
+    }
 }
 
 } // namespace

@@ -16,6 +16,14 @@ using testing::IsEmpty;
 
 constexpr int checkEvery = 500;
 
+/// The fields as they were and as they are, for a failure's message.
+std::string beforeAndAfter(const Record& before, const Record& after, const std::vector<std::string>& fields) {
+    std::string shown;
+    for (const std::string& field : fields)
+        shown += fmt::format("{}: {}\n  now {}\n", field, before[field].json(), after[field].json());
+    return shown;
+}
+
 void reachEarlierHome(Game& game) {
     Player player{game};
     ASSERT_TRUE(player.playUntil([&] { return game.scene() == "old.mode_home"; }, 60)) << player.lastMoves();
@@ -99,9 +107,10 @@ TEST(EarlierAndLiveRandomPlay, EachAccountIsLeftAsItWasByTheOthersPlay) {
             EXPECT_THAT(disagreements(game), IsEmpty()) << "the live client holds the live account";
             game.open("blank");
         }
-        std::vector<std::string> changed = changedFields(before, keptAccount(game, other));
+        const Record after = keptAccount(game, other);
+        std::vector<std::string> changed = changedFields(before, after);
         if (restarted) std::erase(changed, "last_seen");
-        EXPECT_THAT(changed, IsEmpty()) << "by the other's play";
+        EXPECT_THAT(changed, IsEmpty()) << "by the other's play:\n" << beforeAndAfter(before, after, changed);
     }
     EXPECT_THAT(game.server().unknownRequests(), IsEmpty());
 }

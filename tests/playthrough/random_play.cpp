@@ -7,6 +7,12 @@
 #include <fmt/format.h>
 
 namespace torva::playthrough {
+namespace {
+
+/// The last of the questions before all of a player's data is deleted, in both generations' titles.
+constexpr std::string_view lastQuestionBeforeDeleting = "これが最後の確認です";
+
+} // namespace
 
 long fromEnvironment(const char* name, long fallback) {
     const char* value = std::getenv(name);
@@ -14,6 +20,9 @@ long fromEnvironment(const char* name, long fallback) {
 }
 
 std::string Monkey::act() {
+    // Random play is a player who means to go on playing: to the last question of starting over it says no, with the
+    // button that is not "削除する".
+    if (game_.shows(lastQuestionBeforeDeleting)) return keepTheData();
     const int kind = pick(100);
     if (kind < 45) return tapAt(anywhere());
     if (kind < 85) return tapAt(somethingPressable());
@@ -50,6 +59,15 @@ std::string Monkey::tapAt(Point point) {
     game_.tap(point);
     game_.step(1 + pick(30));
     return fmt::format("tap {:.0f},{:.0f} on {}", point.x, point.y, game_.scene());
+}
+
+std::string Monkey::keepTheData() {
+    for (const char* no : {"やめる", "いいえ"})
+        if (game_.findText(no).alive()) {
+            game_.press(no);
+            return fmt::format("{} to deleting the data", no);
+        }
+    return tapAt(anywhere());
 }
 
 void restartIfQuit(Game& game, std::vector<std::string>& recent) {

@@ -26,6 +26,7 @@ private:
     Point anywhere();
     Point somethingPressable();
     std::string tapAt(Point point);
+    std::string keepTheData();
 
     Game& game_;
     std::mt19937_64 random_;
