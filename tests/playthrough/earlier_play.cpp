@@ -174,8 +174,9 @@ bool clearEarlierHome(Game& game) {
 }
 
 bool backToEarlierHome(Game& game, int moves) {
-    std::string last;
-    std::size_t attempt = 0;
+    // The tries on each screen, so that two screens that lead to each other (a result that the back key covers with
+    // the quit question, which "いいえ" takes away again) do not keep the player on the same two ways.
+    std::map<std::string, std::size_t> attempts;
     for (int move = 0; move < moves; ++move) {
         game.settle();
         restartIfQuit(game);
@@ -189,10 +190,7 @@ bool backToEarlierHome(Game& game, int moves) {
             if (!player.playUntil([&] { return game.scene() == "old.mode_home"; }, 60)) return false;
             continue;
         }
-        const std::string seen = screenOf(game);
-        attempt = seen == last ? attempt + 1 : 0;
-        last = seen;
-        stepBack(game, attempt);
+        stepBack(game, attempts[screenOf(game)]++);
     }
     return false;
 }
