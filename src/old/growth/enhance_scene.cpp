@@ -75,6 +75,25 @@ Record baseRoleOf(const Record& unit) {
     return role;
 }
 
+/// The unit's status after a limit break, as its reply gives it.
+void fileBreakInto(Record unit, const Reply& reply) {
+    if (reply["chara_status"].isMap()) unit.set("status", reply["chara_status"]);
+    if (reply["chara_statusDetail"].isMap()) unit.set("statusDetail", reply["chara_statusDetail"]);
+    unit.child("strengthen_list").child(reply["key"].integer64()).set("exp", reply["para"]);
+}
+
+/// What a limit break's reply changes in the account, the material and coins paid and the unit's status, filed even
+/// when the scene has gone by the time the reply comes.
+OnReply breakFiler(const Record& unit) {
+    return [pid = unit["pid"].integer64()](const Reply& reply) {
+        if (!reply.ok()) return;
+        for (const Record& item : reply["new_items"].values())
+            SetUserData(item);
+        setTopValue();
+        if (const Record stored = USER_DATA()["partners"][pid]; stored.isMap()) fileBreakInto(stored, reply);
+    };
+}
+
 } // namespace
 
 void EnhanceScene::init(const Record& post) {
@@ -496,30 +515,28 @@ void EnhanceScene::breakSelected() {
     const Record costs = Record::list({Record::list({10001, coin_}), Record::list({*material, costNum_})});
     checkView(costs, {"break", {}}, {}, [this, material, status = node->status] {
         breakButton_.setVisible(false);
+        const double before = plusValueOf(unit(), status.no);
         send(*this,
              limitBreakRequest({.pid = selectChara_["pid"],
                                 .key = status.no,
                                 .payment = breakPayment(coin_, *material, costNum_),
-                                .breakMax = status.breakMax}),
-             [this, material](const Reply& reply) {
+                                .breakMax = status.breakMax})
+                 .files(breakFiler(selectChara_)),
+             [this, material, before](const Reply& reply) {
                  if (!reply.ok()) {
                      breakButton_.setVisible(true);
                      layers().front_ui.setVisible(true);
                      return makeNoticeWindow(reply.errorText());
                  }
-                 showResult(reply);
+                 showResult(reply, before);
              });
     });
 }
 
-void EnhanceScene::fileBreak(const Reply& reply) {
-    for (const Record& item : reply["new_items"].values())
-        SetUserData(item);
-    setTopValue();
+void EnhanceScene::showBreak(const Reply& reply) {
     Record stored = unit();
-    if (reply["chara_status"].isMap()) stored.set("status", reply["chara_status"]);
-    if (reply["chara_statusDetail"].isMap()) stored.set("statusDetail", reply["chara_statusDetail"]);
-    stored.child("strengthen_list").child(reply["key"].integer64()).set("exp", reply["para"]);
+    // A unit that the account does not hold under its number is only the scene's: its record takes the reply here.
+    if (!USER_DATA()["partners"][selectChara_["pid"].integer64()].isMap()) fileBreakInto(stored, reply);
     selectChara_ = stored;
     if (RingNode* node = selectedNode()) {
         const double para = reply["para"].number();
@@ -531,10 +548,10 @@ void EnhanceScene::fileBreak(const Reply& reply) {
     resultGain_.setText("+" + whole(reply["para"].number() - before_));
 }
 
-void EnhanceScene::showResult(const Reply& reply) {
+void EnhanceScene::showResult(const Reply& reply, double before) {
     layers().front_ui.setVisible(false);
     help_.setVisible(false);
-    before_ = plusValueOf(unit(), reply["key"].integer());
+    before_ = before;
     RingNode* node = selectedNode();
     result_ = newGroup(main_);
     (void)newBlocker(result_);
@@ -567,7 +584,7 @@ void EnhanceScene::showResult(const Reply& reply) {
             panel.setVisible(true);
             panel.setScale(1, 0.01);
             tween::to(panel, {.time = 100, .yScale = 1});
-            fileBreak(kept);
+            showBreak(kept);
             newParticle(panel, "image/effect/generic5/param.json", "image/effect/generic5/texture.png").withScale(0.9);
             retryButton.setVisible(true);
             confirmButton.setVisible(true);
@@ -617,11 +634,12 @@ void EnhanceScene::retry() {
                                           .key = status.no,
                                           .retry = true,
                                           .payment = payment,
-                                          .breakMax = status.breakMax}),
+                                          .breakMax = status.breakMax})
+                           .files(breakFiler(selectChara_)),
                        [this](const Reply& reply) {
                            if (!reply.ok()) return makeNoticeWindow(reply.errorText());
                            sound().play("sound/card/break3.wav");
-                           fileBreak(reply);
+                           showBreak(reply);
                        });
               });
 }

@@ -47,12 +47,14 @@ private:
     void buildBreakPage();
     void turnRing(int pressed, bool releasedLeft);
     void breakSelected();
-    void showResult(const Reply& reply);
+    /// `before` is the unit's plus value of that status before the break, which the reply has already filed over.
+    void showResult(const Reply& reply, double before);
     /// The materials fly into the unit; `end` runs when the last has arrived, at once without materials.
     void breakAnim(int material, Action end);
     void retry();
     void confirmResult();
-    void fileBreak(const Reply& reply);
+    /// Draws what the reply filed: the ring's node and the result's figures.
+    void showBreak(const Reply& reply);
     void tutorialSteps(int state);
     /// The state-19 guide from its box on.
     void remodelGuide(int box);
