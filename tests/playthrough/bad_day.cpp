@@ -31,6 +31,13 @@ std::string_view nameOf(Trouble trouble) {
     return std::ranges::find(troubleNames, trouble, &std::pair<Trouble, std::string_view>::first)->second;
 }
 
+std::string BadDay::listed() const {
+    std::string item = name() + ":" + std::string(nameOf(trouble));
+    // The errand by the start of its name, up to a comma, which ends an item of the list.
+    if (!errand.empty()) item += "@" + errand.substr(0, errand.find(','));
+    return item;
+}
+
 std::pair<std::string, std::string> scriptAndOperation(std::string_view operation) {
     const std::size_t space = operation.find(' ');
     if (space == std::string_view::npos) return {std::string(operation), {}};
@@ -51,7 +58,10 @@ std::vector<BadDay> daysIn(std::string_view list) {
     std::vector<BadDay> days;
     for (std::size_t start = 0; start < list.size();) {
         const std::size_t end = std::min(list.find(',', start), list.size());
-        const std::string_view item = list.substr(start, end - start);
+        const std::string_view whole = list.substr(start, end - start);
+        const std::size_t at = whole.find('@');
+        const std::string_view item = whole.substr(0, at);
+        const std::string errand(at == std::string_view::npos ? std::string_view() : whole.substr(at + 1));
         const std::size_t colon = item.rfind(':');
         const auto* found = colon == std::string_view::npos
                                 ? std::end(troubleNames)
@@ -59,11 +69,11 @@ std::vector<BadDay> daysIn(std::string_view list) {
                                                     &std::pair<Trouble, std::string_view>::second);
         const std::string subject(item.substr(0, colon));
         if (found == std::end(troubleNames))
-            ADD_FAILURE() << "not a bad day: " << item;
+            ADD_FAILURE() << "not a bad day: " << whole;
         else if (subject.find(".php") != std::string::npos)
-            days.push_back({.trouble = found->first, .operation = subject});
+            days.push_back({.trouble = found->first, .operation = subject, .errand = errand});
         else
-            days.push_back({.code = std::atoi(subject.c_str()), .trouble = found->first});
+            days.push_back({.code = std::atoi(subject.c_str()), .trouble = found->first, .errand = errand});
         start = end + 1;
     }
     return days;

@@ -25,8 +25,13 @@ struct BadDay {
     int code = 0;
     Trouble trouble = Trouble::Refusal;
     std::string operation;
+    /// The errand of the earlier tour that first sends it, by the start of its name, which the day then plays alone;
+    /// empty for the whole tour.
+    std::string errand;
 
     [[nodiscard]] std::string name() const { return operation.empty() ? std::to_string(code) : operation; }
+    /// As a list names it: "4801:500", "4801:500@union: founding", "4640:late@battle: a daily boss".
+    [[nodiscard]] std::string listed() const;
 };
 
 /// "playerdata_proc.php mainStatus" as its script and its operation.
@@ -36,7 +41,8 @@ struct BadDay {
 /// back until the scene that asked for it has gone.
 void bringOn(Game& game, const BadDay& day);
 
-/// "300:refusal,601:late,playerdata_proc.php mainStatus:drop": the days of a list; a bad item fails the test.
+/// "300:refusal,601:late,playerdata_proc.php mainStatus:drop,4801:500@union: founding": the days of a list, each with
+/// the errand that it plays alone after an "@"; a bad item fails the test.
 [[nodiscard]] std::vector<BadDay> daysIn(std::string_view list);
 
 /// The share of the days that the variable names, "2/3" for the second third; all of them when it is unset.

@@ -10,6 +10,7 @@
 #include "tests/playthrough/earlier_play.hpp"
 #include "tests/playthrough/player.hpp"
 
+#include <chrono>
 #include <cstdlib>
 #include <fmt/format.h>
 #include <fmt/ranges.h>
@@ -30,11 +31,12 @@ void reachEarlierHome(Game& game) {
 }
 
 /// From the logo, with the trouble on the first request of that code or operation: on the way in to the home, where
-/// much is asked for, or on the tour. A reply held back has its scene taken away from under it, or, before the home,
-/// the game started again by a player tired of waiting. Past the trouble, the way home must be there and the account
-/// must agree; the tour then ends at the next entry of the home.
+/// much is asked for, or on the tour, or on the day's errand alone when it is the first to send it. A reply held back
+/// has its scene taken away from under it, or, before the home, the game started again by a player tired of waiting.
+/// Past the trouble, the way home must be there and the account must agree; the tour then ends at the next entry of
+/// the home or the next errand.
 void live(const BadDay& day) {
-    SCOPED_TRACE(fmt::format("{} meets {}", day.name(), nameOf(day.trouble)));
+    SCOPED_TRACE(day.listed());
     Game game{{.account = Account::Veteran, .earlier = true}};
     bringOn(game, day);
     bool troubled = false;
@@ -64,8 +66,9 @@ void live(const BadDay& day) {
     ASSERT_TRUE(home) << player.lastMoves();
     game.settle();
     afterMove(game.requests());
-    const EarlierSent sent = tourEarlier(game, {.afterMove = afterMove, .done = [&] { return troubled; }});
-    EXPECT_TRUE(troubled) << "the tour never sent it";
+    const EarlierSent sent =
+        tourEarlier(game, {.afterMove = afterMove, .done = [&] { return troubled; }, .upToErrand = day.errand});
+    EXPECT_TRUE(troubled) << (day.errand.empty() ? "the tour" : day.errand) << " never sent it";
     game.settle();
     EXPECT_THAT(earlierDisagreements(game), IsEmpty());
 }
@@ -208,21 +211,29 @@ TEST(EarlierBadDays, ChosenOnes) {
     std::vector<BadDay> days;
     if (std::string_view(chosen) == "all") {
         // Each code with every trouble in turn, so that a shard cut short has still met every kind of trouble.
+        // A day whose code an errand first sends plays that errand alone.
         const EarlierSent sent = tour().sent;
-        for (const int code : sent.codes)
+        for (const auto& [code, errand] : sent.codeFirstSentIn)
             for (const auto& [trouble, name] : troubleNames)
-                days.push_back({.code = code, .trouble = trouble});
-        for (const std::string& operation : sent.operations)
+                days.push_back({.code = code, .trouble = trouble, .errand = errand});
+        for (const auto& [operation, errand] : sent.operationFirstSentIn)
             for (const auto& [trouble, name] : troubleNames)
-                days.push_back({.trouble = trouble, .operation = operation});
+                days.push_back({.trouble = trouble, .operation = operation, .errand = errand});
+        // For EARLIER_BAD_DAYS, to play them again without this first tour.
+        std::string listed;
+        for (const BadDay& day : days)
+            listed += (listed.empty() ? "" : ",") + day.listed();
+        std::fprintf(stderr, "the days: %s\n", listed.c_str());
     } else {
         days = daysIn(chosen);
     }
     const std::vector<BadDay> mine = thisShard(days, "EARLIER_BAD_DAYS_SHARD");
     for (std::size_t i = 0; i < mine.size(); ++i) {
-        std::fprintf(stderr, "day %zu of %zu: %s meets %s\n", i + 1, mine.size(), mine[i].name().c_str(),
-                     std::string(nameOf(mine[i].trouble)).c_str());
+        std::fprintf(stderr, "day %zu of %zu: %s\n", i + 1, mine.size(), mine[i].listed().c_str());
+        const auto start = std::chrono::steady_clock::now();
         live(mine[i]);
+        std::fprintf(stderr, "day %zu took %.0f s\n", i + 1,
+                     std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
     }
 }
 

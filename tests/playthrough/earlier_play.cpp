@@ -136,15 +136,20 @@ private:
 
 } // namespace
 
-void EarlierSent::add(const std::vector<std::string>& requests) {
+void EarlierSent::add(const std::vector<std::string>& requests, std::string_view where) {
+    const auto addCode = [&](int code) {
+        if (codes.insert(code).second) codeFirstSentIn[code] = where;
+    };
     for (const std::string& request : requests) {
         if (request.starts_with("reqcode@"))
-            codes.insert(std::atoi(request.c_str() + 8));
-        else if (request.find(".php") != std::string::npos)
-            operations.insert(operationOf(request));
+            addCode(std::atoi(request.c_str() + 8));
+        else if (request.find(".php") != std::string::npos) {
+            const std::string operation = operationOf(request);
+            if (operations.insert(operation).second) operationFirstSentIn[operation] = where;
+        }
         // The older table service's requests carry no code: its case, or the clock.
         else if (request.find("findCase@") != std::string::npos || request.starts_with("getTime"))
-            codes.insert(0);
+            addCode(0);
     }
 }
 
@@ -169,8 +174,9 @@ bool clearEarlierHome(Game& game) {
 }
 
 bool backToEarlierHome(Game& game, int moves) {
-    std::string last;
-    std::size_t attempt = 0;
+    // The tries on each screen, so that two screens that lead to each other (a result that the back key covers with
+    // the quit question, which "いいえ" takes away again) do not keep the player on the same two ways.
+    std::map<std::string, std::size_t> attempts;
     for (int move = 0; move < moves; ++move) {
         game.settle();
         restartIfQuit(game);
@@ -184,21 +190,40 @@ bool backToEarlierHome(Game& game, int moves) {
             if (!player.playUntil([&] { return game.scene() == "old.mode_home"; }, 60)) return false;
             continue;
         }
-        const std::string seen = screenOf(game);
-        attempt = seen == last ? attempt + 1 : 0;
-        last = seen;
-        stepBack(game, attempt);
+        stepBack(game, attempts[screenOf(game)]++);
     }
     return false;
 }
 
+namespace {
+
+/// The first errand whose name starts so and the errands of its feature before it, which the tour takes when it is
+/// asked to take that errand.
+std::vector<Errand> errandsUpTo(std::string_view name) {
+    const std::string_view feature = name.substr(0, name.find(':'));
+    std::vector<Errand> taken;
+    for (Errand& errand : earlierErrands()) {
+        if (errand.name.substr(0, errand.name.find(':')) != feature) continue;
+        taken.push_back(std::move(errand));
+        if (taken.back().name.starts_with(name)) return taken;
+    }
+    ADD_FAILURE() << "no errand named " << name;
+    return {};
+}
+
+} // namespace
+
 EarlierSent tourEarlier(Game& game, const TourOptions& options) {
     EarlierSent sent;
+    // The stretch of the tour under way: the errand's name, or empty on the home's entries.
+    std::string_view stretch;
     const auto afterMove = [&] {
         const std::vector<std::string> requests = game.requests();
-        sent.add(requests);
+        sent.add(requests, stretch);
         if (options.afterMove) options.afterMove(requests);
     };
+    // What the way in sent is the way in's, not the first errand's.
+    afterMove();
     Explorer explorer{game};
     // Every control of what was opened tried in turn, for that many moves; then home.
     const auto explore = [&](int moves) {
@@ -218,9 +243,10 @@ EarlierSent tourEarlier(Game& game, const TourOptions& options) {
     EXPECT_TRUE(backToEarlierHome(game)) << "the earlier home: " << game.scene();
     // EARLIER_ERRANDS names the errands to take alone, by the start of their names, to work on a few of them.
     const char* only = std::getenv("EARLIER_ERRANDS");
+    const bool oneErrand = !options.upToErrand.empty();
     // First each entry of the home, every control of what it opened tried in turn.
     for (const char* entry : earlierHomeEntries) {
-        if ((options.done && options.done()) || only || !options.entries) break;
+        if ((options.done && options.done()) || only || !options.entries || oneErrand) break;
         SCOPED_TRACE(entry);
         if (!game.findName(entry).alive()) continue;
         game.pressName(entry);
@@ -229,10 +255,11 @@ EarlierSent tourEarlier(Game& game, const TourOptions& options) {
     }
     // Then the ways that a player who knows them takes to what lies deeper, each errand on the account as those
     // before it left it.
-    for (const Errand& errand : earlierErrands()) {
+    for (const Errand& errand : oneErrand ? errandsUpTo(options.upToErrand) : earlierErrands()) {
         if ((options.done && options.done()) || !options.errands) break;
-        if (only && !errand.name.starts_with(only)) continue;
+        if (only && !oneErrand && !errand.name.starts_with(only)) continue;
         SCOPED_TRACE(errand.name);
+        stretch = errand.name;
         (void)missed();
         const bool there = errand.go(game);
         afterMove();

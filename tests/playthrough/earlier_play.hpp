@@ -2,7 +2,9 @@
 
 #include "tests/support/game.hpp"
 
+#include <map>
 #include <set>
+#include <string>
 
 namespace torva::playthrough {
 
@@ -18,9 +20,13 @@ inline constexpr std::array earlierHomeEntries{
 struct EarlierSent {
     std::set<int> codes;
     std::set<std::string> operations;
+    /// Where each was first sent: the errand's name, or empty on the way in and the home's entries.
+    std::map<int, std::string> codeFirstSentIn;
+    std::map<std::string, std::string> operationFirstSentIn;
     /// The files that were needed and not found on the way.
     std::set<std::string> missing;
-    void add(const std::vector<std::string>& requests);
+    /// Keeps what those requests sent, and where a code or operation first was, the stretch of the tour named so.
+    void add(const std::vector<std::string>& requests, std::string_view where = {});
 };
 
 /// Answers and closes what stands over the earlier home when it opens (the review question, the login bonus, the
@@ -41,6 +47,10 @@ struct TourOptions {
     /// it.
     bool entries = true;
     bool errands = true;
+    /// When named (by the start of its name), the tour takes that errand alone, after the errands of its feature
+    /// before it (whose account it counts on), and no entry of the home: a bad day on a request that the errand is the
+    /// first to send need not play the whole tour before it.
+    std::string_view upToErrand;
 };
 
 /// A veteran of the earlier generation, from its home: each entry of `earlierHomeEntries` pressed, then every control

@@ -30,6 +30,25 @@ constexpr Color yellow = rgb(255, 231, 118);
 constexpr double ringY = 230;
 constexpr double ringRadius = 100;
 
+/// The unit's status after a limit break, as its reply gives it.
+void fileBreakInto(Record unit, const Reply& reply) {
+    if (reply["chara_status"].isMap()) unit.set("status", reply["chara_status"]);
+    if (reply["chara_statusDetail"].isMap()) unit.set("statusDetail", reply["chara_statusDetail"]);
+    unit.child("strengthen_list").child(reply["key"].integer64()).set("exp", reply["para"]);
+}
+
+/// What a limit break's reply changes in the account, the material and coins paid and the unit's status, filed even
+/// when the scene has gone by the time the reply comes.
+OnReply breakFiler(const Record& unit) {
+    return [pid = unit["pid"].integer64()](const Reply& reply) {
+        if (!reply.ok()) return;
+        for (const Record& item : reply["new_items"].values())
+            SetUserData(item);
+        setTopValue();
+        if (const Record stored = USER_DATA()["partners"][pid]; stored.isMap()) fileBreakInto(stored, reply);
+    };
+}
+
 } // namespace
 
 void LimitBreakPage::setPrices(const Reply& load) {
@@ -133,29 +152,27 @@ void LimitBreakPage::breakSelected() {
 
 void LimitBreakPage::sendBreak(int material, const BreakStatus& status) {
     breakButton_.setVisible(false);
+    const double before = plusValueOf(unit_.current(), status.no);
     send(visit_,
          limitBreakRequest({.pid = unit_.chara["pid"],
                             .key = status.no,
                             .payment = breakPayment(coin_, material, costNum_),
-                            .breakMax = status.breakMax}),
-         [this](const Reply& reply) {
+                            .breakMax = status.breakMax})
+             .files(breakFiler(unit_.chara)),
+         [this, before](const Reply& reply) {
              if (!reply.ok()) {
                  breakButton_.setVisible(true);
                  layers().front_ui.setVisible(true);
                  return makeNoticeWindow(reply.errorText());
              }
-             showResult(reply);
+             showResult(reply, before);
          });
 }
 
-void LimitBreakPage::fileBreak(const Reply& reply) {
-    for (const Record& item : reply["new_items"].values())
-        SetUserData(item);
-    setTopValue();
+void LimitBreakPage::showBreak(const Reply& reply) {
     Record stored = unit_.current();
-    if (reply["chara_status"].isMap()) stored.set("status", reply["chara_status"]);
-    if (reply["chara_statusDetail"].isMap()) stored.set("statusDetail", reply["chara_statusDetail"]);
-    stored.child("strengthen_list").child(reply["key"].integer64()).set("exp", reply["para"]);
+    // A unit that the account does not hold under its number is only the scene's: its record takes the reply here.
+    if (!USER_DATA()["partners"][unit_.chara["pid"].integer64()].isMap()) fileBreakInto(stored, reply);
     unit_.chara = stored;
     if (RingNode* node = selectedNode()) {
         const double para = reply["para"].number();
@@ -167,10 +184,10 @@ void LimitBreakPage::fileBreak(const Reply& reply) {
     resultGain_.setText("+" + whole(reply["para"].number() - before_));
 }
 
-void LimitBreakPage::showResult(const Reply& reply) {
+void LimitBreakPage::showResult(const Reply& reply, double before) {
     layers().front_ui.setVisible(false);
     help_.setVisible(false);
-    before_ = plusValueOf(unit_.current(), reply["key"].integer());
+    before_ = before;
     RingNode* node = selectedNode();
     result_ = newGroup(over_);
     (void)newBlocker(result_);
@@ -204,7 +221,7 @@ void LimitBreakPage::showResult(const Reply& reply) {
             panel.setVisible(true);
             panel.setScale(1, 0.01);
             tween::to(panel, {.time = 100, .yScale = 1});
-            fileBreak(kept);
+            showBreak(kept);
             newParticle(panel, "image/effect/generic5/param.json", "image/effect/generic5/texture.png").withScale(0.9);
             retryButton.setVisible(true);
             confirmButton.setVisible(true);
@@ -265,11 +282,12 @@ void LimitBreakPage::retry() {
                                       .key = status.no,
                                       .retry = true,
                                       .payment = payment,
-                                      .breakMax = status.breakMax}),
+                                      .breakMax = status.breakMax})
+                       .files(breakFiler(unit_.chara)),
                    [this](const Reply& reply) {
                        if (!reply.ok()) return makeNoticeWindow(reply.errorText());
                        sound().play("sound/card/break3.wav");
-                       fileBreak(reply);
+                       showBreak(reply);
                    });
           }});
 }

@@ -37,15 +37,16 @@ private:
     [[nodiscard]] RingNode* selectedNode();
     void breakSelected();
     void sendBreak(int material, const BreakStatus& status);
-    void showResult(const Reply& reply);
+    /// `before` is the unit's plus value of that status before the break, which the reply has already filed over.
+    void showResult(const Reply& reply, double before);
     /// The back key closes the result once its buttons show.
     void takeBackKey(Button confirmButton);
     /// The materials fly into the unit; `end` runs when the last has arrived, at once without materials.
     void breakAnim(int material, Action end);
     void retry();
     void confirmResult();
-    /// Files what a break or a retry took and gave, and shows the status's new value on its node and on the result.
-    void fileBreak(const Reply& reply);
+    /// Draws what a break or a retry filed: the status's new value on its node and on the result.
+    void showBreak(const Reply& reply);
 
     Owner visit_;
     EnhancedUnit& unit_;

@@ -161,6 +161,33 @@ TEST_F(SquadScenes, TheBackKeyClosesALimitBreaksResultAsItsConfirmDoes) {
     EXPECT_EQ(game.scene(), "old.mode_card");
 }
 
+/// A limit break's reply that comes only once its screen has gone still files the material and coins that the server
+/// took, and the unit's raised status.
+TEST_F(SquadScenes, ALimitBreakAnsweredAfterItsScreenHasGoneIsFiledAllTheSame) {
+    game.open("old.mode_enhance", Record::map({{"charaData", USER_DATA()["partners"][1]}}));
+    game.tap(Point{160, 240}); // the page's first-visit help
+    game.settle();
+    game.pressName("breakTab");
+    game.tap(Point{160, 240}); // the break page's own
+    game.settle();
+    const Record items = USER_DATA()["items"].clone();
+    const Record status = USER_DATA()["partners"][1]["status"].clone();
+    game.answerLate(4011);
+    game.pressName("break");
+    game.press("はい");
+    ASSERT_TRUE(game.until([&] { return game.holdsReply(); }));
+    game.open("old.mode_base");
+    game.settle();
+    ASSERT_FALSE(game.holdsReply());
+    int changed = 0;
+    for (const auto& [no, item] : items.entries()) {
+        changed += item["num"].integer64() != held(std::stoi(no));
+        EXPECT_EQ(USER_DATA()["items"][no]["num"].integer64(), held(std::stoi(no))) << "item " << no;
+    }
+    EXPECT_GT(changed, 0) << "the server took the price";
+    EXPECT_NE(USER_DATA()["partners"][1]["status"], status) << "the unit was raised";
+}
+
 /// The squad and remodel screens' back buttons stand above the scene: a way out by the bottom menu or by another
 /// scene's opening takes them away too, so that they never stand on the next screen, calling back into a scene that
 /// has gone.
