@@ -260,6 +260,7 @@ Answer startUnionRound(Call& call) {
 
 Answer startEventRound(Call& call) {
     if (auto refused = checkTeam(call)) return *refused;
+    beginEventChallenge(call.player());
     const Record boss = data(call)["eventBoss"];
     Record round = loneBossRound(call, boss, 201, "イベント");
     round.erase("boss_timelimit");

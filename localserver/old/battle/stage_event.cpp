@@ -100,6 +100,11 @@ Answer buy(Call& call) {
 
 } // namespace
 
+void beginEventChallenge(Player& player) {
+    Record progress = progressOf(player);
+    if (progress["challenge"].integer() <= 0) progress.set("challenge", 1);
+}
+
 bool stageEventReady(Call& call) {
     return progressOf(call.player())["challenge"].integer() <= 0;
 }

@@ -16,6 +16,10 @@ void earnStars(Player& player, int round, const Record& stars);
 /// Counts one try of a daily stage today; false, counting nothing, when the stage has no tries left.
 [[nodiscard]] bool useDailyTry(Player& player, int stageNo);
 
+/// A sortie on the event's current stage starts its challenge, which holds the event's squads as they set out until
+/// the stage is retired or left for another.
+void beginEventChallenge(Player& player);
+
 /// Whether the event runs and the account may start a stage of it: the badge of the hub's event entry.
 [[nodiscard]] bool stageEventReady(Call& call);
 

@@ -177,6 +177,7 @@ void TeamScene::buildBoard(std::optional<int> kept) {
     const Image choice = setImage(cursor_, "image/ui/button/generic_choice1.png").scaledBy(0.8);
     repeatMotionB(choice, 1000, {.xScale = choice.xScale() * 1.05});
     selected_ = cursorSlot(team()["team_no"], kept);
+    heals_ = newGroup(board_);
     for (int slot = 1; slot <= partyMax; ++slot)
         drawSlot(slot, slotPlace(slot));
     // The title and the totals stand over the back row's figures, which reach up to them.
@@ -185,6 +186,7 @@ void TeamScene::buildBoard(std::optional<int> kept) {
     drawTotals(totals);
     cursor_.at(slotPlace(selected_));
     board_.insert(cursor_);
+    heals_.toFront();
     buildPicker();
     drawSortie();
     tutorialSteps();
@@ -476,7 +478,7 @@ void TeamScene::drawHpGauge(Group parent, const Record& unit, Point at, int slot
     newText(group, fmt::format("HP {}/{}", number(gauge.hp), number(gauge.max)), {.size = 8, .color = white})
         .fitWidth(55);
     if (gauge.healable) {
-        const Image button = setImage(parent, "image/ui/team/formation_heel.png")
+        const Image button = setImage(heals_, "image/ui/team/formation_heel.png")
                                  .at(at.x, at.y + 7)
                                  .named("heal" + std::to_string(slot));
         Push(button, [this, slot] { heal(slot); });

@@ -69,6 +69,8 @@ private:
     Group game_, bg_, main_, board_, picker_, detail_, totalsPanel_, cursor_, nextNaviGroup_, nextNaviGroup2_;
     /// Beneath the figures: the bands of the totals and of the detail.
     Group bands_;
+    /// Over every slot's figure, which would otherwise take the touches meant for the slot's heal button.
+    Group heals_;
     Node totalsBand_, detailBand_;
     Image back_; ///< Above the menus, outside the scene's groups, so the scene removes it itself.
 };

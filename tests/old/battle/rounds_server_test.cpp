@@ -122,6 +122,19 @@ Holdings changeBySending(Game& game, int code, const Items& items) {
 
 // The request layer sends a request again after its reply was lost, under the same serial; the boss start, the
 // reports and the continue must then act once.
+TEST_F(BattleServer, AnEventSortieStartsTheStagesChallengeUntilItIsRetired) {
+    const auto challenge = [&] { return ask("reqcode@4900")["event_info"]["challenge"].integer(); };
+    ASSERT_TRUE(ask("reqcode@4902")["code"].is(0));
+    ASSERT_EQ(challenge(), 0);
+    EXPECT_FALSE(ask("reqcode@4310&team_pid@2")["code"].is(0)) << "no squad 2";
+    EXPECT_EQ(challenge(), 0) << "a refused sortie starts nothing";
+    ASSERT_TRUE(ask("reqcode@4450&tid@5&team_pid@1,-1,-1,-1,-1,-1&team_leader_pos@1")["code"].is(0));
+    ASSERT_TRUE(ask("reqcode@4310&team_pid@5")["code"].is(0));
+    EXPECT_EQ(challenge(), 1) << "the stage page then offers the retire, and the squads stay as they set out";
+    ASSERT_TRUE(ask("reqcode@4902")["code"].is(0));
+    EXPECT_EQ(challenge(), 0);
+}
+
 TEST(BattleRequests, ALostReplySentAgainGrantsAndChargesOnce) {
     Game game{{.account = Account::Veteran, .earlier = true}};
     // The event's first squad.

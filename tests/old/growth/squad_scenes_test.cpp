@@ -82,6 +82,23 @@ TEST_F(SquadScenes, AUnionSortieRestsTheSquadAndLeavesForTheBattle) {
     EXPECT_NE(game.scene(), "old.mode_team");
 }
 
+TEST_F(SquadScenes, EachHurtUnitOfAnEventSquadUnderWayIsHealedByItsOwnButton) {
+    const auto ask = [&](std::string_view request) { return game.server().ask(aid(), request); };
+    ASSERT_TRUE(ask("reqcode@4450&tid@5&team_pid@1,2,-1,-1,-1,-1&team_leader_pos@1")["code"].is(0));
+    ASSERT_TRUE(ask("reqcode@4312&resid@1&team_pid@5&win@0&damage@90&boss_hp@-1&team_hp@1:25,2:30")["code"].is(0));
+    game.reload();
+    // The squad stands locked as it set out; the figures stand over the slots below them.
+    for (const int slot : {1, 2}) {
+        game.open("old.mode_team",
+                  Record::map({{"case", "event"}, {"team_id", 5}, {"team_num", 3}, {"team_flag", false}}));
+        (void)game.requests();
+        game.pressName("heal" + std::to_string(slot));
+        ASSERT_TRUE(game.shows("HPを回復しますか")) << "slot " << slot;
+        game.press("はい");
+        EXPECT_THAT(game.requests(), Contains(HasSubstr("reqcode@4901&team_id@5&slot@" + std::to_string(slot))));
+    }
+}
+
 TEST_F(SquadScenes, ARemodelChargesItsPriceOnceAndARefusalChangesNothing) {
     const std::int64_t coins = held(10001);
     game.open("old.mode_enhance", Record::map({{"charaData", USER_DATA()["partners"][1]}}));
