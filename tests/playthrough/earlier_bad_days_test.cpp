@@ -130,8 +130,10 @@ TEST(EarlierBadDays, TheTourSendsTheEarlierRequestsAndEndsAsTheServerKeepsTheAcc
     std::ranges::set_difference(all.codes, calm.sent.codes, std::back_inserter(unsentCodes));
     std::vector<std::string> unsentOperations;
     std::ranges::set_difference(all.operations, calm.sent.operations, std::back_inserter(unsentOperations));
+    // Counted over those the server knows; the tour sends others too, such as the older table service's.
     std::fprintf(stderr, "sent %zu of %zu earlier codes and %zu of %zu script operations\nnever sent: %s\n%s\n",
-                 calm.sent.codes.size(), all.codes.size(), calm.sent.operations.size(), all.operations.size(),
+                 all.codes.size() - unsentCodes.size(), all.codes.size(),
+                 all.operations.size() - unsentOperations.size(), all.operations.size(),
                  fmt::format("{}", fmt::join(unsentCodes, " ")).c_str(),
                  fmt::format("{}", fmt::join(unsentOperations, ", ")).c_str());
     EXPECT_GT(calm.sent.codes.size(), 50u);

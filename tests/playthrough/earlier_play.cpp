@@ -241,10 +241,43 @@ EarlierSent tourEarlier(Game& game, const TourOptions& options) {
         afterMove();
     };
     EXPECT_TRUE(backToEarlierHome(game)) << "the earlier home: " << game.scene();
-    // EARLIER_ERRANDS names the errands to take alone, by the start of their names, to work on a few of them.
+    // EARLIER_ERRANDS names the errands to take alone, by the starts of their names with commas between, to work on a
+    // few of them.
     const char* only = std::getenv("EARLIER_ERRANDS");
+    std::vector<std::string> chosen;
+    for (std::string_view rest = only ? only : ""; !rest.empty();) {
+        const std::size_t comma = rest.find(',');
+        chosen.emplace_back(rest.substr(0, comma));
+        rest = comma == std::string_view::npos ? std::string_view() : rest.substr(comma + 1);
+    }
     const bool oneErrand = !options.upToErrand.empty();
-    // First each entry of the home, every control of what it opened tried in turn.
+    const auto taken = [&](const Errand& errand) {
+        return oneErrand || chosen.empty() ||
+               std::ranges::any_of(chosen, [&](const std::string& start) { return errand.name.starts_with(start); });
+    };
+    const std::vector<Errand> errands = oneErrand ? errandsUpTo(options.upToErrand) : earlierErrands();
+    // The ways that a player who knows them takes to what lies deeper, each errand on the account as those before it
+    // left it.
+    const auto runErrands = [&](bool first) {
+        for (const Errand& errand : errands) {
+            if ((options.done && options.done()) || !options.errands) break;
+            if (errand.first != first || !taken(errand)) continue;
+            SCOPED_TRACE(errand.name);
+            stretch = errand.name;
+            (void)missed();
+            const bool there = errand.go(game);
+            afterMove();
+            // A bad day's trouble met on the way may stop it short: the way home and the account are then the bad
+            // day's to judge.
+            const bool troubled = options.done && options.done();
+            EXPECT_TRUE(there || troubled) << "the way to " << errand.name << ": " << missed();
+            explore(there ? errand.moves : 0);
+        }
+    };
+    // First the errands that need what the entries' tries would spend, then each entry of the home, every control of
+    // what it opened tried in turn, and then the other errands.
+    runErrands(true);
+    stretch = {};
     for (const char* entry : earlierHomeEntries) {
         if ((options.done && options.done()) || only || !options.entries || oneErrand) break;
         SCOPED_TRACE(entry);
@@ -253,22 +286,7 @@ EarlierSent tourEarlier(Game& game, const TourOptions& options) {
         game.wait(500);
         explore(options.movesPerEntry);
     }
-    // Then the ways that a player who knows them takes to what lies deeper, each errand on the account as those
-    // before it left it.
-    for (const Errand& errand : oneErrand ? errandsUpTo(options.upToErrand) : earlierErrands()) {
-        if ((options.done && options.done()) || !options.errands) break;
-        if (only && !oneErrand && !errand.name.starts_with(only)) continue;
-        SCOPED_TRACE(errand.name);
-        stretch = errand.name;
-        (void)missed();
-        const bool there = errand.go(game);
-        afterMove();
-        // A bad day's trouble met on the way may stop it short: the way home and the account are then the bad day's
-        // to judge.
-        const bool troubled = options.done && options.done();
-        EXPECT_TRUE(there || troubled) << "the way to " << errand.name << ": " << missed();
-        explore(there ? errand.moves : 0);
-    }
+    runErrands(false);
     EXPECT_THAT(game.server().unknownRequests(), IsEmpty());
     return sent;
 }

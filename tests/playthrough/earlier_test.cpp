@@ -159,7 +159,7 @@ TEST(EarlierHome, EachButtonShowsSomethingAndLeadsBack) {
 
 /// The whole earlier generation, as one player meets it: from an empty folder through the tutorial to a home whose
 /// every button leads back; then, a season of play later, holding what the veteran holds (given by the server),
-/// the tour of the home's entries, each screen's every control in turn.
+/// the tour of every earlier scene and window from where its callers open it.
 TEST(EarlierPlay, FromAnEmptyFolderThroughTheTutorialToEveryEarlierSceneAndWindow) {
     Game game{{.account = Account::None, .earlier = true}};
     playEarlierTutorial(game, false);
@@ -175,8 +175,7 @@ TEST(EarlierPlay, FromAnEmptyFolderThroughTheTutorialToEveryEarlierSceneAndWindo
     game.restart();
     Player player{game};
     ASSERT_TRUE(player.playUntil([&] { return game.scene() == "old.mode_home"; }, 60)) << player.lastMoves();
-    // The errands are the veteran's tour's: they count on what the veteran's own play has left where.
-    const EarlierSent sent = tourEarlier(game, {.errands = false});
+    const EarlierSent sent = tourEarlier(game);
     EXPECT_THAT(sent.missing, IsEmpty());
     EXPECT_THAT(game.server().unknownRequests(), IsEmpty());
     game.settle();

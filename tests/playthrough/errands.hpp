@@ -4,6 +4,7 @@
 
 #include <functional>
 #include <initializer_list>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -31,7 +32,19 @@ struct Step {
 [[nodiscard]] bool shown(Game& game, const Step& step);
 /// Presses each step in turn, each once its control shows (within `waitMs`, the screen settling between); false at the
 /// first that never shows, which `missed` then names for the test to report.
+[[nodiscard]] bool follow(Game& game, std::span<const Step> steps, double waitMs = 4000);
 [[nodiscard]] bool follow(Game& game, std::initializer_list<Step> steps, double waitMs = 4000);
+
+/// Presses the visible words nearest to the row of the label's words: that row's own button, where a list offers the
+/// same button on each of its rows; false, for `missed`, when there is none.
+[[nodiscard]] bool pressBeside(Game& game, std::string_view label, std::string_view word);
+/// Taps through the lines of a guide that stands over the screen.
+void readGuide(Game& game);
+
+/// Waits for a fight that ends by itself, until one of the words shows: its result's buttons, or the continue offer.
+[[nodiscard]] bool foughtOut(Game& game, std::initializer_list<std::string_view> words, double limitMs = 240'000);
+/// Puts the first two units of the squad screen's list into the squad, and sorties.
+[[nodiscard]] bool sortie(Game& game);
 
 /// Where an errand's way stopped short, for the tour to report: a bad day's trouble may stop it on purpose.
 void miss(std::string why);
@@ -46,7 +59,16 @@ struct Errand {
     std::function<bool(Game&)> go;
     /// The tries on what it opened, untried controls first.
     int moves = 20;
+    /// Taken before the home's entries, whose tries would spend what it needs (such as the data of a unit that the
+    /// gacha's draws would bring).
+    bool first = false;
 };
+
+/// The errand, taken before the home's entries.
+[[nodiscard]] inline Errand beforeTheEntries(Errand errand) {
+    errand.first = true;
+    return errand;
+}
 
 /// Each feature's errands, in its own file under errands/.
 [[nodiscard]] std::vector<Errand> battleErrands();

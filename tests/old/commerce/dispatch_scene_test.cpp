@@ -109,6 +109,26 @@ TEST_F(EarlierDispatch, CountdownsLoseTheSecondsThatPassedAndTheReturnIsCollecte
     EXPECT_TRUE(game.shows("更新まで"));
 }
 
+TEST_F(EarlierDispatch, AReturnWaitedOutPastTheRowsRenewalBringsTheMissionSentAndTheRowOffersAnother) {
+    enter();
+    // The first row offers its two missions in turn, six hours each.
+    const bool supplyLine = game.shows("補給線の警備");
+    const int reward = supplyLine ? 10023 : 10040;
+    const std::int64_t before = held(reward);
+    dispatchOne();
+    game.skipTime(7 * 60 * 60);
+    game.step(2);
+    game.settle();
+    EXPECT_TRUE(game.shows(supplyLine ? "補給線の警備" : "前哨基地の偵察")) << "the row keeps the mission under way";
+    game.press("受け取り");
+    game.settle();
+    EXPECT_EQ(held(reward), before + (supplyLine ? 1 : 2)) << "the rewards of the mission sent out";
+    game.wait(2100);
+    game.press(Point{160, 60});
+    game.settle();
+    EXPECT_TRUE(game.shows("編成")) << "a new mission on offer";
+}
+
 TEST_F(EarlierDispatch, TheReturnedPartiesExperienceIsFiledOnThePartners) {
     dispatchOne();
     game.skipTime(1801);

@@ -1,35 +1,20 @@
 #include "tests/playthrough/errands.hpp"
 
-#include "platform/display.hpp"
-#include "platform/inspection.hpp"
-
-#include <cmath>
-#include <optional>
-
 namespace torva::playthrough {
 namespace {
 
-/// Waits for a fight that ends by itself, until one of the words shows: its result's buttons, or the continue offer.
-bool foughtOut(Game& game, std::initializer_list<std::string_view> words, double limitMs = 240'000) {
-    return game.until(
-        [&] {
-            for (std::string_view word : words)
-                if (game.shows(word)) return true;
-            return false;
-        },
-        limitMs);
-}
-
-/// Puts the first units of the squad screen's list into the squad, and sorties.
-bool sortie(Game& game) {
-    int placed = 0;
-    for (const inspection::Visible& named : inspection::namedObjects()) {
-        if (placed == 2) break;
-        if (!named.content.starts_with("unit")) continue;
-        game.press(named.bounds.center());
-        ++placed;
+/// Heals the first hurt unit of the event squad shown, for crystals.
+bool healOne(Game& game) {
+    const auto hurt = [&]() -> std::string_view {
+        for (const std::string_view button : {"heal1", "heal2", "heal3", "heal4", "heal5", "heal6"})
+            if (game.findName(button).alive()) return button;
+        return {};
+    };
+    if (!game.until([&] { return !hurt().empty(); }, 4000)) {
+        miss("no unit to heal on " + game.scene());
+        return false;
     }
-    return follow(game, {byName("sortie")});
+    return follow(game, {byName(hurt()), byText("はい")});
 }
 
 } // namespace
@@ -63,7 +48,8 @@ std::vector<Errand> battleErrands() {
                  for (int offer = 0;
                       offer < 3 && foughtOut(game, {"コンティニュー", "戻る"}) && game.shows("コンティニュー"); ++offer)
                      if (!follow(game, {byText("いいえ")})) return false;
-                 return foughtOut(game, {"戻る"});
+                 // Back on the daily stages: the result's rematch would start a fight that only ends by itself.
+                 return foughtOut(game, {"戻る"}) && follow(game, {byText("戻る")});
              },
          .moves = 2},
         {.name = "battle: the event stage, retired and fought anew",
@@ -78,12 +64,14 @@ std::vector<Errand> battleErrands() {
                  if (!sortie(game)) return false;
                  if (game.shows("出撃しますか") && !follow(game, {byText("はい")})) return false;
                  if (!foughtOut(game, {"戻る"})) return false;
-                 // Beaten, the player gives up the stage's challenge from the stage page that the result leads to.
+                 // Beaten, the player comes back to the stage page that the result leads to, where the stage's
+                 // challenge is under way: its squads stand as they set out, and a unit that the fight has hurt is
+                 // healed for crystals.
                  game.wait(2000);
-                 if (!follow(game, {byText("戻る")})) return false;
-                 if (game.findName("eventRetire").alive() && !follow(game, {byName("eventRetire"), byText("はい")}))
-                     return false;
-                 return true;
+                 if (!follow(game, {byText("戻る"), byName("eventStart")})) return false;
+                 if (!healOne(game) || !follow(game, {byName("back")})) return false;
+                 // Then the player gives up the stage's challenge.
+                 return follow(game, {byName("eventRetire"), byText("はい")});
              },
          .moves = 4},
     };

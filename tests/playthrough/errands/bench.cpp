@@ -3,6 +3,8 @@
 #include "old/common/bench.hpp"
 #include "old/common/frame.hpp"
 
+#include <span>
+
 namespace torva::playthrough {
 namespace {
 
@@ -33,8 +35,19 @@ bool benchRow(Game& game, std::string_view caption) {
 }
 
 /// A row of one of the bench's pages, which list their windows in a popup of their own, and then those presses.
-bool pageRow(Game& game, std::string_view page, std::string_view caption, std::initializer_list<Step> then = {}) {
+bool pageRow(Game& game, std::string_view page, std::string_view caption, std::span<const Step> then = {}) {
     return benchRow(game, page) && scrollTo(game, caption) && follow(game, then);
+}
+
+bool pageRow(Game& game, std::string_view page, std::string_view caption, std::initializer_list<Step> then) {
+    return pageRow(game, page, caption, std::span(then.begin(), then.size()));
+}
+
+/// An errand of a row of one of the bench's pages, and then those presses.
+Errand onPage(std::string_view name, std::string_view page, std::string_view caption, std::vector<Step> then,
+              int moves) {
+    return {name, [page, caption, then = std::move(then)](Game& game) { return pageRow(game, page, caption, then); },
+            moves};
 }
 
 /// Types into the field that a press on those words focuses.
@@ -108,19 +121,21 @@ std::vector<Errand> questErrands() {
              return true;
          },
          4},
-        {"bench: キャンペーンの出撃",
-         [page](Game& game) {
-             return pageRow(game, page, "キャンペーン一覧と詳細",
-                            {byText("旅立ちの森"), byImage("image/ui/button/start_camp.png")});
-         },
-         2},
-        {"bench: 試練一覧と詳細",
-         [page](Game& game) { return pageRow(game, page, "試練一覧と詳細", {byText("試練の塔 初級")}); }, 4},
-        {"bench: ヘルプ", [page](Game& game) { return pageRow(game, page, "ヘルプ: 招待"); }, 1},
-        {"bench: おしらせ", [page](Game& game) { return pageRow(game, page, "おしらせ", {byText("旧版へようこそ")}); },
-         3},
-        {"bench: 未受け取り分の再確認", [page](Game& game) { return pageRow(game, page, "未受け取り分の再確認"); }, 1},
+        onPage("bench: キャンペーンの出撃", page, "キャンペーン一覧と詳細",
+               {byText("旅立ちの森"), byImage("image/ui/button/start_camp.png")}, 2),
+        onPage("bench: 試練一覧と詳細", page, "試練一覧と詳細", {byText("試練の塔 初級")}, 4),
+        onPage("bench: ヘルプ", page, "ヘルプ: 招待", {}, 1),
+        onPage("bench: おしらせ", page, "おしらせ", {byText("旧版へようこそ")}, 3),
+        onPage("bench: 未受け取り分の再確認", page, "未受け取り分の再確認", {}, 1),
     };
+}
+
+/// The sword's detail from the inventory of the bench's heroes page, and the block of its raise pressed.
+bool swordsRaise(Game& game) {
+    if (!pageRow(game, "ヒーローと装備の画面", "インベントリ: 装備", {byText("風切りの刀+2")})) return false;
+    game.tap(Point{266, 270});
+    game.settle();
+    return true;
 }
 
 std::vector<Errand> equipmentErrands() {
@@ -128,61 +143,46 @@ std::vector<Errand> equipmentErrands() {
     constexpr std::string_view heroes = "ヒーローと装備の画面";
     constexpr std::string_view helmet = "装備の詳細: 兜";
     return {
-        {"bench: 素材強化",
-         [windows](Game& game) {
-             return pageRow(game, windows, "素材強化: スロット1", {byText("+"), byText("強化する")});
-         },
-         3},
+        onPage("bench: 素材強化", windows, "素材強化: スロット1", {byText("+"), byText("強化する")}, 3),
         // The material's recipe, its composition, and where it drops.
         {"bench: 素材の合成",
          [windows](Game& game) {
-             if (!pageRow(game, windows, "素材セット: 合成あり", {byText("合成"), byText("合成")})) return false;
+             if (!pageRow(game, windows, "素材セット: 合成あり", {byText("合成"), byName("mixRun")})) return false;
              game.tap(Point{42, 300});
              game.settle();
              return true;
          },
          4},
-        {"bench: 素材のセット",
-         [windows](Game& game) { return pageRow(game, windows, "素材セット: 弓のスロット1", {byText("セット")}); }, 4},
-        {"bench: 装備する", [windows](Game& game) { return pageRow(game, windows, "装備する: 弓をリーネに"); }, 1},
-        {"bench: 装備を外す", [windows](Game& game) { return pageRow(game, windows, "装備を外す: リーネの武器"); }, 1},
-        {"bench: 売却", [windows](Game& game) { return pageRow(game, windows, "売却: 兜"); }, 4},
-        {"bench: 昇華", [windows](Game& game) { return pageRow(game, windows, "昇華: 弓", {byText("昇華")}); }, 4},
-        {"bench: 昇華素材合成",
-         [windows](Game& game) {
-             return pageRow(game, windows, "昇華素材合成", {byText("+"), byText("合成する")});
-         },
-         3},
-        {"bench: ヒーローの詳細", [heroes](Game& game) { return pageRow(game, heroes, "ヒーローの詳細"); }, 4},
-        {"bench: インベントリの拡張",
-         [heroes](Game& game) { return pageRow(game, heroes, "インベントリ: 装備", {byName("expandButton")}); }, 3},
-        {"bench: 刀のカットイン",
-         [heroes](Game& game) {
-             return pageRow(game, heroes, "インベントリ: 装備", {byText("風切りの刀+2"), byName("equipCutin")});
-         },
-         2},
-        {"bench: 刀の技",
-         [heroes](Game& game) {
-             return pageRow(game, heroes, "インベントリ: 装備",
-                            {byText("風切りの刀+2"), byName("skillOpen"), byName("skillUp1")});
-         },
-         3},
-        {"bench: 装備の熟練度",
+        onPage("bench: 素材のセット", windows, "素材セット: 弓のスロット1", {byText("セット")}, 4),
+        onPage("bench: 装備する", windows, "装備する: 弓をリーネに", {}, 1),
+        onPage("bench: 装備を外す", windows, "装備を外す: リーネの武器", {}, 1),
+        onPage("bench: 売却", windows, "売却: 兜", {}, 4),
+        onPage("bench: 昇華", windows, "昇華: 弓", {byText("昇華")}, 4),
+        onPage("bench: 昇華素材合成", windows, "昇華素材合成", {byText("+"), byText("合成する")}, 3),
+        onPage("bench: ヒーローの詳細", heroes, "ヒーローの詳細", {}, 4),
+        onPage("bench: インベントリの拡張", heroes, "インベントリ: 装備", {byName("expandButton")}, 3),
+        onPage("bench: 刀のカットイン", heroes, "インベントリ: 装備", {byText("風切りの刀+2"), byName("equipCutin")},
+               2),
+        onPage("bench: 刀の技", heroes, "インベントリ: 装備",
+               {byText("風切りの刀+2"), byName("skillOpen"), byName("skillUp1")}, 3),
+        onPage("bench: 装備の熟練度", heroes, helmet, {byText("LvUP"), byText("+"), byText("LvUP"), byText("OK")}, 2),
+        // The forging's slots filled at once, and then the forging, which asks first while a material could still be
+        // strengthened.
+        {"bench: 装備の一括セットと鍛錬",
          [heroes, helmet](Game& game) {
-             return pageRow(game, heroes, helmet, {byText("LvUP"), byText("+"), byText("LvUP"), byText("OK")});
-         },
-         2},
-        {"bench: 装備の一括セット",
-         [heroes, helmet](Game& game) {
-             return pageRow(game, heroes, helmet, {byText("一括セット"), byText("はい")});
+             if (!pageRow(game, heroes, helmet, {byText("一括セット"), byText("はい")})) return false;
+             if (!game.until([&] { return game.shows("素材をセットしました"); }, 4000)) {
+                 miss("no materials set on " + game.scene());
+                 return false;
+             }
+             game.wait(1000);
+             return follow(game, {byName("forge"), byText("はい")});
          },
          2},
         // The sword lacks stones: they are made from shards first, and then it is raised.
         {"bench: 刀の昇華",
-         [heroes](Game& game) {
-             if (!pageRow(game, heroes, "インベントリ: 装備", {byText("風切りの刀+2")})) return false;
-             game.tap(Point{266, 270});
-             game.settle();
+         [](Game& game) {
+             if (!swordsRaise(game)) return false;
              if (!follow(game, {byText("素材合成"), byText("合成する")})) return false;
              // Back on the detail with the stones it needs: its block again, and the window's raise.
              for (const Point at : {Point{266, 270}, Point{245, 355}}) {
@@ -193,15 +193,12 @@ std::vector<Errand> equipmentErrands() {
          },
          2},
         {"bench: 刀の入手場所",
-         [heroes](Game& game) {
-             if (!pageRow(game, heroes, "インベントリ: 装備", {byText("風切りの刀+2")})) return false;
-             game.tap(Point{266, 270});
-             game.settle();
+         [](Game& game) {
+             if (!swordsRaise(game)) return false;
              return follow(game, {byText("1章 街道の峠")});
          },
          2},
-        {"bench: 装備の鍛錬", [heroes, helmet](Game& game) { return pageRow(game, heroes, helmet, {byText("鍛錬")}); },
-         4},
+        onPage("bench: 装備の鍛錬", heroes, helmet, {byText("鍛錬")}, 4),
     };
 }
 

@@ -6,6 +6,7 @@
 #include <array>
 #include <fmt/format.h>
 #include <fmt/ranges.h>
+#include <span>
 #include <string>
 
 namespace torva::playthrough {
@@ -31,13 +32,17 @@ void pastHelp(Game& game) {
 }
 
 /// Presses the steps, putting away a first-visit help before each.
-bool go(Game& game, std::initializer_list<Step> steps) {
+bool go(Game& game, std::span<const Step> steps) {
     for (const Step& step : steps) {
         pastHelp(game);
         if (!follow(game, {step})) return false;
     }
     pastHelp(game);
     return true;
+}
+
+bool go(Game& game, std::initializer_list<Step> steps) {
+    return go(game, std::span(steps.begin(), steps.size()));
 }
 
 std::string icon(int no) {
@@ -61,55 +66,55 @@ bool unitScene(Game& game, int no) {
     return go(game, {byName("footer_card"), byImage(picture)});
 }
 
+/// An errand of the warehouse: its tab, the piece of that item number, and then those presses.
+Errand inWarehouse(std::string_view name, std::string_view tab, int item, std::vector<Step> then, int moves) {
+    return {name,
+            [tab, item, then = std::move(then)](Game& game) {
+                const std::string picture = icon(item);
+                return go(game, {byName("footer_bag"), byText(tab), byImage(picture)}) && go(game, then);
+            },
+            moves};
+}
+
+/// An errand of the unit scene, on the unit of that base number: those presses.
+Errand onUnit(std::string_view name, int no, std::vector<Step> then, int moves) {
+    return {name, [no, then = std::move(then)](Game& game) { return unitScene(game, no) && go(game, then); }, moves};
+}
+
+/// A unit made of a hundred pieces of her data, when the account lacks one whose data it holds so many of (the veteran
+/// lacks ハルカ and ナツメ, whom the gacha's draws may bring: the errand goes before the home's entries); then ユズ's
+/// data turned into medals.
+bool composeAndConvert(Game& game) {
+    const std::string yuzu = icon(100020);
+    if (!go(game, {byName("footer_bag"), byText("データ")})) return false;
+    for (int no = 16; no <= 25; ++no) {
+        if (!pidOf(no).empty() || USER_DATA()["items"][100000 + no]["num"].integer() < 100) continue;
+        const std::string data = icon(100000 + no);
+        if (!go(game, {byImage(data), byName("composeUnit")})) return false;
+        // Her presentation, skipped.
+        if (!game.until([&] { return game.findText("スキップ").alive(); }, 8000)) {
+            ADD_FAILURE() << "no presentation of the unit made: " << fmt::format("{}", fmt::join(game.texts(), " | "));
+            return false;
+        }
+        if (!go(game, {byText("スキップ")})) return false;
+        break;
+    }
+    return go(game, {byImage(yuzu), byName("convert"), byName("saleGo")});
+}
+
 } // namespace
 
 std::vector<Errand> growthErrands() {
     return {
-        // The warehouse: a box opened, a material sold, a unit made of its data and data converted.
-        {"growth: 倉庫の箱",
-         [](Game& game) {
-             const std::string box = icon(20101);
-             return go(game, {byName("footer_bag"), byText("アイテム"), byImage(box), byName("openOne"),
-                              byName("revealConfirm")});
-         },
-         4},
-        {"growth: 倉庫の売却",
-         [](Game& game) {
-             const std::string plate = icon(40001);
-             return go(game, {byName("footer_bag"), byText("素材"), byImage(plate), byName("sell"), byName("saleGo")});
-         },
-         4},
-        {"growth: 倉庫のデータ",
-         [](Game& game) {
-             // A unit made of a hundred pieces of her data, when the account lacks one whose data it holds so many of
-             // (the veteran lacks ナツメ, unless a draw has brought her); then ユズ's data turned into medals.
-             const std::string yuzu = icon(100020);
-             if (!go(game, {byName("footer_bag"), byText("データ")})) return false;
-             for (int no = 16; no <= 25; ++no) {
-                 if (!pidOf(no).empty() || USER_DATA()["items"][100000 + no]["num"].integer() < 100) continue;
-                 const std::string data = icon(100000 + no);
-                 if (!go(game, {byImage(data), byName("composeUnit")})) return false;
-                 // Her presentation, skipped.
-                 if (!game.until([&] { return game.findText("スキップ").alive(); }, 8000)) {
-                     ADD_FAILURE() << "no presentation of the unit made: "
-                                   << fmt::format("{}", fmt::join(game.texts(), " | "));
-                     return false;
-                 }
-                 if (!go(game, {byText("スキップ")})) return false;
-                 break;
-             }
-             return go(game, {byImage(yuzu), byName("convert"), byName("saleGo")});
-         },
-         6},
+        // The warehouse: a box opened (before the entries, whose tries on the warehouse open every box at once), a
+        // material sold, a unit made of its data and data converted.
+        beforeTheEntries(
+            inWarehouse("growth: 倉庫の箱", "アイテム", 20101, {byName("openOne"), byName("revealConfirm")}, 4)),
+        inWarehouse("growth: 倉庫の売却", "素材", 40001, {byName("sell"), byName("saleGo")}, 4),
+        beforeTheEntries({"growth: 倉庫のデータ", composeAndConvert, 6}),
         // The warehouse's pieces: a copy of the stack of plates strengthened, which then takes another copy into
         // its composition; a plate dismantled.
-        {"growth: 倉庫の強化",
-         [](Game& game) {
-             const std::string plate = icon(80003);
-             return go(game,
-                       {byName("footer_bag"), byText("装備"), byImage(plate), byName("strengthen"), byText("はい")});
-         },
-         4},
+        inWarehouse("growth: 倉庫の強化", "装備", 80003, {byName("strengthen"), byText("はい")}, 4),
         {"growth: 倉庫の合成",
          [](Game& game) {
              // The copy strengthened out of the stack of plates, which takes a copy of the stack.
@@ -125,42 +130,19 @@ std::vector<Errand> growthErrands() {
              return go(game, {byName(copy), byName("compose"), byImage(plate), byText("合成開始"), byText("はい")});
          },
          8},
-        {"growth: 倉庫の解体",
-         [](Game& game) {
-             const std::string plate = icon(80003);
-             return go(game, {byName("footer_bag"), byText("装備"), byImage(plate), byName("dismantle"),
-                              byName("dismantleGo")});
-         },
-         4},
+        inWarehouse("growth: 倉庫の解体", "装備", 80003, {byName("dismantle"), byName("dismantleGo")}, 4),
         // The unit scene: candy, the episodes, the equipment, the limit break and an avatar.
-        {"growth: 親愛度",
-         [](Game& game) {
-             return unitScene(game, 17) && go(game, {byName("heart"), byName("useCandy"), byText("はい")});
-         },
-         6},
-        {"growth: エピソード",
-         [](Game& game) {
-             return unitScene(game, 16) && go(game, {byName("profile"), byName("profileTab3")});
-         },
-         6},
-        {"growth: 装備画面",
-         [](Game& game) {
-             // ツバキ's gun taken off, then the strongest gun put on in its place.
-             return unitScene(game, 17) && go(game, {byName("equipButton"), byName("slot1"), byText("解除"),
-                                                     byName("slot1"), byName("piece0"), byText("はい")});
-         },
-         10},
-        {"growth: 突破",
-         [](Game& game) {
-             return unitScene(game, 16) &&
-                    go(game, {byName("powerUp"), byName("breakTab"), byName("break"), byText("はい")});
-         },
-         8},
-        {"growth: アバター",
-         [](Game& game) {
-             return unitScene(game, 16) && go(game, {byName("avatar"), byName("form1"), byName("avatarSet")});
-         },
-         6},
+        onUnit("growth: 親愛度", 17, {byName("heart"), byName("useCandy"), byText("はい")}, 6),
+        onUnit("growth: エピソード", 16, {byName("profile"), byName("profileTab3")}, 6),
+        // ツバキ's gun taken off, then the strongest gun put on in its place.
+        onUnit(
+            "growth: 装備画面", 17,
+            {byName("equipButton"), byName("slot1"), byText("解除"), byName("slot1"), byName("piece0"), byText("はい")},
+            10),
+        // Then everything she wears taken off at once.
+        onUnit("growth: 装備の全解除", 17, {byName("equipButton"), byName("clearAll")}, 3),
+        onUnit("growth: 突破", 16, {byName("powerUp"), byName("breakTab"), byName("break"), byText("はい")}, 8),
+        onUnit("growth: アバター", 16, {byName("avatar"), byName("form1"), byName("avatarSet")}, 6),
         // The skill training of the base: a start, its finish at once, the collection, and a cancelled start.
         {"growth: スキル強化",
          [](Game& game) {

@@ -7,7 +7,6 @@ namespace {
 
 constexpr std::string_view coinMine = "image/ui/base/finance_label.png";
 constexpr std::string_view energyPlant = "image/ui/base/reaction_label.png";
-constexpr std::string_view guideLine = "image/ui/adv_next.png";
 /// Longer than a level-up of the first three levels of either facility.
 constexpr Timestamp levelUpWait = 60 * 60;
 /// Long enough away for the idle reward's own presentation.
@@ -22,8 +21,7 @@ constexpr std::string_view deletedLine = "パワープラントを先に上げ�
 bool levelUpAndReceive(Game& game, std::string_view facility) {
     if (!follow(game, {byName("footer_base"), byImage(facility)})) return false;
     // The base's guide on a first visit: its lines tapped through, then the facility again.
-    for (int line = 0; line < 12 && game.findImage(guideLine).alive(); ++line)
-        game.press(screen::middle());
+    readGuide(game);
     if (!follow(game, {byImage(facility), byText("レベルアップ"), byText("はい")})) return false;
     game.skipTime(levelUpWait);
     game.wait(2000);
@@ -126,6 +124,11 @@ std::vector<Errand> homeErrands() {
                                   byText("はい"), byText("はい")});
          },
          2},
+        {"home: the login bonus's calendar",
+         [](Game& game) {
+             return follow(game, {byName("otherButton"), byName("other.login")});
+         },
+         3},
         {"home: the developer build's unit grant", grantAllUnits, 2},
     };
 }
