@@ -15,6 +15,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <numeric>
@@ -43,16 +44,21 @@ inline double statusMb(std::string_view field) {
 struct Frame {
     double wholeMs = 0;
     double ownMs = 0;
+    /// The main thread's processor time over the frame, the driver's share on it included: an upper bound of the own
+    /// work that a busy machine hardly moves, as it counts no time spent waiting for a processor.
+    double mainCpuMs = 0;
     int drawCalls = 0;
 };
 
 inline Frame drawnFrame(Harness& run) {
     const double driverBefore = inspection::graphicsDriverMs();
+    const double cpuBefore = threadCpuMs();
     Frame frame;
     frame.wholeMs = millisecondsOf([&] {
         run.step();
         frame.drawCalls = Runtime::current().drawOffScreen().value_or(-1);
     });
+    frame.mainCpuMs = threadCpuMs() - cpuBefore;
     frame.ownMs = frame.wholeMs - (inspection::graphicsDriverMs() - driverBefore);
     return frame;
 }
@@ -68,25 +74,38 @@ inline double percentile99(std::vector<double> values) {
 inline void measureFrames(benchmark::State& state, Harness& run, std::string_view name, const Action& beforeEach = {}) {
     std::vector<double> wholeMs;
     std::vector<double> ownMs;
+    std::vector<double> mainCpuMs;
     int drawCalls = 0;
+    const bool eachFrame = std::getenv("BENCH_EACH_FRAME") != nullptr;
     drawnFrame(run);
     for ([[maybe_unused]] auto turn : state)
         for (int index = 0; index < measuredFrames; ++index) {
             if (beforeEach) beforeEach();
+            const double startSeconds =
+                std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
             const Frame frame = drawnFrame(run);
             wholeMs.push_back(frame.wholeMs);
             ownMs.push_back(frame.ownMs);
+            mainCpuMs.push_back(frame.mainCpuMs);
             drawCalls = std::max(drawCalls, frame.drawCalls);
+            if (eachFrame)
+                std::fprintf(stderr,
+                             "%s frame %d at %.6f s: %.2f ms, own %.2f ms, main thread %.2f ms, %d draw calls\n",
+                             std::string(name).c_str(), index, startSeconds, frame.wholeMs, frame.ownMs,
+                             frame.mainCpuMs, frame.drawCalls);
         }
     if (const char* folder = std::getenv("BENCH_SHOTS"))
         Runtime::current().drawOffScreen(std::filesystem::path(folder) / fmt::format("{}.png", name));
     const double meanOwn = std::accumulate(ownMs.begin(), ownMs.end(), 0.0) / static_cast<double>(ownMs.size());
     const double p99 = percentile99(wholeMs);
-    state.counters = {{"drawCalls", drawCalls},
-                      {"p99Ms", p99},
-                      {"slowestMs", std::ranges::max(wholeMs)},
-                      {"ownMs", meanOwn},
-                      {"ownP99Ms", percentile99(ownMs)}};
+    state.counters = {
+        {"drawCalls", drawCalls},
+        {"p99Ms", p99},
+        {"slowestMs", std::ranges::max(wholeMs)},
+        {"ownMs", meanOwn},
+        {"ownP99Ms", percentile99(ownMs)},
+        {"mainCpuMs", std::accumulate(mainCpuMs.begin(), mainCpuMs.end(), 0.0) / static_cast<double>(mainCpuMs.size())},
+        {"mainCpuP99Ms", percentile99(mainCpuMs)}};
     if (drawCalls > mostDrawCalls || p99 > frameBudgetMs || meanOwn > mostOwnMs) state.SetLabel("OVER BUDGET");
 }
 

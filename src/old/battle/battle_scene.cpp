@@ -58,7 +58,11 @@ void preloadSkills(Preloaded& kept, const Record& team, const Masters& masters, 
         const std::string still = level == EffectLevel::Lowest ? model + "idle/001.png"
                                                                : fmt::format("image/document/live2d/{}/standby/{}.png",
                                                                              artNo, artNo == "000" ? "006" : "000");
-        if (Texture picture = loadTexture(still, Folder::Documents)) kept.cutIns.push_back(std::move(picture));
+        // Decoded ahead too: the frame in which a skill cuts in would otherwise decode the picture before it draws.
+        if (Texture picture = loadTexture(still, Folder::Documents)) {
+            decodeSoon(picture);
+            kept.cutIns.push_back(std::move(picture));
+        }
     }
 }
 
