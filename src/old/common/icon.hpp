@@ -27,6 +27,9 @@ struct IconOptions {
 };
 
 inline constexpr double iconSize = 45;
+/// Where the small icon of a piece's wearer sits on the piece's icon: the lower left, which the level, the
+/// composition level and the count leave free.
+inline constexpr Point wearerMark{-14, 14};
 
 class Icon : public Chainable<Icon, Group> {
 public:

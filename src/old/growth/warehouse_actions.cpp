@@ -60,10 +60,11 @@ public:
     [[nodiscard]] const Record& entry() const { return entry_; }
 
     Button addButton(std::string_view label, int index, int count) {
-        const double spacing = count > 2 ? 92 : 112;
+        // Three buttons stand a little smaller, with a gap between them, inside the popup's frame.
+        const double spacing = count > 2 ? 94 : 112;
         const double x = (index - (count - 1) / 2.0) * spacing;
         const Button button = makeGeneralButton(popup_, buttonArt, label, {.size = 12}).at(x, height_ / 2 - 28);
-        if (count > 2) button.setScale(button.xScale() * 0.85, button.yScale() * 0.85);
+        if (count > 2) button.setScale(button.xScale() * 0.8, button.yScale() * 0.8);
         return button;
     }
 

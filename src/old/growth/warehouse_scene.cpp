@@ -240,7 +240,7 @@ Group WarehouseScene::drawCell(Group content, const Record& entry, int index) {
         if (stack > 1) icon.setNumText(stack);
         if (entry["pid"].number() > 0) {
             const Record wearer = USER_DATA()["partners"][entry["pid"].integer64()];
-            newIcon(icon, wearer["no"], {14, 14}).setScale(0.4);
+            newIcon(icon, wearer["no"], wearerMark).setScale(0.4);
         }
     } else {
         icon = newIcon(content, entry["no"], {cell.x, cell.y}, shownCount(entry, USER_DATA()));

@@ -270,7 +270,7 @@ Group unionListView(UnionScene& scene, const Record& guilds, Group parent) {
         const std::string count = std::to_string(members) + "/" + (capacity.present() ? capacity.text() : "-");
         line("所属人数:", count, -2, capacity.present() && members >= capacity.integer() ? red : white);
         line("申請可否:", guild["check"].is(1) ? "あり" : "なし", 14, guild["check"].is(1) ? lightBlue : red);
-        line("コメント:", guild["comment"].text(), 30).fitWidth(95);
+        line("コメント:", commentLine(guild["comment"].text()), 30).fitWidth(95);
         if (guild["is_apply"].integer() == 0) {
             const Button detail = makeGeneralButton(row, "image/ui/button/generic_s2.png", "詳細", {.size = 11});
             detail.at(88, 0).named("detail");

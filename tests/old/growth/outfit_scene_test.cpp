@@ -94,14 +94,14 @@ TEST_F(OutfitScene, ARefusalChangesNothingAndLeavesAWayOut) {
 TEST_F(OutfitScene, APieceFromAStackLeavesTheRestAndAllComeOffAtOnce) {
     const Record stack = pieceOf(80003);
     ASSERT_EQ(stack["equip_num"].integer(), 4);
-    game.pressName("slot3");
+    game.pressName("slot4");
     game.pressName("piece0");
     game.press("はい");
     EXPECT_THAT(game.requests(), Contains(HasSubstr("&eid@" + stack["eid"].text() + "&equip_multi@1")));
     EXPECT_EQ(USER_DATA()["equips"][stack["eid"].integer64()]["equip_num"].integer(), 3);
-    const std::string worn = wornEidOf(3);
+    const std::string worn = wornEidOf(4);
     EXPECT_NE(worn, stack["eid"].text());
-    EXPECT_EQ(USER_DATA()["equips"][worn]["slot"].integer(), 3);
+    EXPECT_EQ(USER_DATA()["equips"][worn]["slot"].integer(), 4);
 
     game.pressName("clearAll");
     EXPECT_TRUE(game.shows("全て解除しました"));

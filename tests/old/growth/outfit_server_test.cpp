@@ -26,22 +26,22 @@ TEST_F(OutfitServer, APieceFromAStackIsWornAsARecordOfItsOwnAndRejoinsTheStackWh
     ASSERT_EQ(stack["equip_num"].integer(), 4);
     const double fpBefore = unitOf(17)["status"]["fp"].number();
 
-    EXPECT_EQ(refusal(ask("reqcode@4044&pid@" + pid(17) + "&slot@3&eid@" + stack["eid"].text() + "&equip_multi@0")),
+    EXPECT_EQ(refusal(ask("reqcode@4044&pid@" + pid(17) + "&slot@4&eid@" + stack["eid"].text() + "&equip_multi@0")),
               "装備の情報が古くなっています");
-    const Record worn = ask("reqcode@4044&pid@" + pid(17) + "&slot@3&eid@" + stack["eid"].text() + "&equip_multi@1");
+    const Record worn = ask("reqcode@4044&pid@" + pid(17) + "&slot@4&eid@" + stack["eid"].text() + "&equip_multi@1");
     ASSERT_TRUE(ok(worn));
     EXPECT_NE(worn["wear_equip"]["eid"], stack["eid"]);
-    EXPECT_EQ(worn["wear_equip"]["slot"].integer(), 3);
+    EXPECT_EQ(worn["wear_equip"]["slot"].integer(), 4);
     EXPECT_GT(worn["chara_status"]["fp"].number(), fpBefore);
     EXPECT_EQ(pieces()[stack["eid"].integer64()]["equip_num"].integer(), 3);
-    EXPECT_EQ(unitOf(17)["equip_list"]["3"], worn["wear_equip"]["eid"]);
+    EXPECT_EQ(unitOf(17)["equip_list"]["4"], worn["wear_equip"]["eid"]);
 
-    const Record off = ask("reqcode@4046&pid@" + pid(17) + "&slot@3");
+    const Record off = ask("reqcode@4046&pid@" + pid(17) + "&slot@4");
     ASSERT_TRUE(ok(off));
     EXPECT_EQ(off["equip_multi_eid"], stack["eid"]);
     EXPECT_EQ(pieces()[stack["eid"].integer64()]["equip_num"].integer(), 4);
     EXPECT_TRUE(pieces()[worn["wear_equip"]["eid"].integer64()].absent()) << "it rejoined the stack";
-    EXPECT_EQ(refusal(ask("reqcode@4046&pid@" + pid(17) + "&slot@3")), "装備していません");
+    EXPECT_EQ(refusal(ask("reqcode@4046&pid@" + pid(17) + "&slot@4")), "装備していません");
 }
 
 TEST_F(OutfitServer, APieceTakenFromAnotherUnitNamesItsFormerWearer) {

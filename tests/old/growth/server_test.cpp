@@ -1,10 +1,30 @@
 #include "tests/old/growth/growth_server.hpp"
 
+#include <set>
+
 namespace torva::old::growth {
 namespace {
 
 /// The earlier warehouse and unit requests.
 using GrowthServer = GrowthServerTest;
+
+TEST_F(GrowthServer, EveryKindOfSlotHasItsPiecesAndEachPieceItsCostsAndYields) {
+    const Record db = ask("reqcode@100&table@equips,equip_lv_costs,equip_resolves")["db"];
+    const auto kindIn = [](const Record& table, int kind) {
+        for (const Record& row : table.values())
+            if (row["type"].integer() == kind) return true;
+        return false;
+    };
+    std::set<int> kinds;
+    for (const Record& piece : db["equips"].values()) {
+        const int kind = piece["type"].integer();
+        kinds.insert(kind);
+        EXPECT_TRUE(kindIn(db["equip_lv_costs"], kind)) << piece["name"].text() << " cannot be strengthened";
+        EXPECT_TRUE(kindIn(db["equip_resolves"], kind)) << piece["name"].text() << " yields nothing taken apart";
+    }
+    // 主砲, 副砲, 装甲 and 設備: a slot of any of them can be filled.
+    EXPECT_EQ(kinds, (std::set<int>{1, 2, 3, 4}));
+}
 
 TEST_F(GrowthServer, BoxesOpenUpToAHundredAtOnceAndNoMoreThanAreHeld) {
     const std::int64_t boxes = held(20101);

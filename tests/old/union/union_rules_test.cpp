@@ -39,6 +39,18 @@ TEST(UnionTextLimits, CountCharactersAndLinesAsTheMembersSeeThem) {
     EXPECT_EQ(withoutReturns("a\r\nb\r"), "a\nb");
 }
 
+TEST(UnionComment, ARowShowsOneShortLine) {
+    const std::pair<std::string_view, std::string_view> cases[] = {
+        {"", ""},
+        {"のんびり遊べます", "のんびり遊べます"},
+        {"のんびり遊べる方歓迎です", "のんびり遊べる方歓迎です"},
+        {"毎日ログインできる方、申請お待ちしています", "毎日ログインできる方、…"},
+        {"よろしく\r\nね", "よろしく…"},
+    };
+    for (const auto& [comment, shown] : cases)
+        EXPECT_EQ(commentLine(comment), shown) << comment;
+}
+
 TEST(UnionLogout, NamesTheTimeSinceInItsLargestUnit) {
     const std::pair<std::int64_t, std::string> cases[] = {
         {-30, "1分以内"},     {59, "1分以内"},          {60, "2分前"}, {3599, "60分前"}, {24 * 3600, "24時間前"},

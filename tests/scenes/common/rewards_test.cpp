@@ -1,4 +1,5 @@
 #include "platform/audio.hpp"
+#include "platform/display.hpp"
 #include "scenes/common/rewards/door_effect.hpp"
 #include "scenes/common/rewards/door_hints.hpp"
 #include "scenes/common/rewards/item_box.hpp"
@@ -67,6 +68,19 @@ TEST_F(Rewards, DoorEffectEndsOnceAndKeepsItsSpeed) {
     game.wait(3000);
     EXPECT_EQ(ends, 2);
     EXPECT_THAT(game.missing(), IsEmpty());
+}
+
+TEST_F(Rewards, OnThePortraitScreenTheDoorStandsInTheMiddleOfItsBox) {
+    screen::setSize(screen::portrait);
+    game.step(1);
+    newGachaEffect(game.root(), {}, countEnd);
+    game.step(2);
+    const Bounds wall = game.findImage("image/gacha/wall2.png").contentBounds();
+    EXPECT_NEAR((wall.left + wall.right) / 2, screen::portrait.width / 2, 1);
+    EXPECT_NEAR((wall.top + wall.bottom) / 2, screen::portrait.height / 2, 30);
+    EXPECT_LE(game.findImage("image/ui/adv/skip.png").contentBounds().right, screen::portrait.width);
+    game.pressImage("image/ui/adv/skip.png");
+    EXPECT_EQ(ends, 1);
 }
 
 TEST_F(Rewards, BoxesOpenInTurnAndEveryReplyIsFiled) {

@@ -44,7 +44,8 @@ namespace {
 
 constexpr Point ringCentre{88, 250};
 /// The slots on a gentle arc along the right half, the third furthest right.
-constexpr Point slotPlaces[slotCount] = {{228, 96}, {238, 160}, {242, 224}, {238, 288}, {228, 352}};
+// The arc keeps the furthest panel, with its status cells, clear of the screen's right side.
+constexpr Point slotPlaces[slotCount] = {{220, 96}, {230, 160}, {234, 224}, {230, 288}, {220, 352}};
 /// Where a panel's icon stands within it.
 constexpr Point iconInPanel{-48, 4};
 

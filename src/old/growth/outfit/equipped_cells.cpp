@@ -7,7 +7,8 @@
 namespace torva::old::growth::outfit {
 namespace {
 
-constexpr double cellWidth = 50;
+/// Two cells side by side end inside their panel.
+constexpr double cellWidth = 47;
 constexpr double cellHeight = 13;
 /// Values wider than this are squeezed.
 constexpr double widestValue = 22;

@@ -158,7 +158,7 @@ void SelectView::fillList(const std::vector<Record>& sorted) {
         icon.named("piece" + std::to_string(index));
         if (piece["pid"].integer64() > 0) {
             const Record wearer = USER_DATA()["partners"][piece["pid"].integer64()];
-            if (wearer.isMap()) newIcon(icon, wearer["no"], {14, -14}).setScale(0.4);
+            if (wearer.isMap()) newIcon(icon, wearer["no"], wearerMark).setScale(0.4);
         }
         const std::string label = bonusLabel(bonusOf(unitMaster, piece["masterData"]));
         if (!label.empty()) {

@@ -17,6 +17,13 @@ std::string withoutReturns(std::string_view text) {
     return kept;
 }
 
+std::string commentLine(std::string_view comment, int most) {
+    const std::string first = withoutReturns(comment.substr(0, comment.find('\n')));
+    const bool cut = first.size() < comment.size();
+    if (utf8len(first) <= most && !cut) return first;
+    return utf8sub(first, 1, std::min(utf8len(first), most - 1)) + "…";
+}
+
 bool withinLimits(std::string_view text, const TextLimits& limits) {
     const std::string plain = withoutReturns(text);
     const auto lines = static_cast<int>(std::ranges::count(plain, '\n')) + 1;

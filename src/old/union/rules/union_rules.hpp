@@ -46,6 +46,10 @@ struct LevelProgress {
 /// A level's member capacity, absent when `guild_lvs` has no record of it.
 [[nodiscard]] Record capacityOf(const Record& levels, int level);
 
+/// A union's comment cut to one short line for its row in a list: its first line, and no more than `most`
+/// characters of it, the last of them then "…".
+[[nodiscard]] std::string commentLine(std::string_view comment, int most = 12);
+
 /// The board's poll: one wait or one request out at a time, however often polling is switched on.
 class PollGate {
 public:

@@ -65,6 +65,7 @@ void trace(Emitter spark, std::span<const Point> path, double stepTime) {
                       }});
 }
 
+/// Laid out on the landscape screen, whichever shape shows: `fittedToScreen` brings it onto the portrait one.
 class DoorEffect {
 public:
     /// Drawn into `root`, which lies inside `presentation`, or is it.
@@ -80,7 +81,7 @@ public:
         addStreaks();
         changeColors();
         if (hints_.sparkle) addSparkle();
-        Push(setImage(root_, "image/ui/adv/skip.png").anchored(anchor::right).at(screen::size().width - 10, 25),
+        Push(setImage(root_, "image/ui/adv/skip.png").anchored(anchor::right).at(screen::width - 10, 25),
              [this] { finish(); });
         addSpeedButton();
         playSound(1);
@@ -96,7 +97,7 @@ private:
     }
 
     void addField() {
-        const Shape field = newRect(root_, screen::size().width, screen::size().height).at(screen::middle());
+        const Shape field = newRect(root_, screen::width, screen::height).at(screen::center);
         touchOff(field);
         if (hints_.goldField) flashing(field.filled({0.96, 0.82, 0.31}), 600, 0.5);
     }
@@ -109,7 +110,7 @@ private:
     }
 
     void addDoor() {
-        door_ = newGroup(root_).at(screen::middle());
+        door_ = newGroup(root_).at(screen::center);
         upperLeaf_ = addPart("door1", -15, doorY).scaledBy(0.5).anchored(anchor::bottom);
         lowerLeaf_ = addPart("door2", -15, doorY).scaledBy(0.5).anchored(anchor::top);
         addPart("wall1", 0, wallY).scaledBy(0.5);
@@ -173,7 +174,7 @@ private:
     }
 
     void addStreaks() {
-        const double edge = screen::middle().y / door_.yScale();
+        const double edge = screen::centerY / door_.yScale();
         for (int i = 0; i < 3; ++i) {
             addStreak(-edge - 20, 1);
             addStreak(edge + 70, -1);
@@ -183,7 +184,7 @@ private:
 
     void addStreak(double y, double direction) {
         const Image streak = setImage(streaks_, "image/gacha/particle/particle_texture.png").at(0, y).withAlpha(0.21);
-        streak.sized(screen::size().width, 1).blended(Blend::Add).setYScale(0.2);
+        streak.sized(screen::width, 1).blended(Blend::Add).setYScale(0.2);
         const int green = chance().between(153, 255);
         streak.setFill(rgb(0, green, chance().between(153, 255)));
         tween::to(streak, {.time = paced(500),
@@ -200,8 +201,8 @@ private:
 
     void addSparkle() {
         newFolderParticle(door_, "generic3",
-                          Record::map({{"sourcePositionVariancex", screen::size().width},
-                                       {"sourcePositionVariancey", screen::size().height},
+                          Record::map({{"sourcePositionVariancex", screen::width},
+                                       {"sourcePositionVariancey", screen::height},
                                        {"finishParticleSizeVariance", 60}}));
     }
 
@@ -274,7 +275,7 @@ private:
 
     void finish() {
         if (std::exchange(finished_, true)) return;
-        const Shape flash = newRect(root_, screen::size().width, screen::size().height).at(screen::middle());
+        const Shape flash = newRect(root_, screen::width, screen::height).at(screen::center);
         touchOff(flash);
         tween::from(flash, {.time = 400, .alpha = 0.01, .onComplete = [this] {
                                 presentation_.remove();
@@ -302,15 +303,19 @@ struct RunningDoorEffect {
 };
 
 /// The presentation is laid out for the landscape screen. On the earlier generation's portrait screen it is fitted in
-/// whole, over a dark ground that takes every touch, so that nothing beneath can be reached while it plays.
+/// whole and cut to the landscape's box, over a dark ground that takes every touch, so that nothing beneath can be
+/// reached while it plays.
 Group fittedToScreen(Group presentation) {
     const Size shown = screen::size();
     if (shown.width >= screen::width) return presentation;
     touchOff(newRect(presentation, shown.width, shown.height).at(screen::middle()).filled(black));
     const double scale = std::min(shown.width / screen::width, shown.height / screen::height);
-    return newGroup(presentation)
-        .at((shown.width - screen::width * scale) / 2, (shown.height - screen::height * scale) / 2)
-        .withScale(scale);
+    const Group fitted = newGroup(presentation)
+                             .at((shown.width - screen::width * scale) / 2, (shown.height - screen::height * scale) / 2)
+                             .withScale(scale);
+    // The bolts come from far off and the door zooms in: on the landscape screen the window's edge cut them.
+    fitted.setClip({0, 0, screen::width, screen::height});
+    return fitted;
 }
 
 } // namespace
