@@ -30,6 +30,18 @@ constexpr Color yellow = rgb(255, 231, 118);
 constexpr double ringY = 230;
 constexpr double ringRadius = 100;
 
+/// What a break or a retry took and gave, filed into the unit's record: its statuses and the plus value of the status
+/// broken. Filed when the reply comes, also when the screen has gone before it.
+void fileLimitBreak(const Reply& reply, Record unit) {
+    for (const Record& item : reply["new_items"].values())
+        SetUserData(item);
+    setTopValue();
+    if (!unit.isMap()) return;
+    if (reply["chara_status"].isMap()) unit.set("status", reply["chara_status"]);
+    if (reply["chara_statusDetail"].isMap()) unit.set("statusDetail", reply["chara_statusDetail"]);
+    unit.child("strengthen_list").child(reply["key"].integer64()).set("exp", reply["para"]);
+}
+
 } // namespace
 
 void LimitBreakPage::setPrices(const Reply& load) {
@@ -133,12 +145,19 @@ void LimitBreakPage::breakSelected() {
 
 void LimitBreakPage::sendBreak(int material, const BreakStatus& status) {
     breakButton_.setVisible(false);
-    send(visit_,
-         limitBreakRequest({.pid = unit_.chara["pid"],
+    const Owner visit = visit_;
+    const Record pid = unit_.chara["pid"];
+    // Sent for the whole run, so that what the server took is filed after the screen has gone.
+    send(Owner::application(),
+         limitBreakRequest({.pid = pid,
                             .key = status.no,
                             .payment = breakPayment(coin_, material, costNum_),
                             .breakMax = status.breakMax}),
-         [this](const Reply& reply) {
+         [this, visit, pid](const Reply& reply) {
+             if (!visit.alive()) {
+                 if (reply.ok()) fileLimitBreak(reply, USER_DATA()["partners"][pid.integer64()]);
+                 return;
+             }
              if (!reply.ok()) {
                  breakButton_.setVisible(true);
                  layers().front_ui.setVisible(true);
@@ -149,14 +168,13 @@ void LimitBreakPage::sendBreak(int material, const BreakStatus& status) {
 }
 
 void LimitBreakPage::fileBreak(const Reply& reply) {
-    for (const Record& item : reply["new_items"].values())
-        SetUserData(item);
-    setTopValue();
-    Record stored = unit_.current();
-    if (reply["chara_status"].isMap()) stored.set("status", reply["chara_status"]);
-    if (reply["chara_statusDetail"].isMap()) stored.set("statusDetail", reply["chara_statusDetail"]);
-    stored.child("strengthen_list").child(reply["key"].integer64()).set("exp", reply["para"]);
+    const Record stored = unit_.current();
+    fileLimitBreak(reply, stored);
     unit_.chara = stored;
+}
+
+void LimitBreakPage::showBreak(const Reply& reply) {
+    const Record stored = unit_.current();
     if (RingNode* node = selectedNode()) {
         const double para = reply["para"].number();
         node->plus.setText("+" + whole(para));
@@ -171,6 +189,7 @@ void LimitBreakPage::showResult(const Reply& reply) {
     layers().front_ui.setVisible(false);
     help_.setVisible(false);
     before_ = plusValueOf(unit_.current(), reply["key"].integer());
+    fileBreak(reply);
     RingNode* node = selectedNode();
     result_ = newGroup(over_);
     (void)newBlocker(result_);
@@ -204,7 +223,7 @@ void LimitBreakPage::showResult(const Reply& reply) {
             panel.setVisible(true);
             panel.setScale(1, 0.01);
             tween::to(panel, {.time = 100, .yScale = 1});
-            fileBreak(kept);
+            showBreak(kept);
             newParticle(panel, "image/effect/generic5/param.json", "image/effect/generic5/texture.png").withScale(0.9);
             retryButton.setVisible(true);
             confirmButton.setVisible(true);
@@ -260,16 +279,20 @@ void LimitBreakPage::retry() {
     ask_({.costs = Record::list({Record::list({10002, retryDia_})}),
           .note = "やり直すと+値が確実にアップします。\n+値の最大は+10です。",
           .onYes = [this, payment, status = node->status] {
-              send(visit_,
-                   limitBreakRequest({.pid = unit_.chara["pid"],
-                                      .key = status.no,
-                                      .retry = true,
-                                      .payment = payment,
-                                      .breakMax = status.breakMax}),
-                   [this](const Reply& reply) {
+              const Owner visit = visit_;
+              const Record pid = unit_.chara["pid"];
+              send(Owner::application(),
+                   limitBreakRequest(
+                       {.pid = pid, .key = status.no, .retry = true, .payment = payment, .breakMax = status.breakMax}),
+                   [this, visit, pid](const Reply& reply) {
+                       if (!visit.alive()) {
+                           if (reply.ok()) fileLimitBreak(reply, USER_DATA()["partners"][pid.integer64()]);
+                           return;
+                       }
                        if (!reply.ok()) return makeNoticeWindow(reply.errorText());
                        sound().play("sound/card/break3.wav");
                        fileBreak(reply);
+                       showBreak(reply);
                    });
           }});
 }

@@ -44,8 +44,10 @@ private:
     void breakAnim(int material, Action end);
     void retry();
     void confirmResult();
-    /// Files what a break or a retry took and gave, and shows the status's new value on its node and on the result.
+    /// Files what a break or a retry took and gave into the unit.
     void fileBreak(const Reply& reply);
+    /// Shows the status's new value on its node and on the result.
+    void showBreak(const Reply& reply);
 
     Owner visit_;
     EnhancedUnit& unit_;

@@ -161,6 +161,25 @@ TEST_F(SquadScenes, TheBackKeyClosesALimitBreaksResultAsItsConfirmDoes) {
     EXPECT_EQ(game.scene(), "old.mode_card");
 }
 
+/// A limit break's reply that comes only once its screen has gone still files what the server took.
+TEST_F(SquadScenes, ALimitBreakAnsweredAfterItsScreenHasGoneIsFiledAllTheSame) {
+    ASSERT_EQ(game.server().ask(aid(), "reqcode@4009&pid@1&boardNo@1&cellNo@1")["code"], Record(0));
+    game.open("old.mode_enhance", Record::map({{"charaData", USER_DATA()["partners"][1]}}));
+    game.tap(Point{160, 240}); // the remodel page's first-visit help
+    game.settle();
+    game.pressName("breakTab");
+    game.tap(Point{160, 240}); // the limit-break page's
+    game.settle();
+    game.pressName("node2");
+    const Record items = USER_DATA()["items"].clone();
+    game.answerLate(4011);
+    game.pressName("break");
+    game.pressName("yes");
+    ASSERT_TRUE(leaveBeforeTheReply("old.mode_base"));
+    for (const auto& [no, item] : items.entries())
+        EXPECT_EQ(USER_DATA()["items"][no]["num"].integer64(), held(std::stoi(no))) << "item " << no;
+}
+
 /// The squad and remodel screens' back buttons stand above the scene: a way out by the bottom menu or by another
 /// scene's opening takes them away too, so that they never stand on the next screen, calling back into a scene that
 /// has gone.
