@@ -101,14 +101,42 @@ Record costRow(Call& call, int type, int quality, int level) {
     return call.content().table(costTable)[fmt::format("{}{}{:02d}", type, quality, level)];
 }
 
+/// The copies that feed a composition, each of the same quality and type as the target, spare and not the target
+/// itself; gives how many there are, or the refusal of one that may not feed it.
+Refused countFed(Call& call, const Store& store, const Record& target, const std::map<std::string, int>& fed,
+                 int& placed) {
+    const int type = typeOf(call, store, target);
+    const int quality = qualityOf(call, store, target);
+    placed = 0;
+    for (const auto& [eid, copies] : fed) {
+        const Record piece = store.owned[eid];
+        if (!piece.isMap() || eid == call.text("eid") || piece["hidden"].integer() > 0 || piece["pid"].integer() > 0 ||
+            qualityOf(call, store, piece) != quality || typeOf(call, store, piece) != type ||
+            copies > piece["equip_num"].integer(1))
+            return Refusal{"合成に使えない装備が含まれています"};
+        placed += copies;
+    }
+    return std::nullopt;
+}
+
+/// A record of several copies gives up those placed; a record used up is hidden.
+void takeFed(const Record& owned, const std::map<std::string, int>& fed) {
+    for (const auto& [eid, copies] : fed) {
+        Record piece = owned[eid];
+        const int left = piece["equip_num"].integer(1) - copies;
+        if (left > 0)
+            piece.set("equip_num", left);
+        else
+            piece.set("hidden", 2);
+    }
+}
+
 Answer compose(Call& call) {
     Player& player = call.player();
     const Store store = storeOf(player, call.text("eid"));
     Record owned = store.owned;
     Record target = owned[call.text("eid")];
     if (!target.isMap() || target["hidden"].integer() > 0) return Refusal::badRequest();
-    const int type = typeOf(call, store, target);
-    const int quality = qualityOf(call, store, target);
     const int strength = target["strenlevel"].integer(1);
     const int level = target["mixlevel"].integer();
     const int progress = target["mixlevelProgress"].integer();
@@ -119,26 +147,12 @@ Answer compose(Call& call) {
     for (const std::string& eid : call.texts("equips"))
         ++fed[eid];
     int placed = 0;
-    for (const auto& [eid, copies] : fed) {
-        const Record piece = owned[eid];
-        if (!piece.isMap() || eid == call.text("eid") || piece["hidden"].integer() > 0 || piece["pid"].integer() > 0 ||
-            qualityOf(call, store, piece) != quality || typeOf(call, store, piece) != type ||
-            copies > piece["equip_num"].integer(1))
-            return Refusal{"合成に使えない装備が含まれています"};
-        placed += copies;
-    }
+    if (auto refusal = countFed(call, store, target, fed, placed)) return *refusal;
     if (placed == 0 || placed > needed) return Refusal{"合成に使える数を超えています"};
-    const Record row = costRow(call, type, quality, level + 1);
+    const Record row = costRow(call, typeOf(call, store, target), qualityOf(call, store, target), level + 1);
     const std::int64_t price = static_cast<std::int64_t>(std::floor(row["money"][2].number() / (level + 1) * placed));
     if (player.charge(item::coin, price)) return Refusal{"銀貨が足りません"};
-    for (const auto& [eid, copies] : fed) {
-        Record piece = owned[eid];
-        const int left = piece["equip_num"].integer(1) - copies;
-        if (left > 0)
-            piece.set("equip_num", left);
-        else
-            piece.set("hidden", 2);
-    }
+    takeFed(owned, fed);
     const int reached = progress + placed;
     if (reached >= level + 1) {
         target.set("mixlevel", level + 1);

@@ -60,11 +60,50 @@ void seedDamage(Record state, const Record& document, Timestamp start, int seed)
         damage.set(uid, 8000 + ((seed * 7919 + index++ * 104729) % 40000));
 }
 
+/// The sample's past challenges, each of the first three stages of chapter 1 with its members' damage; gives the next
+/// seed.
+int seedHistory(Record state, const Record& document, const Record& sample, Timestamp now, int seed) {
+    for (const Record& days : sample["history_days_ago"].values()) {
+        const Timestamp challenge = now - days.integer() * secondsPerDay;
+        Record stages = state.child("history").child(std::to_string(challenge)).child("1");
+        for (int s = 1; s <= 3; ++s) {
+            const Timestamp start = challenge + (s - 1) * 3600;
+            stages.set(std::to_string(s), start);
+            seedDamage(state, document, start, seed++);
+        }
+    }
+    return seed;
+}
+
+/// The sample's stage under way: the stages before it in the history, its start, its boss's hit points left and what
+/// each member has dealt.
+void seedRunningStage(Call& call, Record state, const Record& document, const Record& sample, Timestamp now, int seed) {
+    const int stage = sample["running_stage"].integer();
+    const Timestamp start = now - sample["started_hours_ago"].integer() * 3600;
+    const Timestamp challenge = start - secondsPerDay;
+    Record challenged = state.child("history").child(std::to_string(challenge));
+    for (int s = 1; s <= 3; ++s)
+        challenged.child("1").set(std::to_string(s), challenge - (4 - s) * 3600);
+    for (int s = 1; s <= stage; ++s) {
+        const Timestamp at = s == stage ? start : challenge + (s - 1) * 3600;
+        challenged.child(sample["chapter_no"].text()).set(std::to_string(s), at);
+        if (s < stage) seedDamage(state, document, at, seed++);
+    }
+    const Record hpmax = missionOf(missions(call), sample["chapter_no"].integer())["hp"][stage];
+    state.set("stage_no", stage);
+    state.set("stage_start_time", start);
+    state.set("boss_hp", static_cast<std::int64_t>(hpmax.number() * sample["boss_hp_share"].number(1)));
+    state.set("now_challenge", true);
+    Record damage = state.child("damage").child(std::to_string(start));
+    int index = 0;
+    for (const auto& [uid, member] : document["members"].entries())
+        damage.set(uid, sample["damage"][++index].orElse(""));
+}
+
 /// The mission state of a union, made on first use: the samples' as the file gives it, a new union's at mission 1.
 Record stateOf(Call& call, Record document) {
     if (document["mission"].isMap()) return document["mission"];
-    const Record data = missions(call);
-    const Record sample = data["samples"][document["name"].text()];
+    const Record sample = missions(call)["samples"][document["name"].text()];
     Record state = Record::map({{"chapter_no", sample["chapter_no"].orElse(1)},
                                 {"max_chapter", sample["max_chapter"].orElse(1)},
                                 {"stage_no", 1},
@@ -77,38 +116,8 @@ Record stateOf(Call& call, Record document) {
     document.set("mission", state);
     state = document["mission"];
     const Timestamp now = call.now();
-    int seed = 1;
-    for (const Record& days : sample["history_days_ago"].values()) {
-        const Timestamp challenge = now - days.integer() * secondsPerDay;
-        Record stages = state.child("history").child(std::to_string(challenge)).child("1");
-        for (int s = 1; s <= 3; ++s) {
-            const Timestamp start = challenge + (s - 1) * 3600;
-            stages.set(std::to_string(s), start);
-            seedDamage(state, document, start, seed++);
-        }
-    }
-    if (sample["running_stage"].present()) {
-        const int stage = sample["running_stage"].integer();
-        const Timestamp start = now - sample["started_hours_ago"].integer() * 3600;
-        const Timestamp challenge = start - secondsPerDay;
-        Record challenged = state.child("history").child(std::to_string(challenge));
-        for (int s = 1; s <= 3; ++s)
-            challenged.child("1").set(std::to_string(s), challenge - (4 - s) * 3600);
-        for (int s = 1; s <= stage; ++s) {
-            const Timestamp at = s == stage ? start : challenge + (s - 1) * 3600;
-            challenged.child(sample["chapter_no"].text()).set(std::to_string(s), at);
-            if (s < stage) seedDamage(state, document, at, seed++);
-        }
-        const Record hpmax = missionOf(data, sample["chapter_no"].integer())["hp"][stage];
-        state.set("stage_no", stage);
-        state.set("stage_start_time", start);
-        state.set("boss_hp", static_cast<std::int64_t>(hpmax.number() * sample["boss_hp_share"].number(1)));
-        state.set("now_challenge", true);
-        Record damage = state.child("damage").child(std::to_string(start));
-        int index = 0;
-        for (const auto& [uid, member] : document["members"].entries())
-            damage.set(uid, sample["damage"][++index].orElse(""));
-    }
+    const int seed = seedHistory(state, document, sample, now, 1);
+    if (sample["running_stage"].present()) seedRunningStage(call, state, document, sample, now, seed);
     if (sample["agree"].present()) {
         int wished = 0;
         for (const auto& [uid, member] : document["members"].entries())

@@ -394,11 +394,15 @@ void GachaScene::openDrawQuestion(const Record& gacha, const GachaCost& cost) {
                                    .height = 130,
                                    .closeMode = CloseMode::ByCaller});
     Push(popup.bg(), [popup] { popup.closeWindowFunc(); });
-    const Record item = _getMaster("items", cost.item);
-    const std::string name = resultName(cost.item);
     const double held = heldFor(cost.item, USER_DATA());
     const DrawChoice choice = drawChoice(cost, held);
-    const bool enough = choice == DrawChoice::Draw;
+    addDrawBalance(popup, cost, held, choice == DrawChoice::Draw);
+    addDrawAnswers(popup, gacha, cost, choice);
+}
+
+/// The question, or what is short, over the count held before and after the draw.
+void GachaScene::addDrawBalance(Popup popup, const GachaCost& cost, double held, bool enough) {
+    const std::string name = resultName(cost.item);
     newText(popup,
             enough ? fmt::format("{}{}個使用してガチャを回しますか？", name, Record(cost.amount).text())
                    : name + "が足りません",
@@ -409,6 +413,10 @@ void GachaScene::openDrawQuestion(const Record& gacha, const GachaCost& cost) {
     newText(popup, "→", {.size = 13, .color = white}).at(0, -4);
     newText(popup, Record(enough ? held - cost.amount : held).text(), {.size = 13, .color = enough ? white : red})
         .at(40, -4);
+}
+
+/// "閉じる" alone, or "いいえ" beside "はい" that draws or, when the cost is short, the way to the shop's tab for it.
+void GachaScene::addDrawAnswers(Popup popup, const Record& gacha, const GachaCost& cost, DrawChoice choice) {
     const double y = 38;
     if (choice == DrawChoice::CloseOnly) {
         makeGeneralButton(popup, "image/ui/button/button_r_l.png", "閉じる", {.size = 11}).at(0, y).onPress([popup] {
@@ -419,7 +427,7 @@ void GachaScene::openDrawQuestion(const Record& gacha, const GachaCost& cost) {
     makeGeneralButton(popup, "image/ui/button/button_r_l.png", "いいえ", {.size = 11}).at(-60, y).onPress([popup] {
         popup.closeWindowFunc();
     });
-    if (enough) {
+    if (choice == DrawChoice::Draw) {
         makeGeneralButton(popup, "image/ui/button/button_b_l.png", "はい", {.size = 11})
             .at(60, y)
             .onPress([this, popup, gacha, cost] {
@@ -433,16 +441,15 @@ void GachaScene::openDrawQuestion(const Record& gacha, const GachaCost& cost) {
                 }
                 executionRoll(gacha, cost);
             });
-    } else {
-        const int tab = shopTabFor(cost);
-        makeGeneralButton(popup, "image/ui/button/button_b_l.png", "購入する", {.size = 11})
-            .at(60, y)
-            .onPress([popup, tab] {
-                popup.closeWindowFunc();
-                gm().setView("mode_shop", Record::map({{"tabsend", tab}}));
-            });
+        return;
     }
-    (void)item;
+    const int tab = shopTabFor(cost);
+    makeGeneralButton(popup, "image/ui/button/button_b_l.png", "購入する", {.size = 11})
+        .at(60, y)
+        .onPress([popup, tab] {
+            popup.closeWindowFunc();
+            gm().setView("mode_shop", Record::map({{"tabsend", tab}}));
+        });
 }
 
 void GachaScene::executionRoll(const Record& gacha, const GachaCost& cost) {

@@ -4,6 +4,7 @@
 #include "core/scene.hpp"
 #include "old/commerce/rules/gacha_rules.hpp"
 #include "platform/node.hpp"
+#include "toolkit/popup.hpp"
 #include "toolkit/text.hpp"
 
 namespace torva::old::commerce {
@@ -27,6 +28,8 @@ private:
     void addCarousel(const Record& gacha);
     void addCostButtons(const Record& gacha);
     void openDrawQuestion(const Record& gacha, const GachaCost& cost);
+    void addDrawBalance(Popup popup, const GachaCost& cost, double held, bool enough);
+    void addDrawAnswers(Popup popup, const Record& gacha, const GachaCost& cost, DrawChoice choice);
     void executionRoll(const Record& gacha, const GachaCost& cost);
     void showResults(const Record& gacha, const GachaCost& cost, const Record& reply);
     void revealFrom(std::size_t index, const Record& gacha, const GachaCost& cost);

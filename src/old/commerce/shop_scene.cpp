@@ -322,44 +322,49 @@ void ShopScene::openPurchaseWindow(const Record& row) {
     newRect(popup, 180, 70).at(40, -56).filled(grey60.withAlpha(0.5));
     newText(popup, _getMaster("items", row["item"][1])["info"].text(), {.size = 10, .color = white, .width = 170})
         .at(40, -56);
-    if (normal && covered) {
-        countGroup_ = newGroup(popup).at(0, 20);
-        const auto control = [this, largest](std::string_view label, double x, CountStep step) {
-            makeRectButton(countGroup_, label, {.width = 36, .height = 22}).at(x, 0).onPress([this, step, largest] {
-                shopBuyCount_ = stepCount(shopBuyCount_, step, largest);
-                updateItemNum();
-            });
-        };
-        control("-10", -110, CountStep::MinusTen);
-        control("-1", -70, CountStep::MinusOne);
-        control("+1", 70, CountStep::PlusOne);
-        control("+10", 110, CountStep::PlusTen);
-        makeRectButton(popup, "MAX", {.width = 50, .height = 22}).at(0, 52).onPress([this, largest] {
-            shopBuyCount_ = stepCount(shopBuyCount_, CountStep::Max, largest);
-            updateItemNum();
-        });
-        updateItemNum();
-    }
+    // Only the normal shop sells more than one at a time.
+    if (normal && covered) addCountControls(popup, largest);
     Button buy = makeGeneralButton(popup, "image/ui/button/button_b_l.png", "購入", {.size = 12}).at(0, 96);
     if (!covered) {
         buy.changeEffect();
         return;
     }
     const int id = row["id"].integer();
-    buy.onPress([this, id, currency, price, normal, popup] {
-        const double total = normal ? price * shopBuyCount_ : price;
-        showAlert(*this, fmt::format("{}{}で購入しますか？", currencyName(currency), Record(total).text()),
-                  {"はい", "いいえ"}, [this, id, normal, popup](int selected) {
-                      if (selected == 1) {
-                          if (normal)
-                              normalShopBuy(id, shopBuyCount_);
-                          else
-                              limitShopBuy(id);
-                          shopBuyCount_ = 1;
-                      }
-                      if (popup.alive()) popup.remove();
-                  });
+    buy.onPress([this, id, currency, price, normal, popup] { askToBuy(popup, id, currency, price, normal); });
+}
+
+void ShopScene::addCountControls(Popup popup, int largest) {
+    countGroup_ = newGroup(popup).at(0, 20);
+    const auto control = [this, largest](std::string_view label, double x, CountStep step) {
+        makeRectButton(countGroup_, label, {.width = 36, .height = 22}).at(x, 0).onPress([this, step, largest] {
+            shopBuyCount_ = stepCount(shopBuyCount_, step, largest);
+            updateItemNum();
+        });
+    };
+    control("-10", -110, CountStep::MinusTen);
+    control("-1", -70, CountStep::MinusOne);
+    control("+1", 70, CountStep::PlusOne);
+    control("+10", 110, CountStep::PlusTen);
+    makeRectButton(popup, "MAX", {.width = 50, .height = 22}).at(0, 52).onPress([this, largest] {
+        shopBuyCount_ = stepCount(shopBuyCount_, CountStep::Max, largest);
+        updateItemNum();
     });
+    updateItemNum();
+}
+
+void ShopScene::askToBuy(Popup popup, int id, int currency, double price, bool normal) {
+    const double total = normal ? price * shopBuyCount_ : price;
+    showAlert(*this, fmt::format("{}{}で購入しますか？", currencyName(currency), Record(total).text()),
+              {"はい", "いいえ"}, [this, id, normal, popup](int selected) {
+                  if (selected == 1) {
+                      if (normal)
+                          normalShopBuy(id, shopBuyCount_);
+                      else
+                          limitShopBuy(id);
+                      shopBuyCount_ = 1;
+                  }
+                  if (popup.alive()) popup.remove();
+              });
 }
 
 void ShopScene::updateItemNum() {

@@ -34,6 +34,9 @@ private:
     void askRefreshTime();
     void showRefreshButton();
     void openPurchaseWindow(const Record& row);
+    /// The count's steps and its largest, for what the held currency covers.
+    void addCountControls(Popup popup, int largest);
+    void askToBuy(Popup popup, int id, int currency, double price, bool normal);
     void updateItemNum();
     void normalShopBuy(int id, int count);
     void limitShopBuy(int id);

@@ -85,18 +85,8 @@ void buildDropPanel(Group group, const Record& material, Owner owner) {
     sc::set({.group = rows, .maskGroup = host, .controlRect = {75, 0, 150, 88}, .scroll = scrollbar::thin(2)});
 }
 
-void openEvolutionWindow(EquipDetail& detail, const Record& check, bool animate) {
-    detail.clearSubWindows();
-    detail.hideAreas();
-    const Group group = detail.makeSubWindow(getWord("evoname"), animate, [weak = detail.weak_from_this()] {
-        const auto held = weak.lock();
-        if (!held) return;
-        held->clearSubWindows();
-        held->showAreas();
-    });
-    group.setName("evolutionWindow");
-    detail.parts.subWindow = group;
-    const double width = detail.width() * 0.95;
+/// The title over the piece's stars, and the gauge of the material held against what the step uses.
+void addEvolutionGauge(EquipDetail& detail, Group group, const Record& check) {
     const int grade = detail.master["grade"].integer();
     const int stage = check["star"].integer(detail.record["star"].integer());
     setImage(group, "image/ui/line/line.png").scaledBy(0.6).at(0, -45).withEffect(effect::monotone(rgb(135, 81, 24)));
@@ -105,22 +95,23 @@ void openEvolutionWindow(EquipDetail& detail, const Record& check, bool animate)
     makeGage(group, check["nowQty"].number(), check["useQty"].number(),
              {.width = detail.width() * 0.85, .height = 15, .style = "2", .maxText = ""})
         .at(0, -58);
-    const int materialNo = check["itemno"].integer();
-    const Record material = getITEMMASTER(Record(materialNo));
-    buildDropPanel(group, material, group);
+}
+
+/// The material's picture, name and count held, in the column at `x`.
+ItemThumb addMaterial(Group group, const Record& material, int materialNo, const Record& check, double x) {
     const ItemThumb thumb = makeItemThum(group, Record(materialNo));
     thumb.group.setScale(45 / std::max(1.0, thumb.getWidth()));
-    thumb.group.at(width / 2 - 66, 0);
-    drawText(group, "必要素材", {.size = 10, .color = brown}).at(width / 2 - 66, -34);
-    drawText(group, material["name"], {.size = 10, .color = brown}).at(width / 2 - 66, 32).fitWidth(100);
-    drawText(group, "所持数:" + check["nowQty"].text("0"), {.size = 10, .color = brown}).at(width / 2 - 66, 46);
-    const Record lower = getITEMMASTER(Record(materialNo - 1));
-    const bool mix = growth::offersSynthesis(check, material, lower["type"].present());
-    const Button button = mix ? detailButton(group, "image/ui/button/button_y.png", "素材合成", 11, {70, 24})
-                              : detailButton(group, "image/ui/button/button_b.png", getWord("evoname"), 15, {70, 24});
-    button.at(width / 2 - 66, 70).named(mix ? "materialMix" : "evolve");
-    if (!mix && check["nowQty"].number() < check["useQty"].number()) button.changeEffect();
-    const auto press = [weak = detail.weak_from_this(), check, mix] {
+    thumb.group.at(x, 0);
+    drawText(group, "必要素材", {.size = 10, .color = brown}).at(x, -34);
+    drawText(group, material["name"], {.size = 10, .color = brown}).at(x, 32).fitWidth(100);
+    drawText(group, "所持数:" + check["nowQty"].text("0"), {.size = 10, .color = brown}).at(x, 46);
+    return thumb;
+}
+
+/// What the button and the material's picture do: open the material's synthesis, or the evolution's question, after
+/// which a remade piece rebuilds the detail.
+Action evolutionPress(EquipDetail& detail, const Record& check, bool mix) {
+    return [weak = detail.weak_from_this(), check, mix] {
         const auto held = weak.lock();
         if (!held) return;
         if (mix) return openMaterialSynthesis(*held, check);
@@ -135,6 +126,32 @@ void openEvolutionWindow(EquipDetail& detail, const Record& check, bool animate)
             detail->rebuildDetail();
         });
     };
+}
+
+void openEvolutionWindow(EquipDetail& detail, const Record& check, bool animate) {
+    detail.clearSubWindows();
+    detail.hideAreas();
+    const Group group = detail.makeSubWindow(getWord("evoname"), animate, [weak = detail.weak_from_this()] {
+        const auto held = weak.lock();
+        if (!held) return;
+        held->clearSubWindows();
+        held->showAreas();
+    });
+    group.setName("evolutionWindow");
+    detail.parts.subWindow = group;
+    const double column = detail.width() * 0.95 / 2 - 66;
+    addEvolutionGauge(detail, group, check);
+    const int materialNo = check["itemno"].integer();
+    const Record material = getITEMMASTER(Record(materialNo));
+    buildDropPanel(group, material, group);
+    const ItemThumb thumb = addMaterial(group, material, materialNo, check, column);
+    const Record lower = getITEMMASTER(Record(materialNo - 1));
+    const bool mix = growth::offersSynthesis(check, material, lower["type"].present());
+    const Button button = mix ? detailButton(group, "image/ui/button/button_y.png", "素材合成", 11, {70, 24})
+                              : detailButton(group, "image/ui/button/button_b.png", getWord("evoname"), 15, {70, 24});
+    button.at(column, 70).named(mix ? "materialMix" : "evolve");
+    if (!mix && check["nowQty"].number() < check["useQty"].number()) button.changeEffect();
+    const Action press = evolutionPress(detail, check, mix);
     button.onPress(press);
     onTapped(thumb.group, press);
 }

@@ -30,23 +30,16 @@ constexpr Color yellow = rgb(255, 231, 118);
 constexpr double ringY = 230;
 constexpr double ringRadius = 100;
 
-/// The unit's status after a limit break, as its reply gives it.
-void fileBreakInto(Record unit, const Reply& reply) {
+/// What a break or a retry took and gave, filed into the unit's record: its statuses and the plus value of the status
+/// broken. Filed when the reply comes, also when the screen has gone before it.
+void fileLimitBreak(const Reply& reply, Record unit) {
+    for (const Record& item : reply["new_items"].values())
+        SetUserData(item);
+    setTopValue();
+    if (!unit.isMap()) return;
     if (reply["chara_status"].isMap()) unit.set("status", reply["chara_status"]);
     if (reply["chara_statusDetail"].isMap()) unit.set("statusDetail", reply["chara_statusDetail"]);
     unit.child("strengthen_list").child(reply["key"].integer64()).set("exp", reply["para"]);
-}
-
-/// What a limit break's reply changes in the account, the material and coins paid and the unit's status, filed even
-/// when the scene has gone by the time the reply comes.
-OnReply breakFiler(const Record& unit) {
-    return [pid = unit["pid"].integer64()](const Reply& reply) {
-        if (!reply.ok()) return;
-        for (const Record& item : reply["new_items"].values())
-            SetUserData(item);
-        setTopValue();
-        if (const Record stored = USER_DATA()["partners"][pid]; stored.isMap()) fileBreakInto(stored, reply);
-    };
 }
 
 } // namespace
@@ -152,28 +145,36 @@ void LimitBreakPage::breakSelected() {
 
 void LimitBreakPage::sendBreak(int material, const BreakStatus& status) {
     breakButton_.setVisible(false);
-    const double before = plusValueOf(unit_.current(), status.no);
-    send(visit_,
-         limitBreakRequest({.pid = unit_.chara["pid"],
+    const Owner visit = visit_;
+    const Record pid = unit_.chara["pid"];
+    // Sent for the whole run, so that what the server took is filed after the screen has gone.
+    send(Owner::application(),
+         limitBreakRequest({.pid = pid,
                             .key = status.no,
                             .payment = breakPayment(coin_, material, costNum_),
-                            .breakMax = status.breakMax})
-             .files(breakFiler(unit_.chara)),
-         [this, before](const Reply& reply) {
+                            .breakMax = status.breakMax}),
+         [this, visit, pid](const Reply& reply) {
+             if (!visit.alive()) {
+                 if (reply.ok()) fileLimitBreak(reply, USER_DATA()["partners"][pid.integer64()]);
+                 return;
+             }
              if (!reply.ok()) {
                  breakButton_.setVisible(true);
                  layers().front_ui.setVisible(true);
                  return makeNoticeWindow(reply.errorText());
              }
-             showResult(reply, before);
+             showResult(reply);
          });
 }
 
-void LimitBreakPage::showBreak(const Reply& reply) {
-    Record stored = unit_.current();
-    // A unit that the account does not hold under its number is only the scene's: its record takes the reply here.
-    if (!USER_DATA()["partners"][unit_.chara["pid"].integer64()].isMap()) fileBreakInto(stored, reply);
+void LimitBreakPage::fileBreak(const Reply& reply) {
+    const Record stored = unit_.current();
+    fileLimitBreak(reply, stored);
     unit_.chara = stored;
+}
+
+void LimitBreakPage::showBreak(const Reply& reply) {
+    const Record stored = unit_.current();
     if (RingNode* node = selectedNode()) {
         const double para = reply["para"].number();
         node->plus.setText("+" + whole(para));
@@ -184,10 +185,11 @@ void LimitBreakPage::showBreak(const Reply& reply) {
     resultGain_.setText("+" + whole(reply["para"].number() - before_));
 }
 
-void LimitBreakPage::showResult(const Reply& reply, double before) {
+void LimitBreakPage::showResult(const Reply& reply) {
     layers().front_ui.setVisible(false);
     help_.setVisible(false);
-    before_ = before;
+    before_ = plusValueOf(unit_.current(), reply["key"].integer());
+    fileBreak(reply);
     RingNode* node = selectedNode();
     result_ = newGroup(over_);
     (void)newBlocker(result_);
@@ -277,16 +279,19 @@ void LimitBreakPage::retry() {
     ask_({.costs = Record::list({Record::list({10002, retryDia_})}),
           .note = "やり直すと+値が確実にアップします。\n+値の最大は+10です。",
           .onYes = [this, payment, status = node->status] {
-              send(visit_,
-                   limitBreakRequest({.pid = unit_.chara["pid"],
-                                      .key = status.no,
-                                      .retry = true,
-                                      .payment = payment,
-                                      .breakMax = status.breakMax})
-                       .files(breakFiler(unit_.chara)),
-                   [this](const Reply& reply) {
+              const Owner visit = visit_;
+              const Record pid = unit_.chara["pid"];
+              send(Owner::application(),
+                   limitBreakRequest(
+                       {.pid = pid, .key = status.no, .retry = true, .payment = payment, .breakMax = status.breakMax}),
+                   [this, visit, pid](const Reply& reply) {
+                       if (!visit.alive()) {
+                           if (reply.ok()) fileLimitBreak(reply, USER_DATA()["partners"][pid.integer64()]);
+                           return;
+                       }
                        if (!reply.ok()) return makeNoticeWindow(reply.errorText());
                        sound().play("sound/card/break3.wav");
+                       fileBreak(reply);
                        showBreak(reply);
                    });
           }});

@@ -37,15 +37,16 @@ private:
     [[nodiscard]] RingNode* selectedNode();
     void breakSelected();
     void sendBreak(int material, const BreakStatus& status);
-    /// `before` is the unit's plus value of that status before the break, which the reply has already filed over.
-    void showResult(const Reply& reply, double before);
+    void showResult(const Reply& reply);
     /// The back key closes the result once its buttons show.
     void takeBackKey(Button confirmButton);
     /// The materials fly into the unit; `end` runs when the last has arrived, at once without materials.
     void breakAnim(int material, Action end);
     void retry();
     void confirmResult();
-    /// Draws what a break or a retry filed: the status's new value on its node and on the result.
+    /// Files what a break or a retry took and gave into the unit.
+    void fileBreak(const Reply& reply);
+    /// Shows the status's new value on its node and on the result.
     void showBreak(const Reply& reply);
 
     Owner visit_;
