@@ -86,9 +86,11 @@ TEST(EarlierAndLiveRandomPlay, EachAccountIsLeftAsItWasByTheOthersPlay) {
             playEarlierAtRandom(game, monkey, actions);
             game.open("blank");
         } else {
-            // Inside the earlier generation "mode_home" names the earlier home: the live one is reached from a live
-            // scene.
-            game.open("mode_home");
+            // The live generation is entered by its own logo and title, as the earlier one is: a start of the game in
+            // the earlier generation leaves the client without the live account, which the title logs in by the
+            // device, whichever generation's account number was saved last. Inside the earlier generation
+            // "mode_logo" names the earlier logo: the live one is reached from a live scene.
+            game.open("mode_logo");
             ASSERT_TRUE(player.reachHome()) << player.lastMoves();
             ASSERT_EQ(game.uid(), liveUid);
             for (long done = 1; done <= actions; ++done) {
