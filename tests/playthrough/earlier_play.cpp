@@ -55,11 +55,11 @@ bool covered(Game& game) {
 }
 
 /// The ways back towards the home that the screen offers, most likely first: the quit question answered "いいえ", a
-/// window's answer or its close, the back button, the bottom menu's home, and the back key.
+/// window's answer or its close (in kanji or in kana), the back button, the bottom menu's home, and the back key.
 std::vector<std::function<void()>> waysBack(Game& game) {
     std::vector<std::function<void()>> ways;
     if (game.shows(quitQuestion) && game.findText("いいえ").alive()) ways.push_back([&] { game.press("いいえ"); });
-    for (const char* word : {"リトライ", "閉じる", "OK", "確認", "ホームへ", "いいえ", "キャンセル", "戻る"})
+    for (const char* word : {"リトライ", "閉じる", "とじる", "OK", "確認", "ホームへ", "いいえ", "キャンセル", "戻る"})
         if (game.findText(word).alive()) ways.push_back([&game, word] { game.press(word); });
     if (game.findText(chatsWayHome).alive()) ways.push_back([&] { game.press(chatsWayHome); });
     if (const std::string_view close = closeButtonShown(game); !close.empty())

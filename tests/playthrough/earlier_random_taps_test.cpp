@@ -1,6 +1,7 @@
 // Seeded random taps, drags and back keys over an earlier veteran's game, and random play that passes between the live
 // and the earlier account of one device. RANDOM_TAPS=100000 and RANDOM_SEED=7 choose a longer run and another seed.
 
+#include "core/scene_manager.hpp"
 #include "platform/runtime.hpp"
 #include "tests/playthrough/earlier_play.hpp"
 #include "tests/playthrough/play.hpp"
@@ -29,6 +30,14 @@ void reachEarlierHome(Game& game) {
     ASSERT_TRUE(player.playUntil([&] { return game.scene() == "old.mode_home"; }, 60)) << player.lastMoves();
 }
 
+/// The go-to buttons of the earlier missions open live scenes (the quests, the town, the exploration), from which no
+/// way leads back: a player of the earlier generation starts the game again, which opens it.
+void restartIfLeft(Game& game, std::vector<std::string>& recent) {
+    if (gm().inEarlierGeneration() || gm().switching()) return;
+    recent.push_back("restarted after leaving for " + game.scene());
+    game.restartAtLogo();
+}
+
 /// That many random actions on the earlier screens; every 500 of them, and at the end, the way home.
 void playEarlierAtRandom(Game& game, Monkey& monkey, long actions) {
     std::vector<std::string> recent;
@@ -36,9 +45,11 @@ void playEarlierAtRandom(Game& game, Monkey& monkey, long actions) {
         recent.push_back(monkey.act());
         if (recent.size() > 20) recent.erase(recent.begin(), recent.end() - 20);
         restartIfQuit(game, recent);
+        restartIfLeft(game, recent);
         if (done % checkEvery != 0 && done != actions) continue;
         game.settle();
         restartIfQuit(game, recent);
+        restartIfLeft(game, recent);
         ASSERT_TRUE(backToEarlierHome(game, 60))
             << "after " << done << " actions, ending with:\n"
             << fmt::format("{}", fmt::join(recent, "\n")) << "\non " << game.scene() << ": "
@@ -86,9 +97,11 @@ TEST(EarlierAndLiveRandomPlay, EachAccountIsLeftAsItWasByTheOthersPlay) {
             playEarlierAtRandom(game, monkey, actions);
             game.open("blank");
         } else {
-            // Inside the earlier generation "mode_home" names the earlier home: the live one is reached from a live
-            // scene.
-            game.open("mode_home");
+            // The live generation is entered by its own logo and title, as the earlier one is: a start of the game in
+            // the earlier generation leaves the client without the live account, which the title logs in by the
+            // device, whichever generation's account number was saved last. Inside the earlier generation
+            // "mode_logo" names the earlier logo: the live one is reached from a live scene.
+            game.open("mode_logo");
             ASSERT_TRUE(player.reachHome()) << player.lastMoves();
             ASSERT_EQ(game.uid(), liveUid);
             for (long done = 1; done <= actions; ++done) {
