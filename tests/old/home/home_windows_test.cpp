@@ -276,6 +276,11 @@ TEST_F(HomeWindows, TheNewsAndThePresentListShareOnePlace) {
     EXPECT_FALSE(game.shows("12/30 定期メンテナンスのお知らせ"));
     game.press("一部の端末でチャットが表示されない不具合について");
     EXPECT_TRUE(game.shows("現在修正に向けて調査中です"));
+    // The notice's title plate stands inside the frame's edges, 13 thick.
+    const Bounds frame = Popup(game.findName("notice").id()).window().contentBounds();
+    const Bounds plate = game.findName("noticeTitle").contentBounds();
+    EXPECT_GE(plate.left, frame.left + 6);
+    EXPECT_LE(plate.right, frame.right - 6);
 
     presentWindow(host);
     game.settle();
