@@ -53,6 +53,12 @@ TEST_F(EarlierGacha, ADrawChargesTheServerFilesTheBalanceAndShowsTheResults) {
     game.press("はい");
     EXPECT_THAT(game.requests(), Contains(HasSubstr("reqcode@4402&flag@1&count@1")));
     EXPECT_TRUE(game.until([&] { return game.shows("終了"); }, 60'000));
+    std::string frame;
+    for (const std::string& path : game.images())
+        if (path.starts_with("image/ui/old/icon_frame_")) frame = path;
+    ASSERT_FALSE(frame.empty());
+    const Bounds result = game.findImage(frame).contentBounds();
+    EXPECT_NEAR((result.left + result.right) / 2, screen::middle().x, 1) << "a single result stands centred";
     EXPECT_EQ(held(gems), before - 50);
     EXPECT_EQ(USER_DATA()["items"][gems]["num"].integer64(), before - 50);
     game.press("終了");
