@@ -145,6 +145,11 @@ TEST_F(EarlierGacha, TheByteShopExchangesBForAUnit) {
     openByteShop();
     EXPECT_TRUE(game.shows("残り"));
     EXPECT_TRUE(game.shows("データを変換する"));
+    // The last unit's tile ends above the note on B.
+    const Node tile = game.findImage("image/ui/base/shopBG.png");
+    ASSERT_TRUE(tile.alive());
+    EXPECT_LE(tile.contentBounds().bottom,
+              game.findText("※Bはデータを変換することで獲得することができます").contentBounds().top);
 }
 
 /// A unit taken for B joins the earlier partners under the number that the server gave it.
