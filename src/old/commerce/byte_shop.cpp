@@ -26,7 +26,7 @@ namespace torva::old::commerce {
 namespace {
 
 constexpr double columnGap = 98;
-constexpr double rowGap = 180;
+constexpr double rowGap = 150;
 
 class ByteShopView : public std::enable_shared_from_this<ByteShopView> {
 public:
@@ -64,11 +64,8 @@ private:
              [] {});
         setImage(group_, "image/ui/bg/BG_common.png").at(screenSize.width / 2, screenSize.height / 2).withAlpha(0.4);
         addCounter();
-        const double top = 66;
-        for (int row = 0; row * 3 < static_cast<int>(offer_->entries.size()); ++row)
-            newRect(group_, screenSize.width - 20, 16)
-                .at(screenSize.width / 2, top + 56 + rowGap * row)
-                .filled(rgb(90, 80, 60));
+        // The tiles stand below the back button and the count of B, and above the note.
+        const double top = 94;
         for (std::size_t index = 0; index < offer_->entries.size(); ++index)
             addEntry(index, top);
         const double bottom = screenSize.height - 72 - 40;
@@ -97,18 +94,20 @@ private:
         const Point at{screenSize.width / 2 - columnGap + columnGap * static_cast<double>(index % 3),
                        top + rowGap * static_cast<double>(index / 3)};
         const Group cell = newGroup(group_).at(at);
+        // Each unit on a tile of its own, the figure standing over its name and its price.
+        setImage(cell, "image/ui/base/shopBG.png").sized(92, 118).at(0, 42);
         const Record resources = _getMaster("role_resources", entry.role);
         const std::string name = resources["name"].text(fmt::format("No.{}", entry.role));
         const std::string model = resources["model"].text();
         const Group figure = newGroup(cell).at(0, 48);
-        if (!model.empty()) newUnitFigure(figure, model, {.scale = 0.1}).withScale(-0.5, 0.5);
+        if (!model.empty()) newUnitFigure(figure, model, {.scale = 0.1}).withScale(-1, 1);
         Push(newRect(cell, 80, 80).at(0, 14).withAlpha(0.01),
              [role = entry.role] { (void)itemInfo({}, Record(role)); });
         newText(cell, fmt::format("{} 残り{}", name, entry.limit), {.size = 9, .color = white, .outline = outlineFull})
             .at(0, 64)
             .fitWidth(94);
         const Group price = newGroup(cell).at(0, 84);
-        newRect(price, 80, 22).filled(rgb(40, 120, 60));
+        setImage(price, "image/ui/button/generic_m4.png").sized(80, 24);
         setImage(price, itemPicture(offer_->byteNo)).sized(16, 16).at(-24, 0);
         newText(price, Record(entry.price).text(), {.size = 11, .color = white}).at(10, 0);
         Push(price, [self = shared_from_this(), index, name] { self->askExchange(index, name); });

@@ -1,7 +1,6 @@
 #include "old/common/news_window.hpp"
 
 #include "base/calendar.hpp"
-#include "core/layers.hpp"
 #include "core/loading_indicator.hpp"
 #include "core/request_layer.hpp"
 #include "core/saved_files.hpp"
@@ -282,7 +281,7 @@ void openWindow(Owner scene, NewsWindowOptions options, NewsCheck check) {
                                              .onClose = [onClose] {
                                                  if (onClose) onClose();
                                              }});
-        insertPopup(layers().front_ui, popup);
+        // It stays on the layer of windows, which a switch empties: the news goes with the scene that opened it.
         Record list = reply.clone();
         list.erase("result");
         popup.attach<NewsWindow>(scene, popup, options, check).build(list);

@@ -54,10 +54,14 @@ Text slotLines(Group parent, std::string_view text) {
 struct GuideStep {
     double boxX;
     bool mirrored;
-    int marker; ///< 0 none, 1 energy, 2 coin, 3 skill training, 4 shop
+    int marker;            ///< 0 none, 1 energy, 2 coin, 3 skill training, 4 shop
+    bool boxAbove = false; ///< The shop stands where the box would lie: the box then goes under the head bar.
 };
-constexpr GuideStep guideSteps[] = {{80, false, 0},  {80, false, 1}, {80, false, 1}, {80, false, 2}, {80, false, 2},
-                                    {160, false, 3}, {240, true, 4}, {240, true, 4}, {240, true, 4}};
+constexpr GuideStep guideSteps[] = {{80, false, 0},       {80, false, 1},       {80, false, 1},
+                                    {80, false, 2},       {80, false, 2},       {160, false, 3},
+                                    {240, true, 4, true}, {240, true, 4, true}, {240, true, 4, true}};
+constexpr double lowerBoxY = 90;  ///< Below the screen's middle.
+constexpr double upperBoxY = 100; ///< From the screen's top.
 
 } // namespace
 
@@ -401,8 +405,10 @@ void BaseScene::runGuide(int step) {
         return;
     }
     const GuideStep& place = guideSteps[step - 1];
-    const Group box = makeLocalNavi(fmt::format("base1st-{}", step), {place.boxX, screen::middle().y + 90},
-                                    {.mirrored = place.mirrored, .boxY = screen::middle().y + 90});
+    // The speaker stands behind the box with her face above its top.
+    const Group box = makeLocalNavi(
+        fmt::format("base1st-{}", step), {place.boxX, screen::middle().y + 40},
+        {.mirrored = place.mirrored, .boxY = place.boxAbove ? upperBoxY : screen::middle().y + lowerBoxY});
     guide_.insert(box);
     const Point marked[] = {
         {}, fromMiddle(-20, -210), fromMiddle(80, -100), fromMiddle(-100, -140), fromMiddle(-100, 0)};

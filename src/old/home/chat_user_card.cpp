@@ -21,6 +21,8 @@ constexpr Color red = rgb(255, 70, 70);
 constexpr Color lightBlue = rgb(50, 210, 255);
 constexpr Color appliedGreen = rgb(0, 255, 186);
 constexpr double cardWidth = 0.9 * 320;
+/// Tall enough that the union's details button stands inside the card's foot.
+constexpr double cardWithUnion = 246;
 
 struct CardHandles {
     Popup card;
@@ -109,13 +111,14 @@ private:
         label(card_, "コメント:", left + 56, y + 54, 10, rgb(200, 200, 200));
         const Group comment = newGroup(card_).at(left + 106, y + 54);
         newText(comment, guild["comment"].text(), {.size = 11, .color = white}).anchored(anchor::left);
-        comment.setClip({0, -8, 100, 8});
-        applied_ = label(card_, "申請済み", cardWidth / 2 - 66, y + 74, 12, appliedGreen);
+        // As far as the card's inner edge; the rest is in the details.
+        comment.setClip({0, -8, cardWidth / 2 - 16 - comment.x(), 8});
+        applied_ = label(card_, "申請済み", cardWidth / 2 - 66, y + 78, 12, appliedGreen);
         const bool pending = guild["is_apply"].integer() != 0;
         applied_.setVisible(pending);
         if (!pending) {
             detailButton_ = makeGeneralButton(card_, "image/ui/button/generic_s4.png", "詳細", {.size = 11})
-                                .at(cardWidth / 2 - 46, y + 74)
+                                .at(cardWidth / 2 - 46, y + 78)
                                 .onPress([this, guild] { openDetails(guild); });
             flashing(detailButton_, 2000);
         }
@@ -193,8 +196,10 @@ void openUserCard(Group board, const Record& uid, Node blocker) {
         if (!reply.ok()) return makeNoticeWindow(reply.errorText());
         closeUserCard(board);
         const bool hasUnion = reply["user_info"]["guildData"].isMap();
-        const Popup card = makePopupWindow(
-            {.position = Point{160, 240}, .height = hasUnion ? 230 : 140, .closeMode = CloseMode::CornerButton});
+        const Popup card = makePopupWindow({.position = Point{160, 240},
+                                            .height = hasUnion ? cardWithUnion : 140,
+                                            .closeMode = CloseMode::CornerButton});
+        card.setName("userCard");
         handles(board).card = card;
         UserCard& shownCard = card.attach<UserCard>(board, card, reply.data());
         shownCard.shownUid_ = shown;

@@ -56,7 +56,7 @@ constexpr Point name{104, 58};
 constexpr Point level{178, 58};
 constexpr double expLeft = 46;
 constexpr double expY = 76;
-constexpr Point gear{20, 100};
+constexpr Point gear{20, 116}; ///< Below the secretary's picture.
 constexpr Point eventBanner{featureX, 112};
 constexpr double featureTop = 178;
 constexpr double featureStep = 50;

@@ -5,6 +5,8 @@
 #include "core/music_player.hpp"
 #include "core/scene_manager.hpp"
 #include "core/settings.hpp"
+#include "old/common/bottom_menu.hpp"
+#include "old/common/head_bar.hpp"
 #include "old/common/scene_exit.hpp"
 #include "old/home/title_view.hpp"
 #include "scenes/common/global_menu/global_menu.hpp"
@@ -15,6 +17,9 @@ namespace torva::old::home {
 void MaintenanceScene::init(const Record&) {
     bgm().loadPlay("sound/document/bgm/title.wav");
     makeGlobalMenu(MenuMode::Del);
+    // A scene's gate leads here with its bars up: they would stand over the way back.
+    removeHeadBar();
+    removeBottomMenu();
     loading::stopFunc();
 
     const Group page = newGroup(root()).at(screen::middle());

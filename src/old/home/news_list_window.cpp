@@ -72,9 +72,13 @@ private:
         const Popup popup = makePopupWindow(
             {.position = windowPlace, .width = 300, .height = windowHeight, .closeMode = CloseMode::CornerButton});
         insertPopup(host_, popup);
+        popup.setName("notice");
         popup.closeBt().moveBy(0, -10);
         const double top = -popup.getHeight() / 2;
-        setImage(popup, "image/ui/button/generic_message.png").at(0, top + 20);
+        // The plate and the page stand inside the frame's edges.
+        const double inner = popup.getWidth() - 24;
+        const Image plate = setImage(popup, "image/ui/button/generic_message.png").at(0, top + 20).named("noticeTitle");
+        if (plate.getWidth() > inner) plate.setXScale(plate.xScale() * inner / plate.getWidth());
         newText(popup, notice["mail_title"].text(), {.size = 11, .color = white}).fitWidth(215).at(0, top + 20);
         const std::string link = notice["mail_link"].text();
         if (link.empty()) {
@@ -87,7 +91,7 @@ private:
         const Group page = newGroup(popup).at(0, 15);
         newWebView(
             page,
-            {.size = {295, popup.getHeight() - 50}, .url = link, .onNavigate = [popup, page](const std::string& url) {
+            {.size = {inner, popup.getHeight() - 50}, .url = link, .onNavigate = [popup, page](const std::string& url) {
                  if (!closesNotice(url)) return true;
                  page.remove();
                  popup.remove();

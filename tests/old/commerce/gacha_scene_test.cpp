@@ -53,6 +53,12 @@ TEST_F(EarlierGacha, ADrawChargesTheServerFilesTheBalanceAndShowsTheResults) {
     game.press("はい");
     EXPECT_THAT(game.requests(), Contains(HasSubstr("reqcode@4402&flag@1&count@1")));
     EXPECT_TRUE(game.until([&] { return game.shows("終了"); }, 60'000));
+    std::string frame;
+    for (const std::string& path : game.images())
+        if (path.starts_with("image/ui/old/icon_frame_")) frame = path;
+    ASSERT_FALSE(frame.empty());
+    const Bounds result = game.findImage(frame).contentBounds();
+    EXPECT_NEAR((result.left + result.right) / 2, screen::middle().x, 1) << "a single result stands centred";
     EXPECT_EQ(held(gems), before - 50);
     EXPECT_EQ(USER_DATA()["items"][gems]["num"].integer64(), before - 50);
     game.press("終了");
@@ -139,6 +145,11 @@ TEST_F(EarlierGacha, TheByteShopExchangesBForAUnit) {
     openByteShop();
     EXPECT_TRUE(game.shows("残り"));
     EXPECT_TRUE(game.shows("データを変換する"));
+    // The last unit's tile ends above the note on B.
+    const Node tile = game.findImage("image/ui/base/shopBG.png");
+    ASSERT_TRUE(tile.alive());
+    EXPECT_LE(tile.contentBounds().bottom,
+              game.findText("※Bはデータを変換することで獲得することができます").contentBounds().top);
 }
 
 /// A unit taken for B joins the earlier partners under the number that the server gave it.

@@ -128,6 +128,14 @@ TEST_F(HelpAndNews, AnEntrysPictureOutsideTheGamesFoldersIsNeverAskedFor) {
         EXPECT_THAT(image, testing::Not(HasSubstr("secret")));
 }
 
+TEST_F(HelpAndNews, TheWindowGoesWithTheSceneThatOpenedIt) {
+    makeInfomationWindow(gm().visit(), {.force = true});
+    game.settle();
+    ASSERT_TRUE(game.shows("おしらせ"));
+    game.open("old.probe");
+    EXPECT_FALSE(game.shows("おしらせ"));
+}
+
 TEST_F(HelpAndNews, TheSwitchKeepsTheWindowShutForTheDay) {
     saveNewsCheck({.id = 8, .flag = true, .today = dayOfYear()});
     bool closed = false;

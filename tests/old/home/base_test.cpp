@@ -195,6 +195,12 @@ TEST_F(Base, TheFirstVisitGuideRunsOnceAfterTheTutorial) {
     game.wait(500);
     EXPECT_TRUE(game.shows("ここは基地です"));
     for (int step = 1; step <= 9; ++step) {
+        // The ring that marks what a step speaks of lies clear of the box of its words.
+        if (const Node ring = game.findImage("image/ui/tutorial/arrow2.png"); ring.alive()) {
+            const Bounds marked = ring.contentBounds();
+            const Bounds box = game.findImage("image/ui/adv_base.png").contentBounds();
+            EXPECT_TRUE(marked.bottom <= box.top || box.bottom <= marked.top) << "step " << step;
+        }
         game.tap(Point{20, 300});
         game.step(3);
     }

@@ -395,6 +395,8 @@ TEST_F(EarlierHome, TheStageAndUnionMarksSitOnTheirButtonsClearOfTheHeadPanel) {
         EXPECT_TRUE(overlaps(bounds, game.findName(button).contentBounds())) << mark;
         EXPECT_FALSE(overlaps(bounds, panel)) << mark;
     }
+    EXPECT_FALSE(overlaps(game.findName("optionGear").contentBounds(), game.findName("secretaryIcon").contentBounds()))
+        << "the option gear stands below the secretary's picture";
 }
 
 TEST_F(EarlierHome, TheSecretaryStandsForSixteenWithoutAChoiceAndSpeaksItsLinesInTurn) {

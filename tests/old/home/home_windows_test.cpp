@@ -10,6 +10,7 @@
 #include "old/home/world_chat.hpp"
 #include "scenes/title/saved_state.hpp"
 #include "tests/old/common/earlier_game.hpp"
+#include "toolkit/popup.hpp"
 
 namespace torva::old::home {
 namespace {
@@ -196,6 +197,11 @@ TEST_F(HomeWindows, AnAuthorsCardShowsItsUnionAndABlockTakesTheirMessagesAway) {
     EXPECT_TRUE(game.shows("鉄血のガレス"));
     EXPECT_TRUE(game.shows("所属ユニオン : 蒼の旅団"));
     EXPECT_TRUE(game.shows("最終ログイン : 3時間前"));
+    // The union's details button stands inside the card's foot, clear of the frame's edge, 13 thick.
+    const Node details = game.findImage("image/ui/button/generic_s4.png");
+    ASSERT_TRUE(details.alive());
+    const Bounds card = Popup(game.findName("userCard").id()).window().contentBounds();
+    EXPECT_LE(details.contentBounds().bottom, card.bottom - 12) << card.top << " to " << card.bottom;
     game.press("ブロックする");
     game.press("はい");
     game.press("いいえ");
@@ -270,6 +276,11 @@ TEST_F(HomeWindows, TheNewsAndThePresentListShareOnePlace) {
     EXPECT_FALSE(game.shows("12/30 定期メンテナンスのお知らせ"));
     game.press("一部の端末でチャットが表示されない不具合について");
     EXPECT_TRUE(game.shows("現在修正に向けて調査中です"));
+    // The notice's title plate stands inside the frame's edges, 13 thick.
+    const Bounds frame = Popup(game.findName("notice").id()).window().contentBounds();
+    const Bounds plate = game.findName("noticeTitle").contentBounds();
+    EXPECT_GE(plate.left, frame.left + 6);
+    EXPECT_LE(plate.right, frame.right - 6);
 
     presentWindow(host);
     game.settle();

@@ -1,6 +1,8 @@
 #include "core/loading_indicator.hpp"
 #include "core/saved_files.hpp"
+#include "old/common/bottom_menu.hpp"
 #include "old/common/earlier_state.hpp"
+#include "old/common/head_bar.hpp"
 #include "old/common/navigator.hpp"
 #include "tests/support/game.hpp"
 
@@ -161,8 +163,12 @@ TEST(EarlierLogin, ABannedAccountCanTryAgain) {
 TEST(EarlierMaintenance, ShowsTheMessageWhenThereIsOneAndLeadsToTheLogo) {
     EarlierTitle game{{.account = Account::Veteran, .earlier = true}};
     APPMASTERS().set("mainteMessage", "本日15時まで");
+    // Reached from a scene's gate, as from the home's, whose bars would stand over its way out.
+    makeHeadBar();
+    makeBottomMenu("home");
     game.open("old.mode_maintenance");
     EXPECT_TRUE(game.shows("メンテナンス中です") && game.shows("本日15時まで"));
+    EXPECT_FALSE(game.shows("ホーム")) << "the bottom menu has gone";
     game.press("タイトル");
     EXPECT_TRUE(game.reaches("old.mode_logo"));
 }
