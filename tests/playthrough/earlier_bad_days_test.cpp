@@ -30,13 +30,9 @@ void reachEarlierHome(Game& game) {
     ASSERT_TRUE(player.playUntil([&] { return game.scene() == "old.mode_home"; }, 60)) << player.lastMoves();
 }
 
-/// From the logo, with the trouble on the first request of that code or operation: on the way in to the home, where
-/// much is asked for, or on the tour, or on the day's errand alone when it is the first to send it. A reply held back
-/// has its scene taken away from under it, or, before the home, the game started again by a player tired of waiting.
-/// Past the trouble, the way home must be there and the account must agree; the tour then ends at the next entry of
-/// the home or the next errand.
-void live(const BadDay& day) {
-    SCOPED_TRACE(day.listed());
+/// One play of the day, its errand's after its feature's errands or after all of them; false when the trouble was
+/// never met.
+bool playOnce(const BadDay& day, bool everyErrandBefore) {
     Game game{{.account = Account::Veteran, .earlier = true}};
     bringOn(game, day);
     bool troubled = false;
@@ -63,14 +59,33 @@ void live(const BadDay& day) {
             return troubled || game.scene() == "old.mode_home";
         },
         60);
-    ASSERT_TRUE(home) << player.lastMoves();
+    EXPECT_TRUE(home) << player.lastMoves();
+    if (!home) return true;
     game.settle();
     afterMove(game.requests());
-    const EarlierSent sent =
-        tourEarlier(game, {.afterMove = afterMove, .done = [&] { return troubled; }, .upToErrand = day.errand});
-    EXPECT_TRUE(troubled) << (day.errand.empty() ? "the tour" : day.errand) << " never sent it";
+    (void)tourEarlier(game, {.afterMove = afterMove,
+                             .done = [&] { return troubled; },
+                             .upToErrand = day.errand,
+                             .everyErrandBefore = everyErrandBefore});
     game.settle();
     EXPECT_THAT(earlierDisagreements(game), IsEmpty());
+    return troubled;
+}
+
+/// From the logo, with the trouble on the first request of that code or operation: on the way in to the home, where
+/// much is asked for, or on the tour, or on the day's errand when it is the first to send it, after the errands of its
+/// feature, or, where those do not bring it on, after every errand before it. A reply held back has its scene taken
+/// away from under it, or, before the home, the game started again by a player tired of waiting. Past the trouble,
+/// the way home must be there and the account must agree; the tour then ends at the next entry of the home or the
+/// next errand.
+void live(const BadDay& day) {
+    SCOPED_TRACE(day.listed());
+    if (playOnce(day, false)) return;
+    if (!day.errand.empty()) {
+        std::fprintf(stderr, "not sent on its feature's errands: played again after all the errands before it\n");
+        if (playOnce(day, true)) return;
+    }
+    ADD_FAILURE() << (day.errand.empty() ? "the tour" : day.errand) << " never sent it";
 }
 
 /// The codes and script operations that the earlier half of the local server knows.

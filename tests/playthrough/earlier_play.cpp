@@ -197,13 +197,13 @@ bool backToEarlierHome(Game& game, int moves) {
 
 namespace {
 
-/// The first errand whose name starts so and the errands of its feature before it, which the tour takes when it is
-/// asked to take that errand.
-std::vector<Errand> errandsUpTo(std::string_view name) {
+/// The first errand whose name starts so and the errands before it, of its feature or all of them, which the tour
+/// takes when it is asked to take that errand.
+std::vector<Errand> errandsUpTo(std::string_view name, bool everyFeature) {
     const std::string_view feature = name.substr(0, name.find(':'));
     std::vector<Errand> taken;
     for (Errand& errand : earlierErrands()) {
-        if (errand.name.substr(0, errand.name.find(':')) != feature) continue;
+        if (!everyFeature && errand.name.substr(0, errand.name.find(':')) != feature) continue;
         taken.push_back(std::move(errand));
         if (taken.back().name.starts_with(name)) return taken;
     }
@@ -255,7 +255,8 @@ EarlierSent tourEarlier(Game& game, const TourOptions& options) {
     }
     // Then the ways that a player who knows them takes to what lies deeper, each errand on the account as those
     // before it left it.
-    for (const Errand& errand : oneErrand ? errandsUpTo(options.upToErrand) : earlierErrands()) {
+    for (const Errand& errand :
+         oneErrand ? errandsUpTo(options.upToErrand, options.everyErrandBefore) : earlierErrands()) {
         if ((options.done && options.done()) || !options.errands) break;
         if (only && !oneErrand && !errand.name.starts_with(only)) continue;
         SCOPED_TRACE(errand.name);
