@@ -30,9 +30,8 @@ void reachEarlierHome(Game& game) {
     ASSERT_TRUE(player.playUntil([&] { return game.scene() == "old.mode_home"; }, 60)) << player.lastMoves();
 }
 
-/// One play of the day, its errand's after its feature's errands or after all of them; false when the trouble was
-/// never met.
-bool playOnce(const BadDay& day, bool everyErrandBefore) {
+/// One play of the day; false when the trouble was never met.
+bool playOnce(const BadDay& day) {
     Game game{{.account = Account::Veteran, .earlier = true}};
     bringOn(game, day);
     bool troubled = false;
@@ -63,29 +62,28 @@ bool playOnce(const BadDay& day, bool everyErrandBefore) {
     if (!home) return true;
     game.settle();
     afterMove(game.requests());
-    (void)tourEarlier(game, {.afterMove = afterMove,
-                             .done = [&] { return troubled; },
-                             .upToErrand = day.errand,
-                             .everyErrandBefore = everyErrandBefore});
+    (void)tourEarlier(game, {.afterMove = afterMove, .done = [&] { return troubled; }, .upToErrand = day.errand});
     game.settle();
     EXPECT_THAT(earlierDisagreements(game), IsEmpty());
     return troubled;
 }
 
 /// From the logo, with the trouble on the first request of that code or operation: on the way in to the home, where
-/// much is asked for, or on the tour, or on the day's errand when it is the first to send it, after the errands of its
-/// feature, or, where those do not bring it on, after every errand before it. A reply held back has its scene taken
-/// away from under it, or, before the home, the game started again by a player tired of waiting. Past the trouble,
-/// the way home must be there and the account must agree; the tour then ends at the next entry of the home or the
-/// next errand.
+/// much is asked for, or on the tour, or on the day's errand after the errands of its feature when it is the first to
+/// send it; where those alone do not bring it on (it waits on what the home's entries left), the whole tour again. A
+/// reply held back has its scene taken away from under it, or, before the home, the game started again by a player
+/// tired of waiting. Past the trouble, the way home must be there and the account must agree; the tour then ends at
+/// the next entry of the home or the next errand.
 void live(const BadDay& day) {
     SCOPED_TRACE(day.listed());
-    if (playOnce(day, false)) return;
+    if (playOnce(day)) return;
     if (!day.errand.empty()) {
-        std::fprintf(stderr, "not sent on its feature's errands: played again after all the errands before it\n");
-        if (playOnce(day, true)) return;
+        std::fprintf(stderr, "not sent on its feature's errands alone: played again over the whole tour\n");
+        BadDay whole = day;
+        whole.errand.clear();
+        if (playOnce(whole)) return;
     }
-    ADD_FAILURE() << (day.errand.empty() ? "the tour" : day.errand) << " never sent it";
+    ADD_FAILURE() << "the tour never sent it";
 }
 
 /// The codes and script operations that the earlier half of the local server knows.

@@ -59,7 +59,7 @@ bool covered(Game& game) {
 std::vector<std::function<void()>> waysBack(Game& game) {
     std::vector<std::function<void()>> ways;
     if (game.shows(quitQuestion) && game.findText("いいえ").alive()) ways.push_back([&] { game.press("いいえ"); });
-    for (const char* word : {"リトライ", "閉じる", "OK", "確認", "ホームへ", "いいえ", "キャンセル", "戻る"})
+    for (const char* word : {"リトライ", "閉じる", "OK", "確認", "ホームへ", "いいえ", "キャンセル", "戻る", "もどる"})
         if (game.findText(word).alive()) ways.push_back([&game, word] { game.press(word); });
     if (game.findText(chatsWayHome).alive()) ways.push_back([&] { game.press(chatsWayHome); });
     if (const std::string_view close = closeButtonShown(game); !close.empty())
@@ -197,13 +197,13 @@ bool backToEarlierHome(Game& game, int moves) {
 
 namespace {
 
-/// The first errand whose name starts so and the errands before it, of its feature or all of them, which the tour
-/// takes when it is asked to take that errand.
-std::vector<Errand> errandsUpTo(std::string_view name, bool everyFeature) {
+/// The first errand whose name starts so and the errands of its feature before it, which the tour takes when it is
+/// asked to take that errand.
+std::vector<Errand> errandsUpTo(std::string_view name) {
     const std::string_view feature = name.substr(0, name.find(':'));
     std::vector<Errand> taken;
     for (Errand& errand : earlierErrands()) {
-        if (!everyFeature && errand.name.substr(0, errand.name.find(':')) != feature) continue;
+        if (errand.name.substr(0, errand.name.find(':')) != feature) continue;
         taken.push_back(std::move(errand));
         if (taken.back().name.starts_with(name)) return taken;
     }
@@ -255,8 +255,7 @@ EarlierSent tourEarlier(Game& game, const TourOptions& options) {
     }
     // Then the ways that a player who knows them takes to what lies deeper, each errand on the account as those
     // before it left it.
-    for (const Errand& errand :
-         oneErrand ? errandsUpTo(options.upToErrand, options.everyErrandBefore) : earlierErrands()) {
+    for (const Errand& errand : oneErrand ? errandsUpTo(options.upToErrand) : earlierErrands()) {
         if ((options.done && options.done()) || !options.errands) break;
         if (only && !oneErrand && !errand.name.starts_with(only)) continue;
         SCOPED_TRACE(errand.name);

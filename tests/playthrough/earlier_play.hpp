@@ -51,9 +51,6 @@ struct TourOptions {
     /// before it (whose account it counts on), and no entry of the home: a bad day on a request that the errand is the
     /// first to send need not play the whole tour before it.
     std::string_view upToErrand;
-    /// With `upToErrand`: every errand before it, not only its feature's, for a request that is first sent only where
-    /// the errands of other features have left the account.
-    bool everyErrandBefore = false;
 };
 
 /// A veteran of the earlier generation, from its home: each entry of `earlierHomeEntries` pressed, then every control
