@@ -101,6 +101,42 @@ TEST_F(WarehouseScene, SellingAMaterialPaysItsPriceAndDismantlingAStackTakesTheC
     EXPECT_THAT(game.missing(), IsEmpty()) << "the sounds of the sale and the dismantling";
 }
 
+/// A sale's and a dismantling's reply that come only once the warehouse has gone are filed all the same: the client
+/// holds as many of each item as the server does.
+TEST_F(WarehouseScene, ASaleAndADismantlingAnsweredAfterTheWarehouseHasGoneAreFiledAllTheSame) {
+    const auto heldAsTheServer = [&] {
+        for (const auto& [no, item] : USER_DATA()["items"].entries())
+            EXPECT_EQ(item["num"].integer64(), held(std::stoi(no))) << "item " << no;
+    };
+    const auto leaveWhileItWaits = [&](int code) {
+        ASSERT_TRUE(game.until([&] { return game.holdsReply(); })) << code;
+        game.open("old.mode_base");
+        game.settle();
+        ASSERT_FALSE(game.holdsReply()) << code;
+    };
+    game.open("old.mode_bag", Record::map({{"tab", "MATERIAL"}}));
+    game.settle();
+    const std::int64_t plates = held(40001);
+    game.answerLate(4030);
+    game.pressName(cellOf(40001, "MATERIAL"));
+    game.pressName("sell");
+    game.pressName("saleGo");
+    leaveWhileItWaits(4030);
+    ASSERT_EQ(held(40001), plates - 1) << "the server sold it";
+    heldAsTheServer();
+
+    game.open("old.mode_bag");
+    game.settle();
+    game.tap(screen::middle()); // past the first-visit help of the tab
+    game.settle();
+    game.answerLate(4036);
+    game.pressName("cell0");
+    game.pressName("dismantle");
+    game.pressName("dismantleGo");
+    leaveWhileItWaits(4036);
+    heldAsTheServer();
+}
+
 TEST_F(WarehouseScene, StrengtheningAPieceAsksInTheMiddleOfTheScreen) {
     game.open("old.mode_bag");
     game.settle();
