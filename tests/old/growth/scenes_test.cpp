@@ -285,6 +285,22 @@ TEST_F(UnitScene, CandyThatFillsTheLevelRaisesItAndTheBadges) {
     EXPECT_THAT(game.missing(), IsEmpty()) << "the sound of the level gained";
 }
 
+TEST_F(UnitScene, CandyAnsweredAfterTheUnitSceneHasGoneIsFiledAllTheSame) {
+    openUnit(17);
+    const std::int64_t candies = held(10013);
+    game.answerLate(4020);
+    game.pressName("heart");
+    game.pressName("useCandy");
+    game.press("はい");
+    ASSERT_TRUE(game.until([&] { return game.holdsReply(); }));
+    game.open("old.mode_base");
+    game.settle();
+    ASSERT_FALSE(game.holdsReply());
+    ASSERT_EQ(held(10013), candies - 1) << "the server took the candy";
+    EXPECT_EQ(USER_DATA()["items"][10013]["num"].integer64(), candies - 1);
+    EXPECT_EQ(USER_DATA()["partners"][pid_]["affection"], serverUnit()["affection"]);
+}
+
 TEST_F(UnitScene, ARefusedDressChangesNeitherTheUnitNorTheServer) {
     openUnit(16);
     game.refuse(4013, "装備できません");
