@@ -191,14 +191,21 @@ TEST(EarlierBadDays, AScriptsLateReplyWaitsUntilItsSceneHasGone) {
     EXPECT_FALSE(game.holdsReply());
 }
 
-/// One of each trouble, on requests that grant, that charge, that load a screen, and on the script client.
-const BadDay sample[] = {{.code = 4056, .trouble = Trouble::Refusal},
+/// Days that found faults, and one of each trouble besides, on requests that grant, that charge, that load a screen,
+/// and on the script client: a shop purchase answered once the hub had gone (the shop's back button was left on the
+/// next screen, calling into the freed shop), a composition's (its lock stayed over every screen after), a limit
+/// break's and a sale's (the client kept what the server had taken), a limit break refused with a server error (the way
+/// home went between its result and the quit question over it) and a refused finish of a training (an alert whose way
+/// back reads もどる).
+const BadDay sample[] = {{.code = 4088, .trouble = Trouble::Late, .errand = "union: the shop"},
+                         {.code = 4040, .trouble = Trouble::Late, .errand = "growth: 倉庫の合成"},
+                         {.code = 4011, .trouble = Trouble::Late, .errand = "growth: 突破"},
+                         {.code = 4011, .trouble = Trouble::ServerError, .errand = "growth: 突破"},
+                         {.code = 4091, .trouble = Trouble::Refusal, .errand = "growth: スキル強化"},
+                         {.code = 4030, .trouble = Trouble::Late, .errand = "growth: 倉庫の売却"},
+                         {.code = 4036, .trouble = Trouble::Lost, .errand = "growth: 倉庫の解体"},
                          {.code = 4200, .trouble = Trouble::EmptyBody},
-                         {.code = 4400, .trouble = Trouble::WrongShape},
-                         {.code = 4801, .trouble = Trouble::ServerError},
-                         {.code = 4609, .trouble = Trouble::Dropped},
                          {.code = 4084, .trouble = Trouble::Late},
-                         {.code = 4056, .trouble = Trouble::Lost},
                          {.trouble = Trouble::WrongShape, .operation = "playerdata_proc.php mainStatus"},
                          {.trouble = Trouble::Late, .operation = "playerdata_proc.php mainStatus"},
                          {.trouble = Trouble::Dropped, .operation = "localdbgetfunc.php getItems"}};
