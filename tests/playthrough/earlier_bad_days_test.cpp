@@ -70,7 +70,7 @@ bool playOnce(const BadDay& day) {
 
 /// From the logo, with the trouble on the first request of that code or operation: on the way in to the home, where
 /// much is asked for, or on the tour, or on the day's errand after the errands of its feature when it is the first to
-/// send it; where those alone do not bring it on (it waits on what the home's entries left), the whole tour again. A
+/// send it; where those alone do not bring it on, the whole tour again, with the home's entries before the errands. A
 /// reply held back has its scene taken away from under it, or, before the home, the game started again by a player
 /// tired of waiting. Past the trouble, the way home must be there and the account must agree; the tour then ends at
 /// the next entry of the home or the next errand.
