@@ -30,13 +30,8 @@ void reachEarlierHome(Game& game) {
     ASSERT_TRUE(player.playUntil([&] { return game.scene() == "old.mode_home"; }, 60)) << player.lastMoves();
 }
 
-/// From the logo, with the trouble on the first request of that code or operation: on the way in to the home, where
-/// much is asked for, or on the tour, or on the day's errand alone when it is the first to send it. A reply held back
-/// has its scene taken away from under it, or, before the home, the game started again by a player tired of waiting.
-/// Past the trouble, the way home must be there and the account must agree; the tour then ends at the next entry of
-/// the home or the next errand.
-void live(const BadDay& day) {
-    SCOPED_TRACE(day.listed());
+/// One play of the day; false when the trouble was never met.
+bool playOnce(const BadDay& day) {
     Game game{{.account = Account::Veteran, .earlier = true}};
     bringOn(game, day);
     bool troubled = false;
@@ -63,14 +58,32 @@ void live(const BadDay& day) {
             return troubled || game.scene() == "old.mode_home";
         },
         60);
-    ASSERT_TRUE(home) << player.lastMoves();
+    EXPECT_TRUE(home) << player.lastMoves();
+    if (!home) return true;
     game.settle();
     afterMove(game.requests());
-    const EarlierSent sent =
-        tourEarlier(game, {.afterMove = afterMove, .done = [&] { return troubled; }, .upToErrand = day.errand});
-    EXPECT_TRUE(troubled) << (day.errand.empty() ? "the tour" : day.errand) << " never sent it";
+    (void)tourEarlier(game, {.afterMove = afterMove, .done = [&] { return troubled; }, .upToErrand = day.errand});
     game.settle();
     EXPECT_THAT(earlierDisagreements(game), IsEmpty());
+    return troubled;
+}
+
+/// From the logo, with the trouble on the first request of that code or operation: on the way in to the home, where
+/// much is asked for, or on the tour, or on the day's errand after the errands of its feature when it is the first to
+/// send it; where those alone do not bring it on, the whole tour again, with the home's entries before the errands. A
+/// reply held back has its scene taken away from under it, or, before the home, the game started again by a player
+/// tired of waiting. Past the trouble, the way home must be there and the account must agree; the tour then ends at
+/// the next entry of the home or the next errand.
+void live(const BadDay& day) {
+    SCOPED_TRACE(day.listed());
+    if (playOnce(day)) return;
+    if (!day.errand.empty()) {
+        std::fprintf(stderr, "not sent on its feature's errands alone: played again over the whole tour\n");
+        BadDay whole = day;
+        whole.errand.clear();
+        if (playOnce(whole)) return;
+    }
+    ADD_FAILURE() << "the tour never sent it";
 }
 
 /// The codes and script operations that the earlier half of the local server knows.
@@ -180,14 +193,21 @@ TEST(EarlierBadDays, AScriptsLateReplyWaitsUntilItsSceneHasGone) {
     EXPECT_FALSE(game.holdsReply());
 }
 
-/// One of each trouble, on requests that grant, that charge, that load a screen, and on the script client.
-const BadDay sample[] = {{.code = 4056, .trouble = Trouble::Refusal},
+/// Days that found faults, and one of each trouble besides, on requests that grant, that charge, that load a screen,
+/// and on the script client: a shop purchase answered once the hub had gone (the shop's back button was left on the
+/// next screen, calling into the freed shop), a composition's (its lock stayed over every screen after), a limit
+/// break's and a sale's (the client kept what the server had taken), a limit break refused with a server error (the way
+/// home went between its result and the quit question over it) and a refused finish of a training (an alert whose way
+/// back reads もどる).
+const BadDay sample[] = {{.code = 4088, .trouble = Trouble::Late, .errand = "union: the shop"},
+                         {.code = 4040, .trouble = Trouble::Late, .errand = "growth: 倉庫の合成"},
+                         {.code = 4011, .trouble = Trouble::Late, .errand = "growth: 突破"},
+                         {.code = 4011, .trouble = Trouble::ServerError, .errand = "growth: 突破"},
+                         {.code = 4091, .trouble = Trouble::Refusal, .errand = "growth: スキル強化"},
+                         {.code = 4030, .trouble = Trouble::Late, .errand = "growth: 倉庫の売却"},
+                         {.code = 4036, .trouble = Trouble::Lost, .errand = "growth: 倉庫の解体"},
                          {.code = 4200, .trouble = Trouble::EmptyBody},
-                         {.code = 4400, .trouble = Trouble::WrongShape},
-                         {.code = 4801, .trouble = Trouble::ServerError},
-                         {.code = 4609, .trouble = Trouble::Dropped},
                          {.code = 4084, .trouble = Trouble::Late},
-                         {.code = 4056, .trouble = Trouble::Lost},
                          {.trouble = Trouble::WrongShape, .operation = "playerdata_proc.php mainStatus"},
                          {.trouble = Trouble::Late, .operation = "playerdata_proc.php mainStatus"},
                          {.trouble = Trouble::Dropped, .operation = "localdbgetfunc.php getItems"}};

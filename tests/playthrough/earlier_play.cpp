@@ -59,7 +59,8 @@ bool covered(Game& game) {
 std::vector<std::function<void()>> waysBack(Game& game) {
     std::vector<std::function<void()>> ways;
     if (game.shows(quitQuestion) && game.findText("いいえ").alive()) ways.push_back([&] { game.press("いいえ"); });
-    for (const char* word : {"リトライ", "閉じる", "とじる", "OK", "確認", "ホームへ", "いいえ", "キャンセル", "戻る"})
+    for (const char* word :
+         {"リトライ", "閉じる", "とじる", "OK", "確認", "ホームへ", "いいえ", "キャンセル", "戻る", "もどる"})
         if (game.findText(word).alive()) ways.push_back([&game, word] { game.press(word); });
     if (game.findText(chatsWayHome).alive()) ways.push_back([&] { game.press(chatsWayHome); });
     if (const std::string_view close = closeButtonShown(game); !close.empty())

@@ -338,28 +338,35 @@ private:
                     .filled(black)
                     .withAlpha(0.01);
         touchOff(lock_);
-        const Request request = Request(composeRequest)
-                                    .value("eid", equip_["eid"])
-                                    .value("rare", equip_["quality"])
-                                    .value("equipType", equip_["masterData"]["type"])
-                                    .text("equips", composeMaterials(slotEids()));
-        send(root_, request, [this](const Reply& reply) { onComposed(reply); });
+        Request request = Request(composeRequest)
+                              .value("eid", equip_["eid"])
+                              .value("rare", equip_["quality"])
+                              .value("equipType", equip_["masterData"]["type"])
+                              .text("equips", composeMaterials(slotEids()));
+        // What the server used and raised is filed even when the screen has gone by the time the reply comes; the
+        // lock over every layer goes with it then, or it would hold every screen after.
+        request.files([equip = equip_, materials = placedMaterials()](const Reply& reply) {
+            if (reply.ok()) fileComposed(equip, materials, reply);
+        });
+        const double filled = static_cast<double>(progress() + filledCount()) / (mixlevel() + 1);
+        send(Owner::application(), request, [this, view = Owner(root_.id()), lock = lock_, filled](const Reply& reply) {
+            if (view.alive()) return onComposed(reply, filled);
+            if (lock.alive()) lock.remove();
+        });
     }
 
-    void onComposed(const Reply& reply) {
-        if (!reply.ok()) {
-            if (lock_.alive()) lock_.remove();
-            return makeNoticeWindow(reply["__bastion"]["error_data"]["error_msg"].text(reply.errorText())), void();
-        }
-        const int placed = filledCount();
+    [[nodiscard]] std::vector<PlacedMaterial> placedMaterials() const {
         std::vector<PlacedMaterial> materials;
         for (const int index : slots_) {
             if (index < 0) continue;
             const Candidate& candidate = candidates_[static_cast<std::size_t>(index)];
             materials.push_back({candidate.record["eid"].text(), candidate.free});
         }
-        Record equips = USER_DATA().child("equips");
-        fileComposition(equips, equip_, materials, reply.data());
+        return materials;
+    }
+
+    static void fileComposed(const Record& equip, const std::vector<PlacedMaterial>& materials, const Reply& reply) {
+        fileComposition(USER_DATA().child("equips"), equip, materials, reply.data());
         if (const Record chara = reply["chara_data"]; chara.isMap()) {
             Record partner = USER_DATA().child("partners")[chara["pid"].text()];
             if (partner.isMap()) {
@@ -369,24 +376,32 @@ private:
         }
         if (reply["target_moneyNo"].present())
             USER_DATA().child("items").child(reply["target_moneyNo"].text()).set("num", reply["new_money"]);
+        Record stored = USER_DATA()["equips"][equip["eid"].text()];
+        Record target = stored.isMap() ? stored : equip;
+        target.set("mixlevel", reply["mixlevel"]);
+        target.set("mixlevelProgress", reply["mixlevelProgress"]);
+        setTopValue();
+    }
+
+    /// `filled` is the gauge's share once the pieces placed are in, as it stood before the reply was filed.
+    void onComposed(const Reply& reply, double filled) {
+        if (!reply.ok()) {
+            if (lock_.alive()) lock_.remove();
+            return makeNoticeWindow(reply["__bastion"]["error_data"]["error_msg"].text(reply.errorText())), void();
+        }
         clearSlots();
         if (confirm_.alive()) confirm_.remove();
         sound().play("sound/document/se/gachaSE07.wav");
         flashing(bar_, 500, 1);
-        const double target = static_cast<double>(progress() + placed) / (mixlevel() + 1);
-        const Record after =
-            Record::map({{"mixlevel", reply["mixlevel"]}, {"mixlevelProgress", reply["mixlevelProgress"]}});
         tween::to(bar_, {.time = 1500,
-                         .xScale = barScale_ * std::max(0.001, std::min(1.0, target)),
+                         .xScale = barScale_ * std::max(0.001, std::min(1.0, filled)),
                          .easing = Easing::OutQuart,
-                         .onComplete = [this, after] { grown(after); }});
+                         .onComplete = [this] { grown(); }});
     }
 
-    void grown(const Record& after) {
+    void grown() {
         Record stored = USER_DATA()["equips"][equip_["eid"].text()];
         Record target = stored.isMap() ? stored : equip_;
-        target.set("mixlevel", after["mixlevel"]);
-        target.set("mixlevelProgress", after["mixlevelProgress"]);
         if (lock_.alive()) lock_.remove();
         setTopValue();
         const Group parent = asGroup(root_.parent());

@@ -124,7 +124,21 @@ void UnitAffection::openCandyWindow() {
 }
 
 void UnitAffection::useCandy(int count) {
-    send(state_.owner, candyRequest(state_.selected["pid"], count), [this](const Reply& reply) {
+    // The candy eaten and the affection gained are filed even when the unit scene has gone by the time the reply
+    // comes.
+    const auto file = [unit = state_.selected](const Reply& reply) {
+        if (!reply.ok()) return;
+        // The scene's record of the unit and the account's, where they are not one.
+        for (Record fed : {unit, USER_DATA()["partners"][unit["pid"].integer64()]}) {
+            if (!fed.isMap()) continue;
+            if (reply["new_level"].present()) fed.set("affection_level", reply["new_level"]);
+            if (reply["affection"].present()) fed.set("affection", reply["affection"]);
+        }
+        for (const Record& record : reply["new_items"].values())
+            SetUserData(record);
+        setTopValue();
+    };
+    send(state_.owner, candyRequest(state_.selected["pid"], count).files(file), [this](const Reply& reply) {
         if (!reply.ok()) return makeNoticeWindow(reply.errorText());
         onFed(reply);
     });
@@ -139,12 +153,7 @@ void UnitAffection::onFed(const Reply& reply) {
     if (reply["percent"].present() && percent <= 0) percent = 100;
     const bool levelled = reply["lv_up_num"].number() > 0;
     const double rise = levelled ? fullRise : fullRise * reply["percent"].number();
-    Record unit = state_.selected;
-    if (reply["new_level"].present()) unit.set("affection_level", reply["new_level"]);
-    if (reply["affection"].present()) unit.set("affection", reply["affection"]);
-    for (const Record& record : reply["new_items"].values())
-        SetUserData(record);
-    setTopValue();
+    const Record unit = state_.selected;
     const double level = unit["affection_level"].number(1);
     const bool top = isTrue(reply["max_lv"]);
     const auto arrive = [this, veil, percent, rise, levelled, top, level, reply] {

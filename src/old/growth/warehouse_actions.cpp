@@ -354,12 +354,15 @@ void addDismantleButton(const WarehouseHost& host, const std::shared_ptr<EntryPo
                          .no = piece["no"].integer(),
                          .count = chosenCount(window.selector),
                          .wholeStack = stack > 1};
-        send(host.owner, dismantleRequest(what), [host, info, piece, window](const Reply& reply) {
+        // What the server took and gave is filed even when the warehouse has gone by the time the reply comes.
+        const auto file = [piece](const Reply& reply) {
+            if (reply.ok()) fileDismantling(USER_DATA(), piece, reply.data());
+        };
+        send(host.owner, dismantleRequest(what).files(file), [host, info, window](const Reply& reply) {
             if (!reply.ok()) return makeNoticeWindow(reply.errorText());
             sound().play("sound/document/se/se_itembunkai.wav");
             window.window.remove();
             info->close();
-            fileDismantling(USER_DATA(), piece, reply.data());
             host.redraw();
             host.refreshHead();
         });
@@ -460,13 +463,16 @@ void openSaleWindow(const WarehouseHost& host, const std::shared_ptr<EntryPopup>
     const Button go = makeGeneralButton(window.window, buttonArt, conversion ? "変換" : "売却", {.size = 12});
     go.at(0, height / 2 - 20).named("saleGo");
     go.onPress([host, info, item, window] {
-        send(host.owner, sellRequest(item["itid"].orElse(item["no"]), chosenCount(window.selector)),
+        // Filed even when the warehouse has gone by the time the reply comes.
+        const auto file = [](const Reply& reply) {
+            if (reply.ok()) fileSale(USER_DATA(), reply.data());
+        };
+        send(host.owner, sellRequest(item["itid"].orElse(item["no"]), chosenCount(window.selector)).files(file),
              [host, info, window](const Reply& reply) {
                  if (!reply.ok()) return makeNoticeWindow(reply.errorText());
                  sound().play("sound/document/se/se_itemsell.wav");
                  window.window.remove();
                  info->close();
-                 fileSale(USER_DATA(), reply.data());
                  host.redraw();
                  if (reply["target_moneyNo"].is(coinNo)) host.refreshHead();
              });

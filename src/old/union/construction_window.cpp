@@ -150,13 +150,17 @@ private:
     }
 
     void donateWith(const Record& option) {
-        send(window_, Request{RequestCode::Donate}.value("donate_type", option["no"]), [this](const Reply& reply) {
-            if (!reply.ok()) return makeNoticeWindow(reply.errorText());
-            makeNoticeWindow("建設しました");
-            UnionScene::updateItem(reply);
-            scene_.donateNotice = reply["guildDonateNotice"].orElse(Record::list());
-            load();
-        });
+        // What was paid and granted is filed even when the hub has gone by the time the reply comes.
+        const auto file = [](const Reply& reply) {
+            if (reply.ok()) UnionScene::updateItem(reply);
+        };
+        send(window_, Request{RequestCode::Donate}.value("donate_type", option["no"]).files(file),
+             [this](const Reply& reply) {
+                 if (!reply.ok()) return makeNoticeWindow(reply.errorText());
+                 makeNoticeWindow("建設しました");
+                 scene_.donateNotice = reply["guildDonateNotice"].orElse(Record::list());
+                 load();
+             });
     }
 
     UnionScene& scene_;

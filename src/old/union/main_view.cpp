@@ -83,7 +83,8 @@ private:
         newRect(window, size.width, 3).filled(rgb(200, 170, 90)).at(0, -152);
         newRect(window, size.width, 3).filled(rgb(200, 170, 90)).at(0, 170);
         Group front = layers().front_ui;
-        setBackButton(front, [this] { close(); }).at(25, 25);
+        scene_.windowBack.remove();
+        scene_.windowBack = setBackButton(front, [this] { close(); }).at(25, 25);
         back_ = true;
 
         const Group mask = newGroup(window);
@@ -143,14 +144,17 @@ private:
     }
 
     void buy(const Record& data, int count, Popup popup) {
-        send(scene_, Request{RequestCode::Buy}.value("no", data["no"]).number("num", count),
+        // What was bought, and the coins paid, are filed even when the hub has gone by the time the reply comes.
+        const auto file = [](const Reply& reply) {
+            if (reply.ok()) UnionScene::updateItem(reply);
+        };
+        send(scene_, Request{RequestCode::Buy}.value("no", data["no"]).number("num", count).files(file),
              [this, popup](const Reply& reply) {
                  if (!reply.ok()) {
                      makeNotice(reply.errorText());
                      if (reply.errorCode().is(9000)) scene_.leaveTo("mode_union");
                      return;
                  }
-                 UnionScene::updateItem(reply);
                  popup.remove();
                  coins_.setText(std::to_string(unionCoins()));
                  makeNoticeWindow("購入しました");

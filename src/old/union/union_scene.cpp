@@ -79,6 +79,7 @@ void UnionScene::touch(const TouchEvent&) {
 
 void UnionScene::final() {
     keyboard::release();
+    windowBack.remove();
     removeMenus();
 }
 

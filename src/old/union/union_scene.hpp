@@ -54,6 +54,8 @@ public:
     Group bgGroup;
     Group mainGroup;
     Group windowGroup;
+    /// A window's back button, on the layer above the scene: it goes with the scene, however the scene is left.
+    Image windowBack;
 
     [[nodiscard]] int gid() const { return unionInfo["gid"].integer(); }
     /// Takes over what a 4651 reply says of the union; the load step also takes the texts and limits.

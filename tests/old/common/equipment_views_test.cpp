@@ -52,6 +52,26 @@ TEST_F(EquipmentViews, ACompositionFeedsThePiecesItNeedsAndUsesThemUp) {
     EXPECT_TRUE(game.shows("0/3")) << "the screen opens again on the next level";
 }
 
+/// A composition whose reply comes only once its screen has gone is filed all the same, and the lock that held the
+/// screen while it waited goes too: the next screen takes taps.
+TEST_F(EquipmentViews, ACompositionAnsweredAfterItsScreenHasGoneIsFiledAndLeavesNoLockBehind) {
+    composeView(layers().now_front, piece(501), "bag");
+    game.settle();
+    game.tapImage("image/document/icon/3102.png");
+    game.settle();
+    game.answerLate(4040);
+    game.press("合成開始");
+    game.press("はい");
+    ASSERT_TRUE(game.until([&] { return game.holdsReply(); }));
+    game.open("old.mode_base");
+    game.settle();
+    ASSERT_FALSE(game.holdsReply());
+    EXPECT_EQ(piece(503)["hidden"], 2);
+    EXPECT_EQ(piece(501)["mixlevel"], 2);
+    for (const Node& child : layers().front_ui.children())
+        EXPECT_LE(child.width(), screen::size().width) << "the lock over every screen stays";
+}
+
 TEST_F(EquipmentViews, ARefusedCompositionKeepsTheSlotsAndThePieces) {
     composeView(layers().now_front, piece(501), "bag");
     game.settle();

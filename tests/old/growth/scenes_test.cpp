@@ -123,6 +123,42 @@ TEST_F(WarehouseScene, SellingAMaterialPaysItsPriceAndDismantlingAStackTakesTheC
     EXPECT_THAT(game.missing(), IsEmpty()) << "the sounds of the sale and the dismantling";
 }
 
+/// A sale's and a dismantling's reply that come only once the warehouse has gone are filed all the same: the client
+/// holds as many of each item as the server does.
+TEST_F(WarehouseScene, ASaleAndADismantlingAnsweredAfterTheWarehouseHasGoneAreFiledAllTheSame) {
+    const auto heldAsTheServer = [&] {
+        for (const auto& [no, item] : USER_DATA()["items"].entries())
+            EXPECT_EQ(item["num"].integer64(), held(std::stoi(no))) << "item " << no;
+    };
+    const auto leaveWhileItWaits = [&](int code) {
+        ASSERT_TRUE(game.until([&] { return game.holdsReply(); })) << code;
+        game.open("old.mode_base");
+        game.settle();
+        ASSERT_FALSE(game.holdsReply()) << code;
+    };
+    game.open("old.mode_bag", Record::map({{"tab", "MATERIAL"}}));
+    game.settle();
+    const std::int64_t plates = held(40001);
+    game.answerLate(4030);
+    game.pressName(cellOf(40001, "MATERIAL"));
+    game.pressName("sell");
+    game.pressName("saleGo");
+    leaveWhileItWaits(4030);
+    ASSERT_EQ(held(40001), plates - 1) << "the server sold it";
+    heldAsTheServer();
+
+    game.open("old.mode_bag");
+    game.settle();
+    game.tap(screen::middle()); // past the first-visit help of the tab
+    game.settle();
+    game.answerLate(4036);
+    game.pressName("cell0");
+    game.pressName("dismantle");
+    game.pressName("dismantleGo");
+    leaveWhileItWaits(4036);
+    heldAsTheServer();
+}
+
 TEST_F(WarehouseScene, StrengtheningAPieceAsksInTheMiddleOfTheScreen) {
     game.open("old.mode_bag");
     game.settle();
@@ -269,6 +305,22 @@ TEST_F(UnitScene, CandyThatFillsTheLevelRaisesItAndTheBadges) {
     game.pressName("levelUpConfirm");
     EXPECT_FALSE(game.findName("levelUpConfirm").alive());
     EXPECT_THAT(game.missing(), IsEmpty()) << "the sound of the level gained";
+}
+
+TEST_F(UnitScene, CandyAnsweredAfterTheUnitSceneHasGoneIsFiledAllTheSame) {
+    openUnit(17);
+    const std::int64_t candies = held(10013);
+    game.answerLate(4020);
+    game.pressName("heart");
+    game.pressName("useCandy");
+    game.press("はい");
+    ASSERT_TRUE(game.until([&] { return game.holdsReply(); }));
+    game.open("old.mode_base");
+    game.settle();
+    ASSERT_FALSE(game.holdsReply());
+    ASSERT_EQ(held(10013), candies - 1) << "the server took the candy";
+    EXPECT_EQ(USER_DATA()["items"][10013]["num"].integer64(), candies - 1);
+    EXPECT_EQ(USER_DATA()["partners"][pid_]["affection"], serverUnit()["affection"]);
 }
 
 TEST_F(UnitScene, ARefusedDressChangesNeitherTheUnitNorTheServer) {

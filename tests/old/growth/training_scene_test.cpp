@@ -75,6 +75,18 @@ TEST_F(TrainingScene, AUnitTrainedToTheEndIsCollectedWithItsLevelUp) {
     EXPECT_EQ(slotUnit(USER_DATA()["skills"], 1), -1);
 }
 
+TEST_F(TrainingScene, AStartAnsweredAfterTheSceneHasGoneFilesTheBooksUsed) {
+    const std::int64_t books = held(31001);
+    game.answerLate(4096);
+    startThreeBooks(1);
+    ASSERT_TRUE(game.until([&] { return game.holdsReply(); }));
+    game.open("old.mode_base");
+    game.settle();
+    ASSERT_FALSE(game.holdsReply());
+    ASSERT_EQ(held(31001), books - 3) << "the server took them";
+    EXPECT_EQ(USER_DATA()["items"][31001]["num"].integer64(), books - 3);
+}
+
 TEST_F(TrainingScene, ARefusedStartPutsBackWhatStoodBeforeTheConfirmation) {
     game.refuse(4096, "この枠は使用中です");
     startThreeBooks(2);

@@ -300,17 +300,20 @@ void SkillTrainingScene::skillLvelupStart(const TrainingStart& start, std::int64
     const StartMemo before{start.slot, slotUnit(userSkills(), start.slot), slots_[start.slot - 1].doneTime};
     setSlotUnit(userSkills(), start.slot, unitNo);
     slots_[start.slot - 1].doneTime = seconds;
-    const int item = start.item;
-    const int count = start.count;
-    send(*this, startRequest(start), [this, before, item, count](const Reply& reply) {
+    // The books used are filed even when the scene has gone by the time the reply comes.
+    Request request = startRequest(start);
+    request.files([item = start.item, count = start.count](const Reply& reply) {
+        if (!reply.ok()) return;
+        Record book = USER_DATA().child("items")[item];
+        if (book.isMap()) book.set("num", std::max(0.0, book["num"].number() - count));
+    });
+    send(*this, request, [this, before](const Reply& reply) {
         if (!reply.ok()) {
             // Refused: the slot is as it stood before the confirmation.
             setSlotUnit(userSkills(), before.slot, before.unit);
             slots_[before.slot - 1].doneTime = before.remaining;
             return makeNoticeWindow(reply.errorText());
         }
-        Record book = USER_DATA().child("items")[item];
-        if (book.isMap()) book.set("num", std::max(0.0, book["num"].number() - count));
         initView();
     });
 }
