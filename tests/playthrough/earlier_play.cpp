@@ -61,6 +61,9 @@ std::vector<std::function<void()>> waysBack(Game& game) {
     if (game.shows(quitQuestion) && game.findText("いいえ").alive()) ways.push_back([&] { game.press("いいえ"); });
     for (const char* word : {"リトライ", "閉じる", "OK", "確認", "ホームへ", "いいえ", "キャンセル", "戻る"})
         if (game.findText(word).alive()) ways.push_back([&game, word] { game.press(word); });
+    // A result's way home; the home's own footer bears the word too.
+    if (game.scene() != "old.mode_home" && game.findText("ホーム").alive())
+        ways.push_back([&] { game.press("ホーム"); });
     if (game.findText(chatsWayHome).alive()) ways.push_back([&] { game.press(chatsWayHome); });
     if (const std::string_view close = closeButtonShown(game); !close.empty())
         ways.push_back([&game, close] { game.pressImage(close); });
@@ -182,6 +185,12 @@ bool backToEarlierHome(Game& game, int moves) {
         if (game.scene() == "old.mode_logo" || game.scene().starts_with("old.mode_title")) {
             Player player{game};
             if (!player.playUntil([&] { return game.scene() == "old.mode_home"; }, 60)) return false;
+            continue;
+        }
+        // The back key asked to quit: the player stays, and next tries what else the screen beneath offers.
+        if (game.shows(quitQuestion) && game.findText("いいえ").alive()) {
+            game.press("いいえ");
+            game.wait(300);
             continue;
         }
         const std::string seen = screenOf(game);

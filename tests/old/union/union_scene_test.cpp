@@ -118,5 +118,36 @@ TEST(UnionBoard, TheBackKeyGoesBackToTheHubAsItsButtonDoes) {
     EXPECT_EQ(game.scene(), "old.mode_union");
 }
 
+/// On the hub the back key does what its back buttons do, the frontmost first: the management window's closes it, the
+/// hub's leaves for the home, in a union and outside one; the home, which has none, asks whether to quit.
+TEST(UnionHub, TheBackKeyGoesBackAsTheBackButtonsDo) {
+    for (const bool member : {false, true}) {
+        SCOPED_TRACE(member ? "in a union" : "outside a union");
+        Game game{{.account = Account::Veteran, .earlier = true}};
+        if (member) {
+            const Record founded =
+                game.server().ask(game.uid(), "reqcode@4659&guild_name@輪&icon@0&check@1&comment@&style@2");
+            ASSERT_EQ(founded["code"], Record(0));
+        }
+        game.open("old.mode_union");
+        if (member) {
+            game.pressImage("image/ui/union/home.png");
+            ASSERT_TRUE(game.shows("ユニオン情報"));
+            game.key("back");
+            game.settle();
+            EXPECT_FALSE(game.shows("ユニオン情報"));
+            EXPECT_EQ(game.scene(), "old.mode_union");
+        }
+        game.key("back");
+        game.settle();
+        EXPECT_FALSE(game.shows("アプリを終了しますか？"));
+        EXPECT_EQ(game.scene(), "old.mode_home");
+        // The home has no way back: there the key asks whether to quit.
+        game.key("back");
+        game.settle();
+        EXPECT_TRUE(game.shows("アプリを終了しますか？"));
+    }
+}
+
 } // namespace
 } // namespace torva::old::unions
