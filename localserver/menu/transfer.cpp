@@ -26,8 +26,9 @@ std::string drawCode() {
 }
 
 Player* holderOf(Call& call, const std::string& code) {
+    // Read, not `state`, which would add an empty record to every account it looks at.
     for (Player* player : call.allPlayers())
-        if (player->state("transfer")["code"].is(code)) return player;
+        if (player->document()["features"]["transfer"]["code"].is(code)) return player;
     return nullptr;
 }
 
