@@ -82,8 +82,10 @@ private:
                      .at(106, -170);
         newRect(window, size.width, 3).filled(rgb(200, 170, 90)).at(0, -152);
         newRect(window, size.width, 3).filled(rgb(200, 170, 90)).at(0, 170);
-        Group front = layers().front_ui;
-        setBackButton(front, [this] { close(); }).at(25, 25);
+        // The button stands on the layer above the scene, which outlasts it: it goes with the window it closes.
+        const Image back =
+            setBackButton(layers().front_ui, Owner(scene_.windowGroup).bind([this] { close(); })).at(25, 25);
+        window.onRemove([back] { back.remove(); });
         back_ = true;
 
         const Group mask = newGroup(window);

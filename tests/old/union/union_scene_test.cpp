@@ -149,5 +149,20 @@ TEST(UnionHub, TheBackKeyGoesBackAsTheBackButtonsDo) {
     }
 }
 
+/// The shop's back button stands above the scene, and goes when the scene does: left behind, its press would close a
+/// shop that is no more.
+TEST(UnionShop, ItsBackButtonGoesWithTheScene) {
+    Game game{{.account = Account::Veteran, .earlier = true}};
+    const Record founded = game.server().ask(game.uid(), "reqcode@4659&guild_name@輪&icon@0&check@1&comment@&style@2");
+    ASSERT_EQ(founded["code"], Record(0));
+    gm().add<EarlierProbe>("old.probe");
+    game.open("old.mode_union");
+    game.pressImage("image/ui/union/shop.png");
+    ASSERT_TRUE(game.shows("ショップ"));
+    ASSERT_TRUE(game.findImage("image/ui/back.png").alive());
+    game.open("old.probe");
+    EXPECT_FALSE(game.findImage("image/ui/back.png").alive());
+}
+
 } // namespace
 } // namespace torva::old::unions
