@@ -26,6 +26,7 @@ constexpr std::array backButtons{"image/ui/back.png", "image/ui/SideUI_S06.png",
                                  "image/ui/battle/battle_backhome.png"};
 constexpr int staminaItem = 10003;
 constexpr std::string_view quitQuestion = "アプリを終了しますか？";
+constexpr std::string_view leaveBossQuestion = "離脱すると敗北になりますが";
 /// The world chat covers the home whole and leaves by this button or the back key.
 constexpr std::string_view chatsWayHome = "< ホームへ戻る";
 
@@ -59,6 +60,8 @@ bool covered(Game& game) {
 std::vector<std::function<void()>> waysBack(Game& game) {
     std::vector<std::function<void()>> ways;
     if (game.shows(quitQuestion) && game.findText("いいえ").alive()) ways.push_back([&] { game.press("いいえ"); });
+    // Out of a boss fight the way home costs the fight.
+    if (game.shows(leaveBossQuestion) && game.findText("はい").alive()) ways.push_back([&] { game.press("はい"); });
     for (const char* word : {"リトライ", "閉じる", "OK", "確認", "ホームへ", "いいえ", "キャンセル", "戻る"})
         if (game.findText(word).alive()) ways.push_back([&game, word] { game.press(word); });
     // A result's way home; the home's own footer bears the word too.
@@ -171,7 +174,7 @@ bool clearEarlierHome(Game& game) {
     return false;
 }
 
-bool backToEarlierHome(Game& game, int moves) {
+bool backToEarlierHome(Game& game, int moves, const std::function<void()>& afterMove) {
     std::string last;
     std::size_t attempt = 0;
     for (int move = 0; move < moves; ++move) {
@@ -197,6 +200,7 @@ bool backToEarlierHome(Game& game, int moves) {
         attempt = seen == last ? attempt + 1 : 0;
         last = seen;
         stepBack(game, attempt);
+        if (afterMove) afterMove();
     }
     return false;
 }
@@ -220,7 +224,8 @@ EarlierSent tourEarlier(Game& game, const TourOptions& options) {
         }
         for (const std::string& file : game.missing())
             sent.missing.insert(file);
-        EXPECT_TRUE(backToEarlierHome(game))
+        // What the way home sends meets the day's trouble as much as the tries do.
+        EXPECT_TRUE(backToEarlierHome(game, 30, afterMove))
             << "no way back from " << game.scene() << ": " << fmt::format("{}", fmt::join(game.texts(), " | "));
         afterMove();
     };
