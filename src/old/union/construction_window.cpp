@@ -149,10 +149,11 @@ private:
     }
 
     void donateWith(const Record& option) {
-        send(window_, Request{RequestCode::Donate}.value("donate_type", option["no"]), [this](const Reply& reply) {
+        const Request donation =
+            Request{RequestCode::Donate}.value("donate_type", option["no"]).files(UnionScene::updateItem);
+        send(window_, donation, [this](const Reply& reply) {
             if (!reply.ok()) return makeNoticeWindow(reply.errorText());
             makeNoticeWindow("建設しました");
-            UnionScene::updateItem(reply);
             scene_.donateNotice = reply["guildDonateNotice"].orElse(Record::list());
             load();
         });

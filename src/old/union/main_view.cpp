@@ -145,14 +145,15 @@ private:
     }
 
     void buy(const Record& data, int count, Popup popup) {
-        send(scene_, Request{RequestCode::Buy}.value("no", data["no"]).number("num", count),
+        // What was bought is filed also when the shop has gone before the reply.
+        send(scene_,
+             Request{RequestCode::Buy}.value("no", data["no"]).number("num", count).files(UnionScene::updateItem),
              [this, popup](const Reply& reply) {
                  if (!reply.ok()) {
                      makeNotice(reply.errorText());
                      if (reply.errorCode().is(9000)) scene_.leaveTo("mode_union");
                      return;
                  }
-                 UnionScene::updateItem(reply);
                  popup.remove();
                  coins_.setText(std::to_string(unionCoins()));
                  makeNoticeWindow("購入しました");

@@ -164,5 +164,31 @@ TEST(UnionShop, ItsBackButtonGoesWithTheScene) {
     EXPECT_FALSE(game.findImage("image/ui/back.png").alive());
 }
 
+/// What the shop sold is filed although its reply comes after the scene has gone.
+TEST(UnionShop, APurchaseWhoseReplyComesLateIsFiledAllTheSame) {
+    Game game{{.account = Account::Veteran, .earlier = true}};
+    const Record founded = game.server().ask(game.uid(), "reqcode@4659&guild_name@輪&icon@0&check@1&comment@&style@2");
+    ASSERT_EQ(founded["code"], Record(0));
+    gm().add<EarlierProbe>("old.probe");
+    game.open("old.mode_union");
+    game.pressImage("image/ui/union/shop.png");
+    game.pressImage("image/ui/base/shopBG.png");
+    game.press("購入");
+    game.answerLate(4088);
+    game.press("はい");
+    ASSERT_TRUE(game.holdsReply());
+    game.open("old.probe");
+    game.settle();
+    const Record server = game.server().ask(game.uid(), "reqcode@103");
+    int compared = 0;
+    for (const Record& item : server["bag"]["items"].values())
+        if (item["no"].integer() == 10011 || item["no"].integer() == 10004) {
+            EXPECT_EQ(USER_DATA()["items"][item["no"].integer()]["num"].integer64(), item["num"].integer64())
+                << "item " << item["no"].text();
+            ++compared;
+        }
+    EXPECT_GT(compared, 0);
+}
+
 } // namespace
 } // namespace torva::old::unions
