@@ -51,4 +51,8 @@ void onSystem(Owner owner, std::function<void(SystemEvent)> listener);
 /// Ends the focus that `Node::takeFocus` gave.
 void releaseFocus();
 
+/// Whether a tap at the centre of the object would come to it now: it shows there, and nothing in front of it that
+/// does not let touches through lies over that point.
+[[nodiscard]] bool tapWouldReach(NodeId node);
+
 } // namespace torva

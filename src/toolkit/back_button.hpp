@@ -7,6 +7,13 @@ namespace torva {
 /// The back button, in the screen's top left corner until it is moved. Without an action it only swallows touches.
 Image setBackButton(Group parent, Action action = {});
 
+/// Counts the object among the screen's ways back, which the back key of a screen may press in place of asking to
+/// quit. The back buttons made below count already.
+void markBackWay(Node button);
+/// Does what a tap on the newest way back that a tap would reach now does; false when the screen offers none. A way
+/// back that is pressed already, or disabled, takes the key and does nothing more.
+bool pressBackWay();
+
 /// Shows for a moment, above everything, that there is no going back.
 void drawBackBan();
 

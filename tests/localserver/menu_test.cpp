@@ -93,6 +93,8 @@ TEST_F(Menu, ATransferCodeServesOnceAndADeviceOnceADay) {
         return server.ask(-1, fmt::format("reqcode@108&code@{}&pass@Secret42&oudid@{}", code, device))["newUid"].is(
             uid);
     };
+    const int other = server.makeAccount({.device = "ELSEWHERE"});
+    const std::string untouched = server.account(other)["features"].json();
     EXPECT_FALSE(redeem(ask("107&type@check")["inheritingCode"].text(), "NEW")) << "no password is set yet";
     const std::string code = arm();
     EXPECT_THAT(server.account(uid).json(), testing::Not(testing::HasSubstr("Secret42")));
@@ -106,6 +108,8 @@ TEST_F(Menu, ATransferCodeServesOnceAndADeviceOnceADay) {
     EXPECT_FALSE(redeem(next, "NEW"));
     now += secondsPerDay;
     EXPECT_TRUE(redeem(next, "NEW"));
+    EXPECT_EQ(server.account(other)["features"].json(), untouched)
+        << "the search for a code's holder changes no account";
 }
 
 TEST_F(Menu, ATransferCodeLeavesTheOtherAccountsAsTheyWere) {

@@ -165,10 +165,7 @@ TEST(EarlierBadDays, EveryFirstReplyLostOnTheHomesEntriesChangesNothing) {
     EXPECT_EQ(troubled.account, calm.account);
 }
 
-/// Played when EARLIER_LOST_REPLIES asks for it: the tour's player does not yet find the way home from a boss's result
-/// that a lost reply leaves under the quit question.
 TEST(EarlierBadDays, EveryFirstReplyLostOnTheErrandsChangesNothing) {
-    if (!std::getenv("EARLIER_LOST_REPLIES")) GTEST_SKIP() << "EARLIER_LOST_REPLIES=errands plays it";
     const TourOptions errands{.entries = false};
     const Toured calm = tour({}, errands);
     const Toured troubled = tour(calm.sent, errands);

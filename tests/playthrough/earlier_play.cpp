@@ -26,6 +26,7 @@ constexpr std::array backButtons{"image/ui/back.png", "image/ui/SideUI_S06.png",
                                  "image/ui/battle/battle_backhome.png"};
 constexpr int staminaItem = 10003;
 constexpr std::string_view quitQuestion = "アプリを終了しますか？";
+constexpr std::string_view leaveBossQuestion = "離脱すると敗北になりますが";
 /// The world chat covers the home whole and leaves by this button or the back key.
 constexpr std::string_view chatsWayHome = "< ホームへ戻る";
 
@@ -59,9 +60,14 @@ bool covered(Game& game) {
 std::vector<std::function<void()>> waysBack(Game& game) {
     std::vector<std::function<void()>> ways;
     if (game.shows(quitQuestion) && game.findText("いいえ").alive()) ways.push_back([&] { game.press("いいえ"); });
+    // Out of a boss fight the way home costs the fight.
+    if (game.shows(leaveBossQuestion) && game.findText("はい").alive()) ways.push_back([&] { game.press("はい"); });
     for (const char* word :
          {"リトライ", "閉じる", "とじる", "OK", "確認", "ホームへ", "いいえ", "キャンセル", "戻る", "もどる"})
         if (game.findText(word).alive()) ways.push_back([&game, word] { game.press(word); });
+    // A result's way home; the home's own footer bears the word too.
+    if (game.scene() != "old.mode_home" && game.findText("ホーム").alive())
+        ways.push_back([&] { game.press("ホーム"); });
     if (game.findText(chatsWayHome).alive()) ways.push_back([&] { game.press(chatsWayHome); });
     if (const std::string_view close = closeButtonShown(game); !close.empty())
         ways.push_back([&game, close] { game.pressImage(close); });
@@ -174,7 +180,7 @@ bool clearEarlierHome(Game& game) {
     return false;
 }
 
-bool backToEarlierHome(Game& game, int moves) {
+bool backToEarlierHome(Game& game, int moves, const std::function<void()>& afterMove) {
     // The tries on each screen, so that two screens that lead to each other (a result that the back key covers with
     // the quit question, which "いいえ" takes away again) do not keep the player on the same two ways.
     std::map<std::string, std::size_t> attempts;
@@ -191,7 +197,14 @@ bool backToEarlierHome(Game& game, int moves) {
             if (!player.playUntil([&] { return game.scene() == "old.mode_home"; }, 60)) return false;
             continue;
         }
+        // The back key asked to quit: the player stays, and next tries what else the screen beneath offers.
+        if (game.shows(quitQuestion) && game.findText("いいえ").alive()) {
+            game.press("いいえ");
+            game.wait(300);
+            continue;
+        }
         stepBack(game, attempts[screenOf(game)]++);
+        if (afterMove) afterMove();
     }
     return false;
 }
@@ -237,7 +250,8 @@ EarlierSent tourEarlier(Game& game, const TourOptions& options) {
         }
         for (const std::string& file : game.missing())
             sent.missing.insert(file);
-        EXPECT_TRUE(backToEarlierHome(game))
+        // What the way home sends meets the day's trouble as much as the tries do.
+        EXPECT_TRUE(backToEarlierHome(game, 30, afterMove))
             << "no way back from " << game.scene() << ": " << fmt::format("{}", fmt::join(game.texts(), " | "));
         afterMove();
     };

@@ -33,8 +33,8 @@ struct EarlierSent {
 /// news), until the home itself can be used; false when it stays covered.
 [[nodiscard]] bool clearEarlierHome(Game& game);
 /// Back to a usable earlier home from wherever the player stands: windows closed, the back button, the bottom menu's
-/// home, at most that many moves; false when there is no way.
-[[nodiscard]] bool backToEarlierHome(Game& game, int moves = 30);
+/// home, at most that many moves; false when there is no way. `afterMove` runs after each of them.
+[[nodiscard]] bool backToEarlierHome(Game& game, int moves = 30, const std::function<void()>& afterMove = {});
 
 struct TourOptions {
     /// Runs after each thing done, with what has been sent since the last call.

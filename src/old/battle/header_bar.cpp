@@ -4,6 +4,7 @@
 #include "core/request.hpp"
 #include "core/settings.hpp"
 #include "platform/tween.hpp"
+#include "toolkit/back_button.hpp"
 #include "toolkit/button.hpp"
 #include "toolkit/dialog.hpp"
 #include "toolkit/image.hpp"
@@ -42,7 +43,9 @@ void HeaderBar::buildBar() {
         right_.setVisible(false);
     }
     setImage(bar_, "image/ui/battle/battle_header.png");
-    makeGeneralButton(bar_, "image/ui/battle/battle_backhome.png").at(-middle + 20, 0).onPress([this] { pressBack(); });
+    markBackWay(makeGeneralButton(bar_, "image/ui/battle/battle_backhome.png").at(-middle + 20, 0).onPress([this] {
+        pressBack();
+    }));
     playerDPStext_ =
         newText(bar_, "DPS 0.0", {.size = 8, .color = white, .outline = black}).anchored({0, 0.5}).at(-middle + 40, -8);
     const Record round = battle_.start.round;

@@ -17,6 +17,7 @@
 #include "platform/tween.hpp"
 #include "scenes/common/guide/story.hpp"
 #include "scenes/common/results/stage_detail.hpp"
+#include "toolkit/back_button.hpp"
 #include "toolkit/button.hpp"
 #include "toolkit/drag_scroller.hpp"
 #include "toolkit/image.hpp"
@@ -155,11 +156,12 @@ void ResultView::showRefusal(const std::string& text) {
     const Destination out =
         leaveTo(battle_.kind, LeaveWith::Home,
                 {.won = false, .roundNo = battle_.roundNo(), .tutorialState = battle_.tutorialState});
-    makeGeneralButton(panel, "image/ui/button/generic_m2.png",
-                      battle_.kind == BattleKind::Normal || battle_.kind == BattleKind::NormalBoss ? "ホーム" : "戻る",
-                      {.size = 12})
-        .at(0, 44)
-        .onPress([this, out] { go(out); });
+    markBackWay(makeGeneralButton(
+                    panel, "image/ui/button/generic_m2.png",
+                    battle_.kind == BattleKind::Normal || battle_.kind == BattleKind::NormalBoss ? "ホーム" : "戻る",
+                    {.size = 12})
+                    .at(0, 44)
+                    .onPress([this, out] { go(out); }));
     makeNotice(text);
 }
 
@@ -386,16 +388,20 @@ void ResultView::showButtons() {
     const bool stageSelect = !daily && !unionBoss && !event;
     if (!hideAll) {
         // Alone, the main button stands in the middle; beside the stage choice, on the right.
-        makeGeneralButton(buttons, "image/ui/button/generic_m2.png", mainLabel, {.size = 12})
-            .at(stageSelect ? middle.x + 80 : middle.x, 0)
-            .onPress(onceRisen([this, mainWith] { leave(mainWith); }));
+        const Button main = makeGeneralButton(buttons, "image/ui/button/generic_m2.png", mainLabel, {.size = 12})
+                                .at(stageSelect ? middle.x + 80 : middle.x, 0)
+                                .onPress(onceRisen([this, mainWith] { leave(mainWith); }));
+        Button stages;
         if (stageSelect)
-            makeGeneralButton(buttons, "image/ui/button/generic_m2.png", "ステージ選択", {.size = 12})
-                .at(middle.x - 80, 0)
-                .onPress(onceRisen([this] {
-                    if (won_) raiseRound();
-                    go({.scene = "mode_stage", .post = Record::map({{"case", "mainstage"}})});
-                }));
+            stages = makeGeneralButton(buttons, "image/ui/button/generic_m2.png", "ステージ選択", {.size = 12})
+                         .at(middle.x - 80, 0)
+                         .onPress(onceRisen([this] {
+                             if (won_) raiseRound();
+                             go({.scene = "mode_stage", .post = Record::map({{"case", "mainstage"}})});
+                         }));
+        // The back key leaves as the way back does: after a won main boss, whose main button goes on to the next
+        // stage, that is the stage choice.
+        markBackWay(won_ && mainBoss ? stages : main);
     }
     if (battle_.tutorial() || unionBoss || event || !battle_.start.dailyRematch) return;
     if (won_ && !battle_.boss()) return;

@@ -2,8 +2,11 @@
 
 #include "core/game_state.hpp"
 #include "core/scene_manager.hpp"
+#include "core/settings.hpp"
 #include "old/common/bottom_menu.hpp"
 #include "old/common/earlier_state.hpp"
+#include "platform/input.hpp"
+#include "toolkit/back_button.hpp"
 
 namespace torva::old {
 namespace {
@@ -45,6 +48,14 @@ void switchAccounts(bool toEarlier) {
     UID() = std::exchange(live.uid, std::nullopt);
 }
 
+/// On an earlier screen the back key goes back as the screen's back button does; only a screen without one asks
+/// whether to quit. Windows that answer the key themselves hear it first.
+bool goBackOnBackKey(const KeyEvent& event) {
+    const bool back = event.name == "back" || (isSimulator() && (event.name == "deleteBack" || event.name == "space"));
+    if (!back || event.phase != KeyPhase::Up || !gm().inEarlierGeneration()) return false;
+    return pressBackWay();
+}
+
 } // namespace
 
 std::string startScene() {
@@ -59,6 +70,7 @@ void adoptAccount(std::int64_t aid) {
 }
 
 void installFrame() {
+    onKey(Owner::application(), goBackOnBackKey);
     for (const auto& [name, target] : aliases)
         gm().alias(name, target);
     upcalls<GenerationUpcalls>().switched = [](bool toEarlier) {

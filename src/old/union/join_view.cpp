@@ -177,11 +177,10 @@ private:
     }
 
     void found() {
-        const std::optional<Request> request = foundingRequest(form_);
+        std::optional<Request> request = foundingRequest(form_);
         if (!request) return;
-        send(page_, *request, [this](const Reply& reply) {
+        send(page_, request->files(UnionScene::updateItem), [this](const Reply& reply) {
             if (!reply.ok()) return makeNoticeWindow(reply.errorText());
-            UnionScene::updateItem(reply);
             setTopValue();
             scene_.leaveTo("mode_union");
         });

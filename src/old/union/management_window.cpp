@@ -329,11 +329,10 @@ private:
 
     void leave() {
         scene_.missionLimitTime = {};
-        send(window_, Request{RequestCode::Leave}, [this](const Reply& reply) {
+        send(window_, Request{RequestCode::Leave}.files(UnionScene::updateItem), [this](const Reply& reply) {
             if (!reply.ok()) return makeNoticeWindow(reply.errorText());
             makeNoticeWindow("ユニオンを脱退しました");
             scene_.unionInfo = reply["guild_info"].orElse(Record::map({{"gid", 0}}));
-            UnionScene::updateItem(reply);
             scene_.putMenus();
             scene_.leaveTo("mode_home");
         });

@@ -1,6 +1,7 @@
 #include "platform/input/dispatcher.hpp"
 
 #include "platform/input/hit_map.hpp"
+#include "platform/node.hpp"
 #include "platform/world.hpp"
 
 #include <algorithm>
@@ -155,6 +156,19 @@ void onKey(Owner owner, std::function<bool(const KeyEvent&)> listener) {
 
 void onSystem(Owner owner, std::function<void(SystemEvent)> listener) {
     detail::subscribe(world().input.systemListeners, std::move(owner), std::move(listener));
+}
+
+bool tapWouldReach(NodeId node) {
+    const detail::Object* target = detail::objectOf(node);
+    if (!target) return false;
+    const Point centre = Node(node).contentBounds().center();
+    for (const detail::Object* object : detail::HitMap(world().tree.stage()).route(centre)) {
+        // A label or picture inside the object is the object itself to a finger.
+        for (const detail::Object* inside = object; inside; inside = inside->parent)
+            if (inside == target) return true;
+        if (!object->passesTouches) return false;
+    }
+    return false;
 }
 
 void releaseFocus() {

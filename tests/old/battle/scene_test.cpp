@@ -159,6 +159,42 @@ TEST(BattleScene, TheResultsButtonsAnswerOnlyOnceTheyHaveRisen) {
     EXPECT_FALSE(battle.inBattle());
 }
 
+/// The back key does what the screen's way back does, and never asks to quit while there is one: in a fight the head
+/// bar's button, on a boss's result (which covers that button) the way out of the result.
+TEST(BattleScene, TheBackKeyTakesTheWayBackThatTheScreenOffers) {
+    struct Case {
+        const char* name;
+        double monsterHp;
+        bool boss;
+        const char* result; ///< The result's words to wait for; none to press the key in the fight.
+        const char* then;   ///< The scene it leads to, or the question it asks.
+    };
+    const Case cases[] = {
+        {"a normal round, in the fight", 1e9, false, nullptr, "old.mode_home"},
+        {"a boss, in the fight", 1e9, true, nullptr, "ボスと戦闘中です"},
+        {"a lost boss's result", 1e9, true, "ホーム", "old.mode_home"},
+        {"a won main boss's result", 10, true, "次のステージへ", "old.mode_stage"},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.name);
+        BattleGame battle{rounds(test.monsterHp, test.monsterHp > 100 ? 1e7 : 1)};
+        battle.open(test.boss ? Record::map({{"flagBoss", true}, {"preloadLoding", false}}) : Record{});
+        if (test.result) {
+            ASSERT_TRUE(battle.game.until([&] { return battle.game.shows(test.result); }, 120'000));
+            battle.game.wait(1000);
+        } else {
+            battle.game.wait(1000);
+        }
+        battle.game.key("back");
+        battle.game.wait(1500);
+        EXPECT_FALSE(battle.game.shows("アプリを終了しますか？"));
+        if (std::string_view(test.then).starts_with("old."))
+            EXPECT_EQ(battle.game.scene(), test.then);
+        else
+            EXPECT_TRUE(battle.game.shows(test.then));
+    }
+}
+
 TEST(BattleScene, ATutorialStateWithoutAScriptLeavesTheResultForHome) {
     BattleGame battle{rounds(10, 1), 5};
     battle.open();

@@ -118,5 +118,77 @@ TEST(UnionBoard, TheBackKeyGoesBackToTheHubAsItsButtonDoes) {
     EXPECT_EQ(game.scene(), "old.mode_union");
 }
 
+/// On the hub the back key does what its back buttons do, the frontmost first: the management window's closes it, the
+/// hub's leaves for the home, in a union and outside one; the home, which has none, asks whether to quit.
+TEST(UnionHub, TheBackKeyGoesBackAsTheBackButtonsDo) {
+    for (const bool member : {false, true}) {
+        SCOPED_TRACE(member ? "in a union" : "outside a union");
+        Game game{{.account = Account::Veteran, .earlier = true}};
+        if (member) {
+            const Record founded =
+                game.server().ask(game.uid(), "reqcode@4659&guild_name@輪&icon@0&check@1&comment@&style@2");
+            ASSERT_EQ(founded["code"], Record(0));
+        }
+        game.open("old.mode_union");
+        if (member) {
+            game.pressImage("image/ui/union/home.png");
+            ASSERT_TRUE(game.shows("ユニオン情報"));
+            game.key("back");
+            game.settle();
+            EXPECT_FALSE(game.shows("ユニオン情報"));
+            EXPECT_EQ(game.scene(), "old.mode_union");
+        }
+        game.key("back");
+        game.settle();
+        EXPECT_FALSE(game.shows("アプリを終了しますか？"));
+        EXPECT_EQ(game.scene(), "old.mode_home");
+        // The home has no way back: there the key asks whether to quit.
+        game.key("back");
+        game.settle();
+        EXPECT_TRUE(game.shows("アプリを終了しますか？"));
+    }
+}
+
+/// The shop's back button stands above the scene, and goes when the scene does: left behind, its press would close a
+/// shop that is no more.
+TEST(UnionShop, ItsBackButtonGoesWithTheScene) {
+    Game game{{.account = Account::Veteran, .earlier = true}};
+    const Record founded = game.server().ask(game.uid(), "reqcode@4659&guild_name@輪&icon@0&check@1&comment@&style@2");
+    ASSERT_EQ(founded["code"], Record(0));
+    gm().add<EarlierProbe>("old.probe");
+    game.open("old.mode_union");
+    game.pressImage("image/ui/union/shop.png");
+    ASSERT_TRUE(game.shows("ショップ"));
+    ASSERT_TRUE(game.findImage("image/ui/back.png").alive());
+    game.open("old.probe");
+    EXPECT_FALSE(game.findImage("image/ui/back.png").alive());
+}
+
+/// What the shop sold is filed although its reply comes after the scene has gone.
+TEST(UnionShop, APurchaseWhoseReplyComesLateIsFiledAllTheSame) {
+    Game game{{.account = Account::Veteran, .earlier = true}};
+    const Record founded = game.server().ask(game.uid(), "reqcode@4659&guild_name@輪&icon@0&check@1&comment@&style@2");
+    ASSERT_EQ(founded["code"], Record(0));
+    gm().add<EarlierProbe>("old.probe");
+    game.open("old.mode_union");
+    game.pressImage("image/ui/union/shop.png");
+    game.pressImage("image/ui/base/shopBG.png");
+    game.press("購入");
+    game.answerLate(4088);
+    game.press("はい");
+    ASSERT_TRUE(game.holdsReply());
+    game.open("old.probe");
+    game.settle();
+    const Record server = game.server().ask(game.uid(), "reqcode@103");
+    int compared = 0;
+    for (const Record& item : server["bag"]["items"].values())
+        if (item["no"].integer() == 10011 || item["no"].integer() == 10004) {
+            EXPECT_EQ(USER_DATA()["items"][item["no"].integer()]["num"].integer64(), item["num"].integer64())
+                << "item " << item["no"].text();
+            ++compared;
+        }
+    EXPECT_GT(compared, 0);
+}
+
 } // namespace
 } // namespace torva::old::unions
