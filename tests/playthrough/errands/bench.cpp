@@ -179,10 +179,16 @@ std::vector<Errand> equipmentErrands() {
              return follow(game, {byName("forge"), byText("はい")});
          },
          2},
-        // The sword lacks stones: they are made from shards first, and then it is raised.
+        // Where the sword lacks stones they are made from shards first, and then it is raised; a campaign's skip
+        // before may have brought it enough, and then its window offers the raise at once.
         {"bench: 刀の昇華",
          [](Game& game) {
              if (!swordsRaise(game)) return false;
+             if (!game.findName("materialMix").alive() && game.findName("evolve").alive()) {
+                 game.pressName("evolve");
+                 game.settle();
+                 return true;
+             }
              if (!follow(game, {byText("素材合成"), byText("合成する")})) return false;
              // Back on the detail with the stones it needs: its block again, and the window's raise.
              for (const Point at : {Point{266, 270}, Point{245, 355}}) {
