@@ -62,10 +62,7 @@ TEST_F(EquipmentViews, ACompositionAnsweredAfterItsScreenHasGoneIsFiledAndLeaves
     game.answerLate(4040);
     game.press("合成開始");
     game.press("はい");
-    ASSERT_TRUE(game.until([&] { return game.holdsReply(); }));
-    game.open("old.mode_base");
-    game.settle();
-    ASSERT_FALSE(game.holdsReply());
+    ASSERT_TRUE(leaveBeforeTheReply("old.mode_base"));
     EXPECT_EQ(piece(503)["hidden"], 2);
     EXPECT_EQ(piece(501)["mixlevel"], 2);
     for (const Node& child : layers().front_ui.children())

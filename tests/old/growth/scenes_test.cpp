@@ -314,10 +314,7 @@ TEST_F(UnitScene, CandyAnsweredAfterTheUnitSceneHasGoneIsFiledAllTheSame) {
     game.pressName("heart");
     game.pressName("useCandy");
     game.press("はい");
-    ASSERT_TRUE(game.until([&] { return game.holdsReply(); }));
-    game.open("old.mode_base");
-    game.settle();
-    ASSERT_FALSE(game.holdsReply());
+    ASSERT_TRUE(leaveBeforeTheReply("old.mode_base"));
     ASSERT_EQ(held(10013), candies - 1) << "the server took the candy";
     EXPECT_EQ(USER_DATA()["items"][10013]["num"].integer64(), candies - 1);
     EXPECT_EQ(USER_DATA()["partners"][pid_]["affection"], serverUnit()["affection"]);

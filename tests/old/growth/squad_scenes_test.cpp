@@ -13,6 +13,18 @@ class SquadScenes : public EarlierGame {
 protected:
     Record serverSquad(int team) { return game.server().account(aid())["features"]["squads"]["teams"][team]; }
     Record boards(int pid) { return game.server().account(aid())["features"]["enhance"][pid]["boards"]; }
+    /// The first unit's limit-break page, past both first-visit helps, with the status broken on its first remodel
+    /// chosen.
+    void openLimitBreakPage() {
+        ASSERT_EQ(game.server().ask(aid(), "reqcode@4009&pid@1&boardNo@1&cellNo@1")["code"], Record(0));
+        game.open("old.mode_enhance", Record::map({{"charaData", USER_DATA()["partners"][1]}}));
+        game.tap(Point{160, 240}); // the remodel page's first-visit help
+        game.settle();
+        game.pressName("breakTab");
+        game.tap(Point{160, 240}); // the limit-break page's
+        game.settle();
+        game.pressName("node2");
+    }
 };
 
 TEST_F(SquadScenes, APlacedUnitIsSavedWithItsOwnNumberAndARefusedSaveChangesNothing) {
@@ -154,14 +166,7 @@ TEST_F(SquadScenes, ARemodelAnsweredAfterItsScreenHasGoneIsFiledAllTheSame) {
 /// A break whose first reply is an HTTP error comes to its result once the player tries again; there the back key
 /// closes the result as "確定" does, rather than ask to leave the game with the scene's way out hidden.
 TEST_F(SquadScenes, TheBackKeyClosesALimitBreaksResultAsItsConfirmDoes) {
-    ASSERT_EQ(game.server().ask(aid(), "reqcode@4009&pid@1&boardNo@1&cellNo@1")["code"], Record(0));
-    game.open("old.mode_enhance", Record::map({{"charaData", USER_DATA()["partners"][1]}}));
-    game.tap(Point{160, 240}); // the remodel page's first-visit help
-    game.settle();
-    game.pressName("breakTab");
-    game.tap(Point{160, 240}); // the limit-break page's
-    game.settle();
-    game.pressName("node2");
+    ASSERT_NO_FATAL_FAILURE(openLimitBreakPage());
     game.server().setFault(4011, {.status = 500, .body = "Internal Server Error", .times = 1});
     game.pressName("break");
     game.pressName("yes");
@@ -181,14 +186,7 @@ TEST_F(SquadScenes, TheBackKeyClosesALimitBreaksResultAsItsConfirmDoes) {
 /// A limit break's reply that comes only once its screen has gone still files what the server took, and the unit's
 /// raised status.
 TEST_F(SquadScenes, ALimitBreakAnsweredAfterItsScreenHasGoneIsFiledAllTheSame) {
-    ASSERT_EQ(game.server().ask(aid(), "reqcode@4009&pid@1&boardNo@1&cellNo@1")["code"], Record(0));
-    game.open("old.mode_enhance", Record::map({{"charaData", USER_DATA()["partners"][1]}}));
-    game.tap(Point{160, 240}); // the remodel page's first-visit help
-    game.settle();
-    game.pressName("breakTab");
-    game.tap(Point{160, 240}); // the limit-break page's
-    game.settle();
-    game.pressName("node2");
+    ASSERT_NO_FATAL_FAILURE(openLimitBreakPage());
     const Record items = USER_DATA()["items"].clone();
     const Record status = USER_DATA()["partners"][1]["status"].clone();
     game.answerLate(4011);

@@ -79,10 +79,7 @@ TEST_F(TrainingScene, AStartAnsweredAfterTheSceneHasGoneFilesTheBooksUsed) {
     const std::int64_t books = held(31001);
     game.answerLate(4096);
     startThreeBooks(1);
-    ASSERT_TRUE(game.until([&] { return game.holdsReply(); }));
-    game.open("old.mode_base");
-    game.settle();
-    ASSERT_FALSE(game.holdsReply());
+    ASSERT_TRUE(leaveBeforeTheReply("old.mode_base"));
     ASSERT_EQ(held(31001), books - 3) << "the server took them";
     EXPECT_EQ(USER_DATA()["items"][31001]["num"].integer64(), books - 3);
 }

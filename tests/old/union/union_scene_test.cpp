@@ -149,15 +149,20 @@ TEST(UnionHub, TheBackKeyGoesBackAsTheBackButtonsDo) {
     }
 }
 
-/// The shop's back button stands above the scene, and goes when the scene does: left behind, its press would close a
-/// shop that is no more.
-TEST(UnionShop, ItsBackButtonGoesWithTheScene) {
-    Game game{{.account = Account::Veteran, .earlier = true}};
+/// The union shop of a union that the veteran has just founded, with a scene of its own to leave for.
+void openTheShopOfAUnionFounded(Game& game) {
     const Record founded = game.server().ask(game.uid(), "reqcode@4659&guild_name@輪&icon@0&check@1&comment@&style@2");
     ASSERT_EQ(founded["code"], Record(0));
     gm().add<EarlierProbe>("old.probe");
     game.open("old.mode_union");
     game.pressImage("image/ui/union/shop.png");
+}
+
+/// The shop's back button stands above the scene, and goes when the scene does: left behind, its press would close a
+/// shop that is no more.
+TEST(UnionShop, ItsBackButtonGoesWithTheScene) {
+    Game game{{.account = Account::Veteran, .earlier = true}};
+    ASSERT_NO_FATAL_FAILURE(openTheShopOfAUnionFounded(game));
     ASSERT_TRUE(game.shows("ショップ"));
     ASSERT_TRUE(game.findImage("image/ui/back.png").alive());
     game.open("old.probe");
@@ -167,11 +172,7 @@ TEST(UnionShop, ItsBackButtonGoesWithTheScene) {
 /// What the shop sold is filed although its reply comes after the scene has gone.
 TEST(UnionShop, APurchaseWhoseReplyComesLateIsFiledAllTheSame) {
     Game game{{.account = Account::Veteran, .earlier = true}};
-    const Record founded = game.server().ask(game.uid(), "reqcode@4659&guild_name@輪&icon@0&check@1&comment@&style@2");
-    ASSERT_EQ(founded["code"], Record(0));
-    gm().add<EarlierProbe>("old.probe");
-    game.open("old.mode_union");
-    game.pressImage("image/ui/union/shop.png");
+    ASSERT_NO_FATAL_FAILURE(openTheShopOfAUnionFounded(game));
     game.pressImage("image/ui/base/shopBG.png");
     game.press("購入");
     game.answerLate(4088);
