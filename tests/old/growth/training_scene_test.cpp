@@ -82,6 +82,16 @@ TEST_F(TrainingScene, AStartAnsweredAfterTheSceneHasGoneFilesTheBooksUsed) {
     ASSERT_TRUE(leaveBeforeTheReply("old.mode_base"));
     ASSERT_EQ(held(31001), books - 3) << "the server took them";
     EXPECT_EQ(USER_DATA()["items"][31001]["num"].integer64(), books - 3);
+    EXPECT_EQ(slotUnit(USER_DATA()["skills"], 1), firstUnit()["no"].integer64()) << "the server put it there";
+}
+
+TEST_F(TrainingScene, AStartRefusedAfterTheSceneHasGoneLeavesTheSlotEmpty) {
+    game.refuse(4096, "この枠は使用中です");
+    game.answerLate(4096);
+    startThreeBooks(2);
+    ASSERT_TRUE(leaveBeforeTheReply());
+    ASSERT_FALSE(serverSlot(2)["cur_state"].is(1));
+    EXPECT_EQ(slotUnit(USER_DATA()["skills"], 2), -1) << "a unit in training that the server never put there";
 }
 
 TEST_F(TrainingScene, ARefusedStartPutsBackWhatStoodBeforeTheConfirmation) {

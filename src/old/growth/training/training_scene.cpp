@@ -297,21 +297,21 @@ void SkillTrainingScene::charaDateList(int slot) {
 }
 
 void SkillTrainingScene::skillLvelupStart(const TrainingStart& start, std::int64_t unitNo, std::int64_t seconds) {
-    const StartMemo before{start.slot, slotUnit(userSkills(), start.slot), slots_[start.slot - 1].doneTime};
-    setSlotUnit(userSkills(), start.slot, unitNo);
+    const std::int64_t remaining = slots_[start.slot - 1].doneTime;
     slots_[start.slot - 1].doneTime = seconds;
-    // The books used are filed even when the scene has gone by the time the reply comes.
+    // The unit in its slot and the books used are filed once the server has started the training, also when the
+    // scene has gone by the time the reply comes; a refusal leaves the slot as the server keeps it.
     Request request = startRequest(start);
-    request.files([item = start.item, count = start.count](const Reply& reply) {
+    request.files([slot = start.slot, unitNo, item = start.item, count = start.count](const Reply& reply) {
         if (!reply.ok()) return;
+        setSlotUnit(userSkills(), slot, unitNo);
         Record book = USER_DATA().child("items")[item];
         if (book.isMap()) book.set("num", std::max(0.0, book["num"].number() - count));
     });
-    send(*this, request, [this, before](const Reply& reply) {
+    send(*this, request, [this, slot = start.slot, remaining](const Reply& reply) {
         if (!reply.ok()) {
-            // Refused: the slot is as it stood before the confirmation.
-            setSlotUnit(userSkills(), before.slot, before.unit);
-            slots_[before.slot - 1].doneTime = before.remaining;
+            // Refused: the countdown is as it stood before the confirmation.
+            slots_[slot - 1].doneTime = remaining;
             return makeNoticeWindow(reply.errorText());
         }
         initView();

@@ -93,13 +93,6 @@ private:
 /// avatar, the number of the avatar record whose `pid` is its `avatar_pid`; without such a record it keeps its own.
 void fileCollectedUnits(Record partners, const Record& avatars, const Record& units);
 
-/// What a start changes before its reply, kept so that a refusal puts it back.
-struct StartMemo {
-    int slot = 0;
-    std::int64_t unit = -1;
-    std::int64_t remaining = 0;
-};
-
 /// A skill's description with its value at that level, `rate` and `level_rate` for each level above 1, in place of
 /// the word "rate"; a level below 1 counts as 1.
 [[nodiscard]] std::string skillInfoAt(const Record& skill, int level);
