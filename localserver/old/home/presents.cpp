@@ -36,7 +36,10 @@ void handOver(Call& call, Player& player, const Record& gift, Record& reply) {
     if (gift["type"].is("role")) {
         if (ownsUnit(player, no)) {
             const Record data = call.data("old/home/presents.json")["duplicate"];
-            player.grant(data["no"].integer(item::coin), data["qty"].integer64(1000));
+            // What the unit turned into is granted as items are, so that the client files it with them.
+            for (const Record& record :
+                 player.grant(data["no"].integer(item::coin), data["qty"].integer64(1000)).values())
+                reply.child("getItems").push(record);
             reply.set("dateFlag", 1);
             return;
         }

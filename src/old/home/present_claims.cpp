@@ -40,6 +40,15 @@ void revealFirstUnit(Group host, const Record& reply, Action then) {
     return reply["getPartners"].isCollection() && !reply["getPartners"].empty();
 }
 
+/// What a claim granted is filed even when the home has gone by the time the reply comes; the list and the reveal are
+/// only drawn.
+Request filedClaim(Request request) {
+    request.files([](const Reply& reply) {
+        if (reply.ok()) fileClaimed(reply.data());
+    });
+    return request;
+}
+
 } // namespace
 
 void fileClaimed(const Record& reply) {
@@ -53,14 +62,13 @@ void fileClaimed(const Record& reply) {
 }
 
 void presentGet(Group host, const Record& id, const std::string& name) {
-    send(host, presentClaim(id), [host, name](const Reply& reply) {
+    send(host, filedClaim(presentClaim(id)), [host, name](const Reply& reply) {
         // A refused claim grants nothing: it says so, and the list shows what still waits.
         if (!reply.ok()) {
             makeNoticeWindow(reply.errorText());
             presentWindow(host);
             return checkNotice();
         }
-        fileClaimed(reply.data());
         setTopValue();
         presentWindow(host);
         after(host, 100, [host, reply, name] {
@@ -77,9 +85,8 @@ void presentGet(Group host, const Record& id, const std::string& name) {
 }
 
 void presentAllGet(Group host) {
-    send(host, presentClaimAll(), [host](const Reply& reply) {
+    send(host, filedClaim(presentClaimAll()), [host](const Reply& reply) {
         if (!reply.ok()) return makeNoticeWindow(reply.errorText());
-        fileClaimed(reply.data());
         if (grantsUnits(reply)) revealFirstUnit(host, reply.data(), {});
         setTopValue();
         presentWindow(host);

@@ -144,6 +144,40 @@ TEST_F(EarlierHome, TheUnitGrantIsFiledWhenItsReplyComesAfterTheHomeHasGone) {
     EXPECT_EQ(game.scene(), "old.mode_base") << "the player is not taken back to the home that has gone";
 }
 
+/// A claim of presents whose reply comes after the home has gone is filed all the same: the client holds the units
+/// and items that the server handed over.
+TEST_F(EarlierHome, PresentClaimsAnsweredAfterTheHomeHasGoneAreFiled) {
+    const struct {
+        int code;
+        const char* press; // an image or a text
+    } claims[] = {{4603, "image/ui/home/getBtn.png"}, {4609, "一括受け取り"}};
+    for (const auto& claim : claims) {
+        SCOPED_TRACE(claim.code);
+        openHome();
+        tapThroughBonus();
+        game.pressName("presentsButton");
+        game.wait(500);
+        const Record before = game.server().account(aid())["stacks"].clone();
+        const int units = game.server().account(aid())["old"]["partners"].size();
+        game.answerLate(claim.code);
+        if (claim.code == 4603)
+            game.tapImage(claim.press);
+        else
+            game.tap(std::string_view(claim.press));
+        ASSERT_TRUE(leaveBeforeTheReply());
+        const Record account = game.server().account(aid());
+        int changed = account["old"]["partners"].size() - units;
+        for (const auto& [no, count] : account["stacks"].entries()) {
+            if (count == before[no]) continue;
+            ++changed;
+            EXPECT_EQ(USER_DATA()["items"][no]["num"].integer64(), count.integer64()) << "item " << no;
+        }
+        EXPECT_GT(changed, 0) << "the server handed something over";
+        for (const auto& [pid, unit] : account["old"]["partners"].entries())
+            EXPECT_TRUE(USER_DATA()["partners"][pid].isMap()) << "unit " << unit["no"].text();
+    }
+}
+
 TEST_F(EarlierHome, TheLoginBonusPlaysEachCampaignAndThenHandsOutTheMinutesAway) {
     USER_DATA().set("nonLoginHoutiMin", 90);
     openHome();
