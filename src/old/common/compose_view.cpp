@@ -73,10 +73,12 @@ public:
             .sized(size_.width, size_.height);
         touchOff(background);
         const std::string origin = origin_;
-        setBackButton(layers().front_ui, [origin] {
-            layers().front_ui.removeChildren();
-            gm().setViewWhenFree(sceneOf(origin));
-        });
+        const Image back = setBackButton(layers().front_ui, [origin] {
+                               layers().front_ui.removeChildren();
+                               gm().setViewWhenFree(sceneOf(origin));
+                           }).named("composeBack");
+        // The button stands on the layer above the scenes: it goes with the screen, however the screen is left.
+        root_.onRemove([back] { back.remove(); });
         addWindow();
         addDecorations();
         addSlots();

@@ -53,8 +53,9 @@ TEST_F(EquipmentViews, ACompositionFeedsThePiecesItNeedsAndUsesThemUp) {
 }
 
 /// A composition whose reply comes only once its screen has gone is filed all the same, and the lock that held the
-/// screen while it waited goes too: the next screen takes taps.
-TEST_F(EquipmentViews, ACompositionAnsweredAfterItsScreenHasGoneIsFiledAndLeavesNoLockBehind) {
+/// screen while it waited goes too: the next screen takes taps. The screen's back button, on the layer above the
+/// scenes, goes with the screen.
+TEST_F(EquipmentViews, ACompositionAnsweredAfterItsScreenHasGoneIsFiledAndLeavesNoLockOrBackButtonBehind) {
     composeView(layers().now_front, piece(501), "bag");
     game.settle();
     game.tapImage("image/document/icon/3102.png");
@@ -67,6 +68,7 @@ TEST_F(EquipmentViews, ACompositionAnsweredAfterItsScreenHasGoneIsFiledAndLeaves
     EXPECT_EQ(piece(501)["mixlevel"], 2);
     for (const Node& child : layers().front_ui.children())
         EXPECT_LE(child.width(), screen::size().width) << "the lock over every screen stays";
+    EXPECT_FALSE(game.findName("composeBack").alive()) << "the composition's back button on the next screen";
 }
 
 TEST_F(EquipmentViews, ARefusedCompositionKeepsTheSlotsAndThePieces) {
