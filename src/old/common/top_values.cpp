@@ -156,6 +156,10 @@ void setTopValue(bool redraw) {
                    {.loading = false});
 }
 
+void setTopValueOnSuccess(const Reply& reply) {
+    if (reply.ok()) setTopValue();
+}
+
 void takeBalances(std::optional<double> money, std::optional<double> gem) {
     constexpr int coinItem = 10001;
     constexpr int gemItem = 10002;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/reply.hpp"
 #include "platform/owner.hpp"
 
 #include <optional>
@@ -13,6 +14,10 @@ namespace torva::old {
 /// nothing; any other sets the balances, the level, the story and the flags, restarts the tick and, when asked,
 /// redraws the head bar.
 void setTopValue(bool redraw = true);
+
+/// For `Request::files`: after a success, asks for the status as `setTopValue` does, so that what the request paid
+/// or earned in balances is filed also when its sender has gone by the time the reply comes.
+void setTopValueOnSuccess(const Reply& reply);
 
 /// Takes the balances that a reply gave as `MONEY` and `GEM`, and files them into the records of the coin (10001)
 /// and the crystals (10002), against which prices are tested: a purchase that the item replies do not tell of (a

@@ -135,6 +135,19 @@ TEST_F(TrainingScene, AStallDoesNotDelayTheCountdown) {
     EXPECT_LE(serverSlot(1)["done_time"].integer64(), wallClock()) << "ended, waiting for its collection";
 }
 
+TEST_F(TrainingScene, AFinishAnsweredAfterTheSceneHasGoneFilesTheCrystalsPaid) {
+    startThreeBooks(1);
+    const std::int64_t gems = held(10002);
+    game.answerLate(4091);
+    game.pressName("unit1");
+    game.pressName("finish1");
+    game.press("はい");
+    ASSERT_TRUE(leaveBeforeTheReply());
+    game.settle();
+    ASSERT_LT(held(10002), gems) << "the server took them";
+    EXPECT_EQ(USER_DATA()["items"][10002]["num"].integer64(), held(10002));
+}
+
 TEST_F(TrainingScene, RefusedCollectionsAndCancellationsChangeNothing) {
     startThreeBooks(1);
     game.pressName("unit1");

@@ -386,13 +386,13 @@ void SkillTrainingScene::finishNow(int slot) {
     const std::int64_t shownCost = finishNowCost(slots_[slot - 1].doneTime);
     confirm(*this, "クリスタル" + std::to_string(shownCost) + "個使用して\n強化を完了しますか？", [this, slot] {
         const std::int64_t cost = finishNowCost(slots_[slot - 1].doneTime);
-        send(*this, finishNowRequest(cost, slot), [this, slot](const Reply& reply) {
+        // The crystals paid are filed even when the scene has gone by the time the reply comes.
+        send(*this, finishNowRequest(cost, slot).files(setTopValueOnSuccess), [this, slot](const Reply& reply) {
             if (!reply.ok())
                 return showAlert(*this, reply.errorText(), {"購入する", "もどる"}, [](int selected) {
                     if (selected == 1) gm().setView("mode_shop", Record::map({{"tabsend", 3}}));
                 });
             slots_[slot - 1].doneTime = 0;
-            setTopValue(true);
             initView();
         });
     });
