@@ -242,13 +242,14 @@ void BaseScene::collect(Facility& facility) {
     facility.collect.setVisible(false);
     sound().play(facility.kind == FacilityKind::Coin ? "sound/document/se/se_coinget.wav"
                                                      : "sound/document/se/se_energyget.wav");
-    send(*this, facilityCollect(names.collectCode, amount), [this, &facility, amount](const Reply& reply) {
+    // What a facility's requests earn or pay is filed even when the base has gone by the time the reply comes.
+    const Request request = facilityCollect(names.collectCode, amount).files(setTopValueOnSuccess);
+    send(*this, request, [this, &facility, amount](const Reply& reply) {
         if (!reply.ok()) {
             facility.collect.setVisible(true);
             return makeNoticeWindow(reply.errorText());
         }
         facility.pending = 0;
-        setTopValue();
         const std::string what = facility.kind == FacilityKind::Coin ? "コイン" : "エネルギー";
         makeNotice(fmt::format("{}を{}獲得しました", what, amount));
     });
@@ -319,9 +320,9 @@ void BaseScene::requestLevelUp(Facility& facility) {
     const FacilityNames& names = facilityNames(facility.kind);
     const double amount =
         facility.kind == FacilityKind::Coin ? totalProd(facility.pending) : totalProdOil(facility.pending);
-    send(*this, facilityLevelUp(names.levelUpCode, facility.level, amount), [this, &facility](const Reply& reply) {
+    const Request request = facilityLevelUp(names.levelUpCode, facility.level, amount).files(setTopValueOnSuccess);
+    send(*this, request, [this, &facility](const Reply& reply) {
         if (!reply.ok()) return makeNoticeWindow(reply.errorText());
-        setTopValue();
         facility.doneTime = facility.master["levelup_time"].number();
         facility.ore = 2;
         sound().play("sound/gacha/gachaSE01.wav");
@@ -331,11 +332,16 @@ void BaseScene::requestLevelUp(Facility& facility) {
 
 void BaseScene::complete(Facility& facility) {
     const FacilityNames& names = facilityNames(facility.kind);
-    send(*this, facilityComplete(names.completeCode, facility.level), [this, &facility](const Reply& reply) {
+    Request request = facilityComplete(names.completeCode, facility.level);
+    request.files([record = names.record, level = facility.level](const Reply& reply) {
+        if (!reply.ok()) return;
+        setTopValue();
+        Record functions = USER_DATA().child("functions").child(record);
+        functions.set("lv", functions["lv"].integer(level) + 1);
+    });
+    send(*this, request, [this, &facility](const Reply& reply) {
         // A refused completion raises nothing and hands out nothing.
         if (!reply.ok()) return makeNoticeWindow(reply.errorText());
-        const FacilityNames& names = facilityNames(facility.kind);
-        setTopValue();
         makeHeadBar();
         makeBottomMenu("base");
         facility.ore = 1;
@@ -343,8 +349,6 @@ void BaseScene::complete(Facility& facility) {
         ++facility.level;
         showReward(facility, reply["reword_money"]);
         initView();
-        Record functions = USER_DATA().child("functions").child(names.record);
-        functions.set("lv", functions["lv"].integer(facility.level - 1) + 1);
     });
 }
 

@@ -189,6 +189,36 @@ TEST_F(Base, ARefusedLevelUpStaysWithTheWindowAndARefusedEnergyCompletionKeepsIt
     EXPECT_FALSE(game.shows("アプリを終了しますか？"));
 }
 
+/// A collection, a level-up and its completion whose replies come after the base has gone: the coins that they earned
+/// or paid are the client's as they are the server's, and so is the level reached.
+TEST_F(Base, FacilityRepliesThatComeAfterTheBaseHasGoneAreFiled) {
+    const auto late = [&](int code, const std::function<void()>& act) {
+        SCOPED_TRACE(code);
+        game.open("old.mode_base");
+        game.wait(500);
+        const std::int64_t coins = held(10001);
+        game.answerLate(code);
+        act();
+        ASSERT_TRUE(leaveBeforeTheReply());
+        game.settle();
+        ASSERT_NE(held(10001), coins) << "the server paid or took coins";
+        EXPECT_EQ(USER_DATA()["items"][10001]["num"].integer64(), held(10001));
+    };
+    late(4050, [&] { game.tap(coinSpot); });
+    late(4052, [&] {
+        game.press(coinMine);
+        game.press("レベルアップ");
+        game.tap(std::string_view("はい"));
+    });
+    game.skipTime(400);
+    late(4054, [&] {
+        game.wait(1500);
+        game.tap(coinMine);
+    });
+    ASSERT_EQ(facility("gold_mine")["lv"].integer(), 2);
+    EXPECT_EQ(USER_DATA()["functions"]["gold_mine"]["lv"].integer(), 2);
+}
+
 TEST_F(Base, TheFirstVisitGuideRunsOnceAfterTheTutorial) {
     PAGE_TUTORIAL_FLAG().erase("base");
     game.open("old.mode_base");
