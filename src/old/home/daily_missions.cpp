@@ -6,7 +6,6 @@
 #include "core/sound_player.hpp"
 #include "old/common/icon.hpp"
 #include "old/common/popup.hpp"
-#include "old/common/top_values.hpp"
 #include "old/home/home_requests.hpp"
 #include "old/home/home_scene.hpp"
 #include "old/home/rules/home_rules.hpp"
@@ -39,19 +38,6 @@ constexpr double rowStateX = 98;
 void pulse(Node target, double time, double peak) {
     target.setEffect(effect::exposure());
     pulseExposure(target, time, peak, forever);
-}
-
-/// Files the claimed rows into the items, as the head bar and the windows read them.
-void fileNewItems(const Record& rows) {
-    Record items = USER_DATA().child("items");
-    for (const Record& row : rows.valuesByKey()) {
-        Record owned = items[row["no"].integer64()];
-        if (owned.isMap())
-            owned.set("num", row["num"]);
-        else
-            items.set(row["no"].integer64(),
-                      Record::map({{"no", row["no"]}, {"num", row["num"]}, {"itid", row["itid"]}}));
-    }
 }
 
 /// The button of a reward popup: a mission's, or the larger one of a bonus at half its size.
@@ -203,12 +189,11 @@ private:
         });
     }
 
-    /// A success rebuilds the window from fresh replies; anything else changes nothing.
+    /// A success rebuilds the window from fresh replies (the claim has filed what it granted); anything else changes
+    /// nothing.
     void afterClaim(const Reply& reply, bool withBadges) {
         if (!reply.ok()) return;
         sound().play("sound/card/break3.wav");
-        fileNewItems(reply["new_items"]);
-        setTopValue();
         HomeScene& scene = scene_;
         const Popup old = popup_;
         openDailyMissions(scene);

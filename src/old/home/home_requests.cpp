@@ -1,6 +1,7 @@
 #include "old/home/home_requests.hpp"
 
 #include "core/game_state.hpp"
+#include "old/common/top_values.hpp"
 
 namespace torva::old::home {
 namespace {
@@ -24,6 +25,32 @@ enum class RequestCode {
 
 constexpr int weeklyType = 4;
 
+/// Files the claimed rows into the items, as the head bar and the windows read them.
+void fileNewItems(const Record& rows) {
+    Record items = USER_DATA().child("items");
+    for (const Record& row : rows.valuesByKey()) {
+        Record owned = items[row["no"].integer64()];
+        if (owned.isMap())
+            owned.set("num", row["num"]);
+        else
+            items.set(row["no"].integer64(),
+                      Record::map({{"no", row["no"]}, {"num", row["num"]}, {"itid", row["itid"]}}));
+    }
+}
+
+void fileMissionReward(const Reply& reply) {
+    if (!reply.ok()) return;
+    fileNewItems(reply["new_items"]);
+    setTopValue();
+}
+
+void fileLoginBonus(const Reply& reply) {
+    if (!bringsLoginBonus(reply)) return;
+    for (const Record& record : reply["itemUpdate"].valuesByKey())
+        SetUserData(record);
+    setTopValue();
+}
+
 } // namespace
 
 void requestHomeData(Owner owner, OnReply onReply) {
@@ -44,15 +71,20 @@ void requestMissions(Owner owner, OnReply onReply) {
 }
 
 void claimMission(Owner owner, int no, OnReply onReply) {
-    send(owner, Request{RequestCode::ClaimMission}.number("no", no), std::move(onReply));
+    send(owner, Request{RequestCode::ClaimMission}.number("no", no).files(fileMissionReward), std::move(onReply));
 }
 
 void claimMissionBonus(Owner owner, int no, OnReply onReply) {
-    send(owner, Request{RequestCode::ClaimMissionBonus}.number("no", no), std::move(onReply));
+    send(owner, Request{RequestCode::ClaimMissionBonus}.number("no", no).files(fileMissionReward), std::move(onReply));
 }
 
 void requestLoginBonus(Owner owner, OnReply onReply) {
-    send(owner, Request{RequestCode::LoginBonus}, std::move(onReply));
+    send(owner, Request{RequestCode::LoginBonus}.files(fileLoginBonus), std::move(onReply));
+}
+
+bool bringsLoginBonus(const Reply& reply) {
+    const Record bonus = reply["loginBonus"];
+    return !reply.refused() && bonus.isCollection() && !bonus.empty() && reply["itemUpdate"].present();
 }
 
 void requestLoginCalendar(Owner owner, OnReply onReply) {

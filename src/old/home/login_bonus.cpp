@@ -3,7 +3,6 @@
 #include "core/game_state.hpp"
 #include "core/layers.hpp"
 #include "old/common/icon.hpp"
-#include "old/common/top_values.hpp"
 #include "old/home/home_requests.hpp"
 #include "old/home/home_scene.hpp"
 #include "old/home/idle_reward.hpp"
@@ -144,15 +143,13 @@ void playLoginBonusPages(Group layer, std::vector<Record> campaigns, std::functi
 
 void showLoginBonus(HomeScene& scene, std::function<void()> then) {
     requestLoginBonus(scene, [&scene, then = std::move(then)](const Reply& reply) {
-        const Record bonus = reply["loginBonus"];
-        if (reply.refused() || !bonus.isCollection() || bonus.empty() || !reply["itemUpdate"].present()) {
+        // The request has filed the bonus's items.
+        if (!bringsLoginBonus(reply)) {
             handOffIdleReward(scene);
             if (then) then();
             return;
         }
-        for (const Record& record : reply["itemUpdate"].valuesByKey())
-            SetUserData(record);
-        setTopValue();
+        const Record bonus = reply["loginBonus"];
         // Above everything that the view build has put up meanwhile: the pointers, the navigator and the questions.
         playLoginBonusPages(scene.loginBonusGroup(), bonus.valuesByKey(), [&scene, then] {
             handOffIdleReward(scene);

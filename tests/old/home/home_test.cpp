@@ -40,6 +40,18 @@ protected:
 
     [[nodiscard]] HomeScene* home() { return dynamic_cast<HomeScene*>(gm().nowView()); }
 
+    /// Each stack that the server changed since `before` stands in the client's items at the server's count; gives how
+    /// many changed.
+    int expectChangedStacksFiled(const Record& before) {
+        int changed = 0;
+        for (const auto& [no, count] : game.server().account(aid())["stacks"].entries()) {
+            if (count == before[no]) continue;
+            ++changed;
+            EXPECT_EQ(USER_DATA()["items"][no]["num"].integer64(), count.integer64()) << "item " << no;
+        }
+        return changed;
+    }
+
     /// Taps through the login bonus's pages until the screen holds none, and closes the news that follow them.
     void tapThroughBonus() {
         game.wait(1000);
@@ -166,12 +178,7 @@ TEST_F(EarlierHome, PresentClaimsAnsweredAfterTheHomeHasGoneAreFiled) {
             game.tap(std::string_view(claim.press));
         ASSERT_TRUE(leaveBeforeTheReply());
         const Record account = game.server().account(aid());
-        int changed = account["old"]["partners"].size() - units;
-        for (const auto& [no, count] : account["stacks"].entries()) {
-            if (count == before[no]) continue;
-            ++changed;
-            EXPECT_EQ(USER_DATA()["items"][no]["num"].integer64(), count.integer64()) << "item " << no;
-        }
+        const int changed = expectChangedStacksFiled(before) + account["old"]["partners"].size() - units;
         EXPECT_GT(changed, 0) << "the server handed something over";
         for (const auto& [pid, unit] : account["old"]["partners"].entries())
             EXPECT_TRUE(USER_DATA()["partners"][pid].isMap()) << "unit " << unit["no"].text();
@@ -240,6 +247,25 @@ TEST_F(EarlierHome, DailyMissionsClaimAFinishedOneAndLeadAnUnfinishedOneToItsSce
     EXPECT_TRUE(game.shows("探索へ"));
     game.press(game.findName("rewardButton"));
     EXPECT_EQ(game.scene(), "mode_search");
+}
+
+/// A mission's reward and the login bonus, when their replies come after the home has gone, are filed all the same.
+TEST_F(EarlierHome, MissionRewardsAndTheLoginBonusAnsweredAfterTheHomeHasGoneAreFiled) {
+    Record before = game.server().account(aid())["stacks"].clone();
+    game.answerLate(5010);
+    game.open("old.mode_home");
+    ASSERT_TRUE(leaveBeforeTheReply());
+    EXPECT_GT(expectChangedStacksFiled(before), 0) << "the login bonus handed items over";
+
+    openHome();
+    tapThroughBonus();
+    game.press(game.findName("missionsButton"));
+    game.press(game.findName("mission.1"));
+    before = game.server().account(aid())["stacks"].clone();
+    game.answerLate(4718);
+    game.tap(game.findName("rewardButton"));
+    ASSERT_TRUE(leaveBeforeTheReply());
+    EXPECT_GT(expectChangedStacksFiled(before), 0) << "the mission handed coins over";
 }
 
 TEST_F(EarlierHome, ATutorialStateRunsItsLinesAndSavesTheNext) {
