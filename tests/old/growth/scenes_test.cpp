@@ -159,6 +159,46 @@ TEST_F(WarehouseScene, ASaleAndADismantlingAnsweredAfterTheWarehouseHasGoneAreFi
     heldAsTheServer();
 }
 
+/// A box opened, and a unit made of its data, when their replies come only once the warehouse has gone, are filed all
+/// the same: the client holds the items and the unit that the server gave.
+TEST_F(WarehouseScene, ABoxOpenedAfterTheWarehouseHasGoneIsFiledAllTheSame) {
+    const Record before = game.server().account(aid())["stacks"].clone();
+    openItems();
+    game.answerLate(4034);
+    game.pressName(cellOf(20101));
+    game.tap(game.findName("openOne"));
+    ASSERT_TRUE(leaveBeforeTheReply("old.mode_base"));
+    int changed = 0;
+    for (const auto& [no, count] : game.server().account(aid())["stacks"].entries()) {
+        if (count == before[no]) continue;
+        ++changed;
+        EXPECT_EQ(USER_DATA()["items"][no]["num"].integer64(), count.integer64()) << "item " << no;
+    }
+    EXPECT_GT(changed, 0) << "the server opened it";
+}
+
+TEST_F(WarehouseScene, AUnitMadeOfItsDataAfterTheWarehouseHasGoneIsFiledAllTheSame) {
+    int unit = 0;
+    for (int no = 16; no <= 25 && !unit; ++no)
+        if (unitComposition(no, USER_DATA()["items"][100000 + no]["num"].number(), USER_DATA()) ==
+            UnitComposition::Allowed)
+            unit = no;
+    ASSERT_NE(unit, 0) << "the veteran holds the data of a unit it lacks";
+    openItems();
+    game.press("データ");
+    game.tap(screen::middle()); // past the first-visit help of the tab
+    game.settle();
+    game.answerLate(4032);
+    game.pressImage("image/document/icon/" + std::to_string(100000 + unit) + ".png");
+    game.tap(game.findName("composeUnit"));
+    ASSERT_TRUE(leaveBeforeTheReply("old.mode_base"));
+    ASSERT_EQ(held(100000 + unit), USER_DATA()["items"][100000 + unit]["num"].integer64()) << "the data spent";
+    bool made = false;
+    for (const Record& partner : USER_DATA()["partners"].values())
+        made = made || partner["no"].is(unit);
+    EXPECT_TRUE(made) << "unit " << unit << " is the player's";
+}
+
 TEST_F(WarehouseScene, StrengtheningAPieceAsksInTheMiddleOfTheScreen) {
     game.open("old.mode_bag");
     game.settle();
