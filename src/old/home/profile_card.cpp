@@ -41,7 +41,6 @@ void openNameEntry(Group host, Popup card) {
         .onPress([host, card, entry, field] {
             send(entry, rename(field.text()), [host, card, entry](const Reply& reply) {
                 if (!reply.ok()) return makeNoticeWindow(reply.errorText());
-                USER_DATA().set("name", reply["name"]);
                 entry.remove();
                 card.remove();
                 nameChange(host);

@@ -1,5 +1,7 @@
 #include "old/home/window_requests.hpp"
 
+#include "core/game_state.hpp"
+
 namespace torva::old::home {
 
 Request chatOpening() {
@@ -50,7 +52,10 @@ Request newsList() {
 }
 
 Request rename(std::string_view name) {
-    return std::move(Request{WindowCode::Rename}.text("name", name));
+    // The name that the server took is filed even when the window has gone by the time the reply comes.
+    return std::move(Request{WindowCode::Rename}.text("name", name).files([](const Reply& reply) {
+        if (reply.ok()) USER_DATA().set("name", reply["name"]);
+    }));
 }
 
 Request badgeCheck() {

@@ -288,6 +288,20 @@ TEST_F(HomeWindows, TheNewsAndThePresentListShareOnePlace) {
     EXPECT_FALSE(game.shows("お知らせ"));
 }
 
+TEST_F(HomeWindows, ARenameAnsweredAfterTheHomeHasGoneIsFiled) {
+    title::lastTypedText() = "前の名前";
+    nameChange(host);
+    game.settle();
+    game.pressImage("image/ui/home/Profile_name.png");
+    game.answerLate(4003);
+    game.tap(std::string_view("決定"));
+    ASSERT_TRUE(game.until([&] { return game.holdsReply(); }));
+    host.remove(); // as the home's group goes with the home
+    ASSERT_TRUE(leaveBeforeTheReply());
+    ASSERT_EQ(game.server().account(aid())["name"].text(), "前の名前");
+    EXPECT_EQ(USER_DATA()["name"].text(), "前の名前");
+}
+
 TEST_F(HomeWindows, ARenameSendsTheTypedTextAsOneItemAndARefusalKeepsTheName) {
     title::lastTypedText() = "前の名前";
     const int account = aid();
