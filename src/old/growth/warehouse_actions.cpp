@@ -271,10 +271,15 @@ private:
 
 void openBoxes(const WarehouseHost& host, const std::shared_ptr<EntryPopup>& popup, double count) {
     const Record box = popup->entry();
-    send(host.owner, openBoxesRequest(box["no"].integer(), count), [host, popup, box](const Reply& reply) {
+    // The boxes taken and what they held are filed even when the warehouse has gone by the time the reply comes; the
+    // popup's entry, which the filing counts down, then tells whether any box is left.
+    const auto file = [box](const Reply& reply) {
+        if (reply.ok()) fileBoxOpening(USER_DATA(), box, reply.data());
+    };
+    send(host.owner, openBoxesRequest(box["no"].integer(), count).files(file), [host, popup, box](const Reply& reply) {
         if (!reply.ok()) return makeNoticeWindow(reply.errorText());
         std::make_shared<BoxReveal>(host, reply)->start();
-        if (fileBoxOpening(USER_DATA(), box, reply.data()) <= 0) popup->close();
+        if (box["num"].number() <= 0) popup->close();
         popup->showCount();
         host.redraw();
     });

@@ -123,9 +123,9 @@ TEST_F(WarehouseScene, SellingAMaterialPaysItsPriceAndDismantlingAStackTakesTheC
     EXPECT_THAT(game.missing(), IsEmpty()) << "the sounds of the sale and the dismantling";
 }
 
-/// A sale's and a dismantling's reply that come only once the warehouse has gone are filed all the same: the client
-/// holds as many of each item as the server does.
-TEST_F(WarehouseScene, ASaleAndADismantlingAnsweredAfterTheWarehouseHasGoneAreFiledAllTheSame) {
+/// A sale's, a dismantling's and a box opening's reply that come only once the warehouse has gone are filed all the
+/// same: the client holds as many of each item as the server does.
+TEST_F(WarehouseScene, ASaleADismantlingAndAnOpeningAnsweredAfterTheWarehouseHasGoneAreFiledAllTheSame) {
     const auto heldAsTheServer = [&] {
         for (const auto& [no, item] : USER_DATA()["items"].entries())
             EXPECT_EQ(item["num"].integer64(), held(std::stoi(no))) << "item " << no;
@@ -156,6 +156,15 @@ TEST_F(WarehouseScene, ASaleAndADismantlingAnsweredAfterTheWarehouseHasGoneAreFi
     game.pressName("dismantle");
     game.pressName("dismantleGo");
     leaveWhileItWaits(4036);
+    heldAsTheServer();
+
+    openItems();
+    const std::int64_t boxes = held(20101);
+    game.answerLate(4034);
+    game.pressName(cellOf(20101));
+    game.pressName("openOne");
+    leaveWhileItWaits(4034);
+    ASSERT_EQ(held(20101), boxes - 1) << "the server opened it";
     heldAsTheServer();
 }
 
