@@ -360,6 +360,15 @@ TEST_F(UnitScene, CandyAnsweredAfterTheUnitSceneHasGoneIsFiledAllTheSame) {
     EXPECT_EQ(USER_DATA()["partners"][pid_]["affection"], serverUnit()["affection"]);
 }
 
+TEST_F(UnitScene, ASecretaryChosenAndAnsweredAfterTheUnitSceneHasGoneIsFiledAllTheSame) {
+    openUnit(17);
+    game.answerLate(4018);
+    game.pressName("secretary");
+    ASSERT_TRUE(leaveBeforeTheReply("old.mode_base"));
+    ASSERT_EQ(game.server().account(aid())["old"]["favorite_pid"].integer(), 17) << "the server set it";
+    EXPECT_EQ(USER_DATA()["favorite_pid"].integer(), 17);
+}
+
 TEST_F(UnitScene, ARefusedDressChangesNeitherTheUnitNorTheServer) {
     openUnit(16);
     game.refuse(4013, "装備できません");
