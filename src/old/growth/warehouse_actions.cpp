@@ -271,10 +271,14 @@ private:
 
 void openBoxes(const WarehouseHost& host, const std::shared_ptr<EntryPopup>& popup, double count) {
     const Record box = popup->entry();
-    send(host.owner, openBoxesRequest(box["no"].integer(), count), [host, popup, box](const Reply& reply) {
+    // Filed even when the warehouse has gone by the time the reply comes.
+    const auto file = [box](const Reply& reply) {
+        if (reply.ok()) (void)fileBoxOpening(USER_DATA(), box, reply.data());
+    };
+    send(host.owner, openBoxesRequest(box["no"].integer(), count).files(file), [host, popup, box](const Reply& reply) {
         if (!reply.ok()) return makeNoticeWindow(reply.errorText());
         std::make_shared<BoxReveal>(host, reply)->start();
-        if (fileBoxOpening(USER_DATA(), box, reply.data()) <= 0) popup->close();
+        if (box["num"].number() <= 0) popup->close();
         popup->showCount();
         host.redraw();
     });
@@ -487,11 +491,15 @@ void composeFromData(const WarehouseHost& host, const std::shared_ptr<EntryPopup
     case UnitComposition::TooFew: return makeNoticeWindow("必要数が足りません");
     case UnitComposition::Allowed: break;
     }
-    send(host.owner, composeUnitRequest(item["itid"].orElse(item["no"])), [host, info](const Reply& reply) {
-        if (!reply.ok()) return makeNoticeWindow(reply.errorText());
+    // Filed even when the warehouse has gone by the time the reply comes.
+    const auto file = [](const Reply& reply) {
+        if (!reply.ok()) return;
         updateItem(USER_DATA().child("items"), reply.data());
-        host.redraw();
         fileComposedUnit(USER_DATA(), reply.data());
+    };
+    send(host.owner, composeUnitRequest(item["itid"].orElse(item["no"])).files(file), [host, info](const Reply& reply) {
+        if (!reply.ok()) return makeNoticeWindow(reply.errorText());
+        host.redraw();
         const Shape cover = newRect(info->popup(), screen::size().width * 3, screen::size().height * 3).filled(black);
         touchOff(cover);
         const int no = reply["getCharaData"]["no"].integer();

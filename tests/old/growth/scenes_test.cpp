@@ -159,6 +159,32 @@ TEST_F(WarehouseScene, ASaleAndADismantlingAnsweredAfterTheWarehouseHasGoneAreFi
     heldAsTheServer();
 }
 
+/// A box opened and a unit made of her data, answered only once the warehouse has gone, are filed all the same: the
+/// client holds the boxes and the data that the server left, and the unit that it made.
+TEST_F(WarehouseScene, ABoxOpeningAndAUnitMadeOfDataAnsweredAfterTheWarehouseHasGoneAreFiledAllTheSame) {
+    constexpr int box = 20101;
+    constexpr int natsumesData = 100025; // of a unit that the veteran lacks
+    openItems();
+    game.answerLate(4034);
+    game.pressName(cellOf(box));
+    game.pressName("openOne");
+    ASSERT_TRUE(leaveBeforeTheReply("old.mode_base"));
+    EXPECT_EQ(USER_DATA()["items"][box]["num"].integer64(), held(box));
+
+    game.open("old.mode_bag", Record::map({{"tab", "DATA"}}));
+    game.settle();
+    game.tap(screen::middle()); // past the first-visit help of the tab
+    game.settle();
+    const std::size_t units = USER_DATA()["partners"].size();
+    game.answerLate(4032);
+    game.pressName(cellOf(natsumesData, "DATA"));
+    game.pressName("composeUnit");
+    ASSERT_TRUE(leaveBeforeTheReply("old.mode_base"));
+    ASSERT_EQ(game.server().account(aid())["old"]["partners"].size(), units + 1) << "the server made her";
+    EXPECT_EQ(USER_DATA()["items"][natsumesData]["num"].integer64(), held(natsumesData));
+    EXPECT_EQ(USER_DATA()["partners"].size(), units + 1);
+}
+
 TEST_F(WarehouseScene, StrengtheningAPieceAsksInTheMiddleOfTheScreen) {
     game.open("old.mode_bag");
     game.settle();
