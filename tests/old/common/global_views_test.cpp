@@ -1,3 +1,4 @@
+#include "core/game_state.hpp"
 #include "core/layers.hpp"
 #include "core/loading_indicator.hpp"
 #include "core/music_player.hpp"
@@ -5,6 +6,7 @@
 #include "old/common/earlier_state.hpp"
 #include "old/common/gold_charge.hpp"
 #include "old/common/invite_view.hpp"
+#include "old/common/local_database.hpp"
 #include "old/common/rules/gold_exchange.hpp"
 #include "old/common/rules/invitations.hpp"
 #include "old/common/staging_heroes.hpp"
@@ -221,6 +223,33 @@ TEST_F(Invite, AReadyRewardIsClaimedOnceAndTheListComesBack) {
     EXPECT_THAT(sent, Contains(HasSubstr("t@inviteReward"))) << "the list is asked for again";
     EXPECT_EQ(held(gems), gem + 100);
     EXPECT_TRUE(game.shows("報酬を受け取りました"));
+}
+
+/// What a claim grants is on the client as on the server: the experience and the crystals of one answered while the
+/// window stands, the stones of one answered after it has gone.
+TEST_F(Invite, WhatAClaimGrantsIsFiledAlsoWhenItsReplyComesAfterTheWindowHasGone) {
+    constexpr int weaponStone = 2001;
+    const auto mine = [](int no) { return USER_DATA()["items"][std::to_string(no)]["num"].number(); };
+    // The local records, into which the stones go, as the earlier login fills them.
+    prepareLocalDatabase(game.root(), {});
+    game.settle();
+    ASSERT_EQ(mine(weaponStone), static_cast<double>(held(weaponStone)));
+    makeInviteView();
+    game.settle();
+    game.press("招待報酬");
+    game.settle();
+    const double exp = USER_DATA()["exp"].number();
+    game.press("招待した人がLv20に到達");
+    game.settle();
+    EXPECT_EQ(USER_DATA()["exp"].number(), exp + 500);
+    EXPECT_EQ(earlier().GEM, static_cast<double>(held(gems)));
+
+    const std::int64_t stones = held(weaponStone);
+    game.answerLate("invite.php", "rewardGet");
+    game.press("5人を招待");
+    ASSERT_TRUE(leaveBeforeTheReply());
+    EXPECT_EQ(held(weaponStone), stones + 3);
+    EXPECT_EQ(mine(weaponStone), static_cast<double>(held(weaponStone)));
 }
 
 TEST_F(Invite, AMemberWhoseNameHoldsErrorIsListedAndMailedLikeAnyOther) {

@@ -91,9 +91,9 @@ bool composeAndConvert(Game& game) {
         if (!pidOf(no).empty() || USER_DATA()["items"][100000 + no]["num"].integer() < 100) continue;
         const std::string data = icon(100000 + no);
         if (!go(game, {byImage(data), byName("composeUnit")})) return false;
-        // Her presentation, skipped.
+        // Her presentation, skipped; a refused making has none, and stops the errand short.
         if (!game.until([&] { return game.findText("スキップ").alive(); }, 8000)) {
-            ADD_FAILURE() << "no presentation of the unit made: " << fmt::format("{}", fmt::join(game.texts(), " | "));
+            miss("no presentation of the unit made: " + fmt::format("{}", fmt::join(game.texts(), " | ")));
             return false;
         }
         if (!go(game, {byText("スキップ")})) return false;
