@@ -38,9 +38,20 @@ TEST(EarlierNames, AnUnprefixedNameMeansTheEarlierSceneThenItsAliasThenTheLiveOn
     EXPECT_EQ(screen::size(), screen::portrait);
     EXPECT_EQ(getHeight(), 480);
     const std::pair<std::string_view, std::string_view> table[] = {
-        {"mode_probe", "old.mode_probe"},    {"mode_card", "old.mode_card"},   {"mode_hero", "old.mode_card"},
-        {"mode_set_party", "old.mode_team"}, {"mode_town", "mode_town"},       {"mode_title_name", "mode_prologue"},
-        {"old.mode_card", "old.mode_card"},  {"mode_friend", "old.mode_home"}, {"mode_adventure", "old.mode_stage"},
+        {"mode_probe", "old.mode_probe"},
+        {"mode_card", "old.mode_card"},
+        {"mode_hero", "old.mode_card"},
+        {"mode_set_party", "old.mode_team"},
+        {"mode_guild", "mode_guild"},
+        {"mode_title_name", "mode_prologue"},
+        {"old.mode_card", "old.mode_card"},
+        {"mode_friend", "old.mode_home"},
+        {"mode_adventure", "old.mode_stage"},
+        // The names of live scenes that earlier screens open: after an earlier start there is no live account.
+        {"mode_map", "old.mode_stage"},
+        {"mode_quest", "old.mode_stage"},
+        {"mode_search", "old.mode_dispatch"},
+        {"mode_town", "old.mode_base"},
     };
     for (const auto& [asked, opened] : table)
         EXPECT_EQ(gm().resolve(asked), opened) << asked;

@@ -205,7 +205,7 @@ TEST_F(EarlierHome, DailyMissionsClaimAFinishedOneAndLeadAnUnfinishedOneToItsSce
     game.press(game.findName("mission.4"));
     EXPECT_TRUE(game.shows("探索へ"));
     game.press(game.findName("rewardButton"));
-    EXPECT_EQ(game.scene(), "mode_search");
+    EXPECT_EQ(game.scene(), "old.mode_dispatch") << "exploration is the earlier dispatch";
 }
 
 TEST_F(EarlierHome, ATutorialStateRunsItsLinesAndSavesTheNext) {
