@@ -4,12 +4,14 @@
 #include "core/loading_indicator.hpp"
 #include "core/sound_player.hpp"
 #include "old/common/draw_text.hpp"
+#include "old/common/granted_goods.hpp"
 #include "old/common/help_view.hpp"
 #include "old/common/invite_members.hpp"
 #include "old/common/rules/invitations.hpp"
 #include "old/common/script_request.hpp"
 #include "old/common/text_or.hpp"
 #include "old/common/thumbnails.hpp"
+#include "old/common/top_values.hpp"
 #include "platform/clipboard.hpp"
 #include "platform/clock.hpp"
 #include "platform/display.hpp"
@@ -210,9 +212,16 @@ private:
         const std::optional<std::string> type = rewardClaimType(row);
         if (!type) return makeNotice(textOr(600044, "報酬を受け取れませんでした")), void();
         loading::noimgPlayFunc();
-        retryGetDBdata(root_, script, ScriptBody("rewardGet").item("type", *type).item("key", row["key"]),
-                       [this](const Record& reply) {
+        // Sent for the whole run, so that what the server granted is filed after the window has gone.
+        retryGetDBdata(Owner::application(), script,
+                       ScriptBody("rewardGet").item("type", *type).item("key", row["key"]),
+                       [this, root = root_](const Record& reply) {
                            loading::stopFunc();
+                           if (inviteDone(reply)) {
+                               fileGrantedGoods(reply);
+                               setTopValue();
+                           }
+                           if (!root.alive()) return;
                            if (!inviteDone(reply))
                                return makeNotice(textOr(600044, "報酬を受け取れませんでした")), void();
                            makeNotice(textOr(600045, "報酬を受け取りました"));
