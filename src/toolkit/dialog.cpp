@@ -2,6 +2,7 @@
 
 #include "platform/runtime.hpp"
 #include "platform/tween.hpp"
+#include "toolkit/back_button.hpp"
 #include "toolkit/button.hpp"
 #include "toolkit/modal.hpp"
 #include "toolkit/press.hpp"
@@ -59,6 +60,15 @@ Color alertFill(const std::string& label, std::size_t index, const AlertOptions&
     return label == "いいえ" ? Color{0.35, 0.43, 0.52} : Color{0.52, 0.35, 0.35};
 }
 
+/// The answer that the back key gives: the one that declines or closes, or the only one there is.
+std::optional<std::size_t> backAnswer(const std::vector<std::string>& labels) {
+    for (std::size_t i = 0; i < labels.size(); ++i)
+        for (const std::string_view declining : {"いいえ", "キャンセル", "閉じる", "とじる", "戻る", "やめる"})
+            if (labels[i] == declining) return i;
+    if (labels.size() == 1) return 0;
+    return std::nullopt;
+}
+
 Group newAlertButton(Group parent, const std::string& label, Color fill) {
     const Group button = newGroup(parent);
     newButtonFace(button, 50, 30, fill);
@@ -89,6 +99,7 @@ void showAlert(Owner owner, const std::vector<AlertLine>& lines, const std::vect
         Push(button.at(buttonX(i, labels.size(), 80), 25), [dialog, select, i] {
             if (closeModal(dialog, fadeTime)) select(static_cast<int>(i) + 1);
         });
+        if (backAnswer(labels) == i) markBackWay(button);
     }
     tween::from(content, {.time = 200, .alpha = 0});
 }
@@ -114,12 +125,13 @@ Group showAlertB(Owner owner, std::string_view message, const std::vector<std::s
     const OnSelect select = owner.bind(std::move(onSelect));
     for (std::size_t i = 0; i < labels.size(); ++i) {
         const Color fill = i == 0 ? rgb(89, 109, 132) : rgb(132, 89, 89);
-        makeRectButton(dialog, labels[i], {.width = 100, .height = 30, .fill = fill, .size = 11})
-            .at(buttonX(i, labels.size(), labels.size() == 3 ? 100 : 140), bandHeight / 2 - 30)
-            .onPress([dialog, select, i] {
-                dialog.remove();
-                select(static_cast<int>(i) + 1);
-            });
+        const Button button = makeRectButton(dialog, labels[i], {.width = 100, .height = 30, .fill = fill, .size = 11})
+                                  .at(buttonX(i, labels.size(), labels.size() == 3 ? 100 : 140), bandHeight / 2 - 30)
+                                  .onPress([dialog, select, i] {
+                                      dialog.remove();
+                                      select(static_cast<int>(i) + 1);
+                                  });
+        if (backAnswer(labels) == i) markBackWay(button);
     }
     return dialog;
 }

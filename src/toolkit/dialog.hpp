@@ -5,7 +5,8 @@
 #include <optional>
 
 /// Modal questions over a blurred screen. Callbacks are bound to the owner given, and do not run when a scene switch
-/// takes the dialog away.
+/// takes the dialog away. A question's way back (`markBackWay`) is its answer that declines or closes ("いいえ",
+/// "キャンセル", "閉じる" ...), or its only one.
 namespace torva {
 
 /// Gets the number of the chosen button, counted from 1; the first label stands rightmost.

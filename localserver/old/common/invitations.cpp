@@ -176,11 +176,12 @@ Answer claimReward(Call& call) {
         if ((type == "okcnt") != reward["cnt"].present()) return Refusal::badRequest();
         if (rewardRow(call, reward, list).bucket != 0)
             return Refusal{"まだ受け取れません", 1, Record::map({{"info", "flag"}})};
+        std::int64_t exp = 0;
         for (const Record& goods : reward["reward"].values()) {
             const std::string kind = goods["type"].text();
             const std::int64_t qty = goods["qty"].integer64();
             if (kind == "exp")
-                (void)player.gainExp(qty);
+                exp += player.gainExp(qty).gainedExp;
             else if (kind == "stamina")
                 player.grant(item::stamina, qty);
             else if (kind == "gem")
@@ -191,7 +192,8 @@ Answer claimReward(Call& call) {
                 player.grant(goods["no"].integer(), qty);
         }
         player.state("invite").child("claimed").set(key, call.now());
-        return {{"result", "ok"}};
+        // What the client files: the stacks as they now stand, the experience gained and the level it reached.
+        return {{"result", "ok"}, {"getItemas", player.changedStacks()}, {"getExp", exp}, {"level", player.level()}};
     }
     return Refusal::badRequest();
 }

@@ -29,6 +29,14 @@ constexpr Alias aliases[] = {
     {"mode_friend", "old.mode_home"},
     // An open trial, with {phase: 30}: the earlier stage hub, where the stages are.
     {"mode_adventure", "old.mode_stage"},
+    // The stage map, where a material drops, and the quest hub, where a mission's stages are cleared: both are the
+    // earlier stage hub. The live scenes would find no live account after an earlier start.
+    {"mode_map", "old.mode_stage"},
+    {"mode_quest", "old.mode_stage"},
+    // Exploration: the earlier dispatch, which sends units out.
+    {"mode_search", "old.mode_dispatch"},
+    // The town, the hub of the base and its facilities: the earlier base.
+    {"mode_town", "old.mode_base"},
 };
 
 /// The live account's number, kept while an earlier scene shows.

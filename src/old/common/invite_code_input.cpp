@@ -9,6 +9,7 @@
 #include "old/common/script_request.hpp"
 #include "old/common/text_or.hpp"
 #include "old/common/thumbnails.hpp"
+#include "old/common/top_values.hpp"
 #include "platform/clock.hpp"
 #include "platform/display.hpp"
 #include "platform/keyboard.hpp"
@@ -162,6 +163,7 @@ private:
         retryGetDBdata(layer_, script, ScriptBody("inviteInput").text("inviteId", code_), [this](const Record& reply) {
             loading::stopFunc();
             if (!succeeded(reply)) return makeNotice(refusalWords(inviteRefusalText(reply))), void();
+            setTopValue(); // the crystals that the code brought
             makeNotice(textOr(600073, "招待コードを入力しました"));
             after(Owner::application(), 0, [] { makeCodeInputView(); });
         });

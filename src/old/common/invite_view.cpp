@@ -1,13 +1,12 @@
 #include "old/common/invite_view.hpp"
 
-#include "core/game_state.hpp"
 #include "core/layers.hpp"
 #include "core/loading_indicator.hpp"
 #include "core/sound_player.hpp"
 #include "old/common/draw_text.hpp"
+#include "old/common/granted_goods.hpp"
 #include "old/common/help_view.hpp"
 #include "old/common/invite_members.hpp"
-#include "old/common/local_database.hpp"
 #include "old/common/rules/invitations.hpp"
 #include "old/common/script_request.hpp"
 #include "old/common/text_or.hpp"
@@ -213,15 +212,16 @@ private:
         const std::optional<std::string> type = rewardClaimType(row);
         if (!type) return makeNotice(textOr(600044, "報酬を受け取れませんでした")), void();
         loading::noimgPlayFunc();
-        // Sent for the whole run, so that what the claim grants is filed also when the window has gone before the
-        // reply.
-        const Owner window = root_;
+        // Sent for the whole run, so that what the server granted is filed after the window has gone.
         retryGetDBdata(Owner::application(), script,
                        ScriptBody("rewardGet").item("type", *type).item("key", row["key"]),
-                       [this, window, granted = row["reward"].clone()](const Record& reply) {
+                       [this, root = root_](const Record& reply) {
                            loading::stopFunc();
-                           if (inviteDone(reply)) fileInviteReward(granted);
-                           if (!window.alive()) return;
+                           if (inviteDone(reply)) {
+                               fileGrantedGoods(reply);
+                               setTopValue();
+                           }
+                           if (!root.alive()) return;
                            if (!inviteDone(reply))
                                return makeNotice(textOr(600044, "報酬を受け取れませんでした")), void();
                            makeNotice(textOr(600045, "報酬を受け取りました"));
@@ -238,21 +238,6 @@ private:
 };
 
 } // namespace
-
-void fileInviteReward(const Record& granted) {
-    bool balances = false;
-    for (const Record& goods : granted.values()) {
-        const std::string kind = goods["type"].text();
-        if (kind == "item")
-            controllLocalDB("items", Record::map({{"add", Record::map({{"no", goods["no"]}, {"qty", goods["qty"]}})}}));
-        else if (kind == "exp")
-            USER_DATA().set("exp", USER_DATA()["exp"].number() + goods["qty"].number());
-        else
-            balances = true;
-    }
-    // The crystals, the coins and the stamina are the head bar's, which the status gives as the server keeps them.
-    if (balances) setTopValue();
-}
 
 void closeInviteSubView(InviteGroups& groups) {
     groups.list.removeChildren();

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "base/record.hpp"
 #include "platform/node.hpp"
 
 /// The earlier window for inviting friends at "invite.php": the player's code (a tap copies it), what remains to
@@ -14,10 +13,6 @@ struct InviteGroups {
 };
 
 void makeInviteView();
-
-/// Files what a claimed invite reward grants (its `reward` list): the items into the local records, the experience
-/// into the account; the crystals, the coins and the stamina by asking for the status again.
-void fileInviteReward(const Record& granted);
 
 /// Closes the open sub-view and leaves the main view.
 void closeInviteSubView(InviteGroups& groups);

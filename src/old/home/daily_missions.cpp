@@ -161,7 +161,7 @@ private:
         }
         const MissionGoTo target = missionGoTo(mission["type"].integer());
         openReward(
-            mission["reward"], !target.scene.empty(), // The missions are played in the live scenes.
+            mission["reward"], !target.scene.empty(), // The names lead to the earlier scenes of their aliases.
             [target] { gm().setView(target.scene, target.post); }, RewardButton{.caption = target.caption});
     }
 

@@ -2,6 +2,7 @@
 
 #include "core/game_state.hpp"
 #include "core/layers.hpp"
+#include "old/common/granted_goods.hpp"
 #include "old/common/top_values.hpp"
 #include "old/home/home_requests.hpp"
 #include "old/home/title_view.hpp"
@@ -21,15 +22,6 @@ constexpr double presentationHoldMs = 4000;
 struct IdleInterval {
     Timer timer;
 };
-
-/// What the server granted: the records of the stacks, and the account's experience, which it raised by `getExp`
-/// and reports only as that gain.
-void fileGains(const Reply& reply) {
-    for (const Record& record : reply["getItemas"].valuesByKey())
-        SetUserData(record);
-    if (const auto gained = reply["getExp"].asNumber(); gained && *gained > 0)
-        USER_DATA().set("exp", USER_DATA()["exp"].number() + *gained);
-}
 
 /// A full-screen page of what came in while away; a tap closes it once it has stood for four seconds.
 void showPresentation(const Reply& reply, int minutes) {
@@ -68,7 +60,7 @@ void claimIdleRewardNow(Owner owner, int minutes) {
     const bool presented = idle::welcomedBack(minutes);
     claimIdleReward(owner, minutes, [minutes, presented](const Reply& reply) {
         if (reply.refused()) return;
-        fileGains(reply);
+        fileGrantedGoods(reply.data());
         setTopValue();
         if (presented) return showPresentation(reply, minutes);
         newInfomation(idle::gainsText(reply));

@@ -6,6 +6,7 @@
 #include "platform/tree/bitmap.hpp"
 #include "tests/support/game.hpp"
 #include "toolkit/button.hpp"
+#include "toolkit/dialog.hpp"
 #include "toolkit/text.hpp"
 
 namespace torva::old {
@@ -38,9 +39,20 @@ TEST(EarlierNames, AnUnprefixedNameMeansTheEarlierSceneThenItsAliasThenTheLiveOn
     EXPECT_EQ(screen::size(), screen::portrait);
     EXPECT_EQ(getHeight(), 480);
     const std::pair<std::string_view, std::string_view> table[] = {
-        {"mode_probe", "old.mode_probe"},    {"mode_card", "old.mode_card"},   {"mode_hero", "old.mode_card"},
-        {"mode_set_party", "old.mode_team"}, {"mode_town", "mode_town"},       {"mode_title_name", "mode_prologue"},
-        {"old.mode_card", "old.mode_card"},  {"mode_friend", "old.mode_home"}, {"mode_adventure", "old.mode_stage"},
+        {"mode_probe", "old.mode_probe"},
+        {"mode_card", "old.mode_card"},
+        {"mode_hero", "old.mode_card"},
+        {"mode_set_party", "old.mode_team"},
+        {"mode_guild", "mode_guild"},
+        {"mode_title_name", "mode_prologue"},
+        {"old.mode_card", "old.mode_card"},
+        {"mode_friend", "old.mode_home"},
+        {"mode_adventure", "old.mode_stage"},
+        // The names of live scenes that earlier screens open: after an earlier start there is no live account.
+        {"mode_map", "old.mode_stage"},
+        {"mode_quest", "old.mode_stage"},
+        {"mode_search", "old.mode_dispatch"},
+        {"mode_town", "old.mode_base"},
     };
     for (const auto& [asked, opened] : table)
         EXPECT_EQ(gm().resolve(asked), opened) << asked;
@@ -118,6 +130,40 @@ TEST(EarlierBench, ListsTheWindowsAndScenesAndShowsInPortrait) {
     game.press("old.mode_probe");
     EXPECT_EQ(game.scene(), "old.mode_probe");
     EXPECT_THAT(game.missing(), testing::IsEmpty());
+}
+
+/// On an earlier screen the back key answers a question as its declining answer does, or its only one, and asks to
+/// quit only over a question that has neither.
+TEST(EarlierBackKey, AnswersAQuestionByItsDecliningAnswer) {
+    Game game;
+    gm().add<Probe>("old.mode_probe");
+    game.open("old.mode_probe");
+    struct Case {
+        std::vector<std::string> labels;
+        int chosen; ///< 0: none, and the key asks to quit.
+        bool banded = false;
+    };
+    const Case cases[] = {
+        {{"はい", "いいえ"}, 2},       {{"OK"}, 1}, {{"購入する", "キャンセル"}, 2}, {{"はい", "いいえ"}, 2, true},
+        {{"攻撃", "防御", "逃走"}, 0},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.labels.front() + (test.banded ? " on a band" : ""));
+        int chosen = 0;
+        const auto choose = [&chosen](int selected) { chosen = selected; };
+        if (test.banded)
+            (void)showAlertB(gm().visit(), "質問", test.labels, choose);
+        else
+            showAlert(gm().visit(), "質問", test.labels, choose);
+        game.wait(500);
+        game.key("back");
+        game.settle();
+        EXPECT_EQ(chosen, test.chosen);
+        EXPECT_EQ(game.shows("アプリを終了しますか？"), test.chosen == 0);
+        if (test.chosen == 0) game.press("いいえ");
+        EXPECT_FALSE(game.shows("質問") && test.chosen != 0);
+        if (game.shows("質問")) game.press(test.labels.front());
+    }
 }
 
 TEST(EarlierStart, TheDriverStartsTheEarlierGenerationInPortrait) {

@@ -223,6 +223,24 @@ TEST_F(Invite, AReadyRewardIsClaimedOnceAndTheListComesBack) {
     EXPECT_THAT(sent, Contains(HasSubstr("t@inviteReward"))) << "the list is asked for again";
     EXPECT_EQ(held(gems), gem + 100);
     EXPECT_TRUE(game.shows("報酬を受け取りました"));
+    // The client files what the server granted: the experience, the level and the crystals.
+    const Record server = game.server().account(aid());
+    EXPECT_EQ(USER_DATA()["exp"].integer64(), server["exp"].integer64());
+    EXPECT_EQ(USER_DATA()["level"].integer64(), server["level"].integer64());
+    EXPECT_EQ(USER_DATA()["items"]["10002"]["num"].integer64(), held(gems));
+    EXPECT_EQ(earlier().GEM, static_cast<double>(held(gems)));
+}
+
+TEST_F(Invite, ARewardWhoseReplyComesAfterTheWindowHasGoneIsFiled) {
+    makeInviteView();
+    game.settle();
+    game.press("招待報酬");
+    game.settle();
+    game.answerLate("invite.php", "rewardGet");
+    game.press("5人を招待");
+    ASSERT_TRUE(leaveBeforeTheReply());
+    game.settle();
+    EXPECT_EQ(USER_DATA()["items"]["2001"]["num"].integer64(), held(2001)) << "the pieces the reward brought";
 }
 
 /// What a claim grants is on the client as on the server: the experience and the crystals of one answered while the

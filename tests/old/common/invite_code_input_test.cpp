@@ -54,6 +54,19 @@ TEST_F(InviteCodeInput, ACodeWithASeparatorIsRefusedAndNothingIsSent) {
     }
 }
 
+TEST_F(InviteCodeInput, ATakenCodeBringsItsCrystalsToTheHeadBar) {
+    (void)game.server().makeAccount({.device = "an inviter's", .earlier = true});
+    game.server().editAccount(aid(), [](Record& account) { account.set("level", 5); }); // new enough to be invited
+    makeCodeInputView();
+    game.settle();
+    ASSERT_TRUE(game.shows("このコード")) << "another earlier player is offered";
+    game.press("このコード");
+    game.press("送信");
+    game.settle();
+    ASSERT_TRUE(game.shows("招待コードを入力しました"));
+    EXPECT_EQ(earlier().GEM, static_cast<double>(held(10002)));
+}
+
 TEST_F(InviteCodeInput, AnUnknownCodeIsRefusedByItsReasonAndStaysInTheBox) {
     openAndType("TV999999");
     game.press("送信");

@@ -246,7 +246,7 @@ TEST_F(EarlierHome, DailyMissionsClaimAFinishedOneAndLeadAnUnfinishedOneToItsSce
     game.press(game.findName("mission.4"));
     EXPECT_TRUE(game.shows("探索へ"));
     game.press(game.findName("rewardButton"));
-    EXPECT_EQ(game.scene(), "mode_search");
+    EXPECT_EQ(game.scene(), "old.mode_dispatch") << "exploration is the earlier dispatch";
 }
 
 /// A mission's reward and the login bonus, when their replies come after the home has gone, are filed all the same.
