@@ -20,10 +20,12 @@ public:
         const Shape veil = newRect(root_, 3 * screen::width, 3 * screen::height).at(screen::center);
         onTapped(veil.filled(black.withAlpha(0.7)), [this] { close(); });
 
+        // Along the top of the screen that shows, the portrait one too, with the box's "決定" on it.
         const bool box = options.lines > 1;
         const double besideField = box ? decideSize : 0;
-        const Size size{options.width.value_or(screen::width - besideField), options.height.value_or(box ? 100 : 32)};
-        const Point center{options.x.value_or(screen::centerX - besideField / 2), options.y.value_or(size.height / 2)};
+        const Size shown = screen::size();
+        const Size size{options.width.value_or(shown.width - besideField), options.height.value_or(box ? 100 : 32)};
+        const Point center{options.x.value_or((shown.width - besideField) / 2), options.y.value_or(size.height / 2)};
         addField(size, box).at(center).focus();
         if (box) addDecideButton().at(center + Point{(size.width + decideSize) / 2, 0});
     }
@@ -37,9 +39,11 @@ private:
     }
 
     Group addDecideButton() {
-        const Group button = newGroup(root_);
-        newRect(button, decideSize, decideSize).filled(grey(0.2));
-        newText(button, "決定", {.size = 20, .color = white});
+        // The whole square takes the tap; the button drawn on it stands out from the veil.
+        const Group button = newGroup(root_).named("textEntryDecide");
+        newRect(button, decideSize, decideSize).filled(grey(0.12));
+        newRoundedRect(button, decideSize - 16, 44, 6).filled(rgb(22, 128, 120)).stroked(2, rgb(96, 226, 214));
+        newText(button, "決定", {.size = 18, .color = white});
         Push(button, [this] { close(); });
         return button;
     }

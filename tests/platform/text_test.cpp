@@ -1,4 +1,6 @@
+#include "base/utf8.hpp"
 #include "display_fixture.hpp"
+#include "platform/native/ruler.hpp"
 #include "platform/text/fonts.hpp"
 
 namespace torva {
@@ -17,6 +19,25 @@ TEST_F(Text, WrapsByJapaneseRulesAndAtSpaces) {
                                                               {"mmmmmm", 2}};
     for (const auto& [text, lines] : lineCounts)
         EXPECT_EQ(measureText(text, {.size = 10, .width = 40}), (Size{40, 12.5 * lines})) << text;
+}
+
+/// Pages and text fields break their lines by character, under the same rules as the texts above.
+TEST_F(Text, PagesAndFieldsWrapByTheSameRules) {
+    const std::vector<std::pair<std::string, std::vector<std::string>>> cases{
+        {"あいうえ」かき", {"あいう", "え」かき"}},
+        {"あいう「えお", {"あいう", "「えお"}},
+        {"あいうえ。", {"あいう", "え。"}},
+        {"mm mmm mm", {"mm ", "mmm ", "mm"}},
+        {"mmmmmm", {"mmmm", "mm"}},
+        {"あ\nい", {"あ", "い"}}};
+    for (const auto& [text, expected] : cases) {
+        native::Ruler ruler(10);
+        const std::u32string characters = utf8::decode(text);
+        std::vector<std::string> lines;
+        for (const native::Line line : ruler.wrap(characters, 40))
+            lines.push_back(utf8::encode(std::u32string_view(characters).substr(line.begin, line.end - line.begin)));
+        EXPECT_EQ(lines, expected) << text;
+    }
 }
 
 TEST_F(Text, FallsBackGlyphByGlyphInEveryFont) {

@@ -207,6 +207,24 @@ TEST_F(Widgets, TypedTextIsCutAtItsCapInCharacters) {
     EXPECT_EQ(typed, "アイウ");
 }
 
+TEST_F(Widgets, ABoxOfLinesAndItsDecideStandOnTheScreenThatShowsAndHandTheTextOver) {
+    for (const Size shape : {screen::landscape, screen::portrait}) {
+        screen::setSize(shape);
+        game.step();
+        std::string typed;
+        textField(game.root(), {.lines = 4}, [&](const std::string& text) { typed = text; });
+        game.settle();
+        const Bounds decide = game.findName("textEntryDecide").contentBounds();
+        EXPECT_LE(decide.right, shape.width) << shape.width;
+        EXPECT_GE(decide.left, 0) << shape.width;
+        game.type("アイ");
+        game.key("enter");
+        game.type("ウ");
+        game.press("決定");
+        EXPECT_EQ(typed, "アイ\nウ") << shape.width;
+    }
+}
+
 TEST_F(Widgets, CountdownsShowOnlyTheFieldsThatCount) {
     EXPECT_EQ(makeCountDown(59), "00:59");
     EXPECT_EQ(makeCountDown(3725), "01:02:05");

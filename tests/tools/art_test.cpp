@@ -210,6 +210,19 @@ TEST(Styles, PngKeepsColourAndTransparency) {
     cairo_surface_destroy(image);
 }
 
+TEST(Styles, AFillWithAnEdgeHasADarkerRimOfItsColour) {
+    const disk::ScratchFolder scratch;
+    const fs::path file = scratch.path() / "a.png";
+    ASSERT_TRUE(disk::replace(file, render("a.png", recipeOf("20x20 fill color=#ff0000 edge=4")).value()));
+    cairo_surface_t* image = cairo_image_surface_create_from_png(file.c_str());
+    const auto* pixels = reinterpret_cast<const std::uint32_t*>(cairo_image_surface_get_data(image));
+    EXPECT_EQ(pixels[10 * 20 + 10], 0xffff0000U);
+    const std::uint32_t rim = pixels[10 * 20 + 1];
+    EXPECT_EQ(rim >> 24, 0xffU);
+    EXPECT_NEAR((rim >> 16) & 0xff, 0xff * 0.55, 8) << std::hex << rim;
+    cairo_surface_destroy(image);
+}
+
 TEST(Styles, EveryKindOfEveryStyleDrawsSomething) {
     const auto blank = render("a.png", recipeOf("64x48 fill alpha=0"));
     for (const auto family :

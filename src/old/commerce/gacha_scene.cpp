@@ -49,6 +49,10 @@ constexpr Color drawInk = rgb(90, 10, 10);
 
 constexpr double bannerGap = 20;
 constexpr double bannerHeight = 110;
+constexpr double nameStripHeight = 18;
+/// Three tabs of 92 across the screen of 320, apart and off its sides.
+constexpr double listTabScale = 0.42;
+constexpr double listTabPitch = 105;
 constexpr double carouselWidth = 300;
 constexpr double carouselHeight = 170;
 constexpr double costGap = 140;
@@ -226,9 +230,11 @@ void GachaScene::showList(bool event) {
         newRect(banner, screenSize.width - 20, bannerHeight).filled(rgb(60, 50, 90));
         setImage(banner, fmt::format("image/document/banner/{}.png", gacha["img"].text()))
             .sized(screenSize.width - 25, bannerHeight - 6);
+        // Inside the picture's frame, above its own words.
         if (const std::string name = gacha["name"].text(); !name.empty()) {
-            newRect(banner, 180, 20).at(0, -bannerHeight / 2 + 10).filled(rgb(0, 0, 0, 160));
-            newText(banner, name, {.size = 12, .color = white}).at(0, -bannerHeight / 2 + 10).fitWidth(170);
+            const double nameY = -bannerHeight / 2 + nameStripHeight / 2 + 6;
+            newRect(banner, 180, nameStripHeight).at(0, nameY).filled(rgb(0, 0, 0, 160)).named("gachaNameStrip");
+            newText(banner, name, {.size = 12, .color = white}).at(0, nameY).fitWidth(170);
         }
         if (const std::string period = gacha["end_time_text"].text(); !period.empty()) {
             newRect(banner, 130, 16).at(screenSize.width / 2 - 80, bannerHeight / 2 - 12).filled(rgb(0, 0, 0, 160));
@@ -262,8 +268,9 @@ void GachaScene::addListTabs() {
     const bool tabs = !eventList_.empty();
     if (tabs) {
         const auto tab = [this, y](std::string_view label, double x, bool event) {
-            Button button =
-                makeGeneralButton(gachaListGroup_, "image/ui/button/generic_m2.png", label, {.size = 11}).at(x, y);
+            Button button = makeGeneralButton(gachaListGroup_, "image/ui/button/generic_m2.png", label,
+                                              {.size = 11, .xScale = listTabScale})
+                                .at(x, y);
             if (eventShown_ == event) return;
             button.changeEffect();
             button.onPress([this, event] {
@@ -274,12 +281,13 @@ void GachaScene::addListTabs() {
                                             }});
             });
         };
-        tab("通常ガチャ", 60, false);
-        tab("イベントガチャ", 160, true);
+        tab("通常ガチャ", screenSize.width / 2 - listTabPitch, false);
+        tab("イベントガチャ", screenSize.width / 2, true);
     }
     if (showByteShop_.isSet() && !tutorialCheck()) {
-        makeGeneralButton(gachaListGroup_, "image/ui/button/generic_m2.png", "Bショップ", {.size = 11})
-            .at(screenSize.width - 50, tabs ? y : setting().HEADER_HEIGHT + 16)
+        makeGeneralButton(gachaListGroup_, "image/ui/button/generic_m2.png", "Bショップ",
+                          {.size = 11, .xScale = listTabScale})
+            .at(screenSize.width / 2 + listTabPitch, tabs ? y : setting().HEADER_HEIGHT + 16)
             .onPress([this] { openByteShop(); });
     }
 }

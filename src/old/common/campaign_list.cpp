@@ -25,6 +25,11 @@ constexpr double columnWidth = 234.5;
 constexpr double rowPitch = 75;
 constexpr double bannerPitch = 86;
 constexpr double textInset = 25;
+/// What keeps the marks at a row's right end off its rim.
+constexpr double markInset = 6;
+constexpr double survivalMarkSize = 26;
+/// What a title gives up at its end beside the survival mark.
+constexpr double survivalMarkRoom = survivalMarkSize + markInset;
 constexpr int emptyRows = 15;
 constexpr int slidingRows = 5;
 constexpr Color raidColor = rgb(235, 235, 235);
@@ -70,6 +75,7 @@ public:
 private:
     [[nodiscard]] double left() const { return -plate_.getWidth() / 2; }
     [[nodiscard]] double topEdge() const { return -plate_.getHeight() / 2; }
+    [[nodiscard]] bool hasSurvivalMark() const { return entry_["survival"].is(1); }
 
     void addPlate() {
         plate_ = setImage(row_, isRaid(entry_) ? "image/ui/quest/base_list_purple.png" : "image/ui/quest/base_list.png")
@@ -91,7 +97,7 @@ private:
         if (!bannerShown) {
             const double y = banner_.alive() ? -2 : -10;
             newText(row_, entry_["name"].text(), {.size = 21, .color = color_})
-                .fitWidth(204.5)
+                .fitWidth(204.5 - (hasSurvivalMark() ? survivalMarkRoom : 0))
                 .anchored(anchor::left)
                 .at(left() + textInset, y);
         }
@@ -102,15 +108,15 @@ private:
                 .at(left() + textInset, 6);
     }
 
+    /// On the foot line, after the stamina: at the top it ran into the title.
     void addRuleLabel() {
         const int rule = entry_["rule"].integer();
         if (rule <= 0 || rule == 2) return;
         const Color outline = rule == 300 ? rgb(255, 90, 10) : rule == 301 ? rgb(10, 90, 255) : fontColor;
-        const double besideMark = entry_["survival"].is(1) ? 30 : 0;
         _drawText(row_, entry_["ruleName"].text("特殊ルール"), {.size = 9, .outline = outline})
-            .fitWidth(200)
-            .anchored(anchor::topLeft)
-            .at(left() + besideMark, topEdge());
+            .fitWidth(90)
+            .anchored(anchor::left)
+            .at(left() + textInset + 48, 21);
     }
 
     void addRaidGauge() {
@@ -184,7 +190,7 @@ private:
         if (!entry_["clear"].is(1)) return;
         _drawText(row_, "CLEAR", {.size = 12, .outline = rgb(30, 255, 30)})
             .anchored(anchor::topRight)
-            .at(-left(), topEdge());
+            .at(-left() - markInset, topEdge() + markInset / 2);
     }
 
     void addPress() {
@@ -196,10 +202,11 @@ private:
     }
 
     void addMarks() {
-        if (entry_["survival"].is(1)) {
+        // At the right end between the clear mark and the lock, where it covers neither the stars nor the title.
+        if (hasSurvivalMark()) {
             const Image mark = setImage(row_, "image/ui/quest/survival.png");
-            mark.setScale(mark.height() > 0 ? 35 / mark.height() : 1);
-            mark.anchored(anchor::topLeft).at(left(), topEdge());
+            mark.setScale(mark.height() > 0 ? survivalMarkSize / mark.height() : 1);
+            mark.anchored(anchor::right).at(-left() - markInset, -5);
         }
         if (entry_["rule"].is(2)) {
             const Image mark = setImage(row_, "image/ui/quest/Invalid_magic.png");

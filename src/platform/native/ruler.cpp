@@ -2,6 +2,7 @@
 
 #include "base/utf8.hpp"
 #include "platform/display.hpp"
+#include "platform/text/line_breaks.hpp"
 
 namespace torva::native {
 
@@ -20,24 +21,28 @@ std::size_t Ruler::gapNearest(std::u32string_view text, double x) {
 std::vector<Line> Ruler::wrap(std::u32string_view text, double width) {
     std::vector<Line> lines;
     std::size_t begin = 0;
-    std::size_t wordStart = 0;
     double used = 0;
     for (std::size_t index = 0; index < text.size(); ++index) {
         const char32_t character = text[index];
-        const bool inLatinWord = character > U' ' && character < 0x250;
-        if (!inLatinWord) wordStart = index;
         if (character == U'\n') {
             lines.push_back({std::exchange(begin, index + 1), index});
             used = 0;
         } else if (used += advance(character); used > width && index > begin && character != U' ') {
-            const std::size_t end = wordStart > begin ? wordStart : index;
+            const std::size_t end = lastBreak(text, begin, index);
             lines.push_back({std::exchange(begin, end), end});
             used = this->width(text.substr(begin, index + 1 - begin));
         }
-        if (!inLatinWord) wordStart = index + 1;
     }
     lines.push_back({begin, text.size()});
     return lines;
+}
+
+/// The same rules as every other text: a Latin word stays whole, and no line starts with a closing mark or ends with
+/// an opening one. Where the line allows no break at all, it breaks before the character that overflows.
+std::size_t Ruler::lastBreak(std::u32string_view text, std::size_t begin, std::size_t overflowing) {
+    for (std::size_t end = overflowing; end > begin; --end)
+        if (detail::mayBreakBetween(text[end - 1], text[end])) return end;
+    return overflowing;
 }
 
 double Ruler::advance(char32_t character) {

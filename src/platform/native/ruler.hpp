@@ -27,6 +27,7 @@ public:
 
 private:
     double advance(char32_t character);
+    static std::size_t lastBreak(std::u32string_view text, std::size_t begin, std::size_t overflowing);
 
     double fontSize_;
     std::unordered_map<char32_t, double> advances_;

@@ -38,7 +38,7 @@ TransferFrame openTransferWindow(const TransferLayout& layout, double panelHeigh
     window.remove();
     window = openFullScreenWindow({.fadeIn = fadeIn});
     const Group body = newGroup(window).at(0, -layout.lift);
-    setImage(body, "image/ui/menu_panel.png").sized(layout.panelWidth, panelHeight);
+    setImage(body, "image/ui/menu_panel.png").sized(layout.panelWidth, panelHeight).named("transferPanel");
     return {window, body};
 }
 
@@ -74,11 +74,11 @@ private:
         });
     }
 
-    [[nodiscard]] double left() const { return -layout_.boxWidth / 2; }
+    [[nodiscard]] double left() const { return layout_.boxX - layout_.boxWidth / 2; }
 
     Shape addBox(std::string_view label, double y) const {
         newLabel(content_, label, 11, {left(), y - 24}, accentColor);
-        return newRect(content_, layout_.boxWidth, boxHeight).at(0, y).stroked(1, black);
+        return newRect(content_, layout_.boxWidth, boxHeight).at(layout_.boxX, y).stroked(1, black);
     }
 
     void addCode(const std::string& code) {
@@ -88,9 +88,10 @@ private:
             clipboard::setText(code);
             makeNotice("引継ぎコードをコピーしました");
         });
-        makeGeneralButton(content_, "image/ui/btn_buy2.png", "更新").at(layout_.renewX, box.y()).onPress([this] {
-            renewCode();
-        });
+        makeGeneralButton(content_, "image/ui/btn_buy2.png", "更新")
+            .at(layout_.renewX, box.y())
+            .named("transferRenew")
+            .onPress([this] { renewCode(); });
     }
 
     void addPassword() {

@@ -50,6 +50,25 @@ protected:
     }
 };
 
+TEST_F(EarlierGacha, TheListsTabsStandApartOnTheScreenAndABannersNameInsideItsFrame) {
+    game.open("old.mode_gacha");
+    game.wait(300);
+    double lastRight = 0;
+    for (const char* tab : {"通常ガチャ", "イベントガチャ", "Bショップ"}) {
+        const Bounds button = game.findText(tab).parent().contentBounds();
+        EXPECT_GT(button.left, lastRight + 2) << tab;
+        lastRight = button.right;
+    }
+    EXPECT_LT(lastRight, screen::size().width - 2);
+
+    const Bounds strip = game.findName("gachaNameStrip").contentBounds();
+    const Bounds picture = asGroup(game.findName("gachaNameStrip").parent()).children()[1].contentBounds();
+    constexpr double frame = 3;
+    EXPECT_GE(strip.top, picture.top + frame);
+    EXPECT_GE(strip.left, picture.left + frame);
+    EXPECT_LE(strip.right, picture.right - frame);
+}
+
 TEST_F(EarlierGacha, ADrawChargesTheServerFilesTheBalanceAndShowsTheResults) {
     const std::int64_t before = held(gems);
     openDetail("ユニット募集");

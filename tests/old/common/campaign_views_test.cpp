@@ -6,6 +6,7 @@
 #include "old/common/earlier_state.hpp"
 #include "old/common/local_database.hpp"
 #include "old/common/local_readers.hpp"
+#include "platform/inspection.hpp"
 #include "tests/old/common/earlier_game.hpp"
 
 namespace torva::old {
@@ -101,6 +102,36 @@ TEST_F(CampaignWindows, TheMapListsTheServersQuestsAndARowLeadsToItsDetail) {
     EXPECT_EQ(chosen->index, 1);
     EXPECT_EQ(chosen->selectData["no"].integer(), 1);
     EXPECT_FALSE(loading::running());
+}
+
+TEST_F(CampaignWindows, ARowsMarksStayOffItsTitleAndInsideItsPlate) {
+    makeCampainListWindow(layers().now_front, layers().now_front, {.db = CampaignSource::MainCampaign}, {});
+    game.settle();
+    game.wait(500);
+    const auto bounds = [](const std::vector<inspection::Visible>& shown, std::string_view content) {
+        std::vector<Bounds> found;
+        for (const inspection::Visible& visible : shown)
+            if (visible.content == content) found.push_back(visible.bounds);
+        return found;
+    };
+    const std::vector<inspection::Visible> texts = inspection::texts();
+    const std::vector<Bounds> title = bounds(texts, "峠の砦");
+    const std::vector<Bounds> rule = bounds(texts, "時間制限");
+    const std::vector<Bounds> mark = bounds(inspection::images(), "image/ui/quest/survival.png");
+    ASSERT_TRUE(title.size() == 1 && rule.size() == 1 && mark.size() == 1);
+    EXPECT_FALSE(title[0].overlaps(rule[0]));
+    EXPECT_FALSE(title[0].overlaps(mark[0]));
+
+    const std::vector<Bounds> plates = bounds(inspection::images(), "image/ui/quest/base_list.png");
+    const std::vector<Bounds> clears = bounds(texts, "CLEAR");
+    EXPECT_EQ(clears.size(), 2U);
+    for (const Bounds& clear : clears) {
+        const auto plate =
+            std::ranges::find_if(plates, [&](const Bounds& one) { return one.contains(clear.center()); });
+        ASSERT_NE(plate, plates.end());
+        EXPECT_GE(plate->right - clear.right, 3);
+        EXPECT_GE(clear.top, plate->top);
+    }
 }
 
 TEST_F(CampaignWindows, ARefusedMapShowsItsMessageAndBuildsNoList) {

@@ -174,6 +174,31 @@ TEST(MotionChara, DressesEachKeyAsItsTableSays) {
     EXPECT_EQ(completeCharaPath("image/document/chara/101"), "image/document/chara/101");
 }
 
+TEST(MotionChara, EverySampleFigureStandsWithItsArmsBesideItsBodyAndItsLegsApart) {
+    Game game{{.account = Account::Veteran, .earlier = true}};
+    game.open(Game::blankScene);
+    const auto host = std::make_shared<MotionHost>();
+    const std::vector<std::pair<std::string, std::optional<CharaOutfit>>> figures{
+        {"101", std::nullopt},        {"101", CharaOutfit{.type = 2, .weapon = 1002, .armor = 1101}},
+        {"102", std::nullopt},        {"103", std::nullopt},
+        {"20001", std::nullopt},      {"mannequin_m", std::nullopt},
+        {"mannequin_f", std::nullopt}};
+    for (const auto& [key, outfit] : figures) {
+        SCOPED_TRACE(key);
+        const Chara figure = newChara(host, game.root(), key, "idle", outfit);
+        const auto bounds = [&](std::string_view part) {
+            return figure.motion()->layer(part)->mainimg.begin()->second.contentBounds();
+        };
+        const Bounds torso = bounds("Torso");
+        const Bounds left = bounds("Larm");
+        const Bounds right = bounds("Rarm");
+        EXPECT_GT(torso.left - left.left, left.width() / 2) << "most of the left arm shows beside the body";
+        EXPECT_GT(right.right - torso.right, right.width() / 2) << "most of the right arm shows beside the body";
+        EXPECT_LT(bounds("Lleg").right, bounds("Rleg").left);
+        figure.remove();
+    }
+}
+
 TEST(MotionChara, ASampleHeroShowsItsPartsAndItsClockPlaysEachMotion) {
     Game game{{.account = Account::Veteran, .earlier = true}};
     game.open(Game::blankScene);

@@ -50,6 +50,21 @@ TEST(Transfer, ThePasswordIsCutCheckedAndNeverShown) {
     EXPECT_THAT(game.requests(), testing::Contains("reqcode@107&type@setpass&pass@abcdefghij012345"));
 }
 
+TEST(Transfer, TheCodesRowStandsInsideThePanelOnBothScreens) {
+    Game game;
+    for (const TransferLayout& layout : {landscapeTransfer, portraitTransfer}) {
+        newInheritingWindow(layout);
+        game.settle();
+        const Bounds panel = game.findName("transferPanel").contentBounds();
+        const Bounds renew = game.findName("transferRenew").contentBounds();
+        const Bounds code = game.findName("transferCode").contentBounds();
+        constexpr double frame = 6;
+        EXPECT_LE(renew.right, panel.right - frame) << layout.panelWidth;
+        EXPECT_LT(code.right, renew.left) << layout.panelWidth;
+        EXPECT_GE(code.left, panel.left + frame) << layout.panelWidth;
+    }
+}
+
 TEST(Transfer, TheRightPasswordBringsTheAccountAndAWrongOneChangesNothing) {
     Game game;
     const int own = game.uid();

@@ -39,8 +39,14 @@ void hatch(Sheet& sheet, Box box, double step, Color color) {
 }
 
 void drawFill(Sheet& sheet) {
+    const Color color = sheet.color(white);
     outline(sheet, sheet.area(), "square");
-    sheet.fill(sheet.color(white));
+    sheet.fill(color);
+    // The parts of a cut-out figure keep a darker rim, so that a limb reads apart from the body it crosses.
+    if (const double edge = sheet.recipe.number("edge", 0); edge > 0) {
+        outline(sheet, sheet.area().inset(edge / 2), "square");
+        sheet.stroke(darker(color, 0.45), edge);
+    }
     sheet.label(sheet.area().inset(sheet.area().shortSide() * 0.2));
 }
 
