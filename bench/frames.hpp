@@ -139,14 +139,27 @@ inline void reportSwitches(benchmark::State& state, const inspection::Counts& be
 /// -1 when it never stood.
 inline double buildMs(Harness& run, std::string_view scene, const Record& post = {}) {
     if (!run.until([] { return !gm().switching(); }) || !gm().setView(scene, post)) return -1;
+    const bool eachFrame = std::getenv("BENCH_EACH_FRAME") != nullptr;
+    const auto timed = [&](int frame, const auto& work) {
+        const double startSeconds =
+            std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
+        const double cpuBefore = threadCpuMs();
+        const double driverBefore = inspection::graphicsDriverMs();
+        const double ms = millisecondsOf(work);
+        if (eachFrame)
+            std::fprintf(stderr, "%s build frame %d at %.6f s: %.2f ms, main thread %.2f ms, driver %.2f ms\n",
+                         std::string(scene).c_str(), frame, startSeconds, ms, threadCpuMs() - cpuBefore,
+                         inspection::graphicsDriverMs() - driverBefore);
+        return ms;
+    };
     double ms = 0;
     for (int frame = 0; frame < 600; ++frame) {
-        ms += millisecondsOf([&] { run.step(); });
-        if (!gm().switching() && !loading::running() && gm().nowViewName() == scene)
-            return ms + millisecondsOf([&] {
-                       run.step(settlingFrames);
-                       Runtime::current().drawOffScreen();
-                   });
+        ms += timed(frame, [&] { run.step(); });
+        if (!gm().switching() && !loading::running() && gm().nowViewName() == scene) {
+            for (int settling = 1; settling <= settlingFrames; ++settling)
+                ms += timed(frame + settling, [&] { run.step(); });
+            return ms + timed(-1, [] { Runtime::current().drawOffScreen(); });
+        }
     }
     return -1;
 }
