@@ -125,22 +125,27 @@ private:
                   });
     }
 
+    /// What an exchange took and gave, filed even when the shop has gone by the time the reply comes.
+    static void fileExchange(const Reply& reply) {
+        if (!reply.ok()) return;
+        for (const Record& item : reply["new_items"].values())
+            SetUserData(item);
+        // An earlier unit is kept among the partners under the number that the server gave it.
+        for (const Record& partner : reply["partners"].values())
+            USER_DATA().child("partners").set(partner["pid"].integer64(), partner);
+    }
+
     void exchange(int position) {
-        send(owner_, byteExchange(position), [self = shared_from_this()](const Reply& reply) {
+        send(owner_, byteExchange(position).files(fileExchange), [self = shared_from_this()](const Reply& reply) {
             if (!reply.ok()) {
                 makeNotice(reply.errorText());
                 return;
             }
-            for (const Record& item : reply["new_items"].values()) {
-                SetUserData(item);
+            for (const Record& item : reply["new_items"].values())
                 if (item["no"].is(self->offer_->byteNo) && self->counter_.alive())
                     self->counter_.setText(item["num"].text());
-            }
             if (const std::string text = reply["buy_text"].text(); !text.empty()) makeNotice(text);
             const std::vector<Record> partners = reply["partners"].values();
-            // An earlier unit is kept among the partners under the number that the server gave it.
-            for (const Record& partner : partners)
-                USER_DATA().child("partners").set(partner["pid"].integer64(), partner);
             if (partners.empty()) {
                 self->open();
                 return;

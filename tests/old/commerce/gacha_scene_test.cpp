@@ -177,6 +177,27 @@ TEST_F(EarlierGacha, AUnitTakenForBIsFiledAmongThePartnersUnderItsOwnNumber) {
             << "partner " << partner["pid"].integer();
 }
 
+/// An exchange answered once the gacha has gone is filed all the same: the B it took, what it gave and the unit it
+/// brings.
+TEST_F(EarlierGacha, AnExchangeAnsweredAfterTheGachaHasGoneIsFiledAllTheSame) {
+    keepOnlyTheFirstUnit();
+    openByteShop();
+    const std::int64_t bytes = held(10005);
+    game.answerLate(4086);
+    // The first offer's price, below its name.
+    const std::vector<std::string> texts = game.texts();
+    const auto offer =
+        std::ranges::find_if(texts, [](const std::string& text) { return text.find("残り") != std::string::npos; });
+    ASSERT_NE(offer, texts.end());
+    game.press(game.findText(*offer).contentBounds().center() + Point{0, 20});
+    game.press("はい");
+    ASSERT_TRUE(leaveBeforeTheReply("old.mode_base"));
+    ASSERT_LT(held(10005), bytes) << "the server took the B";
+    for (const auto& [no, item] : USER_DATA()["items"].entries())
+        EXPECT_EQ(item["num"].integer64(), held(std::stoi(no))) << "item " << no;
+    EXPECT_EQ(USER_DATA()["partners"].size(), game.server().ask(aid(), "reqcode@103")["partners"].size());
+}
+
 } // namespace
 } // namespace torva::old
 
