@@ -64,6 +64,18 @@ void coverTouches(Node node) {
     Push(node, [] {});
 }
 
+/// What a draw charged and gave, filed even when the gacha has gone by the time the reply comes.
+void fileDraw(const Reply& reply) {
+    if (reply.refused()) return;
+    Record& user = USER_DATA();
+    fileNewMoney(user, reply.data());
+    for (const Record& record : reply["getItems"].values())
+        SetUserData(record);
+    // An earlier unit is kept among the partners under the number that the server gave it.
+    for (const Record& unit : reply["getPartners"].values())
+        user.child("partners").set(unit["pid"].integer64(), unit);
+}
+
 } // namespace
 
 void GachaScene::init(const Record& post) {
@@ -453,7 +465,7 @@ void GachaScene::addDrawAnswers(Popup popup, const Record& gacha, const GachaCos
 }
 
 void GachaScene::executionRoll(const Record& gacha, const GachaCost& cost) {
-    send(*this, gachaDraw(gacha["no"].integer(), cost.draws), [this, gacha, cost](const Reply& reply) {
+    send(*this, gachaDraw(gacha["no"].integer(), cost.draws).files(fileDraw), [this, gacha, cost](const Reply& reply) {
         if (!reply.data().isMap()) {
             makeNotice("不正なデータを検知しました[G:1110]");
             return;
@@ -462,13 +474,6 @@ void GachaScene::executionRoll(const Record& gacha, const GachaCost& cost) {
             makeNotice(reply.errorText());
             return;
         }
-        Record& user = USER_DATA();
-        fileNewMoney(user, reply.data());
-        for (const Record& record : reply["getItems"].values())
-            SetUserData(record);
-        // An earlier unit is kept among the partners under the number that the server gave it.
-        for (const Record& unit : reply["getPartners"].values())
-            user.child("partners").set(unit["pid"].integer64(), unit);
         gachaDetailGroup_.removeChildren();
         tableChangeTimeText_.reset();
         bgm().loadPlay("sound/document/bgm/gacha.wav");

@@ -31,6 +31,13 @@ protected:
         game.wait(300);
     }
 
+    /// The client holds as many of each item and as many units as the server does.
+    void expectHeldAsTheServer() {
+        for (const auto& [no, item] : USER_DATA()["items"].entries())
+            EXPECT_EQ(item["num"].integer64(), held(std::stoi(no))) << "item " << no;
+        EXPECT_EQ(USER_DATA()["partners"].size(), game.server().ask(aid(), "reqcode@103")["partners"].size());
+    }
+
     /// The veteran owns every unit that a pool or an offer gives but one: it keeps only its first, so that what a
     /// draw or an offer brings is new to it.
     void keepOnlyTheFirstUnit() {
@@ -65,6 +72,19 @@ TEST_F(EarlierGacha, ADrawChargesTheServerFilesTheBalanceAndShowsTheResults) {
     game.wait(300);
     EXPECT_EQ(game.scene(), "old.mode_gacha");
     EXPECT_TRUE(game.shows("提供割合"));
+}
+
+/// A draw answered once the gacha has gone is filed all the same: what it cost and what it gave.
+TEST_F(EarlierGacha, ADrawAnsweredAfterTheGachaHasGoneIsFiledAllTheSame) {
+    keepOnlyTheFirstUnit();
+    const std::int64_t before = held(gems);
+    openDetail("ユニット募集");
+    game.answerLate(4402);
+    game.press("10回");
+    game.press("はい");
+    ASSERT_TRUE(leaveBeforeTheReply("old.mode_base"));
+    ASSERT_LT(held(gems), before) << "the server charged the draw";
+    expectHeldAsTheServer();
 }
 
 // Ten results stand five to a row, 60 apart: the note on a converted unit must not run into its neighbour's.
@@ -193,9 +213,7 @@ TEST_F(EarlierGacha, AnExchangeAnsweredAfterTheGachaHasGoneIsFiledAllTheSame) {
     game.press("はい");
     ASSERT_TRUE(leaveBeforeTheReply("old.mode_base"));
     ASSERT_LT(held(10005), bytes) << "the server took the B";
-    for (const auto& [no, item] : USER_DATA()["items"].entries())
-        EXPECT_EQ(item["num"].integer64(), held(std::stoi(no))) << "item " << no;
-    EXPECT_EQ(USER_DATA()["partners"].size(), game.server().ask(aid(), "reqcode@103")["partners"].size());
+    expectHeldAsTheServer();
 }
 
 } // namespace
