@@ -1,4 +1,5 @@
 #include "display_fixture.hpp"
+#include "platform/read_ahead.hpp"
 #include "platform/tree/texture.hpp"
 
 namespace torva {
@@ -261,6 +262,30 @@ TEST_F(Render, APictureDecodedAheadDrawsAsItWouldHaveAndOnlyOnce) {
     EXPECT_FALSE(halves->decodingSoon());
     decodeSoon(halves); // decoded already: not again
     EXPECT_FALSE(halves->decodingSoon());
+}
+
+TEST_F(Render, PicturesReadAheadLoadAsTheyWouldHaveAndNeverStale) {
+    const auto write = [](const std::string& name, Color color, int side) {
+        EXPECT_TRUE(files::write(name, Folder::Documents, png(side, side, [color](int, int) { return color; })));
+    };
+    write("red.png", red, 40);
+    write("later.png", red, 40);
+    write("dropped.png", red, 40);
+    ReadAhead reading = readSoon({"red.png", "missing.png", "later.png"}, Folder::Documents);
+    ReadAhead dropped = readSoon({"dropped.png"}, Folder::Documents);
+    EXPECT_EQ(readSoon({"red.png"}, Folder::Documents), nullptr); // being read already
+    newSprite(stage(), loadTexture("red.png", Folder::Documents)).at(100, 100);
+    EXPECT_EQ(loadTexture("missing.png", Folder::Documents), nullptr);
+    draw();
+    EXPECT_TRUE(shows({100, 100}, red));
+
+    // What was read before a file changed is not what a load after the change gives.
+    write("later.png", blue, 20);
+    dropUnusedTextures();
+    EXPECT_EQ(sizeOf(loadTexture("later.png", Folder::Documents)), (Size{20, 20}));
+    dropped.reset();
+    write("dropped.png", blue, 20);
+    EXPECT_EQ(sizeOf(loadTexture("dropped.png", Folder::Documents)), (Size{20, 20}));
 }
 
 TEST_F(Render, DamagedPicturesAndWildNumbersAreHarmless) {
