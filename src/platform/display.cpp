@@ -1,5 +1,6 @@
 #include "platform/display.hpp"
 
+#include "platform/read_ahead.hpp"
 #include "platform/runtime.hpp"
 #include "platform/text/layout.hpp"
 #include "platform/tree/figure.hpp"
@@ -158,6 +159,10 @@ Texture loadTexture(std::string_view path, Folder folder) {
 
 void decodeSoon(const Texture& texture) {
     if (texture) texture->decodeSoon();
+}
+
+ReadAhead readSoon(const std::vector<std::string>& paths, Folder folder) {
+    return world().textures.readSoon(paths, folder);
 }
 
 Size sizeOf(const Texture& texture) {

@@ -5,6 +5,8 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+
 namespace torva {
 namespace {
 
@@ -15,6 +17,14 @@ constexpr std::pair<std::string_view, Point> offsets[] = {
 
 Folder otherThan(Folder folder) {
     return folder == Folder::Resources ? Folder::Documents : Folder::Resources;
+}
+
+Folder firstFolderOf(std::string_view file) {
+    return contains(file, "image/document/") ? Folder::Documents : Folder::Resources;
+}
+
+int lastFrameOf(std::string_view prefix) {
+    return contains(prefix, "/filedl/") ? 99 : 300;
 }
 
 } // namespace
@@ -29,13 +39,28 @@ std::vector<std::string> numberedFrames(std::string_view prefix, int last, int q
 std::vector<Texture> loadFrames(std::string_view prefix, int quality) {
     const auto preloaded = PRELOAD_IMAGES().find(prefix);
     if (preloaded != PRELOAD_IMAGES().end() && !preloaded->second.empty()) return preloaded->second;
-    return loadFrames(numberedFrames(prefix, contains(prefix, "/filedl/") ? 99 : 300, quality));
+    return loadFrames(numberedFrames(prefix, lastFrameOf(prefix), quality));
+}
+
+ReadAhead readFramesSoon(std::string_view prefix, int quality) {
+    const auto preloaded = PRELOAD_IMAGES().find(prefix);
+    if (preloaded != PRELOAD_IMAGES().end() && !preloaded->second.empty()) return nullptr;
+    // One listing of the folder, where trying each numbered name would look for hundreds of files.
+    for (const Folder folder : {firstFolderOf(prefix), otherThan(firstFolderOf(prefix))}) {
+        const std::vector<std::string> present = files::list(prefix, folder);
+        std::vector<std::string> wanted;
+        for (const std::string& file : numberedFrames(prefix, lastFrameOf(prefix), quality))
+            if (std::ranges::binary_search(present, std::string_view(file).substr(prefix.size())))
+                wanted.push_back(file);
+        if (!wanted.empty()) return readSoon(wanted, folder);
+    }
+    return nullptr;
 }
 
 std::vector<Texture> loadFrames(const std::vector<std::string>& files) {
     if (files.empty()) return {};
     std::vector<Texture> frames;
-    Folder folder = contains(files.front(), "image/document/") ? Folder::Documents : Folder::Resources;
+    Folder folder = firstFolderOf(files.front());
     int missesLeft = files.size() < 150 ? 2 : 5;
     for (const std::string& file : files) {
         Texture frame = loadTexture(file, folder);

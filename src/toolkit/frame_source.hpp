@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/display.hpp"
+#include "platform/read_ahead.hpp"
 
 /// Finding the pictures of a frame animation.
 namespace torva {
@@ -12,6 +13,8 @@ namespace torva {
 [[nodiscard]] std::vector<Texture> loadFrames(std::string_view prefix, int quality);
 /// Those of the files that exist, until too many have been missing.
 [[nodiscard]] std::vector<Texture> loadFrames(const std::vector<std::string>& files);
+/// Has the files of the frames that `loadFrames` would load read on a helper thread, unless they are preloaded.
+[[nodiscard]] ReadAhead readFramesSoon(std::string_view prefix, int quality);
 
 /// What centres the few characters whose frames were drawn off centre.
 [[nodiscard]] Point frameOffset(std::string_view prefix);

@@ -1,5 +1,8 @@
 #include "display_fixture.hpp"
+#include "platform/read_ahead.hpp"
 #include "platform/tree/texture.hpp"
+
+#include <thread>
 
 namespace torva {
 namespace {
@@ -261,6 +264,50 @@ TEST_F(Render, APictureDecodedAheadDrawsAsItWouldHaveAndOnlyOnce) {
     EXPECT_FALSE(halves->decodingSoon());
     decodeSoon(halves); // decoded already: not again
     EXPECT_FALSE(halves->decodingSoon());
+}
+
+TEST_F(Render, PicturesReadAheadLoadAsTheyWouldHaveAndNeverStale) {
+    const auto write = [](const std::string& name, Color color, int side) {
+        EXPECT_TRUE(files::write(name, Folder::Documents, png(side, side, [color](int, int) { return color; })));
+    };
+    write("red.png", red, 40);
+    write("later.png", red, 40);
+    write("dropped.png", red, 40);
+    ReadAhead reading = readSoon({"red.png", "missing.png", "later.png"}, Folder::Documents);
+    ReadAhead dropped = readSoon({"dropped.png"}, Folder::Documents);
+    EXPECT_EQ(readSoon({"red.png"}, Folder::Documents), nullptr); // being read already
+    newSprite(stage(), loadTexture("red.png", Folder::Documents)).at(100, 100);
+    EXPECT_EQ(loadTexture("missing.png", Folder::Documents), nullptr);
+    draw();
+    EXPECT_TRUE(shows({100, 100}, red));
+
+    // What was read before a file changed is not what a load after the change gives.
+    write("later.png", blue, 20);
+    dropUnusedTextures();
+    EXPECT_EQ(sizeOf(loadTexture("later.png", Folder::Documents)), (Size{20, 20}));
+    dropped.reset();
+    write("dropped.png", blue, 20);
+    EXPECT_EQ(sizeOf(loadTexture("dropped.png", Folder::Documents)), (Size{20, 20}));
+}
+
+TEST_F(Render, PicturesDecodedTogetherEachComeOutAsAloneAndInTheirPlace) {
+    // More pictures than processors, so that every thread decodes several, with damaged ones among them.
+    const int count = static_cast<int>(std::max(1U, std::thread::hardware_concurrency())) * 3 + 2;
+    std::vector<std::string> files;
+    for (int index = 0; index < count; ++index)
+        files.push_back(index % 7 == 3 ? std::string("GIF89a")
+                                       : png(8 + index, 5, [=](int x, int y) { return rgb(index * 5 % 256, x, y); }));
+    const std::vector<std::string_view> views(files.begin(), files.end());
+    const std::vector<std::optional<detail::Bitmap>> together = detail::decodeImages(views);
+    ASSERT_EQ(together.size(), files.size());
+    for (std::size_t index = 0; index < files.size(); ++index) {
+        const std::optional<detail::Bitmap> alone = detail::decodeImage(files[index]);
+        ASSERT_EQ(together[index].has_value(), alone.has_value()) << index;
+        if (!alone) continue;
+        EXPECT_EQ(together[index]->width, alone->width) << index;
+        EXPECT_EQ(together[index]->bytes, alone->bytes) << index;
+    }
+    EXPECT_TRUE(detail::decodeImages({}).empty());
 }
 
 TEST_F(Render, DamagedPicturesAndWildNumbersAreHarmless) {

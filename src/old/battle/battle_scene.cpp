@@ -42,7 +42,12 @@ struct Preloaded {
     std::vector<std::vector<Texture>> effects;
     std::vector<std::string> skillFolders; ///< The player units' skill motions, released when the fight is over.
     std::vector<Texture> cutIns;           ///< The pictures their skills cut in.
+    std::vector<ReadAhead> effectFiles;    ///< The frames of the effects, read ahead of their first showing.
 };
+
+std::string effectFolderOf(const std::string& name) {
+    return effectsFolder + name + "/";
+}
 
 /// What a player unit's skill shows the first time it goes off: its skill motion and its cut-in picture.
 void preloadSkills(Preloaded& kept, const Record& team, const Masters& masters, EffectLevel level) {
@@ -63,6 +68,9 @@ void preloadSkills(Preloaded& kept, const Record& team, const Masters& masters, 
             decodeSoon(picture);
             kept.cutIns.push_back(std::move(picture));
         }
+        // The fight reads every frame of an effect when it first shows it, which would hold up that frame.
+        for (const std::string& effect : skillEffectsOf(masters, master->second, *record))
+            kept.effectFiles.push_back(readFramesSoon(effectFolderOf(effect), 1));
     }
 }
 
@@ -71,6 +79,7 @@ void releaseSkills(Preloaded& kept) {
         preloadTexture(Preload::Del, folder);
     kept.skillFolders.clear();
     kept.cutIns.clear();
+    kept.effectFiles.clear();
 }
 
 const std::vector<std::string>& effectList(EffectLevel level) {
@@ -176,8 +185,11 @@ void BattleScene::preloadEffects() {
     Preloaded& kept = perRun<Preloaded>();
     const std::vector<std::string>& list = effectList(battle_.effectLevel);
     const int quality = qualityOf(gameOptions().battleEffect);
-    const auto load = [quality](const std::string& name) { return loadFrames(effectsFolder + name + "/", quality); };
+    const auto load = [quality](const std::string& name) { return loadFrames(effectFolderOf(name), quality); };
     releaseSkills(kept);
+    // Every frame, since the fight plays them all whatever the preload keeps.
+    for (const std::string& name : list)
+        kept.effectFiles.push_back(readFramesSoon(effectFolderOf(name), 1));
     preloadSkills(kept, battle_.team, battle_.masters, battle_.effectLevel);
     if (!battle_.entry.preloadLoding) {
         kept.effects.clear();
@@ -200,8 +212,7 @@ void BattleScene::preloadNext(std::size_t at) {
     if (at >= list.size()) return loadingView_.updateGauge(total, total);
     after(*this, 50 + battle_.random.between(0, 50), [this, at, total] {
         const int quality = qualityOf(gameOptions().battleEffect);
-        perRun<Preloaded>().effects.push_back(
-            loadFrames(effectsFolder + effectList(battle_.effectLevel)[at] + "/", quality));
+        perRun<Preloaded>().effects.push_back(loadFrames(effectFolderOf(effectList(battle_.effectLevel)[at]), quality));
         loadingView_.updateGauge(static_cast<double>(at + 1), total);
         preloadNext(at + 1);
     });

@@ -15,8 +15,6 @@ constexpr std::string_view pngStart{"\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16};
 constexpr std::string_view pngEnd = "IEND";
 constexpr std::string_view jpegStart = "\xff\xd8\xff";
 constexpr int jpegQuality = 92;
-/// Decoding threads besides the caller's.
-constexpr unsigned mostHelpers = 3;
 
 bool isSound(Size size) {
     return std::min(size.width, size.height) >= 1 && std::max(size.width, size.height) <= Bitmap::largestSide;
@@ -109,10 +107,12 @@ std::vector<std::optional<Bitmap>> decodeImages(const std::vector<std::string_vi
         for (std::size_t index; (index = next++) < files.size();)
             bitmaps[index] = decodeImage(files[index]);
     };
+    // A helper on each processor but the caller's, which decodes as well; never more threads than pictures.
     std::vector<std::jthread> helpers;
-    const unsigned helperCount = std::min(
-        {mostHelpers, std::max(1U, std::thread::hardware_concurrency()) - 1, static_cast<unsigned>(files.size()) - 1});
-    for (unsigned helper = 0; helper < helperCount && files.size() > 1; ++helper)
+    const unsigned helperCount = files.empty() ? 0
+                                               : std::min(std::max(1U, std::thread::hardware_concurrency()) - 1,
+                                                          static_cast<unsigned>(files.size()) - 1);
+    for (unsigned helper = 0; helper < helperCount; ++helper)
         helpers.emplace_back(work);
     work();
     return bitmaps;

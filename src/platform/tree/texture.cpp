@@ -1,5 +1,6 @@
 #include "platform/tree/texture.hpp"
 
+#include "base/disk.hpp"
 #include "base/numbers.hpp"
 
 #include <algorithm>
@@ -37,13 +38,25 @@ bool TextureData::isLightAt(Point point) {
 
 namespace detail {
 
+/// A batch of files read on a helper thread, taken one by one on the main thread.
+struct TextureCache::Reading {
+    std::future<std::vector<std::optional<std::string>>> future;
+    std::vector<std::optional<std::string>> files;
+
+    std::optional<std::string> take(std::size_t index) {
+        if (future.valid()) files = future.get();
+        return index < files.size() ? std::exchange(files[index], std::nullopt) : std::nullopt;
+    }
+};
+
 Texture TextureCache::load(std::string_view path, Folder folder) {
     constexpr std::size_t budgetBytes = 256 << 20;
 
-    std::pair key{folder, std::string(path)};
+    Key key{folder, std::string(path)};
     if (const auto found = textures_.find(key); found != textures_.end()) return found->second;
 
-    std::optional<std::string> file = files::read(path, folder);
+    std::optional<std::string> file = reading_.empty() ? std::nullopt : readAhead(key);
+    if (!file) file = files::read(path, folder);
     const std::optional<Size> size = file ? sizeOfImage(*file) : std::nullopt;
     if (!size) return nullptr;
 
@@ -54,12 +67,46 @@ Texture TextureCache::load(std::string_view path, Folder folder) {
     return texture;
 }
 
+std::shared_ptr<const void> TextureCache::readSoon(const std::vector<std::string>& paths, Folder folder) {
+    std::erase_if(reading_, [](const auto& entry) { return entry.second.first.expired(); });
+    auto reading = std::make_shared<Reading>();
+    std::vector<std::filesystem::path> wanted;
+    for (const std::string& path : paths) {
+        Key key{folder, path};
+        const std::optional<std::filesystem::path> file = files::pathOf(path, folder);
+        if (!file || textures_.contains(key) || reading_.contains(key)) continue;
+        reading_.emplace(std::move(key), std::pair{reading, wanted.size()});
+        wanted.push_back(*file);
+    }
+    if (wanted.empty()) return nullptr;
+    reading->future = std::async(std::launch::async, [wanted = std::move(wanted)] {
+        std::vector<std::optional<std::string>> files;
+        files.reserve(wanted.size());
+        for (const std::filesystem::path& file : wanted)
+            files.push_back(disk::read(file));
+        return files;
+    });
+    return reading;
+}
+
+std::optional<std::string> TextureCache::readAhead(const Key& key) {
+    const auto found = reading_.find(key);
+    if (found == reading_.end()) return std::nullopt;
+    const std::shared_ptr<Reading> reading = found->second.first.lock();
+    const std::size_t index = found->second.second;
+    reading_.erase(found);
+    return reading ? reading->take(index) : std::nullopt;
+}
+
 void TextureCache::forget(std::string_view path, Folder folder) {
     textures_.erase({folder, std::string(path)});
+    reading_.erase({folder, std::string(path)});
 }
 
 void TextureCache::dropUnused() {
     std::erase_if(textures_, [](const auto& entry) { return entry.second.use_count() == 1; });
+    // Files may have changed on disk since they were read.
+    reading_.clear();
     bytesSinceDrop_ = 0;
 }
 

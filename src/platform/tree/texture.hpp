@@ -50,13 +50,23 @@ namespace detail {
 class TextureCache {
 public:
     [[nodiscard]] Texture load(std::string_view path, Folder folder);
+    /// Starts reading those of the files that are not loaded on a helper thread. A `load` of one of them takes what
+    /// was read, waiting for it if it must; what is not loaded is let go of with the last copy of the handle.
+    [[nodiscard]] std::shared_ptr<const void> readSoon(const std::vector<std::string>& paths, Folder folder);
     void forget(std::string_view path, Folder folder);
     void dropUnused();
     [[nodiscard]] std::size_t memoryBytes() const;
 
 private:
-    std::map<std::pair<Folder, std::string>, Texture> textures_;
+    using Key = std::pair<Folder, std::string>;
+    struct Reading;
+
+    [[nodiscard]] std::optional<std::string> readAhead(const Key& key);
+
+    std::map<Key, Texture> textures_;
     std::size_t bytesSinceDrop_ = 0;
+    /// Each file being read ahead, and where it stands in its batch.
+    std::map<Key, std::pair<std::weak_ptr<Reading>, std::size_t>> reading_;
 };
 
 } // namespace detail

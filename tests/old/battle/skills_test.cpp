@@ -105,5 +105,20 @@ TEST_F(SkillTest, ASkillThatFollowsItselfAtOnceStartsOnlyOnce) {
     EXPECT_TRUE(hitTicks(50).empty());
 }
 
+TEST(SkillEffects, AUnitsSkillsAndTheirFollowUpsNameEveryEffectThatTheyPlay) {
+    Masters masters;
+    masters.skills[1] = {.no = 1, .effect_name = "s_atk1_1", .buff = 7, .follow = 2};
+    masters.buffs[7] = {.no = 7, .buff_type = 6};
+    masters.skills[2] = {.no = 2, .effect_name = "s_atk3_1", .hit_effect_name = "s_hit", .follow = 1};
+    masters.skills[5] = {.no = 5, .effect_name = "t_atk1_1"};
+    const UnitMaster role{.skill_list = {5}};
+    EXPECT_EQ(
+        skillEffectsOf(masters, role, {.skill_list = {99, 1}}),
+        (std::vector<std::string>{"s_atk1_1", "s_atk1_2", "s_atk6_2", "s_atk3_1", "s_hit", "n_atk2_2", "s_atk4_B"}));
+    // Learned skills without a record leave the role's own.
+    EXPECT_EQ(skillEffectsOf(masters, role, {.skill_list = {99}}),
+              (std::vector<std::string>{"t_atk1_1", "t_atk1_2", "n_atk2_2", "s_atk4_B"}));
+}
+
 } // namespace
 } // namespace torva::old::battle

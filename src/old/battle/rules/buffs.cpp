@@ -3,10 +3,8 @@
 #include <cmath>
 
 namespace torva::old::battle {
-namespace {
-
-std::string_view effectOf(int type) {
-    switch (type) {
+std::string_view buffEffectOf(int buffType) {
+    switch (buffType) {
     case 1: return "e_atk1_1";
     case 2: return "e_atk2_1";
     case 3: return "e_atk1_1";
@@ -17,6 +15,8 @@ std::string_view effectOf(int type) {
     default: return "t_atk1_1";
     }
 }
+
+namespace {
 
 bool loopsOf(int type) {
     return type == 4 || type == 5 || type == 7 || type < 1 || type > 8;
@@ -99,7 +99,7 @@ void Fight::SetBuff(Unit& unit, const SkillRef& skill, const BuffMaster& buff, U
     }
     int no = buff.no;
     auto& placed = list[no] = std::move(entry);
-    placed.eff = StartGeneralEffect(unit, std::string(effectOf(type)), lasting && loopsOf(type),
+    placed.eff = StartGeneralEffect(unit, std::string(buffEffectOf(type)), lasting && loopsOf(type),
                                     [this, &unit, no, lasting](EffectRun&) {
                                         if (!lasting) DeleteBuff(unit, no);
                                     });

@@ -129,11 +129,9 @@ bool Fight::setStartingStatus(Unit& u, const UnitRecord& record) {
 
 std::vector<int> Fight::skillSources(const Unit& u, const UnitRecord& record) const {
     std::vector<int> sources;
-    if (u.unitType == Side::Player) {
-        sources = record.skill_list;
-        if (std::ranges::none_of(sources, [this](int no) { return masters_.skill(no) != nullptr; }))
-            sources = u.Master.skill_list;
-    } else
+    if (u.unitType == Side::Player)
+        sources = playerSkillsOf(masters_, u.Master, record);
+    else
         for (int no : u.Master.skills)
             if (no > 0) sources.push_back(no);
     return sources;

@@ -42,6 +42,18 @@ struct AttackOptions {
 using Targets = std::vector<Unit*>;
 using GivenTargets = std::map<int, Unit*>;
 
+/// The effect a skill whose own effect is `name` plays on each target: its second name, or its name with "_2" for
+/// its last two letters.
+[[nodiscard]] std::string hitEffectOf(const SkillMaster& skill, const std::string& name);
+/// The effect that a buff of that kind plays on the unit it is set on.
+[[nodiscard]] std::string_view buffEffectOf(int buffType);
+/// The skills a player unit fights with: those it has learned, or its role's own when none of those has a record.
+[[nodiscard]] std::vector<int> playerSkillsOf(const Masters& masters, const UnitMaster& master,
+                                              const UnitRecord& record);
+/// The effects that a player unit's skills and their follow-ups may play, on the caster and on the targets.
+[[nodiscard]] std::vector<std::string> skillEffectsOf(const Masters& masters, const UnitMaster& master,
+                                                      const UnitRecord& record);
+
 class Fight {
 public:
     /// The masters and the presenter outlive the fight.

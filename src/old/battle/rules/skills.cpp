@@ -10,8 +10,45 @@ namespace {
 
 constexpr std::string_view offEffect = "offEffect";
 constexpr std::string_view fallbackHit = "n_atk2_2";
+/// Played on a target whose anti-missile meets a guided hit.
+constexpr std::string_view interceptionEffect = "s_atk4_B";
 
 } // namespace
+
+std::string hitEffectOf(const SkillMaster& skill, const std::string& name) {
+    if (!skill.hit_effect_name.empty()) return skill.hit_effect_name;
+    return name.size() >= 2 ? name.substr(0, name.size() - 2) + "_2" : name + "_2";
+}
+
+std::vector<int> playerSkillsOf(const Masters& masters, const UnitMaster& master, const UnitRecord& record) {
+    if (std::ranges::any_of(record.skill_list, [&](int no) { return masters.skill(no) != nullptr; }))
+        return record.skill_list;
+    return master.skill_list;
+}
+
+std::vector<std::string> skillEffectsOf(const Masters& masters, const UnitMaster& master, const UnitRecord& record) {
+    std::vector<int> skills = playerSkillsOf(masters, master, record);
+    std::vector<std::string> effects;
+    const auto add = [&effects](const std::string& name) {
+        if (!name.empty() && std::ranges::find(effects, name) == effects.end()) effects.push_back(name);
+    };
+    // A chain of follow-ups ends where it comes back to a skill it holds.
+    for (std::size_t at = 0; at < skills.size(); ++at) {
+        const SkillMaster* skill = masters.skill(skills[at]);
+        if (!skill) continue;
+        if (!skill->effect_name.empty()) {
+            add(skill->effect_name);
+            add(hitEffectOf(*skill, skill->effect_name));
+        }
+        if (const BuffMaster* buff = skill->buff ? masters.buff(*skill->buff) : nullptr)
+            add(std::string(buffEffectOf(buff->buff_type)));
+        if (skill->follow && std::ranges::find(skills, *skill->follow) == skills.end())
+            skills.push_back(*skill->follow);
+    }
+    add(std::string(fallbackHit));
+    add(std::string(interceptionEffect));
+    return effects;
+}
 
 int Fight::framesAtQuality(const std::string& name, bool hit) {
     if (setup_.effectLevel == EffectLevel::Lowest) return std::max(1, presenter_.effectFrames(offEffect));
@@ -66,8 +103,7 @@ void Fight::StartSkillEffect(const SkillRef& skill, Unit& caster, const Targets&
     }
     playOnce(m.skill_type == 0 ? "sound/document/se/se_attacknormal1.wav"
                                : "sound/document/se/se_attackskill2_tyujuroryu.wav");
-    std::string hitName = m.hit_effect_name;
-    if (hitName.empty()) hitName = name.size() >= 2 ? name.substr(0, name.size() - 2) + "_2" : name + "_2";
+    std::string hitName = hitEffectOf(m, name);
     if (presenter_.effectFrames(hitName) == 0) hitName = fallbackHit;
     double delay = std::floor(effect->frames * 0.5) * masterAnimSpeed();
     if (m.effect_hit_delay) delay = *m.effect_hit_delay * masterAnimSpeed();
@@ -112,7 +148,7 @@ void Fight::stepHitEffect(std::shared_ptr<EffectRun> effect, SkillRef skill, Uni
                 AttackFunc(skill, caster, target);
                 playOnce("sound/document/se/se_attacknormal2.wav");
                 if (caster.status.guidance > 0 && target.status.anti_missile > 0 && !target.removed) {
-                    auto interception = StartGeneralEffect(target, "s_atk4_B");
+                    auto interception = StartGeneralEffect(target, std::string(interceptionEffect));
                     (void)interception;
                 }
                 if (!effect->alive()) return;
