@@ -29,6 +29,19 @@ protected:
         game.settle();
     }
 
+    /// Each partner's experience on the client as on the server, some of them raised by the return.
+    void expectTheServersExperience() {
+        const Record server = game.server().ask(game.uid(), "reqcode@103");
+        int gained = 0;
+        for (const Record& partner : server["partners"].values()) {
+            const Record mine = USER_DATA()["partners"][partner["pid"].integer64()];
+            EXPECT_EQ(mine["exp"].integer64(), partner["exp"].integer64()) << "partner " << partner["pid"].text();
+            EXPECT_FALSE(mine["getexp"].present()) << "what the result shows stays the result's";
+            gained += mine["exp"].integer64() > 0 ? 1 : 0;
+        }
+        EXPECT_GT(gained, 0);
+    }
+
     static constexpr Point firstControl{262, 103};
     /// The picker's cells, after its remove button.
     static constexpr Point firstCandidate{158, 361};
@@ -137,15 +150,18 @@ TEST_F(EarlierDispatch, TheReturnedPartiesExperienceIsFiledOnThePartners) {
     game.press("受け取り");
     game.settle();
     ASSERT_TRUE(game.shows("報酬"));
-    const Record server = game.server().ask(game.uid(), "reqcode@103");
-    int gained = 0;
-    for (const Record& partner : server["partners"].values()) {
-        const Record mine = USER_DATA()["partners"][partner["pid"].integer64()];
-        EXPECT_EQ(mine["exp"].integer64(), partner["exp"].integer64()) << "partner " << partner["pid"].text();
-        EXPECT_FALSE(mine["getexp"].present()) << "what the result shows stays the result's";
-        gained += mine["exp"].integer64() > 0 ? 1 : 0;
-    }
-    EXPECT_GT(gained, 0);
+    expectTheServersExperience();
+}
+
+TEST_F(EarlierDispatch, AReturnAnsweredAfterTheSceneHasGoneFilesThePartiesExperienceAllTheSame) {
+    dispatchOne();
+    game.skipTime(1801);
+    game.step(2);
+    game.settle();
+    game.answerLate(4226);
+    game.press("受け取り");
+    ASSERT_TRUE(leaveBeforeTheReply("old.mode_base"));
+    expectTheServersExperience();
 }
 
 TEST_F(EarlierDispatch, ADispatchIsCalledBackAndStaysSoAfterAReload) {

@@ -175,13 +175,6 @@ void PartnerDispatchScene::refreshBalances() {
 void PartnerDispatchScene::collect(int index) {
     reloadFlag_ = false;
     requestPartnerRewards(*this, index, onSuccess([this](const Reply& reply) {
-        // The party comes back with experience; its partners are kept by pid.
-        for (const Record& unit : reply["team"].values()) {
-            Record partner = USER_DATA()["partners"][unit["pid"].integer64()];
-            if (!partner.isMap()) continue;
-            partner.set("exp", unit["exp"].present() ? unit["exp"].integer64()
-                                                     : partner["exp"].integer64() + unit["getexp"].integer64());
-        }
         refreshBalances();
         rewardResult(root(), reply["new_items"], reply["team"], reloadScene, layout_.resultTop, layout_.rewardPicture);
     }));

@@ -16,6 +16,16 @@ void filePartners(const Reply& reply) {
     if (reply["partners"].isMap()) USER_DATA().set("partners", reply["partners"]);
 }
 
+/// The party comes back with experience; its partners are kept by pid.
+void fileTeamExperience(const Reply& reply) {
+    for (const Record& unit : reply["team"].values()) {
+        Record partner = USER_DATA()["partners"][unit["pid"].integer64()];
+        if (!partner.isMap()) continue;
+        partner.set("exp", unit["exp"].present() ? unit["exp"].integer64()
+                                                 : partner["exp"].integer64() + unit["getexp"].integer64());
+    }
+}
+
 void loadTables(Owner owner, const OnReply& onReply) {
     loadMasterTables(owner, {"entrust_reward_conditions"}, [owner, onReply](const Reply& reply) {
         std::vector<std::string> lacking{"roles", "role_resources", "items"};
@@ -55,7 +65,12 @@ void requestPartnerCancel(Owner owner, int index, OnReply onReply) {
 }
 
 void requestPartnerRewards(Owner owner, int index, OnReply onReply) {
-    send(owner, Request{RequestCode::Collect}.number("index", index).grants({"new_items", "chara_data"}),
+    // Filed also when the scene has gone by the time the reply comes.
+    send(owner,
+         Request{RequestCode::Collect}
+             .number("index", index)
+             .grants({"new_items", "chara_data"})
+             .files(fileTeamExperience),
          std::move(onReply));
 }
 
