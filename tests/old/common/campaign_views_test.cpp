@@ -176,14 +176,24 @@ TEST_F(CampaignWindows, ASkipRunShowsEachRunAndHandsBackTheTicketsLeft) {
 /// The drops are the earlier items' own numbers; a live table names the weapon stone's as a unit.
 constexpr int weaponStone = 2001;
 
+/// Also when the first send is dropped, and when the reply comes after the scene that asked has gone.
 TEST_F(CampaignWindows, ASkipFilesItsDropsAsTheServerKeepsThem) {
-    for (const bool dropped : {false, true}) {
-        SCOPED_TRACE(dropped ? "the first send dropped" : "calm");
+    enum class Day { Calm, Dropped, Late };
+    for (const Day day : {Day::Calm, Day::Dropped, Day::Late}) {
+        SCOPED_TRACE(day == Day::Calm ? "calm" : day == Day::Dropped ? "the first send dropped" : "a late reply");
         localDBreload(layers().now_front, "items", {});
         game.settle();
         const std::int64_t stones = held(weaponStone);
-        if (dropped) game.server().setScriptFault("proc_campaign_raid.php", {.dropsConnection = true, .times = 1});
-        runSkipCamp(layers().now_front, 1, 3, [](const SkipDone&) {});
+        if (day == Day::Dropped)
+            game.server().setScriptFault("proc_campaign_raid.php", {.dropsConnection = true, .times = 1});
+        if (day == Day::Late) game.answerLate("proc_campaign_raid.php", "");
+        const Group scene = newGroup(layers().now_front);
+        runSkipCamp(scene, 1, 3, [](const SkipDone&) {});
+        if (day == Day::Late) {
+            ASSERT_TRUE(game.until([&] { return game.holdsReply(); }));
+            scene.remove();
+            ASSERT_TRUE(leaveBeforeTheReply());
+        }
         game.settle();
         game.wait(6000);
         game.tap(Point{160, 220});
