@@ -216,5 +216,19 @@ TEST_F(CampaignWindows, ARefusedSkipShowsItsReasonAndCallsNobody) {
     EXPECT_FALSE(called);
 }
 
+/// The window may stand over the whole screen: without a list it keeps its way back.
+TEST_F(CampaignWindows, ARefusedMapLeavesTheWindowItsTitleAndItsWayBack) {
+    game.server().setScriptFault("main_campaign.php", server::Fault{.body = R"({"result":"error","messe":"整備中"})"},
+                                 "map");
+    bool back = false;
+    makeCampainListWindow(layers().now_front, layers().now_front,
+                          {.db = CampaignSource::MainCampaign, .title = "クエスト", .backFunc = [&] { back = true; }},
+                          {});
+    game.settle();
+    EXPECT_TRUE(game.shows("クエスト"));
+    game.pressImage("image/ui/back.png");
+    EXPECT_TRUE(back);
+}
+
 } // namespace
 } // namespace torva::old
