@@ -2,6 +2,7 @@
 
 #include "core/game_state.hpp"
 #include "old/common/earlier_state.hpp"
+#include "old/common/top_values.hpp"
 #include "platform/inspection.hpp"
 #include "platform/runtime.hpp"
 #include "tests/playthrough/errands.hpp"
@@ -306,7 +307,9 @@ EarlierSent tourEarlier(Game& game, const TourOptions& options) {
     return sent;
 }
 
-std::vector<std::string> earlierDisagreements(Game& game) {
+namespace {
+
+std::vector<std::string> disagreementsNow(Game& game) {
     std::vector<std::string> found;
     const Record server = game.server().ask(game.uid(), "reqcode@103");
     const Record client = USER_DATA();
@@ -350,6 +353,20 @@ std::vector<std::string> earlierDisagreements(Game& game) {
             differ(fmt::format("partner {} {}", partner["pid"].text(), field), mine,
                    dressed && mine != partner[field] ? worn : partner[field]);
         }
+    return found;
+}
+
+} // namespace
+
+std::vector<std::string> earlierDisagreements(Game& game) {
+    std::vector<std::string> found = disagreementsNow(game);
+    // The head bar's stamina follows the server's by its tick, which asks within a second of a point coming due: a
+    // point that came due just now is looked at again after two ticks.
+    if (std::ranges::any_of(found, [](const std::string& line) { return line.starts_with("stamina:"); })) {
+        game.wait(2 * old::tickMs);
+        game.settle();
+        found = disagreementsNow(game);
+    }
     return found;
 }
 

@@ -3,6 +3,7 @@
 #include "core/game_state.hpp"
 #include "core/request.hpp"
 #include "core/settings.hpp"
+#include "old/battle/result_view.hpp"
 #include "platform/tween.hpp"
 #include "toolkit/back_button.hpp"
 #include "toolkit/button.hpp"
@@ -163,18 +164,18 @@ void HeaderBar::pressBack() {
 void HeaderBar::leaveBoss() {
     const auto refused = [](const Reply& reply) { makeNotice(reply.errorText()); };
     if (battle_.kind == BattleKind::UnionBoss) {
+        // The fight lost is reported as a result: the squad's experience and its rest are filed as a result's are.
         send(owner_,
              Request(4308)
                  .number("win", 0)
                  .number("boss_hp", -1)
                  .number("damage", battle_.fight ? std::floor(battle_.fight->allDemage()) : 0)
-                 .number("team_pid", battle_.teamId()),
+                 .number("team_pid", battle_.teamId())
+                 .files([](const Reply& reply) {
+                     if (reply.ok()) fileBattleResult(reply.data());
+                 }),
              [this, refused](const Reply& reply) {
                  if (!reply.ok()) return refused(reply);
-                 if (reply["rest_chara"].isList() && reply["rest_time"].present())
-                     for (const Record& pid : reply["rest_chara"].values())
-                         if (Record partner = USER_DATA()["partners"][pid.text()]; partner.isMap())
-                             partner.set("union_battle_start", reply["rest_time"].number());
                  battle_.leaveTo("mode_union", Record::map({{"case", "mission"}}));
              });
         return;

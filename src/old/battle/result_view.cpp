@@ -27,12 +27,8 @@
 #include <fmt/format.h>
 
 namespace torva::old::battle {
-namespace {
 
-/// Files what an accepted report grants: its items, and the squad's units with their experience and grades, which are
-/// the account's partners, kept by pid; the figures shown beside them (what was gained, grades risen) are the
-/// report's alone. Units resting from a union fight keep the time they began.
-void fileResult(const Record& reply) {
+void fileBattleResult(const Record& reply) {
     for (const Record& record : reply["getItemas"].values())
         SetUserData(record);
     const auto fileTeam = [](const Record& list) {
@@ -54,6 +50,8 @@ void fileResult(const Record& reply) {
             for (Record partner : USER_DATA()["partners"].values())
                 if (partner["pid"].is(pid.number())) partner.set("union_battle_start", reply["rest_time"].number());
 }
+
+namespace {
 
 constexpr const char* endTag = "resultEndTimer";
 constexpr const char* effectTag = "resultEffectTimer";
@@ -107,7 +105,7 @@ void ResultView::initResultView() {
     // What the report grants is filed as it comes, also when the battle has gone before its reply.
     Request report = *resultRequest(battle_.kind, facts);
     report.files([](const Reply& reply) {
-        if (resultAccepted(reply.data())) fileResult(reply.data());
+        if (resultAccepted(reply.data())) fileBattleResult(reply.data());
     });
     send(owner_, report, [this](const Reply& reply) {
         if (!battle_.resultGroup.alive()) {

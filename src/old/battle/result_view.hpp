@@ -8,6 +8,11 @@
 /// team's experience, the drops, the buttons that lead on, the automatic repeat and the leave timer.
 namespace torva::old::battle {
 
+/// Files what an accepted report grants: its items, and the squad's units with their experience and grades, which are
+/// the account's partners, kept by pid; the figures shown beside them (what was gained, grades risen) are the
+/// report's alone. Units resting from a union fight keep the time they began.
+void fileBattleResult(const Record& reply);
+
 class ResultView {
 public:
     ResultView(Owner owner, BattleState& battle);

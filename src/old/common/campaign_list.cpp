@@ -301,6 +301,9 @@ public:
                 if (succeeded(reply)) return build(reply["map"]);
                 const std::string messe = reply["messe"].text();
                 makeNotice(messe.empty() ? getTextData(10014) : messe);
+                // No list, but the title and the way back, which a window over the whole screen needs.
+                overlay_ = newGroup(root_);
+                addOverlay();
                 loading::stopFunc();
             });
         } else {

@@ -209,14 +209,17 @@ std::function<void(Owner, const Record&)>& skipLevelUpView() {
 void runSkipCamp(Owner scene, int campaignNo, int runs, std::function<void(const SkipDone&)> onDone) {
     ScriptBody body = ScriptBody::raw("mid@" + (earlier().AID ? std::to_string(*earlier().AID) : std::string()));
     body.item("cid", campaignNo).item("ctime", runs);
-    retryGetDBdata(scene, "proc_campaign_raid.php", body,
+    // Sent for the whole run, so that what the runs spent and brought is filed also when the scene has gone before
+    // the reply.
+    retryGetDBdata(Owner::application(), "proc_campaign_raid.php", body,
                    [scene, runs, onDone = std::move(onDone)](const Record& reply) {
+                       if (succeeded(reply)) fileSkip(reply, runs);
+                       if (!scene.alive()) return;
                        if (!succeeded(reply)) {
                            if (const std::string text = skipRefusalText(reply); !text.empty()) makeNotice(text);
                            return;
                        }
                        if (reply["rareShop"].is(1)) makeRareShopView(scene, RareShopMode::RareShop);
-                       fileSkip(reply, runs);
                        const Group root = newGroup(layers().front_message).named("raidGroup");
                        root.attach<SkipResults>(scene, reply, onDone).open(root);
                    });

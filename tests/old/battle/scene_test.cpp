@@ -29,7 +29,7 @@ std::function<void(server::Registry&)> rounds(double monsterHp, double monsterAt
         monsterHp, monsterAtk, extra);
     return [json](server::Registry& registry) {
         const auto answer = [json](server::Call&) -> server::Answer { return Record::parse(json); };
-        for (int code : {4300, 4350})
+        for (int code : {4300, 4306, 4350})
             registry.handle(code, answer, {.earlier = true});
     };
 }
@@ -193,6 +193,24 @@ TEST(BattleScene, TheBackKeyTakesTheWayBackThatTheScreenOffers) {
         else
             EXPECT_TRUE(battle.game.shows(test.then));
     }
+}
+
+/// Leaving a union boss's fight costs the fight; the squad's experience that the server gives for it is filed.
+TEST(BattleScene, LeavingAUnionBossFightFilesTheSquadsExperience) {
+    BattleGame battle{rounds(1e9, 1)};
+    battle.open(Record::map({{"flagUnionBoss", true}, {"preloadLoding", false}}));
+    battle.game.wait(1000);
+    battle.game.key("back");
+    battle.game.wait(1500);
+    ASSERT_TRUE(battle.game.shows("ボスと戦闘中です"));
+    battle.game.press("はい");
+    battle.game.settle();
+    ASSERT_THAT(battle.game.requests(), Contains(StartsWith("reqcode@4308&win@0")));
+    EXPECT_EQ(battle.game.scene(), "old.mode_union");
+    const Record server = battle.game.server().ask(battle.game.uid(), "reqcode@103");
+    for (const Record& partner : server["partners"].values())
+        EXPECT_EQ(USER_DATA()["partners"][partner["pid"].integer64()]["exp"].integer64(), partner["exp"].integer64())
+            << "partner " << partner["pid"].text();
 }
 
 TEST(BattleScene, ATutorialStateWithoutAScriptLeavesTheResultForHome) {

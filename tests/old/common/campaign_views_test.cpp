@@ -207,14 +207,24 @@ TEST_F(CampaignWindows, ASkipRunShowsEachRunAndHandsBackTheTicketsLeft) {
 /// The drops are the earlier items' own numbers; a live table names the weapon stone's as a unit.
 constexpr int weaponStone = 2001;
 
+/// Also when the first send is dropped, and when the reply comes after the scene that asked has gone.
 TEST_F(CampaignWindows, ASkipFilesItsDropsAsTheServerKeepsThem) {
-    for (const bool dropped : {false, true}) {
-        SCOPED_TRACE(dropped ? "the first send dropped" : "calm");
+    enum class Day { Calm, Dropped, Late };
+    for (const Day day : {Day::Calm, Day::Dropped, Day::Late}) {
+        SCOPED_TRACE(day == Day::Calm ? "calm" : day == Day::Dropped ? "the first send dropped" : "a late reply");
         localDBreload(layers().now_front, "items", {});
         game.settle();
         const std::int64_t stones = held(weaponStone);
-        if (dropped) game.server().setScriptFault("proc_campaign_raid.php", {.dropsConnection = true, .times = 1});
-        runSkipCamp(layers().now_front, 1, 3, [](const SkipDone&) {});
+        if (day == Day::Dropped)
+            game.server().setScriptFault("proc_campaign_raid.php", {.dropsConnection = true, .times = 1});
+        if (day == Day::Late) game.answerLate("proc_campaign_raid.php", "");
+        const Group scene = newGroup(layers().now_front);
+        runSkipCamp(scene, 1, 3, [](const SkipDone&) {});
+        if (day == Day::Late) {
+            ASSERT_TRUE(game.until([&] { return game.holdsReply(); }));
+            scene.remove();
+            ASSERT_TRUE(leaveBeforeTheReply());
+        }
         game.settle();
         game.wait(6000);
         game.tap(Point{160, 220});
@@ -235,6 +245,20 @@ TEST_F(CampaignWindows, ARefusedSkipShowsItsReasonAndCallsNobody) {
     game.settle();
     EXPECT_TRUE(game.shows("★★★獲得で"));
     EXPECT_FALSE(called);
+}
+
+/// The window may stand over the whole screen: without a list it keeps its way back.
+TEST_F(CampaignWindows, ARefusedMapLeavesTheWindowItsTitleAndItsWayBack) {
+    game.server().setScriptFault("main_campaign.php", server::Fault{.body = R"({"result":"error","messe":"整備中"})"},
+                                 "map");
+    bool back = false;
+    makeCampainListWindow(layers().now_front, layers().now_front,
+                          {.db = CampaignSource::MainCampaign, .title = "クエスト", .backFunc = [&] { back = true; }},
+                          {});
+    game.settle();
+    EXPECT_TRUE(game.shows("クエスト"));
+    game.pressImage("image/ui/back.png");
+    EXPECT_TRUE(back);
 }
 
 } // namespace
