@@ -164,7 +164,9 @@ bool LocalServer::withPlayer(int uid, const std::function<void(Player&)>& action
 bool LocalServer::withCall(int uid, const std::function<void(Call&)>& action) {
     const std::scoped_lock lock(parts_->mutex);
     const Answer answer = parts_->game.transact(RequestItems(fmt::format("uid@{}", uid)), [&](Call& call) -> Answer {
-        if (!call.findPlayer(uid)) return Refusal::noAccount();
+        const Player* player = call.findPlayer(uid);
+        if (!player) return Refusal::noAccount();
+        call.serveFor(player->earlier() ? Generation::Earlier : Generation::Live);
         action(call);
         return {};
     });
@@ -173,8 +175,8 @@ bool LocalServer::withCall(int uid, const std::function<void(Call&)>& action) {
 
 void LocalServer::editMaster(std::string_view table, const std::function<void(Record&)>& edit) {
     const std::scoped_lock lock(parts_->mutex);
-    Record rows = parts_->game.content.table(table);
-    edit(rows);
+    for (Record rows : parts_->game.content.views(table))
+        edit(rows);
 }
 
 void LocalServer::editData(std::string_view path, const std::function<void(Record&)>& edit) {

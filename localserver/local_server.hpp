@@ -85,7 +85,8 @@ public:
     bool withPlayer(int uid, const std::function<void(Player&)>& action);
     /// The same with the whole call, for what needs the server's data and hooks too; `call.player()` is the account.
     bool withCall(int uid, const std::function<void(Call&)>& action);
-    /// Changes a master table for the life of this server: "app_masters" holds the maintenance switch, for one.
+    /// Changes a master table for the life of this server: "app_masters" holds the maintenance switch, for one. A table
+    /// that both generations hold changes in each generation's form too.
     void editMaster(std::string_view table, const std::function<void(Record& rows)>& edit);
     /// Changes a data file under "server/" for the life of this server: "search/rules.json", for one.
     void editData(std::string_view path, const std::function<void(Record& data)>& edit);

@@ -47,6 +47,8 @@ Player& Call::createPlayer() {
 }
 
 Player& Call::createEarlierPlayer() {
+    // The new account's kit is the earlier generation's.
+    generation_ = Generation::Earlier;
     Record document = store().create(accountKind);
     document.set("generation", Player::earlierGeneration);
     Player& player = players_.try_emplace(document["id"].integer(), *this, document).first->second;
@@ -85,11 +87,11 @@ Record Call::draw(const std::vector<Record>& rows, std::string_view weightField)
 }
 
 Record Call::master(std::string_view table, std::int64_t no) const {
-    return content().table(table)[no].clone();
+    return content().table(table, generation_)[no].clone();
 }
 
 std::vector<Record> Call::masterRows(std::string_view table) const {
-    return content().table(table).clone().valuesByKey();
+    return content().table(table, generation_).clone().valuesByKey();
 }
 
 Record Call::data(std::string_view path) const {

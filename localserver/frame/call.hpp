@@ -2,6 +2,7 @@
 
 #include "base/calendar.hpp"
 #include "base/random.hpp"
+#include "localserver/frame/content.hpp"
 #include "localserver/frame/registry.hpp"
 #include "localserver/frame/request_items.hpp"
 #include "localserver/frame/store.hpp"
@@ -11,7 +12,6 @@
 
 namespace torva::server {
 
-class Content;
 class Game;
 
 /// One request being served: its items, its sender, and the world as it stands. Nothing taken from it outlives it.
@@ -42,6 +42,11 @@ public:
     /// One of the rows, by the weight in that field; absent when none has any.
     [[nodiscard]] Record draw(const std::vector<Record>& rows, std::string_view weightField = "weight");
 
+    /// Whose rules serve the request: the earlier generation's for its own routes, and on a route of both for an
+    /// earlier sender. The masters below are that generation's.
+    void serveFor(Generation generation) { generation_ = generation; }
+    [[nodiscard]] Generation generation() const { return generation_; }
+
     /// Copies, free to be changed and put into a reply. A row that does not exist is absent.
     [[nodiscard]] Record master(std::string_view table, std::int64_t no) const;
     [[nodiscard]] std::vector<Record> masterRows(std::string_view table) const;
@@ -57,6 +62,7 @@ public:
 private:
     Game& game_;
     Timestamp now_;
+    Generation generation_ = Generation::Live;
     std::optional<Random> random_;
     std::map<int, Player> players_;
 };

@@ -2,11 +2,16 @@
 
 #include "base/disk.hpp"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 
 namespace torva::server {
 namespace fs = std::filesystem;
 namespace {
+
+/// The feature whose files are the earlier generation's.
+constexpr std::string_view earlierFeature = "old";
 
 std::optional<std::string> readInside(const fs::path& folder, std::string_view name) {
     const auto file = disk::inside(folder, name);
@@ -36,14 +41,42 @@ void mergeRows(Record& table, const Record& rows) {
 
 } // namespace
 
-Record Content::table(std::string_view name) {
-    if (const auto found = tables_.find(name); found != tables_.end()) return found->second;
+Record Content::gather(std::string_view name, const std::function<bool(const fs::path&)>& take) {
     Record table = Record::map();
     for (const fs::path& feature : featureFolders())
-        mergeRows(table, readJson(feature / "masters", std::string(name) + ".json"));
+        if (take(feature)) mergeRows(table, readJson(feature / "masters", std::string(name) + ".json"));
+    return table;
+}
+
+Record Content::table(std::string_view name) {
+    if (const auto found = tables_.find(name); found != tables_.end()) return found->second;
+    const Record table = gather(name, [](const fs::path&) { return true; });
     // A name that anyone may send is kept only when it names a table, so that made-up names take no memory.
     if (!table.empty()) tables_.emplace(name, table);
     return table;
+}
+
+Record Content::table(std::string_view name, Generation generation) {
+    const std::string key = fmt::format("{}/{}", generation == Generation::Earlier ? earlierFeature : "", name);
+    if (const auto found = generationTables_.find(key); found != generationTables_.end()) return found->second;
+    const auto ofGeneration = [](Generation wanted) {
+        return [wanted](const fs::path& feature) {
+            return (feature.filename() == earlierFeature) == (wanted == Generation::Earlier);
+        };
+    };
+    const Record own = gather(name, ofGeneration(generation));
+    const Generation other = generation == Generation::Earlier ? Generation::Live : Generation::Earlier;
+    // A table of one generation alone is the whole table, the very one that the master request answers.
+    if (own.empty() || gather(name, ofGeneration(other)).empty()) return table(name);
+    generationTables_.emplace(key, own);
+    return own;
+}
+
+std::vector<Record> Content::views(std::string_view name) {
+    std::vector<Record> found{table(name)};
+    for (const Generation generation : {Generation::Live, Generation::Earlier})
+        if (Record own = table(name, generation); !own.sharesObjectWith(found.front())) found.push_back(own);
+    return found;
 }
 
 Record Content::data(std::string_view path) {

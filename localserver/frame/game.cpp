@@ -58,6 +58,10 @@ Answer Game::serve(Routes routes, const RequestItems& request, const std::option
             if (!route && routes.earlier->options.anonymous) route = routes.earlier;
         }
         if (!route) return Refusal{"この機能は利用できません"};
+        const bool shared = routes.earlier == routes.live;
+        if (!sender && shared) sender = call.findPlayer(call.uid());
+        const bool earlier = shared ? sender && sender->earlier() : route == routes.earlier;
+        call.serveFor(earlier ? Generation::Earlier : Generation::Live);
         if (route->options.anonymous) return route->handler(call);
         if (!sender) sender = call.findPlayer(call.uid());
         if (!sender) return Refusal::noAccount();

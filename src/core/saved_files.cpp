@@ -2,6 +2,7 @@
 
 #include "base/numbers.hpp"
 #include "base/strings.hpp"
+#include "core/scene_manager.hpp"
 #include "core/settings.hpp"
 
 #include <fmt/format.h>
@@ -35,6 +36,10 @@ bool saveRecord(std::string_view name, const Record& record, Folder folder) {
 
 std::string perServer(std::string_view name) {
     return fmt::format("{}_{}", name, SERVER_NO());
+}
+
+std::string accountNumberFile() {
+    return perServer(gm().inEarlierGeneration() ? "earlier_uid" : "uid");
 }
 
 std::string serverPrefixed(std::string_view name) {

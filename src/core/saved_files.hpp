@@ -20,6 +20,9 @@ bool saveRecord(std::string_view name, const Record& record, Folder folder = Fol
 
 /// The name of a file that each server has its own of: `perServer("uid")` is "uid_1".
 [[nodiscard]] std::string perServer(std::string_view name);
+/// The per-server file of the account number of the generation that shows, "uid_1" or "earlier_uid_1": each
+/// generation keeps its own, so that neither title shows, nor a start-over forgets, the other's number.
+[[nodiscard]] std::string accountNumberFile();
 /// The older form of such a name, with the server in front.
 [[nodiscard]] std::string serverPrefixed(std::string_view name);
 

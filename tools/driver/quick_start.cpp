@@ -28,11 +28,14 @@ void makeAccount(server::LocalServer& server, const GameOptions& options) {
         {.tutorialState = options.tutorialState, .veteran = options.account == Account::Veteran, .device = device});
     leaveFile(perServer("uuid"), device);
     leaveFile(perServer("uid"), std::to_string(uid));
-    if (options.earlier)
-        server.makeAccount({.tutorialState = options.tutorialState,
-                            .veteran = options.account == Account::Veteran,
-                            .device = device,
-                            .earlier = true});
+    if (options.earlier) {
+        const int aid = server.makeAccount({.tutorialState = options.tutorialState,
+                                            .veteran = options.account == Account::Veteran,
+                                            .device = device,
+                                            .earlier = true});
+        // The earlier title keeps its account's number in a file of its own.
+        leaveFile(perServer("earlier_uid"), std::to_string(aid));
+    }
 
     Record seen = Record::map();
     for (const char* screen :

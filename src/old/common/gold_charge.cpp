@@ -4,6 +4,7 @@
 #include "core/earlier_words.hpp"
 #include "core/layers.hpp"
 #include "core/loading_indicator.hpp"
+#include "old/common/close_mark.hpp"
 #include "old/common/draw_text.hpp"
 #include "old/common/earlier_state.hpp"
 #include "old/common/rules/gold_exchange.hpp"
@@ -69,7 +70,7 @@ private:
         touchOff(makeGeneralWindow(
             base_, {.center = {width_ / 2, windowY}, .width = windowSize.width, .height = windowSize.height}));
         setWindowTitle(base_, getWord("gold") + "交換").at(width_ / 2, 60);
-        Push(setImage(base_, "image/ui/button/system/batu.png").at(295, 55), [this] { close(); });
+        makeCloseMark(base_, [this] { close(); }).at(295, 55);
         setImage(base_, "image/document/daily/goldCnt.png").at(67.5, 97.5).sized(50, 50);
         drawText(base_, getWord("gem") + "と" + getWord("gold") + "を交換", {.size = 12.5})
             .anchored(anchor::left)

@@ -4,6 +4,7 @@
 #include "core/earlier_masters.hpp"
 #include "core/earlier_words.hpp"
 #include "core/layers.hpp"
+#include "old/common/close_mark.hpp"
 #include "old/common/draw_text.hpp"
 #include "old/common/earlier_state.hpp"
 #include "old/common/local_readers.hpp"
@@ -220,11 +221,12 @@ private:
             setImage(window_, fmt::format("image/ui/friend/tag{}.png", follow))
                 .anchored(anchor::topLeft)
                 .at(left() - 4, top() - 4);
-        const Image close = setImage(window_, "image/ui/button/system/batu.png");
-        close.at(width_ / 2 - 6, top() + 6).named("heroDetailClose");
-        Push(close, [root = root_, window = window_] {
-            closePopupWindowTransition(window, PopupTransition::Zoom, [root] { root.removeChildren(); });
-        });
+        makeCloseMark(window_,
+                      [root = root_, window = window_] {
+                          closePopupWindowTransition(window, PopupTransition::Zoom, [root] { root.removeChildren(); });
+                      })
+            .at(width_ / 2 - 6, top() + 6)
+            .named("heroDetailClose");
     }
 
     Group root_;

@@ -3,6 +3,7 @@
 #include "core/layers.hpp"
 #include "core/loading_indicator.hpp"
 #include "core/local_database.hpp"
+#include "old/common/close_mark.hpp"
 #include "old/common/draw_text.hpp"
 #include "old/common/local_database.hpp"
 #include "old/common/rules/invite_code.hpp"
@@ -69,10 +70,10 @@ private:
         touchOff(
             makeGeneralWindow(frame_, {.center = {size.width / 2, size.height / 2 + 10}, .width = 300, .height = 415}));
         const Group layer = layer_;
-        Push(setImage(frame_, "image/ui/button/system/batu.png").at(300, 40), [layer] {
+        makeCloseMark(frame_, [layer] {
             keyboard::release();
             layer.removeChildren();
-        });
+        }).at(300, 40);
         setImage(frame_, "image/ui/general/title_bar.png").at(width_ / 2, 40);
         drawText(frame_, textOr(600063, "招待コード入力"),
                  {.size = 16, .color = rgb(255, 255, 0), .outline = Outline::Standard})

@@ -3,6 +3,7 @@
 #include "core/layers.hpp"
 #include "core/loading_indicator.hpp"
 #include "core/sound_player.hpp"
+#include "old/common/close_mark.hpp"
 #include "old/common/draw_text.hpp"
 #include "old/common/earlier_state.hpp"
 #include "old/common/rules/invitations.hpp"
@@ -148,8 +149,7 @@ private:
                           {.size = 14, .xScale = 0.65 * artScale, .yScale = 0.65 * artScale})
             .at(width_ / 2, 380)
             .onPress([this, member, kind] { sendMail(member, kind); });
-        Push(setImage(frame, "image/ui/button/system/batu.png").at(285, 70),
-             [confirm] { after(confirm, 0, [confirm] { confirm.removeChildren(); }); });
+        makeCloseMark(frame, [confirm] { after(confirm, 0, [confirm] { confirm.removeChildren(); }); }).at(285, 70);
     }
 
     void sendMail(const Record& member, const Record& kind) {

@@ -3,6 +3,7 @@
 #include "core/layers.hpp"
 #include "core/loading_indicator.hpp"
 #include "core/sound_player.hpp"
+#include "old/common/close_mark.hpp"
 #include "old/common/draw_text.hpp"
 #include "old/common/granted_goods.hpp"
 #include "old/common/help_view.hpp"
@@ -59,8 +60,7 @@ private:
                      .withAlpha(200.0 / 255));
         touchOff(makeGeneralWindow(groups_.base,
                                    {.center = {size.width / 2, size.height / 2 + 10}, .width = 300, .height = 415}));
-        Push(setImage(groups_.base, "image/ui/button/system/batu.png").at(300, 40),
-             [] { layers().front_message.removeChildren(); });
+        makeCloseMark(groups_.base, [] { layers().front_message.removeChildren(); }).at(300, 40);
         setImage(groups_.base, "image/ui/general/title_bar.png").at(width_ / 2, 40);
         drawText(groups_.base, textOr(600043, "友達招待"),
                  {.size = 16, .color = rgb(255, 255, 0), .outline = Outline::Standard})
@@ -254,8 +254,9 @@ void addInviteSubFrame(InviteGroups& groups) {
                  .withAlpha(200.0 / 255));
     touchOff(
         makeGeneralWindow(groups.ubase, {.center = {size.width / 2, size.height / 2}, .width = 300, .height = 350}));
-    Push(setImage(groups.ubase, "image/ui/button/system/batu.png").at(300, 60),
-         [&groups] { after(groups.base, 0, [&groups] { closeInviteSubView(groups); }); });
+    makeCloseMark(groups.ubase, [&groups] {
+        after(groups.base, 0, [&groups] { closeInviteSubView(groups); });
+    }).at(300, 60);
 }
 
 void scrollInviteRows(InviteGroups& groups, std::size_t rows) {

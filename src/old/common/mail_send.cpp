@@ -4,6 +4,7 @@
 #include "core/loading_indicator.hpp"
 #include "core/request_layer.hpp"
 #include "core/table_requests.hpp"
+#include "old/common/close_mark.hpp"
 #include "old/common/draw_text.hpp"
 #include "old/common/earlier_state.hpp"
 #include "platform/device.hpp"
@@ -49,11 +50,11 @@ private:
     void addCloseButton() {
         const Group page = page_;
         const Group close = close_;
-        Push(setImage(close_, "image/ui/button/system/batu.png").at(295, 120), [page, close] {
+        makeCloseMark(close_, [page, close] {
             keyboard::release();
             page.removeChildren();
             close.removeChildren();
-        });
+        }).at(295, 120);
     }
 
     void showInput() {

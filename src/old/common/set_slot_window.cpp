@@ -9,6 +9,7 @@
 #include "core/settings.hpp"
 #include "core/sound_player.hpp"
 #include "core/text_table.hpp"
+#include "old/common/close_mark.hpp"
 #include "old/common/draw_text.hpp"
 #include "old/common/local_database.hpp"
 #include "old/common/local_readers.hpp"
@@ -86,11 +87,10 @@ private:
         // The panel's art lets the screen show through; an opaque backing keeps the texts readable.
         newRoundedRect(upper_, upperSize.width - 6, upperSize.height - 6, 6).filled(rgb(16, 24, 36));
         touchOff(setImage(upper_, "image/ui/equip/mix/base_top.png"));
-        Push(setImage(upper_, "image/ui/button/system/batu.png")
-                 .withScale(0.45)
-                 .at(upperSize.width / 2 - 12, -upperSize.height / 2 + 12)
-                 .named("setSlotClose"),
-             [this] { close(); });
+        makeCloseMark(upper_, [this] { close(); })
+            .withScale(0.45)
+            .at(upperSize.width / 2 - 12, -upperSize.height / 2 + 12)
+            .named("setSlotClose");
         placeMaterial();
         placeStatuses();
         placeButtons();

@@ -7,6 +7,7 @@
 #include "core/loading_indicator.hpp"
 #include "core/settings.hpp"
 #include "core/sound_player.hpp"
+#include "old/common/close_mark.hpp"
 #include "old/common/draw_text.hpp"
 #include "old/common/local_database.hpp"
 #include "old/common/local_readers.hpp"
@@ -109,11 +110,10 @@ private:
         newRoundedRect(upper_, windowWidth - 8, upperHeight - 8, 6).filled(rgb(16, 24, 36));
         touchOff(makeGeneralWindow(upper_, {.width = windowWidth, .height = upperHeight}));
         setWindowTitle(upper_, getWord("mix") + "素材の強化").at(0, -upperHeight / 2);
-        Push(setImage(upper_, "image/ui/button/system/batu.png")
-                 .withScale(0.45)
-                 .at(windowWidth / 2 - 8, -upperHeight / 2 + 8)
-                 .named("slotLvClose"),
-             [this] { close(); });
+        makeCloseMark(upper_, [this] { close(); })
+            .withScale(0.45)
+            .at(windowWidth / 2 - 8, -upperHeight / 2 + 8)
+            .named("slotLvClose");
         placeRing();
         if (!check_) {
             setWindowTitle(root_, "強化する素材を選んで下さい", "long")

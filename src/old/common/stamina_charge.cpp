@@ -3,6 +3,7 @@
 #include "core/earlier_words.hpp"
 #include "core/layers.hpp"
 #include "core/loading_indicator.hpp"
+#include "old/common/close_mark.hpp"
 #include "old/common/draw_text.hpp"
 #include "old/common/earlier_state.hpp"
 #include "old/common/popup_transition.hpp"
@@ -62,8 +63,7 @@ private:
         setWindowTitle(layer_, getWord("stamina") + "回復").at(centre_.x, centre_.y - windowSize.height / 2);
         const Point corner{centre_.x + windowSize.width / 2, centre_.y - windowSize.height / 2};
         const Group layer = layer_;
-        Push(setImage(layer_, "image/ui/button/system/batu.png").at(corner.x - 5, corner.y + 5),
-             [layer] { layer.removeChildren(); });
+        makeCloseMark(layer_, [layer] { layer.removeChildren(); }).at(corner.x - 5, corner.y + 5);
     }
 
     void addOffer() {

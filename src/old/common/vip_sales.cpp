@@ -2,6 +2,7 @@
 
 #include "core/layers.hpp"
 #include "core/loading_indicator.hpp"
+#include "old/common/close_mark.hpp"
 #include "old/common/draw_text.hpp"
 #include "old/common/earlier_state.hpp"
 #include "old/common/image_gauge.hpp"
@@ -107,8 +108,7 @@ private:
         list_ = newGroup(mask_);
         touchOff(makeGeneralWindow(ubase_,
                                    {.center = {size_.width / 2, size_.height / 2 + 10}, .width = 300, .height = 415}));
-        Push(setImage(ubase_, "image/ui/button/system/batu.png").at(300, 40),
-             [] { layers().front_message.removeChildren(); });
+        makeCloseMark(ubase_, [] { layers().front_message.removeChildren(); }).at(300, 40);
         setImage(ubase_, "image/ui/gem_shop/title.png").at(80, 40);
         setImage(ubase_, "image/ui/general/icon_gem.png").at(33, 40).sized(25, 25);
         drawText(ubase_, textOr(600023, "VIP特典"), {.size = 15, .outline = Outline::Standard})

@@ -3,6 +3,7 @@
 #include "core/game_state.hpp"
 #include "core/layers.hpp"
 #include "core/scene_manager.hpp"
+#include "old/common/close_mark.hpp"
 #include "old/common/earlier_state.hpp"
 #include "old/common/rules/web_commands.hpp"
 #include "platform/device.hpp"
@@ -93,10 +94,10 @@ bool webViewFunc(Group layer, std::string_view url, std::string_view kind) {
     if (bar.width() > 0) bar.setScale(screenSize.width / (bar.width() / bar.xScale()));
     bar.at(screenSize.width / 2, bar.height() / 2);
     touchOff(bar);
-    Push(setImage(page, "image/ui/button/system/batu.png").at(screenSize.width - 20, 20), [layer] {
+    makeCloseMark(page, [layer] {
         keyboard::release();
         closePage(layer);
-    });
+    }).at(screenSize.width - 20, 20);
     page.setY(slideFrom);
     tween::to(page,
               {.time = slideMs, .y = 0, .easing = Easing::OutQuad, .onComplete = [layer, address = std::string(url)] {

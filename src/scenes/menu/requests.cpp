@@ -81,7 +81,7 @@ void adoptAccount(const Reply& reply, const std::string& device) {
     const TransferOutcome outcome = readTransferReply(reply);
     if (!outcome.newUid) return;
     if (device != loadSavedText(perServer("uuid"))) dataSaveSys(perServer("uuid"), device);
-    dataSaveSys(perServer("uid"), std::to_string(*outcome.newUid));
+    dataSaveSys(accountNumberFile(), std::to_string(*outcome.newUid));
     UID() = -1;
 }
 

@@ -52,7 +52,7 @@ std::string deviceIdentifier(bool hasAccount) {
 
 void loadSavedState() {
     if (setting().sandbox) loadServerChoice();
-    UID() = savedValue(perServer("uid")).integer64(noAccount);
+    UID() = savedValue(accountNumberFile()).integer64(noAccount);
     setting().oudid = deviceIdentifier(*UID() > 0);
     loadPageTutorialFlags();
     const bool still = savedValue(perServer("animationMode")).is(static_cast<int>(AnimationMode::Still));
@@ -60,7 +60,7 @@ void loadSavedState() {
 }
 
 void saveAccountNumber(std::string_view number) {
-    dataSaveSys(perServer("uid"), number);
+    dataSaveSys(accountNumberFile(), number);
 }
 
 bool deviceIdentifierLost() {

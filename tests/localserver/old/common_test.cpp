@@ -45,6 +45,32 @@ TEST_F(Earlier, TheTwoAccountsOfADeviceStayApart) {
     EXPECT_EQ(held(live, item::freeCrystal), liveCrystals);
 }
 
+/// A master that both generations hold ("items" is the town's and the earlier warehouse's) reads for each as its own
+/// files write it, an edit of it changes each, and the master request answers both, as it always has.
+TEST_F(Earlier, EachGenerationReadsItsOwnFormOfASharedMaster) {
+    const int live = liveLogIn(-1, "PHONE")["uid"].integer();
+    const int aid = earlierLogIn(live, "PHONE")["uid"].integer();
+    const auto row = [&](int uid, int no) {
+        Record found;
+        EXPECT_TRUE(server.withCall(uid, [&](Call& call) { found = call.master("items", no); }));
+        return found;
+    };
+    EXPECT_TRUE(row(aid, 2001).present());
+    EXPECT_TRUE(row(live, 2001).absent()) << "an earlier piece is not the town's";
+    EXPECT_TRUE(row(live, 10000).present());
+    EXPECT_TRUE(row(aid, 10000).absent()) << "a town item is not the earlier warehouse's";
+    EXPECT_EQ(row(aid, 10001)["name"].text(), "コイン");
+    EXPECT_TRUE(row(live, 10001)["name"].absent()) << "the earlier coin's fields stay the earlier one's";
+
+    const Record served = server.ask(live, "reqcode@100&table@items")["db"]["items"];
+    EXPECT_TRUE(served[2001].present() && served[10000].present());
+    EXPECT_EQ(served[10001]["name"].text(), "コイン");
+
+    server.editMaster("items", [](Record& rows) { rows.child("10001").set("icon", 5); });
+    EXPECT_EQ(row(aid, 10001)["icon"].integer(), 5);
+    EXPECT_EQ(row(live, 10001)["icon"].integer(), 5);
+}
+
 TEST_F(Earlier, CoinIsItem10001AndNothingStandsInForIt) {
     const int aid = server.makeAccount({.earlier = true});
     server.withPlayer(aid, [](Player& player) {

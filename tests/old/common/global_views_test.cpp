@@ -5,11 +5,13 @@
 #include "core/settings.hpp"
 #include "old/common/earlier_state.hpp"
 #include "old/common/gold_charge.hpp"
+#include "old/common/invite_code_input.hpp"
 #include "old/common/invite_view.hpp"
 #include "old/common/local_database.hpp"
 #include "old/common/rules/gold_exchange.hpp"
 #include "old/common/rules/invitations.hpp"
 #include "old/common/staging_heroes.hpp"
+#include "old/common/stamina_charge.hpp"
 #include "old/common/vip_sales.hpp"
 #include "tests/old/common/earlier_game.hpp"
 #include "toolkit/waiting_marks.hpp"
@@ -186,6 +188,29 @@ TEST(InviteRules, OnlyAFailingReplyIsSearchedForReasons) {
     EXPECT_EQ(removalRefusalText(Record::parse(R"({"result":"error"})")), 0);
     EXPECT_EQ(mailRefusalText(Record::parse(R"({"result":"error","info":"mail"})")), 600050);
     EXPECT_EQ(mailRefusalText(Record::parse(R"({"result":"error","messe":"busy"})")), 0);
+}
+
+/// The windows' "×" is their way back: the back key closes them, and asks to quit only once they have gone.
+TEST_F(EarlierGame, TheBackKeyClosesAWindowByItsCross) {
+    const std::pair<const char*, std::function<void()>> windows[] = {
+        {"stamina", [] { makeStaminaChargeView(); }},
+        {"gold", [] { makeGoldChargeView(); }},
+        {"invite", [] { makeInviteView(); }},
+        {"invite code", [] { makeCodeInputView(); }},
+    };
+    constexpr std::string_view cross = "image/ui/button/system/batu.png";
+    for (const auto& [name, open] : windows) {
+        SCOPED_TRACE(name);
+        open();
+        game.settle();
+        ASSERT_TRUE(game.showsImage(cross));
+        game.key("back");
+        game.settle();
+        EXPECT_FALSE(game.showsImage(cross));
+        EXPECT_FALSE(game.shows("アプリを終了しますか？"));
+        layers().front_message.removeChildren();
+        game.settle();
+    }
 }
 
 class Invite : public EarlierGame {

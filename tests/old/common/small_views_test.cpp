@@ -101,6 +101,7 @@ TEST_F(SmallViews, TheRouterSwitchesByProgressAndTheMapOnlyOnce) {
     const std::string first = game.scene();
     gm().add<EarlierProbe>("old.probe2");
     game.open("old.probe2");
+    earlier().PLAYERSTORY = 1500; // the stage hub, which the map name opens, took the account's own story
     checkTutorial(layers().now_front);
     game.settle();
     EXPECT_EQ(game.scene(), "old.probe2");

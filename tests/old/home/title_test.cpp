@@ -34,6 +34,25 @@ public:
     }
 };
 
+/// Each generation keeps its own account number: after an earlier login the live title shows the live account's.
+TEST(EarlierRoad, AnEarlierLoginLeavesTheLiveTitleItsOwnNumber) {
+    EarlierTitle game{{.account = Account::Veteran, .earlier = true}};
+    const std::string live = loadSavedText("uid_1");
+    ASSERT_GT(std::stoll(live), 0);
+    game.openTitle();
+    game.pressName("start");
+    ASSERT_TRUE(game.until([&] { return game.scene() != "old.mode_title"; }));
+    const std::string earlier = loadSavedText("earlier_uid_1");
+    ASSERT_GT(std::stoll(earlier), 0);
+    ASSERT_NE(earlier, live);
+    game.settle();
+    gm().setLiveView("mode_title");
+    game.settle();
+    EXPECT_TRUE(game.shows("ID：" + live));
+    EXPECT_FALSE(game.shows("ID：" + earlier));
+    EXPECT_EQ(loadSavedText("uid_1"), live);
+}
+
 TEST(EarlierRoad, LeadsFromAnEmptyFolderThroughTheLoginToANewEarlierAccount) {
     EarlierTitle game{{.account = Account::None, .earlier = true}};
     ASSERT_TRUE(game.reaches("old.mode_logo") && game.reaches("old.mode_title_message"));
@@ -51,7 +70,7 @@ TEST(EarlierRoad, LeadsFromAnEmptyFolderThroughTheLoginToANewEarlierAccount) {
     const auto requests = game.requests();
     EXPECT_THAT(requests, Contains(MatchesRegex("reqcode@2000&uid@-1&oudid@.+&os@1")));
     EXPECT_THAT(requests, Contains(StartsWith("reqcode@2011&t@save&uid@")));
-    const std::string saved = loadSavedText("uid_1");
+    const std::string saved = loadSavedText("earlier_uid_1");
     const auto script = [&](std::string_view operation) {
         return "localdbgetfunc.php t@" + std::string(operation) + "&mid@" + saved;
     };
@@ -135,7 +154,7 @@ TEST(EarlierLogin, AFailureLeavesTheAccountAndTheTitleReady) {
     };
     EarlierTitle game{{.account = Account::Veteran, .earlier = true}};
     game.openTitle();
-    const std::string saved = loadSavedText("uid_1");
+    const std::string saved = loadSavedText("earlier_uid_1");
     const auto uid = UID();
     for (const auto& [body, notice] : failures) {
         SCOPED_TRACE(body);
@@ -144,7 +163,7 @@ TEST(EarlierLogin, AFailureLeavesTheAccountAndTheTitleReady) {
         EXPECT_TRUE(game.shows(notice));
         game.wait(5000);
         EXPECT_TRUE(game.awaitsTap());
-        EXPECT_EQ(loadSavedText("uid_1"), saved);
+        EXPECT_EQ(loadSavedText("earlier_uid_1"), saved);
         EXPECT_EQ(UID(), uid);
     }
 }

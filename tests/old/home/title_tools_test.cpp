@@ -38,7 +38,8 @@ TEST(TitleOptions, StartingOverAsksThreeTimesAndForgetsTheAccount) {
     Game game{{.account = Account::Veteran, .earlier = true}};
     game.open("old.mode_title");
     game.wait(1500);
-    const std::string account = loadSavedText("uid_1");
+    const std::string live = loadSavedText("uid_1");
+    const std::string account = loadSavedText("earlier_uid_1");
     game.pressImage("image/ui/common/generic_pict_option.png");
     game.wait(500);
     game.press("はじめから");
@@ -46,11 +47,12 @@ TEST(TitleOptions, StartingOverAsksThreeTimesAndForgetsTheAccount) {
     game.press("はい");
     game.press("削除する");
     game.wait(500);
-    EXPECT_EQ(loadSavedText("uid_1"), account) << "the last button wakes only after a moment";
+    EXPECT_EQ(loadSavedText("earlier_uid_1"), account) << "the last button wakes only after a moment";
     game.wait(1500);
     game.press("削除する");
     EXPECT_TRUE(game.until([&] { return game.scene() == "old.mode_logo"; }));
-    EXPECT_EQ(loadSavedText("uid_1"), "-1");
+    EXPECT_EQ(loadSavedText("earlier_uid_1"), "-1");
+    EXPECT_EQ(loadSavedText("uid_1"), live) << "the live account's number stays";
     EXPECT_TRUE(game.until([&] { return game.scene() == "old.mode_title"; }));
     game.wait(1500);
     EXPECT_FALSE(game.shows("はじめから")) << "the next title has no account to start over";
