@@ -433,19 +433,23 @@ void TeamScene::remove() {
 }
 
 void TeamScene::save(const Record& before, std::function<void()> done) {
-    send(*this, squadSaveRequest(shown_, team()["team_pid"]), [this, before, done](const Reply& reply) {
-        Record squad = team();
-        if (!reply.ok() || !reply["team_info"]["team_pid"].isList()) {
-            // The slot went back as it stood, so that the record and the board still agree.
-            squad.set("team_pid", before["team_pid"]);
-            squad.set("team_no", before["team_no"]);
-            if (!reply.ok()) makeNoticeWindow(reply.errorText());
-            return;
-        }
-        fileSquadSave(squad, reply.data(), USER_DATA()["partners"]);
-        teamHp_.set(std::to_string(shown_), squad["team_hp"]);
-        done();
-    });
+    // The reply is taken for the whole run: the squad's record is filed, or put back as it stood, also when the scene
+    // has gone by the time the reply comes; only the scene's own steps wait for the scene.
+    send(Owner::application(), squadSaveRequest(shown_, team()["team_pid"]),
+         [this, visit = gm().visit(), squad = team(), before, done](const Reply& reply) {
+             Record kept = squad;
+             if (!reply.ok() || !reply["team_info"]["team_pid"].isList()) {
+                 // The slot went back as it stood, so that the record and the board still agree.
+                 kept.set("team_pid", before["team_pid"]);
+                 kept.set("team_no", before["team_no"]);
+                 if (visit.alive() && !reply.ok()) makeNoticeWindow(reply.errorText());
+                 return;
+             }
+             fileSquadSave(kept, reply.data(), USER_DATA()["partners"]);
+             if (!visit.alive()) return;
+             teamHp_.set(std::to_string(shown_), kept["team_hp"]);
+             done();
+         });
 }
 
 void TeamScene::drawSortie() {

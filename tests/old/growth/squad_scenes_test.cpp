@@ -111,6 +111,16 @@ TEST_F(SquadScenes, EachHurtUnitOfAnEventSquadUnderWayIsHealedByItsOwnButton) {
     }
 }
 
+TEST_F(SquadScenes, ASquadChangeRefusedAfterTheSceneHasGoneLeavesTheSquadAsTheServerKeepsIt) {
+    game.open("old.mode_team", Record::map({{"case", "union"}, {"team_id", 10}, {"team_num", 2}}));
+    game.pressName("slot4");
+    game.refuse(4450, "編成できません");
+    game.answerLate(4450);
+    game.tap(game.findName("unit7"));
+    ASSERT_TRUE(leaveBeforeTheReply());
+    EXPECT_EQ(USER_DATA()["team"][10]["team_pid"][4].integer(-1), -1) << "a unit that the server never put there";
+}
+
 /// A heal and a union sortie whose replies come after the squad scene has gone are filed all the same: the crystals
 /// paid and the units' rest.
 TEST_F(SquadScenes, AHealAndAUnionSortieAnsweredAfterTheSceneHasGoneAreFiled) {
