@@ -329,6 +329,18 @@ TEST_F(UnitScene, DressingAnAvatarListsTheUnitUnderItAndTakingItOffBringsItBack)
     EXPECT_TRUE(game.shows("すでに装備しています"));
 }
 
+TEST_F(UnitScene, ADressAnsweredAfterTheUnitSceneHasGoneIsFiledAllTheSame) {
+    openUnit(16);
+    game.pressName("avatar");
+    game.press(screen::middle()); // past the first-visit help of the avatars
+    game.pressName("form1");
+    game.answerLate(4013);
+    game.tap(game.findName("avatarSet"));
+    ASSERT_TRUE(leaveBeforeTheReply());
+    ASSERT_GT(serverUnit()["avatar_pid"].integer(), 0) << "the server dressed it";
+    EXPECT_EQ(USER_DATA()["partners"][pid_]["no"].integer(), 1016);
+}
+
 TEST_F(UnitScene, CandyThatFillsTheLevelRaisesItAndTheBadges) {
     openUnit(17); // 40 of the 50 points of level 1
     const std::int64_t candies = held(10013);
