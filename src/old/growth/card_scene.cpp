@@ -271,15 +271,19 @@ void CardScene::buildBottomBar() {
 void CardScene::setSecretary() {
     const Record unit = state_.selected;
     if (!unit.isMap()) return;
-    send(*this, secretaryRequest(unit["pid"], unit["no"].integer()), [unit](const Reply& reply) {
+    const int previous =
+        USER_DATA()["favorite_pid"].integer() > 0 ? USER_DATA()["favorite_pid"].integer() : defaultSecretary;
+    // The secretary is filed even when the scene has gone by the time the reply comes.
+    Request request = secretaryRequest(unit["pid"], unit["no"].integer());
+    request.files([unit](const Reply& reply) {
+        if (reply.ok() && reply["partnerData"].isMap()) USER_DATA().set("favorite_pid", unit["no"]);
+    });
+    send(*this, request, [unit, previous](const Reply& reply) {
         const Record partner = reply["partnerData"];
         if (!reply.ok() || !partner.isMap()) {
             if (!reply.ok()) makeNoticeWindow(reply.errorText());
             return;
         }
-        const int previous =
-            USER_DATA()["favorite_pid"].integer() > 0 ? USER_DATA()["favorite_pid"].integer() : defaultSecretary;
-        USER_DATA().set("favorite_pid", unit["no"]);
         makeNoticeWindow(fmt::format("{}を秘書に設定しました", partner["name"].text()));
         if (animationMode() == AnimationMode::Animated) {
             preloadTexture(Preload::Del, fmt::format("image/document/live2d/{}/", artNo(previous)));

@@ -341,6 +341,15 @@ TEST_F(UnitScene, ADressAnsweredAfterTheUnitSceneHasGoneIsFiledAllTheSame) {
     EXPECT_EQ(USER_DATA()["partners"][pid_]["no"].integer(), 1016);
 }
 
+TEST_F(UnitScene, ASecretaryAnsweredAfterTheUnitSceneHasGoneIsFiledAllTheSame) {
+    openUnit(17);
+    game.answerLate(4018);
+    game.tap(game.findName("secretary"));
+    ASSERT_TRUE(leaveBeforeTheReply());
+    ASSERT_EQ(game.server().ask(aid(), "reqcode@103")["favorite_pid"].integer(), 17) << "the server took it";
+    EXPECT_EQ(USER_DATA()["favorite_pid"].integer(), 17);
+}
+
 TEST_F(UnitScene, CandyThatFillsTheLevelRaisesItAndTheBadges) {
     openUnit(17); // 40 of the 50 points of level 1
     const std::int64_t candies = held(10013);
