@@ -41,7 +41,10 @@ public:
 
     void open(Group root) {
         root_ = root;
-        blocker_ = newBlocker(newGroup(layers().front_ui).named("noop"));
+        // The blocker stands on the layer above the scenes: it goes with the results, however they are left.
+        const Group front = newGroup(layers().front_ui).named("noop");
+        blocker_ = newBlocker(front);
+        root.onRemove([front] { front.remove(); });
         addFrame();
         addHeader();
     }
@@ -209,14 +212,18 @@ std::function<void(Owner, const Record&)>& skipLevelUpView() {
 void runSkipCamp(Owner scene, int campaignNo, int runs, std::function<void(const SkipDone&)> onDone) {
     ScriptBody body = ScriptBody::raw("mid@" + (earlier().AID ? std::to_string(*earlier().AID) : std::string()));
     body.item("cid", campaignNo).item("ctime", runs);
-    retryGetDBdata(scene, "proc_campaign_raid.php", body,
+    // Taken for the whole run: what the runs brought is filed even when the scene has gone by the time the reply
+    // comes; only the results wait for the scene.
+    retryGetDBdata(Owner::application(), "proc_campaign_raid.php", body,
                    [scene, runs, onDone = std::move(onDone)](const Record& reply) {
                        if (!succeeded(reply)) {
-                           if (const std::string text = skipRefusalText(reply); !text.empty()) makeNotice(text);
+                           if (const std::string text = skipRefusalText(reply); !text.empty() && scene.alive())
+                               makeNotice(text);
                            return;
                        }
-                       if (reply["rareShop"].is(1)) makeRareShopView(scene, RareShopMode::RareShop);
                        fileSkip(reply, runs);
+                       if (!scene.alive()) return;
+                       if (reply["rareShop"].is(1)) makeRareShopView(scene, RareShopMode::RareShop);
                        const Group root = newGroup(layers().front_message).named("raidGroup");
                        root.attach<SkipResults>(scene, reply, onDone).open(root);
                    });
