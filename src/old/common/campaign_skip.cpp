@@ -41,7 +41,10 @@ public:
 
     void open(Group root) {
         root_ = root;
-        blocker_ = newBlocker(newGroup(layers().front_ui).named("noop"));
+        // The blocker stands on the layer above the scenes: it goes with the results, however they are left.
+        const Group front = newGroup(layers().front_ui).named("noop");
+        blocker_ = newBlocker(front);
+        root.onRemove([front] { front.remove(); });
         addFrame();
         addHeader();
     }
@@ -216,7 +219,8 @@ void runSkipCamp(Owner scene, int campaignNo, int runs, std::function<void(const
                        if (succeeded(reply)) fileSkip(reply, runs);
                        if (!scene.alive()) return;
                        if (!succeeded(reply)) {
-                           if (const std::string text = skipRefusalText(reply); !text.empty()) makeNotice(text);
+                           if (const std::string text = skipRefusalText(reply); !text.empty() && scene.alive())
+                               makeNotice(text);
                            return;
                        }
                        if (reply["rareShop"].is(1)) makeRareShopView(scene, RareShopMode::RareShop);

@@ -433,19 +433,23 @@ void TeamScene::remove() {
 }
 
 void TeamScene::save(const Record& before, std::function<void()> done) {
-    send(*this, squadSaveRequest(shown_, team()["team_pid"]), [this, before, done](const Reply& reply) {
-        Record squad = team();
-        if (!reply.ok() || !reply["team_info"]["team_pid"].isList()) {
-            // The slot went back as it stood, so that the record and the board still agree.
-            squad.set("team_pid", before["team_pid"]);
-            squad.set("team_no", before["team_no"]);
-            if (!reply.ok()) makeNoticeWindow(reply.errorText());
-            return;
-        }
-        fileSquadSave(squad, reply.data(), USER_DATA()["partners"]);
-        teamHp_.set(std::to_string(shown_), squad["team_hp"]);
-        done();
-    });
+    // The reply is taken for the whole run: the squad's record is filed, or put back as it stood, also when the scene
+    // has gone by the time the reply comes; only the scene's own steps wait for the scene.
+    send(Owner::application(), squadSaveRequest(shown_, team()["team_pid"]),
+         [this, visit = gm().visit(), squad = team(), before, done](const Reply& reply) {
+             Record kept = squad;
+             if (!reply.ok() || !reply["team_info"]["team_pid"].isList()) {
+                 // The slot went back as it stood, so that the record and the board still agree.
+                 kept.set("team_pid", before["team_pid"]);
+                 kept.set("team_no", before["team_no"]);
+                 if (visit.alive() && !reply.ok()) makeNoticeWindow(reply.errorText());
+                 return;
+             }
+             fileSquadSave(kept, reply.data(), USER_DATA()["partners"]);
+             if (!visit.alive()) return;
+             teamHp_.set(std::to_string(shown_), kept["team_hp"]);
+             done();
+         });
 }
 
 void TeamScene::drawSortie() {
@@ -512,7 +516,18 @@ void TeamScene::unionSortie() {
         unionSortieOf(team(), USER_DATA()["partners"], static_cast<double>(wallClock()), recoveryTime_, recoveryCost_);
     if (counted.units == 0) return (void)makeNotice("1人以上編成しておく必要があります");
     const auto send4698 = [this](std::optional<int> recovery) {
-        send(*this, unionSortieRequest(team()["team_pid"], recovery), [this, recovery](const Reply& reply) {
+        // The units' rest and the recovery paid are filed even when the scene has gone by the time the reply comes.
+        Request request = unionSortieRequest(team()["team_pid"], recovery);
+        request.files([recovery](const Reply& reply) {
+            if (!reply.ok()) return;
+            for (const auto& [pid, start] : reply["rest_chara"].entries())
+                if (Record unit = USER_DATA()["partners"][Record(pid).integer64()]; unit.isMap())
+                    unit.set("union_battle_start", start);
+            if (recovery)
+                for (const Record& item : reply["new_items"].values())
+                    SetUserData(item);
+        });
+        send(*this, request, [this](const Reply& reply) {
             if (!reply.ok()) {
                 const std::string error = reply.errorText();
                 if (error.empty()) return;
@@ -520,12 +535,6 @@ void TeamScene::unionSortie() {
                 gm().setView("mode_union");
                 return;
             }
-            for (const auto& [pid, start] : reply["rest_chara"].entries())
-                if (Record unit = USER_DATA()["partners"][Record(pid).integer64()]; unit.isMap())
-                    unit.set("union_battle_start", start);
-            if (recovery)
-                for (const Record& item : reply["new_items"].values())
-                    SetUserData(item);
             gm().setView("mode_battle", Record::map({{"flagUnionBoss", true}, {"team_id", shown_}}), "mosaic");
         });
     };
@@ -539,16 +548,23 @@ void TeamScene::heal(int slot) {
     showAlert(*this, fmt::format("クリスタルを{}消費してHPを回復しますか？", number(healCost_)), {"はい", "いいえ"},
               [this, slot](int choice) {
                   if (choice != 1) return;
-                  send(*this, healRequest(shown_, slot), [this](const Reply& reply) {
+                  // The squad's hit points and the crystals paid are filed even when the scene has gone by the
+                  // time the reply comes.
+                  Request request = healRequest(shown_, slot);
+                  request.files([squad = team()](const Reply& reply) {
+                      if (!reply.ok()) return;
+                      Record healed = squad;
+                      healed.set("team_hp", reply["team_hp"]);
+                      for (const Record& item : reply["new_items"].values())
+                          SetUserData(item);
+                      setTopValue();
+                  });
+                  send(*this, request, [this](const Reply& reply) {
                       if (!reply.ok()) {
                           if (!reply.errorText().empty()) makeNotice(reply.errorText());
                           return;
                       }
-                      team().set("team_hp", reply["team_hp"]);
                       teamHp_.set(std::to_string(shown_), reply["team_hp"]);
-                      for (const Record& item : reply["new_items"].values())
-                          SetUserData(item);
-                      setTopValue();
                       buildBoard();
                   });
               });

@@ -325,12 +325,16 @@ void UnitDetail::dress() {
     closeBreakdown();
     Record unit = statusRecord(state_);
     if (wearsAlready(unit, chosen_)) return makeNoticeWindow("すでに装備しています");
-    send(state_.owner, dressRequest(unit["pid"], chosen_), [this, unit](const Reply& reply) {
+    // The look the unit wears is filed even when the scene has gone by the time the reply comes.
+    Request request = dressRequest(unit["pid"], chosen_);
+    request.files([unit](const Reply& reply) {
+        if (reply.ok()) fileAvatarChange(unit, USER_DATA().child("team"), reply.data());
+    });
+    send(state_.owner, request, [this, unit](const Reply& reply) {
         if (!reply.ok()) {
             showTotals(state_.breakdownOpen);
             return makeNoticeWindow(reply.errorText());
         }
-        fileAvatarChange(unit, USER_DATA().child("team"), reply.data());
         state_.selected = unit;
         showTotals(false);
         refreshPanel();

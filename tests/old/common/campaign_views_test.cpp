@@ -204,6 +204,28 @@ TEST_F(CampaignWindows, ASkipRunShowsEachRunAndHandsBackTheTicketsLeft) {
     EXPECT_FALSE(game.shows("スキップ結果"));
 }
 
+/// A skip whose reply comes after its scene has gone files what the runs brought; one whose results are left halfway
+/// leaves no blocker over the next screen.
+TEST_F(CampaignWindows, ASkipLeftBeforeItsReplyOrItsResultsLeavesTheAccountFiledAndTheScreenFree) {
+    localDBreload(layers().now_front, "items", {});
+    game.settle();
+    game.answerLate("proc_campaign_raid.php", "");
+    runSkipCamp(newGroup(layers().now_front), 1, 3, [](const SkipDone&) {}); // a window that goes with its scene
+    ASSERT_TRUE(leaveBeforeTheReply());
+    ASSERT_EQ(held(skipTicketItem), 22) << "the server took the tickets";
+    EXPECT_EQ(loadItemData(skipTicketItem)["qty"].integer(), 22);
+    for (const auto& [no, count] : game.server().account(aid())["stacks"].entries()) {
+        if (!USER_DATA()["items"][no].present() || no == "10003") continue;
+        EXPECT_EQ(USER_DATA()["items"][no]["num"].integer64(), count.integer64()) << "item " << no;
+    }
+
+    runSkipCamp(layers().now_front, 1, 1, [](const SkipDone&) {});
+    ASSERT_TRUE(game.until([&] { return game.findName("noop").alive(); }));
+    game.open("old.probe");
+    game.settle();
+    EXPECT_FALSE(game.findName("noop").alive()) << "the blocker over every screen stays";
+}
+
 /// The drops are the earlier items' own numbers; a live table names the weapon stone's as a unit.
 constexpr int weaponStone = 2001;
 

@@ -110,5 +110,33 @@ TEST_F(OutfitScene, APieceFromAStackLeavesTheRestAndAllComeOffAtOnce) {
     EXPECT_EQ(USER_DATA()["equips"][stack["eid"].integer64()]["equip_num"].integer(), 4);
 }
 
+/// A piece taken off, one put on and all taken off, when their replies come after the scene has gone, reach the
+/// records all the same.
+TEST_F(OutfitScene, ChangesAnsweredAfterTheSceneHasGoneReachTheRecords) {
+    const auto reopen = [&] {
+        game.open("old.mode_equip", Record::map({{"charaData", unit()}}));
+        game.settle();
+    };
+    game.pressName("slot1");
+    game.answerLate(4046);
+    game.tap(std::string_view("解除"));
+    ASSERT_TRUE(leaveBeforeTheReply());
+    EXPECT_TRUE(unit()["equip_list"]["1"].absent()) << "taken off";
+
+    reopen();
+    game.pressName("slot1");
+    game.pressName("piece0");
+    game.answerLate(4044);
+    game.tap(std::string_view("はい"));
+    ASSERT_TRUE(leaveBeforeTheReply());
+    EXPECT_EQ(wornEidOf(1), pieceOf(80002)["eid"].text()) << "put on";
+
+    reopen();
+    game.answerLate(4048);
+    game.tap(game.findName("clearAll"));
+    ASSERT_TRUE(leaveBeforeTheReply());
+    EXPECT_TRUE(unit()["equip_list"].empty()) << "all taken off";
+}
+
 } // namespace
 } // namespace torva::old::growth

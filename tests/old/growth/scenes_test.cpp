@@ -329,6 +329,27 @@ TEST_F(UnitScene, DressingAnAvatarListsTheUnitUnderItAndTakingItOffBringsItBack)
     EXPECT_TRUE(game.shows("すでに装備しています"));
 }
 
+TEST_F(UnitScene, ADressAnsweredAfterTheUnitSceneHasGoneIsFiledAllTheSame) {
+    openUnit(16);
+    game.pressName("avatar");
+    game.press(screen::middle()); // past the first-visit help of the avatars
+    game.pressName("form1");
+    game.answerLate(4013);
+    game.tap(game.findName("avatarSet"));
+    ASSERT_TRUE(leaveBeforeTheReply());
+    ASSERT_GT(serverUnit()["avatar_pid"].integer(), 0) << "the server dressed it";
+    EXPECT_EQ(USER_DATA()["partners"][pid_]["no"].integer(), 1016);
+}
+
+TEST_F(UnitScene, ASecretaryAnsweredAfterTheUnitSceneHasGoneIsFiledAllTheSame) {
+    openUnit(17);
+    game.answerLate(4018);
+    game.tap(game.findName("secretary"));
+    ASSERT_TRUE(leaveBeforeTheReply());
+    ASSERT_EQ(game.server().ask(aid(), "reqcode@103")["favorite_pid"].integer(), 17) << "the server took it";
+    EXPECT_EQ(USER_DATA()["favorite_pid"].integer(), 17);
+}
+
 TEST_F(UnitScene, CandyThatFillsTheLevelRaisesItAndTheBadges) {
     openUnit(17); // 40 of the 50 points of level 1
     const std::int64_t candies = held(10013);
@@ -358,15 +379,6 @@ TEST_F(UnitScene, CandyAnsweredAfterTheUnitSceneHasGoneIsFiledAllTheSame) {
     ASSERT_EQ(held(10013), candies - 1) << "the server took the candy";
     EXPECT_EQ(USER_DATA()["items"][10013]["num"].integer64(), candies - 1);
     EXPECT_EQ(USER_DATA()["partners"][pid_]["affection"], serverUnit()["affection"]);
-}
-
-TEST_F(UnitScene, ASecretaryChosenAndAnsweredAfterTheUnitSceneHasGoneIsFiledAllTheSame) {
-    openUnit(17);
-    game.answerLate(4018);
-    game.pressName("secretary");
-    ASSERT_TRUE(leaveBeforeTheReply("old.mode_base"));
-    ASSERT_EQ(game.server().account(aid())["old"]["favorite_pid"].integer(), 17) << "the server set it";
-    EXPECT_EQ(USER_DATA()["favorite_pid"].integer(), 17);
 }
 
 TEST_F(UnitScene, ARefusedDressChangesNeitherTheUnitNorTheServer) {

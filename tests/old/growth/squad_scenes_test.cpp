@@ -111,6 +111,42 @@ TEST_F(SquadScenes, EachHurtUnitOfAnEventSquadUnderWayIsHealedByItsOwnButton) {
     }
 }
 
+TEST_F(SquadScenes, ASquadChangeRefusedAfterTheSceneHasGoneLeavesTheSquadAsTheServerKeepsIt) {
+    game.open("old.mode_team", Record::map({{"case", "union"}, {"team_id", 10}, {"team_num", 2}}));
+    game.pressName("slot4");
+    game.refuse(4450, "編成できません");
+    game.answerLate(4450);
+    game.tap(game.findName("unit7"));
+    ASSERT_TRUE(leaveBeforeTheReply());
+    EXPECT_EQ(USER_DATA()["team"][10]["team_pid"][4].integer(-1), -1) << "a unit that the server never put there";
+}
+
+/// A heal and a union sortie whose replies come after the squad scene has gone are filed all the same: the crystals
+/// paid and the units' rest.
+TEST_F(SquadScenes, AHealAndAUnionSortieAnsweredAfterTheSceneHasGoneAreFiled) {
+    const auto ask = [&](std::string_view request) { return game.server().ask(aid(), request); };
+    ASSERT_TRUE(ask("reqcode@4450&tid@5&team_pid@1,2,-1,-1,-1,-1&team_leader_pos@1")["code"].is(0));
+    ASSERT_TRUE(ask("reqcode@4312&resid@1&team_pid@5&win@0&damage@90&boss_hp@-1&team_hp@1:25,2:30")["code"].is(0));
+    game.reload();
+    game.open("old.mode_team", Record::map({{"case", "event"}, {"team_id", 5}, {"team_num", 3}, {"team_flag", false}}));
+    const std::int64_t gems = held(10002);
+    game.pressName("heal1");
+    game.answerLate(4901);
+    game.tap(std::string_view("はい"));
+    ASSERT_TRUE(leaveBeforeTheReply());
+    ASSERT_LT(held(10002), gems) << "the server took them";
+    EXPECT_EQ(USER_DATA()["items"][10002]["num"].integer64(), held(10002));
+
+    game.open("old.mode_team", Record::map({{"case", "union"}, {"team_id", 10}, {"team_num", 2}}));
+    game.pressName("slot4");
+    game.pressName("unit7");
+    game.answerLate(4698);
+    game.tap(game.findName("sortie"));
+    ASSERT_TRUE(leaveBeforeTheReply());
+    ASSERT_TRUE(game.server().account(aid())["features"]["squads"]["rest"][7].isNumber()) << "the server rests it";
+    EXPECT_TRUE(USER_DATA()["partners"][7]["union_battle_start"].isSet());
+}
+
 TEST_F(SquadScenes, ARemodelChargesItsPriceOnceAndARefusalChangesNothing) {
     const std::int64_t coins = held(10001);
     game.open("old.mode_enhance", Record::map({{"charaData", USER_DATA()["partners"][1]}}));

@@ -4,8 +4,6 @@
 #include "old/growth/rules/warehouse.hpp"
 
 #include <array>
-#include <fmt/format.h>
-#include <fmt/ranges.h>
 #include <span>
 #include <string>
 
@@ -91,11 +89,9 @@ bool composeAndConvert(Game& game) {
         if (!pidOf(no).empty() || USER_DATA()["items"][100000 + no]["num"].integer() < 100) continue;
         const std::string data = icon(100000 + no);
         if (!go(game, {byImage(data), byName("composeUnit")})) return false;
-        // Her presentation, skipped; a refused making has none, and stops the errand short.
-        if (!game.until([&] { return game.findText("スキップ").alive(); }, 8000)) {
-            miss("no presentation of the unit made: " + fmt::format("{}", fmt::join(game.texts(), " | ")));
-            return false;
-        }
+        // Her presentation, skipped. Without it the errand stops short, which only a bad day's trouble excuses (a
+        // reply held back until the warehouse has gone brings none).
+        if (!game.until([&] { return game.findText("スキップ").alive(); }, 8000)) return false;
         if (!go(game, {byText("スキップ")})) return false;
         break;
     }

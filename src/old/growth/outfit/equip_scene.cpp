@@ -280,15 +280,20 @@ void EquipScene::openPiece(int slot, Record piece) {
 }
 
 void EquipScene::takeOff(int slot, Record piece) {
-    send(*this, takeOffRequest(selectChara_["pid"], slot), onSuccess([this, piece](const Reply& reply) {
-        fileRemoval(selectChara_, USER_DATA().child("equips"), piece, reply.data());
-        initView();
-    }));
+    // What comes off is filed even when the scene has gone by the time the reply comes.
+    Request request = takeOffRequest(selectChara_["pid"], slot);
+    request.files([unit = selectChara_, piece](const Reply& reply) {
+        if (reply.ok()) fileRemoval(unit, USER_DATA().child("equips"), piece, reply.data());
+    });
+    send(*this, request, onSuccess([this](const Reply&) { initView(); }));
 }
 
 void EquipScene::takeOffAll() {
-    send(*this, takeOffAllRequest(selectChara_["pid"]), onSuccess([this](const Reply& reply) {
-        fileRemoveAll(selectChara_, USER_DATA().child("equips"), reply.data());
+    Request request = takeOffAllRequest(selectChara_["pid"]);
+    request.files([unit = selectChara_](const Reply& reply) {
+        if (reply.ok()) fileRemoveAll(unit, USER_DATA().child("equips"), reply.data());
+    });
+    send(*this, request, onSuccess([this](const Reply&) {
         makeNoticeWindow("全て解除しました");
         initView();
     }));

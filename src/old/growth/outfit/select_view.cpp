@@ -216,9 +216,14 @@ void SelectView::ask(Record piece) {
 void SelectView::wear(Record piece) {
     const bool multi = piece["equip_num"].integer(1) > 1;
     const Record unit = host_.unit;
-    send(host_.owner, wearRequest(unit["pid"], host_.slot, piece["eid"], multi),
-         onSuccess([this, unit, piece, multi](const Reply& reply) {
-             fileWear(USER_DATA().child("partners"), unit, USER_DATA().child("equips"), piece, multi, reply.data());
+    // What the unit wears is filed even when the scene has gone by the time the reply comes.
+    Request request = wearRequest(unit["pid"], host_.slot, piece["eid"], multi);
+    request.files([unit, piece, multi](const Reply& reply) {
+        if (reply.ok())
+            (void)fileWear(USER_DATA().child("partners"), unit, USER_DATA().child("equips"), piece, multi,
+                           reply.data());
+    });
+    send(host_.owner, request, onSuccess([this](const Reply&) {
              speak();
              close();
              if (host_.onEquipped) host_.onEquipped();
