@@ -36,7 +36,8 @@ void addInfoText(Group toast, Image plate, std::string_view text, const TextStyl
 }
 
 void fillInfoMessage(Group toast, std::string_view text, int row) {
-    const Image plate = setImage(toast, "image/ui/button/generic_message.png").scaledBy(0.8, 1.2).withAlpha(0.8);
+    // Solid, so that its light words stay readable over a pale field or page; at 80% they were lost there.
+    const Image plate = setImage(toast, "image/ui/button/generic_message.png").scaledBy(0.8, 1.2);
     toast.at(screen::middle().x, 60 + row * (plate.getHeight() - 5)).withAlpha(0.95);
     addInfoText(toast, plate, text, {.size = 10, .color = rgb(225, 240, 255)});
     const Image close = setImage(toast, "image/ui/button/generic_closeup.png").scaledBy(0.6);

@@ -1,6 +1,7 @@
 #include "old/common/first_visit_help.hpp"
 
 #include "core/first_visit.hpp"
+#include "core/settings.hpp"
 #include "platform/display.hpp"
 #include "toolkit/image.hpp"
 #include "toolkit/press.hpp"
@@ -15,6 +16,14 @@ Point screenCentre() {
     return {size.width / 2, size.height / 2};
 }
 
+/// Between the head bar and the bottom menu, which stand above the veil, where the picture fits there.
+Point picturePlace(const Image& picture) {
+    const double top = setting().HEADER_HEIGHT;
+    const double bottom = screen::size().height - setting().FOOTER_HEIGHT;
+    if (picture.getHeight() > bottom - top) return screenCentre();
+    return {screen::size().width / 2, (top + bottom) / 2};
+}
+
 /// The veil and the picture; the caller adds the catcher.
 Group newHelpLayer(Group parent, std::string_view image) {
     const Group layer = newGroup(parent).named("firstVisitHelp");
@@ -22,7 +31,8 @@ Group newHelpLayer(Group parent, std::string_view image) {
     const Shape veil =
         newRect(layer, size.width * veilSpan, size.height * veilSpan).at(screenCentre()).filled(black).withAlpha(0.5);
     touchOff(veil);
-    setImage(layer, image).at(screenCentre()).named("picture");
+    const Image picture = setImage(layer, image).named("picture");
+    picture.at(picturePlace(picture));
     return layer;
 }
 

@@ -71,11 +71,14 @@ private:
                              .text = draft_->entered,
                              .fontSize = 16,
                              .onEdit =
-                                 [draft = draft_, refresh](const EditEvent& event) {
-                                     draft->entered = event.text;
-                                     refresh();
-                                     if (event.phase == EditPhase::Submitted) keyboard::release();
-                                 }})
+                                 // Enter does what the OK beneath does, as a desktop player expects.
+                             [this, draft = draft_, refresh](const EditEvent& event) {
+                                 draft->entered = event.text;
+                                 refresh();
+                                 if (event.phase != EditPhase::Submitted) return;
+                                 keyboard::release();
+                                 if (!draft->entered.empty()) accept();
+                             }})
             .at(75 + 85, 170);
         refresh();
         drawText(page_, "メッセージを入力", {.size = 14, .color = ink}).at(160, 300);

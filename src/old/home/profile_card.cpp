@@ -15,6 +15,8 @@
 #include "toolkit/text.hpp"
 #include "toolkit/toast.hpp"
 
+#include <memory>
+
 namespace torva::old::home {
 namespace {
 
@@ -30,24 +32,35 @@ Popup openPopup(Group host, double height) {
     return popup;
 }
 
+/// Sends the typed name, one request at a time; a refusal leaves the entry for another try.
+void decideName(Group host, Popup card, Popup entry, const std::string& name, const std::shared_ptr<bool>& sending) {
+    if (*sending) return;
+    *sending = true;
+    send(entry, rename(name), [host, card, entry, sending](const Reply& reply) {
+        *sending = false;
+        if (!reply.ok()) return makeNoticeWindow(reply.errorText());
+        entry.remove();
+        card.remove();
+        nameChange(host);
+        gm().setView("mode_home");
+        makeNotice("名前が変更されました");
+    });
+}
+
 void openNameEntry(Group host, Popup card) {
     const Popup entry = openPopup(host, 100);
-    const auto remember = [](const EditEvent& event) { title::lastTypedText() = event.text; };
+    const auto sending = std::make_shared<bool>(false);
+    // Enter does what "決定" does, as a desktop player expects.
+    const auto edit = [host, card, entry, sending](const EditEvent& event) {
+        title::lastTypedText() = event.text;
+        if (event.phase == EditPhase::Submitted) decideName(host, card, entry, event.text, sending);
+    };
     const TextField field =
-        newTextField(entry, {.size = {180, 32}, .text = title::lastTypedText(), .fontSize = 16, .onEdit = remember})
+        newTextField(entry, {.size = {180, 32}, .text = title::lastTypedText(), .fontSize = 16, .onEdit = edit})
             .at(-45, -10);
     makeGeneralButton(entry, "image/ui/button/generic_s2.png", "決定", {.size = 14, .xScale = 0.4})
         .at(92, -10)
-        .onPress([host, card, entry, field] {
-            send(entry, rename(field.text()), [host, card, entry](const Reply& reply) {
-                if (!reply.ok()) return makeNoticeWindow(reply.errorText());
-                entry.remove();
-                card.remove();
-                nameChange(host);
-                gm().setView("mode_home");
-                makeNotice("名前が変更されました");
-            });
-        });
+        .onPress([host, card, entry, field, sending] { decideName(host, card, entry, field.text(), sending); });
 }
 
 } // namespace

@@ -83,8 +83,11 @@ void PrologueScene::addNameEntry() {
     newText(entry_, "ユーザーネームを入力して下さい", {.size = 15, .outline = outlineFull}).at(0, -55);
     newText(entry_, "※全角8文字以内 ※あとから変更可能です", {.size = 10, .color = white}).at(0, 20);
     newRect(entry_, 250, 34).at(0, -20).filled(white).withAlpha(0.9);
-    field_ = newTextField(entry_, {.size = {240, 30}, .fontSize = 15, .onEdit = [](const EditEvent& event) {
-                                       if (event.phase == EditPhase::Submitted) keyboard::release();
+    // Enter does what the "決定" beneath does, as a desktop player expects.
+    field_ = newTextField(entry_, {.size = {240, 30}, .fontSize = 15, .onEdit = [this](const EditEvent& event) {
+                                       if (event.phase != EditPhase::Submitted) return;
+                                       keyboard::release();
+                                       submitName();
                                    }});
     field_.at(0, -20);
     makeGeneralButton(entry_, "image/ui/button/generic_m1.png", "決定", {.size = 16}).at(0, 70).onPress([this] {

@@ -1,6 +1,7 @@
 #include "core/first_visit.hpp"
 #include "core/game_state.hpp"
 #include "core/saved_files.hpp"
+#include "core/settings.hpp"
 #include "old/common/first_visit_help.hpp"
 #include "platform/display.hpp"
 #include "tests/support/game.hpp"
@@ -24,6 +25,16 @@ TEST(FirstVisitHelp, ShowsOnceAfterTheTutorialAndRemembersIt) {
 
     EXPECT_FALSE(showFirstVisitHelp(game.root(), "compose", picture, [&] { ++done; }).alive());
     EXPECT_EQ(done, 2) << "an already seen help goes straight on";
+}
+
+TEST(FirstVisitHelp, ThePictureStandsClearOfTheHeadBarAndTheBottomMenu) {
+    Game game{{.firstVisits = true}};
+    screen::setSize(screen::portrait);
+    game.step();
+    ASSERT_TRUE(showFirstVisitHelp(game.root(), "compose", picture).alive());
+    const Bounds shown = game.findImage(picture).contentBounds();
+    EXPECT_GE(shown.top, setting().HEADER_HEIGHT);
+    EXPECT_LE(shown.bottom, screen::portrait.height - setting().FOOTER_HEIGHT);
 }
 
 TEST(FirstVisitHelp, AHelpThatItsSceneTookAwayLeavesTheNextTapAndTheFlagAlone) {

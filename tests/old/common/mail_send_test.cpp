@@ -34,8 +34,8 @@ TEST_F(MailSend, AMessageGoesIntoTheMailsTableEncodedSoThatItAddsNoField) {
     openFor(aid());
     game.tap(Point{160, 170});
     game.type("やあ;open=1&x@y");
-    game.key("enter");
-    game.pressImage("image/ui/ok.png");
+    game.key("enter"); // as the OK does
+    game.settle();
     ASSERT_TRUE(game.shows("やあ;open=1&x@y"));
     game.press("送信");
     game.settle();

@@ -320,8 +320,11 @@ TEST_F(HomeWindows, ARenameSendsTheTypedTextAsOneItemAndARefusalKeepsTheName) {
 
     game.press(Point{115, 100});
     game.type("&uid@1");
-    game.press("決定");
-    EXPECT_THAT(game.requests(), Contains("reqcode@4003&name@前の名前uid1"));
+    game.key("enter"); // as "決定" does, once however often it is pressed
+    game.key("enter");
+    game.settle();
+    const std::vector<std::string> sent = game.requests();
+    EXPECT_EQ(std::ranges::count(sent, "reqcode@4003&name@前の名前uid1"), 1);
     EXPECT_EQ(game.server().account(account)["name"].text(), "前の名前uid1");
     EXPECT_TRUE(game.until([&] {
         return game.scene() == "old.mode_home" || game.scene() == "mode_home" || game.scene() == "old.mode_bench";

@@ -85,7 +85,8 @@ TEST(EarlierRoad, LeadsFromAnEmptyFolderThroughTheLoginToANewEarlierAccount) {
     game.tap(Point{160, 240});
     game.tap(Point{160, 220});
     game.type("アオバ&mid@1");
-    game.press(std::string_view("決定"));
+    game.key("enter"); // as the name's "決定" does
+    game.settle();
     game.press(std::string_view("はい")); // the tutorial's files
     ASSERT_TRUE(game.reaches("old.mode_home")) << "the earlier tutorial goes on at the home";
     EXPECT_THAT(game.requests(), IsSupersetOf({"reqcode@4003&name@アオバmid1", "reqcode@4005&tutorialState@1"}));
