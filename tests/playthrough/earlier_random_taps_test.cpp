@@ -38,11 +38,28 @@ void restartIfLeft(Game& game, std::vector<std::string>& recent) {
     game.restartAtLogo();
 }
 
+/// The account the client holds, noted with the action after which it changed: a player who comes home to another
+/// account (a new one at the start of the tutorial) was moved there by that action, long before the way home fails.
+struct AccountChanges {
+    int held;
+    std::vector<std::string> changes;
+
+    void note(Game& game, long done, const std::string& action) {
+        // Between a start of the game and its login the client holds no account.
+        const int now = game.uid();
+        if (now <= 0 || now == held) return;
+        changes.push_back(fmt::format("after action {} ({}): account {} became {}", done, action, held, now));
+        held = now;
+    }
+};
+
 /// That many random actions on the earlier screens; every 500 of them, and at the end, the way home.
 void playEarlierAtRandom(Game& game, Monkey& monkey, long actions) {
     std::vector<std::string> recent;
+    AccountChanges accounts{.held = game.uid(), .changes = {}};
     for (long done = 1; done <= actions; ++done) {
         recent.push_back(monkey.act());
+        accounts.note(game, done, recent.back());
         if (recent.size() > 20) recent.erase(recent.begin(), recent.end() - 20);
         restartIfQuit(game, recent);
         restartIfLeft(game, recent);
@@ -53,7 +70,8 @@ void playEarlierAtRandom(Game& game, Monkey& monkey, long actions) {
         ASSERT_TRUE(backToEarlierHome(game, 60))
             << "after " << done << " actions, ending with:\n"
             << fmt::format("{}", fmt::join(recent, "\n")) << "\non " << game.scene() << ": "
-            << fmt::format("{}", fmt::join(game.texts(), " | "));
+            << fmt::format("{}", fmt::join(game.texts(), " | ")) << "\n"
+            << fmt::format("{}", fmt::join(accounts.changes, "\n"));
         EXPECT_THAT(earlierDisagreements(game), IsEmpty()) << "after " << done << " actions";
         // A long run says how far it has come.
         if (actions > 1000) std::fprintf(stderr, "%ld of %ld actions, back home\n", done, actions);
