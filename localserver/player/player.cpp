@@ -66,7 +66,7 @@ Timestamp Player::staminaInterval() const {
 }
 
 LevelGain Player::gainExp(std::int64_t amount) {
-    const Record table = call_.content().table("user_lv_master");
+    const Record table = levelTable();
     const LevelGain gain = addExperience(table, level(), document_["exp"].integer64(), amount, table.size());
     document_.set("level", gain.level);
     document_.set("exp", gain.exp);
@@ -134,8 +134,19 @@ void Player::announce(const Event& event) {
         observer(*this, event);
 }
 
+Record Player::levelTable() const {
+    if (!earlier()) return call_.content().table("user_lv_master");
+    // The earlier table's row of a level holds the experience at which that level ends, as the earlier home's gauge
+    // reads it: a level begins where the row below it ends, and the first at nothing.
+    const Record rows = call_.content().table("user_lvs", Generation::Earlier);
+    Record table = Record::map({{"1", Record::map({{"exp", 0}})}});
+    for (int level = 2; level <= rows.size(); ++level)
+        table.set(level, Record::map({{"exp", rows[level - 1]["exp"].integer64()}}));
+    return table;
+}
+
 Record Player::levelRow(int level) const {
-    return call_.content().table("user_lv_master")[level];
+    return levelTable()[level];
 }
 
 void Player::recoverStamina() {

@@ -73,6 +73,8 @@ public:
     void announce(const Event& event);
 
 private:
+    /// Keyed by level, each row's `exp` where that level begins: the generation's own table.
+    [[nodiscard]] Record levelTable() const;
     [[nodiscard]] Record levelRow(int level) const;
     void recoverStamina();
     void addToStack(int no, std::int64_t amount);

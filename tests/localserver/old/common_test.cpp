@@ -85,6 +85,42 @@ TEST_F(Earlier, CoinIsItem10001AndNothingStandsInForIt) {
     EXPECT_EQ(server.account(aid)["exp"].integer(), 0);
 }
 
+TEST_F(Earlier, ExperienceLevelsByTheEarlierTableWhereEachRowEndsItsLevel) {
+    const int fresh = server.makeAccount({.earlier = true});
+    const int veteran = server.makeAccount({.veteran = true, .earlier = true});
+    server.withPlayer(fresh, [](Player& player) {
+        const Record rows = player.call().content().table("user_lvs", Generation::Earlier);
+        const auto end = [&](int level) { return rows[level]["exp"].integer64(); };
+        EXPECT_EQ(player.gainExp(end(1) - 1).level, 1);
+        const LevelGain second = player.gainExp(1);
+        EXPECT_EQ(second.level, 2);
+        EXPECT_EQ(second.gainedLevels, 1);
+        EXPECT_EQ(player.nowExp(), 0);
+        EXPECT_EQ(player.nextExp(), end(2) - end(1));
+        const LevelGain top = player.gainExp(1'000'000'000);
+        EXPECT_EQ(top.level, rows.size());
+        EXPECT_EQ(top.exp, end(rows.size() - 1));
+    });
+    server.withPlayer(veteran, [](Player& player) {
+        const Record rows = player.call().content().table("user_lvs", Generation::Earlier);
+        const auto end = [&](int level) { return rows[level]["exp"].integer64(); };
+        // The veteran's sample stands within its level, as the earlier home's gauge shows it.
+        ASSERT_EQ(player.level(), 40);
+        EXPECT_GE(player.nowExp(), 0);
+        EXPECT_LT(player.nowExp(), player.nextExp());
+        EXPECT_EQ(player.nextExp(), end(40) - end(39));
+        const std::int64_t left = end(40) - player.document()["exp"].integer64();
+        EXPECT_EQ(player.gainExp(left - 1).level, 40);
+        EXPECT_EQ(player.gainExp(1).gainedLevels, 1);
+    });
+    const int live = server.makeAccount();
+    server.withPlayer(live, [](Player& player) {
+        const Record rows = player.call().content().table("user_lv_master");
+        EXPECT_EQ(player.gainExp(rows[3]["exp"].integer64() - player.document()["exp"].integer64() - 1).level, 2);
+        EXPECT_EQ(player.gainExp(1).level, 3);
+    });
+}
+
 TEST_F(Earlier, StaminaComesBackByTheEarlierInterval) {
     const int aid = server.makeAccount({.earlier = true});
     server.editAccount(aid, [&](Record& document) {
