@@ -13,12 +13,7 @@ namespace {
 
 /// The names that the earlier scenes open, that no scene of the earlier generation bears and that no live scene
 /// answers as they expect, each with the scene that does that job, or the least one that lets the player go on.
-struct Alias {
-    std::string_view name;
-    std::string_view target;
-};
-
-constexpr Alias aliases[] = {
+constexpr SceneAlias aliases[] = {
     // The party formation, with {campaign: quest}: the earlier squads.
     {"mode_set_party", "old.mode_team"},
     // The tutorial's unit step: the earlier unit list.
@@ -70,6 +65,10 @@ std::string startScene() {
     for (const std::string_view scene : {logoScene, benchScene})
         if (gm().knows(scene)) return std::string(scene);
     return {};
+}
+
+std::span<const SceneAlias> sceneAliases() {
+    return aliases;
 }
 
 void adoptAccount(std::int64_t aid) {

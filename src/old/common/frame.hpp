@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -15,6 +16,15 @@ inline constexpr std::string_view benchScene = "old.mode_bench";
 
 /// The earlier logo, or in a build that holds no earlier logo scene the bench; empty when neither is there.
 [[nodiscard]] std::string startScene();
+
+/// A name that earlier screens open and no earlier scene bears, and the scene that plays that part.
+struct SceneAlias {
+    std::string_view name;
+    std::string_view target;
+};
+
+/// Every such name, as `installFrame` binds them.
+[[nodiscard]] std::span<const SceneAlias> sceneAliases();
 
 /// Takes the earlier account's number into `AID`, and into `UID()` while an earlier scene shows.
 void adoptAccount(std::int64_t aid);

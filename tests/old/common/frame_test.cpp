@@ -39,23 +39,17 @@ TEST(EarlierNames, AnUnprefixedNameMeansTheEarlierSceneThenItsAliasThenTheLiveOn
     EXPECT_EQ(screen::size(), screen::portrait);
     EXPECT_EQ(getHeight(), 480);
     const std::pair<std::string_view, std::string_view> table[] = {
-        {"mode_probe", "old.mode_probe"},
-        {"mode_card", "old.mode_card"},
-        {"mode_hero", "old.mode_card"},
-        {"mode_set_party", "old.mode_team"},
-        {"mode_guild", "mode_guild"},
-        {"mode_title_name", "mode_prologue"},
-        {"old.mode_card", "old.mode_card"},
-        {"mode_friend", "old.mode_home"},
-        {"mode_adventure", "old.mode_stage"},
-        // The names of live scenes that earlier screens open: after an earlier start there is no live account.
-        {"mode_map", "old.mode_stage"},
-        {"mode_quest", "old.mode_stage"},
-        {"mode_search", "old.mode_dispatch"},
-        {"mode_town", "old.mode_base"},
+        {"mode_probe", "old.mode_probe"}, {"mode_card", "old.mode_card"}, {"old.mode_card", "old.mode_card"},
+        {"mode_guild", "mode_guild"},     {"mode_hero", "old.mode_card"},
     };
     for (const auto& [asked, opened] : table)
         EXPECT_EQ(gm().resolve(asked), opened) << asked;
+    // Every other name that an earlier screen opens stays in the earlier generation: after an earlier start there is
+    // no live account. The opening is the one alias without the prefix, and it has an earlier scene of its own.
+    for (const auto& [name, target] : sceneAliases()) {
+        EXPECT_EQ(gm().resolve(name), target) << name;
+        EXPECT_TRUE(target.starts_with("old.") || target == "mode_prologue") << name << " leads to " << target;
+    }
 
     game.open("mode_hero", Record::map({{"from", "tutorial"}}));
     EXPECT_EQ(game.scene(), "old.mode_card");
