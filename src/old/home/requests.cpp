@@ -13,7 +13,6 @@ enum class RequestCode {
     Login = 2000,
     DeviceReport = 2011,
     PushPlayer = 4212,
-    DeleteAccount = 9000,
 };
 
 enum class SystemKind { Android = 1, IOS = 2, Other = 3, Simulator = 4 };
@@ -64,11 +63,6 @@ void reportDevice() {
 
 void reportPushPlayer(std::string_view playerId) {
     send({}, Request{RequestCode::PushPlayer}.text("playerID", playerId).quietly());
-}
-
-void deleteAccount(Owner owner, OnReply onReply) {
-    const auto forget = [](const Reply&) { title::saveAccountNumber("-1"); };
-    send(owner, Request{RequestCode::DeleteAccount}.files(forget), std::move(onReply));
 }
 
 } // namespace torva::old::home

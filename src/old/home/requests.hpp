@@ -16,7 +16,4 @@ void requestLogin(Owner owner, OnReply onReply);
 void reportDevice();
 void reportPushPlayer(std::string_view playerId);
 
-/// The stored account number becomes -1 once the server has agreed.
-void deleteAccount(Owner owner, OnReply onReply);
-
 } // namespace torva::old::home

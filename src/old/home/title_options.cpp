@@ -7,7 +7,6 @@
 #include "core/settings.hpp"
 #include "core/upcalls.hpp"
 #include "old/common/popup.hpp"
-#include "old/home/requests.hpp"
 #include "platform/clock.hpp"
 #include "platform/effect.hpp"
 #include "platform/files.hpp"
@@ -15,6 +14,7 @@
 #include "scenes/common/account_windows.hpp"
 #include "scenes/common/download/downloader.hpp"
 #include "scenes/title/push_registration.hpp"
+#include "scenes/title/requests.hpp"
 #include "toolkit/button.hpp"
 #include "toolkit/dialog.hpp"
 #include "toolkit/outside.hpp"
@@ -67,7 +67,7 @@ void repairResources() {
 }
 
 void deleteAndStartOver() {
-    deleteAccount(gm().visit(), [](const Reply& reply) {
+    title::deleteAccount(gm().visit(), [](const Reply& reply) {
         if (reply.refused()) return makeNoticeWindow(reply.errorText());
         gm().setViewWhenFree("mode_logo");
     });

@@ -76,12 +76,13 @@ void fileIdleReward(const Reply& reply) {
     fileGranted(reply["team"]);
 }
 
-/// `device` is the identifier that the server has bound the account to.
-void adoptAccount(const Reply& reply, const std::string& device) {
+/// `device` is the identifier that the server has bound the account to; `numberFile` holds the account number of the
+/// generation that asked.
+void adoptAccount(const Reply& reply, const std::string& device, const std::string& numberFile) {
     const TransferOutcome outcome = readTransferReply(reply);
     if (!outcome.newUid) return;
     if (device != loadSavedText(perServer("uuid"))) dataSaveSys(perServer("uuid"), device);
-    dataSaveSys(accountNumberFile(), std::to_string(*outcome.newUid));
+    dataSaveSys(numberFile, std::to_string(*outcome.newUid));
     UID() = -1;
 }
 
@@ -131,7 +132,7 @@ void redeemTransfer(Owner owner, std::string_view code, std::string_view passwor
              .text("code", code)
              .text("pass", password)
              .text("oudid", device)
-             .files([device](const Reply& reply) { adoptAccount(reply, device); }),
+             .files([device, file = accountNumberFile()](const Reply& reply) { adoptAccount(reply, device, file); }),
          std::move(onReply));
 }
 

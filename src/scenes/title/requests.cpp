@@ -2,6 +2,7 @@
 
 #include "core/game_state.hpp"
 #include "core/request_layer.hpp"
+#include "core/saved_files.hpp"
 #include "core/settings.hpp"
 #include "platform/device.hpp"
 #include "scenes/title/saved_state.hpp"
@@ -90,7 +91,9 @@ void retreatFromStage(Owner owner, OnReply onReply) {
 }
 
 void deleteAccount(Owner owner, OnReply onReply) {
-    const auto forget = [](const Reply&) { saveAccountNumber("-1"); };
+    // Filed whenever the reply comes, by then perhaps under the other generation's screens: the number forgotten is
+    // that of the generation that asked.
+    const auto forget = [file = accountNumberFile()](const Reply&) { dataSaveSys(file, "-1"); };
     send(owner, Request{RequestCode::DeleteAccount}.files(forget), std::move(onReply));
 }
 

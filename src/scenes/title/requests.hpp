@@ -17,7 +17,8 @@ void registerPrologueName(Owner owner, std::string_view name, OnReply onReply);
 
 /// Gives up the interrupted run, and files what it had gathered. Maintenance counts as an unreadable reply.
 void retreatFromStage(Owner owner, OnReply onReply);
-/// The stored account number is cleared unless the server refuses.
+/// The saved account number of the generation that shows when it is sent is cleared unless the server refuses: the
+/// start-over of each generation.
 void deleteAccount(Owner owner, OnReply onReply);
 
 } // namespace torva::title

@@ -4,6 +4,8 @@
 #include "old/common/earlier_state.hpp"
 #include "old/common/head_bar.hpp"
 #include "old/common/navigator.hpp"
+#include "scenes/menu/requests.hpp"
+#include "scenes/title/requests.hpp"
 #include "tests/support/game.hpp"
 
 namespace torva::old::home {
@@ -51,6 +53,77 @@ TEST(EarlierRoad, AnEarlierLoginLeavesTheLiveTitleItsOwnNumber) {
     EXPECT_TRUE(game.shows("ID：" + live));
     EXPECT_FALSE(game.shows("ID：" + earlier));
     EXPECT_EQ(loadSavedText("uid_1"), live);
+}
+
+/// Each title's start-over and data transfer file what they change whenever their replies come: one that comes when the
+/// other generation shows writes the number of the generation that asked, and leaves the other's.
+TEST(EarlierRoad, AnAccountReplyThatComesUnderTheOtherGenerationWritesTheNumberOfTheOneThatAsked) {
+    const auto openTitle = [](EarlierTitle& game, bool earlier) {
+        if (earlier) return game.openTitle();
+        gm().setLiveView("mode_title");
+        game.settle();
+    };
+    for (const bool earlier : {true, false}) {
+        SCOPED_TRACE(earlier ? "earlier" : "live");
+        EarlierTitle game{{.account = Account::Veteran, .earlier = true}};
+        const char* asking = earlier ? "earlier_uid_1" : "uid_1";
+        const char* other = earlier ? "uid_1" : "earlier_uid_1";
+        const std::string otherNumber = loadSavedText(other);
+        const int arriving = game.server().makeAccount({.device = "OLD", .earlier = earlier});
+        game.server().ask(arriving, "reqcode@107&type@setpass&pass@right");
+        const std::string code = game.server().ask(arriving, "reqcode@107&type@check")["inheritingCode"].text();
+        // The start-over first: the transfer needs no account.
+        for (const bool transfer : {false, true}) {
+            openTitle(game, earlier);
+            game.answerLate(transfer ? 108 : 9000);
+            if (transfer)
+                menu::redeemTransfer(gm().visit(), code, "right", {});
+            else
+                title::deleteAccount(gm().visit(), {});
+            game.step(2);
+            openTitle(game, !earlier);
+            game.settle();
+            EXPECT_EQ(loadSavedText(asking), transfer ? std::to_string(arriving) : "-1") << transfer;
+            EXPECT_EQ(loadSavedText(other), otherNumber) << transfer;
+        }
+    }
+}
+
+/// A start of the game again at any moment of either title's login leaves the device, both account numbers and the
+/// account that the earlier title logs in as they were.
+TEST(EarlierRoad, AStartAgainDuringEitherLoginKeepsBothAccounts) {
+    EarlierTitle game{{.account = Account::Veteran, .earlier = true}};
+    const int aid = game.uid();
+    const auto saved = [] {
+        return std::vector{loadSavedText("uuid_1"), loadSavedText("uid_1"), loadSavedText("earlier_uid_1")};
+    };
+    const std::vector<std::string> before = saved();
+    const auto startAgainHome = [&] {
+        game.restartAtLogo();
+        ASSERT_TRUE(game.reaches("old.mode_title"));
+        game.wait(1500);
+        game.pressName("start");
+        ASSERT_TRUE(game.until([&] { return game.scene() == "old.mode_home"; }, 60'000));
+        game.settle();
+    };
+    for (const int frames : {0, 3, 20}) {
+        for (const bool earlier : {true, false}) {
+            SCOPED_TRACE(fmt::format("{} login cut after {} frames", earlier ? "earlier" : "live", frames));
+            startAgainHome();
+            if (!earlier) {
+                gm().setLiveView("mode_title");
+                game.settle();
+            } else {
+                game.openTitle();
+            }
+            game.wait(1500);
+            game.pressName("start");
+            game.step(frames);
+            startAgainHome();
+            EXPECT_EQ(game.uid(), aid);
+            EXPECT_EQ(saved(), before);
+        }
+    }
 }
 
 TEST(EarlierRoad, LeadsFromAnEmptyFolderThroughTheLoginToANewEarlierAccount) {
