@@ -16,6 +16,8 @@ constexpr std::string_view playerName = "トルヴァ";
 constexpr std::string_view quitQuestion = "アプリを終了しますか？";
 /// A player who wants to play takes what the download offers; declining it leads back to the logo.
 constexpr std::string_view downloadQuestion = "のデータをダウンロードします";
+/// The questions of both titles' start-over, before all of a player's data is deleted.
+constexpr std::array deletionQuestions{"全てのデータを削除し", "引き継ぎコードは控えましたか", "これが最後の確認です"};
 /// The cross in a window's corner.
 constexpr std::string_view crossButton = "image/ui/btn_cancel.png";
 
@@ -76,8 +78,17 @@ std::string Player::stay() {
     return snapshot() == before ? std::string() : done;
 }
 
+std::string Player::keepTheData() {
+    if (std::ranges::none_of(deletionQuestions, [&](const char* question) { return game_.shows(question); })) return {};
+    for (const char* no : {"いいえ", "やめる"})
+        if (const Node found = game_.findText(no); found.alive())
+            return tapAndSettle(found.contentBounds().center(), fmt::format("\"{}\" to deleting the data", no));
+    return {};
+}
+
 std::string Player::answerWindow() {
     if (game_.shows(quitQuestion)) return stay();
+    if (std::string done = keepTheData(); !done.empty()) return done;
     for (const char* word : goOnWords)
         if (const Node found = game_.findText(word); found.alive())
             return tapAndSettle(found.contentBounds().center(), fmt::format("\"{}\"", word));
@@ -88,6 +99,7 @@ std::string Player::closeWindow() {
     // A web page stands above every window, the quit question too; where it covers the answer, it is closed first.
     if (game_.shows(quitQuestion))
         if (std::string done = stay(); !done.empty()) return done;
+    if (std::string done = keepTheData(); !done.empty()) return done;
     if (game_.shows(downloadQuestion)) return tapAndSettle(game_.findText("はい").contentBounds().center(), "\"はい\"");
     for (const char* word : closeWords)
         if (const Node found = game_.findText(word); found.alive())

@@ -7,7 +7,7 @@
 namespace torva::playthrough {
 
 /// A new player who does what the game asks: follows the tutorial's pointer, reads the guide's lines, skips the
-/// stories, answers the windows and gives a name. Nothing in it knows where a control stands.
+/// stories, answers the windows (but keeps its data) and gives a name. Nothing in it knows where a control stands.
 struct PlayerOptions {
     /// Taps first where the pointer's finger points, then the controls nearest to it in turn; otherwise the nearest
     /// control is tried first.
@@ -45,6 +45,9 @@ private:
     void note(std::string_view before, const std::string& done);
     std::string followPointer();
     std::string answerWindow();
+    /// A player who means to go on playing says no to each question before all of its data is deleted; nothing when
+    /// none is asked.
+    std::string keepTheData();
     /// Answers the quit question with "いいえ"; nothing when the tap did not reach it.
     std::string stay();
     std::string closeWindow();
