@@ -22,12 +22,6 @@ enum class RequestCode {
 
 enum class SystemKind { Android = 1, IOS = 2, Other = 3, Simulator = 4 };
 
-SystemKind systemKind(const device::Information& device) {
-    if (isSimulator()) return SystemKind::Simulator;
-    if (device.platformName == "Android") return SystemKind::Android;
-    return device.platformName == "iPhone OS" ? SystemKind::IOS : SystemKind::Other;
-}
-
 void addMake(Request& request, const device::Information& device) {
     request.text("deviceID", device.id).text("model", device.model).text("name", device.name);
 }
@@ -45,6 +39,21 @@ void adoptAccount(const Reply& reply) {
 
 } // namespace
 
+int systemNumber(const device::Information& device) {
+    if (isSimulator()) return static_cast<int>(SystemKind::Simulator);
+    if (device.platformName == "Android") return static_cast<int>(SystemKind::Android);
+    return static_cast<int>(device.platformName == "iPhone OS" ? SystemKind::IOS : SystemKind::Other);
+}
+
+Request deviceReport(int code, const device::Information& device, std::int64_t uid) {
+    Request request{code};
+    request.text("t", "save").value("uid", uid);
+    addMake(request, device);
+    request.text("platform", escape(withoutSeparators(device.platformName))).text("version", device.platformVersion);
+    addMarket(request, device);
+    return request.quietly();
+}
+
 bool loggedIn(const Reply& reply) {
     return !reply.refused() && reply["uid"].integer64() > 0;
 }
@@ -53,7 +62,7 @@ void requestLogin(Owner owner, OnReply onReply) {
     const device::Information device = device::information();
     Request request{RequestCode::Login};
     request.value("uid", UID().value_or(-1)).text("oudid", setting().oudid);
-    request.number("os", static_cast<int>(systemKind(device)));
+    request.number("os", systemNumber(device));
     addMake(request, device);
     request.text("platformName", device.platformName).text("platformVersion", device.platformVersion);
     addMarket(request, device);
@@ -65,13 +74,7 @@ void requestLogin(Owner owner, OnReply onReply) {
 }
 
 void reportDevice() {
-    const device::Information device = device::information();
-    Request request{RequestCode::DeviceReport};
-    request.text("t", "save").value("uid", UID().value_or(-1));
-    addMake(request, device);
-    request.text("platform", escape(withoutSeparators(device.platformName))).text("version", device.platformVersion);
-    addMarket(request, device);
-    send({}, request.quietly());
+    send({}, deviceReport(static_cast<int>(RequestCode::DeviceReport), device::information(), UID().value_or(-1)));
 }
 
 void reportPushPlayer(std::string_view playerId) {

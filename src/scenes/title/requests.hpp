@@ -1,9 +1,15 @@
 #pragma once
 
 #include "core/request.hpp"
+#include "platform/device.hpp"
 
 /// The requests of the way into the game.
 namespace torva::title {
+
+/// The login's "os" of both generations' titles: 1 Android, 2 iOS, 3 another system, 4 the simulator.
+[[nodiscard]] int systemNumber(const device::Information& device);
+/// The device report of both generations' titles under the code of each, whose texts can add no item of their own.
+[[nodiscard]] Request deviceReport(int code, const device::Information& device, std::int64_t uid);
 
 /// Whether the server has let the player in, and said under which number.
 [[nodiscard]] bool loggedIn(const Reply& reply);
