@@ -57,6 +57,11 @@ constexpr const char* endTag = "resultEndTimer";
 constexpr const char* effectTag = "resultEffectTimer";
 constexpr double autoRepeatDelay = 5000;
 constexpr double buttonsRise = 500, buttonsRiseDelay = 200;
+/// The room of the star missions' title, which the result does not show.
+constexpr double missionTitleRoom = 26;
+/// A team row: its line at the top, the feet of its first members below it, a row of members under another, and the
+/// experience beneath the feet of the last.
+constexpr double memberTop = 44, memberRow = 62, memberFoot = 32;
 
 /// A fill of many small crystals that every period coarsens to `tiles` and back, for as long as the image lives.
 void shimmer(Image image, double period, double tiles, double swing) {
@@ -267,12 +272,13 @@ void ResultView::addStarMissions(SectionColumn& column) {
     for (int star : *battle_.start.clearStar)
         stars.push(star);
     StageDetail missions = newStageDetailData(column.group, battle_.start.round, stars, StageDetailPart::Mission);
-    missions.view.at(0, column.at);
+    // Without its title, which the emblem's band stands in for, the missions move up into the title's room.
+    missions.view.at(0, column.at - missionTitleRoom);
     if (missions.missionTitle.alive()) missions.missionTitle.setVisible(false);
     missions.view.setAlpha(0);
     tween::to(missions.view, {.time = 250, .delay = column.delay, .alpha = 1, .tag = effectTag});
     column.delay += 1000;
-    column.at += 104;
+    column.at += 104 - missionTitleRoom;
 }
 
 /// A formation line and up to six members in two rows of three, sliding in one after another.
@@ -288,12 +294,13 @@ void ResultView::addTeamRow(SectionColumn& column, const Record& list, const Rec
         ++shown;
     }
     column.delay += 1000;
-    column.at += 44 + 62 * ((shown + 2) / 3);
+    // Down to the last row's experience, so that the drops come next within the window.
+    column.at += memberTop + memberRow * (std::max(shown - 1, 0) / 3) + memberFoot;
 }
 
 void ResultView::addMember(Group row, const Record& member, int shown, double delay, const Record& roleResources) {
     const double x = -100 + (shown % 3) * 100;
-    const double memberY = 44 + (shown / 3) * 62;
+    const double memberY = memberTop + (shown / 3) * memberRow;
     Group place = newGroup(row).at(x + 300, memberY);
     const std::string model =
         roleResources[member["no"].text()]["model"].text(fmt::format("{:03}", member["no"].integer()));

@@ -95,7 +95,9 @@ private:
     void addTexts() {
         const bool bannerShown = banner_.alive() && banner_.visible() && !entry_["img"].text().empty();
         if (!bannerShown) {
-            const double y = banner_.alive() ? -2 : -10;
+            // A little higher than 10 above the middle, and the info line a little lower than 6 below it, so that
+            // the two stand clear of each other; a raid's title keeps its place under the gauge at the top.
+            const double y = (isRaid(entry_) ? -10 : -13) + (banner_.alive() ? 8 : 0);
             newText(row_, entry_["name"].text(), {.size = 21, .color = color_})
                 .fitWidth(204.5 - (hasSurvivalMark() ? survivalMarkRoom : 0))
                 .anchored(anchor::left)
@@ -105,7 +107,7 @@ private:
             newText(row_, entry_["info"].text(), {.size = 10, .color = color_})
                 .fitWidth(plate_.getWidth() - 35)
                 .anchored(anchor::left)
-                .at(left() + textInset, 6);
+                .at(left() + textInset, 7);
     }
 
     /// On the foot line, after the stamina: at the top it ran into the title.

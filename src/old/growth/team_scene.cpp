@@ -26,6 +26,7 @@
 #include "toolkit/back_button.hpp"
 #include "toolkit/button.hpp"
 #include "toolkit/dialog.hpp"
+#include "toolkit/image.hpp"
 #include "toolkit/motion.hpp"
 #include "toolkit/press.hpp"
 #include "toolkit/scroll_view.hpp"
@@ -43,12 +44,15 @@ constexpr Color cyan = rgb(75, 229, 252);
 constexpr double slotsY = 178;
 constexpr double pickerTop = 300;
 /// A slot's badges stand at the ends of its frame: above them they touch the names of the slots up the diagonal.
-constexpr double badgeSide = 36;
+constexpr double badgeSide = 33;
+/// The diagonals stand a little right of the middle, so that the left badge of the lowest back slot stays on the
+/// screen as the right badge of the highest front slot does.
+constexpr double boardShift = 6;
 
 Point slotPlace(int slot) {
     const int row = (slot - 1) % 3;
     const int column = slot <= 3 ? 0 : 1;
-    return {screen::middle().x + 113 - 60.0 * row - 113.0 * column, slotsY + 34.0 * row};
+    return {screen::middle().x + boardShift + 113 - 60.0 * row - 113.0 * column, slotsY + 34.0 * row};
 }
 
 int baseNo(const Record& unit) {
@@ -178,8 +182,11 @@ void TeamScene::buildBoard(std::optional<int> kept) {
     repeatMotionB(choice, 1000, {.xScale = choice.xScale() * 1.05});
     selected_ = cursorSlot(team()["team_no"], kept);
     heals_ = newGroup(board_);
+    labels_ = newGroup(board_);
     for (int slot = 1; slot <= partyMax; ++slot)
         drawSlot(slot, slotPlace(slot));
+    // A lower figure stands in front of the slots up the diagonal; their names and badges stay over it.
+    labels_.toFront();
     // The title and the totals stand over the back row's figures, which reach up to them.
     setImage(board_, "image/ui/team/formation_head.png").at(screen::middle().x, 58);
     newText(board_, squadTitle(entry_, shown_), {.size = 15, .color = white}).at(screen::middle().x, 58);
@@ -254,27 +261,28 @@ void TeamScene::drawSlot(int slot, Point at) {
     drawFigure(figure, unit, down);
     touchOff(figure);
     const Record role = roleOfUnit(unit);
-    newText(board_, _getMaster("role_resources", unit["no"])["name"].text(role["name"].text()),
+    newText(labels_, _getMaster("role_resources", unit["no"])["name"].text(role["name"].text()),
             {.size = 13 * 0.8, .color = white, .outline = outlineFull})
         .at(at.x, at.y + 14);
     if (role["def_type"].integer() > 0)
-        setImage(board_, fmt::format("image/ui/card/type{}_icon.png", role["def_type"].integer()))
+        setImage(labels_, fmt::format("image/ui/card/type{}_icon.png", role["def_type"].integer()))
             .at(at.x - badgeSide, at.y - 2)
             .scaledBy(0.6);
     if (role["power_count"].integer() > 0)
-        setImage(board_, fmt::format("image/ui/card/power_count{}.png", role["power_count"].integer()))
+        setImage(labels_, fmt::format("image/ui/card/power_count{}.png", role["power_count"].integer()))
             .at(at.x + badgeSide, at.y - 2)
             .scaledBy(0.6);
     if (entry_.kind == "union" && resting(unit, static_cast<double>(wallClock()), recoveryTime_))
-        restMark(board_, unit, {at.x, at.y + 16}, {at.x, at.y + 16});
-    drawHpGauge(board_, unit, at, slot);
+        restMark(labels_, unit, {at.x, at.y + 16}, {at.x, at.y + 16});
+    drawHpGauge(labels_, unit, at, slot);
 }
 
 void TeamScene::drawFigure(Group parent, const Record& unit, bool down) {
     const std::string model = _getMaster("role_resources", unit["no"])["model"].text(unit["no"].text());
     const Group figure =
         newUnitFigure(parent, model, {.scale = 0.1, .animation = down ? "die" : "idle", .animated = !down});
-    figure.setScale(-0.35 * 10 * figure.xScale(), 0.35 * 10 * figure.yScale());
+    // Mirrored at 0.35 of the figure's ten-fold scale, at half size as every picture: a figure stands two rows tall.
+    figure.setScale(-0.35 * 10 * artScale * figure.xScale(), 0.35 * 10 * artScale * figure.yScale());
     if (down) figure.setAlpha(0.6);
 }
 

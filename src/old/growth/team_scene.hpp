@@ -71,6 +71,8 @@ private:
     Group bands_;
     /// Over every slot's figure, which would otherwise take the touches meant for the slot's heal button.
     Group heals_;
+    /// The slots' names, badges, rest marks and gauges, over every figure.
+    Group labels_;
     Node totalsBand_, detailBand_;
     Image back_; ///< Above the menus, outside the scene's groups, so the scene removes it itself.
 };

@@ -250,8 +250,9 @@ void addBoardControls(UnionScene& scene, Group hub) {
     scene.messageBatch.setVisible(scene.messageBatchVisible);
     Push(picture, [&scene] { openBoard(scene); });
 
-    const Group panel = newGroup(hub).at(0, 150);
-    newRoundedRect(panel, 270, 80, 8).filled(rgb(10, 20, 35, 220));
+    // High enough that the ranking's crown beneath its right end stays clear of it.
+    const Group panel = newGroup(hub).at(0, 138);
+    newRoundedRect(panel, 270, 80, 8).filled(rgb(10, 20, 35, 220)).named("noticePanel");
     newText(panel, "お知らせ", {.size = 10, .color = rgb(255, 210, 90)}).anchored(anchor::left).at(-125, -30);
     auto notice = std::make_shared<std::string>(scene.unionInfo["notice"].text());
     const Text shown = newText(panel, "", {.size = 12, .color = white, .width = 240, .height = 56});

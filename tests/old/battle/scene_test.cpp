@@ -1,7 +1,9 @@
 #include "core/game_state.hpp"
 #include "localserver/handler.hpp"
 #include "old/battle/battle_scene.hpp"
+#include "platform/display.hpp"
 #include "platform/files.hpp"
+#include "platform/inspection.hpp"
 #include "tests/old/common/earlier_game.hpp"
 #include "tests/support/game.hpp"
 #include "toolkit/frame_source.hpp"
@@ -193,6 +195,28 @@ TEST(BattleScene, TheBackKeyTakesTheWayBackThatTheScreenOffers) {
         else
             EXPECT_TRUE(battle.game.shows(test.then));
     }
+}
+
+TEST(BattleScene, AWonBossResultShowsItsFirstDropsWithinItsWindowAndClearOfTheExperience) {
+    BattleGame battle{rounds(10, 1)};
+    battle.open(Record::map({{"flagBoss", true}, {"preloadLoding", false}}));
+    ASSERT_TRUE(battle.game.until([&] { return battle.game.shows("次のステージへ"); }, 120'000));
+    battle.game.wait(5000); // every section has appeared
+    const Bounds title = battle.game.findText("初回クリア報酬").contentBounds();
+    for (const inspection::Visible& text : inspection::texts()) {
+        if (!text.content.starts_with("+")) continue;
+        EXPECT_FALSE(text.bounds.overlaps(title)) << "the experience touches it";
+    }
+    double buttons = screen::size().height;
+    for (const inspection::Visible& image : inspection::images())
+        if (image.content == "image/ui/button/generic_m2.png") buttons = std::min(buttons, image.bounds.top);
+    int shown = 0;
+    for (const inspection::Visible& image : inspection::images()) {
+        if (!image.content.starts_with("image/ui/old/icon_frame_") || image.bounds.top < title.bottom) continue;
+        EXPECT_LE(image.bounds.bottom, buttons);
+        ++shown;
+    }
+    EXPECT_GT(shown, 0) << "the first-clear drops lie below the window, out of sight";
 }
 
 /// Leaving a union boss's fight costs the fight; the squad's experience that the server gives for it is filed.

@@ -134,6 +134,20 @@ TEST_F(CampaignWindows, ARowsMarksStayOffItsTitleAndInsideItsPlate) {
     }
 }
 
+TEST_F(CampaignWindows, ARowsInfoLineStandsClearOfItsTitleAndItsFootLine) {
+    const Record rows = Record::parse(R"([{"name":"試練の塔 初級","info":"毎日挑戦できます","stamina":10,"open":1},
+        {"name":"試練の塔 中級","info":"魔法が使えない","stamina":15,"open":1,"rule":2}])");
+    makeCampainListWindow(layers().now_front, layers().now_front, {.listDatas = rows}, {});
+    game.settle();
+    game.wait(500);
+    for (const auto& [title, info, foot] :
+         {std::tuple{"試練の塔 初級", "毎日挑戦できます", "10"}, std::tuple{"試練の塔 中級", "魔法が使えない", "15"}}) {
+        const Bounds line = game.findText(info).contentBounds();
+        EXPECT_FALSE(game.findText(title).contentBounds().overlaps(line)) << title;
+        EXPECT_FALSE(game.findText(foot).contentBounds().overlaps(line)) << title;
+    }
+}
+
 TEST_F(CampaignWindows, ARefusedMapShowsItsMessageAndBuildsNoList) {
     game.server().setScriptFault("main_campaign.php", server::Fault{.body = R"({"result":"error","messe":"整備中"})"},
                                  "map");

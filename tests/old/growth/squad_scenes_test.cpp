@@ -1,4 +1,5 @@
 #include "core/scene_manager.hpp"
+#include "platform/display.hpp"
 #include "platform/inspection.hpp"
 #include "tests/old/common/earlier_game.hpp"
 
@@ -78,6 +79,32 @@ TEST_F(SquadScenes, TheBoardsNamesClearEveryBadgeAndTheTotalsReadOverTheFigures)
         const Bounds text = game.findText(caption).contentBounds();
         EXPECT_TRUE(band.contains({text.left, text.top}) && band.contains({text.right, text.bottom})) << caption;
     }
+}
+
+TEST_F(SquadScenes, AFullSquadsFiguresStandUnderTheHeadAndBeneathEveryNameAndBadge) {
+    game.open("old.mode_team");
+    for (const auto& [slot, unit] : {std::pair{4, 9}, {5, 8}, {6, 7}}) {
+        game.pressName("slot" + std::to_string(slot));
+        game.pressName("unit" + std::to_string(unit));
+    }
+    ASSERT_EQ(USER_DATA()["team"][1]["team_pid"][6].integer(), 7);
+    const Bounds head = game.findImage("image/ui/team/formation_head.png").contentBounds();
+    std::vector<Bounds> figures;
+    std::vector<std::string> after; // the badges met after a figure, back to front
+    for (const inspection::Visible& image : inspection::images()) {
+        if (image.content.find("dragonbone") != std::string::npos) {
+            figures.push_back(image.bounds);
+            EXPECT_GE(image.bounds.top, head.bottom) << "a figure reaches into the head";
+            after.clear();
+        } else if (image.content.find("_icon.png") != std::string::npos ||
+                   image.content.find("power_count") != std::string::npos) {
+            EXPECT_GE(image.bounds.left, 0) << image.content;
+            EXPECT_LE(image.bounds.right, screen::size().width) << image.content;
+            after.push_back(image.content);
+        }
+    }
+    EXPECT_EQ(figures.size(), 6U);
+    EXPECT_EQ(after.size(), 12U) << "every badge stands over every figure";
 }
 
 TEST_F(SquadScenes, AUnionSortieRestsTheSquadAndLeavesForTheBattle) {

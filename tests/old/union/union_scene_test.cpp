@@ -1,5 +1,6 @@
 #include "localserver/handler.hpp"
 #include "old/union/requests.hpp"
+#include "platform/display.hpp"
 #include "tests/old/common/earlier_game.hpp"
 
 #include <gtest/gtest.h>
@@ -147,6 +148,16 @@ TEST(UnionHub, TheBackKeyGoesBackAsTheBackButtonsDo) {
         game.settle();
         EXPECT_TRUE(game.shows("アプリを終了しますか？"));
     }
+}
+
+TEST(UnionHub, TheRankingsCrownStandsClearOfTheNoticeBoard) {
+    Game game{{.account = Account::Veteran, .earlier = true}};
+    ASSERT_EQ(game.server().ask(game.uid(), "reqcode@4659&guild_name@輪&icon@0&check@1&comment@&style@2")["code"],
+              Record(0));
+    game.open("old.mode_union");
+    const Bounds crown = game.findImage("image/ui/union/union_ranking.png").contentBounds();
+    EXPECT_FALSE(crown.overlaps(game.findName("noticePanel").contentBounds()));
+    EXPECT_LE(crown.bottom, screen::size().height);
 }
 
 /// The union shop of a union that the veteran has just founded, with a scene of its own to leave for.

@@ -22,6 +22,17 @@ void outline(Sheet& sheet, Box box, std::string_view usualKind = "cut") {
     } else if (kind == "slant") {
         sheet.move(box.x + lean, box.y).line(box.right(), box.y).line(box.right() - lean, box.bottom());
         sheet.line(box.x, box.bottom()).close();
+    } else if (kind == "torso") {
+        // Round shoulders, drawn in to the waist and out again to the hips.
+        const double shoulder = box.width * 0.14;
+        const double waist = box.width * 0.17;
+        const double hip = box.width * 0.05;
+        sheet.move(box.x, box.y + shoulder).bend(box.x, box.y, box.x + shoulder, box.y);
+        sheet.line(box.right() - shoulder, box.y).bend(box.right(), box.y, box.right(), box.y + shoulder);
+        sheet.bend(box.right() - waist, box.y + box.height * 0.5, box.right() - waist, box.y + box.height * 0.66);
+        sheet.line(box.right() - hip, box.bottom()).line(box.x + hip, box.bottom());
+        sheet.line(box.x + waist, box.y + box.height * 0.66);
+        sheet.bend(box.x + waist, box.y + box.height * 0.5, box.x, box.y + shoulder).close();
     } else if (kind == "hex" || kind == "diamond") {
         const double point = kind == "hex" ? lean : box.width / 2;
         sheet.move(box.x, box.middleY()).line(box.x + point, box.y).line(box.right() - point, box.y);
@@ -41,7 +52,11 @@ void hatch(Sheet& sheet, Box box, double step, Color color) {
 void drawFill(Sheet& sheet) {
     const Color color = sheet.color(white);
     outline(sheet, sheet.area(), "square");
-    sheet.fill(color);
+    // A shaded part catches the light from above, as plate does.
+    if (sheet.recipe.has("shaded"))
+        sheet.fill(Ink::down(0, sheet.area().bottom(), {lighter(color, 0.3), color, darker(color, 0.3)}));
+    else
+        sheet.fill(color);
     // The parts of a cut-out figure keep a darker rim, so that a limb reads apart from the body it crosses.
     if (const double edge = sheet.recipe.number("edge", 0); edge > 0) {
         outline(sheet, sheet.area().inset(edge / 2), "square");
@@ -208,7 +223,7 @@ void drawMask(Sheet& sheet) {
     sheet.fill(hole ? black : white);
 }
 
-constexpr std::string_view shapes = "cut round square pill circle slant hex diamond";
+constexpr std::string_view shapes = "cut round square pill circle slant hex diamond torso";
 
 constexpr ImageStyle styles[] = {
     {"fill", drawFill, shapes},
