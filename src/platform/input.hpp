@@ -54,5 +54,7 @@ void releaseFocus();
 /// Whether a tap at the centre of the object would come to it now: it shows there, and nothing in front of it that
 /// does not let touches through lies over that point.
 [[nodiscard]] bool tapWouldReach(NodeId node);
+/// The same at a point of the screen, for an object whose centre others cover.
+[[nodiscard]] bool tapWouldReach(NodeId node, Point at);
 
 } // namespace torva

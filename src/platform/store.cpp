@@ -100,14 +100,16 @@ void pay(const std::string& product) {
     deliverUnpaid(State::Failed, product, "The purchase could not be saved");
 }
 
-void ask(const std::string& product) {
-    showNativeAlert(Owner::application(), "購入の確認",
+void ask(const std::string& product, Owner asker) {
+    showNativeAlert(std::move(asker), "購入の確認",
                     fmt::format("{}\nこの商品を購入しますか？\n（テスト用ストアのため、料金はかかりません）", product),
-                    {"キャンセル", "後で支払う", "購入する"}, [product](int choice) {
+                    {"キャンセル", "後で支払う", "購入する"},
+                    [product](int choice) {
                         if (choice == Buy) return pay(product);
                         deliverUnpaid(choice == Cancel ? State::Cancelled : State::Pending, product);
                         if (choice == PayLater) after(Owner::application(), pendingMs, [product] { pay(product); });
-                    });
+                    },
+                    {.backButton = Cancel, .onOwnerGone = [product] { deliverUnpaid(State::Cancelled, product); }});
 }
 
 } // namespace
@@ -135,10 +137,10 @@ void setPurchasesAllowed(bool allowed) {
     desktopStore().purchasesAllowed = allowed;
 }
 
-void purchase(std::string_view productIdentifier) {
+void purchase(std::string_view productIdentifier, Owner asker) {
     const std::string product(productIdentifier);
     if (const auto refusal = refusalOf(product)) return deliverUnpaid(State::Failed, product, *refusal);
-    ask(product);
+    ask(product, std::move(asker));
 }
 
 void consume(std::string_view productIdentifier) {

@@ -35,7 +35,9 @@ void start(Owner owner, std::function<void(const Transaction&)> listener);
 /// Stands for the phone's parental controls.
 void setPurchasesAllowed(bool allowed);
 
-void purchase(std::string_view productIdentifier);
+/// Asks the player to pay. The store's question is the asker's: should the asker go first, the question goes with it
+/// and the purchase arrives cancelled.
+void purchase(std::string_view productIdentifier, Owner asker = Owner::application());
 /// Does nothing on iOS, or for a product that is not owned.
 void consume(std::string_view productIdentifier);
 /// Does nothing on Android.

@@ -14,8 +14,26 @@ struct SceneBackButton {
     Image button;
 };
 
+struct BackWay {
+    Node node;
+    /// Set for a way that is no button: where a tap reaches it, and what the key does.
+    std::optional<Point> at;
+    Action onBack;
+
+    /// What the key does now; empty while the way is out of a tap's reach.
+    [[nodiscard]] Action reachable() const {
+        if (!at) return tapWouldReach(node.id()) ? pushFunc(node) : Action{};
+        return tapWouldReach(node.id(), *at) ? onBack : Action{};
+    }
+};
+
 struct BackWays {
-    std::vector<Node> ways; ///< Oldest first.
+    std::vector<BackWay> ways; ///< Oldest first.
+
+    void add(BackWay way) {
+        std::erase_if(ways, [](const BackWay& kept) { return !kept.node.alive(); });
+        ways.push_back(std::move(way));
+    }
 };
 
 } // namespace
@@ -34,19 +52,23 @@ Image setBackButton(Group parent, Action action) {
 }
 
 void markBackWay(Node button) {
-    std::vector<Node>& ways = perRun<BackWays>().ways;
-    std::erase_if(ways, [](const Node& way) { return !way.alive(); });
-    ways.push_back(button);
+    perRun<BackWays>().add({.node = button});
+}
+
+void markBackWay(Node way, Point at, Action onBack) {
+    perRun<BackWays>().add({.node = way, .at = at, .onBack = std::move(onBack)});
 }
 
 bool pressBackWay() {
-    std::vector<Node>& ways = perRun<BackWays>().ways;
-    std::erase_if(ways, [](const Node& way) { return !way.alive(); });
-    // Newest first: a window's way back stands in front of the screen's beneath it.
-    for (auto way = ways.rbegin(); way != ways.rend(); ++way) {
-        const Action action = pushFunc(*way);
-        if (!action || !tapWouldReach(way->id())) continue;
-        if (touchFlag(*way) && !tapPushFlag()) action();
+    std::vector<BackWay>& ways = perRun<BackWays>().ways;
+    std::erase_if(ways, [](const BackWay& way) { return !way.node.alive(); });
+    // Newest first: a window's way back stands in front of the screen's beneath it. A copy, since the action may
+    // mark new ways.
+    const std::vector<BackWay> newestFirst(ways.rbegin(), ways.rend());
+    for (const BackWay& way : newestFirst) {
+        const Action action = way.reachable();
+        if (!action) continue;
+        if (touchFlag(way.node) && !tapPushFlag()) action();
         return true;
     }
     return false;

@@ -10,6 +10,9 @@ Image setBackButton(Group parent, Action action = {});
 /// Counts the object among the screen's ways back, which the back key of a screen may press in place of asking to
 /// quit. The back buttons made below count already.
 void markBackWay(Node button);
+/// A way back that is no button, such as the backdrop of a window that a tap on it closes: the back key runs
+/// `onBack` while a tap at `at`, a point of the screen, would reach the object.
+void markBackWay(Node way, Point at, Action onBack);
 /// Does what a tap on the newest way back that a tap would reach now does; false when the screen offers none. A way
 /// back that is pressed already, or disabled, takes the key and does nothing more.
 bool pressBackWay();

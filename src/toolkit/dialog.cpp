@@ -145,7 +145,11 @@ CheckWindow makeGeneralCheckWindow(CheckWindowOptions options) {
     const Modal modal = openModal({.tint = options.color.withAlpha(1)});
     const CheckWindow window(modal.root.id());
     window.attach<CheckWindowEnd>().endFunc = std::move(options.endFunc);
-    if (!options.bgCancel) onTapped(modal.backdrop, [window] { window.endFunc(); });
+    if (!options.bgCancel) {
+        onTapped(modal.backdrop, [window] { window.endFunc(); });
+        // The screen's corner, which a window's content leaves to the backdrop.
+        markBackWay(modal.backdrop, {2, 2}, [window] { window.endFunc(); });
+    }
     if (options.wipe) addWipes(window, *options.wipe);
     addBands(window, {.diamondSide = 15,
                       .width = options.width,

@@ -47,7 +47,7 @@ struct CheckWindowOptions {
     double lowerY = 50;
     double width = 580;
     std::optional<double> wipe;
-    bool bgCancel = false; ///< A tap on the backdrop does not close it.
+    bool bgCancel = false; ///< A tap on the backdrop, or the back key, does not close it.
     Color color = grey(0.3);
     Action endFunc;
 };

@@ -30,12 +30,10 @@ void reachEarlierHome(Game& game) {
     ASSERT_TRUE(player.playUntil([&] { return game.scene() == "old.mode_home"; }, 60)) << player.lastMoves();
 }
 
-/// The go-to buttons of the earlier missions open live scenes (the quests, the town, the exploration), from which no
-/// way leads back: a player of the earlier generation starts the game again, which opens it.
-void restartIfLeft(Game& game, std::vector<std::string>& recent) {
-    if (gm().inEarlierGeneration() || gm().switching()) return;
-    recent.push_back("restarted after leaving for " + game.scene());
-    game.restartAtLogo();
+/// Every way of an earlier screen stays in the earlier generation: the names of live scenes that its buttons open
+/// (the missions' go-to buttons among them) lead to the earlier scenes that do their jobs.
+[[nodiscard]] bool stayedEarlier() {
+    return gm().inEarlierGeneration() || gm().switching();
 }
 
 /// The account the client holds, noted with the action after which it changed: a player who comes home to another
@@ -62,11 +60,13 @@ void playEarlierAtRandom(Game& game, Monkey& monkey, long actions) {
         accounts.note(game, done, recent.back());
         if (recent.size() > 20) recent.erase(recent.begin(), recent.end() - 20);
         restartIfQuit(game, recent);
-        restartIfLeft(game, recent);
+        ASSERT_TRUE(stayedEarlier()) << "left for " << game.scene() << " after:\n"
+                                     << fmt::format("{}", fmt::join(recent, "\n"));
         if (done % checkEvery != 0 && done != actions) continue;
         game.settle();
         restartIfQuit(game, recent);
-        restartIfLeft(game, recent);
+        ASSERT_TRUE(stayedEarlier()) << "left for " << game.scene() << " after:\n"
+                                     << fmt::format("{}", fmt::join(recent, "\n"));
         ASSERT_TRUE(backToEarlierHome(game, 60))
             << "after " << done << " actions, ending with:\n"
             << fmt::format("{}", fmt::join(recent, "\n")) << "\non " << game.scene() << ": "

@@ -230,10 +230,12 @@ Answer claimIdleReward(Call& call) {
     const std::int64_t coins = minutes * rates["coins_a_minute"].integer64();
     const std::int64_t exp = minutes * rates["exp_a_minute"].integer64();
     player.grant(item::coin, coins);
-    player.document().set("exp", player.document()["exp"].integer64() + exp);
+    // The experience raises the account's level as any other does; the client files the level reached.
+    const LevelGain gain = player.gainExp(exp);
     return {{"newCoin", player.count(item::coin)},
             {"getCoin", coins},
-            {"getExp", exp},
+            {"getExp", gain.gainedExp},
+            {"level", gain.level},
             {"getItemas", player.changedStacks()},
             {"team", Record::list()}};
 }

@@ -64,6 +64,7 @@ StoreFlow::StoreFlow() {
 
 void StoreFlow::beginVisit(Owner visit, Action reloadList) {
     pending_ = {};
+    visit_ = visit;
     reloadList_ = visit.bind(std::move(reloadList));
     if (onGooglePlay() || onAppStore())
         store::start(Owner::application(), [this](const Transaction& transaction) { onTransaction(transaction); });
@@ -126,7 +127,7 @@ bool StoreFlow::buyThis_closure(int position) {
 void StoreFlow::askStore(const std::string& product) {
     if (onGooglePlay()) tarsel_drawText(product);
     if (onAppStore()) loading::playFunc();
-    store::purchase(product);
+    store::purchase(product, visit_);
 }
 
 void StoreFlow::onTransaction(const Transaction& transaction) {

@@ -45,6 +45,8 @@ private:
     void deliverPack(const Reply& reply);
 
     StoreGoods pending_;
+    /// The visit that the store's question belongs to: it goes with the screen that asked.
+    Owner visit_;
     Action reloadList_ = [] {};
     /// The paid transactions that the server has not accepted yet, by identifier.
     std::map<std::string, store::Transaction> paid_;

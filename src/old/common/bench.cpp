@@ -127,6 +127,10 @@ void showBackdrop(std::string_view picture, std::function<bool()> open) {
     });
 }
 
+Group page() {
+    return perRun<Registry>().page;
+}
+
 const std::vector<Exhibit>& exhibits() {
     return perRun<Registry>().exhibits;
 }

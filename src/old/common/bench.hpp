@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/node.hpp"
 #include "platform/owner.hpp"
 
 #include <functional>
@@ -24,6 +25,10 @@ void add(std::string_view caption, Opener open);
 
 /// One bench row for many windows: their list in a popup of its own, each opening its window.
 void showPage(Owner bench, const std::vector<Exhibit>& exhibits);
+
+/// The page of the bench that shows now: a window that stands in its scene, under the furniture above the scenes,
+/// stands there on the bench.
+[[nodiscard]] Group page();
 
 /// Shows behind a window the picture that the scene which opens it stands on, over the bench's list, while `open`
 /// says the window is there; a window that has not come within a few seconds takes the picture away too.

@@ -106,7 +106,7 @@ void addGlobalViewExhibits() {
             // As the bag offers it: only while the composition level is below the strengthening level less 1.
             for (const Record& equip : USER_DATA()["equips"].values())
                 if (equip["eid"].present() && canCompose(equip["mixlevel"].integer(), equip["strenlevel"].integer()))
-                    return composeView(layers().now_front, equip, "bag"), void();
+                    return composeView(bench::page(), equip, "bag"), void();
             makeNoticeWindow("現在のレベルでは合成できません");
         });
     });

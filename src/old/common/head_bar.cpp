@@ -9,6 +9,7 @@
 #include "old/common/top_values.hpp"
 #include "platform/runtime.hpp"
 
+#include "toolkit/back_button.hpp"
 #include "toolkit/button.hpp"
 #include "toolkit/image.hpp"
 #include "toolkit/press.hpp"
@@ -102,12 +103,12 @@ void installHeadBar() {
         const Size size = screen::size();
         const Group sample = newGroup(layers().front_ui).named("headBarSample");
         touchOff(newRect(sample, size.width, size.height).anchored(anchor::topLeft).filled(rgb(16, 22, 32)));
-        makeRectButton(sample, "閉じる", {.width = 120, .height = 32, .fill = rgb(40, 56, 80)})
-            .at(size.width / 2, size.height / 2)
-            .onPress([sample] {
-                removeHeadBar();
-                sample.remove();
-            });
+        markBackWay(makeRectButton(sample, "閉じる", {.width = 120, .height = 32, .fill = rgb(40, 56, 80)})
+                        .at(size.width / 2, size.height / 2)
+                        .onPress([sample] {
+                            removeHeadBar();
+                            sample.remove();
+                        }));
         makeHeadBar();
         setTopValue();
     });

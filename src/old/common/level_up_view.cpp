@@ -9,6 +9,7 @@
 #include "platform/display.hpp"
 #include "platform/runtime.hpp"
 #include "platform/tween.hpp"
+#include "toolkit/back_button.hpp"
 #include "toolkit/image.hpp"
 #include "toolkit/motion.hpp"
 #include "toolkit/press.hpp"
@@ -61,11 +62,13 @@ private:
                                    .at(size.width / 2, size.height / 2)
                                    .filled(rgb(10, 10, 10))
                                    .withAlpha(200.0 / 255);
-        onTapped(backdrop, [this] {
+        const Action close = [this] {
             if (!closable_) return;
             sound().play("sound/click.wav");
             view_.remove();
-        });
+        };
+        onTapped(backdrop, close);
+        markBackWay(backdrop, screen::middle(), close);
     }
 
     Image effectImage(std::string_view name, Point at, double scale, double alpha) {

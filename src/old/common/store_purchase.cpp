@@ -263,7 +263,7 @@ void addRow(Group menu, int row, double y, const MenuRow& entry) {
     addQuantity(line, entry);
     const Image button = setImage(line, entry.offerWall ? "image/ui/get.png" : "image/ui/button_buy.png").at(215, 0);
     if (entry.offerWall) return touchOff(button); // No offer wall is linked in.
-    Push(button, [row] { iapFunc(row); });
+    Push(button, [row, menu] { iapFunc(row, menu); });
 }
 
 void listenToStore(Action onBought) {
@@ -279,7 +279,7 @@ void listenToStore(Action onBought) {
 
 } // namespace
 
-void iapFunc(int row) {
+void iapFunc(int row, Owner asker) {
     const std::string product = IAP_DATA()[row]["pid"].text();
     if (product.empty()) return;
     if (!store::isActive() || !store::canMakePurchases()) {
@@ -287,7 +287,7 @@ void iapFunc(int row) {
         return;
     }
     loading::playFunc();
-    store::purchase(product);
+    store::purchase(product, std::move(asker));
 }
 
 void inappMenu(Group parent, Action onBought) {
@@ -316,7 +316,7 @@ void inappMenu(Group parent, Action onBought) {
                 addRow(menu, row, rows[i].offerWall ? middle.y : layout.rowY(row, rows.size()), rows[i]);
             }
             Push(setImage(menu, "image/ui/button_back.png").at(35, layout.titleY), [menu] { menu.remove(); });
-            iapFirstCheck(1, [menu] { menu.remove(); });
+            iapFirstCheck(menu, 1, [menu] { menu.remove(); });
         });
     });
 }
@@ -325,7 +325,7 @@ void makeGemChargeView() {
     inappMenu();
 }
 
-void iapFirstCheck(int n, Action onDecline) {
+void iapFirstCheck(Owner asker, int n, Action onDecline) {
     if (setting().deviceCase == "ausp") {
         showNativeAlert(Owner::application(), textOr(17, "お知らせ"), textOr(72, "この端末では購入できません"), {"OK"},
                         [](int) { goToTitle(); });
@@ -338,23 +338,28 @@ void iapFirstCheck(int n, Action onDecline) {
     loading::playFunc();
     const std::string title = textOr(10003, "確認");
     const std::vector<std::string> buttons{textOr(10005, "いいえ"), textOr(10004, "はい")};
-    showNativeAlert(Owner::application(), title, textOr(600099, "ジェイルの購入は有料です。\n購入画面へ進みますか？"),
-                    buttons, [=](int button) {
-                        if (button == 1) {
-                            loading::stopFunc();
-                            if (onDecline) onDecline();
-                            return;
-                        }
-                        loading::playFunc();
-                        after(Owner::application(), 100, [=] {
-                            showNativeAlert(Owner::application(), title,
-                                            textOr(10050, "次回もこの確認を表示しますか？"), buttons,
-                                            [file](int again) {
-                                                if (again == 1) dataSaveSys(file, "OK");
-                                                loading::stopFunc();
-                                            });
-                        });
-                    });
+    // The back key answers "いいえ"; a question whose screen has gone takes its indicator with it.
+    const NativeAlertOptions options{.backButton = 1, .onOwnerGone = [] { loading::stopFunc(); }};
+    showNativeAlert(
+        asker, title, textOr(600099, "ジェイルの購入は有料です。\n購入画面へ進みますか？"), buttons,
+        [=](int button) {
+            if (button == 1) {
+                loading::stopFunc();
+                if (onDecline) onDecline();
+                return;
+            }
+            loading::playFunc();
+            after(Owner::application(), 100, [=] {
+                showNativeAlert(
+                    asker, title, textOr(10050, "次回もこの確認を表示しますか？"), buttons,
+                    [file](int again) {
+                        if (again == 1) dataSaveSys(file, "OK");
+                        loading::stopFunc();
+                    },
+                    options);
+            });
+        },
+        options);
 }
 
 void iapDataCheck(Action done) {

@@ -24,8 +24,9 @@ void makeGemChargeView();
 
 /// Takes up the transactions that "idata" keeps, one an alert, then calls back.
 void iapDataCheck(Action done);
-/// The one-time confirmation, remembered in "paymentCheck<n>"; `onDecline` runs when the player declines.
-void iapFirstCheck(int n = 1, Action onDecline = {});
+/// The one-time confirmation, remembered in "paymentCheck<n>"; `onDecline` runs when the player declines. Its
+/// questions go with the asker, as a decline.
+void iapFirstCheck(Owner asker, int n = 1, Action onDecline = {});
 
 struct PurchaseHandlers {
     /// Runs with the quantity once the server has stored the purchase record; `credited` when the server wrote its
@@ -39,8 +40,8 @@ void addDiamond(double amount, Action done);
 /// Writes the `logs` record of a change; the reply is not awaited.
 void diamondLog(int kind, double amount);
 /// Asks the store for the product of that price-list row. The paid transaction reaches the menu's store listener,
-/// which records and credits it.
-void iapFunc(int row);
+/// which records and credits it. The store's question goes with the asker.
+void iapFunc(int row, Owner asker = Owner::application());
 
 /// The case of a purchase credit in `logs`.
 inline constexpr int purchaseCredit = 1;

@@ -12,6 +12,7 @@
 #include "old/common/text_or.hpp"
 #include "platform/clock.hpp"
 #include "platform/display.hpp"
+#include "toolkit/back_button.hpp"
 #include "toolkit/button.hpp"
 #include "toolkit/image.hpp"
 #include "toolkit/press.hpp"
@@ -59,13 +60,13 @@ private:
             .at(size_.width / 2 + 5, size_.height / 2 - 40);
         const Group notice = ubase_;
         const Node backdrop = backdrop_;
-        makeGeneralButton(ubase_, "image/ui/button/button_y_l.png", textOr(10031, "閉じる"),
-                          {.size = 13.5, .xScale = 0.65 * artScale, .yScale = 0.65 * artScale})
-            .at(size_.width / 2 + 72, size_.height / 2 + 25)
-            .onPress([notice, backdrop, centre] {
-                popupWindow(notice, backdrop, centre, 250, PopupMode::Del,
-                            [] { layers().front_message.removeChildren(); });
-            });
+        markBackWay(makeGeneralButton(ubase_, "image/ui/button/button_y_l.png", textOr(10031, "閉じる"),
+                                      {.size = 13.5, .xScale = 0.65 * artScale, .yScale = 0.65 * artScale})
+                        .at(size_.width / 2 + 72, size_.height / 2 + 25)
+                        .onPress([notice, backdrop, centre] {
+                            popupWindow(notice, backdrop, centre, 250, PopupMode::Del,
+                                        [] { layers().front_message.removeChildren(); });
+                        }));
         makeGeneralButton(ubase_, "image/ui/button/button_y_l.png", textOr(600020, "VIP{1}の特典", {level}),
                           {.size = 13.5, .xScale = 1.1 * artScale, .yScale = 0.65 * artScale})
             .at(size_.width / 2 - 45, size_.height / 2 + 25)

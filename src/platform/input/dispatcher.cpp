@@ -159,10 +159,14 @@ void onSystem(Owner owner, std::function<void(SystemEvent)> listener) {
 }
 
 bool tapWouldReach(NodeId node) {
+    if (!detail::objectOf(node)) return false;
+    return tapWouldReach(node, Node(node).contentBounds().center());
+}
+
+bool tapWouldReach(NodeId node, Point at) {
     const detail::Object* target = detail::objectOf(node);
     if (!target) return false;
-    const Point centre = Node(node).contentBounds().center();
-    for (const detail::Object* object : detail::HitMap(world().tree.stage()).route(centre)) {
+    for (const detail::Object* object : detail::HitMap(world().tree.stage()).route(at)) {
         // A label or picture inside the object is the object itself to a finger.
         for (const detail::Object* inside = object; inside; inside = inside->parent)
             if (inside == target) return true;

@@ -17,7 +17,9 @@ constexpr double tallestText = 110;
 
 class Alert {
 public:
-    Alert(Group root, std::function<void(int)> onChoice) : root_(root), onChoice_(std::move(onChoice)) {}
+    Alert(Group root, Owner owner, std::function<void(int)> onChoice, NativeAlertOptions options)
+        : root_(root), owner_(std::move(owner)), onChoice_(owner_.bind(std::move(onChoice))),
+          options_(std::move(options)) {}
 
     void open(std::string_view title, std::string_view message, const std::vector<std::string>& buttons) {
         native::makeSolid(newRect(root_, screen::width * 3, screen::height * 3).filled(black.withAlpha(0.5)));
@@ -27,8 +29,12 @@ public:
         addButtons(buttons);
         newRoundedRect(panel_, panelWidth, height_, 10).at(0, height_ / 2).filled(native::paper).toBack();
         panel_.setY(-height_ / 2);
+        if (buttonCount_ == 1 && !options_.backButton) options_.backButton = 1;
         holdKeyboard();
-        onFrame(root_, [this] { holdKeyboard(); });
+        onFrame(root_, [this] {
+            if (options_.onOwnerGone && !owner_.alive()) return leaveWithOwner();
+            holdKeyboard();
+        });
     }
 
 private:
@@ -66,24 +72,41 @@ private:
         hasKeyboard_ = true;
     }
 
-    /// A key answers only where there is nothing to choose, and only if it went down while the alert was open.
+    /// Enter answers only where there is nothing to choose, the back key with the button that stands for it; a key
+    /// answers only if it went down while the alert was open.
     void hear(const KeyEvent& key) {
-        if (buttonCount_ != 1 || (key.name != "enter" && key.name != "back")) return;
+        const std::optional<int> button = key.name == "back"                         ? options_.backButton
+                                          : key.name == "enter" && buttonCount_ == 1 ? std::optional<int>(1)
+                                                                                     : std::nullopt;
+        if (!button) return;
         if (key.phase == KeyPhase::Down)
             keyHeld_ = true;
         else if (keyHeld_)
-            choose(1);
+            choose(*button);
     }
 
     void choose(int button) {
-        if (hasKeyboard_) keyboard::release();
-        root_.remove();
+        close();
         onChoice_(button);
+    }
+
+    void leaveWithOwner() {
+        const Action onGone = options_.onOwnerGone;
+        close();
+        onGone();
+    }
+
+    void close() {
+        if (hasKeyboard_) keyboard::release();
+        hasKeyboard_ = false;
+        root_.remove();
     }
 
     Group root_;
     Group panel_;
+    Owner owner_;
     std::function<void(int)> onChoice_;
+    NativeAlertOptions options_;
     double height_ = margin;
     int buttonCount_ = 0;
     bool hasKeyboard_ = false;
@@ -93,9 +116,10 @@ private:
 } // namespace
 
 Node showNativeAlert(Owner owner, std::string_view title, std::string_view message,
-                     const std::vector<std::string>& buttons, std::function<void(int)> onChoice) {
+                     const std::vector<std::string>& buttons, std::function<void(int)> onChoice,
+                     NativeAlertOptions options) {
     const Group root = native::newModalSurface().named("native_alert");
-    root.attach<Alert>(root, owner.bind(std::move(onChoice)))
+    root.attach<Alert>(root, std::move(owner), std::move(onChoice), std::move(options))
         .open(title, message, buttons.empty() ? std::vector<std::string>{"OK"} : buttons);
     return root;
 }

@@ -19,10 +19,12 @@ Point savedPlace() {
     return {saved["charaX"].number(-80), saved["charaY"].number(80)};
 }
 
+/// Empty when the player has chosen neither: character 0 is none.
 std::string favoritePicture() {
     const int avatar = USER_DATA()["favorite_fairy"].integer();
     if (avatar > 0) return fmt::format("image/document/avatar/avatar_{}.png", avatar);
-    return fmt::format("image/document/chara/chr_{}.png", USER_DATA()["favorite_chara"].integer());
+    const int chara = USER_DATA()["favorite_chara"].integer();
+    return chara > 0 ? fmt::format("image/document/chara/chr_{}.png", chara) : std::string();
 }
 
 } // namespace
@@ -35,7 +37,8 @@ FavoriteCharacter::FavoriteCharacter(const Layout& layout, HomeVoice& voice, OnM
 void FavoriteCharacter::draw() {
     const Group holder = layout_.group("charaGroup");
     holder.removeChildren();
-    picture_ = setImage(holder, favoritePicture()).at(place_).named("favorite");
+    const std::string picture = favoritePicture();
+    picture_ = picture.empty() ? Image{} : setImage(holder, picture).at(place_).named("favorite");
 }
 
 void FavoriteCharacter::addTapArea() {

@@ -121,6 +121,20 @@ TEST_F(Earlier, ExperienceLevelsByTheEarlierTableWhereEachRowEndsItsLevel) {
     });
 }
 
+TEST_F(Earlier, TheIdleRewardsExperienceRaisesTheLevelItCrosses) {
+    const int aid = server.makeAccount({.earlier = true});
+    std::int64_t end = 0;
+    server.withPlayer(aid, [&](Player& player) {
+        end = player.call().content().table("user_lvs", Generation::Earlier)[1]["exp"].integer64();
+        player.document().set("exp", end - 2);
+    });
+    const Record reply = server.ask(aid, "reqcode@3100&roundNo@1&min@5");
+    ASSERT_EQ(reply["getExp"].integer(), 5);
+    EXPECT_EQ(reply["level"].integer(), 2);
+    EXPECT_EQ(server.account(aid)["level"].integer(), 2);
+    EXPECT_EQ(server.account(aid)["exp"].integer64(), end + 3);
+}
+
 TEST_F(Earlier, StaminaComesBackByTheEarlierInterval) {
     const int aid = server.makeAccount({.earlier = true});
     server.editAccount(aid, [&](Record& document) {

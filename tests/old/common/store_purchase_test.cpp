@@ -1,4 +1,5 @@
 #include "core/game_state.hpp"
+#include "core/loading_indicator.hpp"
 #include "core/request_layer.hpp"
 #include "core/saved_files.hpp"
 #include "core/settings.hpp"
@@ -200,6 +201,39 @@ TEST_P(StorePurchase, DecliningTheConfirmationClosesTheMenu) {
     openMenu();
     game.press("いいえ");
     EXPECT_FALSE(game.showsImage("image/ui/button_buy.png"));
+}
+
+/// The store's question and the confirmation belong to the screen that asked: the back key answers them as their
+/// declining button does, and a screen that goes takes them along, as a decline.
+TEST_P(StorePurchase, ThePurchasesQuestionsAnswerTheBackKeyAndGoWithTheirScreen) {
+    before = held(gems);
+    openMenu();
+    buyFirstRow();
+    game.key("back");
+    game.settle();
+    EXPECT_FALSE(game.shows("購入する")) << "cancelled";
+    EXPECT_FALSE(game.shows("アプリを終了しますか？"));
+    EXPECT_FALSE(loading::running());
+    buyFirstRow();
+    game.open("old.probe");
+    EXPECT_FALSE(game.shows("購入する")) << "gone with the menu's screen";
+    EXPECT_FALSE(loading::running());
+    closeWhatAsks();
+    EXPECT_EQ(held(gems), before);
+
+    dataSaveSys("paymentCheck1", "");
+    openMenu();
+    ASSERT_TRUE(game.shows("購入画面へ進みますか"));
+    game.key("back");
+    game.settle();
+    EXPECT_FALSE(game.shows("購入画面へ進みますか"));
+    EXPECT_FALSE(game.showsImage("image/ui/button_buy.png")) << "declined";
+    EXPECT_FALSE(loading::running());
+    openMenu();
+    ASSERT_TRUE(game.shows("購入画面へ進みますか"));
+    game.open("old.probe");
+    EXPECT_FALSE(game.shows("購入画面へ進みますか"));
+    EXPECT_FALSE(loading::running());
 }
 
 } // namespace

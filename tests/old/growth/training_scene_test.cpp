@@ -148,6 +148,28 @@ TEST_F(TrainingScene, AFinishAnsweredAfterTheSceneHasGoneFilesTheCrystalsPaid) {
     EXPECT_EQ(USER_DATA()["items"][10002]["num"].integer64(), held(10002));
 }
 
+TEST_F(TrainingScene, ACollectionOrACancellationAnsweredAfterTheSceneHasGoneFreesTheUnit) {
+    startThreeBooks(1);
+    game.skipTime(1800);
+    game.settle();
+    game.answerLate(4098);
+    game.pressName("done1");
+    ASSERT_TRUE(leaveBeforeTheReply());
+    ASSERT_FALSE(serverSlot(1)["cur_state"].is(1));
+    EXPECT_EQ(slotUnit(USER_DATA()["skills"], 1), -1) << "collected";
+
+    game.open("old.mode_skill_levelup");
+    startThreeBooks(1);
+    ASSERT_EQ(slotUnit(USER_DATA()["skills"], 1), firstUnit()["no"].integer64());
+    game.pressName("unit1");
+    game.answerLate(4100);
+    game.pressName("cancel1");
+    game.press("はい");
+    ASSERT_TRUE(leaveBeforeTheReply());
+    ASSERT_FALSE(serverSlot(1)["cur_state"].is(1));
+    EXPECT_EQ(slotUnit(USER_DATA()["skills"], 1), -1) << "cancelled";
+}
+
 TEST_F(TrainingScene, RefusedCollectionsAndCancellationsChangeNothing) {
     startThreeBooks(1);
     game.pressName("unit1");

@@ -194,6 +194,15 @@ TEST(Home, OnlyAGrantedClaimEndsThePurchaseOffer) {
     EXPECT_EQ(game.findName("charaShop").contentBounds().center().y, 90);
 }
 
+TEST(Home, AFavouriteOfNoneShowsNoPicture) {
+    Game game;
+    USER_DATA().set("favorite_chara", 0);
+    USER_DATA().set("favorite_fairy", 0);
+    openPlainHome(game);
+    EXPECT_FALSE(game.findName("favorite").alive());
+    EXPECT_THAT(game.missing(), IsEmpty());
+}
+
 TEST(Home, TheFavouriteSpeaksItsLinesInTurnAndKeepsThePlaceItIsMovedTo) {
     Game game;
     USER_DATA().set("favorite_chara", 0);

@@ -329,10 +329,11 @@ void SkillTrainingScene::removeSlotUnit(int slot) {
 }
 
 void SkillTrainingScene::skillLvelupDone(int slot) {
-    // The returned units are filed even when the scene has gone by then.
+    // The returned units, and the slot emptied, are filed even when the scene has gone by then.
     Request request = collectRequest(slot);
-    request.files([](const Reply& reply) {
+    request.files([slot](const Reply& reply) {
         fileCollectedUnits(USER_DATA().child("partners"), USER_DATA()["avatars"], reply["partners"]);
+        if (reply.ok()) setSlotUnit(userSkills(), slot, -1);
     });
     send(*this, request, [this, slot](const Reply& reply) {
         if (!reply.ok()) return showAlert(*this, reply.errorText(), {"OK"});
@@ -374,7 +375,12 @@ void SkillTrainingScene::showLevelUp(const Record& skill, int level) {
 
 void SkillTrainingScene::skillLvelupCancel(int slot) {
     confirm(*this, "使用した研究書は戻りませんが\n取り消しますか？", [this, slot] {
-        send(*this, cancelRequest(slot), [this, slot](const Reply& reply) {
+        // The slot emptied is filed even when the scene has gone by the time the reply comes.
+        Request request = cancelRequest(slot);
+        request.files([slot](const Reply& reply) {
+            if (reply.ok()) setSlotUnit(userSkills(), slot, -1);
+        });
+        send(*this, request, [this, slot](const Reply& reply) {
             if (!reply.ok()) return showAlert(*this, reply.errorText(), {"OK"});
             // The next tick rebuilds from the server's records, the slot's state being still in use.
             removeSlotUnit(slot);
