@@ -310,6 +310,22 @@ TEST_F(Render, PicturesDecodedTogetherEachComeOutAsAloneAndInTheirPlace) {
     EXPECT_TRUE(detail::decodeImages({}).empty());
 }
 
+TEST_F(Render, TheDecoderTellsWhetherEveryPixelIsOpaque) {
+    // The one pixel that is not opaque stands first, last, or nowhere.
+    const struct {
+        int x, y;
+        bool opaque;
+    } cases[] = {{0, 0, false}, {5, 3, false}, {-1, -1, true}};
+    for (const auto& [x, y, opaque] : cases) {
+        std::optional<detail::Bitmap> bitmap = detail::decodeImage(
+            png(6, 4, [=](int column, int row) { return column == x && row == y ? red.withAlpha(0.5) : red; }));
+        ASSERT_TRUE(bitmap);
+        EXPECT_EQ(bitmap->isOpaque(), opaque) << x;
+        bitmap->opaque.reset();
+        EXPECT_EQ(bitmap->isOpaque(), opaque) << "looked at " << x;
+    }
+}
+
 TEST_F(Render, DamagedPicturesAndWildNumbersAreHarmless) {
     const std::string sound = png(40, 40, [](int x, int y) { return rgb(x * y % 256, x, y); });
     std::string huge = sound;

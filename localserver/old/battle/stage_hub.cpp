@@ -35,12 +35,12 @@ Record chestFlags(Player& player, const Record& chapter) {
 }
 
 /// The chapter as the hub reads it: each round with its stars, the chapter's total and its chests' flags.
-Record chapterOf(Player& player, const Record& data) {
+Record chapterOf(Player& player, const Record& data, const Record& clearedStars) {
     Record chapter = data.clone();
     int total = 0;
     int position = 0;
     for (Record entry : chapter["rounds"].values()) {
-        const Record stars = roundStars(player, entry, ++position);
+        const Record stars = roundStars(player, entry, ++position, clearedStars);
         for (const Record& star : stars.values())
             total += star.is(1) ? 1 : 0;
         entry.set("clearStar", stars);
@@ -50,16 +50,19 @@ Record chapterOf(Player& player, const Record& data) {
     return chapter;
 }
 
+// The data file is read once a call: each reading is a copy of all of it.
 Record chapters(Call& call) {
+    const Record file = call.data(dataFile);
     Record list = Record::list();
-    for (const Record& data : call.data(dataFile)["chapters"].values())
-        list.push(chapterOf(call.player(), data));
+    for (const Record& data : file["chapters"].values())
+        list.push(chapterOf(call.player(), data, file["clearedStars"]));
     return list;
 }
 
 Record findChapter(Call& call, int no) {
-    for (const Record& data : call.data(dataFile)["chapters"].values())
-        if (data["no"].is(no)) return chapterOf(call.player(), data);
+    const Record file = call.data(dataFile);
+    for (const Record& data : file["chapters"].values())
+        if (data["no"].is(no)) return chapterOf(call.player(), data, file["clearedStars"]);
     return {};
 }
 
@@ -97,11 +100,11 @@ Answer startRound(Call& call) {
 
 } // namespace
 
-Record roundStars(Player& player, const Record& round, int position) {
+Record roundStars(Player& player, const Record& round, int position, const Record& clearedStars) {
     const Record held = stageState(player)["stars"][round["no"].text()];
     if (held.isCollection()) return held.clone();
     if (round["no"].integer() < newestRound(player)) {
-        const Record cleared = player.call().data(dataFile)["clearedStars"][position];
+        const Record cleared = clearedStars[position];
         if (cleared.isCollection()) return cleared.clone();
     }
     return Record::list({0, 0, 0});

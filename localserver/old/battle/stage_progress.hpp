@@ -8,8 +8,8 @@
 /// A round below the account's newest that holds no flags of its own counts the stars of the data's `clearedStars`.
 namespace torva::server::old {
 
-/// The three flags of the round, 1 for a star earned.
-[[nodiscard]] Record roundStars(Player& player, const Record& round, int position);
+/// The three flags of the round, 1 for a star earned; `clearedStars` is the data's list of that name.
+[[nodiscard]] Record roundStars(Player& player, const Record& round, int position, const Record& clearedStars);
 /// Keeps the better of the stars held and those given.
 void earnStars(Player& player, int round, const Record& stars);
 

@@ -58,6 +58,7 @@ Bitmap::Bitmap(int width, int height)
     : width(width), height(height), bytes(static_cast<std::size_t>(width * height * channels)) {}
 
 bool Bitmap::isOpaque() const {
+    if (opaque) return *opaque;
     for (const std::uint8_t *pixel = at(0, 0), *end = at(0, height); pixel != end; pixel += channels)
         if (pixel[3] != 255) return false;
     return true;
@@ -81,6 +82,7 @@ std::optional<Bitmap> decodeImage(std::string_view file) {
     const SDL_Surface& straight = converted ? *converted : *loaded;
 
     Bitmap bitmap(straight.w, straight.h);
+    unsigned everyAlpha = 255;
     for (int y = 0; y < bitmap.height; ++y) {
         const auto* from = static_cast<const std::uint8_t*>(straight.pixels) + std::ptrdiff_t{y} * straight.pitch;
         std::uint8_t* to = bitmap.at(0, y);
@@ -90,8 +92,10 @@ std::optional<Bitmap> decodeImage(std::string_view file) {
             for (int channel = 0; channel < 3; ++channel)
                 to[channel] = static_cast<std::uint8_t>(from[channel] * alpha / 255);
             to[3] = from[3];
+            everyAlpha &= alpha;
         }
     }
+    bitmap.opaque = everyAlpha == 255;
     return bitmap;
 }
 

@@ -26,6 +26,9 @@ struct Bitmap {
     int width = 0;
     int height = 0;
     std::vector<std::uint8_t> bytes;
+    /// Whether every pixel is opaque, where the decoder, which sees each of them anyway, has told it; otherwise
+    /// `isOpaque` looks. Whoever changes the bytes of a decoded bitmap resets it.
+    std::optional<bool> opaque;
 };
 
 enum class ImageFormat { Png, Jpeg };

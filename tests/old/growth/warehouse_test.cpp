@@ -77,6 +77,26 @@ TEST_F(WarehouseRules, APieceIsDecoratedWithItsMastersAndItsPositiveStatusSums) 
     EXPECT_EQ(sortValueOf(piece, defaultSortChoice(Tab::Equip)).integer(), 42);
 }
 
+TEST_F(WarehouseRules, PiecesOfOneNumberListedTogetherReadAsEachAlone) {
+    Record equips = user.child("equips");
+    equips.set(7, Record::parse(R"({"eid": 7, "resid": 80001, "hidden": 0, "status": [{"type": "hp", "val": 5}]})"));
+    equips.set(8, Record::parse(R"({"eid": 8, "resid": 80001, "hidden": 0})"));
+    std::vector<Record> alone;
+    for (const Record& piece : equips.values()) {
+        alone.push_back(piece.clone());
+        decorateEquip(alone.back());
+    }
+    const std::vector<Record> listed = selectForTab(Tab::Equip, user);
+    ASSERT_EQ(listed.size(), alone.size());
+    for (const Record& piece : listed) {
+        const auto same =
+            std::ranges::find_if(alone, [&](const Record& own) { return own["eid"].is(piece["eid"].integer()); });
+        ASSERT_NE(same, alone.end());
+        EXPECT_EQ(piece.json(), same->json()) << piece["eid"].integer();
+    }
+    EXPECT_TRUE(DB_MASTER_DATA()["equips"][80001]["info"].absent()) << "the master row itself stays as it was";
+}
+
 TEST_F(WarehouseRules, CellsStandFiveToARowAndEquipmentRowsLieFurtherApart) {
     struct Case {
         int index;

@@ -5,6 +5,7 @@
 #include "old/common/sort_window.hpp"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <map>
 #include <optional>
@@ -24,6 +25,30 @@ bool inList(std::initializer_list<int> list, int value) {
 
 int firstFaction(const Record& typePowerer) {
     return typePowerer.isList() ? typePowerer[1].integer() : typePowerer.integer();
+}
+
+/// What a piece takes from the masters by its number: its item row, and its equipment row with the item's `info`.
+struct PieceMasters {
+    Record item;
+    Record master;
+};
+
+PieceMasters mastersOfPiece(const Record& resid) {
+    PieceMasters masters{.item = _getMaster("items", resid), .master = _getMaster("equips", resid).clone()};
+    if (!masters.master.isMap()) masters.master = Record::map();
+    masters.master.set("info", masters.item["info"]);
+    return masters;
+}
+
+void decorateEquipWith(Record piece, const PieceMasters& masters) {
+    piece.set("masterData", masters.master);
+    piece.set("quality", masters.item["quality"]);
+    piece.set("no", piece["resid"]);
+    piece.set("num", 1);
+    piece.set("item_type", masters.item["type"]);
+    piece.set("icon", masters.item["icon"]);
+    piece.set("sortStatus", sortStatusOf(piece["status"]));
+    piece.set("power_count", firstFaction(masters.master["type_powerer"]));
 }
 
 } // namespace
@@ -60,30 +85,20 @@ bool isEquipmentNo(std::int64_t no) {
 }
 
 Record sortStatusOf(const Record& status) {
-    Record sums = Record::map();
-    for (const std::string_view type : summedTypes)
-        sums.set(type, 0);
+    std::array<double, std::size(summedTypes)> sums{};
     for (const Record& entry : status.values()) {
-        const std::string type = entry["type"].text();
-        if (sums[type].present() && entry["val"].number() > 0)
-            sums.set(type, sums[type].number() + entry["val"].number());
+        const auto type = std::ranges::find(summedTypes, entry["type"].text());
+        const double value = entry["val"].number();
+        if (type != std::end(summedTypes) && value > 0) sums[static_cast<std::size_t>(type - summedTypes)] += value;
     }
-    return sums;
+    Record record = Record::map();
+    for (std::size_t index = 0; index < sums.size(); ++index)
+        record.set(summedTypes[index], sums[index]);
+    return record;
 }
 
 void decorateEquip(Record piece) {
-    const Record item = _getMaster("items", piece["resid"]);
-    Record master = _getMaster("equips", piece["resid"]).clone();
-    if (!master.isMap()) master = Record::map();
-    master.set("info", item["info"]);
-    piece.set("masterData", master);
-    piece.set("quality", item["quality"]);
-    piece.set("no", piece["resid"]);
-    piece.set("num", 1);
-    piece.set("item_type", item["type"]);
-    piece.set("icon", item["icon"]);
-    piece.set("sortStatus", sortStatusOf(piece["status"]));
-    piece.set("power_count", firstFaction(master["type_powerer"]));
+    decorateEquipWith(piece, mastersOfPiece(piece["resid"]));
 }
 
 void decorateItem(Record item) {
@@ -99,9 +114,14 @@ void decorateItem(Record item) {
 std::vector<Record> selectForTab(Tab tab, const Record& user) {
     std::vector<Record> list;
     if (tab == Tab::Equip) {
+        // Pieces of one number share what they read of the masters, which nothing changes once it is decorated.
+        std::map<std::string, PieceMasters, std::less<>> byNumber;
         for (const Record& piece : user["equips"].values())
             if (piece.isMap()) {
-                decorateEquip(piece);
+                const Record resid = piece["resid"];
+                auto found = byNumber.find(resid.text());
+                if (found == byNumber.end()) found = byNumber.emplace(resid.text(), mastersOfPiece(resid)).first;
+                decorateEquipWith(piece, found->second);
                 list.push_back(piece);
             }
     } else {
