@@ -12,6 +12,7 @@
 #include <cstdlib>
 #include <fmt/format.h>
 #include <fmt/ranges.h>
+#include <iterator>
 #include <map>
 #include <optional>
 
@@ -91,11 +92,15 @@ void stepBack(Game& game, std::size_t attempt = 0) {
     restartIfQuit(game);
 }
 
-/// What the player sees: the scene and its texts; the controls are left out, which move as a list scrolls.
+/// What the player sees: the scene and its texts; the controls are left out, which move as a list scrolls, and so are
+/// the digits, which a countdown (a union mission's time left, beneath the board) changes every second while the screen
+/// stays the same.
 std::string screenOf(Game& game) {
     std::string seen = game.scene();
-    for (const std::string& text : game.texts())
-        seen += "|" + text;
+    for (const std::string& text : game.texts()) {
+        seen += "|";
+        std::ranges::copy_if(text, std::back_inserter(seen), [](char c) { return c < '0' || c > '9'; });
+    }
     return seen;
 }
 

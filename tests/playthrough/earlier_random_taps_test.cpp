@@ -2,11 +2,14 @@
 // and the earlier account of one device. RANDOM_TAPS=100000 and RANDOM_SEED=7 choose a longer run and another seed.
 
 #include "core/scene_manager.hpp"
+#include "platform/inspection.hpp"
+#include "platform/keyboard.hpp"
 #include "platform/runtime.hpp"
 #include "tests/playthrough/earlier_play.hpp"
 #include "tests/playthrough/play.hpp"
 #include "tests/playthrough/random_play.hpp"
 
+#include <cstdlib>
 #include <fmt/format.h>
 #include <fmt/ranges.h>
 
@@ -53,6 +56,20 @@ struct AccountChanges {
     }
 };
 
+/// What a player would see and reach where the way home failed: the controls, the focus and, with RANDOM_SHOT set to a
+/// PNG file, the picture.
+std::string stuckScreen(Game& game) {
+    std::vector<std::string> points;
+    for (const Point point : inspection::pressable())
+        points.push_back(fmt::format("{:.0f},{:.0f}", point.x, point.y));
+    std::vector<std::string> names;
+    for (const inspection::Visible& named : inspection::namedObjects())
+        names.push_back(named.content);
+    if (const char* file = std::getenv("RANDOM_SHOT")) game.shot(file);
+    return fmt::format("pressable: {}{}\nnamed: {}", fmt::join(points, " "), keyboard::captured() ? ", typing" : "",
+                       fmt::join(names, " "));
+}
+
 /// That many random actions on the earlier screens; every 500 of them, and at the end, the way home.
 void playEarlierAtRandom(Game& game, Monkey& monkey, long actions) {
     std::vector<std::string> recent;
@@ -71,6 +88,7 @@ void playEarlierAtRandom(Game& game, Monkey& monkey, long actions) {
             << "after " << done << " actions, ending with:\n"
             << fmt::format("{}", fmt::join(recent, "\n")) << "\non " << game.scene() << ": "
             << fmt::format("{}", fmt::join(game.texts(), " | ")) << "\n"
+            << stuckScreen(game) << "\n"
             << fmt::format("{}", fmt::join(accounts.changes, "\n"));
         EXPECT_THAT(earlierDisagreements(game), IsEmpty()) << "after " << done << " actions";
         // A long run says how far it has come.
