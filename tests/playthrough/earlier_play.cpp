@@ -12,6 +12,7 @@
 #include <cstdlib>
 #include <fmt/format.h>
 #include <fmt/ranges.h>
+#include <iterator>
 #include <map>
 #include <optional>
 
@@ -91,11 +92,16 @@ void stepBack(Game& game, std::size_t attempt = 0) {
     restartIfQuit(game);
 }
 
-/// What the player sees: the scene and its texts; the controls are left out, which move as a list scrolls.
-std::string screenOf(Game& game) {
+/// What the player sees: the scene and its texts; the controls are left out, which move as a list scrolls. The way home
+/// also leaves out the digits, which a countdown (a union mission's time left, beneath the board) changes every second
+/// while the screen and its ways stay the same.
+std::string screenOf(Game& game, bool withoutDigits = false) {
     std::string seen = game.scene();
-    for (const std::string& text : game.texts())
-        seen += "|" + text;
+    for (const std::string& text : game.texts()) {
+        seen += "|";
+        std::ranges::copy_if(text, std::back_inserter(seen),
+                             [&](char c) { return !withoutDigits || c < '0' || c > '9'; });
+    }
     return seen;
 }
 
@@ -204,7 +210,7 @@ bool backToEarlierHome(Game& game, int moves, const std::function<void()>& after
             game.wait(300);
             continue;
         }
-        stepBack(game, attempts[screenOf(game)]++);
+        stepBack(game, attempts[screenOf(game, true)]++);
         if (afterMove) afterMove();
     }
     return false;

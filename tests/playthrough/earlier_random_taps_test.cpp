@@ -2,11 +2,14 @@
 // and the earlier account of one device. RANDOM_TAPS=100000 and RANDOM_SEED=7 choose a longer run and another seed.
 
 #include "core/scene_manager.hpp"
+#include "platform/inspection.hpp"
+#include "platform/keyboard.hpp"
 #include "platform/runtime.hpp"
 #include "tests/playthrough/earlier_play.hpp"
 #include "tests/playthrough/play.hpp"
 #include "tests/playthrough/random_play.hpp"
 
+#include <cstdlib>
 #include <fmt/format.h>
 #include <fmt/ranges.h>
 
@@ -49,12 +52,27 @@ struct AccountChanges {
         changes.push_back(fmt::format("after action {} ({}): account {} became {}", done, action, held, now));
         held = now;
     }
+
+    [[nodiscard]] std::string all() const { return fmt::format("{}", fmt::join(changes, "\n")); }
 };
 
+/// What a player would see and reach where the way home failed: the controls, the focus and, with RANDOM_SHOT set to a
+/// PNG file, the picture.
+std::string stuckScreen(Game& game) {
+    std::vector<std::string> points;
+    for (const Point point : inspection::pressable())
+        points.push_back(fmt::format("{:.0f},{:.0f}", point.x, point.y));
+    std::vector<std::string> names;
+    for (const inspection::Visible& named : inspection::namedObjects())
+        names.push_back(named.content);
+    if (const char* file = std::getenv("RANDOM_SHOT")) game.shot(file);
+    return fmt::format("pressable: {}{}\nnamed: {}", fmt::join(points, " "), keyboard::captured() ? ", typing" : "",
+                       fmt::join(names, " "));
+}
+
 /// That many random actions on the earlier screens; every 500 of them, and at the end, the way home.
-void playEarlierAtRandom(Game& game, Monkey& monkey, long actions) {
+void playEarlierAtRandom(Game& game, Monkey& monkey, long actions, AccountChanges& accounts) {
     std::vector<std::string> recent;
-    AccountChanges accounts{.held = game.uid(), .changes = {}};
     for (long done = 1; done <= actions; ++done) {
         recent.push_back(monkey.act());
         accounts.note(game, done, recent.back());
@@ -71,7 +89,8 @@ void playEarlierAtRandom(Game& game, Monkey& monkey, long actions) {
             << "after " << done << " actions, ending with:\n"
             << fmt::format("{}", fmt::join(recent, "\n")) << "\non " << game.scene() << ": "
             << fmt::format("{}", fmt::join(game.texts(), " | ")) << "\n"
-            << fmt::format("{}", fmt::join(accounts.changes, "\n"));
+            << stuckScreen(game) << "\n"
+            << accounts.all();
         EXPECT_THAT(earlierDisagreements(game), IsEmpty()) << "after " << done << " actions";
         // A long run says how far it has come.
         if (actions > 1000) std::fprintf(stderr, "%ld of %ld actions, back home\n", done, actions);
@@ -84,7 +103,8 @@ TEST(EarlierRandomTaps, NeverLeaveAScreenWithoutAWayHome) {
     Game game{{.account = Account::Veteran, .earlier = true, .seed = seed}};
     reachEarlierHome(game);
     Monkey monkey{game, seed};
-    playEarlierAtRandom(game, monkey, taps);
+    AccountChanges accounts{.held = game.uid(), .changes = {}};
+    playEarlierAtRandom(game, monkey, taps, accounts);
     EXPECT_THAT(game.missing(), IsEmpty());
     EXPECT_THAT(game.server().unknownRequests(), IsEmpty());
 }
@@ -102,6 +122,9 @@ TEST(EarlierAndLiveRandomPlay, EachAccountIsLeftAsItWasByTheOthersPlay) {
     ASSERT_NE(earlierUid, liveUid);
     Monkey monkey{game, seed};
     Player player{game};
+    // Over all the turns, each account that the client comes to hold, so that the turn which finds the wrong one shows
+    // where it came.
+    AccountChanges accounts{.held = liveUid, .changes = {}};
     for (long turn = 0; turn < switches; ++turn) {
         const bool earlierTurn = turn % 2 == 0;
         SCOPED_TRACE(fmt::format("turn {}, {}", turn, earlierTurn ? "earlier" : "live"));
@@ -111,8 +134,9 @@ TEST(EarlierAndLiveRandomPlay, EachAccountIsLeftAsItWasByTheOthersPlay) {
         if (earlierTurn) {
             game.open("old.mode_logo");
             reachEarlierHome(game);
-            ASSERT_EQ(game.uid(), earlierUid);
-            playEarlierAtRandom(game, monkey, actions);
+            accounts.note(game, 0, fmt::format("the earlier title of turn {}", turn));
+            ASSERT_EQ(game.uid(), earlierUid) << accounts.all();
+            playEarlierAtRandom(game, monkey, actions, accounts);
             game.open("blank");
         } else {
             // The live generation is entered by its own logo and title, as the earlier one is: a start of the game in
@@ -121,9 +145,10 @@ TEST(EarlierAndLiveRandomPlay, EachAccountIsLeftAsItWasByTheOthersPlay) {
             // "mode_logo" names the earlier logo: the live one is reached from a live scene.
             game.open("mode_logo");
             ASSERT_TRUE(player.reachHome()) << player.lastMoves();
-            ASSERT_EQ(game.uid(), liveUid);
+            accounts.note(game, 0, fmt::format("the live title of turn {}", turn));
+            ASSERT_EQ(game.uid(), liveUid) << accounts.all();
             for (long done = 1; done <= actions; ++done) {
-                monkey.act();
+                accounts.note(game, done, fmt::format("{} in turn {}", monkey.act(), turn));
                 if (Runtime::current().exitRequested()) {
                     // The game starts again as it first did, in the earlier generation, whose title logs the earlier
                     // account in: its time last seen moves, and nothing else.
@@ -134,8 +159,8 @@ TEST(EarlierAndLiveRandomPlay, EachAccountIsLeftAsItWasByTheOthersPlay) {
                 }
             }
             game.settle();
-            ASSERT_TRUE(player.reachHome(60)) << player.lastMoves(60);
-            EXPECT_THAT(disagreements(game), IsEmpty()) << "the live client holds the live account";
+            ASSERT_TRUE(player.reachHome(60)) << player.lastMoves(60) << "\n" << accounts.all();
+            EXPECT_THAT(disagreements(game), IsEmpty()) << "the live client holds the live account\n" << accounts.all();
             game.open("blank");
         }
         const Record after = keptAccount(game, other);

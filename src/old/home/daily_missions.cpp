@@ -169,6 +169,8 @@ private:
         const Popup inner = makePopupWindow({.position = windowPlace, .height = 200});
         insertPopup(scene_.mainGroup(), inner);
         inner.setName("rewardPopup");
+        // It stands beside the list, not inside it, and its button claims through the list: it goes with the list.
+        popup_.onRemove([inner] { inner.remove(); });
         setImage(inner, "image/ui/common/titlematerial.png").at(0, -100);
         newText(inner, "報酬", {.size = 13, .color = white}).at(0, -100);
         const std::vector<Record> items = reward.values();

@@ -249,6 +249,20 @@ TEST_F(EarlierHome, DailyMissionsClaimAFinishedOneAndLeadAnUnfinishedOneToItsSce
     EXPECT_EQ(game.scene(), "old.mode_dispatch") << "exploration is the earlier dispatch";
 }
 
+/// A reward window over the mission list goes with the list, however the list goes (a claim's reply rebuilds it): its
+/// button would claim through the list that has gone.
+TEST_F(EarlierHome, ARewardWindowGoesWithTheMissionListThatOpenedIt) {
+    openHome();
+    tapThroughBonus();
+    game.press(game.findName("missionsButton"));
+    game.press(game.findName("mission.1"));
+    ASSERT_TRUE(game.findName("rewardPopup").alive());
+    game.findName("dailyMissions").remove();
+    game.step();
+    EXPECT_FALSE(game.findName("rewardPopup").alive());
+    if (const Node stale = game.findName("rewardButton"); stale.alive()) game.press(stale);
+}
+
 /// A mission's reward and the login bonus, when their replies come after the home has gone, are filed all the same.
 TEST_F(EarlierHome, MissionRewardsAndTheLoginBonusAnsweredAfterTheHomeHasGoneAreFiled) {
     Record before = game.server().account(aid())["stacks"].clone();
