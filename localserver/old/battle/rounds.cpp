@@ -117,25 +117,25 @@ Record roundRecord(Call& call, int no) {
     return round;
 }
 
-/// The stars are kept where the stage hub reads them: the feature state "stage", a list of three flags a round.
-Record storedStars(Player& player, int round) {
-    return player.state("stage")["stars"][std::to_string(round)];
-}
-
-Record starsOf(Player& player, int round) {
-    const Record held = storedStars(player, round);
+/// The round's three stars as a text of flags ("101"), as the stage hub counts them.
+Record starsOf(Call& call, int round) {
+    const Record held = roundStars(call, round);
     std::string stars;
     for (int i = 1; i <= 3; ++i)
         stars += held[i].integer() > 0 ? '1' : '0';
     return Record(stars);
 }
 
-/// The stars earned now, "1" before and "2" now, kept with the better of those held.
-void keepStars(Player& player, int round, const std::string& sent) {
+/// The stars earned now, "1" before and "2" now, kept with the better of those that the round counts already, so that
+/// a report naming only the stars of this fight loses none that the hub showed.
+void keepStars(Call& call, int round, const std::string& sent) {
+    const Record counted = roundStars(call, round);
     Record stars = Record::list();
-    for (std::size_t i = 0; i < 3; ++i)
-        stars.push(i < sent.size() && (sent[i] == '1' || sent[i] == '2') ? 1 : 0);
-    earnStars(player, round, stars);
+    for (std::size_t i = 0; i < 3; ++i) {
+        const bool earned = i < sent.size() && (sent[i] == '1' || sent[i] == '2');
+        stars.push(earned || counted[static_cast<std::int64_t>(i) + 1].integer() > 0 ? 1 : 0);
+    }
+    earnStars(call.player(), round, stars);
 }
 
 /// The units of the squad that the request names (`team_pid`, squad 1 when absent), in slot order.
@@ -215,7 +215,7 @@ Answer startRound(Call& call) {
     if (flag == NormalBoss)
         if (auto refused = chargeFuel(player, record["cost_value"].integer())) return *refused;
     reply.set("roundDatas", record);
-    reply.set("clearStar", starsOf(player, no));
+    reply.set("clearStar", starsOf(call, no));
     addFuel(player, reply);
     if (flag == NormalBoss) addContinue(call, reply);
     return reply;
@@ -327,11 +327,11 @@ Answer reportResult(Call& call) {
         if (flag == NormalRound) drops.push(dropPanel(player, "ドロップアイテム", table["drop"], granted));
         if (flag == NormalBoss) {
             Record progress = round(player);
-            const bool first = starsOf(player, no).text() == "000";
+            const bool first = !roundCleared(call, no);
             if (first) drops.push(dropPanel(player, "初回クリア報酬", table["dropFirst"], granted));
             drops.push(dropPanel(player, "ボス報酬", table["dropBoss"], granted));
             // The stars only ever rise; "2" earned now is kept as "1", earned before.
-            keepStars(player, no, call.text("clearStar"));
+            keepStars(call, no, call.text("clearStar"));
             const int next = no + 1;
             progress.set("cur_normal_round", next);
             progress.set("new_round", std::max(progress["new_round"].integer(next), next));
