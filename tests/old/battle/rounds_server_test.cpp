@@ -64,6 +64,19 @@ TEST_F(BattleServer, ARoundTheHubShowsClearedIsClearedForItsStartAndResult) {
     }
 }
 
+TEST_F(BattleServer, ARoundOfALaterChapterFightsOnItsChaptersField) {
+    // The hub numbers its rounds 1 to 10 in its first chapter, 11 to 20 in its second and so on.
+    const auto round = [&](int no) {
+        const Record reply = ask(fmt::format("reqcode@4300&resid@{}&team_pid@1&flag@1", no));
+        EXPECT_TRUE(reply["code"].is(0)) << no << reply.json();
+        return reply["roundDatas"];
+    };
+    const Record first = round(1), secondsFirst = round(11), secondsLast = round(20), thirdsFirst = round(21);
+    EXPECT_NE(secondsFirst["map_top"].text(), first["map_top"].text()) << "a chapter of its own is a field of its own";
+    EXPECT_EQ(secondsLast["map_top"].text(), secondsFirst["map_top"].text()) << "one chapter, one field";
+    EXPECT_NE(thirdsFirst["map_top"].text(), secondsLast["map_top"].text());
+}
+
 TEST_F(BattleServer, RefusesWhatTheAccountCannotPayOrDoesNotHold) {
     const Record ahead = ask("reqcode@4300&resid@90&team_pid@1&flag@1");
     EXPECT_FALSE(ahead["code"].is(0)) << "a round beyond the newest is not open";
