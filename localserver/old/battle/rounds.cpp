@@ -9,9 +9,9 @@
 #include <algorithm>
 
 /// The earlier real-time battle: the rounds of the main line, their bosses, the daily, union and event bosses and the
-/// guided tutorial fights, their results, stars, continues and rewards. A round's number is chapter * 100 + stage;
-/// what it holds is made from "old/battle/battle.json" and grows with both, under the names, missions and drops that
-/// the stage hub's chapters give it. Fuel is the stamina item.
+/// guided tutorial fights, their results, stars, continues and rewards. A round stands in a chapter and at a stage
+/// of it (`placeOf`); what it holds is made from "old/battle/battle.json" and grows with both, under the names,
+/// missions and drops that the stage hub's chapters give it. Fuel is the stamina item.
 namespace torva::server::old {
 namespace {
 
@@ -37,12 +37,25 @@ Record data(Call& call) {
     return call.data(dataFile);
 }
 
-int chapterOf(int round) {
-    return std::max(1, round / 100 % 100);
-}
+/// Where a round stands: its chapter and its stage in it.
+struct Place {
+    int chapter = 1;
+    int stage = 1;
+};
 
-int stageOf(int round) {
-    return std::max(1, round % 100);
+/// A round of the stage hub's chapters stands at its chapter's place and its own place in that chapter; any other
+/// round is numbered chapter * 100 + stage.
+Place placeOf(Call& call, int round) {
+    int chapterPlace = 0;
+    for (const Record& chapter : call.data("old/stage/chapters.json")["chapters"].values()) {
+        ++chapterPlace;
+        int stage = 0;
+        for (const Record& entry : chapter["rounds"].values()) {
+            ++stage;
+            if (entry["no"].integer() == round) return {chapterPlace, stage};
+        }
+    }
+    return {std::max(1, round / 100 % 100), std::max(1, round % 100)};
 }
 
 /// A monster of the round: its master's status grown by the round's strength.
@@ -54,8 +67,8 @@ Record monster(Call& call, int no, double power) {
     return Record::map({{"no", no}, {"status", status}});
 }
 
-double strengthOf(int round) {
-    return 1 + 0.35 * (chapterOf(round) - 1) + 0.06 * (stageOf(round) - 1);
+double strengthOf(Place place) {
+    return 1 + 0.35 * (place.chapter - 1) + 0.06 * (place.stage - 1);
 }
 
 Record itemList(const Record& pairs) {
@@ -76,12 +89,13 @@ void layHubRound(Call& call, Record& round, int no) {
 
 Record roundRecord(Call& call, int no) {
     const Record table = data(call);
-    const int chapter = chapterOf(no);
+    const Place place = placeOf(call, no);
+    const int chapter = place.chapter;
     const Record names = table["chapterNames"];
     const int maps = std::max<int>(1, static_cast<int>(table["maps"].size()));
     Record round = Record::map({
         {"no", no},
-        {"name", fmt::format("{}-{}", chapter, stageOf(no))},
+        {"name", fmt::format("{}-{}", chapter, place.stage)},
         {"chapterName", names[1 + (chapter - 1) % std::max<int>(1, static_cast<int>(names.size()))].text("平原")},
         {"map_top", table["maps"][1 + (chapter - 1) % maps].text()},
         {"map_botton", table["mapsBottom"][1 + (chapter - 1) % maps].text()},
@@ -100,10 +114,10 @@ Record roundRecord(Call& call, int no) {
         round.set(fmt::format("starvalue_{}", n), star["value"].integer());
         ++n;
     }
-    const double power = strengthOf(no);
+    const double power = strengthOf(place);
     const Record pool = table["monsters"];
     Record monsters = Record::list();
-    const int count = std::min(slots, 2 + (stageOf(no) + chapter) % 5);
+    const int count = std::min(slots, 2 + (place.stage + chapter) % 5);
     for (int slot = 0; slot < count; ++slot)
         monsters.push(monster(call, pool[1 + (no + slot) % std::max<int>(1, static_cast<int>(pool.size()))].integer(1),
                               power * 0.6));
@@ -117,25 +131,25 @@ Record roundRecord(Call& call, int no) {
     return round;
 }
 
-/// The stars are kept where the stage hub reads them: the feature state "stage", a list of three flags a round.
-Record storedStars(Player& player, int round) {
-    return player.state("stage")["stars"][std::to_string(round)];
-}
-
-Record starsOf(Player& player, int round) {
-    const Record held = storedStars(player, round);
+/// The round's three stars as a text of flags ("101"), as the stage hub counts them.
+Record starsOf(Call& call, int round) {
+    const Record held = roundStars(call, round);
     std::string stars;
     for (int i = 1; i <= 3; ++i)
         stars += held[i].integer() > 0 ? '1' : '0';
     return Record(stars);
 }
 
-/// The stars earned now, "1" before and "2" now, kept with the better of those held.
-void keepStars(Player& player, int round, const std::string& sent) {
+/// The stars earned now, "1" before and "2" now, kept with the better of those that the round counts already, so that
+/// a report naming only the stars of this fight loses none that the hub showed.
+void keepStars(Call& call, int round, const std::string& sent) {
+    const Record counted = roundStars(call, round);
     Record stars = Record::list();
-    for (std::size_t i = 0; i < 3; ++i)
-        stars.push(i < sent.size() && (sent[i] == '1' || sent[i] == '2') ? 1 : 0);
-    earnStars(player, round, stars);
+    for (std::size_t i = 0; i < 3; ++i) {
+        const bool earned = i < sent.size() && (sent[i] == '1' || sent[i] == '2');
+        stars.push(earned || counted[static_cast<std::int64_t>(i) + 1].integer() > 0 ? 1 : 0);
+    }
+    earnStars(call.player(), round, stars);
 }
 
 /// The units of the squad that the request names (`team_pid`, squad 1 when absent), in slot order.
@@ -215,7 +229,7 @@ Answer startRound(Call& call) {
     if (flag == NormalBoss)
         if (auto refused = chargeFuel(player, record["cost_value"].integer())) return *refused;
     reply.set("roundDatas", record);
-    reply.set("clearStar", starsOf(player, no));
+    reply.set("clearStar", starsOf(call, no));
     addFuel(player, reply);
     if (flag == NormalBoss) addContinue(call, reply);
     return reply;
@@ -327,11 +341,11 @@ Answer reportResult(Call& call) {
         if (flag == NormalRound) drops.push(dropPanel(player, "ドロップアイテム", table["drop"], granted));
         if (flag == NormalBoss) {
             Record progress = round(player);
-            const bool first = starsOf(player, no).text() == "000";
+            const bool first = !roundCleared(call, no);
             if (first) drops.push(dropPanel(player, "初回クリア報酬", table["dropFirst"], granted));
             drops.push(dropPanel(player, "ボス報酬", table["dropBoss"], granted));
             // The stars only ever rise; "2" earned now is kept as "1", earned before.
-            keepStars(player, no, call.text("clearStar"));
+            keepStars(call, no, call.text("clearStar"));
             const int next = no + 1;
             progress.set("cur_normal_round", next);
             progress.set("new_round", std::max(progress["new_round"].integer(next), next));

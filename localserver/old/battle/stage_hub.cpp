@@ -110,6 +110,25 @@ Record roundStars(Player& player, const Record& round, int position, const Recor
     return Record::list({0, 0, 0});
 }
 
+Record roundStars(Call& call, int no) {
+    const Record file = call.data(dataFile);
+    for (const Record& chapter : file["chapters"].values()) {
+        int position = 0;
+        for (const Record& entry : chapter["rounds"].values()) {
+            ++position;
+            if (entry["no"].is(no)) return roundStars(call.player(), entry, position, file["clearedStars"]);
+        }
+    }
+    return roundStars(call.player(), Record::map({{"no", no}}), 0, Record::list());
+}
+
+bool roundCleared(Call& call, int no) {
+    if (no < newestRound(call.player())) return true;
+    for (const Record& star : roundStars(call, no).values())
+        if (star.integer() > 0) return true;
+    return false;
+}
+
 void earnStars(Player& player, int no, const Record& stars) {
     const Record held = stageState(player)["stars"][std::to_string(no)];
     Record best = Record::list();

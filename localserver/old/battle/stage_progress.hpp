@@ -10,6 +10,11 @@ namespace torva::server::old {
 
 /// The three flags of the round, 1 for a star earned; `clearedStars` is the data's list of that name.
 [[nodiscard]] Record roundStars(Player& player, const Record& round, int position, const Record& clearedStars);
+/// The three flags of the round numbered `no`, read as the hub reads them; a round that the hub's chapters do not name
+/// holds only the flags of its own.
+[[nodiscard]] Record roundStars(Call& call, int no);
+/// Whether the account has cleared the round: it lies below the newest round or holds a star.
+[[nodiscard]] bool roundCleared(Call& call, int no);
 /// Keeps the better of the stars held and those given.
 void earnStars(Player& player, int round, const Record& stars);
 

@@ -16,23 +16,65 @@ protected:
 };
 
 TEST_F(BattleServer, ABossCostsFuelAndAWinKeepsItsStarsAndOpensTheNextRound) {
+    // 31 is the veteran's newest round, never cleared.
     const std::int64_t fuel = held(10003);
-    const Record boss = ask("reqcode@4300&resid@30&team_pid@1&flag@2");
+    const Record boss = ask("reqcode@4300&resid@31&team_pid@1&flag@2");
     ASSERT_TRUE(boss["code"].is(0)) << boss.json();
     EXPECT_EQ(held(10003), fuel - boss["roundDatas"]["cost_value"].integer());
     EXPECT_EQ(boss["newStamina"].integer64(), held(10003));
     EXPECT_TRUE(boss["continueBattle"].isSet());
     EXPECT_EQ(boss["roundDatas"]["bossDatas"].size(), 3);
 
-    const Record won = ask("reqcode@4302&resid@30&team_pid@1&flag@2&win@1&clearStar@202");
+    const Record won = ask("reqcode@4302&resid@31&team_pid@1&flag@2&win@1&clearStar@202");
     ASSERT_TRUE(won["code"].is(0)) << won.json();
-    EXPECT_EQ(won["new_round"].integer(), 31);
+    EXPECT_EQ(won["new_round"].integer(), 32);
     EXPECT_EQ(won["team"].size(), 3) << "the units of squad 1, the squad screen's";
     EXPECT_EQ(won["dropItemDatas"][1]["name"].text(), "初回クリア報酬");
-    EXPECT_EQ(ask("reqcode@4300&resid@30&team_pid@1&flag@1")["clearStar"].text(), "101");
+    EXPECT_EQ(ask("reqcode@4300&resid@31&team_pid@1&flag@1")["clearStar"].text(), "101");
 
-    (void)ask("reqcode@4302&resid@30&team_pid@1&flag@2&win@1&clearStar@010");
-    EXPECT_EQ(ask("reqcode@4300&resid@30&team_pid@1&flag@1")["clearStar"].text(), "111") << "stars only rise";
+    (void)ask("reqcode@4302&resid@31&team_pid@1&flag@2&win@1&clearStar@010");
+    EXPECT_EQ(ask("reqcode@4300&resid@31&team_pid@1&flag@1")["clearStar"].text(), "111") << "stars only rise";
+}
+
+TEST_F(BattleServer, ARoundTheHubShowsClearedIsClearedForItsStartAndResult) {
+    const auto flags = [](const Record& list) {
+        std::string text;
+        for (const Record& star : list.values())
+            text += star.integer() > 0 ? '1' : '0';
+        return text;
+    };
+    // Round 5 lies below the veteran's newest round and holds no stars of its own: the hub counts the data's.
+    ASSERT_EQ(flags(ask("reqcode@1400")["chapters"][1]["rounds"][5]["clearStar"]), "101");
+    struct Case {
+        int round;
+        std::string before, sent, after;
+        int firstClears;
+    };
+    for (const Case& c : {Case{5, "101", "020", "111", 0}, Case{31, "000", "200", "100", 1}}) {
+        SCOPED_TRACE(c.round);
+        const std::int64_t gems = held(10002);
+        const std::string start = fmt::format("reqcode@4300&resid@{}&team_pid@1&flag@2", c.round);
+        EXPECT_EQ(ask(start)["clearStar"].text(), c.before) << "the start reads the stars that the hub shows";
+        for (int fight = 0; fight < 2; ++fight)
+            ASSERT_TRUE(
+                ask(fmt::format("reqcode@4302&resid@{}&team_pid@1&flag@2&win@1&clearStar@{}", c.round, c.sent))["code"]
+                    .is(0));
+        EXPECT_EQ(held(10002) - gems, 30 * c.firstClears) << "the first-clear reward, 30 gems, once at most";
+        EXPECT_EQ(ask(start)["clearStar"].text(), c.after) << "a report of this fight's stars loses none shown";
+    }
+}
+
+TEST_F(BattleServer, ARoundOfALaterChapterFightsOnItsChaptersField) {
+    // The hub numbers its rounds 1 to 10 in its first chapter, 11 to 20 in its second and so on.
+    const auto round = [&](int no) {
+        const Record reply = ask(fmt::format("reqcode@4300&resid@{}&team_pid@1&flag@1", no));
+        EXPECT_TRUE(reply["code"].is(0)) << no << reply.json();
+        return reply["roundDatas"];
+    };
+    const Record first = round(1), secondsFirst = round(11), secondsLast = round(20), thirdsFirst = round(21);
+    EXPECT_NE(secondsFirst["map_top"].text(), first["map_top"].text()) << "a chapter of its own is a field of its own";
+    EXPECT_EQ(secondsLast["map_top"].text(), secondsFirst["map_top"].text()) << "one chapter, one field";
+    EXPECT_NE(thirdsFirst["map_top"].text(), secondsLast["map_top"].text());
 }
 
 TEST_F(BattleServer, RefusesWhatTheAccountCannotPayOrDoesNotHold) {
