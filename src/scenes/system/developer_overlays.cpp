@@ -10,6 +10,8 @@
 
 #include <fmt/format.h>
 
+#include <optional>
+
 namespace torva::system_views {
 namespace {
 
@@ -30,6 +32,8 @@ private:
     static constexpr double barHeight = 11;
     static constexpr double shownAlpha = 0.7;
     static constexpr double dimmedAlpha = 0.05;
+    /// The heap's figure walks every free block of every arena, so the figures are read a few times a second.
+    static constexpr double refreshMs = 250;
 
     /// Along the bottom edge of the screen's shape of the moment.
     void layOut() {
@@ -60,11 +64,21 @@ private:
     }
 
     void refresh() {
-        if (screen::size() != shape_) layOut();
+        if (!root_.visible()) {
+            refreshedAt_.reset();
+            return;
+        }
+        if (screen::size() != shape_) {
+            layOut();
+            refreshedAt_.reset();
+        }
+        root_.toFront();
+        const double now = elapsedMs();
+        if (refreshedAt_ && now - *refreshedAt_ < refreshMs) return;
+        refreshedAt_ = now;
         memory_.setText(fmt::format("MemUsage:{:.4f} KB", device::memoryBytes() / 1024.0));
         textures_.setText(fmt::format("TexMem:{:.4f} MB", textureMemoryBytes() * 0.001 * 0.001));
         channels_.setText(fmt::format("AudioCH:{}/{}", audio::usedChannels(), audio::totalChannels));
-        root_.toFront();
     }
 
     Group root_;
@@ -73,6 +87,7 @@ private:
     TextNode textures_;
     TextNode channels_;
     bool dimmed_ = false;
+    std::optional<double> refreshedAt_;
 };
 
 } // namespace
