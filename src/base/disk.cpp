@@ -53,7 +53,9 @@ bool replace(const fs::path& file, std::string_view content) {
     std::string temporary = file.string() + ".XXXXXX";
     const int descriptor = mkostemp(temporary.data(), O_CLOEXEC);
     if (descriptor < 0) return false;
-    const bool written = writeAll(descriptor, content) && fdatasync(descriptor) == 0;
+    // An empty file has no data that a crash could lose, and a load creates one for every file it misses: the
+    // rename alone puts it in place, without waiting for the disk.
+    const bool written = writeAll(descriptor, content) && (content.empty() || fdatasync(descriptor) == 0);
     if (close(descriptor) == 0 && written && std::rename(temporary.c_str(), file.c_str()) == 0) return true;
     unlink(temporary.c_str());
     return false;

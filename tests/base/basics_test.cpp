@@ -69,6 +69,8 @@ TEST(Disk, ReplacesWholeFilesAndKeepsNamesInsideTheirFolder) {
     const disk::ScratchFolder folder;
     ASSERT_TRUE(disk::replace(folder.path() / "a", "a longer text") && disk::replace(folder.path() / "a", "new"));
     EXPECT_EQ(disk::read(folder.path() / "a"), "new");
+    ASSERT_TRUE(disk::replace(folder.path() / "a", ""));
+    EXPECT_EQ(disk::read(folder.path() / "a"), "");
     EXPECT_FALSE(disk::read(folder.path()) || disk::replace(folder.path() / "no/folder", ""));
     EXPECT_EQ(disk::inside("/data", "a/../b.png"), "/data/b.png");
     for (const char* name : {"../x", "a/../../x", "/etc/x"})
