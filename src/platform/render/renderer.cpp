@@ -2,6 +2,7 @@
 
 #include "base/numbers.hpp"
 #include "platform/clock.hpp"
+#include "platform/effect.hpp"
 #include "platform/tree/figure.hpp"
 
 #include <algorithm>
@@ -95,6 +96,12 @@ void Renderer::warmUp(const Target& target) {
     fill({.texture = picture.name(), .mixing = Mixing::Replace}, white);
     fill({.texture = picture.name(), .masks = {{.texture = picture.name()}}}, white);
     fill(plain, white, unchangedColors);
+    // The units' affection heart: a wobbling wave under its own mask and the heart's.
+    const auto wobble = std::make_shared<Shading>(Shading{.effect = effect::wobble(1), .uv = unitSquare});
+    fill({.texture = picture.name(),
+          .masks = {{.texture = picture.name()}, {.texture = picture.name()}},
+          .shading = wobble},
+         white);
 
     GlTexture backdrop(2, 2);
     blurPass(picture, backdrop, {0.5, 0});
