@@ -66,10 +66,11 @@ Record Content::table(std::string_view name, Generation generation) {
     };
     const Record own = gather(name, ofGeneration(generation));
     const Generation other = generation == Generation::Earlier ? Generation::Live : Generation::Earlier;
-    // A table of one generation alone is the whole table, the very one that the master request answers.
-    if (own.empty() || gather(name, ofGeneration(other)).empty()) return table(name);
-    generationTables_.emplace(key, own);
-    return own;
+    // A table of one generation alone is the whole table, the very one that the master request answers; it is kept
+    // under this generation's name too, so that the files are read once and not at every row asked for.
+    const Record found = own.empty() || gather(name, ofGeneration(other)).empty() ? table(name) : own;
+    if (!found.empty()) generationTables_.emplace(key, found);
+    return found;
 }
 
 std::vector<Record> Content::views(std::string_view name) {
