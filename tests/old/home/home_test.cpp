@@ -200,6 +200,23 @@ TEST_F(EarlierHome, TheLoginBonusPlaysEachCampaignAndThenHandsOutTheMinutesAway)
     EXPECT_EQ(USER_DATA()["nonLoginHoutiMin"].number(), 0);
 }
 
+/// The pages close on any tap, so the back key leads on as a tap does, and never asks to quit over them.
+TEST_F(EarlierHome, TheBackKeyLeadsThroughTheLoginBonusAsATapDoes) {
+    openHome();
+    game.wait(2000);
+    ASSERT_TRUE(game.shows("今日のログインボーナスはこれよ"));
+    game.key("back");
+    game.wait(500);
+    EXPECT_TRUE(game.shows("明日のアイテムはこれよ"));
+    for (int press = 0; press < 20 && game.findName("loginBonusPage").alive(); ++press) {
+        EXPECT_FALSE(game.shows("アプリを終了しますか？")) << "press " << press;
+        game.key("back");
+        game.wait(400);
+    }
+    EXPECT_FALSE(game.findName("loginBonusPage").alive());
+    EXPECT_FALSE(game.shows("アプリを終了しますか？"));
+}
+
 TEST_F(EarlierHome, TheReviewQuestionWaitsForTheLoginBonusAndTakesItsOwnAnswer) {
     PAGE_TUTORIAL_FLAG().set("review", false);
     openHome();
