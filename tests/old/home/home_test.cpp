@@ -231,6 +231,19 @@ TEST_F(EarlierHome, TheReviewQuestionWaitsForTheLoginBonusAndTakesItsOwnAnswer) 
     EXPECT_TRUE(PAGE_TUTORIAL_FLAG()["review"].isSet()) << "the answer reached the question";
 }
 
+TEST_F(EarlierHome, TheReviewQuestionGoesWithTheHomeUnansweredAndComesAgainAtTheNextVisit) {
+    PAGE_TUTORIAL_FLAG().set("review", false);
+    openHome();
+    tapThroughBonus();
+    ASSERT_TRUE(game.shows("誠にありがとうございます"));
+    game.open("old.probe");
+    EXPECT_FALSE(game.shows("誠にありがとうございます")) << "not over the next scene";
+    EXPECT_FALSE(PAGE_TUTORIAL_FLAG()["review"].isSet());
+    openHome();
+    tapThroughBonus();
+    EXPECT_TRUE(game.shows("誠にありがとうございます"));
+}
+
 TEST_F(EarlierHome, AMinuteAwayIsClearedWithoutAReward) {
     USER_DATA().set("nonLoginHoutiMin", 1);
     openHome();
