@@ -569,11 +569,12 @@ void GachaScene::addEndButtons(const Record& gacha, const GachaCost& cost) {
     const Size screenSize = screen::size();
     const double y = screenSize.height - setting().FOOTER_HEIGHT - 60;
     const int no = gacha["no"].integer();
-    makeGeneralButton(gachaResultGroup_, "image/ui/button/button_r_l.png", "終了", {.size = 12})
-        .at(screenSize.width / 2 - 80, y)
-        .onPress([no] {
-            gm().setView("mode_gacha", Record::map({{"gachaId", no}}));
-        });
+    // The way back to the gacha's detail, which the back key takes too.
+    markBackWay(makeGeneralButton(gachaResultGroup_, "image/ui/button/button_r_l.png", "終了", {.size = 12})
+                    .at(screenSize.width / 2 - 80, y)
+                    .onPress([no] {
+                        gm().setView("mode_gacha", Record::map({{"gachaId", no}}));
+                    }));
     // After the tutorial's first draw the way on is the list again, where the guide goes on.
     if (tutorialState() == 6) {
         const Point middle = screen::middle();

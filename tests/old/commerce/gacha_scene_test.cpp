@@ -166,8 +166,8 @@ TEST_F(EarlierGacha, TheRatesListTheGenresAndTheirRewards) {
     game.press("とじる");
 }
 
-/// The draw's question, the rates and a unit of the rates have no way back of their own: the back key answers as their
-/// closing button or a tap beside them does, and never asks to quit over them.
+/// The draw's question, the rates, a unit of the rates and the results have no way back of their own: the back key
+/// answers as their closing button or a tap beside them does, and never asks to quit over them.
 TEST_F(EarlierGacha, TheBackKeyDeclinesTheDrawAndClosesTheRatesAndTheirUnit) {
     openDetail("ユニット募集");
     (void)game.requests();
@@ -193,6 +193,14 @@ TEST_F(EarlierGacha, TheBackKeyDeclinesTheDrawAndClosesTheRatesAndTheirUnit) {
     back();
     EXPECT_FALSE(game.shows("ジャンルごとの提供割合"));
     EXPECT_TRUE(game.shows("提供割合")) << "back on the gacha's detail";
+
+    game.press("1回");
+    game.press("はい");
+    ASSERT_TRUE(game.until([&] { return game.shows("終了"); }, 60'000));
+    back();
+    game.settle();
+    EXPECT_FALSE(game.shows("終了")) << "the results end as their 終了 ends them";
+    EXPECT_TRUE(game.shows("提供割合"));
 }
 
 // The unit's popup outlives what built it: each skill cell still shows its skill when pressed.
