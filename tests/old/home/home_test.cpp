@@ -421,6 +421,11 @@ TEST_F(EarlierHome, TheBackKeyClosesTheFrontWindowAndAsksToQuitOnlyOverTheBareHo
     ASSERT_TRUE(game.findName("transferCode").alive());
     back();
     EXPECT_FALSE(game.findName("transferCode").alive());
+    game.press("利用規約");
+    ASSERT_TRUE(game.shows("外部サイトへアクセスします"));
+    back();
+    EXPECT_FALSE(game.shows("外部サイトへアクセスします")) << "the question over the page answers first";
+    EXPECT_TRUE(game.findName("otherMenu").alive());
     back();
     EXPECT_FALSE(game.findName("otherMenu").alive());
 
