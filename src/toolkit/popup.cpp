@@ -3,6 +3,7 @@
 #include "core/layers.hpp"
 #include "platform/input.hpp"
 #include "platform/tween.hpp"
+#include "toolkit/back_button.hpp"
 #include "toolkit/press.hpp"
 #include "toolkit/window.hpp"
 
@@ -47,10 +48,15 @@ public:
         else
             closeButton.at(corner.x - 15, 12 - corner.y);
         Push(closeButton, [this] { pressClose(); });
-        // The device's back key closes the frontmost popup as its button does, rather than ask to leave the game.
+        // The device's back key closes the frontmost popup as its button does, rather than ask to leave the game. A
+        // question that stands over the popup takes the key as a tap would, and the popup stays.
         onKey(root_, [this](const KeyEvent& event) {
             if (event.name != "back") return false;
-            if (event.phase == KeyPhase::Up) pressClose();
+            if (event.phase != KeyPhase::Up) return true;
+            if (tapWouldReach(root_.id(), frame.contentBounds().center()))
+                pressClose();
+            else
+                (void)pressBackWay();
             return true;
         });
     }

@@ -120,6 +120,23 @@ TEST_F(Widgets, APopupClosesAsItsModeSaysAndNotAtASceneSwitch) {
     EXPECT_EQ(calls, 1);
 }
 
+/// The back key closes the popup, but a question that stands over it answers first, and the popup stays.
+TEST_F(Widgets, TheBackKeyAnswersTheQuestionOverAPopupBeforeClosingIt) {
+    const Popup popup = makePopupWindow({.closeMode = CloseMode::CornerButton, .onClose = [this] { ++calls; }});
+    std::vector<int> answers;
+    showAlert(popup, "?", {"はい", "いいえ"}, [&](int selected) { answers.push_back(selected); });
+    game.settle();
+    game.key("back");
+    game.settle();
+    EXPECT_THAT(answers, ElementsAre(2));
+    EXPECT_TRUE(popup.alive());
+    EXPECT_EQ(calls, 0);
+    game.key("back");
+    game.settle();
+    EXPECT_FALSE(popup.alive());
+    EXPECT_EQ(calls, 1);
+}
+
 TEST_F(Widgets, ADialogGuardsTheSceneAndAnswersOnce) {
     const Button beneath = counted(game.root(), {30, 30});
     std::vector<int> answers;

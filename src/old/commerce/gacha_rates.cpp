@@ -10,6 +10,7 @@
 #include "old/common/popup.hpp"
 #include "old/common/unit_figure.hpp"
 #include "platform/display.hpp"
+#include "toolkit/back_button.hpp"
 #include "toolkit/button.hpp"
 #include "toolkit/image.hpp"
 #include "toolkit/item_info.hpp"
@@ -41,7 +42,10 @@ public:
                                   .width = unitPopupSize,
                                   .height = unitPopupSize,
                                   .closeMode = CloseMode::ByCaller});
-        Push(popup_.bg(), [popup = popup_] { popup.closeWindowFunc(); });
+        const Action close = [popup = popup_] { popup.closeWindowFunc(); };
+        Push(popup_.bg(), close);
+        // The back key closes it as a tap beside it does.
+        markBackWay(popup_.bg(), {2, 2}, close);
         addPlate();
         addFigure();
         addLabels();
@@ -153,9 +157,10 @@ public:
         Push(popup_.bg(), [popup = popup_] { popup.closeWindowFunc(); });
         newRect(popup_, 120, 22).at(0, -height_ / 2).filled(rgb(60, 40, 20));
         newText(popup_, "提供割合", {.size = 13, .color = white}).at(0, -height_ / 2);
-        makeGeneralButton(popup_, "image/ui/button/button_r_l.png", "とじる", {.size = 11})
-            .at(0, height_ / 2)
-            .onPress([popup = popup_] { popup.closeWindowFunc(); });
+        // The back key closes as this button does.
+        markBackWay(makeGeneralButton(popup_, "image/ui/button/button_r_l.png", "とじる", {.size = 11})
+                        .at(0, height_ / 2)
+                        .onPress([popup = popup_] { popup.closeWindowFunc(); }));
         const double top = addShares();
         addRewards(top);
     }

@@ -438,15 +438,17 @@ void GachaScene::addDrawBalance(Popup popup, const GachaCost& cost, double held,
 /// "閉じる" alone, or "いいえ" beside "はい" that draws or, when the cost is short, the way to the shop's tab for it.
 void GachaScene::addDrawAnswers(Popup popup, const Record& gacha, const GachaCost& cost, DrawChoice choice) {
     const double y = 38;
+    // The back key answers as the button that closes does.
     if (choice == DrawChoice::CloseOnly) {
-        makeGeneralButton(popup, "image/ui/button/button_r_l.png", "閉じる", {.size = 11}).at(0, y).onPress([popup] {
-            popup.closeWindowFunc();
-        });
+        markBackWay(makeGeneralButton(popup, "image/ui/button/button_r_l.png", "閉じる", {.size = 11})
+                        .at(0, y)
+                        .onPress([popup] { popup.closeWindowFunc(); }));
         return;
     }
-    makeGeneralButton(popup, "image/ui/button/button_r_l.png", "いいえ", {.size = 11}).at(-60, y).onPress([popup] {
-        popup.closeWindowFunc();
-    });
+    markBackWay(
+        makeGeneralButton(popup, "image/ui/button/button_r_l.png", "いいえ", {.size = 11}).at(-60, y).onPress([popup] {
+            popup.closeWindowFunc();
+        }));
     if (choice == DrawChoice::Draw) {
         makeGeneralButton(popup, "image/ui/button/button_b_l.png", "はい", {.size = 11})
             .at(60, y)
@@ -567,11 +569,12 @@ void GachaScene::addEndButtons(const Record& gacha, const GachaCost& cost) {
     const Size screenSize = screen::size();
     const double y = screenSize.height - setting().FOOTER_HEIGHT - 60;
     const int no = gacha["no"].integer();
-    makeGeneralButton(gachaResultGroup_, "image/ui/button/button_r_l.png", "終了", {.size = 12})
-        .at(screenSize.width / 2 - 80, y)
-        .onPress([no] {
-            gm().setView("mode_gacha", Record::map({{"gachaId", no}}));
-        });
+    // The way back to the gacha's detail, which the back key takes too.
+    markBackWay(makeGeneralButton(gachaResultGroup_, "image/ui/button/button_r_l.png", "終了", {.size = 12})
+                    .at(screenSize.width / 2 - 80, y)
+                    .onPress([no] {
+                        gm().setView("mode_gacha", Record::map({{"gachaId", no}}));
+                    }));
     // After the tutorial's first draw the way on is the list again, where the guide goes on.
     if (tutorialState() == 6) {
         const Point middle = screen::middle();

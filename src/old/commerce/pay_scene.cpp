@@ -1,6 +1,7 @@
 #include "old/commerce/pay_scene.hpp"
 
 #include "core/game_state.hpp"
+#include "core/layers.hpp"
 #include "core/loading_indicator.hpp"
 #include "core/music_player.hpp"
 #include "core/request.hpp"
@@ -14,6 +15,7 @@
 #include "old/common/scene_exit.hpp"
 #include "old/common/top_values.hpp"
 #include "platform/display.hpp"
+#include "toolkit/back_button.hpp"
 #include "toolkit/button.hpp"
 #include "toolkit/image.hpp"
 #include "toolkit/item_info.hpp"
@@ -35,6 +37,8 @@ constexpr double loginRowGap = 82;
 constexpr double chargeRowGap = 92;
 constexpr double iconScale = 0.72;
 constexpr double iconGap = 36;
+/// No page of the bottom menu is this screen's: every button leads away.
+constexpr std::string_view menuPage = "pay";
 
 double tabsY() {
     return setting().HEADER_HEIGHT + 30;
@@ -48,8 +52,9 @@ double pageBottom() {
     return screen::size().height - setting().FOOTER_HEIGHT - 4;
 }
 
+/// The three tabs that show stand centred, right of the back button; the fourth, always hidden, beyond them.
 double tabX(int tab) {
-    return screen::size().width / 2 + tabSpacing * (tab - 2.5);
+    return screen::size().width / 2 + tabSpacing * (tab - 2);
 }
 
 /// The reply of a claim or purchase counts when the envelope carries no error.
@@ -67,7 +72,8 @@ void PayScene::init(const Record&) {
     tabGroup_ = newGroup(mainGroup_);
     makeHeadBar();
     setTopValue();
-    makeBottomMenu("base");
+    makeBottomMenu(menuPage);
+    addBackButton();
     phase_ = 0;
     page_ = entryPage(USER_DATA());
 }
@@ -97,8 +103,18 @@ void PayScene::touch(const TouchEvent& event) {
 
 void PayScene::final() {
     leaveScene();
+    if (backButton_.alive()) backButton_.remove();
     bgGroup_.removeChildren();
     mainGroup_.removeChildren();
+}
+
+/// Back to the home, whose purchase-bonus button is the way here; the back key presses it too.
+void PayScene::addBackButton() {
+    // Below the head bar, as the shop sets its own.
+    backButton_ = setBackButton(layers().front_ui, [] { gm().setView("mode_home"); })
+                      .scaledBy(0.85)
+                      .at(24, setting().HEADER_HEIGHT + 18)
+                      .named("payBack");
 }
 
 void PayScene::initFucn() {
@@ -436,7 +452,7 @@ void PayScene::buyPass(int id, std::string_view field, std::string_view done) {
 void PayScene::refreshMenus() {
     makeHeadBar();
     setTopValue();
-    makeBottomMenu("base");
+    makeBottomMenu(menuPage);
 }
 
 } // namespace torva::old::commerce

@@ -24,6 +24,7 @@ public:
     [[nodiscard]] PayPage page() const { return page_; }
 
 private:
+    void addBackButton();
     void initFucn();
     void askMasters();
     void initView();
@@ -58,6 +59,7 @@ private:
     Group payListGroup_;
     Group tabGroup_;
     Node focusImage_;
+    Node backButton_;
     std::array<Node, 3> badges_;
     std::array<Node, 4> tabs_;
 };

@@ -12,6 +12,7 @@
 #include "old/common/script_request.hpp"
 #include "old/common/thumbnails.hpp"
 #include "platform/clock.hpp"
+#include "platform/runtime.hpp"
 #include "toolkit/image.hpp"
 #include "toolkit/popup.hpp"
 #include "toolkit/press.hpp"
@@ -40,10 +41,9 @@ constexpr std::array slots{Slot{"equipWeapon", "ico_weapon", true}, Slot{"equipA
                            Slot{"equipHelmet", "ico_helmet", false}, Slot{"equipAcce", "ico_amulet", false}};
 
 /// The window that is open, one at a time.
-Group& openWindow() {
-    static Group window;
-    return window;
-}
+struct OpenWindow {
+    Group window;
+};
 
 class HeroDetailWindow {
 public:
@@ -265,10 +265,14 @@ std::string refinedName(const Record& name, const Record& color) {
     return grade > 1 ? fmt::format("{}+{}", name.text(), grade - 1) : name.text();
 }
 
-Group makeHeroDetailWindow(const Record& owner, const Record& hero, std::function<void()> onShown) {
-    if (openWindow().alive()) openWindow().remove();
-    const Group root = newGroup(layers().front_ui).named("makeHeroDetailWindow");
-    openWindow() = root;
+Group makeHeroDetailWindow(Owner opener, const Record& owner, const Record& hero, std::function<void()> onShown) {
+    Group& open = perRun<OpenWindow>().window;
+    if (open.alive()) open.remove();
+    const Group root = open = newGroup(layers().front_ui).named("makeHeroDetailWindow");
+    // The layer outlives a scene; the window goes with the screen that opened it.
+    onFrame(root, [root, opener] {
+        if (!opener.alive()) root.remove();
+    });
     root.attach<HeroDetailWindow>(root, owner, hero, std::move(onShown)).open();
     return root;
 }

@@ -24,8 +24,8 @@ namespace torva::old {
 /// The motions that the character cycles through, one a tap.
 inline constexpr std::string_view heroDetailMotions[] = {"idle", "victory", "attack", "die", "damage", "walk"};
 
-/// Opens the window on `front_ui` for the hero of `owner`'s account. `onShown` runs once the content stands. A second
-/// call empties the first window.
-Group makeHeroDetailWindow(const Record& owner, const Record& hero, std::function<void()> onShown = {});
+/// Opens the window on `front_ui` for the hero of `owner`'s account; it goes with `opener`, the screen or window that
+/// opens it. `onShown` runs once the content stands. A second call empties the first window.
+Group makeHeroDetailWindow(Owner opener, const Record& owner, const Record& hero, std::function<void()> onShown = {});
 
 } // namespace torva::old

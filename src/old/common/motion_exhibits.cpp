@@ -123,8 +123,8 @@ void showMotions(Owner) {
 /// The player's first hero, as the unit list would open it.
 void showHeroDetail(Owner bench) {
     // The bench may come before the earlier title has filled the local tables.
-    prepareLocalDatabase(bench, [] {
-        makeHeroDetailWindow(Record(earlier().AID.value_or(0)), Record::map({{"no", 101}, {"power", 1450}}));
+    prepareLocalDatabase(bench, [bench] {
+        makeHeroDetailWindow(bench, Record(earlier().AID.value_or(0)), Record::map({{"no", 101}, {"power", 1450}}));
     });
 }
 

@@ -18,6 +18,7 @@
 #include "platform/input.hpp"
 #include "platform/keyboard.hpp"
 #include "platform/tween.hpp"
+#include "toolkit/back_button.hpp"
 #include "toolkit/button.hpp"
 #include "toolkit/countdown.hpp"
 #include "toolkit/motion.hpp"
@@ -423,8 +424,14 @@ void BaseScene::runGuide(int step) {
     }
     // The catcher stands on the stage, over every layer. It goes with the guide's box and with the scene, and is bound
     // to this visit, so that it never steps the guide of a base that has gone.
-    const Node catcher = frontRect(Owner(*this).bind([this, step] { runGuide(step + 1); }));
+    const Action next = Owner(*this).bind([this, step] { runGuide(step + 1); });
+    const Node catcher = frontRect(next);
     box.onRemove([catcher] { catcher.remove(); });
+    // The back key leads on as a tap does, where it would ask to quit over the guide.
+    markBackWay(catcher, screen::middle(), [catcher, next] {
+        catcher.remove();
+        next();
+    });
     guideCatcher_ = catcher;
 }
 

@@ -110,6 +110,8 @@ void HomeScene::final() {
     if (gameGroup_.alive()) gameGroup_.remove();
     if (nextNaviGroup_.alive()) nextNaviGroup_.removeChildren();
     if (loginBonusGroup_.alive()) loginBonusGroup_.remove();
+    // Unanswered, it is asked again at the next visit.
+    if (reviewQuestion_.alive()) reviewQuestion_.remove();
 }
 
 void HomeScene::initFucn() {
@@ -154,11 +156,11 @@ void HomeScene::initView() {
     // The review question waits for the bonus pages, which would otherwise come up over it and take its taps.
     if (!inTutorial) {
         makeBannerCarousel(*this, homeData_["banner"]);
-        showLoginBonus(*this, [this] { offerReview(*this); });
+        showLoginBonus(*this, [this] { reviewQuestion_ = offerReview(*this); });
     }
     if (setting().sandbox) addSandboxButtons(*this);
     runTutorialStep(*this);
-    if (inTutorial) offerReview(*this);
+    if (inTutorial) reviewQuestion_ = offerReview(*this);
 }
 
 void HomeScene::addBackground() {

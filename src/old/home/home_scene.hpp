@@ -63,6 +63,8 @@ private:
     Phase phase_ = Phase::Entered;
     Record homeData_ = Record::map(); ///< LOAD_HOME_DATA
     Group gameGroup_, bgGroup_, mainGroup_, popupGroup_, nextNaviGroup_, loginBonusGroup_;
+    /// The store review's question, which lies above every layer; it goes with the home.
+    Group reviewQuestion_;
     Image expFill_;
     double expNeeded_ = 0;
     std::unique_ptr<HomeBadges> badges_;

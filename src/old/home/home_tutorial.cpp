@@ -112,10 +112,10 @@ void runTutorialStep(HomeScene& scene) {
     holder.attach<TutorialChain>(scene, holder, *step).next();
 }
 
-void offerReview(HomeScene& scene) {
-    if (USER_DATA()["level"].integer() < reviewLevel || PAGE_TUTORIAL_FLAG()["review"].isSet()) return;
+Group offerReview(HomeScene& scene) {
+    if (USER_DATA()["level"].integer() < reviewLevel || PAGE_TUTORIAL_FLAG()["review"].isSet()) return {};
     // The band is made tall enough for the five lines above the buttons.
-    showAlertB(
+    return showAlertB(
         scene, reviewText, {"はい", "いいえ"},
         [](int selected) {
             markFirstVisitHelpSeen("review");

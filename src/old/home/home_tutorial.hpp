@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/node.hpp"
+
 namespace torva::old::home {
 
 class HomeScene;
@@ -9,8 +11,9 @@ class HomeScene;
 /// 110 as its end and answers 1000, which the home takes up and enters itself afresh.
 void runTutorialStep(HomeScene& scene);
 
-/// Once a player has reached level 20: the one question for a store review, never asked again once answered.
-void offerReview(HomeScene& scene);
+/// Once a player has reached level 20: the one question for a store review, never asked again once answered. Gives
+/// the question, which stands above every layer until the home takes it away with itself; none when it is not asked.
+Group offerReview(HomeScene& scene);
 
 /// Sandbox builds: every unit at once, and the idle reward for two hours.
 void addSandboxButtons(HomeScene& scene);

@@ -9,6 +9,7 @@
 #include "old/home/rules/home_rules.hpp"
 #include "old/home/title_view.hpp"
 #include "platform/tween.hpp"
+#include "toolkit/back_button.hpp"
 #include "toolkit/image.hpp"
 #include "toolkit/text.hpp"
 
@@ -29,6 +30,8 @@ public:
         const Shape cover = newRect(page_, shown.width, shown.height).at(middle).filled(white).withAlpha(0.02);
         cover.onTouch([](const TouchEvent&) { return true; });
         cover.onTap([](const TapEvent&) { return true; });
+        // The back key does what a tap does: nothing while the page comes and goes, where a tap moves nothing either.
+        markBackWay(cover, middle, [] {});
         tween::to(cover, {.time = 500, .alpha = 1});
         const Image background = setImage(page_, "image/ui/bg/BG_common.png").at(middle).withAlpha(0);
         coverScreen(background);
@@ -85,12 +88,16 @@ private:
             newRect(page_, shown.width, shown.height).at(screen::middle()).filled(white).withAlpha(0.02);
         catcher.setName("loginBonusCatcher");
         catcher.onTouch([](const TouchEvent&) { return true; });
-        catcher.onTap([catcher, icons = icons_, onTap = std::move(onTap)](const TapEvent&) {
+        const Action next = [catcher, icons = icons_, onTap = std::move(onTap)] {
             catcher.remove();
             icons.remove();
             onTap();
+        };
+        catcher.onTap([next](const TapEvent&) {
+            next();
             return true;
         });
+        markBackWay(catcher, screen::middle(), next);
     }
 
     void tomorrow() {

@@ -48,12 +48,7 @@ Group fullPage(HomeScene& scene, std::string_view name, Action onBack) {
     coverScreen(background);
     background.onTouch([](const TouchEvent&) { return true; });
     background.onTap([](const TapEvent&) { return true; });
-    // The device's back key steps out of the page as its button does.
-    onKey(page, [onBack](const KeyEvent& event) {
-        if (event.name != "back") return false;
-        if (event.phase == KeyPhase::Up && onBack) onBack();
-        return true;
-    });
+    // The back key steps out of the page as its button does, once what stands over the page has been answered.
     setBackButton(page, std::move(onBack)).at(24, 64);
     return page;
 }

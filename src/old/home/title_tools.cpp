@@ -7,6 +7,7 @@
 #include "platform/tween.hpp"
 #include "scenes/title/sandbox_tools.hpp"
 #include "scenes/title/saved_state.hpp"
+#include "toolkit/back_button.hpp"
 #include "toolkit/button.hpp"
 #include "toolkit/dialog.hpp"
 #include "toolkit/press.hpp"
@@ -42,10 +43,11 @@ void openServerList(Group parent) {
     const Group window = newGroup(popup).at(popup.window().x(), popup.window().y());
     setImage(window, "image/ui/window/window_title.png").scaledBy(0.8).at(0, -height / 2);
     newText(window, "サーバー切り替え", {.size = 14, .color = white}).at(0, -height / 2);
-    makeGeneralButton(window, "image/ui/button/generic_s4.png", "とじる",
-                      {.size = 11, .xScale = 0.8 * artScale, .yScale = 0.8 * artScale})
-        .at(0, height / 2 + 7)
-        .onPress([popup] { popup.closeWindowFunc(); });
+    // The back key closes it as this button does.
+    markBackWay(makeGeneralButton(window, "image/ui/button/generic_s4.png", "とじる",
+                                  {.size = 11, .xScale = 0.8 * artScale, .yScale = 0.8 * artScale})
+                    .at(0, height / 2 + 7)
+                    .onPress([popup] { popup.closeWindowFunc(); }));
     newText(window, fmt::format("現在のサーバー\n「{}」", title::selectedServerName()),
             {.size = 12, .color = white, .outline = black, .align = Align::Center})
         .at(0, -90);

@@ -166,6 +166,43 @@ TEST_F(EarlierGacha, TheRatesListTheGenresAndTheirRewards) {
     game.press("とじる");
 }
 
+/// The draw's question, the rates, a unit of the rates and the results have no way back of their own: the back key
+/// answers as their closing button or a tap beside them does, and never asks to quit over them.
+TEST_F(EarlierGacha, TheBackKeyDeclinesTheDrawAndClosesTheRatesAndTheirUnit) {
+    openDetail("ユニット募集");
+    (void)game.requests();
+    const auto back = [&] {
+        game.key("back");
+        game.wait(300);
+        EXPECT_FALSE(game.shows("アプリを終了しますか？"));
+    };
+    game.press("1回");
+    ASSERT_TRUE(game.shows("個使用してガチャを回しますか？"));
+    back();
+    EXPECT_FALSE(game.shows("個使用してガチャを回しますか？"));
+    EXPECT_THAT(game.requests(), Not(Contains(HasSubstr("reqcode@4402"))));
+
+    game.press("提供割合");
+    game.wait(300);
+    game.press(Point{44, 164.5});
+    game.wait(300);
+    ASSERT_TRUE(game.shows("スキル一覧"));
+    back();
+    EXPECT_FALSE(game.shows("スキル一覧"));
+    EXPECT_TRUE(game.shows("ジャンルごとの提供割合")) << "only the unit closes";
+    back();
+    EXPECT_FALSE(game.shows("ジャンルごとの提供割合"));
+    EXPECT_TRUE(game.shows("提供割合")) << "back on the gacha's detail";
+
+    game.press("1回");
+    game.press("はい");
+    ASSERT_TRUE(game.until([&] { return game.shows("終了"); }, 60'000));
+    back();
+    game.settle();
+    EXPECT_FALSE(game.shows("終了")) << "the results end as their 終了 ends them";
+    EXPECT_TRUE(game.shows("提供割合"));
+}
+
 // The unit's popup outlives what built it: each skill cell still shows its skill when pressed.
 TEST_F(EarlierGacha, AUnitsSkillsShowOneByOneFromTheRates) {
     openDetail("ユニット募集");

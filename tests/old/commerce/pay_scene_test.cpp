@@ -96,6 +96,24 @@ TEST_F(EarlierPay, TheFirstPurchaseBonusIsClaimedOnceAndShownAsReceived) {
     EXPECT_EQ(held(gems), before + 300);
 }
 
+/// The home's purchase-bonus button leads here: the back button and the back key lead home, and no page of the bottom
+/// menu stands lit as if it were this screen.
+TEST_F(EarlierPay, TheBackButtonAndTheBackKeyLeadHomeAndTheMenuLightsNoPage) {
+    openPay();
+    game.settle();
+    EXPECT_FALSE(game.showsImage("image/ui/old/footer_lit.png"));
+    game.key("back");
+    game.settle();
+    EXPECT_FALSE(game.shows("アプリを終了しますか？"));
+    EXPECT_EQ(gm().nowViewName(), "old.mode_home");
+
+    openPay();
+    game.settle();
+    game.press(game.findName("payBack"));
+    EXPECT_EQ(gm().nowViewName(), "old.mode_home");
+    EXPECT_FALSE(game.findName("payBack").alive()) << "gone with its screen";
+}
+
 TEST_F(EarlierPay, ARefusedClaimSaysWhyAndChangesNothing) {
     openPay();
     game.refuse(4800, "ただいま受け取れません");

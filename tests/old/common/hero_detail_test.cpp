@@ -1,4 +1,5 @@
 #include "core/layers.hpp"
+#include "core/scene_manager.hpp"
 #include "old/common/earlier_state.hpp"
 #include "old/common/hero_detail_window.hpp"
 #include "old/common/local_database.hpp"
@@ -49,7 +50,7 @@ TEST_F(HeroDetailTest, ListsTheStatusesThatCountAndLeavesOutTheBaseThree) {
 
 TEST_F(HeroDetailTest, ShowsTheHeroWithItsEquipmentAndCyclesMotionsByTap) {
     int shown = 0;
-    makeHeroDetailWindow(aid(), Record::map({{"no", 101}, {"power", 1450}}), [&] { ++shown; });
+    makeHeroDetailWindow(gm().visit(), aid(), Record::map({{"no", 101}, {"power", 1450}}), [&] { ++shown; });
     game.settle();
     EXPECT_THAT(game.requests(), Contains(HasSubstr("cno@101")));
     EXPECT_EQ(shown, 1);
@@ -72,7 +73,7 @@ TEST_F(HeroDetailTest, ShowsTheHeroWithItsEquipmentAndCyclesMotionsByTap) {
     }
     EXPECT_EQ(played, (std::vector<std::string>{"victory", "attack", "die", "damage", "walk", "idle"}));
 
-    makeHeroDetailWindow(aid(), Record::map({{"no", 102}}));
+    makeHeroDetailWindow(gm().visit(), aid(), Record::map({{"no", 102}}));
     game.settle();
     int windows = 0;
     for (const Node& child : layers().front_ui.children())
@@ -83,13 +84,30 @@ TEST_F(HeroDetailTest, ShowsTheHeroWithItsEquipmentAndCyclesMotionsByTap) {
     EXPECT_FALSE(game.findName("heroDetail").alive());
 }
 
+/// The layer that holds the window outlives a scene; the window does not, nor does its late reply draw one.
+TEST_F(HeroDetailTest, TheWindowGoesWithTheScreenThatOpenedIt) {
+    makeHeroDetailWindow(gm().visit(), aid(), Record::map({{"no", 101}}));
+    game.settle();
+    ASSERT_TRUE(game.findName("heroDetail").alive());
+    game.open("old.probe");
+    EXPECT_FALSE(game.findName("makeHeroDetailWindow").alive());
+
+    game.answerLate("heropage.php", "");
+    makeHeroDetailWindow(gm().visit(), aid(), Record::map({{"no", 101}}));
+    ASSERT_TRUE(leaveBeforeTheReply());
+    EXPECT_FALSE(game.findName("makeHeroDetailWindow").alive());
+    EXPECT_FALSE(game.findName("heroDetail").alive());
+}
+
 TEST_F(HeroDetailTest, AnotherPlayersHeroShowsItsOwnerAndARefusalLeavesNothing) {
-    makeHeroDetailWindow(aid(), Record::map({{"no", 103}, {"name", "ほかの人"}, {"lv", 40}, {"follow", 2}}));
+    makeHeroDetailWindow(gm().visit(), aid(),
+                         Record::map({{"no", 103}, {"name", "ほかの人"}, {"lv", 40}, {"follow", 2}}));
     game.settle();
     EXPECT_FALSE(game.shows("ほかの人")) << "the owner is the player";
 
     const int stranger = game.server().makeAccount({.veteran = true, .device = "another", .earlier = true});
-    makeHeroDetailWindow(stranger, Record::map({{"no", 102}, {"name", "ほかの人"}, {"lv", 40}, {"follow", 2}}));
+    makeHeroDetailWindow(gm().visit(), stranger,
+                         Record::map({{"no", 102}, {"name", "ほかの人"}, {"lv", 40}, {"follow", 2}}));
     game.settle();
     EXPECT_TRUE(game.shows("ほかの人"));
     EXPECT_TRUE(game.shows("パーティLv：40"));
@@ -97,7 +115,7 @@ TEST_F(HeroDetailTest, AnotherPlayersHeroShowsItsOwnerAndARefusalLeavesNothing) 
     EXPECT_TRUE(game.showsImage("image/ui/friend/tag2.png"));
 
     const Record other = Record::map({{"no", 102}, {"name", "ほかの人"}, {"lv", 40}, {"follow", 4}});
-    makeHeroDetailWindow(aid() + 100000, other);
+    makeHeroDetailWindow(gm().visit(), aid() + 100000, other);
     game.settle();
     EXPECT_TRUE(game.shows("通信エラー\n通信環境の良い所で再度お試し下さい")) << "no such account";
     EXPECT_FALSE(game.findName("heroDetail").alive());
@@ -105,7 +123,7 @@ TEST_F(HeroDetailTest, AnotherPlayersHeroShowsItsOwnerAndARefusalLeavesNothing) 
     for (const server::Fault& fault : {server::Fault::refusal("混み合っています"), server::Fault{.body = ""}}) {
         game.server().setScriptFault("heropage.php", fault);
         int shown = 0;
-        makeHeroDetailWindow(aid(), Record::map({{"no", 101}}), [&] { ++shown; });
+        makeHeroDetailWindow(gm().visit(), aid(), Record::map({{"no", 101}}), [&] { ++shown; });
         game.settle();
         EXPECT_EQ(shown, 0);
         EXPECT_FALSE(game.findName("heroDetail").alive());

@@ -241,6 +241,22 @@ TEST_F(Base, TheFirstVisitGuideRunsOnceAfterTheTutorial) {
     EXPECT_FALSE(game.shows("ここは基地です"));
 }
 
+TEST_F(Base, TheBackKeyLeadsThroughTheGuideAsATapDoes) {
+    PAGE_TUTORIAL_FLAG().erase("base");
+    game.open("old.mode_base");
+    game.wait(500);
+    ASSERT_TRUE(game.shows("ここは基地です"));
+    for (int step = 1; step <= 9; ++step) {
+        game.key("back");
+        game.step(3);
+        EXPECT_FALSE(game.shows("アプリを終了しますか？")) << "step " << step;
+    }
+    EXPECT_TRUE(PAGE_TUTORIAL_FLAG()["base"].isSet());
+    game.key("back");
+    game.wait(300);
+    EXPECT_TRUE(game.shows("アプリを終了しますか？")) << "over the bare base the key asks to quit";
+}
+
 TEST_F(Base, AGuideLeftHalfwayLeavesNothingOverTheNextScene) {
     const std::size_t overTheLayers = stage().children().size();
     PAGE_TUTORIAL_FLAG().erase("base");

@@ -200,6 +200,23 @@ TEST_F(EarlierHome, TheLoginBonusPlaysEachCampaignAndThenHandsOutTheMinutesAway)
     EXPECT_EQ(USER_DATA()["nonLoginHoutiMin"].number(), 0);
 }
 
+/// The pages close on any tap, so the back key leads on as a tap does, and never asks to quit over them.
+TEST_F(EarlierHome, TheBackKeyLeadsThroughTheLoginBonusAsATapDoes) {
+    openHome();
+    game.wait(2000);
+    ASSERT_TRUE(game.shows("今日のログインボーナスはこれよ"));
+    game.key("back");
+    game.wait(500);
+    EXPECT_TRUE(game.shows("明日のアイテムはこれよ"));
+    for (int press = 0; press < 20 && game.findName("loginBonusPage").alive(); ++press) {
+        EXPECT_FALSE(game.shows("アプリを終了しますか？")) << "press " << press;
+        game.key("back");
+        game.wait(400);
+    }
+    EXPECT_FALSE(game.findName("loginBonusPage").alive());
+    EXPECT_FALSE(game.shows("アプリを終了しますか？"));
+}
+
 TEST_F(EarlierHome, TheReviewQuestionWaitsForTheLoginBonusAndTakesItsOwnAnswer) {
     PAGE_TUTORIAL_FLAG().set("review", false);
     openHome();
@@ -212,6 +229,19 @@ TEST_F(EarlierHome, TheReviewQuestionWaitsForTheLoginBonusAndTakesItsOwnAnswer) 
     game.settle();
     EXPECT_FALSE(game.shows("誠にありがとうございます"));
     EXPECT_TRUE(PAGE_TUTORIAL_FLAG()["review"].isSet()) << "the answer reached the question";
+}
+
+TEST_F(EarlierHome, TheReviewQuestionGoesWithTheHomeUnansweredAndComesAgainAtTheNextVisit) {
+    PAGE_TUTORIAL_FLAG().set("review", false);
+    openHome();
+    tapThroughBonus();
+    ASSERT_TRUE(game.shows("誠にありがとうございます"));
+    game.open("old.probe");
+    EXPECT_FALSE(game.shows("誠にありがとうございます")) << "not over the next scene";
+    EXPECT_FALSE(PAGE_TUTORIAL_FLAG()["review"].isSet());
+    openHome();
+    tapThroughBonus();
+    EXPECT_TRUE(game.shows("誠にありがとうございます"));
 }
 
 TEST_F(EarlierHome, AMinuteAwayIsClearedWithoutAReward) {
@@ -391,6 +421,11 @@ TEST_F(EarlierHome, TheBackKeyClosesTheFrontWindowAndAsksToQuitOnlyOverTheBareHo
     ASSERT_TRUE(game.findName("transferCode").alive());
     back();
     EXPECT_FALSE(game.findName("transferCode").alive());
+    game.press("利用規約");
+    ASSERT_TRUE(game.shows("外部サイトへアクセスします"));
+    back();
+    EXPECT_FALSE(game.shows("外部サイトへアクセスします")) << "the question over the page answers first";
+    EXPECT_TRUE(game.findName("otherMenu").alive());
     back();
     EXPECT_FALSE(game.findName("otherMenu").alive());
 

@@ -207,6 +207,11 @@ TEST_F(HomeWindows, AnAuthorsCardShowsItsUnionAndABlockTakesTheirMessagesAway) {
     game.press("いいえ");
     EXPECT_THAT(game.requests(), Not(Contains(HasSubstr("reqcode@4714"))));
     game.press("ブロックする");
+    game.key("back");
+    game.settle();
+    EXPECT_FALSE(game.shows("ブロックしますか")) << "the question over the card takes the back key";
+    EXPECT_TRUE(game.shows("所属ユニオン : 蒼の旅団")) << "and the card stays";
+    game.press("ブロックする");
     game.press("はい");
     game.press("はい");
     EXPECT_THAT(game.requests(), Contains("reqcode@4714&block_uid@900002"));

@@ -59,6 +59,18 @@ TEST(TitleOptions, StartingOverAsksThreeTimesAndForgetsTheAccount) {
     EXPECT_TRUE(game.shows("ID："));
 }
 
+TEST(TitleTools, TheBackKeyClosesTheServerListAsItsButtonDoes) {
+    Game game{{.account = Account::Veteran, .earlier = true, .sandbox = true}};
+    game.open("old.mode_title");
+    game.wait(1500);
+    game.press("サーバー切り替え");
+    ASSERT_TRUE(game.shows("現在のサーバー"));
+    game.key("back");
+    game.settle();
+    EXPECT_FALSE(game.shows("現在のサーバー"));
+    EXPECT_FALSE(game.shows("アプリを終了しますか？"));
+}
+
 TEST(TitleOptions, TheTidyUpRemovesOnlyTheNamesThatBothFoldersHold) {
     Game game{{.account = Account::None, .earlier = true}};
     for (const char* file : {"image/document/dragonbone/both/skeleton.json", "image/document/dragonbone/only/a.png",

@@ -143,10 +143,14 @@ TEST(UnionHub, TheBackKeyGoesBackAsTheBackButtonsDo) {
         game.settle();
         EXPECT_FALSE(game.shows("アプリを終了しますか？"));
         EXPECT_EQ(game.scene(), "old.mode_home");
-        // The home has no way back: there the key asks whether to quit.
-        game.key("back");
-        game.settle();
+        // The home has no way back: there the key asks whether to quit, once it has led through the login bonus's
+        // pages and closed the news that follow them.
+        for (int press = 0; press < 20 && !game.shows("アプリを終了しますか？"); ++press) {
+            game.key("back");
+            game.settle();
+        }
         EXPECT_TRUE(game.shows("アプリを終了しますか？"));
+        EXPECT_FALSE(game.findName("loginBonusPage").alive());
     }
 }
 
