@@ -171,6 +171,48 @@ TEST_F(Render, QuadsPolygonsAndTintsShareOneCall) {
     EXPECT_TRUE(shows({350, 50}, white));
 }
 
+TEST_F(Render, LargeOpaquePicturesAndBoxesOfTheAtlasAreDrawnWithoutBlending) {
+    // Between two small pictures of the atlas, what is drawn unblended parts their batch, and the order stands.
+    struct Case {
+        const char* name;
+        std::function<void()> add;
+        int drawCalls;
+    };
+    const Texture small = flat(green, 20);
+    const std::vector<Case> cases{
+        {"opaque picture", [] { newSprite(stage(), flat(red, 120)).at(200, 150).sized(120, 120); }, 3},
+        {"opaque tint", [] { newSprite(stage(), flat(white, 120)).at(200, 150).sized(120, 120).filled(red); }, 3},
+        {"opaque box", [] { newRect(stage(), 120, 120).at(200, 150).filled(red); }, 3},
+        {"picture at half strength",
+         [] { newSprite(stage(), flat(red, 120)).at(200, 150).sized(120, 120).withAlpha(0.5); }, 1},
+        {"half-transparent picture",
+         [] {
+             newSprite(stage(), flat({1, 0, 0, 0.5}, 120)).at(200, 150).sized(120, 120);
+         },
+         1},
+        {"translucent tint",
+         [] {
+             newRect(stage(), 120, 120).at(200, 150).filled({1, 0, 0, 0.5});
+         },
+         1},
+        {"added light", [] { newSprite(stage(), flat(red, 120)).at(200, 150).sized(120, 120).blended(Blend::Add); }, 1},
+        {"rounded box", [] { newRoundedRect(stage(), 120, 120, 10).at(200, 150).filled(red); }, 1},
+        {"turned box", [] { newRect(stage(), 120, 120).at(200, 150).rotated(10).filled(red); }, 1},
+        {"small opaque picture", [] { newSprite(stage(), flat(red, 20)).at(200, 150); }, 1},
+    };
+    for (const auto& [name, add, drawCalls] : cases) {
+        stage().removeChildren();
+        newSprite(stage(), small).at(180, 150);
+        add();
+        newSprite(stage(), small).at(220, 150);
+        EXPECT_EQ(draw(), drawCalls) << name;
+        if (drawCalls > 1) {
+            EXPECT_TRUE(shows({180, 150}, red)) << name;
+        }
+        EXPECT_TRUE(shows({220, 150}, green)) << name;
+    }
+}
+
 TEST_F(Render, WhatAnOpaqueCoverHidesIsNotDrawn) {
     for (int index = 0; index < 3; ++index) {
         newSprite(stage(), flat(green)).at(cell(index)).blended(index % 2 ? Blend::Add : Blend::Multiply);
@@ -178,15 +220,16 @@ TEST_F(Render, WhatAnOpaqueCoverHidesIsNotDrawn) {
     }
     const Shape cover = newRect(stage(), 1200, 700).at(screen::center).filled(blue);
     newSprite(stage(), flat(red)).at(cell(1));
-    EXPECT_EQ(draw(), 1);
+    // The cover, unblended, and the picture over it.
+    EXPECT_EQ(draw(), 2);
     EXPECT_TRUE(shows(cell(0), blue));
     EXPECT_TRUE(shows(cell(1), red));
 
     cover.setAlpha(0.99);
-    EXPECT_GT(draw(), 1);
+    EXPECT_GT(draw(), 2);
     cover.setPosition(screen::center + Point{400, 0});
     cover.setAlpha(1);
-    EXPECT_GT(draw(), 1);
+    EXPECT_GT(draw(), 2);
     EXPECT_TRUE(shows(cell(11), white));
 }
 
@@ -324,6 +367,34 @@ TEST_F(Render, TheDecoderTellsWhetherEveryPixelIsOpaque) {
         bitmap->opaque.reset();
         EXPECT_EQ(bitmap->isOpaque(), opaque) << "looked at " << x;
     }
+}
+
+TEST_F(Render, TheDecoderTellsWhereAPictureHasInkWithAPixelAround) {
+    const struct {
+        std::vector<std::pair<int, int>> inked;
+        Bounds share;
+    } cases[] = {{{{2, 1}}, {1 / 6.0, 0, 4 / 6.0, 3 / 4.0}},
+                 {{{0, 0}, {5, 3}}, {0, 0, 1, 1}},
+                 {{{5, 2}, {4, 3}}, {3 / 6.0, 1 / 4.0, 1, 1}},
+                 {{}, {0, 0, 0, 0}}};
+    for (const auto& [inked, share] : cases) {
+        const std::optional<detail::Bitmap> bitmap = detail::decodeImage(png(6, 4, [&](int x, int y) {
+            return std::ranges::count(inked, std::pair{x, y}) ? red.withAlpha(0.5) : Color{0, 0, 0, 0};
+        }));
+        ASSERT_TRUE(bitmap);
+        EXPECT_EQ(bitmap->inked, share) << inked.size();
+    }
+
+    // Drawn within its ink, enlarged, a picture shows as it would whole.
+    newSprite(stage(), picture("corner.png", png(40, 40,
+                                                 [](int x, int y) {
+                                                     return x >= 36 && y >= 36 ? red : Color{0, 0, 0, 0};
+                                                 })))
+        .at(200, 150)
+        .sized(160, 160);
+    draw();
+    EXPECT_TRUE(shows({275, 225}, red));
+    EXPECT_TRUE(shows({258, 208}, black));
 }
 
 TEST_F(Render, DamagedPicturesAndWildNumbersAreHarmless) {

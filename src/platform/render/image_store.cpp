@@ -19,6 +19,7 @@ ImageStore::Image& ImageStore::alone(const Texture& texture) {
         const Bitmap bitmap = decoded(texture);
         image.alone = std::make_unique<GlTexture>(bitmap);
         image.opaque = bitmap.isOpaque();
+        image.inked = bitmap.inked.value_or(unitSquare);
     }
     return image;
 }
@@ -26,7 +27,12 @@ ImageStore::Image& ImageStore::alone(const Texture& texture) {
 Patch ImageStore::patchOf(const Texture& texture) {
     if (texture->isCapture() || !Atlas::suits(texture->size())) return {alone(texture).alone->name()};
     Image& image = imageOf(texture);
-    if (!atlas_.holds(image.inAtlas)) image.inAtlas = atlas_.add(decoded(texture));
+    if (!atlas_.holds(image.inAtlas)) {
+        const Bitmap bitmap = decoded(texture);
+        image.inAtlas = atlas_.add(bitmap);
+        image.opaque = bitmap.isOpaque();
+        image.inked = bitmap.inked.value_or(unitSquare);
+    }
     return image.inAtlas.patch;
 }
 
@@ -64,9 +70,12 @@ std::size_t ImageStore::decodeAhead(const DisplayList& list, std::size_t first) 
         Bitmap bitmap = std::move(bitmaps[index]).value_or(Bitmap(1, 1));
         // Into the atlas at once, together: a driver that draws later than it is asked waits for what it was asked
         // so far at each write into a texture that it draws with.
-        if (Atlas::suits((*wanted[index])->size()))
-            imageOf(*wanted[index]).inAtlas = atlas_.add(bitmap);
-        else
+        if (Atlas::suits((*wanted[index])->size())) {
+            Image& image = imageOf(*wanted[index]);
+            image.inAtlas = atlas_.add(bitmap);
+            image.opaque = bitmap.isOpaque();
+            image.inked = bitmap.inked.value_or(unitSquare);
+        } else
             decoded_.emplace(wanted[index]->get(), std::move(bitmap));
     }
     return covered;

@@ -15,7 +15,8 @@ public:
         std::weak_ptr<TextureData> source;
         Atlas::Entry inAtlas;
         std::unique_ptr<GlTexture> alone;
-        bool opaque = false; ///< Known once it stands alone.
+        bool opaque = false;       ///< Known once it stands alone or is in the atlas.
+        Bounds inked = unitSquare; ///< See `Bitmap::inked`; known as `opaque` is.
         std::unique_ptr<GlTexture> blurred;
         double blurDeviation = 0;
     };

@@ -14,6 +14,20 @@ Mixing mixingOf(Blend blend) {
     return blend == Blend::Screen ? Mixing::Screen : Mixing::Over;
 }
 
+/// Left unblended, an opaque picture or fill of the atlas parts the batch from its neighbours; below this area the
+/// pixels that it spares the driver are worth less than the further draw call.
+constexpr double leastAreaUnblended = screen::width * screen::height / 16;
+
+/// Mixed in at `share`, from 0 to 1, so that either end is exact.
+double between(double from, double to, double share) {
+    return from * (1 - share) + to * share;
+}
+
+Bounds part(const Bounds& whole, const Bounds& share) {
+    return {between(whole.left, whole.right, share.left), between(whole.top, whole.bottom, share.top),
+            between(whole.left, whole.right, share.right), between(whole.top, whole.bottom, share.bottom)};
+}
+
 double largerScale(const Transform& transform) {
     return std::max(std::hypot(transform.a, transform.b), std::hypot(transform.c, transform.d));
 }
@@ -44,7 +58,7 @@ void Painter::paint(const DrawItem& item) {
     bindMasks();
 
     const Bounds seen = intersection(item.reach, item.region->box);
-    unclaimedArea_ = seen.width() * seen.height();
+    seenArea_ = unclaimedArea_ = seen.width() * seen.height();
     // Smooth edges and the tails of glyphs go a little beyond an object's reach.
     const Texture* texture = std::get_if<Texture>(item.body);
     brush_.prepare(item, texture ? item.reach : grown(item.reach, 4), view_);
@@ -68,7 +82,12 @@ bool Painter::paintPlainSprite(const DrawItem& item) {
 
     if (item.picture != plain_.source || tools_.atlas.edition() != plain_.edition) {
         if (item.picture->isCapture() || !Atlas::suits(item.picture->size())) return false;
-        plain_.patch = tools_.images.patchOf(std::get<Texture>(*item.body));
+        const Texture& texture = std::get<Texture>(*item.body);
+        plain_.patch = tools_.images.patchOf(texture);
+        const ImageStore::Image& image = tools_.images.imageOf(texture);
+        plain_.opaque = image.opaque;
+        plain_.inked = image.inked;
+        plain_.inkedUv = part(plain_.patch.uv, image.inked);
         plain_.source = item.picture;
         plain_.edition = tools_.atlas.edition();
     }
@@ -78,9 +97,15 @@ bool Painter::paintPlainSprite(const DrawItem& item) {
         plain_.blend = item.blend;
         plain_.color = bytesOf(premultiplied(item.fill, item.alpha, item.blend));
     }
+    // Over what lies beneath, an opaque picture at full strength gives the same pixels as in place of it.
+    const bool replaces = plain_.opaque && item.alpha * item.fill.a >= 1 && item.blend == Blend::Normal &&
+                          seen.width() * seen.height() >= leastAreaUnblended;
     const Bounds claimed = intersection(item.reach, box);
-    tools_.batcher.usePlain(plain_.patch.texture, mixingOf(item.blend), claimed.width() * claimed.height());
-    sendQuad(tools_.batcher, item.box, item.toContent, plain_.patch.uv, plain_.color);
+    tools_.batcher.usePlain(plain_.patch.texture, replaces ? Mixing::Replace : mixingOf(item.blend),
+                            claimed.width() * claimed.height());
+    // What lies beyond the picture's ink would add nothing to what lies beneath.
+    const Bounds inkedBox = plain_.inked == unitSquare ? item.box : part(item.box, plain_.inked);
+    sendQuad(tools_.batcher, inkedBox, item.toContent, plain_.inkedUv, plain_.color);
     return true;
 }
 
@@ -88,15 +113,23 @@ void Painter::paintSprite(const Texture& texture) {
     const Patch patch = blurDeviation(*item_) > 0 ? Patch{tools_.images.imageOf(texture).blurred->name()}
                                                   : tools_.images.patchOf(texture);
     const bool standsAlone = patch.texture != tools_.atlas.white().texture;
-    const bool replaces = standsAlone && tools_.images.imageOf(texture).opaque && isUnadorned(*item_);
+    const ImageStore::Image& image = tools_.images.imageOf(texture);
+    const bool replaces = image.opaque && isUnadorned(*item_) && (standsAlone || seenArea_ >= leastAreaUnblended);
     shade(patch.uv);
     use(patch.texture, replaces ? Mixing::Replace : mixingOf(item_->blend), colors_);
-    brush_.fill(item_->box, item_->toContent, patch.uv, premultiplied(item_->fill, item_->alpha, item_->blend));
+    // An effect may recolour or move what is clear, so only a picture without one is drawn within its ink.
+    const Bounds inked = item_->effect ? unitSquare : image.inked;
+    brush_.fill(part(item_->box, inked), item_->toContent, part(patch.uv, inked),
+                premultiplied(item_->fill, item_->alpha, item_->blend));
 }
 
 void Painter::paintFigure(const Figure& figure) {
     const Patch& white = tools_.atlas.white();
-    use(white.texture, mixingOf(item_->blend));
+    // A box of one opaque colour, whose edges are not softened, as a rounded or turned one's are.
+    const bool replaces = figure.kind == Figure::Kind::Rectangle && figure.cornerRadius == 0 &&
+                          !(figure.strokeWidth > 0) && isUpright(item_->toContent) && isUnadorned(*item_) &&
+                          seenArea_ >= leastAreaUnblended;
+    use(white.texture, replaces ? Mixing::Replace : mixingOf(item_->blend));
     const FigurePainter painter{brush_, figure, item_->toContent, white.uv.center(), 1 / pixelsPerUnit_.x};
     painter.fill(flat(item_->fill));
     painter.stroke(flat(figure.kind == Figure::Kind::Line ? item_->fill : figure.strokeColor));

@@ -58,6 +58,9 @@ private:
         Color fill;
         double alpha = -1;
         Blend blend = Blend::Normal;
+        bool opaque = false;
+        Bounds inked = unitSquare;
+        Bounds inkedUv;
         std::array<std::uint8_t, 4> color{};
     };
 
@@ -65,6 +68,7 @@ private:
     PlainSprite plain_;
     std::optional<ColorMatrix> colors_;
     Material material_;
+    double seenArea_ = 0; ///< Of the item being drawn, within its region.
     double unclaimedArea_ = 0;
 };
 

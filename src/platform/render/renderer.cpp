@@ -78,8 +78,8 @@ std::unique_ptr<GlTexture> Renderer::developInFrame(const DisplayList& list, dou
 void Renderer::warmUp(const Target& target) {
     // A software driver builds the machine code of a program for each state it is drawn in, at its first draw there,
     // some milliseconds each: a scene's first frame would pay for them all. These are the plain, tinted, copied,
-    // masked and recoloured fills, and the blur of a popup's backdrop. What they leave in the target is cleared by the
-    // frame that follows.
+    // tinted and copied, masked and recoloured fills, and the blur of a popup's backdrop. What they leave in the target
+    // is cleared by the frame that follows.
     warm_ = true;
     const GlTexture picture(2, 2);
     const Bounds pixel{target.view.left, target.view.top, target.view.left + 1 / target.pixelsPerUnit().x,
@@ -94,6 +94,7 @@ void Renderer::warmUp(const Target& target) {
     fill(plain, white);
     fill(plain, Color{1, 1, 1, 0.5});
     fill({.texture = picture.name(), .mixing = Mixing::Replace}, white);
+    fill({.texture = picture.name(), .mixing = Mixing::Replace}, Color{0.5, 0.5, 0.5});
     fill({.texture = picture.name(), .masks = {{.texture = picture.name()}}}, white);
     fill(plain, white, unchangedColors);
     // The units' affection heart: a wobbling wave under its own mask and the heart's.

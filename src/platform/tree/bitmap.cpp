@@ -52,6 +52,38 @@ void straightenAlpha(Bitmap& bitmap) {
     }
 }
 
+/// See `Bitmap::inked`. Only the rows and columns at the edges are looked at, up to the first pixel that is not clear.
+Bounds inkedShare(const Bitmap& bitmap) {
+    const auto clear = [&](int x, int y) { return bitmap.at(x, y)[3] == 0; };
+    const auto clearRow = [&](int y) {
+        for (int x = 0; x < bitmap.width; ++x)
+            if (!clear(x, y)) return false;
+        return true;
+    };
+    int top = 0;
+    int bottom = bitmap.height;
+    while (top < bottom && clearRow(top))
+        ++top;
+    while (bottom > top && clearRow(bottom - 1))
+        --bottom;
+    if (top == bottom) return {};
+    int left = bitmap.width;
+    int right = 0;
+    for (int y = top; y < bottom; ++y) {
+        int x = 0;
+        while (x < left && clear(x, y))
+            ++x;
+        left = x;
+        for (x = bitmap.width; x > right && clear(x - 1, y);)
+            --x;
+        right = x;
+    }
+    const double width = bitmap.width;
+    const double height = bitmap.height;
+    return {std::max(left - 1, 0) / width, std::max(top - 1, 0) / height, std::min(right + 1, bitmap.width) / width,
+            std::min(bottom + 1, bitmap.height) / height};
+}
+
 } // namespace
 
 Bitmap::Bitmap(int width, int height)
@@ -96,6 +128,7 @@ std::optional<Bitmap> decodeImage(std::string_view file) {
         }
     }
     bitmap.opaque = everyAlpha == 255;
+    bitmap.inked = *bitmap.opaque ? Bounds{0, 0, 1, 1} : inkedShare(bitmap);
     return bitmap;
 }
 

@@ -27,8 +27,12 @@ struct Bitmap {
     int height = 0;
     std::vector<std::uint8_t> bytes;
     /// Whether every pixel is opaque, where the decoder, which sees each of them anyway, has told it; otherwise
-    /// `isOpaque` looks. Whoever changes the bytes of a decoded bitmap resets it.
+    /// `isOpaque` looks. Whoever changes the bytes of a decoded bitmap resets it, and `inked`.
     std::optional<bool> opaque;
+    /// Where the decoder has told it, the share of the picture, from 0 to 1 each way, beyond which every pixel is
+    /// clear, all four bytes 0, and so is every pixel that filtering mixes with them: a pixel's margin is kept around
+    /// those that are not.
+    std::optional<Bounds> inked;
 };
 
 enum class ImageFormat { Png, Jpeg };
