@@ -229,8 +229,7 @@ Answer startRound(Call& call) {
     if (flag == DailyBoss) return startDailyRound(call, player);
     Record reply = Record::map();
     const int no = call.integer("resid");
-    const int newest = round(player)["new_round"].integer(no);
-    if (no < 1 || no > newest) return Refusal{"このラウンドはまだ開いていません"};
+    if (no < 1 || no > newestRound(player)) return Refusal{"このラウンドはまだ開いていません"};
     Record record = roundRecord(call, no);
     if (flag == NormalBoss)
         if (auto refused = chargeFuel(player, record["cost_value"].integer())) return *refused;
@@ -355,7 +354,7 @@ Answer reportResult(Call& call) {
             keepStars(call, no, call.text("clearStar"));
             const int next = no + 1;
             progress.set("cur_normal_round", next);
-            progress.set("new_round", std::max(progress["new_round"].integer(next), next));
+            progress.set("new_round", std::max(newestRound(player), next));
             reply.set("new_round", next);
         }
         if (flag == DailyBoss) drops.push(dropPanel(player, "デイリー報酬", rewards["drop_boss"], granted));

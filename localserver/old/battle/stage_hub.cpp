@@ -100,10 +100,6 @@ Answer startRound(Call& call) {
 
 } // namespace
 
-int newestRound(Player& player) {
-    return round(player)["new_round"].integer(1);
-}
-
 Record roundStars(Player& player, const Record& round, int position, const Record& clearedStars) {
     const Record held = stageState(player)["stars"][round["no"].text()];
     if (held.isCollection()) return held.clone();

@@ -8,10 +8,6 @@
 /// A round below the account's newest that holds no flags of its own counts the stars of the data's `clearedStars`.
 namespace torva::server::old {
 
-/// The account's newest round, the furthest open to it: `new_round` of its stage progress, 1 when it holds none. The
-/// stage hub, a round's start and its result all read it so.
-[[nodiscard]] int newestRound(Player& player);
-
 /// What a main round gives: the unit experience of its boss (`exp_boss`) and its first-clear, per-minute and boss drops
 /// (`drop_first`, `drop`, `drop_boss`, lists of [item, count]). A round of the stage hub's chapters gives what its
 /// entry there names, `hubEntry` (absent for any other round); what that leaves out, the battle data's `expBoss`,
