@@ -31,11 +31,6 @@ enum Flag { NormalRound = 1, NormalBoss = 2, DailyBoss = 3 };
 constexpr std::string_view dataFile = "old/battle/battle.json";
 constexpr int slots = 6;
 constexpr int expPerWin = 40;
-constexpr int expPerBoss = 260;
-
-Record data(Call& call) {
-    return call.data(dataFile);
-}
 
 /// Where a round stands: its chapter and its stage in it.
 struct Place {
@@ -43,19 +38,27 @@ struct Place {
     int stage = 1;
 };
 
+/// A round as the stage hub's chapters name it: its entry there (absent for a round that they do not name), the name
+/// of its chapter, and its place.
+struct HubRound {
+    Record entry;
+    Record chapterName;
+    Place place;
+};
+
 /// A round of the stage hub's chapters stands at its chapter's place and its own place in that chapter; any other
 /// round is numbered chapter * 100 + stage.
-Place placeOf(Call& call, int round) {
+HubRound hubRound(Call& call, int round) {
     int chapterPlace = 0;
     for (const Record& chapter : call.data("old/stage/chapters.json")["chapters"].values()) {
         ++chapterPlace;
         int stage = 0;
         for (const Record& entry : chapter["rounds"].values()) {
             ++stage;
-            if (entry["no"].integer() == round) return {chapterPlace, stage};
+            if (entry["no"].integer() == round) return {entry, chapter["name"], {chapterPlace, stage}};
         }
     }
-    return {std::max(1, round / 100 % 100), std::max(1, round % 100)};
+    return {{}, {}, {std::max(1, round / 100 % 100), std::max(1, round % 100)}};
 }
 
 /// A monster of the round: its master's status grown by the round's strength.
@@ -71,25 +74,18 @@ double strengthOf(Place place) {
     return 1 + 0.35 * (place.chapter - 1) + 0.06 * (place.stage - 1);
 }
 
-Record itemList(const Record& pairs) {
-    return pairs.clone();
-}
-
-/// A round that the stage hub's chapters name lends its names, missions and drops to the one made here.
-void layHubRound(Call& call, Record& round, int no) {
-    for (const Record& chapter : call.data("old/stage/chapters.json")["chapters"].values())
-        for (const Record& entry : chapter["rounds"].values()) {
-            if (entry["no"].integer() != no) continue;
-            for (const auto& [field, value] : entry.entries())
-                round.set(field, value.clone());
-            round.set("chapterName", chapter["name"].text(round["chapterName"].text()));
-            return;
-        }
+/// A round that the stage hub's chapters name lends its names and missions to the one made here.
+void layHubRound(Record& round, const HubRound& hub) {
+    if (hub.entry.absent()) return;
+    for (const auto& [field, value] : hub.entry.entries())
+        round.set(field, value.clone());
+    round.set("chapterName", hub.chapterName.text(round["chapterName"].text()));
 }
 
 Record roundRecord(Call& call, int no) {
-    const Record table = data(call);
-    const Place place = placeOf(call, no);
+    const Record table = battleData(call);
+    const HubRound hub = hubRound(call, no);
+    const Place place = hub.place;
     const int chapter = place.chapter;
     const Record names = table["chapterNames"];
     const int maps = std::max<int>(1, static_cast<int>(table["maps"].size()));
@@ -103,10 +99,6 @@ Record roundRecord(Call& call, int no) {
         {"cost_value", table["bossCost"].integer()},
         {"hourCoin", 600 + 40 * no % 997},
         {"hourExp", 300 + 20 * no % 499},
-        {"exp_boss", expPerBoss},
-        {"drop_first", itemList(table["dropFirst"])},
-        {"drop", itemList(table["drop"])},
-        {"drop_boss", itemList(table["dropBoss"])},
     });
     int n = 1;
     for (const Record& star : table["stars"].values()) {
@@ -127,7 +119,9 @@ Record roundRecord(Call& call, int no) {
     bosses.push(monster(call, pool[1].integer(1), power * 0.4));
     bosses.push(monster(call, pool[2].integer(2), power * 0.4));
     round.set("bossDatas", bosses);
-    layHubRound(call, round, no);
+    layHubRound(round, hub);
+    for (const auto& [field, value] : roundRewards(hub.entry, table).entries())
+        round.set(field, value);
     return round;
 }
 
@@ -187,8 +181,16 @@ void addFuel(Player& player, Record& reply) {
 
 void addContinue(Call& call, Record& reply) {
     reply.set("continueBattle", true);
-    reply.set("continue_cost", data(call)["continueCost"].integer());
-    reply.set("no_damage_time", data(call)["noDamageTime"].integer());
+    reply.set("continue_cost", battleData(call)["continueCost"].integer());
+    reply.set("no_damage_time", battleData(call)["noDamageTime"].integer());
+}
+
+/// What a daily round gives: its boss's experience and, as its boss's drops, those that the daily page shows for its
+/// difficulty (its row's `drop`). A daily boss has no first-clear reward and no drops by the minute.
+Record dailyRewards(Call& call, const Record& difficulty) {
+    const Record rewards = roundRewards({}, battleData(call));
+    const Record drops = difficulty["drop"].isCollection() ? difficulty["drop"] : rewards["drop_boss"];
+    return Record::map({{"exp_boss", rewards["exp_boss"]}, {"drop_boss", drops.clone()}});
 }
 
 /// A daily round is a difficulty of the stage hub (a row of "dailyround_difs"), which fights the daily boss of its
@@ -196,7 +198,7 @@ void addContinue(Call& call, Record& reply) {
 Answer startDailyRound(Call& call, Player& player) {
     const Record difficulty = call.master("dailyround_difs", call.integer("resid"));
     const int boss = difficulty.present() ? difficulty["difficult"].integer() : call.integer("resid");
-    const Record daily = data(call)["dailyRounds"][std::to_string(boss)];
+    const Record daily = battleData(call)["dailyRounds"][std::to_string(boss)];
     if (!daily.present()) return Refusal{"このデイリーステージは開いていません"};
     if (difficulty.present() && !useDailyTry(player, difficulty["round_no"].integer()))
         return Refusal{"本日の挑戦回数が残っていません"};
@@ -209,6 +211,10 @@ Answer startDailyRound(Call& call, Player& player) {
     monsters.push(monster(call, daily["monster"].integer(7), daily["power"].number(1)));
     round.set("monsterDatas", monsters);
     round.set("cost_value", 0);
+    for (const char* field : {"drop_first", "drop"})
+        round.erase(field);
+    for (const auto& [field, value] : dailyRewards(call, difficulty).entries())
+        round.set(field, value);
     reply.set("roundDatas", round);
     reply.set("dailyRematch", 1);
     addFuel(player, reply);
@@ -223,8 +229,7 @@ Answer startRound(Call& call) {
     if (flag == DailyBoss) return startDailyRound(call, player);
     Record reply = Record::map();
     const int no = call.integer("resid");
-    const int newest = round(player)["new_round"].integer(no);
-    if (no < 1 || no > newest) return Refusal{"このラウンドはまだ開いていません"};
+    if (no < 1 || no > newestRound(player)) return Refusal{"このラウンドはまだ開いていません"};
     Record record = roundRecord(call, no);
     if (flag == NormalBoss)
         if (auto refused = chargeFuel(player, record["cost_value"].integer())) return *refused;
@@ -262,7 +267,7 @@ Record loneBossRound(Call& call, const Record& boss, int base, std::string_view 
 
 Answer startUnionRound(Call& call) {
     if (auto refused = checkTeam(call)) return *refused;
-    Record round = loneBossRound(call, data(call)["unionBoss"], 101, "連合");
+    Record round = loneBossRound(call, battleData(call)["unionBoss"], 101, "連合");
     round.set("bossPos", Record::list({100, 20}));
     Record reply = Record::map({{"roundDatas", round}});
     // The union's mission sets its running stage's boss in place of the stand-in.
@@ -275,7 +280,7 @@ Answer startUnionRound(Call& call) {
 Answer startEventRound(Call& call) {
     if (auto refused = checkTeam(call)) return *refused;
     beginEventChallenge(call.player());
-    const Record boss = data(call)["eventBoss"];
+    const Record boss = battleData(call)["eventBoss"];
     Record round = loneBossRound(call, boss, 201, "イベント");
     round.erase("boss_timelimit");
     round.set("bossPos", boss["pos"].clone());
@@ -332,26 +337,27 @@ Answer reportResult(Call& call) {
     Record reply = Record::map();
     Record granted = Record::list();
     Record drops = Record::list();
-    const int exp = won ? (flag == NormalRound ? expPerWin : expPerBoss) : expPerWin / 4;
+    const Record rewards = flag == DailyBoss ? dailyRewards(call, call.master("dailyround_difs", no))
+                                             : roundRewards(hubRound(call, no).entry, battleData(call));
+    const int exp = won ? (flag == NormalRound ? expPerWin : rewards["exp_boss"].integer()) : expPerWin / 4;
     reply.set("team", teamAfter(call, exp));
     if (won) {
-        const Record table = data(call);
         for (const Record& record : player.grant(item::coin, 60 + no % 97).values())
             granted.push(record);
-        if (flag == NormalRound) drops.push(dropPanel(player, "ドロップアイテム", table["drop"], granted));
+        if (flag == NormalRound) drops.push(dropPanel(player, "ドロップアイテム", rewards["drop"], granted));
         if (flag == NormalBoss) {
             Record progress = round(player);
             const bool first = !roundCleared(call, no);
-            if (first) drops.push(dropPanel(player, "初回クリア報酬", table["dropFirst"], granted));
-            drops.push(dropPanel(player, "ボス報酬", table["dropBoss"], granted));
+            if (first) drops.push(dropPanel(player, "初回クリア報酬", rewards["drop_first"], granted));
+            drops.push(dropPanel(player, "ボス報酬", rewards["drop_boss"], granted));
             // The stars only ever rise; "2" earned now is kept as "1", earned before.
             keepStars(call, no, call.text("clearStar"));
             const int next = no + 1;
             progress.set("cur_normal_round", next);
-            progress.set("new_round", std::max(progress["new_round"].integer(next), next));
+            progress.set("new_round", std::max(newestRound(player), next));
             reply.set("new_round", next);
         }
-        if (flag == DailyBoss) drops.push(dropPanel(player, "デイリー報酬", table["dropBoss"], granted));
+        if (flag == DailyBoss) drops.push(dropPanel(player, "デイリー報酬", rewards["drop_boss"], granted));
     }
     if (flag == NormalRound && won) reply.set("new_round", round(player)["cur_normal_round"].integer(no));
     reply.set("getItemas", granted);
@@ -367,7 +373,7 @@ Answer reportUnionResult(Call& call) {
     for (const std::int64_t pid : squadUnits(call))
         rest.push(pid);
     reply.set("rest_chara", rest);
-    reply.set("rest_time", call.now() + data(call)["unionBoss"]["restSeconds"].integer());
+    reply.set("rest_time", call.now() + battleData(call)["unionBoss"]["restSeconds"].integer());
     reply.set("getItemas", Record::list());
     reply.set("dropItemDatas", Record::list());
     // The union's mission counts the damage against its boss.
@@ -397,7 +403,8 @@ Answer reportEventResult(Call& call) {
     Record reply = Record::map({{"team", teamAfter(call, expPerWin)}});
     Record granted = Record::list();
     Record drops = Record::list();
-    if (call.integer("win") == 1) drops.push(dropPanel(call.player(), "イベント報酬", data(call)["dropBoss"], granted));
+    if (call.integer("win") == 1)
+        drops.push(dropPanel(call.player(), "イベント報酬", battleData(call)["dropBoss"], granted));
     reply.set("getItemas", granted);
     reply.set("dropItemDatas", drops);
     return reply;
@@ -406,13 +413,30 @@ Answer reportEventResult(Call& call) {
 /// A continue costs gems.
 Answer takeContinue(Call& call) {
     Player& player = call.player();
-    const int cost = data(call)["continueCost"].integer();
+    const int cost = battleData(call)["continueCost"].integer();
     if (player.count(item::gem) < cost) return Refusal{"クリスタルが足りません"};
     if (auto refused = player.charge(item::gem, cost)) return *refused;
     return {{"new_items", player.changedStacks()}};
 }
 
 } // namespace
+
+Record battleData(Call& call) {
+    return call.data(dataFile);
+}
+
+Record roundRewards(const Record& hubEntry, const Record& battle) {
+    const auto own = [&](std::string_view field, std::string_view fallback) {
+        const Record value = hubEntry[field];
+        return value.present() ? value.clone() : battle[fallback].clone();
+    };
+    return Record::map({
+        {"exp_boss", own("exp_boss", "expBoss")},
+        {"drop_first", own("drop_first", "dropFirst")},
+        {"drop", own("drop", "drop")},
+        {"drop_boss", own("drop_boss", "dropBoss")},
+    });
+}
 
 void installBattle(Registry& registry) {
     const RouteOptions earlier{.earlier = true};

@@ -23,10 +23,6 @@ Record stageState(Player& player) {
     return player.state("stage");
 }
 
-int newestRound(Player& player) {
-    return round(player)["new_round"].integer(1);
-}
-
 Record chestFlags(Player& player, const Record& chapter) {
     Record flags = Record::list();
     for (int n = 1; n <= chestCount; ++n)
@@ -34,8 +30,9 @@ Record chestFlags(Player& player, const Record& chapter) {
     return flags;
 }
 
-/// The chapter as the hub reads it: each round with its stars, the chapter's total and its chests' flags.
-Record chapterOf(Player& player, const Record& data, const Record& clearedStars) {
+/// The chapter as the hub reads it: each round with its stars and what it gives, the chapter's total and its chests'
+/// flags.
+Record chapterOf(Player& player, const Record& data, const Record& clearedStars, const Record& battle) {
     Record chapter = data.clone();
     int total = 0;
     int position = 0;
@@ -44,25 +41,28 @@ Record chapterOf(Player& player, const Record& data, const Record& clearedStars)
         for (const Record& star : stars.values())
             total += star.is(1) ? 1 : 0;
         entry.set("clearStar", stars);
+        for (const auto& [field, value] : roundRewards(entry, battle).entries())
+            entry.set(field, value);
     }
     chapter.set("totalStar", total);
     chapter.set("chapter_reward", chestFlags(player, chapter));
     return chapter;
 }
 
-// The data file is read once a call: each reading is a copy of all of it.
+// The data files are read once a call: each reading is a copy of all of it.
 Record chapters(Call& call) {
     const Record file = call.data(dataFile);
+    const Record battle = battleData(call);
     Record list = Record::list();
     for (const Record& data : file["chapters"].values())
-        list.push(chapterOf(call.player(), data, file["clearedStars"]));
+        list.push(chapterOf(call.player(), data, file["clearedStars"], battle));
     return list;
 }
 
 Record findChapter(Call& call, int no) {
     const Record file = call.data(dataFile);
     for (const Record& data : file["chapters"].values())
-        if (data["no"].is(no)) return chapterOf(call.player(), data, file["clearedStars"]);
+        if (data["no"].is(no)) return chapterOf(call.player(), data, file["clearedStars"], battleData(call));
     return {};
 }
 

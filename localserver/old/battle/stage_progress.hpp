@@ -8,6 +8,15 @@
 /// A round below the account's newest that holds no flags of its own counts the stars of the data's `clearedStars`.
 namespace torva::server::old {
 
+/// What a main round gives: the unit experience of its boss (`exp_boss`) and its first-clear, per-minute and boss drops
+/// (`drop_first`, `drop`, `drop_boss`, lists of [item, count]). A round of the stage hub's chapters gives what its
+/// entry there names, `hubEntry` (absent for any other round); what that leaves out, the battle data's `expBoss`,
+/// `dropFirst`, `drop` and `dropBoss`. The hub's round detail shows it, a round's start sends it and its result grants
+/// it.
+[[nodiscard]] Record roundRewards(const Record& hubEntry, const Record& battle);
+/// The battle data that `roundRewards` reads.
+[[nodiscard]] Record battleData(Call& call);
+
 /// The three flags of the round, 1 for a star earned; `clearedStars` is the data's list of that name.
 [[nodiscard]] Record roundStars(Player& player, const Record& round, int position, const Record& clearedStars);
 /// The three flags of the round numbered `no`, read as the hub reads them; a round that the hub's chapters do not name

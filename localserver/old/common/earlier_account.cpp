@@ -110,11 +110,17 @@ Record round(Player& player) {
     return earlierRecords(player).child("round");
 }
 
+int newestRound(Player& player) {
+    return round(player)["new_round"].integer(1);
+}
+
 void addEarlierUserRecord(Player& player, Record& reply) {
     reply.set("generation", Player::earlierGeneration);
     reply.set("partners", listOf(partners(player)));
     reply.set("avatars", listOf(avatars(player)));
-    reply.set("round", round(player).clone());
+    Record progress = round(player).clone();
+    progress.set("new_round", newestRound(player));
+    reply.set("round", progress);
     reply.set("favorite_pid", earlierRecords(player)["favorite_pid"].orElse(defaultFavorite));
     reply.set("story", player.document()["story"].integer());
     // The earlier book picker looks for research books among the items.

@@ -43,6 +43,9 @@ Record addPartner(Player& player, int no);
 Record addAvatar(Player& player, int no);
 /// The stage progress: `cur_normal_round`, `new_round`.
 [[nodiscard]] Record round(Player& player);
+/// The newest round open to the account, its progress's `new_round`; round 1 when it names none. The user record, the
+/// stage hub, a round's start and its result all count it so.
+[[nodiscard]] int newestRound(Player& player);
 
 /// The pieces that the earlier composition and strengthening raise, as the user record's `equips` carries them.
 [[nodiscard]] Record strengthPieces(Player& player);

@@ -1,6 +1,7 @@
 #include "old/battle/boss_start.hpp"
 
 #include "old/battle/auto_repeat.hpp"
+#include "old/common/item_picture.hpp"
 #include "old/common/popup.hpp"
 
 #include "core/settings.hpp"
@@ -72,7 +73,8 @@ void bossStartConfirm(Owner owner, BattleState& battle, std::function<void()> on
     // The panel scrolls within its window, above the question.
     Group window = newGroup(popup).at(0, -212);
     window.setClip({-142, 0, 284, 296});
-    StageDetail detail = newStageDetailData(window, round, stars, StageDetailPart::All);
+    StageDetail detail =
+        newStageDetailData(window, round, stars, StageDetailPart::All, {.pictureOf = old::itemPictureNo});
     (void)detail;
     newText(popup, fmt::format("{}を消費してボス戦を開始しますか？", fuelName), {.size = 11, .color = white})
         .at(0, 108);

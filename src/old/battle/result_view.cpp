@@ -250,9 +250,7 @@ void ResultView::showSections(double y, double height) {
     const Record roleResources = _getMaster("role_resources");
     for (const Record& list : teamRows().values())
         addTeamRow(column, list, roleResources);
-    const Record items = _getMaster("items");
-    for (const Record& panel : reply_["dropItemDatas"].values())
-        addDropPanel(column, panel, items);
+    addDropPanels(column, _getMaster("items"));
     // What does not fit in the window scrolls up and down.
     Shape area = newRect(window, middle.x * 2, height).anchored({0.5, 0}).withAlpha(0.01);
     area.toBack();
@@ -319,17 +317,51 @@ void ResultView::addMember(Group row, const Record& member, int shown, double de
     }
 }
 
+/// Two panels of three items or fewer share a row, so that a first clear's reward and the boss's drops both show
+/// within the window.
+void ResultView::addDropPanels(SectionColumn& column, const Record& items) {
+    constexpr int half = 3;
+    const std::vector<Record> panels = reply_["dropItemDatas"].values();
+    const auto fitsHalf = [&](std::size_t i) { return panels[i]["dropList"].size() <= half; };
+    for (std::size_t i = 0; i < panels.size(); ++i) {
+        if (i + 1 < panels.size() && fitsHalf(i) && fitsHalf(i + 1)) {
+            addDropPanelPair(column, panels[i], panels[i + 1], items);
+            ++i;
+        } else {
+            addDropPanel(column, panels[i], items);
+        }
+    }
+}
+
 /// A drop panel: its title and its items seven to a row, appearing one by one; a tap on one names it.
 void ResultView::addDropPanel(SectionColumn& column, const Record& panel, const Record& items) {
-    Group drops = newSection(column);
-    newText(drops, panel["name"].text("ドロップアイテム"), {.size = 11, .color = white, .outline = black}).at(0, 0);
+    const int rows = fillDropPanel(newSection(column), panel, items, 0, -120, 7, column.delay);
+    column.delay += 1000;
+    column.at += 50 + 40 * rows;
+}
+
+void ResultView::addDropPanelPair(SectionColumn& column, const Record& left, const Record& right, const Record& items) {
+    constexpr double middle = 80;
+    const Group section = newSection(column);
+    const auto from = [](double x, const Record& panel) {
+        return x - 20.0 * (std::max<double>(1, static_cast<double>(panel["dropList"].size())) - 1);
+    };
+    const int rows = std::max(fillDropPanel(section, left, items, -middle, from(-middle, left), 3, column.delay),
+                              fillDropPanel(section, right, items, middle, from(middle, right), 3, column.delay));
+    column.delay += 1000;
+    column.at += 50 + 40 * rows;
+}
+
+int ResultView::fillDropPanel(Group section, const Record& panel, const Record& items, double x, double left,
+                              int perRow, double delay) {
+    newText(section, panel["name"].text("ドロップアイテム"), {.size = 11, .color = white, .outline = black}).at(x, 0);
     int n = 0;
     for (const Record& drop : panel["dropList"].values()) {
-        const Point place{-120 + (n % 7) * 40.0, 30 + (n / 7) * 40.0};
-        Icon icon = old::newIcon(drops, drop[1], place, drop[2].number());
+        const Point place{left + (n % perRow) * 40.0, 30 + (n / perRow) * 40.0};
+        Icon icon = old::newIcon(section, drop[1], place, drop[2].number());
         icon.setScale(0.7);
         icon.setAlpha(0);
-        tween::to(icon, {.time = 150, .delay = column.delay + 30.0 * n, .alpha = 1, .tag = effectTag});
+        tween::to(icon, {.time = 150, .delay = delay + 30.0 * n, .alpha = 1, .tag = effectTag});
         const std::string name =
             items[drop[1].text()]["name"].text(ITEMMASTER()[drop[1].text()]["name"].text("アイテム"));
         const std::string count = drop[2].text();
@@ -339,8 +371,7 @@ void ResultView::addDropPanel(SectionColumn& column, const Record& panel, const 
         });
         ++n;
     }
-    column.delay += 1000;
-    column.at += 50 + 40 * ((n + 6) / 7);
+    return (n + perRow - 1) / perRow;
 }
 
 void ResultView::showDefeatAdvice() {

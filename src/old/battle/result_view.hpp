@@ -37,7 +37,13 @@ private:
     void addStarMissions(SectionColumn& column);
     void addTeamRow(SectionColumn& column, const Record& list, const Record& roleResources);
     void addMember(Group row, const Record& member, int shown, double delay, const Record& roleResources);
+    void addDropPanels(SectionColumn& column, const Record& items);
     void addDropPanel(SectionColumn& column, const Record& panel, const Record& items);
+    /// Two short panels side by side, in one section.
+    void addDropPanelPair(SectionColumn& column, const Record& left, const Record& right, const Record& items);
+    /// The panel's title over `x` and its icons, `perRow` to a row from `left`; gives the rows.
+    int fillDropPanel(Group section, const Record& panel, const Record& items, double x, double left, int perRow,
+                      double delay);
     void showButtons();
     void showDefeatAdvice();
     void startAutoRepeat();

@@ -3,6 +3,8 @@
 
 #include <fmt/format.h>
 
+#include <map>
+
 namespace torva::old::battle {
 namespace {
 
@@ -59,9 +61,77 @@ TEST_F(BattleServer, ARoundTheHubShowsClearedIsClearedForItsStartAndResult) {
             ASSERT_TRUE(
                 ask(fmt::format("reqcode@4302&resid@{}&team_pid@1&flag@2&win@1&clearStar@{}", c.round, c.sent))["code"]
                     .is(0));
-        EXPECT_EQ(held(10002) - gems, 30 * c.firstClears) << "the first-clear reward, 30 gems, once at most";
+        EXPECT_EQ(held(10002) - gems, 5 * c.firstClears) << "the first-clear reward, 5 gems, once at most";
         EXPECT_EQ(ask(start)["clearStar"].text(), c.after) << "a report of this fight's stars loses none shown";
     }
+}
+
+/// The [item, count] pairs of a drop list, summed by item.
+std::map<std::int64_t, std::int64_t> countsOf(const Record& list) {
+    std::map<std::int64_t, std::int64_t> counts;
+    for (const Record& pair : list.values())
+        counts[pair[1].integer64()] += pair[2].integer64();
+    return counts;
+}
+
+TEST_F(BattleServer, WhatARoundsDetailShowsIsWhatItsResultGrants) {
+    constexpr std::int64_t coin = 10001;
+    // Round 31 is the fourth chapter's first, the veteran's newest, never cleared; round 30 stays the current one.
+    const Record shown = ask("reqcode@1400")["chapters"][4]["rounds"][1];
+    ASSERT_TRUE(shown["no"].is(31)) << shown.json();
+    const Record started = ask("reqcode@4300&resid@31&team_pid@1&flag@2")["roundDatas"];
+    for (const char* field : {"exp_boss", "drop_first", "drop", "drop_boss"})
+        EXPECT_EQ(started[field].json(), shown[field].json()) << field << ": the battle's detail is the hub's";
+
+    const auto stacks = [&] { return game.server().account(game.uid())["stacks"].clone(); };
+    const auto gained = [](const Record& before, const Record& after, std::int64_t no) {
+        return after[no].integer64() - before[no].integer64();
+    };
+    Record before = stacks();
+    const Record boss = ask("reqcode@4302&resid@31&team_pid@1&flag@2&win@1&clearStar@200");
+    ASSERT_TRUE(boss["code"].is(0)) << boss.json();
+    const Record drops = boss["dropItemDatas"];
+    ASSERT_EQ(drops.size(), 2) << drops.json();
+    EXPECT_EQ(drops[1]["dropList"].json(), shown["drop_first"].json()) << "the first-clear reward shown";
+    EXPECT_EQ(drops[2]["dropList"].json(), shown["drop_boss"].json()) << "the boss drops shown";
+    EXPECT_EQ(boss["team"][1]["getexp"].integer(), shown["exp_boss"].integer()) << "the boss's experience shown";
+    std::map<std::int64_t, std::int64_t> granted = countsOf(shown["drop_first"]);
+    for (const auto& [no, count] : countsOf(shown["drop_boss"]))
+        granted[no] += count;
+    Record after = stacks();
+    for (const auto& [no, count] : granted) {
+        if (no == coin) {
+            EXPECT_GT(gained(before, after, no), count) << "the coin shown, and the coin of every win";
+            continue;
+        }
+        EXPECT_EQ(gained(before, after, no), count) << "item " << no;
+    }
+
+    // A won wave of the normal round grants the round's drops by the minute, as its detail shows them.
+    const Record current = ask("reqcode@1400")["chapters"][3]["rounds"][10];
+    before = after;
+    const Record wave = ask("reqcode@4302&resid@30&team_pid@1&flag@1&win@1");
+    EXPECT_EQ(wave["dropItemDatas"][1]["dropList"].json(), current["drop"].json());
+    after = stacks();
+    for (const auto& [no, count] : countsOf(current["drop"])) {
+        if (no == coin) continue;
+        EXPECT_EQ(gained(before, after, no), count) << "item " << no;
+    }
+}
+
+TEST_F(BattleServer, ADailyDifficultyGrantsTheDropsItsRowShows) {
+    // 512 is the second difficulty of daily stage 1; the daily page shows its master row's drops.
+    Record shown;
+    for (const Record& difficulty : ask("reqcode@100&table@dailyround_difs")["db"]["dailyround_difs"].values())
+        if (difficulty["no"].is(512)) shown = difficulty["drop"];
+    ASSERT_TRUE(shown.isList());
+    const Record started = ask("reqcode@4300&resid@512&team_pid@1&flag@3")["roundDatas"];
+    EXPECT_EQ(started["drop_boss"].json(), shown.json()) << "the rematch's detail shows what a win gives";
+    EXPECT_TRUE(started["drop_first"].absent()) << "a daily boss has no first-clear reward";
+    EXPECT_TRUE(started["drop"].absent()) << "nor drops by the minute";
+    const Record won = ask("reqcode@4302&resid@512&team_pid@1&flag@3&win@1");
+    EXPECT_EQ(won["dropItemDatas"][1]["dropList"].json(), shown.json());
+    EXPECT_EQ(won["team"][1]["getexp"].integer(), started["exp_boss"].integer());
 }
 
 TEST_F(BattleServer, ARoundOfALaterChapterFightsOnItsChaptersField) {

@@ -203,6 +203,9 @@ TEST(BattleScene, AWonBossResultShowsItsFirstDropsWithinItsWindowAndClearOfTheEx
     ASSERT_TRUE(battle.game.until([&] { return battle.game.shows("次のステージへ"); }, 120'000));
     battle.game.wait(5000); // every section has appeared
     const Bounds title = battle.game.findText("初回クリア報酬").contentBounds();
+    const Bounds boss = battle.game.findText("ボス報酬").contentBounds();
+    EXPECT_EQ(boss.top, title.top) << "the boss's drops stand beside the first clear's, not out of sight below them";
+    EXPECT_FALSE(boss.overlaps(title));
     for (const inspection::Visible& text : inspection::texts()) {
         if (!text.content.starts_with("+")) continue;
         EXPECT_FALSE(text.bounds.overlaps(title)) << "the experience touches it";

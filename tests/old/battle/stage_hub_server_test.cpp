@@ -1,4 +1,5 @@
 #include "localserver/old/battle/stage_progress.hpp"
+#include "localserver/old/common/earlier_account.hpp"
 #include "tests/old/common/earlier_game.hpp"
 
 namespace torva::old::battle {
@@ -35,6 +36,29 @@ TEST_F(StageHubServer, OnlyAnOpenRoundBecomesTheCurrentOne) {
     EXPECT_TRUE(refused(ask("reqcode@4600&roundNo@999")));
     EXPECT_EQ(ask("reqcode@4600&roundNo@31")["roundNo"].integer(), 31);
     EXPECT_EQ(ask("reqcode@103")["round"]["cur_normal_round"].integer(), 31);
+}
+
+TEST_F(StageHubServer, AnAccountWithoutANewestRoundHasRoundOneOpenToTheHubTheStartAndTheUserRecord) {
+    game.server().withPlayer(aid(), [](server::Player& player) { server::old::round(player).erase("new_round"); });
+    EXPECT_EQ(ask("reqcode@103")["round"]["new_round"].integer(), 1) << "the hub's pages count the user record's";
+    EXPECT_EQ(ask("reqcode@1400")["chapters"][1]["rounds"][5]["clearStar"].json(), "[0,0,0]") << "none cleared";
+    struct Case {
+        std::string request;
+        bool open;
+    };
+    for (const Case& c :
+         {Case{"reqcode@4600&roundNo@1", true}, Case{"reqcode@4600&roundNo@2", false},
+          Case{"reqcode@4300&resid@1&team_pid@1&flag@1", true}, Case{"reqcode@4300&resid@2&team_pid@1&flag@1", false},
+          Case{"reqcode@4300&resid@30&team_pid@1&flag@2", false}}) {
+        SCOPED_TRACE(c.request);
+        EXPECT_EQ(!refused(ask(c.request)), c.open);
+    }
+    const std::int64_t fuel = held(10003);
+    ASSERT_FALSE(refused(ask("reqcode@4300&resid@1&team_pid@1&flag@2")));
+    EXPECT_LT(held(10003), fuel);
+    const Record won = ask("reqcode@4302&resid@1&team_pid@1&flag@2&win@1&clearStar@200");
+    EXPECT_EQ(won["dropItemDatas"][1]["name"].text(), "初回クリア報酬") << "round 1 was not cleared";
+    EXPECT_EQ(ask("reqcode@103")["round"]["new_round"].integer(), 2) << "a won boss opens the next round";
 }
 
 TEST_F(StageHubServer, TheDailyStatusNamesTheWeekdayInJapan) {

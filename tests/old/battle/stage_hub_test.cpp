@@ -81,6 +81,10 @@ TEST_F(StageHub, TheRoundDetailShowsAllOfItselfWithTheStartBelowIt) {
     EXPECT_GE(start.top, window.bottom) << "the start button stands below the window's edge";
     EXPECT_LE(start.bottom, screen::size().height);
     EXPECT_GE(window.top, 0);
+    // Its first-clear reward grants coins, 10001 of this generation, which the shared picture of that number does not
+    // show.
+    EXPECT_TRUE(game.showsImage(itemPicture(10001)));
+    EXPECT_FALSE(game.showsImage("image/document/icon/10001.png"));
 }
 
 TEST_F(StageHub, ARefusedStartKeepsTheRoundAndThePlayerInTheHub) {

@@ -7,6 +7,7 @@
 #include "old/battle/hub/requests.hpp"
 #include "old/battle/hub/stage_hub_scene.hpp"
 #include "old/common/head_bar.hpp"
+#include "old/common/item_picture.hpp"
 #include "old/common/top_values.hpp"
 #include "platform/clock.hpp"
 #include "scenes/common/results/stage_detail.hpp"
@@ -165,7 +166,8 @@ void MainStagePage::openDetail(const Record& round) {
                                          .closeMode = CloseMode::CornerButton});
     popup.bg().setAlpha(0.05);
     popup.window().setName("roundDetail");
-    newStageDetailData(popup, round, round["clearStar"]).view.at(0, -height / 2 + 34);
+    newStageDetailData(popup, round, round["clearStar"], StageDetailPart::All, {.pictureOf = old::itemPictureNo})
+        .view.at(0, -height / 2 + 34);
     titlePlate(popup, round["name"].text(), {0, -height / 2 + 4});
     const Button start = makeGeneralButton(popup, "image/ui/button/generic_l1.png", "バトル開始", {.size = 14});
     start.at(0, height / 2 + detailGap + start.getHeight() / 2).named("battleStart").onPress([this, round, popup] {

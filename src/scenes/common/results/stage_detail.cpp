@@ -63,9 +63,11 @@ void addCondition(Group row, std::string_view text, const Record& earned, int in
                       .onComplete = earned.is(earnedNow) ? Action([row, star] { awardStar(row, star); }) : Action()});
 }
 
-void addDropIcon(Group parent, const Record& drop, Point place) {
+void addDropIcon(Group parent, const Record& drop, Point place, const StageDetailOptions& options) {
     const Record item = _getMaster("item_master", drop[1]);
-    const Icon icon = newIcon(parent, item["icon"].orElse(drop[1]), IconKind::Item, {.count = drop[2].number()})
+    const Record picture = item["icon"].orElse(drop[1]);
+    const Icon icon = newIcon(parent, options.pictureOf ? options.pictureOf(picture) : picture, IconKind::Item,
+                              {.count = drop[2].number()})
                           .at(place)
                           .scaledBy(0.75);
     onTapped(icon, [notice = item["name"].text() + " x" + drop[2].text()] { makeNotice(notice); });
@@ -80,7 +82,7 @@ void addDropIcon(Group parent, const Record& drop, Point place) {
 /// Stacks sections downwards from its group's origin.
 class Sections {
 public:
-    explicit Sections(Group content) : content_(content) {}
+    Sections(Group content, const StageDetailOptions& options) : content_(content), options_(options) {}
 
     [[nodiscard]] double height() const { return height_; }
 
@@ -116,7 +118,7 @@ public:
         double y = 0;
         for (std::size_t i = 0; i < drops.size(); ++i) {
             if (i % perRow == 0) y = take(step);
-            addDropIcon(content_, drops[i], {left + step * static_cast<double>(i % perRow), y});
+            addDropIcon(content_, drops[i], {left + step * static_cast<double>(i % perRow), y}, options_);
         }
         take(12);
     }
@@ -136,6 +138,7 @@ private:
     }
 
     Group content_;
+    const StageDetailOptions& options_;
     double height_ = 0;
 };
 
@@ -151,9 +154,10 @@ Group putInScrollView(Group parent, Group content, double contentHeight) {
 
 } // namespace
 
-StageDetail newStageDetailData(Group parent, const Record& stage, const Record& stars, StageDetailPart part) {
+StageDetail newStageDetailData(Group parent, const Record& stage, const Record& stars, StageDetailPart part,
+                               const StageDetailOptions& options) {
     const Group content = newGroup(parent);
-    Sections sections(content);
+    Sections sections(content, options);
     const Node missionTitle =
         stars.present() && part != StageDetailPart::Drop ? sections.addMissions(stage, stars) : Node();
     if (part == StageDetailPart::Mission) return {content, missionTitle};

@@ -3,6 +3,8 @@
 #include "base/record.hpp"
 #include "platform/node.hpp"
 
+#include <functional>
+
 namespace torva {
 
 enum class StageDetailPart { All, Mission, Drop };
@@ -14,9 +16,15 @@ struct StageDetail {
     Node missionTitle;
 };
 
+struct StageDetailOptions {
+    /// The number whose picture shows a drop's item, where the caller's numbers name other things than the shared
+    /// pictures do; the item's own number when unset.
+    std::function<Record(const Record&)> pictureOf;
+};
+
 /// The earlier generation's panel of a stage's star conditions, boss experience and drops. `stars` has one value for
 /// each condition, 1 when it was earned before and 2 when it has just been; without them the conditions are left out.
 StageDetail newStageDetailData(Group parent, const Record& stage, const Record& stars = {},
-                               StageDetailPart part = StageDetailPart::All);
+                               StageDetailPart part = StageDetailPart::All, const StageDetailOptions& options = {});
 
 } // namespace torva
