@@ -73,6 +73,8 @@ public:
     /// Adds to the home's data (banners, the event button), or to the check of what waits behind the menu's buttons.
     void onHomeData(ReplyHook hook) { hooks_.homeData.push_back(std::move(hook)); }
     void onBadgeCheck(ReplyHook hook) { hooks_.badgeCheck.push_back(std::move(hook)); }
+    /// The same for the earlier home's check (5001), which runs these alone: the live menu's marks are not its own.
+    void onEarlierBadgeCheck(ReplyHook hook) { hooks_.earlierBadgeCheck.push_back(std::move(hook)); }
     /// Adds to the earlier base's state what stands in it and is another feature's: the skill training's slots.
     void onBaseState(ReplyHook hook) { hooks_.baseState.push_back(std::move(hook)); }
     /// Adds to the state of the town what stands in it and is another feature's: the arena.
@@ -92,8 +94,8 @@ public:
 
     struct Hooks {
         std::vector<PlayerHook> newAccount, veteran, deleteAccount, newEarlierAccount, earlierVeteran;
-        std::vector<ReplyHook> login, userRecord, profile, homeData, badgeCheck, baseState, townState, chatSeat,
-            unionBossRound;
+        std::vector<ReplyHook> login, userRecord, profile, homeData, badgeCheck, earlierBadgeCheck, baseState,
+            townState, chatSeat, unionBossRound;
         std::vector<Observer> observers;
         std::vector<SquadHpHook> eventSquadHp;
         std::map<BattleKind, BattleHost> battleHosts;

@@ -10,10 +10,12 @@
 #include "tests/playthrough/earlier_play.hpp"
 #include "tests/playthrough/player.hpp"
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <fmt/format.h>
 #include <fmt/ranges.h>
+#include <iterator>
 
 namespace torva::playthrough {
 namespace {
@@ -98,7 +100,8 @@ EarlierSent known() {
     return all;
 }
 
-/// The account as the server keeps it: level, experience, the count of each item, the partners and their levels.
+/// The account as the server keeps it: level, experience, the count of each item, the partners and their levels, and
+/// its union.
 std::vector<std::string> accountOf(Game& game) {
     const Record user = game.server().ask(game.uid(), "reqcode@103");
     std::vector<std::string> account{fmt::format("level {}, experience {}", user["level"].text(), user["exp"].text())};
@@ -107,8 +110,25 @@ std::vector<std::string> accountOf(Game& game) {
     for (const Record& partner : user["partners"].values())
         account.push_back(fmt::format("partner {}: unit {} level {}", partner["pid"].text(), partner["no"].text(),
                                       partner["lv"].text()));
+    // The hit points that a mission's fights took and left are the fights' chance, which each tour draws anew.
+    for (const std::string& line : earlierUnionOf(game, game.uid()))
+        if (!line.starts_with("mission/boss_hp:") && !line.starts_with("mission/damage/"))
+            account.push_back("union " + line);
     std::ranges::sort(account);
     return account;
+}
+
+/// What one account holds that the other does not, a line each, marked by the account that holds it.
+std::vector<std::string> differences(const std::vector<std::string>& troubled, const std::vector<std::string>& calm) {
+    std::vector<std::string> only;
+    std::ranges::set_difference(troubled, calm, std::back_inserter(only));
+    for (std::string& line : only)
+        line = "troubled: " + line;
+    std::vector<std::string> calmOnly;
+    std::ranges::set_difference(calm, troubled, std::back_inserter(calmOnly));
+    for (const std::string& line : calmOnly)
+        only.push_back("calm: " + line);
+    return only;
 }
 
 struct Toured {
@@ -162,14 +182,14 @@ TEST(EarlierBadDays, EveryFirstReplyLostOnTheHomesEntriesChangesNothing) {
     const TourOptions entries{.errands = false};
     const Toured calm = tour({}, entries);
     const Toured troubled = tour(calm.sent, entries);
-    EXPECT_EQ(troubled.account, calm.account);
+    EXPECT_THAT(differences(troubled.account, calm.account), IsEmpty());
 }
 
 TEST(EarlierBadDays, EveryFirstReplyLostOnTheErrandsChangesNothing) {
     const TourOptions errands{.entries = false};
     const Toured calm = tour({}, errands);
     const Toured troubled = tour(calm.sent, errands);
-    EXPECT_EQ(troubled.account, calm.account);
+    EXPECT_THAT(differences(troubled.account, calm.account), IsEmpty());
 }
 
 /// A script's reply held back stays held while its scene stands, and comes once that scene has gone; a body of another

@@ -1,6 +1,8 @@
 #include "tests/playthrough/earlier_play.hpp"
 
 #include "core/game_state.hpp"
+#include "localserver/frame/call.hpp"
+#include "localserver/frame/store.hpp"
 #include "old/common/earlier_state.hpp"
 #include "old/common/top_values.hpp"
 #include "platform/inspection.hpp"
@@ -373,7 +375,46 @@ std::vector<std::string> earlierDisagreements(Game& game) {
         game.settle();
         found = disagreementsNow(game);
     }
+    // A union that the account names and that has gone, or no longer lists it, was lost by a request.
+    for (const std::string& line : earlierUnionOf(game, game.uid()))
+        if (line.starts_with("union ") || line.starts_with("the account is no member")) found.push_back(line);
     return found;
+}
+
+namespace {
+
+/// Seconds since 1970 from 2001 to 2286: no count of the union's reaches that far.
+bool isTime(double number) {
+    return number >= 1e9 && number < 1e10;
+}
+
+void describeUnion(const Record& value, const std::string& path, std::vector<std::string>& lines) {
+    if (!value.isMap() && !value.isList()) {
+        const auto number = value.asNumber();
+        lines.push_back(fmt::format("{}: {}", path, number && isTime(*number) ? "(time)" : value.json()));
+        return;
+    }
+    int order = 0;
+    for (const auto& [key, inner] : value.entries()) {
+        const auto keyNumber = Record(key).asNumber();
+        const std::string name = keyNumber && isTime(*keyNumber) ? fmt::format("#{}", ++order) : key;
+        describeUnion(inner, path.empty() ? name : path + "/" + name, lines);
+    }
+}
+
+} // namespace
+
+std::vector<std::string> earlierUnionOf(Game& game, int uid) {
+    const int gid = game.server().account(uid)["features"]["old_union"]["gid"].integer();
+    if (gid == 0) return {"no union"};
+    Record document;
+    EXPECT_TRUE(game.server().withCall(
+        uid, [&](server::Call& call) { document = call.store().find("old_union", gid).clone(); }));
+    if (document.absent()) return {fmt::format("union {} has gone", gid)};
+    std::vector<std::string> lines;
+    describeUnion(document, "", lines);
+    if (document["members"][uid].absent()) lines.push_back(fmt::format("the account is no member of union {}", gid));
+    return lines;
 }
 
 Record keptAccount(Game& game, int uid) {

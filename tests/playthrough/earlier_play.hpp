@@ -64,6 +64,11 @@ EarlierSent tourEarlier(Game& game, const TourOptions& options = {});
 /// The top-level fields in which two documents differ.
 [[nodiscard]] std::vector<std::string> changedFields(const Record& before, const Record& after);
 
+/// The earlier union that the account belongs to as the server keeps it, a line a fact: its settings, members and their
+/// posts, applications, board, log, construction and mission, without the clocks (a time reads "(time)", and a map
+/// keyed by times numbers its entries in order); "no union" when it belongs to none.
+[[nodiscard]] std::vector<std::string> earlierUnionOf(Game& game, int uid);
+
 /// Where the client's idea of the earlier account differs from the server's user record.
 [[nodiscard]] std::vector<std::string> earlierDisagreements(Game& game);
 

@@ -149,8 +149,7 @@ void installStageHub(Registry& registry) {
     registry.handle(Code::ClaimChest, claimChest, {.earlier = true});
     registry.handle(Code::StartRound, startRound, {.earlier = true});
     // The badges (5001) are the earlier home's answer; the hub lights its own.
-    registry.onBadgeCheck([](Player& player, Record& reply) {
-        if (!player.earlier()) return;
+    registry.onEarlierBadgeCheck([](Player& player, Record& reply) {
         reply.set("starCheck", anyChestReady(player.call()));
         reply.set("eventCheck", stageEventReady(player.call()));
     });

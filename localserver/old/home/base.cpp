@@ -140,9 +140,7 @@ void installBase(Registry& registry) {
             functions.child(facility->record).set("lv", record["lv"].integer(1));
         }
     });
-    registry.onBadgeCheck([](Player& player, Record& reply) {
-        if (player.earlier()) reply.set("baseCheck", false);
-    });
+    registry.onEarlierBadgeCheck([](Player&, Record& reply) { reply.set("baseCheck", false); });
 }
 
 } // namespace torva::server::old

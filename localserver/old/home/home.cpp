@@ -155,7 +155,7 @@ Answer sendBadges(Call& call) {
                                 {"unionMessageCheck", false},
                                 {"unionMissionCheck", false}});
     // The other earlier features light their own marks: the stage hub, the base.
-    for (const auto& hook : call.hooks().badgeCheck)
+    for (const auto& hook : call.hooks().earlierBadgeCheck)
         hook(player, reply);
     return reply;
 }

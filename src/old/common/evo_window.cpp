@@ -129,6 +129,8 @@ private:
         const Size size = screen::size();
         const Group show = newGroup(layers().front_ui).named("evoPresentation");
         presentation_ = show;
+        // It stands over the screens, but is the window's: a window that goes takes it along.
+        root_.onRemove([show] { show.remove(); });
         touchOff(
             newRect(show, size.width, size.height).at(size.width / 2, size.height / 2).filled(black).withAlpha(0.8));
         const Point centre{size.width / 2, size.height / 2 - 40};
@@ -150,13 +152,15 @@ private:
                                                      .easing = Easing::InExpo,
                                                      .onComplete = [thumb] { settle(thumb); }});
                                 }});
-        after(show, presentationMs, [this, show, evolved] {
+        after(root_, presentationMs, [this, show, evolved] {
             tween::fadeOutAndRemove(show, 255);
             const Record before = record_.clone();
             makeStrengtheningResultWindow(
                 layers().front_ui, getWord("evo") + "結果",
                 {.before = before, .after = evolved.clone(), .bgType = "evo", .zeroView = false, .equalView = false},
-                [this] {
+                // The result outlives a window that has gone meanwhile; its closing then closes nothing more.
+                [this, root = root_] {
+                    if (!root.alive()) return;
                     loading::playFunc();
                     setTopValue(true);
                     closeWithFade();

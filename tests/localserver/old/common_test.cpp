@@ -3,6 +3,8 @@
 
 #include <httplib.h>
 
+#include <set>
+
 namespace torva::server {
 namespace {
 
@@ -119,6 +121,26 @@ TEST_F(Earlier, ExperienceLevelsByTheEarlierTableWhereEachRowEndsItsLevel) {
         EXPECT_EQ(player.gainExp(rows[3]["exp"].integer64() - player.document()["exp"].integer64() - 1).level, 2);
         EXPECT_EQ(player.gainExp(1).level, 3);
     });
+}
+
+/// Each home's check of what waits behind its buttons answers its own marks: the live menu's are no earlier mark.
+TEST_F(Earlier, EachGenerationsBadgeCheckAnswersOnlyItsOwnMarks) {
+    // Beside the envelope.
+    const auto keysOf = [](const Record& reply) {
+        std::set<std::string> keys;
+        for (const auto& [key, value] : reply.entries())
+            if (!key.starts_with("__") && key != "code") keys.insert(key);
+        return keys;
+    };
+    const int aid = server.makeAccount({.veteran = true, .earlier = true});
+    EXPECT_THAT(keysOf(server.ask(aid, "reqcode@5001&")),
+                testing::UnorderedElementsAre("presentCheck", "dailyCheck", "starCheck", "eventCheck",
+                                              "delegationCheck", "applyCheck", "unionMessageCheck", "unionMissionCheck",
+                                              "baseCheck"));
+    const int live = server.makeAccount({.veteran = true});
+    EXPECT_THAT(
+        keysOf(server.ask(live, "reqcode@301")),
+        testing::UnorderedElementsAre("present_check", "mission_check", "raid_start", "apply_check", "town_check"));
 }
 
 TEST_F(Earlier, TheIdleRewardsExperienceRaisesTheLevelItCrosses) {

@@ -174,6 +174,29 @@ TEST_F(EvoWindowTest, AnEvolutionSpendsTheStonesAndEndsInTheComparison) {
     EXPECT_FALSE(loading::running());
 }
 
+/// A window that goes during its presentation, as when its screen is left, takes the presentation along, and its
+/// result window, still to close, calls into nothing that has gone: the window leaves before and after its result.
+class EvoWindowLeft : public EquipmentWindows, public testing::WithParamInterface<double> {};
+
+TEST_P(EvoWindowLeft, TakesItsPresentationAlong) {
+    const std::optional<Group> window = makeEvoWindow(layers().front_ui, bow, {});
+    ASSERT_TRUE(window);
+    game.settle();
+    game.pressName("evoButton");
+    game.wait(GetParam());
+    window->remove();
+    game.wait(3000);
+    EXPECT_FALSE(game.findName("evoPresentation").alive());
+    if (const Node result = game.findName("strengtheningResultPopup"); result.alive()) {
+        game.tap(Popup{result.id()}.closeBt());
+        game.settle();
+    }
+    EXPECT_FALSE(loading::running());
+    EXPECT_EQ(serverPiece(bow)["star"].integer(), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Evolution, EvoWindowLeft, testing::Values(500.0, 2800.0));
+
 TEST_F(EvoWindowTest, ShortStonesSendNothingAndARefusedCommitWritesNothing) {
     game.server().editAccount(aid(), [](Record& document) { document.child("stacks").set(swordStone, 1); });
     localDBreload(layers().front_ui, "items", [] {});
