@@ -2,9 +2,7 @@
 
 #include "platform/input/hit_map.hpp"
 #include "platform/render/driver_time.hpp"
-#include "platform/render/painter.hpp"
 #include "platform/text/layout.hpp"
-#include "platform/tree/figure.hpp"
 #include "platform/world.hpp"
 
 #include <set>
@@ -17,40 +15,12 @@ using detail::Object;
 using detail::Placement;
 using detail::world;
 
-/// The frontmost body that hides all that lies beneath it, as drawing finds it: a plain rectangle or an opaque picture
-/// over the whole screen, upright and drawn as it is, but no picture of the screen; null when there is none.
-const detail::Body* screenCover() {
-    detail::DisplayList list;
-    list.record(world().tree.stage());
-    const Bounds view = detail::coveringView(list.view);
-    for (auto index = list.covering.rbegin(); index != list.covering.rend(); ++index) {
-        const detail::DrawItem& item = list.items[*index];
-        if (!detail::encloses(item.region->box, view) || !detail::isUpright(item.toContent) ||
-            !detail::isUnadorned(item))
-            continue;
-        if (const auto* figure = detail::bodyAs<detail::Figure>(*item.body)) {
-            if (figure->kind == detail::Figure::Kind::Rectangle && figure->cornerRadius == 0 &&
-                figure->strokeWidth == 0)
-                return item.body;
-        } else if (item.picture && !item.picture->isCapture() && item.picture->isOpaque()) {
-            // A picture of the screen, as a popup's backdrop is, shows what lies beneath it.
-            return item.body;
-        }
-    }
-    return nullptr;
-}
-
-enum class Covers { Hide, Ignore };
-
-/// The visible objects of which `describe` has something to say; unless covers are ignored, not what a cover of the
-/// whole screen hides.
-std::vector<Visible> survey(std::string (*describe)(const Object&), Covers covers = Covers::Hide) {
+/// The visible objects of which `describe` has something to say.
+std::vector<Visible> survey(std::string (*describe)(const Object&)) {
     std::vector<Visible> found;
     const Object& root = world().tree.stage();
-    const detail::Body* cover = covers == Covers::Hide ? screenCover() : nullptr;
     detail::walk(root, detail::Outset::around(root), std::mem_fn(&Object::shows),
                  [&](const Object& object, const Placement& placement) {
-                     if (&object.body == cover) found.clear();
                      std::string content = describe(object);
                      if (content.empty()) return;
                      const Bounds bounds =
@@ -98,8 +68,7 @@ std::vector<Visible> images() {
 }
 
 std::vector<Visible> namedObjects() {
-    // Names are what tests find controls by, drawn or not.
-    return survey([](const Object& object) { return object.name; }, Covers::Ignore);
+    return survey([](const Object& object) { return object.name; });
 }
 
 std::vector<Point> pressable() {

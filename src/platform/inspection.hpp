@@ -11,12 +11,9 @@ struct Visible {
     Bounds bounds;
 };
 
-/// Back to front; without what is hidden, transparent, clipped away or off the screen, nor what lies beneath an opaque
-/// picture or plain rectangle that covers the whole screen (a picture of the screen itself, as a popup's backdrop,
-/// shows what lies beneath it).
+/// Back to front; without what is hidden, transparent, clipped away or off the screen.
 [[nodiscard]] std::vector<Visible> texts();
 [[nodiscard]] std::vector<Visible> images();
-/// The same, covered or not.
 [[nodiscard]] std::vector<Visible> namedObjects();
 
 /// One point for each listening object that a tap would reach right now; the first that swallows it hides the rest.

@@ -94,56 +94,6 @@ TEST_F(Tree, InspectionSeesWhatMovesIntoView) {
     EXPECT_EQ(inspection::texts().front().content, "遠い");
 }
 
-/// What an opaque cover of the whole screen hides is not seen; what it lets show through, or stands in front, is, and
-/// so is what a picture of the screen shows.
-TEST_F(Tree, InspectionSeesNothingBeneathAnOpaqueCoverOfTheScreen) {
-    const Texture solid = picture("solid.png", png(8, 8, [](int, int) { return white; }));
-    const Texture holed =
-        picture("holed.png", png(8, 8, [](int x, int) { return x == 0 ? white.withAlpha(0) : white; }));
-    const auto contents = [](const std::vector<inspection::Visible>& found) {
-        std::vector<std::string> seen;
-        for (const inspection::Visible& visible : found)
-            seen.push_back(visible.content);
-        return seen;
-    };
-    newTextNode(stage(), "下", {}).at(50, 50).named("beneath");
-    // Eight pixels a side, stretched a little beyond the screen.
-    const auto coverScreen = [](Node node) { node.setScale((screen::width + 10) / 8, (screen::height + 10) / 8); };
-    const Sprite cover = newSprite(stage(), solid).at(screen::center);
-    coverScreen(cover);
-    newTextNode(stage(), "上", {}).at(60, 60);
-    EXPECT_THAT(contents(inspection::texts()), testing::ElementsAre("上"));
-    EXPECT_THAT(contents(inspection::images()), testing::ElementsAre("solid.png"));
-    EXPECT_THAT(contents(inspection::namedObjects()), testing::ElementsAre("beneath")) << "names are found covered";
-
-    struct Case {
-        const char* what;
-        std::function<void()> change;
-    };
-    const Case uncovered[] = {
-        {"a see-through picture", [&] { cover.setTexture(holed); }},
-        {"half the screen", [&] { cover.setScale(screen::width / 16, screen::height / 8); }},
-        {"at half alpha", [&] { cover.setAlpha(0.5); }},
-        {"turned", [&] { cover.setRotation(10); }},
-        // Last, since it stays: what it shows is what lies beneath it.
-        {"a picture of the screen",
-         [&] {
-             cover.setVisible(false);
-             captureScreen(stage()).at(screen::center);
-         }},
-    };
-    for (const Case& shown : uncovered) {
-        SCOPED_TRACE(shown.what);
-        cover.setTexture(solid);
-        coverScreen(cover);
-        cover.setAlpha(1);
-        cover.setRotation(0);
-        ASSERT_THAT(contents(inspection::texts()), testing::ElementsAre("上"));
-        shown.change();
-        EXPECT_THAT(contents(inspection::texts()), testing::ElementsAre("下", "上"));
-    }
-}
-
 TEST(RuntimeEnd, DestructorsMayStillUseThePlatform) {
     struct Meddler {
         Group group = newGroup(stage());

@@ -11,7 +11,7 @@ TextureData::TextureData(std::string path, std::string file, Size size)
     : path_(std::move(path)), file_(std::move(file)), size_(size) {}
 
 TextureData::TextureData(detail::DisplayList capture)
-    : size_{capture.view.width(), capture.view.height()}, capture_(std::move(capture)), opaque_(capture_->opaque) {}
+    : size_{capture.view.width(), capture.view.height()}, capture_(std::move(capture)) {}
 
 std::size_t TextureData::memoryBytes() const {
     return static_cast<std::size_t>(size_.width * size_.height) * detail::Bitmap::channels;
@@ -19,16 +19,8 @@ std::size_t TextureData::memoryBytes() const {
 
 detail::Bitmap TextureData::decode() const {
     decodedOnce_ = true;
-    detail::Bitmap bitmap = soon_.valid() ? soon_.get().value_or(detail::Bitmap(1, 1))
-                                          : detail::decodeImage(file_).value_or(detail::Bitmap(1, 1));
-    // What the decoder has told, without a look at each pixel, which drawing seldom needs.
-    if (!opaque_) opaque_ = bitmap.opaque;
-    return bitmap;
-}
-
-bool TextureData::isOpaque() const {
-    if (!opaque_) opaque_ = detail::decodeImage(file_).value_or(detail::Bitmap(1, 1)).isOpaque();
-    return *opaque_;
+    if (soon_.valid()) return soon_.get().value_or(detail::Bitmap(1, 1));
+    return detail::decodeImage(file_).value_or(detail::Bitmap(1, 1));
 }
 
 void TextureData::decodeSoon() {

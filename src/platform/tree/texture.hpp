@@ -31,9 +31,6 @@ public:
     [[nodiscard]] std::optional<detail::DisplayList> takeCapture() {
         return capture_ ? std::exchange(capture_, std::nullopt) : std::nullopt;
     }
-    /// Whether every pixel is opaque: a capture's ground, or a file's pixels, which a file not decoded yet is decoded
-    /// for, apart from any decoding ahead, once.
-    [[nodiscard]] bool isOpaque() const;
     /// Whether, as a mask, it is open at that point of its unit square.
     [[nodiscard]] bool isLightAt(Point point);
 
@@ -45,7 +42,6 @@ private:
     std::optional<detail::Bitmap> maskPixels_;
     mutable std::future<std::optional<detail::Bitmap>> soon_;
     mutable bool decodedOnce_ = false;
-    mutable std::optional<bool> opaque_;
 };
 
 namespace detail {

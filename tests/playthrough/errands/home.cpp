@@ -22,9 +22,7 @@ bool levelUpAndReceive(Game& game, std::string_view facility) {
     if (!follow(game, {byName("footer_base"), byImage(facility)})) return false;
     // The base's guide on a first visit: its lines tapped through, then the facility again.
     readGuide(game);
-    // The guide's last line may leave the facility's window open, over the base.
-    if (!game.shows("レベルアップ") && !follow(game, {byImage(facility)})) return false;
-    if (!follow(game, {byText("レベルアップ"), byText("はい")})) return false;
+    if (!follow(game, {byImage(facility), byText("レベルアップ"), byText("はい")})) return false;
     game.skipTime(levelUpWait);
     game.wait(2000);
     return follow(game, {byImage(facility)});
