@@ -4,7 +4,20 @@
 #include "old/common/earlier_state.hpp"
 #include "tests/support/game.hpp"
 
+#include <string_view>
+
 namespace torva::old {
+
+/// Presses the back key over what shows `shown` and lets the run settle: a success when that has gone and no question
+/// to quit stands in its place, as the window's own way out would leave it.
+inline testing::AssertionResult backKeyCloses(Game& game, std::string_view shown) {
+    if (!game.shows(shown)) return testing::AssertionFailure() << "\"" << shown << "\" is not shown before the key";
+    game.key("back");
+    game.settle();
+    if (game.shows(shown)) return testing::AssertionFailure() << "\"" << shown << "\" still shows after the key";
+    if (game.shows("アプリを終了しますか？")) return testing::AssertionFailure() << "the key asked to quit";
+    return testing::AssertionSuccess();
+}
 
 /// A bare earlier scene, so that the run counts as inside the earlier generation.
 class EarlierProbe : public Scene {};

@@ -209,10 +209,7 @@ TEST_P(StorePurchase, ThePurchasesQuestionsAnswerTheBackKeyAndGoWithTheirScreen)
     before = held(gems);
     openMenu();
     buyFirstRow();
-    game.key("back");
-    game.settle();
-    EXPECT_FALSE(game.shows("購入する")) << "cancelled";
-    EXPECT_FALSE(game.shows("アプリを終了しますか？"));
+    EXPECT_TRUE(backKeyCloses(game, "購入する")) << "cancelled";
     EXPECT_FALSE(loading::running());
     buyFirstRow();
     game.open("old.probe");

@@ -72,6 +72,16 @@ protected:
         return game.server().account(aid())["features"]["old_base"][record];
     }
 
+    /// Opens the base as a first visit after the tutorial: true when its guide stands on its first words.
+    [[nodiscard]] bool openAtTheGuide() {
+        PAGE_TUTORIAL_FLAG().erase("base");
+        game.open("old.mode_base");
+        game.wait(500);
+        return game.shows("ここは基地です");
+    }
+    /// The guide's steps, each of which a tap moves on.
+    static constexpr int guideSteps = 9;
+
     void startCoinLevelUp() {
         game.press(coinMine);
         game.press("レベルアップ");
@@ -220,11 +230,8 @@ TEST_F(Base, FacilityRepliesThatComeAfterTheBaseHasGoneAreFiled) {
 }
 
 TEST_F(Base, TheFirstVisitGuideRunsOnceAfterTheTutorial) {
-    PAGE_TUTORIAL_FLAG().erase("base");
-    game.open("old.mode_base");
-    game.wait(500);
-    EXPECT_TRUE(game.shows("ここは基地です"));
-    for (int step = 1; step <= 9; ++step) {
+    EXPECT_TRUE(openAtTheGuide());
+    for (int step = 1; step <= guideSteps; ++step) {
         // The ring that marks what a step speaks of lies clear of the box of its words.
         if (const Node ring = game.findImage("image/ui/tutorial/arrow2.png"); ring.alive()) {
             const Bounds marked = ring.contentBounds();
@@ -242,11 +249,8 @@ TEST_F(Base, TheFirstVisitGuideRunsOnceAfterTheTutorial) {
 }
 
 TEST_F(Base, TheBackKeyLeadsThroughTheGuideAsATapDoes) {
-    PAGE_TUTORIAL_FLAG().erase("base");
-    game.open("old.mode_base");
-    game.wait(500);
-    ASSERT_TRUE(game.shows("ここは基地です"));
-    for (int step = 1; step <= 9; ++step) {
+    ASSERT_TRUE(openAtTheGuide());
+    for (int step = 1; step <= guideSteps; ++step) {
         game.key("back");
         game.step(3);
         EXPECT_FALSE(game.shows("アプリを終了しますか？")) << "step " << step;
@@ -259,10 +263,7 @@ TEST_F(Base, TheBackKeyLeadsThroughTheGuideAsATapDoes) {
 
 TEST_F(Base, AGuideLeftHalfwayLeavesNothingOverTheNextScene) {
     const std::size_t overTheLayers = stage().children().size();
-    PAGE_TUTORIAL_FLAG().erase("base");
-    game.open("old.mode_base");
-    game.wait(500);
-    ASSERT_TRUE(game.shows("ここは基地です"));
+    ASSERT_TRUE(openAtTheGuide());
     game.open("old.probe");
     EXPECT_EQ(stage().children().size(), overTheLayers) << "the guide's catcher stays on the stage";
     // The catcher would take this tap and step the guide of a base that has gone.

@@ -2,6 +2,7 @@
 #include "core/saved_files.hpp"
 #include "old/home/title_options.hpp"
 #include "platform/files.hpp"
+#include "tests/old/common/earlier_game.hpp"
 #include "tests/support/game.hpp"
 
 namespace torva::old::home {
@@ -64,11 +65,7 @@ TEST(TitleTools, TheBackKeyClosesTheServerListAsItsButtonDoes) {
     game.open("old.mode_title");
     game.wait(1500);
     game.press("サーバー切り替え");
-    ASSERT_TRUE(game.shows("現在のサーバー"));
-    game.key("back");
-    game.settle();
-    EXPECT_FALSE(game.shows("現在のサーバー"));
-    EXPECT_FALSE(game.shows("アプリを終了しますか？"));
+    EXPECT_TRUE(backKeyCloses(game, "現在のサーバー"));
 }
 
 TEST(TitleOptions, TheTidyUpRemovesOnlyTheNamesThatBothFoldersHold) {

@@ -111,11 +111,7 @@ TEST(UnionBoard, TheBackKeyGoesBackToTheHubAsItsButtonDoes) {
               Record(0));
     game.open("old.mode_union");
     game.pressImage("image/ui/union/board.png");
-    ASSERT_TRUE(game.shows("< ユニオンホームへ戻る"));
-    game.key("back");
-    game.settle();
-    EXPECT_FALSE(game.shows("< ユニオンホームへ戻る"));
-    EXPECT_FALSE(game.shows("アプリを終了しますか？"));
+    EXPECT_TRUE(backKeyCloses(game, "< ユニオンホームへ戻る"));
     EXPECT_EQ(game.scene(), "old.mode_union");
 }
 
