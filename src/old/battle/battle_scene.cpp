@@ -36,6 +36,7 @@ namespace torva::old::battle {
 namespace {
 
 constexpr const char* effectsFolder = "image/document/battleEffect/";
+constexpr const char* droppedText = "通信が途切れました";
 
 /// The effects each level keeps ready, and the frames it holds of them; kept across a rematch or the next wave.
 struct Preloaded {
@@ -174,6 +175,9 @@ void BattleScene::modeInitPreloadFucn() {
         return;
     }
     battle_.masters = loadedMasters();
+    // The round is asked for while the effects load, so that its backdrops decode meanwhile; it is read once they
+    // have loaded.
+    askRound();
     if (battle_.tutorial()) {
         battle_.phase = ScenePhase::Preloaded;
         return;
@@ -218,10 +222,35 @@ void BattleScene::preloadNext(std::size_t at) {
     });
 }
 
-void BattleScene::modeInitFucn() {
+void BattleScene::askRound() {
     const int round = USER_DATA()["round"]["cur_normal_round"].integer(10101);
     const Request request = roundRequest(battle_.kind, battle_.entry, battle_.teamId(), round, battle_.tutorialState);
-    send(*this, request, [this](const Reply& reply) { readRound(reply); });
+    roundAsked_ = true;
+    send(*this, request, [this](const Reply& reply) {
+        decodeFieldPictures(reply);
+        roundReply_ = reply;
+        if (preloaded_) readRound(*std::exchange(roundReply_, std::nullopt));
+    });
+}
+
+/// The field's backdrops are its largest pictures: they decode on a helper thread while the effects load and the
+/// field is built. Only their names are read here; the round itself waits for the preload.
+void BattleScene::decodeFieldPictures(const Reply& reply) {
+    const std::optional<RoundStart> start =
+        reply.ok() ? readRoundReply(battle_.kind, battle_.entry, reply.data()) : std::nullopt;
+    if (!start) return;
+    fieldPictures_.clear();
+    for (const std::string& path : fieldPictures(*start))
+        if (Texture picture = findTexture(path)) {
+            decodeSoon(picture);
+            fieldPictures_.push_back(std::move(picture));
+        }
+}
+
+void BattleScene::modeInitFucn() {
+    preloaded_ = true;
+    if (roundDropped_) return refuseRound(droppedText);
+    if (roundReply_) readRound(*std::exchange(roundReply_, std::nullopt));
 }
 
 void BattleScene::readRound(const Reply& reply) {
@@ -229,13 +258,6 @@ void BattleScene::readRound(const Reply& reply) {
         reply.ok() ? readRoundReply(battle_.kind, battle_.entry, reply.data()) : std::nullopt;
     if (!start) return refuseRound(reply.errorText());
     battle_.start = *start;
-    // The field's backdrops are its largest pictures: they decode on a helper thread while the field is built.
-    fieldPictures_.clear();
-    for (const std::string& path : fieldPictures(battle_.start))
-        if (Texture picture = findTexture(path)) {
-            decodeSoon(picture);
-            fieldPictures_.push_back(std::move(picture));
-        }
     if (start->fuelNo) {
         Record items = USER_DATA().child("items");
         Record record = items[*start->fuelNo];
@@ -254,7 +276,10 @@ void BattleScene::refuseRound(const std::string& text) {
 }
 
 void BattleScene::onRequestDropped() {
-    if (battle_.phase == ScenePhase::Waiting) refuseRound("通信が途切れました");
+    if (battle_.phase != ScenePhase::Waiting) return;
+    // The round asked for while the effects load is given up once they have loaded, where its reply would be read.
+    if (roundAsked_ && !preloaded_) return void(roundDropped_ = true);
+    refuseRound(droppedText);
 }
 
 void BattleScene::initView() {

@@ -4,10 +4,12 @@
 #include "old/battle/header_bar.hpp"
 #include "old/battle/result_view.hpp"
 
+#include "core/reply.hpp"
 #include "core/scene.hpp"
 #include "platform/display.hpp"
 #include "toolkit/loading_view.hpp"
 
+#include <optional>
 #include <vector>
 
 /// "old.mode_battle": the earlier real-time battle, from its round request to its result. docs/earlier-battle.md
@@ -30,6 +32,8 @@ private:
     void modeInitPreloadFucn();
     void preloadEffects();
     void preloadNext(std::size_t at);
+    void askRound();
+    void decodeFieldPictures(const Reply& reply);
     void modeInitFucn();
     void readRound(const Reply& reply);
     void refuseRound(const std::string& text);
@@ -46,6 +50,11 @@ private:
     bool fightPaused_ = false;
     LoadingView loadingView_;
     std::vector<Texture> fieldPictures_; ///< Held from the round's reply, while they decode, to the first draw.
+    /// The round's reply when it comes before the effects have loaded, kept until they have.
+    std::optional<Reply> roundReply_;
+    bool roundAsked_ = false;
+    bool roundDropped_ = false;
+    bool preloaded_ = false;
 };
 
 } // namespace torva::old::battle

@@ -4,9 +4,11 @@
 #include "platform/display.hpp"
 #include "platform/files.hpp"
 #include "platform/inspection.hpp"
+#include "platform/tree/texture.hpp"
 #include "tests/old/common/earlier_game.hpp"
 #include "tests/support/game.hpp"
 #include "toolkit/frame_source.hpp"
+#include "toolkit/image.hpp"
 
 #include <algorithm>
 #include <set>
@@ -71,6 +73,26 @@ TEST(BattleScene, ARefusedRoundShowsTheServersWordsAndLeadsHome) {
     battle.game.press("ホームへ");
     battle.game.wait(1000);
     EXPECT_FALSE(battle.inBattle());
+}
+
+/// The round is asked for as the effects start to load, so that the field's backdrops decode meanwhile; it is read, and
+/// fought, only once they have loaded.
+TEST(BattleScene, TheRoundIsAskedForWhileTheEffectsLoadAndReadOnceTheyHave) {
+    BattleGame battle{rounds(10, 1)};
+    ASSERT_TRUE(battle.game.until([] { return !gm().switching(); }));
+    ASSERT_TRUE(gm().setView("old.mode_battle", {}));
+    ASSERT_TRUE(battle.game.until([&] { return battle.inBattle() && battle.game.shows("バトルセットアップ中"); }));
+    battle.game.step(3);
+    ASSERT_TRUE(battle.game.shows("バトルセットアップ中"));
+    EXPECT_EQ(battle.sent("reqcode@4300"), 1);
+    EXPECT_EQ(battle.state().phase, ScenePhase::Waiting) << "the round waits for the effects";
+    EXPECT_EQ(battle.state().fight, nullptr);
+    const Texture top = findTexture("image/ui/bg/battle/BG_roundtop_1.png");
+    ASSERT_TRUE(top);
+    EXPECT_TRUE(top->decodingSoon());
+    ASSERT_TRUE(battle.game.until([&] { return battle.state().phase == ScenePhase::Fighting; }));
+    EXPECT_FALSE(battle.game.shows("バトルセットアップ中"));
+    EXPECT_EQ(battle.sent("reqcode@4300"), 0) << "asked for once";
 }
 
 TEST(BattleScene, AWonWaveReportsAndOpensTheNextOne) {
