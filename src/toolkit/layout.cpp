@@ -1,6 +1,7 @@
 #include "toolkit/layout.hpp"
 
 #include "platform/files.hpp"
+#include "toolkit/image.hpp"
 
 #include <fmt/format.h>
 
@@ -182,6 +183,11 @@ std::vector<Node> Layout::child(std::string_view name) const {
 Layout loadUIData(Group main, Group background, std::string_view name, const LayoutOptions& options) {
     const Record file = readFile(fmt::format("ui/{}_ui", name), fmt::format("{}_ui", name), options);
     return file.absent() ? Layout() : LayoutBuilder(main, options).buildScreen(file, background);
+}
+
+void decodeBackdropSoon(std::string_view name) {
+    const Record file = readFile(fmt::format("ui/{}_ui", name), fmt::format("{}_ui", name), {});
+    if (const std::string path = file["bg"]["path"].text(); !path.empty()) decodeSoon(findTexture(path));
 }
 
 Layout reloadUIData(Group main, Group background, const Record& layout, const LayoutOptions& options) {

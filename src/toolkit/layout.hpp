@@ -74,6 +74,9 @@ private:
 ///     layout_ = loadUIData(main_, back_, "mode_team", {.textObj = {{"sort", {"並び替え", 10}}}});
 ///     layout_.button("sort").onPress([this] { openSort(); });
 Layout loadUIData(Group main, Group background, std::string_view name, const LayoutOptions& options = {});
+/// Starts decoding the backdrop of "ui/<name>_ui" on a helper thread, for a scene that builds the layout only once its
+/// data have come.
+void decodeBackdropSoon(std::string_view name);
 /// The same from a decoded layout, without buttons.
 Layout reloadUIData(Group main, Group background, const Record& layout, const LayoutOptions& options = {});
 /// Builds "prefab/<name>" into a new group in the parent.

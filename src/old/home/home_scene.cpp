@@ -83,8 +83,10 @@ void HomeScene::init(const Record&) {
     makeHeadBar();
     makeBottomMenu("home");
     setTopValue();
-    // The usual backdrop is the largest picture of the hub: it is decoded while the home's data load.
+    // The usual backdrop is the largest picture of the hub, and the login bonus's page, which a day's first visit
+    // opens over it, shows one as large: they are decoded while the home's data load.
     decodeSoon(findTexture("image/ui/bg/SBG_home.png"));
+    if (!tutorialCheck()) decodeSoon(findTexture(loginBonusBackdrop));
     phase_ = Phase::Entered;
 }
 

@@ -33,7 +33,7 @@ public:
         // The back key does what a tap does: nothing while the page comes and goes, where a tap moves nothing either.
         markBackWay(cover, middle, [] {});
         tween::to(cover, {.time = 500, .alpha = 1});
-        const Image background = setImage(page_, "image/ui/bg/BG_common.png").at(middle).withAlpha(0);
+        const Image background = setImage(page_, loginBonusBackdrop).at(middle).withAlpha(0);
         coverScreen(background);
         tween::to(background, {.time = 600, .alpha = 1, .onComplete = [this] { addPresenter(); }});
     }

@@ -9,6 +9,9 @@ namespace torva::old::home {
 
 class HomeScene;
 
+/// The picture under each page, as large as the screen.
+inline constexpr const char* loginBonusBackdrop = "image/ui/bg/BG_common.png";
+
 /// Asks for today's login bonus (5010), files what it granted and plays a page a campaign; after the last, or at once
 /// without a bonus, the idle reward is handed out, and after the pages the news window opens; `then` runs last.
 void showLoginBonus(HomeScene& scene, std::function<void()> then = {});

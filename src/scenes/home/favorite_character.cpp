@@ -4,6 +4,7 @@
 #include "core/saved_files.hpp"
 #include "platform/tween.hpp"
 #include "toolkit/drag.hpp"
+#include "toolkit/image.hpp"
 
 #include <fmt/format.h>
 
@@ -28,6 +29,10 @@ std::string favoritePicture() {
 }
 
 } // namespace
+
+void decodeFavoriteSoon() {
+    if (const std::string picture = favoritePicture(); !picture.empty()) decodeSoon(findTexture(picture));
+}
 
 FavoriteCharacter::FavoriteCharacter(const Layout& layout, HomeVoice& voice, OnMoveMode onMoveMode)
     : layout_(layout), voice_(voice), onMoveMode_(std::move(onMoveMode)), place_(savedPlace()) {

@@ -5,6 +5,9 @@
 
 namespace torva::home {
 
+/// Starts decoding the picture of the character that `USER_DATA` names on a helper thread.
+void decodeFavoriteSoon();
+
 /// The character on the home screen: a tap makes it speak, and a double tap lets the player move it.
 class FavoriteCharacter {
 public:

@@ -45,6 +45,9 @@ void HomeScene::init(const Record&) {
     newRect(root(), 2 * screen::width, 2 * screen::height).at(screen::center).filled(black);
     bgGroup_ = newGroup(root());
     mainGroup_ = newGroup(root());
+    // The backdrop and the character are the largest pictures of the home: they decode while its data load.
+    decodeBackdropSoon("mode_home");
+    if (!tutorialCheck()) decodeFavoriteSoon();
 }
 
 void HomeScene::touch(const TouchEvent&) {
