@@ -3,6 +3,7 @@
 #include "localserver/old/growth/growth_state.hpp"
 #include "old/common/equipment_composition.hpp"
 #include "old/growth/rules/warehouse.hpp"
+#include "platform/inspection.hpp"
 #include "tests/old/common/earlier_game.hpp"
 
 namespace torva::old::growth {
@@ -398,6 +399,28 @@ TEST_F(UnitScene, ARefusedDressChangesNeitherTheUnitNorTheServer) {
 
 namespace torva::old::growth {
 namespace {
+
+TEST_F(UnitScene, TheGridScrollsItsLastRowWithItsSquadMarksClearOfTheBottomMenu) {
+    game.open("old.mode_card");
+    game.settle();
+    for (int fling = 0; fling < 3; ++fling)
+        game.drag({160, 390}, {160, 300}, 6);
+    game.settle();
+    game.wait(1000);
+    double menuTop = 0;
+    std::vector<Bounds> marks;
+    for (const inspection::Visible& image : inspection::images()) {
+        if (image.content == "image/ui/old/footer_bg.png") menuTop = image.bounds.top;
+        if (image.content == "image/ui/team/formation_formation.png") marks.push_back(image.bounds);
+    }
+    ASSERT_GT(menuTop, 0);
+    ASSERT_FALSE(marks.empty());
+    // What the list's mask cuts off is left out of the bounds: a mark shown whole is as high as it is drawn.
+    for (const Bounds& mark : marks) {
+        EXPECT_NEAR(mark.height(), 13, 0.5) << "a squad mark cut off at " << mark.bottom;
+        EXPECT_LE(mark.bottom, menuTop);
+    }
+}
 
 class UnitProfile : public UnitScene {};
 
