@@ -50,6 +50,22 @@ TEST_F(WarehouseScene, OpeningEveryBoxThatHoldsNoEquipmentStillOffersItsWayOut) 
     EXPECT_FALSE(game.findName(cellOf(20103)).alive()) << "no box is left to draw";
 }
 
+TEST_F(WarehouseScene, OpeningManyBoxesShowsEveryDropInsideThePanel) {
+    openItems();
+    ASSERT_GT(held(20101), 5) << "a full row of drops";
+    game.pressName(cellOf(20101));
+    game.pressName("openAll");
+    game.wait(3000);
+    const Bounds panel = game.findName("revealPanel").contentBounds();
+    const std::vector<Node> drops = asGroup(game.findName("revealGrid")).children();
+    ASSERT_GE(drops.size(), 5U);
+    for (const Node& drop : drops) {
+        const Bounds icon = drop.contentBounds();
+        EXPECT_GT(icon.left, panel.left + 2) << icon.left << " against " << panel.left;
+        EXPECT_LT(icon.right, panel.right - 2) << icon.right << " against " << panel.right;
+    }
+}
+
 TEST_F(WarehouseScene, OpeningOneBoxLowersTheCountThatItsPopupShows) {
     openItems();
     const std::int64_t boxes = held(20101);
