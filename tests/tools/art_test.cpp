@@ -223,6 +223,29 @@ TEST(Styles, AFillWithAnEdgeHasADarkerRimOfItsColour) {
     cairo_surface_destroy(image);
 }
 
+/// A face that stands for a thing of the person's (their data) is the person's own face, marked in its top right
+/// corner only, where the game writes no count.
+TEST(Styles, AFaceWithAGlyphIsThePersonsFaceMarkedInItsCorner) {
+    const disk::ScratchFolder scratch;
+    const auto pixelsOf = [&](std::string_view line) {
+        const fs::path file = scratch.path() / "a.png";
+        EXPECT_TRUE(disk::replace(file, render("a.png", recipeOf(line)).value()));
+        cairo_surface_t* image = cairo_image_surface_create_from_png(file.c_str());
+        const auto* data = reinterpret_cast<const std::uint32_t*>(cairo_image_surface_get_data(image));
+        std::vector<std::uint32_t> pixels(data, data + 64 * 64);
+        cairo_surface_destroy(image);
+        return pixels;
+    };
+    const std::vector<std::uint32_t> plain = pixelsOf("64 face seed=2016");
+    const std::vector<std::uint32_t> marked = pixelsOf("64 face seed=2016 glyph=chip");
+    int cornerDiffers = 0, elsewhereDiffers = 0;
+    for (int y = 0; y < 64; ++y)
+        for (int x = 0; x < 64; ++x)
+            if (plain[y * 64 + x] != marked[y * 64 + x]) ++(x >= 32 && y < 32 ? cornerDiffers : elsewhereDiffers);
+    EXPECT_GT(cornerDiffers, 40);
+    EXPECT_EQ(elsewhereDiffers, 0);
+}
+
 TEST(Styles, EveryKindOfEveryStyleDrawsSomething) {
     const auto blank = render("a.png", recipeOf("64x48 fill alpha=0"));
     for (const auto family :

@@ -188,6 +188,8 @@ void CardScene::buildGrid(std::optional<std::vector<Record>> list) {
         });
         ++index;
     }
+    // Room under the last row, so that the list scrolls its squad marks out from under the bottom menu.
+    if (index > 0) newRect(content, 10, 10).at(0, 30 + ((index - 1) / 5) * 70.0 + 45).withAlpha(0);
     sc::set({.group = content,
              .maskGroup = host,
              .controlRect = {screen::middle().x, gridTop, screen::size().width, getHeight() - 72 - gridTop},

@@ -59,6 +59,7 @@ void RemodelBoard::setBoards(const Record& remodelingMaster, int rankMax) {
     if (remodelingMaster.isMap()) master_ = remodelingMaster;
     rankMax_ = rankMax;
     range_ = {1, rankMax_};
+    chosenTile_ = 0;
 }
 
 void RemodelBoard::build(Group page) {
@@ -86,7 +87,8 @@ void RemodelBoard::drawStatusRows() {
     const std::vector<StatusKind>& kinds = getStatusType();
     for (std::size_t index = 1; index < 7 && index < kinds.size(); ++index) {
         const double x = index <= 3 ? 20 : 170;
-        const double y = 172 + 16.0 * ((index - 1) % 3);
+        // Above the first row of cells, whose points reach up to the rows.
+        const double y = 166 + 15.0 * ((index - 1) % 3);
         const Image row = setImage(board_, "image/ui/card/card_status.png").at(x + 65, y).sized(130, 14);
         flashing(row, 2000);
         newText(board_, kinds[index].name, {.size = 10, .color = cyan}).anchored(anchor::left).at(x + 4, y);
@@ -158,28 +160,29 @@ void RemodelBoard::drawCentre(int board, const Record& cell) {
 }
 
 void RemodelBoard::drawTiles() {
-    addTile(30, unit_.chara["base_no"], fmt::format("{}/{}", baseTileLevel(master_, rankMax_), rankMax_),
-            {1, rankMax_});
-    double x = 90;
+    addTile(0, unit_.chara["base_no"], fmt::format("{}/{}", baseTileLevel(master_, rankMax_), rankMax_), {1, rankMax_});
+    int tile = 1;
     for (const Record& avatar : USER_DATA()["avatars"].valuesByKey()) {
         const Record role = _getMaster("roles", avatar["no"]);
         if (!role.isMap() || role["base"].integer() != unit_.chara["base_no"].integer()) continue;
         const BoardRange range = avatarBoards(role);
-        addTile(x, avatar["no"],
+        addTile(tile++, avatar["no"],
                 fmt::format("{}/{}", avatarTileLevel(master_, role["quality"].integer()), range.selectRankMax), range);
-        x += 60;
     }
 }
 
-void RemodelBoard::addTile(double x, const Record& no, const std::string& level, BoardRange range) {
-    const Group group = newGroup(board_).at(x, 132);
+void RemodelBoard::addTile(int tile, const Record& no, const std::string& level, BoardRange range) {
+    const Group group = newGroup(board_).at(30 + 60.0 * tile, 132).named(fmt::format("tile{}", tile));
     setImage(group, "image/ui/base/shopBG.png").sized(50, 52);
     const Icon icon = newIcon(group, no, {0, -4}, 0).scaledBy(0.8);
     newText(group, level, {.size = 10, .color = white, .outline = outlineFull}).at(0, 20);
-    const bool chosen = range.startBoardNo == range_.startBoardNo;
-    if (chosen) breathing(setImage(group, "image/ui/common/remodel_choice.png").sized(54, 56), 1000, 1.04);
-    Push(icon, [this, range] {
+    // The frame marks the tile pressed, not every tile whose boards start where its boards do: the variants of
+    // most qualities start at the unit's own first board.
+    if (tile == chosenTile_)
+        breathing(setImage(group, "image/ui/common/remodel_choice.png").sized(54, 56).named("tileChoice"), 1000, 1.04);
+    Push(icon, [this, tile, range] {
         range_ = range;
+        chosenTile_ = tile;
         draw();
     });
 }

@@ -30,7 +30,8 @@ private:
     void drawCells(int board, const Record& cells);
     void drawCentre(int board, const Record& cell);
     void drawTiles();
-    void addTile(double x, const Record& no, const std::string& level, BoardRange range);
+    /// `tile` counts from 0, the unit's own, along the row.
+    void addTile(int tile, const Record& no, const std::string& level, BoardRange range);
     void remodel(int board, int cell, const Record& record);
     /// Marks the cell, takes the unit's new record, says which skill the cell opened and plays its sound; the board is
     /// drawn again once it has played.
@@ -42,6 +43,7 @@ private:
     Action onDrawn_;
     Record master_ = Record::map();
     BoardRange range_;
+    int chosenTile_ = 0;
     int rankMax_ = 1;
     Group board_;
 };

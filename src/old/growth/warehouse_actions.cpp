@@ -45,6 +45,8 @@ constexpr Color cyan = rgb(75, 229, 252);
 constexpr std::string_view buttonArt = "image/ui/button/generic_m2.png";
 constexpr int tutorialBoxState = 13;
 constexpr int tutorialEquipState = 15;
+/// The panel of a reveal of many boxes: its drops, 60 apart from 120 left of the middle, span 285 of it.
+constexpr double revealAllWidth = 304;
 
 /// The popup of one entry, with the buttons of its kind along its foot.
 class EntryPopup {
@@ -160,7 +162,9 @@ public:
         const Shape veil = newRect(layer_, screen::size().width * 5, screen::size().height * 5).filled(black);
         veil.setAlpha(0.5);
         touchOff(veil);
-        panel_ = setImage(layer_, "image/ui/bag/gift_open_bg.png").at(0, all_ ? 30 : 0);
+        panel_ = setImage(layer_, "image/ui/bag/gift_open_bg.png").at(0, all_ ? 30 : 0).named("revealPanel");
+        // The grid of drops, five to a row 60 apart, takes a panel a little wider than one drop's, inside its frame.
+        if (all_) panel_.setXScale(revealAllWidth / std::max(1.0, panel_.width()));
         const double fullY = panel_.yScale() * (all_ ? 1.3 : 1);
         panel_.setYScale(fullY * 0.01);
         putPointer();
@@ -208,7 +212,7 @@ private:
 
     void revealAll() {
         newText(layer_, alert_, {.size = 8, .color = white}).at(0, 30 + panel_.getHeight() / 2 - 30);
-        const Group grid = newGroup(layer_);
+        const Group grid = newGroup(layer_).named("revealGrid");
         sound().play("sound/gacha/gachaSE05.wav");
         progress_ = RevealProgress(static_cast<int>(drops_.size()));
         int index = 0;

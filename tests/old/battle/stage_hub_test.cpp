@@ -1,6 +1,7 @@
 #include "core/game_state.hpp"
 #include "old/battle/battle_scene.hpp"
 #include "old/common/item_picture.hpp"
+#include "platform/inspection.hpp"
 #include "tests/old/common/earlier_game.hpp"
 
 namespace torva::old::battle {
@@ -171,6 +172,28 @@ TEST_F(StageHub, DailyStagesShowTheirDaysAndTries) {
     EXPECT_TRUE(game.shows("司令官レベルが足りません"));
     game.pressName("difficulty542");
     EXPECT_THAT(game.scene(), testing::EndsWith("mode_team"));
+}
+
+TEST_F(StageHub, ADifficultysNumberStandsBetweenItsPictureAndItsLens) {
+    game.server().setFault(4200, {.body = R"({"code":0,"day_of_week":1,"challenge_times":{"1":3}})", .times = 1});
+    openPage("dailystage");
+    game.pressName("daily1");
+    ASSERT_TRUE(game.findName("difficulties").alive());
+    std::vector<Bounds> pictures, digits, lenses;
+    for (const inspection::Visible& image : inspection::images()) {
+        if (image.content == "image/document/dailystage/cell_in.png") pictures.push_back(image.bounds);
+        if (image.content.starts_with("image/font/l_")) digits.push_back(image.bounds);
+        if (image.content == "image/ui/common/generic_pict_lens.png") lenses.push_back(image.bounds);
+    }
+    ASSERT_EQ(pictures.size(), 3U);
+    ASSERT_EQ(lenses.size(), 3U);
+    ASSERT_GE(digits.size(), 3U);
+    for (const Bounds& digit : digits) {
+        for (const Bounds& picture : pictures)
+            EXPECT_FALSE(digit.overlaps(picture)) << digit.left;
+        for (const Bounds& lens : lenses)
+            EXPECT_FALSE(digit.overlaps(lens)) << digit.right;
+    }
 }
 
 TEST_F(StageHub, AStageThatTheTriesDoNotCountIsOpenByItsWeekday) {

@@ -75,7 +75,7 @@ TEST_F(EnhanceRules, BreaksPayCoinAndMaterialAndRetriesPayPaidCrystalsFirst) {
         limitBreakRequest({.pid = Record(7), .key = 3, .retry = true, .payment = "10002:50", .breakMax = 41});
     EXPECT_EQ(request.string(), "reqcode@4011&pid@7&key@3&retry@1&breakItem@10002:50&breakMax@41");
     const Record items = Record::parse(R"({"10001": {"num": 5}, "10002": {"num": 7}})");
-    EXPECT_EQ(ownedForPrice(items, 10001), 12);
+    EXPECT_EQ(ownedForPrice(items, 10001), 5) << "the coins alone, without the crystals";
     EXPECT_EQ(ownedForPrice(items, 40004), 0);
 }
 

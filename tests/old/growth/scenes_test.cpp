@@ -3,6 +3,7 @@
 #include "localserver/old/growth/growth_state.hpp"
 #include "old/common/equipment_composition.hpp"
 #include "old/growth/rules/warehouse.hpp"
+#include "platform/inspection.hpp"
 #include "tests/old/common/earlier_game.hpp"
 
 namespace torva::old::growth {
@@ -47,6 +48,22 @@ TEST_F(WarehouseScene, OpeningEveryBoxThatHoldsNoEquipmentStillOffersItsWayOut) 
     game.pressName("revealConfirm");
     EXPECT_FALSE(game.findName("revealConfirm").alive());
     EXPECT_FALSE(game.findName(cellOf(20103)).alive()) << "no box is left to draw";
+}
+
+TEST_F(WarehouseScene, OpeningManyBoxesShowsEveryDropInsideThePanel) {
+    openItems();
+    ASSERT_GT(held(20101), 5) << "a full row of drops";
+    game.pressName(cellOf(20101));
+    game.pressName("openAll");
+    game.wait(3000);
+    const Bounds panel = game.findName("revealPanel").contentBounds();
+    const std::vector<Node> drops = asGroup(game.findName("revealGrid")).children();
+    ASSERT_GE(drops.size(), 5U);
+    for (const Node& drop : drops) {
+        const Bounds icon = drop.contentBounds();
+        EXPECT_GT(icon.left, panel.left + 2) << icon.left << " against " << panel.left;
+        EXPECT_LT(icon.right, panel.right - 2) << icon.right << " against " << panel.right;
+    }
 }
 
 TEST_F(WarehouseScene, OpeningOneBoxLowersTheCountThatItsPopupShows) {
@@ -398,6 +415,28 @@ TEST_F(UnitScene, ARefusedDressChangesNeitherTheUnitNorTheServer) {
 
 namespace torva::old::growth {
 namespace {
+
+TEST_F(UnitScene, TheGridScrollsItsLastRowWithItsSquadMarksClearOfTheBottomMenu) {
+    game.open("old.mode_card");
+    game.settle();
+    for (int fling = 0; fling < 3; ++fling)
+        game.drag({160, 390}, {160, 300}, 6);
+    game.settle();
+    game.wait(1000);
+    double menuTop = 0;
+    std::vector<Bounds> marks;
+    for (const inspection::Visible& image : inspection::images()) {
+        if (image.content == "image/ui/old/footer_bg.png") menuTop = image.bounds.top;
+        if (image.content == "image/ui/team/formation_formation.png") marks.push_back(image.bounds);
+    }
+    ASSERT_GT(menuTop, 0);
+    ASSERT_FALSE(marks.empty());
+    // What the list's mask cuts off is left out of the bounds: a mark shown whole is as high as it is drawn.
+    for (const Bounds& mark : marks) {
+        EXPECT_NEAR(mark.height(), 13, 0.5) << "a squad mark cut off at " << mark.bottom;
+        EXPECT_LE(mark.bottom, menuTop);
+    }
+}
 
 class UnitProfile : public UnitScene {};
 

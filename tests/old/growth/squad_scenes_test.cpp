@@ -210,6 +210,35 @@ TEST_F(SquadScenes, EveryCellOfTheFirstBoardShowsThePicturesOfItsCosts) {
     EXPECT_THAT(game.missing(), testing::IsEmpty());
 }
 
+/// The veteran's first unit has two variants whose boards start at its own first board: the frame marks the one tile
+/// pressed, and the status rows stand clear of the cells below them.
+TEST_F(SquadScenes, OneFrameMarksThePressedTileAndTheStatusRowsClearTheCells) {
+    game.open("old.mode_enhance", Record::map({{"charaData", USER_DATA()["partners"][1]}}));
+    game.tap(Point{160, 240}); // the page's first-visit help
+    game.settle();
+    const auto framed = [] {
+        std::vector<Bounds> frames;
+        for (const inspection::Visible& image : inspection::images())
+            if (image.content == "image/ui/common/remodel_choice.png") frames.push_back(image.bounds);
+        return frames;
+    };
+    EXPECT_EQ(framed().size(), 1U) << "the unit's own tile alone, at first";
+    std::vector<Bounds> rows, cells;
+    for (const inspection::Visible& image : inspection::images()) {
+        if (image.content == "image/ui/card/card_status.png") rows.push_back(image.bounds);
+        if (image.content == "image/ui/card/remodel/remodel_off.png") cells.push_back(image.bounds);
+    }
+    ASSERT_EQ(rows.size(), 6U);
+    ASSERT_EQ(cells.size(), 6U);
+    for (const Bounds& row : rows)
+        for (const Bounds& cell : cells)
+            EXPECT_FALSE(row.overlaps(cell)) << row.top << " " << cell.top;
+    game.pressName("tile2");
+    const std::vector<Bounds> frames = framed();
+    ASSERT_EQ(frames.size(), 1U);
+    EXPECT_TRUE(frames.front().contains(game.findName("tile2").contentBounds().center()));
+}
+
 /// A remodel's reply that comes only once its screen has gone still files what the server took, so that the client
 /// holds as many of each item as the server does.
 TEST_F(SquadScenes, ARemodelAnsweredAfterItsScreenHasGoneIsFiledAllTheSame) {

@@ -2,6 +2,7 @@
 #include "core/game_state.hpp"
 #include "old/growth/training/training_scene.hpp"
 #include "platform/clock.hpp"
+#include "platform/inspection.hpp"
 #include "tests/old/common/earlier_game.hpp"
 
 #include <gmock/gmock.h>
@@ -54,6 +55,20 @@ TEST_F(TrainingScene, ARunningSlotsSkillShowsItsMasterRowWithItsNameClearOfItsPl
     EXPECT_GE(plate.top - name.bottom, 4) << "the name crowds its plate";
     EXPECT_GE(cancel.top - plate.bottom, 4) << "the plate crowds the buttons";
     EXPECT_GE(name.top - game.findName("countdown1").contentBounds().bottom, 4);
+}
+
+TEST_F(TrainingScene, TheTwoStationsStandApartInsideThePanel) {
+    Bounds panel;
+    std::vector<Bounds> rings;
+    for (const inspection::Visible& image : inspection::images()) {
+        if (image.content == "image/ui/base/skill_bg.png") panel = image.bounds;
+        if (image.content == "image/ui/card/remodel/remodel_circle3.png") rings.push_back(image.bounds);
+    }
+    ASSERT_EQ(rings.size(), 2U);
+    EXPECT_FALSE(rings[0].overlaps(rings[1]));
+    for (const Bounds& ring : rings)
+        EXPECT_TRUE(panel.contains({ring.left, ring.top}) && panel.contains({ring.right, ring.bottom}))
+            << ring.left << "," << ring.top << " " << ring.right << "," << ring.bottom;
 }
 
 TEST_F(TrainingScene, AUnitTrainedToTheEndIsCollectedWithItsLevelUp) {

@@ -45,6 +45,15 @@ void drawFaceIcon(Sheet& sheet) {
     drawBackdrop(sheet, looks);
     sheet.box(tile, radius).within([&] { place(sheet, looks, 0.5, 0.46, 138); });
     sheet.box(tile, radius).stroke(theme::mist, 3);
+    // A `glyph=` marks a thing that stands for the person, such as their data, on a disc in the top right corner,
+    // clear of the counts that the game writes at the foot.
+    if (const Glyph* mark = sheet.glyph()) {
+        const double r = tile.shortSide() * 0.17;
+        const double x = tile.x + tile.width - r - tile.shortSide() * 0.04;
+        const double y = tile.y + r + tile.shortSide() * 0.04;
+        sheet.circle(x, y, r).fill(theme::ground.withAlpha(0.9)).stroke(sheet.color(theme::accent), 3);
+        drawSolidGlyph(sheet, *mark, Box{x - r * 0.68, y - r * 0.68, r * 1.36, r * 1.36}, sheet.color(theme::accent));
+    }
 }
 
 void drawCutIn(Sheet& sheet) {

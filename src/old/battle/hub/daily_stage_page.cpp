@@ -109,7 +109,8 @@ void DailyStagePage::addDifficulty(Group rows, const DailyEntry& entry, const Re
         newText(art, entry.stage["name"].text(), {.size = 14, .color = white, .outline = outlineFull})
             .at(-40, 0)
             .fitWidth(160);
-    drawNumOld(art, row["difficult"], {.position = {50, 0}, .prefix = "l_"});
+    // Between the picture and the lens, ending a step short of the lens: on the picture it read as part of its name.
+    drawNumOld(art, row["difficult"], {.position = {80, 0}, .prefix = "l_"});
     const bool reached = USER_DATA()["level"].number() >= row["level"].number();
     // As high as the row's frame, and inside the window.
     const Image lens = setImage(group, "image/ui/common/generic_pict_lens.png").at(108, 0).sized(50, 50).named("lens");

@@ -80,12 +80,15 @@ void EventShopPage::addCell(Group rows, const Record& goods, int index) {
     newText(cell, goods["price"][2].text("0"), cellText(11)).anchored(anchor::left).at(-12, 18);
     newText(cell, fmt::format("あと{}回", goods["times"].text("0")), cellText()).at(0, 36);
     const std::optional<std::string> reason = unavailableReason(goods);
-    // Across the greyed icon: below it the count and the price leave no room.
-    if (reason && goods["open"].isBool() && !goods["open"].isSet() && goods["open_text"].isText())
+    // Across the greyed icon, on a band of its own that keeps it legible over the picture and inside the cell:
+    // below the icon the count and the price leave no room.
+    if (reason && goods["open"].isBool() && !goods["open"].isSet() && goods["open_text"].isText()) {
+        newRect(cell, 66, 14).at(0, -22).filled(black).withAlpha(0.7).named("openBand");
         newText(cell, goods["open_text"].text() + " 開放",
                 {.size = 9, .color = rgb(255, 200, 120), .outline = outlineFull})
             .at(0, -22)
-            .fitWidth(72);
+            .fitWidth(62);
+    }
     if (reason) icon.changeEffect();
     Push(cell, [this, goods, reason] {
         if (reason) return (void)makeNotice(*reason);

@@ -148,9 +148,9 @@ std::string retryPayment(std::optional<double> paid, double retryDia) {
 }
 
 double ownedForPrice(const Record& items, int no) {
-    double owned = items[no]["num"].number();
-    if (no == freeCrystal && items[paidCrystal].isMap()) owned += items[paidCrystal]["num"].number();
-    return owned;
+    // Item 10001 is the earlier coin, which the server charges alone: counting the paid crystals with it would offer
+    // a price that the server then refuses.
+    return items[no]["num"].number();
 }
 
 } // namespace torva::old::growth

@@ -76,7 +76,7 @@ struct RingTurn {
 /// A retry's crystals, the paid ones first: `paid` is the count of paid crystals held, absent without the item.
 [[nodiscard]] std::string retryPayment(std::optional<double> paid, double retryDia);
 
-/// The owned count that the confirm window shows beside a price: free crystals count the paid ones too.
+/// The owned count that the confirm window shows beside a price: the item's own count, the coin's too.
 [[nodiscard]] double ownedForPrice(const Record& items, int no);
 
 } // namespace torva::old::growth

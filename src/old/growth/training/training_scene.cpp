@@ -31,7 +31,9 @@ namespace torva::old::growth::training {
 namespace {
 
 constexpr double panelY = 262;
-constexpr double stationY = 212;
+constexpr double stationY = 216;
+// The two stations' rings stand side by side inside the panel, each clear of the other.
+constexpr double ringScale = 0.4;
 constexpr double infoY = 312;
 
 /// `USER_DATA.skills`, the slots' units as the client knows them.
@@ -183,14 +185,15 @@ void SkillTrainingScene::drawSlot(int slot) {
     const Point at{stationX(slot), stationY};
     view.station = newGroup(bg_);
     view.station.at(at);
-    const Image ring4 = setImage(view.station, "image/ui/card/remodel/remodel_circle4.png").withScale(0.5).hidden();
+    const Image ring4 =
+        setImage(view.station, "image/ui/card/remodel/remodel_circle4.png").withScale(ringScale).hidden();
     repeatMotion(ring4, 50000, {.rotation = 360});
-    repeatMotion(setImage(view.station, "image/ui/card/remodel/remodel_circle3.png").withScale(0.5), 35000,
+    repeatMotion(setImage(view.station, "image/ui/card/remodel/remodel_circle3.png").withScale(ringScale), 35000,
                  {.rotation = -360});
-    repeatMotion(setImage(view.station, "image/ui/card/remodel/remodel_circle2.png").withScale(0.5), 30000,
+    repeatMotion(setImage(view.station, "image/ui/card/remodel/remodel_circle2.png").withScale(ringScale), 30000,
                  {.rotation = 360});
-    const Image ring1 = setImage(view.station, "image/ui/card/remodel/remodel_circle1.png").withScale(0.5);
-    repeatMotionB(ring1, 2000, {.scale = 0.55});
+    const Image ring1 = setImage(view.station, "image/ui/card/remodel/remodel_circle1.png").withScale(ringScale);
+    repeatMotionB(ring1, 2000, {.scale = ringScale * 1.1});
     setImage(view.station, "image/ui/base/plus.png").withScale(0.5).filled(rgb(255, 255, 0));
     const Shape area = newRect(view.station, 70, 70).withAlpha(0.01).named("station" + std::to_string(slot));
     area.onTap([this, slot](const TapEvent&) {
