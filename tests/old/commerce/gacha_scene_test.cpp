@@ -300,6 +300,12 @@ TEST_F(EarlierGachaTutorial, TheFirstSingleDrawSavesTheNextStepAndTheByteShopSta
     game.press("はい");
     EXPECT_THAT(game.requests(), Contains(HasSubstr("reqcode@4005&tutorialState@6")));
     EXPECT_EQ(USER_DATA()["tutorialState"].integer(), 6);
+
+    // The guide's veil leaves a hole over "終了" alone, where the player taps it.
+    ASSERT_TRUE(game.until([&] { return game.shows("終了"); }, 60'000));
+    game.wait(500);
+    game.press(std::string_view("終了"));
+    EXPECT_FALSE(game.shows("もう一度")) << "the tap on the button's middle fell on the veil";
 }
 
 } // namespace
