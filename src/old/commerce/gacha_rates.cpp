@@ -28,6 +28,8 @@ constexpr Color red = rgb(255, 60, 60);
 
 constexpr double cellGap = 58;
 constexpr int columns = 5;
+/// A row of rewards: the icon, its name and its share under it, and a gap before the next row's icons.
+constexpr double rewardRowStep = iconSize + 10 + 18;
 constexpr double unitPopupSize = 280;
 /// A figure's scale that draws it at its own size: frames and stills stand at half size and ten times the scale.
 constexpr double figureSizePerScale = 10 * 0.5;
@@ -204,10 +206,10 @@ private:
                 Push(cell, [reward] { showReward(reward); });
                 if (++column == columns) {
                     column = 0;
-                    y += iconSize + 10 + 12;
+                    y += rewardRowStep;
                 }
             }
-            if (column != 0) y += iconSize + 10 + 12;
+            if (column != 0) y += rewardRowStep;
         }
         for (const char* line : {"・本ガチャからは重複するアイテム等が出現する可能性があります",
                                  "・明記されている提供割合は、小数点第3位を四捨五入しているため",

@@ -575,11 +575,9 @@ void GachaScene::addEndButtons(const Record& gacha, const GachaCost& cost) {
                     .onPress([no] {
                         gm().setView("mode_gacha", Record::map({{"gachaId", no}}));
                     }));
-    // After the tutorial's first draw the way on is the list again, where the guide goes on.
-    if (tutorialState() == 6) {
-        const Point middle = screen::middle();
-        pointAt({middle.x - 80, middle.y + 145}, 2.5, 0.8);
-    }
+    // After the tutorial's first draw the way on is the list again, where the guide goes on. The hole stands over the
+    // button, which keeps to the bottom menu on the shorter screen as it does on the taller one.
+    if (tutorialState() == 6) pointAt({screenSize.width / 2 - 80, y}, 2.5, 0.8);
     makeGeneralButton(gachaResultGroup_, "image/ui/button/button_b_l.png", fmt::format("もう一度({}回)", cost.draws),
                       {.size = 11})
         .at(screenSize.width / 2 + 80, y)

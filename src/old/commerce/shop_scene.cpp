@@ -22,6 +22,7 @@
 #include "platform/display.hpp"
 #include "toolkit/back_button.hpp"
 #include "toolkit/button.hpp"
+#include "toolkit/content_list.hpp"
 #include "toolkit/countdown.hpp"
 #include "toolkit/dialog.hpp"
 #include "toolkit/image.hpp"
@@ -273,10 +274,16 @@ void ShopScene::addPackRows(const std::vector<Record>& rows, const Record& giftS
             newIcon(line, item[1], {x, 10}, item[2].number()).scaledBy(0.8);
             x += 44;
         }
-        makeGeneralButton(line, "image/ui/button/button_b_l.png", "詳細", {.size = 9})
-            .scaledBy(0.6)
-            .at(120, 12)
-            .onPress([items = row["item"]] { (void)itemInfo({}, items[1][1]); });
+        // The lens lists all that the pack holds, and buys nothing.
+        makeGeneralButton(line, "image/ui/common/generic_pict_lens.png")
+            .sized(26, 26)
+            .at(124, 10)
+            .named("packLens")
+            .onPress([items = row["item"]] {
+                const Group detail = itemInfoAll(items, {}, screen::middle());
+                // A tap beside the list closes it, and so does the back key.
+                markBackWay(detail, {screen::middle().x, 12}, [detail] { detail.remove(); });
+            });
         y += rowHeight + 20;
     }
 }

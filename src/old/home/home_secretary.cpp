@@ -96,10 +96,11 @@ void Secretary::closeBubble() {
 }
 
 void Secretary::speak(const std::string& line) {
-    // Up at the secretary's left, clear of the head panel and the buttons on the right.
-    bubble_ = newGroup(parent_).at(display_.x() - 38, display_.y() - 85);
+    // At the secretary's left, below the head panel and the option gear and left of the event banner, the feature
+    // buttons and their marks, which showed through the bubble.
+    bubble_ = newGroup(parent_).at(display_.x() - 73, display_.y() - 62);
     bubble_.setName("serifuGroup");
-    setImage(bubble_, "image/ui/home/serif.png").scaledBy(0.85);
+    setImage(bubble_, "image/ui/home/serif.png").scaledBy(0.82);
     const Text text = newText(bubble_, "", {.size = 12, .color = white, .width = 160, .height = 50})
                           .anchored(anchor::left)
                           .at(-80, 0);

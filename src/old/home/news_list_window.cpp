@@ -5,6 +5,7 @@
 #include "old/home/rules/home_windows.hpp"
 #include "old/home/window_requests.hpp"
 #include "platform/web_view.hpp"
+#include "toolkit/back_button.hpp"
 #include "toolkit/button.hpp"
 #include "toolkit/image.hpp"
 #include "toolkit/press.hpp"
@@ -74,6 +75,8 @@ private:
         insertPopup(host_, popup);
         popup.setName("notice");
         popup.closeBt().moveBy(0, -10);
+        // The page takes the taps over the window's middle, so the back key finds the window by its "×".
+        markBackWay(popup.closeBt());
         const double top = -popup.getHeight() / 2;
         // The plate and the page stand inside the frame's edges.
         const double inner = popup.getWidth() - 24;

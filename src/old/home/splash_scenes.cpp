@@ -2,6 +2,8 @@
 
 #include "core/music_player.hpp"
 #include "core/text_table.hpp"
+#include "old/common/bottom_menu.hpp"
+#include "old/common/head_bar.hpp"
 #include "platform/runtime.hpp"
 #include "platform/tween.hpp"
 #include "scenes/common/global_menu/global_menu.hpp"
@@ -49,6 +51,10 @@ void LogoScene::init(const Record&) {
     bgm().stop(1);
     bgm().free();
     makeGlobalMenu(MenuMode::Del);
+    // The road starts afresh, also from a screen that left its head bar and bottom menu up: a resume after a long
+    // time away, a maintenance, a lost session. The logo and the notice after it show neither.
+    removeHeadBar();
+    removeBottomMenu();
 
     const Size shown = screen::size();
     const Group picture = newGroup(root()).at(screen::middle());

@@ -358,10 +358,16 @@ void addDriftingBackground(Group bg) {
     newParticle(bg, "image/effect/generic4/hanyo4.json", "image/effect/generic4/hanyo4.png");
 }
 
+/// The earlier crystals' number.
+constexpr int earlierCrystal = 10002;
+// The panels' pictures hold their emblem at the right; the label and the price stand left of it.
+constexpr double panelTextX = -40;
+
 Group panel(Group parent, std::string_view image, std::string_view label, double y, Action onPress) {
     const Group group = newGroup(parent).at(0, y);
     Image art = setImage(group, image).sized(280, 130);
-    newText(group, label, {.size = 18, .color = white, .outline = outlineFull}).at(0, -30);
+    art.setName("panelArt");
+    newText(group, label, {.size = 18, .color = white, .outline = outlineFull}).at(panelTextX, -30).named("panelLabel");
     Push(art, std::move(onPress));
     return group;
 }
@@ -379,10 +385,11 @@ void joinView(UnionScene& scene) {
         const Group page = coverPage(scene.mainGroup);
         page.attach<CreateForm>(scene, page).build();
     });
-    setImage(create, itemPicture(ITEM_NO_DIA_FREE)).sized(26, 26).at(-40, 20);
+    // The founding is paid in crystals, as the server charges it.
+    setImage(create, itemPicture(earlierCrystal)).sized(26, 26).at(panelTextX - 40, 20);
     newText(create, std::to_string(scene.createCost) + "消費", {.size = 14, .color = white, .outline = outlineFull})
         .anchored(anchor::left)
-        .at(-22, 20);
+        .at(panelTextX - 22, 20);
     panel(scene.mainGroup, "image/ui/union/join.png", "ユニオン加入", 85, [&scene] {
         const Group page = coverPage(scene.mainGroup);
         page.attach<JoinWindow>(scene, page).build();

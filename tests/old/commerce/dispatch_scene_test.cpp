@@ -73,6 +73,9 @@ TEST_F(EarlierDispatch, ShowsItsFirstVisitHelpOnce) {
     PAGE_TUTORIAL_FLAG().set("dispatch", false);
     enter();
     ASSERT_TRUE(game.showsImage("image/ui/tutorial/tutorialImage13.png"));
+    const Bounds picture = game.findImage("image/ui/tutorial/tutorialImage13.png").contentBounds();
+    EXPECT_GE(picture.left, 0) << "the picture shows whole on the portrait screen";
+    EXPECT_LE(picture.right, screen::size().width);
     game.press(Point{160, 240});
     game.settle();
     EXPECT_FALSE(game.showsImage("image/ui/tutorial/tutorialImage13.png"));

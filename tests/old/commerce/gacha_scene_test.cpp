@@ -1,5 +1,6 @@
 #include "core/game_state.hpp"
 #include "core/scene_manager.hpp"
+#include "platform/inspection.hpp"
 #include "tests/old/common/earlier_game.hpp"
 
 namespace torva::old {
@@ -163,6 +164,20 @@ TEST_F(EarlierGacha, TheRatesListTheGenresAndTheirRewards) {
     EXPECT_TRUE(game.shows("ジャンルごとの提供割合"));
     EXPECT_TRUE(game.shows("ユニット"));
     EXPECT_TRUE(game.shows("%"));
+    // Each reward's share stands clear of the icons of the row below and of the notes under the last row.
+    const auto texts = inspection::texts();
+    const auto images = inspection::images();
+    for (const inspection::Visible& share : texts) {
+        if (share.content.find('%') == std::string::npos) continue;
+        for (const inspection::Visible& icon : images) {
+            if (icon.content.find("/icon/") == std::string::npos) continue;
+            EXPECT_FALSE(share.bounds.overlaps(icon.bounds)) << share.content << " touches " << icon.content;
+        }
+        for (const inspection::Visible& note : texts) {
+            if (!note.content.starts_with("・")) continue;
+            EXPECT_FALSE(share.bounds.overlaps(note.bounds)) << share.content << " touches a note";
+        }
+    }
     game.press("とじる");
 }
 
@@ -300,6 +315,12 @@ TEST_F(EarlierGachaTutorial, TheFirstSingleDrawSavesTheNextStepAndTheByteShopSta
     game.press("はい");
     EXPECT_THAT(game.requests(), Contains(HasSubstr("reqcode@4005&tutorialState@6")));
     EXPECT_EQ(USER_DATA()["tutorialState"].integer(), 6);
+
+    // The guide's veil leaves a hole over "終了" alone, where the player taps it.
+    ASSERT_TRUE(game.until([&] { return game.shows("終了"); }, 60'000));
+    game.wait(500);
+    game.press(std::string_view("終了"));
+    EXPECT_FALSE(game.shows("もう一度")) << "the tap on the button's middle fell on the veil";
 }
 
 } // namespace

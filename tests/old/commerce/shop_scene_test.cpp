@@ -147,6 +147,24 @@ TEST_F(EarlierShop, TheCrystalCountFollowsTheServerAfterAPurchaseThatNamesNoItem
     EXPECT_EQ(USER_DATA()["items"][coin]["num"].integer64(), held(coin));
 }
 
+TEST_F(EarlierShop, APacksLensListsAllThatItHoldsAndBuysNothing) {
+    game.open("old.mode_shop");
+    game.wait(300);
+    game.press("パック");
+    game.wait(300);
+    ASSERT_TRUE(game.shows("はじめてパック"));
+    // The earlier title leaves the live item table the earlier one; this run has loaded the live tables too.
+    DB_MASTER_DATA().set("item_master", DB_MASTER_DATA()["items"]);
+    (void)game.requests();
+    game.press(game.findName("packLens")); // the last pack's
+    EXPECT_TRUE(game.shows("パック詳細"));
+    EXPECT_TRUE(game.shows("熟練の書")) << "its books";
+    EXPECT_TRUE(game.shows("星の欠片")) << "and its shards";
+    EXPECT_THAT(game.requests(), IsEmpty()) << "no purchase";
+    EXPECT_TRUE(backKeyCloses(game, "パック詳細"));
+    EXPECT_TRUE(game.shows("育成パック")) << "the shop stays";
+}
+
 TEST_F(EarlierShop, LeavingTheShopTurnsTheIdleTimerBackOn) {
     game.open("old.mode_shop", Record::map({{"tabsend", 1}}));
     game.wait(300);

@@ -523,6 +523,12 @@ TEST_F(EarlierHome, TheSecretaryStandsForSixteenWithoutAChoiceAndSpeaksItsLinesI
     game.wait(2000);
     EXPECT_TRUE(game.shows("二つ目です"));
     EXPECT_FALSE(game.shows("一つ目です")) << "one bubble at a time";
+    const Bounds bubble = game.findName("serifuGroup").contentBounds();
+    for (const char* other : {"headPanel", "optionGear", "eventBanner", "stageButton", "gachaButton", "badge.star"}) {
+        const Node node = game.findName(other);
+        if (!node.alive()) continue;
+        EXPECT_FALSE(bubble.overlaps(node.contentBounds())) << "the bubble covers " << other;
+    }
 }
 
 TEST_F(EarlierHome, BadgesLightFromTheirFlagsAndTheCampaignsOnlyEverLightThePurchaseMark) {

@@ -293,6 +293,15 @@ TEST_F(HomeWindows, TheNewsAndThePresentListShareOnePlace) {
     EXPECT_FALSE(game.shows("お知らせ"));
 }
 
+TEST_F(HomeWindows, TheBackKeyClosesANoticeThatShowsItsPage) {
+    newsWindow(host);
+    game.settle();
+    game.press("期間限定イベント「鋼鉄の夜明け」開催中！");
+    ASSERT_TRUE(game.shows("と交換できます。")) << "the notice's page";
+    EXPECT_TRUE(backKeyCloses(game, "と交換できます。"));
+    EXPECT_TRUE(game.shows("12/30 定期メンテナンスのお知らせ")) << "the news stays";
+}
+
 TEST_F(HomeWindows, ARenameAnsweredAfterTheHomeHasGoneIsFiled) {
     title::lastTypedText() = "前の名前";
     nameChange(host);

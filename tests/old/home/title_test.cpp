@@ -178,6 +178,21 @@ TEST(EarlierRoad, LeadsAVeteranFromTheLoginToTheEarlierHome) {
     EXPECT_THAT(game.requests(), Contains("reqcode@5000"));
 }
 
+TEST(EarlierRoad, AResumeAfterALongTimeAwayLeadsBackWithoutTheHomesBars) {
+    EarlierTitle game{{.account = Account::Veteran, .earlier = true}};
+    game.openTitle();
+    game.pressName("start");
+    ASSERT_TRUE(game.reaches("old.mode_home"));
+    game.wait(1000);
+    ASSERT_TRUE(game.shows("ホーム")) << "the bottom menu";
+    game.system(SystemEvent::Suspend);
+    game.skipTime(7200);
+    game.system(SystemEvent::Resume);
+    ASSERT_TRUE(game.reaches("old.mode_title_message"));
+    EXPECT_FALSE(game.shows("ホーム")) << "the bottom menu stands over the notice";
+    EXPECT_FALSE(headBar().headerGroup.alive()) << "and the head bar";
+}
+
 TEST(EarlierTitleView, ATapDuringTheEntranceEndsItAtOnceAndTheNextOneStarts) {
     EarlierTitle game{{.account = Account::Veteran, .earlier = true}};
     game.open("old.mode_title");

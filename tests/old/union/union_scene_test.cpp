@@ -202,5 +202,20 @@ TEST(UnionShop, APurchaseWhoseReplyComesLateIsFiledAllTheSame) {
     EXPECT_GT(compared, 0);
 }
 
+class UnionJoinView : public EarlierGame {};
+
+TEST_F(UnionJoinView, ThePanelsShowTheirLabelsLeftOfTheirEmblemsAndTheFoundingPriceInCrystals) {
+    game.open("old.mode_union");
+    game.settle();
+    for (const auto& [label, art] :
+         {std::pair{"ユニオン設立", "image/ui/union/create.png"}, {"ユニオン加入", "image/ui/union/join.png"}}) {
+        const Bounds panel = game.findImage(art).contentBounds();
+        // The emblem fills the picture's right third.
+        EXPECT_LT(game.findText(label).contentBounds().right, panel.left + panel.width() * 0.66) << label;
+    }
+    EXPECT_TRUE(game.showsImage("image/document/icon/10002.png")) << "the server charges crystals";
+    EXPECT_FALSE(game.showsImage("image/document/icon/10000.png")) << "the coin's picture";
+}
+
 } // namespace
 } // namespace torva::old::unions

@@ -57,7 +57,10 @@ void showFirstVisitHelp() {
     if (!firstVisitHelpDue("dispatch")) return;
     const Group help = newGroup(layers().now_front).at(screen::middle());
     touchOff(newRect(help, screen::size().width, screen::size().height).filled(black.withAlpha(0.5)));
-    setImage(help, "image/ui/tutorial/tutorialImage13.png");
+    // The picture is laid out for the wide screen; on a narrower one it shrinks to show whole.
+    const Image picture = setImage(help, "image/ui/tutorial/tutorialImage13.png");
+    const double room = screen::size().width - 10;
+    if (picture.getWidth() > room) picture.scaledBy(room / picture.getWidth());
     frontRect([help] {
         markFirstVisitHelpSeen("dispatch");
         help.remove();
