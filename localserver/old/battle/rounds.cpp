@@ -168,6 +168,13 @@ Refused checkTeam(Call& call) {
     return std::nullopt;
 }
 
+/// A main round is open up to the account's newest; its start and its result alike refuse one beyond it, so that no
+/// report claims a round that the account could not have fought.
+Refused checkRoundOpen(Player& player, int no) {
+    if (no < 1 || no > newestRound(player)) return Refusal{"このラウンドはまだ開いていません"};
+    return std::nullopt;
+}
+
 Refused chargeFuel(Player& player, int cost) {
     if (cost <= 0) return std::nullopt;
     if (player.count(item::stamina) < cost) return Refusal{"燃料が足りません"};
@@ -229,7 +236,7 @@ Answer startRound(Call& call) {
     if (flag == DailyBoss) return startDailyRound(call, player);
     Record reply = Record::map();
     const int no = call.integer("resid");
-    if (no < 1 || no > newestRound(player)) return Refusal{"このラウンドはまだ開いていません"};
+    if (auto refused = checkRoundOpen(player, no)) return *refused;
     Record record = roundRecord(call, no);
     if (flag == NormalBoss)
         if (auto refused = chargeFuel(player, record["cost_value"].integer())) return *refused;
@@ -334,6 +341,8 @@ Answer reportResult(Call& call) {
     const bool won = call.integer("win") == 1;
     const int flag = call.integer("flag", NormalRound);
     const int no = call.integer("resid");
+    if (flag != DailyBoss)
+        if (auto refused = checkRoundOpen(player, no)) return *refused;
     Record reply = Record::map();
     Record granted = Record::list();
     Record drops = Record::list();

@@ -215,6 +215,21 @@ Holdings change(const Holdings& before, const Holdings& after) {
     return {after.exp - before.exp, after.gems - before.gems, after.coin - before.coin, after.fuel - before.fuel};
 }
 
+TEST_F(BattleServer, AResultOfARoundThatIsNotOpenIsRefusedAndGrantsNothing) {
+    // 31 is the veteran's newest round: what lies beyond it cannot have been fought.
+    for (const char* report : {"reqcode@4302&resid@32&team_pid@1&flag@2&win@1&clearStar@222",
+                               "reqcode@4302&resid@90&team_pid@1&flag@1&win@1",
+                               "reqcode@4302&resid@0&team_pid@1&flag@2&win@1"}) {
+        SCOPED_TRACE(report);
+        const Holdings before = holdings(game);
+        const Record refused = ask(report);
+        EXPECT_FALSE(refused["code"].is(0)) << refused.json();
+        EXPECT_EQ(holdings(game), before) << "no experience, coin or drop for it";
+        EXPECT_EQ(ask("reqcode@103")["round"]["new_round"].integer(), 31) << "and no round opened by it";
+    }
+    EXPECT_TRUE(ask("reqcode@4302&resid@31&team_pid@1&flag@2&win@1&clearStar@200")["code"].is(0));
+}
+
 using Items = std::vector<std::pair<std::string, double>>;
 
 /// Sends the request through the request layer, as the scene does, and waits for its reply.

@@ -23,7 +23,7 @@ using testing::StartsWith;
 /// A round of one monster, weak or overwhelming, with whatever else a test adds to the reply.
 std::function<void(server::Registry&)> rounds(double monsterHp, double monsterAtk, std::string_view extra = "") {
     const std::string json = fmt::format(
-        R"({{"roundDatas": {{"no": 101, "name": "1-1", "chapterName": "平原", "cost_value": 0, "boss_timelimit": 60,
+        R"({{"roundDatas": {{"no": 31, "name": "1-1", "chapterName": "平原", "cost_value": 0, "boss_timelimit": 60,
             "startype_1": 1, "starvalue_1": 0, "startype_2": 2, "starvalue_2": 60, "startype_3": 3, "starvalue_3": 1,
             "monsterDatas": [{{"no": 1, "status": {{"hp": {0}, "atk": {1}, "acc": 100}}}}],
             "bossDatas": [{{"no": 7, "status": {{"hp": {0}, "atk": {1}, "acc": 100}}}}]}},
@@ -77,7 +77,7 @@ TEST(BattleScene, AWonWaveReportsAndOpensTheNextOne) {
     BattleGame battle{rounds(10, 1)};
     battle.open();
     ASSERT_TRUE(battle.game.until([&] { return battle.state().phase == ScenePhase::Switching; }, 60'000));
-    EXPECT_THAT(battle.game.requests(), Contains(StartsWith("reqcode@4302&resid@101&team_pid@1&flag@1&win@1")));
+    EXPECT_THAT(battle.game.requests(), Contains(StartsWith("reqcode@4302&resid@31&team_pid@1&flag@1&win@1")));
     ASSERT_TRUE(battle.game.until([&] { return battle.state().phase == ScenePhase::Fighting; }, 10'000))
         << "the next wave opens by itself";
     EXPECT_TRUE(battle.inBattle());
@@ -264,7 +264,7 @@ TEST(BattleScene, ALostBossFightOffersAContinueAndFightsOn) {
     ASSERT_TRUE(battle.game.until([&] { return battle.game.shows("クリスタル50個を消費してコンティニューしますか？"); },
                                   60'000));
     battle.game.press("はい");
-    EXPECT_THAT(battle.game.requests(), Contains(StartsWith("reqcode@4314&roundNo@101")));
+    EXPECT_THAT(battle.game.requests(), Contains(StartsWith("reqcode@4314&roundNo@31")));
     battle.game.wait(200);
     EXPECT_EQ(battle.state().phase, ScenePhase::Fighting);
     EXPECT_TRUE(battle.state().fight->noDamageActive());
