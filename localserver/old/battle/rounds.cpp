@@ -412,8 +412,12 @@ Answer reportEventResult(Call& call) {
     Record reply = Record::map({{"team", teamAfter(call, expPerWin)}});
     Record granted = Record::list();
     Record drops = Record::list();
-    if (call.integer("win") == 1)
-        drops.push(dropPanel(call.player(), "イベント報酬", battleData(call)["dropBoss"], granted));
+    if (call.integer("win") == 1) {
+        const Record rewards = winEventMission(call.player());
+        drops.push(dropPanel(call.player(), "イベント報酬", rewards["stage_rewards"], granted));
+        if (rewards["first_rewards"].present())
+            drops.push(dropPanel(call.player(), "初回クリア報酬", rewards["first_rewards"], granted));
+    }
     reply.set("getItemas", granted);
     reply.set("dropItemDatas", drops);
     return reply;

@@ -195,6 +195,47 @@ TEST_F(BattleServer, TheEventHandsOnToItsNextSquadAndAContinueCostsGems) {
     EXPECT_TRUE(union_["rest_time"].present());
 }
 
+TEST_F(BattleServer, AWonEventBossGrantsWhatItsStagePageShows) {
+    ASSERT_TRUE(ask("reqcode@4450&tid@5&team_pid@1,-1,-1,-1,-1,-1&team_leader_pos@1")["code"].is(0));
+    // Stage 3 is the veteran's furthest, its first boss never beaten.
+    ASSERT_TRUE(ask("reqcode@4903&chapter_no@3")["code"].is(0));
+    const Record shown = ask("reqcode@4900")["mission_data"][1];
+    ASSERT_TRUE(shown["first_rewards"].isList()) << shown.json();
+    ASSERT_FALSE(shown["first_reward_get"].isSet());
+
+    const auto stacks = [&] { return game.server().account(game.uid())["stacks"].clone(); };
+    const auto winGrants = [&](const std::vector<Record>& lists) {
+        const Record before = stacks();
+        const Record won = ask("reqcode@4312&resid@1&team_pid@5&win@1&damage@500&boss_hp@-1");
+        EXPECT_TRUE(won["code"].is(0)) << won.json();
+        const Record drops = won["dropItemDatas"];
+        EXPECT_EQ(drops.size(), static_cast<std::int64_t>(lists.size())) << drops.json();
+        std::map<std::int64_t, std::int64_t> due;
+        for (std::size_t i = 0; i < lists.size(); ++i) {
+            EXPECT_EQ(drops[static_cast<std::int64_t>(i) + 1]["dropList"].json(), lists[i].json());
+            for (const auto& [no, count] : countsOf(lists[i]))
+                due[no] += count;
+        }
+        const Record after = stacks();
+        for (const auto& [no, count] : due)
+            EXPECT_EQ(after[no].integer64() - before[no].integer64(), count) << "item " << no;
+    };
+    {
+        SCOPED_TRACE("the first win");
+        winGrants({shown["stage_rewards"], shown["first_rewards"]});
+    }
+    EXPECT_TRUE(ask("reqcode@4900")["mission_data"][1]["first_reward_get"].isSet()) << "the page greys it";
+    {
+        SCOPED_TRACE("a win after it");
+        winGrants({shown["stage_rewards"]});
+    }
+    const Record lost = ask("reqcode@4312&resid@1&team_pid@5&win@0&damage@500&boss_hp@-1");
+    EXPECT_TRUE(lost["dropItemDatas"].empty()) << lost.json();
+    // Stage 2 lies below the furthest: its first-clear rewards were had on the way.
+    ASSERT_TRUE(ask("reqcode@4903&chapter_no@2")["code"].is(0));
+    EXPECT_TRUE(ask("reqcode@4900")["mission_data"][1]["first_reward_get"].isSet());
+}
+
 /// What a boss start, a report or a continue changes: the units' experience, the gems, the coin and the fuel.
 struct Holdings {
     std::int64_t exp = 0, gems = 0, coin = 0, fuel = 0;
