@@ -76,7 +76,13 @@ TEST(BattleScene, ARefusedRoundShowsTheServersWordsAndLeadsHome) {
 TEST(BattleScene, AWonWaveReportsAndOpensTheNextOne) {
     BattleGame battle{rounds(10, 1)};
     battle.open();
-    ASSERT_TRUE(battle.game.until([&] { return battle.state().phase == ScenePhase::Switching; }, 60'000));
+    // The wave's drops (the round's by the minute) show before the result leaves by itself.
+    const auto dropsShown = [&] {
+        return battle.game.shows("ドロップアイテム") &&
+               std::ranges::any_of(battle.game.images(),
+                                   [](const std::string& path) { return path.starts_with("image/document/icon/"); });
+    };
+    EXPECT_TRUE(battle.game.until(dropsShown, 30'000)) << "the drops were never seen";
     EXPECT_THAT(battle.game.requests(), Contains(StartsWith("reqcode@4302&resid@31&team_pid@1&flag@1&win@1")));
     ASSERT_TRUE(battle.game.until([&] { return battle.state().phase == ScenePhase::Fighting; }, 10'000))
         << "the next wave opens by itself";
