@@ -147,6 +147,16 @@ TEST_F(BattleServer, ARoundOfALaterChapterFightsOnItsChaptersField) {
     EXPECT_NE(thirdsFirst["map_top"].text(), secondsLast["map_top"].text());
 }
 
+TEST_F(BattleServer, ARoundsNameLeavesItsChapterToTheChaptersName) {
+    // The header reads the chapter's name, then "Chapter" and the round's; the result's band the two side by side.
+    for (const Record& chapter : ask("reqcode@1400")["chapters"].values())
+        for (const Record& round : chapter["rounds"].values())
+            EXPECT_EQ(round["name"].text().find(chapter["name"].text()), std::string::npos) << round["name"].text();
+    const Record started = ask("reqcode@4300&resid@31&team_pid@1&flag@1")["roundDatas"];
+    EXPECT_EQ(started["chapterName"].text(), "灼熱の砂漠");
+    EXPECT_EQ(started["name"].text(), "4-1 前哨線");
+}
+
 TEST_F(BattleServer, RefusesWhatTheAccountCannotPayOrDoesNotHold) {
     const Record ahead = ask("reqcode@4300&resid@90&team_pid@1&flag@1");
     EXPECT_FALSE(ahead["code"].is(0)) << "a round beyond the newest is not open";
@@ -258,9 +268,9 @@ Holdings change(const Holdings& before, const Holdings& after) {
 
 TEST_F(BattleServer, AResultOfARoundThatIsNotOpenIsRefusedAndGrantsNothing) {
     // 31 is the veteran's newest round: what lies beyond it cannot have been fought.
-    for (const char* report : {"reqcode@4302&resid@32&team_pid@1&flag@2&win@1&clearStar@222",
-                               "reqcode@4302&resid@90&team_pid@1&flag@1&win@1",
-                               "reqcode@4302&resid@0&team_pid@1&flag@2&win@1"}) {
+    for (const char* report :
+         {"reqcode@4302&resid@32&team_pid@1&flag@2&win@1&clearStar@222",
+          "reqcode@4302&resid@90&team_pid@1&flag@1&win@1", "reqcode@4302&resid@0&team_pid@1&flag@2&win@1"}) {
         SCOPED_TRACE(report);
         const Holdings before = holdings(game);
         const Record refused = ask(report);
