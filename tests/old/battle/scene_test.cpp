@@ -351,7 +351,7 @@ TEST(BattleScene, TheHeaderThePlatesAndTheNumbersKeepClearOfEachOther) {
                                 monsters.push(Record::parse(
                                     fmt::format(R"({{"no": {}, "status": {{"hp": 1e9, "atk": 1, "acc": 100}}}})", no)));
                             Record data = Record::parse(
-                                R"({"roundDatas": {"no": 101, "name": "鉄の要塞 前哨線", "chapterName": "鉄の要塞",
+                                R"({"roundDatas": {"no": 101, "name": "5-10 司令壕", "chapterName": "凍てつく港湾",
                                                    "hourCoin": 1440, "hourExp": 720},
                                     "clearStar": "000"})");
                             data.child("roundDatas").set("monsterDatas", monsters);
@@ -363,7 +363,7 @@ TEST(BattleScene, TheHeaderThePlatesAndTheNumbersKeepClearOfEachOther) {
     battle.open();
     ASSERT_TRUE(battle.game.until([&] { return battle.state().phase == ScenePhase::Fighting; }, 30'000));
     const Bounds round = battle.game.findName("roundName").contentBounds();
-    const Bounds chapter = battle.game.findText("鉄の要塞").contentBounds();
+    const Bounds chapter = battle.game.findText("凍てつく港湾").contentBounds();
     const Bounds coin = battle.game.findImage("image/ui/icon/fight_drop_coin.png").contentBounds();
     EXPECT_LE(chapter.right, round.left) << boxes(chapter, round);
     EXPECT_LT(round.right, coin.left) << "the round's name ends short of the hourly coin: " << boxes(round, coin);
@@ -377,6 +377,15 @@ TEST(BattleScene, TheHeaderThePlatesAndTheNumbersKeepClearOfEachOther) {
     };
     const std::vector<Bounds> first = plates();
     ASSERT_EQ(first.size(), 6U);
+    for (int slot = 1; slot <= 6; ++slot) {
+        const Bounds name = battle.game.findName(fmt::format("enemyName{}", slot)).contentBounds();
+        const Bounds meter = battle.game.findName(fmt::format("enemyMeter{}", slot)).contentBounds();
+        EXPECT_LT(name.bottom, meter.top)
+            << "slot " << slot << ": the name stands above its meter, clear of it: " << boxes(name, meter);
+    }
+    for (const Bounds& plate : first)
+        EXPECT_TRUE(plate.left >= 0 && plate.right <= screen::size().width)
+            << "a plate is cut off at the screen's edge: " << plate.left << " to " << plate.right;
     for (std::size_t one = 0; one < first.size(); ++one)
         for (std::size_t other = one + 1; other < first.size(); ++other)
             EXPECT_FALSE(overlap(first[one], first[other]))
