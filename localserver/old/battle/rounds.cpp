@@ -351,14 +351,19 @@ Answer reportResult(Call& call) {
     const int exp = won ? (flag == NormalRound ? expPerWin : rewards["exp_boss"].integer()) : expPerWin / 4;
     reply.set("team", teamAfter(call, exp));
     if (won) {
-        for (const Record& record : player.grant(item::coin, 60 + no % 97).values())
-            granted.push(record);
-        if (flag == NormalRound) drops.push(dropPanel(player, "ドロップアイテム", rewards["drop"], granted));
+        // Every win brings the earlier coin beside the round's drops, in the panel of those drops, so that the result
+        // shows all it grants.
+        const auto withCoin = [&](const Record& pairs) {
+            Record list = pairs.isList() ? pairs.clone() : Record::list();
+            list.push(Record::list({item::coin, 60 + no % 97}));
+            return list;
+        };
+        if (flag == NormalRound) drops.push(dropPanel(player, "ドロップアイテム", withCoin(rewards["drop"]), granted));
         if (flag == NormalBoss) {
             Record progress = round(player);
             const bool first = !roundCleared(call, no);
             if (first) drops.push(dropPanel(player, "初回クリア報酬", rewards["drop_first"], granted));
-            drops.push(dropPanel(player, "ボス報酬", rewards["drop_boss"], granted));
+            drops.push(dropPanel(player, "ボス報酬", withCoin(rewards["drop_boss"]), granted));
             // The stars only ever rise; "2" earned now is kept as "1", earned before.
             keepStars(call, no, call.text("clearStar"));
             const int next = no + 1;
@@ -366,7 +371,7 @@ Answer reportResult(Call& call) {
             progress.set("new_round", std::max(newestRound(player), next));
             reply.set("new_round", next);
         }
-        if (flag == DailyBoss) drops.push(dropPanel(player, "デイリー報酬", rewards["drop_boss"], granted));
+        if (flag == DailyBoss) drops.push(dropPanel(player, "デイリー報酬", withCoin(rewards["drop_boss"]), granted));
     }
     if (flag == NormalRound && won) reply.set("new_round", round(player)["cur_normal_round"].integer(no));
     reply.set("getItemas", granted);

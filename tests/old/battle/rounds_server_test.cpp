@@ -74,8 +74,19 @@ std::map<std::int64_t, std::int64_t> countsOf(const Record& list) {
     return counts;
 }
 
+/// A panel of a win's drops: those that the round's detail shows, then the coin of every win.
+void expectDropsAndCoin(const Record& panel, const Record& shown) {
+    const std::vector<Record> pairs = panel.values();
+    ASSERT_FALSE(pairs.empty());
+    Record drops = Record::list();
+    for (std::size_t i = 0; i + 1 < pairs.size(); ++i)
+        drops.push(pairs[i]);
+    EXPECT_EQ(drops.json(), shown.json()) << "the drops shown";
+    EXPECT_EQ(pairs.back()[1].integer(), 10001) << "and the earlier coin: " << panel.json();
+    EXPECT_GT(pairs.back()[2].integer(), 0);
+}
+
 TEST_F(BattleServer, WhatARoundsDetailShowsIsWhatItsResultGrants) {
-    constexpr std::int64_t coin = 10001;
     // Round 31 is the fourth chapter's first, the veteran's newest, never cleared; round 30 stays the current one.
     const Record shown = ask("reqcode@1400")["chapters"][4]["rounds"][1];
     ASSERT_TRUE(shown["no"].is(31)) << shown.json();
@@ -84,8 +95,14 @@ TEST_F(BattleServer, WhatARoundsDetailShowsIsWhatItsResultGrants) {
         EXPECT_EQ(started[field].json(), shown[field].json()) << field << ": the battle's detail is the hub's";
 
     const auto stacks = [&] { return game.server().account(game.uid())["stacks"].clone(); };
-    const auto gained = [](const Record& before, const Record& after, std::int64_t no) {
-        return after[no].integer64() - before[no].integer64();
+    // Everything a win grants stands in the panels that its result shows, and no more.
+    const auto expectGrantedAsShown = [](const Record& before, const Record& after, const Record& panels) {
+        std::map<std::int64_t, std::int64_t> shownCounts;
+        for (const Record& panel : panels.values())
+            for (const auto& [no, count] : countsOf(panel["dropList"]))
+                shownCounts[no] += count;
+        for (const auto& [no, count] : shownCounts)
+            EXPECT_EQ(after[no].integer64() - before[no].integer64(), count) << "item " << no;
     };
     Record before = stacks();
     const Record boss = ask("reqcode@4302&resid@31&team_pid@1&flag@2&win@1&clearStar@200");
@@ -93,30 +110,17 @@ TEST_F(BattleServer, WhatARoundsDetailShowsIsWhatItsResultGrants) {
     const Record drops = boss["dropItemDatas"];
     ASSERT_EQ(drops.size(), 2) << drops.json();
     EXPECT_EQ(drops[1]["dropList"].json(), shown["drop_first"].json()) << "the first-clear reward shown";
-    EXPECT_EQ(drops[2]["dropList"].json(), shown["drop_boss"].json()) << "the boss drops shown";
+    expectDropsAndCoin(drops[2]["dropList"], shown["drop_boss"]);
     EXPECT_EQ(boss["team"][1]["getexp"].integer(), shown["exp_boss"].integer()) << "the boss's experience shown";
-    std::map<std::int64_t, std::int64_t> granted = countsOf(shown["drop_first"]);
-    for (const auto& [no, count] : countsOf(shown["drop_boss"]))
-        granted[no] += count;
     Record after = stacks();
-    for (const auto& [no, count] : granted) {
-        if (no == coin) {
-            EXPECT_GT(gained(before, after, no), count) << "the coin shown, and the coin of every win";
-            continue;
-        }
-        EXPECT_EQ(gained(before, after, no), count) << "item " << no;
-    }
+    expectGrantedAsShown(before, after, drops);
 
     // A won wave of the normal round grants the round's drops by the minute, as its detail shows them.
     const Record current = ask("reqcode@1400")["chapters"][3]["rounds"][10];
     before = after;
     const Record wave = ask("reqcode@4302&resid@30&team_pid@1&flag@1&win@1");
-    EXPECT_EQ(wave["dropItemDatas"][1]["dropList"].json(), current["drop"].json());
-    after = stacks();
-    for (const auto& [no, count] : countsOf(current["drop"])) {
-        if (no == coin) continue;
-        EXPECT_EQ(gained(before, after, no), count) << "item " << no;
-    }
+    expectDropsAndCoin(wave["dropItemDatas"][1]["dropList"], current["drop"]);
+    expectGrantedAsShown(before, stacks(), wave["dropItemDatas"]);
 }
 
 TEST_F(BattleServer, ADailyDifficultyGrantsTheDropsItsRowShows) {
@@ -130,7 +134,7 @@ TEST_F(BattleServer, ADailyDifficultyGrantsTheDropsItsRowShows) {
     EXPECT_TRUE(started["drop_first"].absent()) << "a daily boss has no first-clear reward";
     EXPECT_TRUE(started["drop"].absent()) << "nor drops by the minute";
     const Record won = ask("reqcode@4302&resid@512&team_pid@1&flag@3&win@1");
-    EXPECT_EQ(won["dropItemDatas"][1]["dropList"].json(), shown.json());
+    expectDropsAndCoin(won["dropItemDatas"][1]["dropList"], shown);
     EXPECT_EQ(won["team"][1]["getexp"].integer(), started["exp_boss"].integer());
 }
 
