@@ -168,6 +168,13 @@ Refused checkTeam(Call& call) {
     return std::nullopt;
 }
 
+/// A main round is open up to the account's newest; its start and its result alike refuse one beyond it, so that no
+/// report claims a round that the account could not have fought.
+Refused checkRoundOpen(Player& player, int no) {
+    if (no < 1 || no > newestRound(player)) return Refusal{"このラウンドはまだ開いていません"};
+    return std::nullopt;
+}
+
 Refused chargeFuel(Player& player, int cost) {
     if (cost <= 0) return std::nullopt;
     if (player.count(item::stamina) < cost) return Refusal{"燃料が足りません"};
@@ -229,7 +236,7 @@ Answer startRound(Call& call) {
     if (flag == DailyBoss) return startDailyRound(call, player);
     Record reply = Record::map();
     const int no = call.integer("resid");
-    if (no < 1 || no > newestRound(player)) return Refusal{"このラウンドはまだ開いていません"};
+    if (auto refused = checkRoundOpen(player, no)) return *refused;
     Record record = roundRecord(call, no);
     if (flag == NormalBoss)
         if (auto refused = chargeFuel(player, record["cost_value"].integer())) return *refused;
@@ -334,6 +341,8 @@ Answer reportResult(Call& call) {
     const bool won = call.integer("win") == 1;
     const int flag = call.integer("flag", NormalRound);
     const int no = call.integer("resid");
+    if (flag != DailyBoss)
+        if (auto refused = checkRoundOpen(player, no)) return *refused;
     Record reply = Record::map();
     Record granted = Record::list();
     Record drops = Record::list();
@@ -342,14 +351,19 @@ Answer reportResult(Call& call) {
     const int exp = won ? (flag == NormalRound ? expPerWin : rewards["exp_boss"].integer()) : expPerWin / 4;
     reply.set("team", teamAfter(call, exp));
     if (won) {
-        for (const Record& record : player.grant(item::coin, 60 + no % 97).values())
-            granted.push(record);
-        if (flag == NormalRound) drops.push(dropPanel(player, "ドロップアイテム", rewards["drop"], granted));
+        // Every win brings the earlier coin beside the round's drops, in the panel of those drops, so that the result
+        // shows all it grants.
+        const auto withCoin = [&](const Record& pairs) {
+            Record list = pairs.isList() ? pairs.clone() : Record::list();
+            list.push(Record::list({item::coin, 60 + no % 97}));
+            return list;
+        };
+        if (flag == NormalRound) drops.push(dropPanel(player, "ドロップアイテム", withCoin(rewards["drop"]), granted));
         if (flag == NormalBoss) {
             Record progress = round(player);
             const bool first = !roundCleared(call, no);
             if (first) drops.push(dropPanel(player, "初回クリア報酬", rewards["drop_first"], granted));
-            drops.push(dropPanel(player, "ボス報酬", rewards["drop_boss"], granted));
+            drops.push(dropPanel(player, "ボス報酬", withCoin(rewards["drop_boss"]), granted));
             // The stars only ever rise; "2" earned now is kept as "1", earned before.
             keepStars(call, no, call.text("clearStar"));
             const int next = no + 1;
@@ -357,7 +371,7 @@ Answer reportResult(Call& call) {
             progress.set("new_round", std::max(newestRound(player), next));
             reply.set("new_round", next);
         }
-        if (flag == DailyBoss) drops.push(dropPanel(player, "デイリー報酬", rewards["drop_boss"], granted));
+        if (flag == DailyBoss) drops.push(dropPanel(player, "デイリー報酬", withCoin(rewards["drop_boss"]), granted));
     }
     if (flag == NormalRound && won) reply.set("new_round", round(player)["cur_normal_round"].integer(no));
     reply.set("getItemas", granted);
@@ -403,8 +417,12 @@ Answer reportEventResult(Call& call) {
     Record reply = Record::map({{"team", teamAfter(call, expPerWin)}});
     Record granted = Record::list();
     Record drops = Record::list();
-    if (call.integer("win") == 1)
-        drops.push(dropPanel(call.player(), "イベント報酬", battleData(call)["dropBoss"], granted));
+    if (call.integer("win") == 1) {
+        const Record rewards = winEventMission(call.player());
+        drops.push(dropPanel(call.player(), "イベント報酬", rewards["stage_rewards"], granted));
+        if (rewards["first_rewards"].present())
+            drops.push(dropPanel(call.player(), "初回クリア報酬", rewards["first_rewards"], granted));
+    }
     reply.set("getItemas", granted);
     reply.set("dropItemDatas", drops);
     return reply;

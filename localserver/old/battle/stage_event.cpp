@@ -3,6 +3,8 @@
 #include "localserver/old/common/install.hpp"
 #include "localserver/player/goods.hpp"
 
+#include <fmt/format.h>
+
 /// The event of the earlier stage hub: its record with the account's progress (4900), retiring the stage under way
 /// (4902), moving to another stage already reached (4903) and the event shop (4071). The event is
 /// "old/stage/event.json"; the account's progress and purchases are its feature state "stage_event", given from the
@@ -26,6 +28,25 @@ Record eventState(Player& player, std::string_view kit = "new") {
 
 Record progressOf(Player& player) {
     return eventState(player)["progress"];
+}
+
+/// Whether the account has received the first-clear reward of boss mission `mission` of stage `chapter`: at a win of
+/// it, or by having gone past it, on a stage below the furthest reached or a mission below the current one.
+bool firstRewardGot(Player& player, int chapter, int mission) {
+    const Record progress = progressOf(player);
+    if (eventState(player)["first_got"][fmt::format("{}-{}", chapter, mission)].isSet()) return true;
+    if (chapter < progress["max_chapter"].integer(1)) return true;
+    return chapter == progress["chapter_no"].integer(1) && mission < progress["stage_no"].integer(1);
+}
+
+/// The current stage's boss missions as its page shows them, each with whether its first-clear reward was received.
+Record missionsOf(Player& player) {
+    const int chapter = progressOf(player)["chapter_no"].integer(1);
+    Record missions = eventData(player.call())["missions"][std::to_string(chapter)].clone();
+    int n = 0;
+    for (Record mission : missions.values())
+        mission.set("first_reward_get", firstRewardGot(player, chapter, ++n));
+    return missions;
 }
 
 /// The shop's goods with what the account has left of each, open once its stage has been reached.
@@ -56,7 +77,7 @@ Answer eventInfo(Call& call) {
                               "shop_event_point_no", "event_multi", "logo1_pos", "logo2_pos"})
         if (data[field].present()) reply.set(field, data[field].clone());
     reply.set("event_info", progress.clone());
-    reply.set("mission_data", data["missions"][progress["chapter_no"].text()].clone());
+    reply.set("mission_data", missionsOf(player));
     reply.set("event_shop", shopOf(player));
     return reply;
 }
@@ -99,6 +120,20 @@ Answer buy(Call& call) {
 }
 
 } // namespace
+
+Record winEventMission(Player& player) {
+    const Record progress = progressOf(player);
+    const int chapter = progress["chapter_no"].integer(1);
+    const int mission = progress["stage_no"].integer(1);
+    const Record shown = missionsOf(player)[mission];
+    Record rewards = Record::map(
+        {{"stage_rewards", shown["stage_rewards"].isList() ? shown["stage_rewards"].clone() : Record::list()}});
+    if (shown["first_rewards"].isList() && !shown["first_reward_get"].isSet()) {
+        rewards.set("first_rewards", shown["first_rewards"].clone());
+        eventState(player).child("first_got").set(fmt::format("{}-{}", chapter, mission), true);
+    }
+    return rewards;
+}
 
 void beginEventChallenge(Player& player) {
     Record progress = progressOf(player);

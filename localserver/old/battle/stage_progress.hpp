@@ -34,6 +34,10 @@ void earnStars(Player& player, int round, const Record& stars);
 /// the stage is retired or left for another.
 void beginEventChallenge(Player& player);
 
+/// What a won event boss gives, as the event's stage page shows its current boss mission: its `stage_rewards` and, the
+/// first time, its `first_rewards` (absent once received, or when it has none), which count as received from then on.
+[[nodiscard]] Record winEventMission(Player& player);
+
 /// Whether the event runs and the account may start a stage of it: the badge of the hub's event entry.
 [[nodiscard]] bool stageEventReady(Call& call);
 

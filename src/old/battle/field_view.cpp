@@ -22,6 +22,11 @@ constexpr std::array<Point, 6> enemyPlaces{{{90, -88}, {55, -41}, {115, -31}, {2
 /// How far above the others an enemy's name and meter stand: the second and fifth slots stand a little behind and left
 /// of their neighbours, so close that plates at one height would run into each other.
 constexpr std::array<double, 6> plateRaise{0, 9, 0, 0, 9, 0};
+/// The height of an enemy's hp meter, and the widest that its name is drawn.
+constexpr double meterHeight = 5;
+constexpr double nameWidth = 60;
+/// How near the screen's edge a plate may come.
+constexpr double plateMargin = 2;
 
 Point fitted(Point place) {
     return {screen::middle().x + (place.x - 55) * fieldFit, screen::middle().y + place.y};
@@ -131,7 +136,8 @@ void FieldView::setMotionFrames(Figure& figure, const Unit& unit) {
 void FieldView::placeUnits(Fight& fight) {
     fight_ = &fight;
     clock_ = &fight.clock();
-    for (Side side : {Side::Enemy, Side::Player})
+    // The enemies stand over the player units, so that their plates show over a player that stands near.
+    for (Side side : {Side::Player, Side::Enemy})
         for (int slot : {4, 5, 6, 1, 2, 3})
             if (Unit* unit = fight.slot(side, slot); unit && !figures_.contains(unit)) placeUnit(*unit, side, slot);
     if (playerHpMax_ == 0 && enemyHpMax_ == 0) addUpHpMax(fight);
@@ -164,13 +170,27 @@ void FieldView::addEnemyPlate(Figure& figure, const Unit& unit, int slot) {
                       .named(fmt::format("enemyPlate{}", slot));
     figure.plate = plate;
     plate.setScale(1 / unitScale);
-    newText(plate, master["name"].text("敵"), {.size = 8, .color = rgb(240, 240, 240), .outline = black}).at(0, -9);
-    // The type stands left of the meter, below the name, so that neighbours' names keep clear of it.
-    if (unit.Master.def_type > 0)
-        setImage(plate, fmt::format("image/ui/card/type{}_icon.png", unit.Master.def_type)).at(-30, -4).withScale(0.18);
+    // The name stands above the meter, clear of it, and the type left of the name.
+    const Text name =
+        newText(plate, master["name"].text("敵"), {.size = 8, .color = rgb(240, 240, 240), .outline = black})
+            .fitWidth(nameWidth)
+            .anchored({0.5, 1})
+            .at(0, -meterHeight / 2 - 1.5)
+            .named(fmt::format("enemyName{}", slot));
+    if (unit.Master.def_type > 0) {
+        Image type =
+            setImage(plate, fmt::format("image/ui/card/type{}_icon.png", unit.Master.def_type)).withScale(0.18);
+        type.setPosition({-name.getWidth() / 2 - type.getWidth() / 2 - 2, name.y() - name.getHeight() / 2});
+    }
     figure.meterImg = newGroup(plate).at(originX, 0).named(fmt::format("enemyMeter{}", slot));
-    newRect(figure.meterImg, 44, 5).filled(rgb(30, 30, 40));
+    newRect(figure.meterImg, 44, meterHeight).filled(rgb(30, 30, 40));
     figure.hpFill = newRect(figure.meterImg, 42, 3).filled(rgb(230, 60, 50)).anchored({0, 0.5}).at(-21, 0);
+    // A plate at the edge of the field moves in, so that none of it is cut off.
+    const Bounds box = plate.contentBounds();
+    const double over =
+        std::max(box.right - (screen::size().width - plateMargin), 0.0) - std::max(plateMargin - box.left, 0.0);
+    if (over != 0)
+        plate.setX(plate.x() + (figure.group.contentToLocal({-over, 0}) - figure.group.contentToLocal({})).x);
 }
 
 void FieldView::readySkillButton(const Unit& unit, int slot) {

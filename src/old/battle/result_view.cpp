@@ -246,6 +246,9 @@ void ResultView::showSections(double y, double height) {
     Group window = newGroup(view_).at(middle.x, y);
     window.setClip({-middle.x, 0, middle.x * 2, height});
     SectionColumn column{.group = newGroup(window)};
+    // A won wave's result leaves after 1200 ms, before the second of its sections would show at a second's pace: its
+    // sections come a quarter of a second apart, so that its drops stand before it goes.
+    if (won_ && !battle_.boss()) column.delay = column.pace = 250;
     if (battle_.boss() && battle_.start.clearStar) addStarMissions(column);
     const Record roleResources = _getMaster("role_resources");
     for (const Record& list : teamRows().values())
@@ -257,7 +260,8 @@ void ResultView::showSections(double y, double height) {
     makeScrollWindow(column.group, Axes::Y, area, {.upperY = 0, .lowerY = std::min(0.0, height - column.at)});
 }
 
-/// Each section shows a second after the one before it, the first a second in.
+/// Each section shows a second after the one before it, the first a second in, or at the quicker pace of a result that
+/// leaves by itself sooner.
 Group ResultView::newSection(SectionColumn& column) {
     Group section = newGroup(column.group).at(0, column.at);
     section.setAlpha(0);
@@ -275,7 +279,7 @@ void ResultView::addStarMissions(SectionColumn& column) {
     if (missions.missionTitle.alive()) missions.missionTitle.setVisible(false);
     missions.view.setAlpha(0);
     tween::to(missions.view, {.time = 250, .delay = column.delay, .alpha = 1, .tag = effectTag});
-    column.delay += 1000;
+    column.delay += column.pace;
     column.at += 104 - missionTitleRoom;
 }
 
@@ -291,7 +295,7 @@ void ResultView::addTeamRow(SectionColumn& column, const Record& list, const Rec
         addMember(row, member, shown, column.delay, roleResources);
         ++shown;
     }
-    column.delay += 1000;
+    column.delay += column.pace;
     // Down to the last row's experience, so that the drops come next within the window.
     column.at += memberTop + memberRow * (std::max(shown - 1, 0) / 3) + memberFoot;
 }
@@ -336,7 +340,7 @@ void ResultView::addDropPanels(SectionColumn& column, const Record& items) {
 /// A drop panel: its title and its items seven to a row, appearing one by one; a tap on one names it.
 void ResultView::addDropPanel(SectionColumn& column, const Record& panel, const Record& items) {
     const int rows = fillDropPanel(newSection(column), panel, items, 0, -120, 7, column.delay);
-    column.delay += 1000;
+    column.delay += column.pace;
     column.at += 50 + 40 * rows;
 }
 
@@ -348,7 +352,7 @@ void ResultView::addDropPanelPair(SectionColumn& column, const Record& left, con
     };
     const int rows = std::max(fillDropPanel(section, left, items, -middle, from(-middle, left), 3, column.delay),
                               fillDropPanel(section, right, items, middle, from(middle, right), 3, column.delay));
-    column.delay += 1000;
+    column.delay += column.pace;
     column.at += 50 + 40 * rows;
 }
 

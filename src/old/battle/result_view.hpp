@@ -26,11 +26,12 @@ private:
     void showRefusal(const std::string& text);
     void show();
     void showEmblem(bool won);
-    /// The scrolling column of sections: where the next one stands and when it shows.
+    /// The scrolling column of sections: where the next one stands, when it shows and how long after it the one after.
     struct SectionColumn {
         Group group;
         double at = 6;
         double delay = 1000;
+        double pace = 1000;
     };
     void showSections(double y, double height);
     Group newSection(SectionColumn& column);

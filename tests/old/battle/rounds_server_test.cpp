@@ -74,8 +74,19 @@ std::map<std::int64_t, std::int64_t> countsOf(const Record& list) {
     return counts;
 }
 
+/// A panel of a win's drops: those that the round's detail shows, then the coin of every win.
+void expectDropsAndCoin(const Record& panel, const Record& shown) {
+    const std::vector<Record> pairs = panel.values();
+    ASSERT_FALSE(pairs.empty());
+    Record drops = Record::list();
+    for (std::size_t i = 0; i + 1 < pairs.size(); ++i)
+        drops.push(pairs[i]);
+    EXPECT_EQ(drops.json(), shown.json()) << "the drops shown";
+    EXPECT_EQ(pairs.back()[1].integer(), 10001) << "and the earlier coin: " << panel.json();
+    EXPECT_GT(pairs.back()[2].integer(), 0);
+}
+
 TEST_F(BattleServer, WhatARoundsDetailShowsIsWhatItsResultGrants) {
-    constexpr std::int64_t coin = 10001;
     // Round 31 is the fourth chapter's first, the veteran's newest, never cleared; round 30 stays the current one.
     const Record shown = ask("reqcode@1400")["chapters"][4]["rounds"][1];
     ASSERT_TRUE(shown["no"].is(31)) << shown.json();
@@ -84,8 +95,14 @@ TEST_F(BattleServer, WhatARoundsDetailShowsIsWhatItsResultGrants) {
         EXPECT_EQ(started[field].json(), shown[field].json()) << field << ": the battle's detail is the hub's";
 
     const auto stacks = [&] { return game.server().account(game.uid())["stacks"].clone(); };
-    const auto gained = [](const Record& before, const Record& after, std::int64_t no) {
-        return after[no].integer64() - before[no].integer64();
+    // Everything a win grants stands in the panels that its result shows, and no more.
+    const auto expectGrantedAsShown = [](const Record& before, const Record& after, const Record& panels) {
+        std::map<std::int64_t, std::int64_t> shownCounts;
+        for (const Record& panel : panels.values())
+            for (const auto& [no, count] : countsOf(panel["dropList"]))
+                shownCounts[no] += count;
+        for (const auto& [no, count] : shownCounts)
+            EXPECT_EQ(after[no].integer64() - before[no].integer64(), count) << "item " << no;
     };
     Record before = stacks();
     const Record boss = ask("reqcode@4302&resid@31&team_pid@1&flag@2&win@1&clearStar@200");
@@ -93,30 +110,17 @@ TEST_F(BattleServer, WhatARoundsDetailShowsIsWhatItsResultGrants) {
     const Record drops = boss["dropItemDatas"];
     ASSERT_EQ(drops.size(), 2) << drops.json();
     EXPECT_EQ(drops[1]["dropList"].json(), shown["drop_first"].json()) << "the first-clear reward shown";
-    EXPECT_EQ(drops[2]["dropList"].json(), shown["drop_boss"].json()) << "the boss drops shown";
+    expectDropsAndCoin(drops[2]["dropList"], shown["drop_boss"]);
     EXPECT_EQ(boss["team"][1]["getexp"].integer(), shown["exp_boss"].integer()) << "the boss's experience shown";
-    std::map<std::int64_t, std::int64_t> granted = countsOf(shown["drop_first"]);
-    for (const auto& [no, count] : countsOf(shown["drop_boss"]))
-        granted[no] += count;
     Record after = stacks();
-    for (const auto& [no, count] : granted) {
-        if (no == coin) {
-            EXPECT_GT(gained(before, after, no), count) << "the coin shown, and the coin of every win";
-            continue;
-        }
-        EXPECT_EQ(gained(before, after, no), count) << "item " << no;
-    }
+    expectGrantedAsShown(before, after, drops);
 
     // A won wave of the normal round grants the round's drops by the minute, as its detail shows them.
     const Record current = ask("reqcode@1400")["chapters"][3]["rounds"][10];
     before = after;
     const Record wave = ask("reqcode@4302&resid@30&team_pid@1&flag@1&win@1");
-    EXPECT_EQ(wave["dropItemDatas"][1]["dropList"].json(), current["drop"].json());
-    after = stacks();
-    for (const auto& [no, count] : countsOf(current["drop"])) {
-        if (no == coin) continue;
-        EXPECT_EQ(gained(before, after, no), count) << "item " << no;
-    }
+    expectDropsAndCoin(wave["dropItemDatas"][1]["dropList"], current["drop"]);
+    expectGrantedAsShown(before, stacks(), wave["dropItemDatas"]);
 }
 
 TEST_F(BattleServer, ADailyDifficultyGrantsTheDropsItsRowShows) {
@@ -130,7 +134,7 @@ TEST_F(BattleServer, ADailyDifficultyGrantsTheDropsItsRowShows) {
     EXPECT_TRUE(started["drop_first"].absent()) << "a daily boss has no first-clear reward";
     EXPECT_TRUE(started["drop"].absent()) << "nor drops by the minute";
     const Record won = ask("reqcode@4302&resid@512&team_pid@1&flag@3&win@1");
-    EXPECT_EQ(won["dropItemDatas"][1]["dropList"].json(), shown.json());
+    expectDropsAndCoin(won["dropItemDatas"][1]["dropList"], shown);
     EXPECT_EQ(won["team"][1]["getexp"].integer(), started["exp_boss"].integer());
 }
 
@@ -145,6 +149,16 @@ TEST_F(BattleServer, ARoundOfALaterChapterFightsOnItsChaptersField) {
     EXPECT_NE(secondsFirst["map_top"].text(), first["map_top"].text()) << "a chapter of its own is a field of its own";
     EXPECT_EQ(secondsLast["map_top"].text(), secondsFirst["map_top"].text()) << "one chapter, one field";
     EXPECT_NE(thirdsFirst["map_top"].text(), secondsLast["map_top"].text());
+}
+
+TEST_F(BattleServer, ARoundsNameLeavesItsChapterToTheChaptersName) {
+    // The header reads the chapter's name, then "Chapter" and the round's; the result's band the two side by side.
+    for (const Record& chapter : ask("reqcode@1400")["chapters"].values())
+        for (const Record& round : chapter["rounds"].values())
+            EXPECT_EQ(round["name"].text().find(chapter["name"].text()), std::string::npos) << round["name"].text();
+    const Record started = ask("reqcode@4300&resid@31&team_pid@1&flag@1")["roundDatas"];
+    EXPECT_EQ(started["chapterName"].text(), "灼熱の砂漠");
+    EXPECT_EQ(started["name"].text(), "4-1 前哨線");
 }
 
 TEST_F(BattleServer, RefusesWhatTheAccountCannotPayOrDoesNotHold) {
@@ -195,6 +209,47 @@ TEST_F(BattleServer, TheEventHandsOnToItsNextSquadAndAContinueCostsGems) {
     EXPECT_TRUE(union_["rest_time"].present());
 }
 
+TEST_F(BattleServer, AWonEventBossGrantsWhatItsStagePageShows) {
+    ASSERT_TRUE(ask("reqcode@4450&tid@5&team_pid@1,-1,-1,-1,-1,-1&team_leader_pos@1")["code"].is(0));
+    // Stage 3 is the veteran's furthest, its first boss never beaten.
+    ASSERT_TRUE(ask("reqcode@4903&chapter_no@3")["code"].is(0));
+    const Record shown = ask("reqcode@4900")["mission_data"][1];
+    ASSERT_TRUE(shown["first_rewards"].isList()) << shown.json();
+    ASSERT_FALSE(shown["first_reward_get"].isSet());
+
+    const auto stacks = [&] { return game.server().account(game.uid())["stacks"].clone(); };
+    const auto winGrants = [&](const std::vector<Record>& lists) {
+        const Record before = stacks();
+        const Record won = ask("reqcode@4312&resid@1&team_pid@5&win@1&damage@500&boss_hp@-1");
+        EXPECT_TRUE(won["code"].is(0)) << won.json();
+        const Record drops = won["dropItemDatas"];
+        EXPECT_EQ(drops.size(), static_cast<std::int64_t>(lists.size())) << drops.json();
+        std::map<std::int64_t, std::int64_t> due;
+        for (std::size_t i = 0; i < lists.size(); ++i) {
+            EXPECT_EQ(drops[static_cast<std::int64_t>(i) + 1]["dropList"].json(), lists[i].json());
+            for (const auto& [no, count] : countsOf(lists[i]))
+                due[no] += count;
+        }
+        const Record after = stacks();
+        for (const auto& [no, count] : due)
+            EXPECT_EQ(after[no].integer64() - before[no].integer64(), count) << "item " << no;
+    };
+    {
+        SCOPED_TRACE("the first win");
+        winGrants({shown["stage_rewards"], shown["first_rewards"]});
+    }
+    EXPECT_TRUE(ask("reqcode@4900")["mission_data"][1]["first_reward_get"].isSet()) << "the page greys it";
+    {
+        SCOPED_TRACE("a win after it");
+        winGrants({shown["stage_rewards"]});
+    }
+    const Record lost = ask("reqcode@4312&resid@1&team_pid@5&win@0&damage@500&boss_hp@-1");
+    EXPECT_TRUE(lost["dropItemDatas"].empty()) << lost.json();
+    // Stage 2 lies below the furthest: its first-clear rewards were had on the way.
+    ASSERT_TRUE(ask("reqcode@4903&chapter_no@2")["code"].is(0));
+    EXPECT_TRUE(ask("reqcode@4900")["mission_data"][1]["first_reward_get"].isSet());
+}
+
 /// What a boss start, a report or a continue changes: the units' experience, the gems, the coin and the fuel.
 struct Holdings {
     std::int64_t exp = 0, gems = 0, coin = 0, fuel = 0;
@@ -213,6 +268,21 @@ Holdings holdings(Game& game) {
 
 Holdings change(const Holdings& before, const Holdings& after) {
     return {after.exp - before.exp, after.gems - before.gems, after.coin - before.coin, after.fuel - before.fuel};
+}
+
+TEST_F(BattleServer, AResultOfARoundThatIsNotOpenIsRefusedAndGrantsNothing) {
+    // 31 is the veteran's newest round: what lies beyond it cannot have been fought.
+    for (const char* report :
+         {"reqcode@4302&resid@32&team_pid@1&flag@2&win@1&clearStar@222",
+          "reqcode@4302&resid@90&team_pid@1&flag@1&win@1", "reqcode@4302&resid@0&team_pid@1&flag@2&win@1"}) {
+        SCOPED_TRACE(report);
+        const Holdings before = holdings(game);
+        const Record refused = ask(report);
+        EXPECT_FALSE(refused["code"].is(0)) << refused.json();
+        EXPECT_EQ(holdings(game), before) << "no experience, coin or drop for it";
+        EXPECT_EQ(ask("reqcode@103")["round"]["new_round"].integer(), 31) << "and no round opened by it";
+    }
+    EXPECT_TRUE(ask("reqcode@4302&resid@31&team_pid@1&flag@2&win@1&clearStar@200")["code"].is(0));
 }
 
 using Items = std::vector<std::pair<std::string, double>>;

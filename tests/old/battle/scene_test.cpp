@@ -25,7 +25,7 @@ using testing::StartsWith;
 /// A round of one monster, weak or overwhelming, with whatever else a test adds to the reply.
 std::function<void(server::Registry&)> rounds(double monsterHp, double monsterAtk, std::string_view extra = "") {
     const std::string json = fmt::format(
-        R"({{"roundDatas": {{"no": 101, "name": "1-1", "chapterName": "平原", "cost_value": 0, "boss_timelimit": 60,
+        R"({{"roundDatas": {{"no": 31, "name": "1-1", "chapterName": "平原", "cost_value": 0, "boss_timelimit": 60,
             "startype_1": 1, "starvalue_1": 0, "startype_2": 2, "starvalue_2": 60, "startype_3": 3, "starvalue_3": 1,
             "monsterDatas": [{{"no": 1, "status": {{"hp": {0}, "atk": {1}, "acc": 100}}}}],
             "bossDatas": [{{"no": 7, "status": {{"hp": {0}, "atk": {1}, "acc": 100}}}}]}},
@@ -98,8 +98,14 @@ TEST(BattleScene, TheRoundIsAskedForWhileTheEffectsLoadAndReadOnceTheyHave) {
 TEST(BattleScene, AWonWaveReportsAndOpensTheNextOne) {
     BattleGame battle{rounds(10, 1)};
     battle.open();
-    ASSERT_TRUE(battle.game.until([&] { return battle.state().phase == ScenePhase::Switching; }, 60'000));
-    EXPECT_THAT(battle.game.requests(), Contains(StartsWith("reqcode@4302&resid@101&team_pid@1&flag@1&win@1")));
+    // The wave's drops (the round's by the minute) show before the result leaves by itself.
+    const auto dropsShown = [&] {
+        return battle.game.shows("ドロップアイテム") &&
+               std::ranges::any_of(battle.game.images(),
+                                   [](const std::string& path) { return path.starts_with("image/document/icon/"); });
+    };
+    EXPECT_TRUE(battle.game.until(dropsShown, 30'000)) << "the drops were never seen";
+    EXPECT_THAT(battle.game.requests(), Contains(StartsWith("reqcode@4302&resid@31&team_pid@1&flag@1&win@1")));
     ASSERT_TRUE(battle.game.until([&] { return battle.state().phase == ScenePhase::Fighting; }, 10'000))
         << "the next wave opens by itself";
     EXPECT_TRUE(battle.inBattle());
@@ -286,7 +292,7 @@ TEST(BattleScene, ALostBossFightOffersAContinueAndFightsOn) {
     ASSERT_TRUE(battle.game.until([&] { return battle.game.shows("クリスタル50個を消費してコンティニューしますか？"); },
                                   60'000));
     battle.game.press("はい");
-    EXPECT_THAT(battle.game.requests(), Contains(StartsWith("reqcode@4314&roundNo@101")));
+    EXPECT_THAT(battle.game.requests(), Contains(StartsWith("reqcode@4314&roundNo@31")));
     battle.game.wait(200);
     EXPECT_EQ(battle.state().phase, ScenePhase::Fighting);
     EXPECT_TRUE(battle.state().fight->noDamageActive());
@@ -367,7 +373,7 @@ TEST(BattleScene, TheHeaderThePlatesAndTheNumbersKeepClearOfEachOther) {
                                 monsters.push(Record::parse(
                                     fmt::format(R"({{"no": {}, "status": {{"hp": 1e9, "atk": 1, "acc": 100}}}})", no)));
                             Record data = Record::parse(
-                                R"({"roundDatas": {"no": 101, "name": "鉄の要塞 前哨線", "chapterName": "鉄の要塞",
+                                R"({"roundDatas": {"no": 101, "name": "5-10 司令壕", "chapterName": "凍てつく港湾",
                                                    "hourCoin": 1440, "hourExp": 720},
                                     "clearStar": "000"})");
                             data.child("roundDatas").set("monsterDatas", monsters);
@@ -379,7 +385,7 @@ TEST(BattleScene, TheHeaderThePlatesAndTheNumbersKeepClearOfEachOther) {
     battle.open();
     ASSERT_TRUE(battle.game.until([&] { return battle.state().phase == ScenePhase::Fighting; }, 30'000));
     const Bounds round = battle.game.findName("roundName").contentBounds();
-    const Bounds chapter = battle.game.findText("鉄の要塞").contentBounds();
+    const Bounds chapter = battle.game.findText("凍てつく港湾").contentBounds();
     const Bounds coin = battle.game.findImage("image/ui/icon/fight_drop_coin.png").contentBounds();
     EXPECT_LE(chapter.right, round.left) << boxes(chapter, round);
     EXPECT_LT(round.right, coin.left) << "the round's name ends short of the hourly coin: " << boxes(round, coin);
@@ -393,6 +399,15 @@ TEST(BattleScene, TheHeaderThePlatesAndTheNumbersKeepClearOfEachOther) {
     };
     const std::vector<Bounds> first = plates();
     ASSERT_EQ(first.size(), 6U);
+    for (int slot = 1; slot <= 6; ++slot) {
+        const Bounds name = battle.game.findName(fmt::format("enemyName{}", slot)).contentBounds();
+        const Bounds meter = battle.game.findName(fmt::format("enemyMeter{}", slot)).contentBounds();
+        EXPECT_LT(name.bottom, meter.top)
+            << "slot " << slot << ": the name stands above its meter, clear of it: " << boxes(name, meter);
+    }
+    for (const Bounds& plate : first)
+        EXPECT_TRUE(plate.left >= 0 && plate.right <= screen::size().width)
+            << "a plate is cut off at the screen's edge: " << plate.left << " to " << plate.right;
     for (std::size_t one = 0; one < first.size(); ++one)
         for (std::size_t other = one + 1; other < first.size(); ++other)
             EXPECT_FALSE(overlap(first[one], first[other]))
