@@ -73,9 +73,19 @@ void fileCollections(Record& user, const Record& login) {
     user.set("fairys", keyedBy("fid", login["fairys"]));
 }
 
-/// An earlier account's units and costumes are known by their instance number `pid`.
+/// What a fresh record holds as the secretary: none.
+constexpr int noFavorite = -1;
+
+/// An earlier account's units and costumes are known by their instance number `pid`. A live login sends none of these
+/// fields, and the live game reads its units, round and secretary from them too: it finds them as a fresh record holds
+/// them, not as the earlier login of the same run left them.
 void fileEarlierRecords(Record& user, const Record& login) {
-    if (!login["generation"].is("earlier")) return;
+    if (!login["generation"].is("earlier")) {
+        user.set("partners", Record::map());
+        user.set("round", Record::map());
+        user.set("favorite_pid", noFavorite);
+        return;
+    }
     user.set("partners", keyedBy("pid", login["partners"]));
     user.set("avatars", keyedBy("pid", login["avatars"]));
     user.set("round", login["round"].isMap() ? login["round"] : Record::map());

@@ -59,6 +59,15 @@ void markBackWay(Node way, Point at, Action onBack) {
     perRun<BackWays>().add({.node = way, .at = at, .onBack = std::move(onBack)});
 }
 
+void onTappedOrBack(Node cover, Action action) {
+    onTapped(cover, action);
+    markBackWay(cover, screen::middle(), std::move(action));
+}
+
+void holdBackKey(Node cover) {
+    markBackWay(cover, screen::middle(), [] {});
+}
+
 bool pressBackWay() {
     std::vector<BackWay>& ways = perRun<BackWays>().ways;
     std::erase_if(ways, [](const BackWay& way) { return !way.node.alive(); });

@@ -13,6 +13,12 @@ void markBackWay(Node button);
 /// A way back that is no button, such as the backdrop of a window that a tap on it closes: the back key runs
 /// `onBack` while a tap at `at`, a point of the screen, would reach the object.
 void markBackWay(Node way, Point at, Action onBack);
+/// A cover that any tap leads on from, such as a guide's line or a page that a tap closes: a tap on it runs `action` at
+/// once, as `onTapped` does, and so does the back key while a tap at the screen's middle would reach the cover.
+void onTappedOrBack(Node cover, Action action);
+/// A cover whose taps do nothing, such as one over a presentation before its way on shows: the back key does nothing
+/// either while a tap at the screen's middle would reach the cover.
+void holdBackKey(Node cover);
 /// Does what a tap on the newest way back that a tap would reach now does; false when the screen offers none. A way
 /// back that is pressed already, or disabled, takes the key and does nothing more.
 bool pressBackWay();

@@ -4,6 +4,7 @@
 #include "platform/display.hpp"
 #include "platform/runtime.hpp"
 #include "platform/tween.hpp"
+#include "toolkit/back_button.hpp"
 
 namespace torva {
 namespace {
@@ -194,7 +195,7 @@ void onTapped(Node target, Action action) {
 
 Node frontRect(Action onTap) {
     const Shape cover = newCover(stage(), 2);
-    onTapped(cover, [cover, onTap = std::move(onTap)] {
+    onTappedOrBack(cover, [cover, onTap = std::move(onTap)] {
         cover.remove();
         if (onTap) onTap();
     });

@@ -29,7 +29,7 @@ void touchOff(Node target);
 /// As `touchOff`, and a tap runs the action at once, without the press animation.
 void onTapped(Node target, Action action);
 
-/// An invisible cover over everything that removes itself at the next tap and then calls back.
+/// An invisible cover over everything that removes itself at the next tap, or at the back key, and then calls back.
 Node frontRect(Action onTap = {});
 /// An invisible cover over everything for 150 ms, so that the touch that caused a change cannot reach what it reveals.
 void setTouchOffRect();

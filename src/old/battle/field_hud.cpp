@@ -6,6 +6,7 @@
 #include "old/common/navigator.hpp"
 #include "platform/tween.hpp"
 #include "scenes/common/guide/pointer.hpp"
+#include "toolkit/back_button.hpp"
 #include "toolkit/button.hpp"
 
 #include <fmt/format.h>
@@ -188,13 +189,14 @@ void FieldView::openHelp() {
         if (options_.onPause) options_.onPause(false);
         help.remove();
     };
-    newRect(help, screen::bothShapes.width, screen::bothShapes.height)
-        .filled(black)
-        .withAlpha(0.3)
-        .onTap([close](const TapEvent&) {
-            close();
-            return true;
-        });
+    const Shape backdrop =
+        newRect(help, screen::bothShapes.width, screen::bothShapes.height).filled(black).withAlpha(0.3);
+    backdrop.onTap([close](const TapEvent&) {
+        close();
+        return true;
+    });
+    // A tap anywhere closes the help, and so does the back key, where it would ask to quit over it.
+    markBackWay(backdrop, screen::middle(), close);
     // Both pictures and the button share the portrait's height.
     constexpr double pictureScale = 0.25;
     Image upper = setImage(help, "image/ui/tutorial/tutorialImage14.png").at(0, -122).withScale(pictureScale / 2);
@@ -245,13 +247,14 @@ void FieldView::showGuide(const std::vector<std::string>& keys, std::size_t at, 
         setImage(guide_, at == 1 ? "image/ui/tutorial/tutorialImage3.png" : "image/ui/tutorial/tutorialImage14.png")
             .at(screen::middle().x, screen::middle().y - 90)
             .withScale(0.25);
-    newRect(guide_, screen::bothShapes.width, screen::bothShapes.height)
-        .at(screen::middle())
-        .withAlpha(0.01)
-        .onTap([this, keys, at, withPicture](const TapEvent&) {
-            showGuide(keys, at + 1, withPicture);
-            return true;
-        });
+    const Action next = [this, keys, at, withPicture] { showGuide(keys, at + 1, withPicture); };
+    const Shape catcher =
+        newRect(guide_, screen::bothShapes.width, screen::bothShapes.height).at(screen::middle()).withAlpha(0.01);
+    catcher.onTap([next](const TapEvent&) {
+        next();
+        return true;
+    });
+    markBackWay(catcher, screen::middle(), next);
 }
 
 void FieldView::stopTutorialGuide() {

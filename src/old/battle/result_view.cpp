@@ -542,14 +542,17 @@ void ResultView::tutorialEnd(const std::vector<std::string>& keys, std::size_t a
     }
     Group guide = newGroup(battle_.resultGroup);
     guide.insert(makeLocalNavi(keys[at], {screen::size().width - 90, screen::middle().y + 25}, {.mirrored = true}));
-    newRect(guide, screen::bothShapes.width, screen::bothShapes.height)
-        .at(screen::middle())
-        .withAlpha(0.01)
-        .onTap([this, keys, at, save, guide](const TapEvent&) {
-            guide.remove();
-            tutorialEnd(keys, at + 1, save);
-            return true;
-        });
+    const Action next = [this, keys, at, save, guide] {
+        guide.remove();
+        tutorialEnd(keys, at + 1, save);
+    };
+    const Shape catcher =
+        newRect(guide, screen::bothShapes.width, screen::bothShapes.height).at(screen::middle()).withAlpha(0.01);
+    catcher.onTap([next](const TapEvent&) {
+        next();
+        return true;
+    });
+    markBackWay(catcher, screen::middle(), next);
 }
 
 void ResultView::go(const Destination& destination) {

@@ -200,6 +200,7 @@ void GachaScene::showTutorialLines(std::vector<std::string> keys, Action onEnd) 
         frontRect.remove();
         showTutorialLines(keys, onEnd);
     });
+    markBackWay(frontRect);
 }
 
 void GachaScene::pointAt(Point hole, double xScale, double yScale, std::optional<Point> finger) {
@@ -500,9 +501,12 @@ void GachaScene::showResults(const Record& gacha, const GachaCost& cost, const R
     makeBottomMenu("gachaResult");
     const Size screenSize = screen::size();
     const std::string bg = resultBackground(reply["maxRare"]);
-    coverTouches(newRect(gachaResultGroup_, screenSize.width, screenSize.height)
-                     .at(screenSize.width / 2, screenSize.height / 2)
-                     .filled(black));
+    const Shape cover = newRect(gachaResultGroup_, screenSize.width, screenSize.height)
+                            .at(screenSize.width / 2, screenSize.height / 2)
+                            .filled(black);
+    coverTouches(cover);
+    // While the results come in, until 終了 takes it.
+    holdBackKey(cover);
     setImage(gachaResultGroup_, fmt::format("image/gacha/{}-1.png", bg))
         .at(screenSize.width / 2, screenSize.height / 2)
         .sized(screenSize.width, screenSize.height);

@@ -15,6 +15,7 @@
 #include "platform/clock.hpp"
 #include "platform/runtime.hpp"
 #include "platform/tween.hpp"
+#include "toolkit/back_button.hpp"
 #include "toolkit/image.hpp"
 #include "toolkit/press.hpp"
 #include "toolkit/scroll_view.hpp"
@@ -44,6 +45,8 @@ public:
         // The blocker stands on the layer above the scenes: it goes with the results, however they are left.
         const Group front = newGroup(layers().front_ui).named("noop");
         blocker_ = newBlocker(front);
+        // While the runs come in; then the results take the key and close.
+        holdBackKey(blocker_);
         root.onRemove([front] { front.remove(); });
         addFrame();
         addHeader();
@@ -61,6 +64,7 @@ private:
             makeGeneralWindow(root_, {.center = windowCentre, .width = windowSize.width, .height = windowSize.height});
         for (const Node closer : {Node(veil), Node(frame)})
             onTapped(closer, [this] { close(); });
+        markBackWay(root_, windowCentre, [this] { close(); });
         const Group host = newGroup(root_);
         content_ = newGroup(host);
         view_ = sc::set({.group = content_,

@@ -272,7 +272,7 @@ void EquipDetail::openCutin() {
             picture.setAlpha(0);
             tween::to(picture, {.time = 200, .scale = size});
             tween::to(picture, {.time = 300, .alpha = 1});
-            onTapped(picture, [overlay] { overlay.removeChildren(); });
+            onTappedOrBack(picture, [overlay] { overlay.removeChildren(); });
         });
 }
 

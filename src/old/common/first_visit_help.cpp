@@ -3,7 +3,6 @@
 #include "core/first_visit.hpp"
 #include "core/settings.hpp"
 #include "platform/display.hpp"
-#include "toolkit/back_button.hpp"
 #include "toolkit/image.hpp"
 #include "toolkit/press.hpp"
 
@@ -43,15 +42,10 @@ struct Pages {
     Action done;
 };
 
-/// The catcher over everything, which goes with the layer when a scene switch takes the layer first. The back key
-/// counts as a tap.
+/// The catcher over everything, which goes with the layer when a scene switch takes the layer first.
 void catchTap(Group layer, Action onTap) {
-    const Node catcher = frontRect(onTap);
+    const Node catcher = frontRect(std::move(onTap));
     layer.onRemove([catcher] { catcher.remove(); });
-    markBackWay(catcher, screenCentre(), [catcher, onTap = std::move(onTap)] {
-        catcher.remove();
-        onTap();
-    });
 }
 
 void awaitTap(Group layer) {

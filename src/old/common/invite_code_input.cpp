@@ -15,6 +15,7 @@
 #include "platform/display.hpp"
 #include "platform/keyboard.hpp"
 #include "platform/text_field.hpp"
+#include "toolkit/back_button.hpp"
 #include "toolkit/button.hpp"
 #include "toolkit/image.hpp"
 #include "toolkit/press.hpp"
@@ -224,7 +225,7 @@ private:
         newRect(hint, text.width() + 40, text.height() + 40).at(160, 250).filled(rgb(30, 40, 60));
         text.toFront();
         const Record id = row["id"];
-        onTapped(veil, [hint, id] {
+        onTappedOrBack(veil, [hint, id] {
             hint.remove();
             updateLocalRows("tutoChecks", Record::map({{"flag", 1}}), {{.column = "id", .value = id}});
         });

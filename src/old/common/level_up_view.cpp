@@ -67,8 +67,7 @@ private:
             sound().play("sound/click.wav");
             view_.remove();
         };
-        onTapped(backdrop, close);
-        markBackWay(backdrop, screen::middle(), close);
+        onTappedOrBack(backdrop, close);
     }
 
     Image effectImage(std::string_view name, Point at, double scale, double alpha) {

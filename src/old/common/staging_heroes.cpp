@@ -65,8 +65,7 @@ public:
         const Shape backdrop =
             newRect(root_, size.width + 100, size.height + 100).at(size.width / 2, size.height / 2).filled(veilColour);
         touchOff(backdrop);
-        onTapped(backdrop, [this] { firstTap(); });
-        markBackWay(backdrop, screen::middle(), [this] { firstTap(); });
+        onTappedOrBack(backdrop, [this] { firstTap(); });
         portrait_ = setImage(root_, fmt::format("image/document/chara_b/{}.png", no_)).at(160, 240).scaledBy(0.5);
         portrait_.setEffect(effect::brightness(1));
         tween::to(portrait_, {.time = 1000, .effect = 0, .easing = Easing::InQuad, .onComplete = [this] { lit(); }});
@@ -118,8 +117,7 @@ private:
                                 .filled(veilColour)
                                 .withAlpha(1.0 / 255);
         touchOff(cover);
-        onTapped(cover, [this] { closingTap(); });
-        markBackWay(cover, screen::middle(), [this] { closingTap(); });
+        onTappedOrBack(cover, [this] { closingTap(); });
         showProfile();
     }
 

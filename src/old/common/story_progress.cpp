@@ -9,6 +9,7 @@
 #include "platform/log.hpp"
 #include "platform/runtime.hpp"
 #include "scenes/common/guide/pointer.hpp"
+#include "toolkit/back_button.hpp"
 #include "toolkit/press.hpp"
 #include "toolkit/toast.hpp"
 
@@ -102,7 +103,7 @@ void showSequenceStep(const std::string& prefix, int step, int count, Action onL
         const Size size = screen::size();
         const Shape catcher =
             newRect(all.sequence, size.width, size.height).anchored(anchor::topLeft).filled(black).withAlpha(naviAlpha);
-        onTapped(catcher, [prefix, step, count, onLast] { showSequenceStep(prefix, step + 1, count, onLast); });
+        onTappedOrBack(catcher, [prefix, step, count, onLast] { showSequenceStep(prefix, step + 1, count, onLast); });
     }
     if (step >= count && onLast) onLast();
     const Point centre = screenCentre();

@@ -18,7 +18,6 @@
 #include "platform/input.hpp"
 #include "platform/keyboard.hpp"
 #include "platform/tween.hpp"
-#include "toolkit/back_button.hpp"
 #include "toolkit/button.hpp"
 #include "toolkit/countdown.hpp"
 #include "toolkit/motion.hpp"
@@ -427,11 +426,6 @@ void BaseScene::runGuide(int step) {
     const Action next = Owner(*this).bind([this, step] { runGuide(step + 1); });
     const Node catcher = frontRect(next);
     box.onRemove([catcher] { catcher.remove(); });
-    // The back key leads on as a tap does, where it would ask to quit over the guide.
-    markBackWay(catcher, screen::middle(), [catcher, next] {
-        catcher.remove();
-        next();
-    });
     guideCatcher_ = catcher;
 }
 

@@ -10,6 +10,7 @@
 #include "platform/runtime.hpp"
 #include "platform/tween.hpp"
 #include "scenes/common/idle_claim.hpp"
+#include "toolkit/back_button.hpp"
 #include "toolkit/image.hpp"
 #include "toolkit/text.hpp"
 #include "toolkit/toast.hpp"
@@ -40,12 +41,10 @@ void showPresentation(const Reply& reply, int minutes) {
     const Text prompt = newText(page, "タップで閉じる", {.size = 11, .color = white}).at(0, 150);
     prompt.setVisible(false);
     page.onTouch([](const TouchEvent&) { return true; });
+    holdBackKey(page);
     after(page, presentationHoldMs, [page, prompt] {
         prompt.setVisible(true);
-        page.onTap([page](const TapEvent&) {
-            tween::fadeOutAndRemove(page, 300);
-            return true;
-        });
+        onTappedOrBack(page, [page] { tween::fadeOutAndRemove(page, 300); });
     });
 }
 

@@ -30,8 +30,8 @@ public:
         const Shape cover = newRect(page_, shown.width, shown.height).at(middle).filled(white).withAlpha(0.02);
         cover.onTouch([](const TouchEvent&) { return true; });
         cover.onTap([](const TapEvent&) { return true; });
-        // The back key does what a tap does: nothing while the page comes and goes, where a tap moves nothing either.
-        markBackWay(cover, middle, [] {});
+        // While the page comes and goes, where a tap moves nothing either.
+        holdBackKey(cover);
         tween::to(cover, {.time = 500, .alpha = 1});
         const Image background = setImage(page_, loginBonusBackdrop).at(middle).withAlpha(0);
         coverScreen(background);
@@ -87,17 +87,11 @@ private:
         const Shape catcher =
             newRect(page_, shown.width, shown.height).at(screen::middle()).filled(white).withAlpha(0.02);
         catcher.setName("loginBonusCatcher");
-        catcher.onTouch([](const TouchEvent&) { return true; });
-        const Action next = [catcher, icons = icons_, onTap = std::move(onTap)] {
+        onTappedOrBack(catcher, [catcher, icons = icons_, onTap = std::move(onTap)] {
             catcher.remove();
             icons.remove();
             onTap();
-        };
-        catcher.onTap([next](const TapEvent&) {
-            next();
-            return true;
         });
-        markBackWay(catcher, screen::middle(), next);
     }
 
     void tomorrow() {

@@ -1,6 +1,7 @@
 #include "core/game_state.hpp"
 #include "localserver/handler.hpp"
 #include "old/battle/battle_scene.hpp"
+#include "old/battle/rules/kinds.hpp"
 #include "platform/display.hpp"
 #include "platform/files.hpp"
 #include "platform/inspection.hpp"
@@ -190,7 +191,8 @@ TEST(BattleScene, TheResultsButtonsAnswerOnlyOnceTheyHaveRisen) {
 }
 
 /// The back key does what the screen's way back does, and never asks to quit while there is one: in a fight the head
-/// bar's button, on a boss's result (which covers that button) the way out of the result.
+/// bar's button, on a boss's result (which covers that button) the way out of the result, over the help and the
+/// guide's lines what a tap anywhere does.
 TEST(BattleScene, TheBackKeyTakesTheWayBackThatTheScreenOffers) {
     struct Case {
         const char* name;
@@ -198,22 +200,34 @@ TEST(BattleScene, TheBackKeyTakesTheWayBackThatTheScreenOffers) {
         bool boss;
         const char* result; ///< The result's words to wait for; none to press the key in the fight.
         const char* then;   ///< The scene it leads to, or the question it asks.
+        bool help = false;  ///< The key is pressed over the fight's help.
+        int tutorialState = 1000;
     };
     const Case cases[] = {
         {"a normal round, in the fight", 1e9, false, nullptr, "old.mode_home"},
         {"a boss, in the fight", 1e9, true, nullptr, "ボスと戦闘中です"},
         {"a lost boss's result", 1e9, true, "ホーム", "old.mode_home"},
         {"a won main boss's result", 10, true, "次のステージへ", "old.mode_stage"},
+        {"the help, which closes", 1e9, false, nullptr, "old.mode_battle", true},
+        {"a line of the guide, which leads on", 1e9, false, nullptr, "old.mode_battle", false, tutorialBattle2},
     };
     for (const Case& test : cases) {
         SCOPED_TRACE(test.name);
-        BattleGame battle{rounds(test.monsterHp, test.monsterHp > 100 ? 1e7 : 1)};
+        BattleGame battle{rounds(test.monsterHp, test.monsterHp > 100 ? 1e7 : 1), test.tutorialState};
         battle.open(test.boss ? Record::map({{"flagBoss", true}, {"preloadLoding", false}}) : Record{});
         if (test.result) {
             ASSERT_TRUE(battle.game.until([&] { return battle.game.shows(test.result); }, 120'000));
             battle.game.wait(1000);
         } else {
-            battle.game.wait(1000);
+            battle.game.wait(test.tutorialState == tutorialBattle2 ? 2500 : 1000);
+        }
+        if (test.help) {
+            battle.game.press("ヘルプ");
+            battle.game.wait(500);
+            ASSERT_TRUE(battle.game.findName("helpGroup").alive());
+        }
+        if (test.tutorialState != 1000) {
+            ASSERT_TRUE(battle.game.findName("navi").alive()) << "the guide speaks";
         }
         battle.game.key("back");
         battle.game.wait(1500);
@@ -222,6 +236,9 @@ TEST(BattleScene, TheBackKeyTakesTheWayBackThatTheScreenOffers) {
             EXPECT_EQ(battle.game.scene(), test.then);
         else
             EXPECT_TRUE(battle.game.shows(test.then));
+        if (test.help) {
+            EXPECT_FALSE(battle.game.findName("helpGroup").alive());
+        }
     }
 }
 

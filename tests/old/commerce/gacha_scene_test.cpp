@@ -293,6 +293,26 @@ TEST_F(EarlierGacha, AnExchangeAnsweredAfterTheGachaHasGoneIsFiledAllTheSame) {
 namespace torva::old {
 namespace {
 
+TEST_F(EarlierGacha, TheBackKeySkipsTheDrawsPresentationsAsTheirSkipsDo) {
+    openDetail("ユニット募集");
+    game.press("1回");
+    game.press("はい");
+    ASSERT_TRUE(game.until([&] { return game.findImage("image/ui/adv/skip.png").alive(); }));
+    game.wait(300);
+    game.key("back");
+    game.wait(600);
+    EXPECT_FALSE(game.findImage("image/ui/adv/skip.png").alive()) << "the door has gone";
+    // The results come in, a new unit's with a reveal that has a skip of its own: the key never asks to quit, and
+    // leads on to the results' end.
+    const auto ended = [&] { return game.findText("終了").alive(); };
+    for (int key = 0; key < 8 && !ended(); ++key) {
+        game.key("back");
+        game.wait(800);
+        ASSERT_FALSE(game.shows("アプリを終了しますか？")) << "key " << key;
+    }
+    EXPECT_TRUE(ended()) << "the results show";
+}
+
 class EarlierGachaTutorial : public EarlierGame {
 protected:
     EarlierGachaTutorial()
@@ -321,6 +341,16 @@ TEST_F(EarlierGachaTutorial, TheFirstSingleDrawSavesTheNextStepAndTheByteShopSta
     game.wait(500);
     game.press(std::string_view("終了"));
     EXPECT_FALSE(game.shows("もう一度")) << "the tap on the button's middle fell on the veil";
+}
+
+TEST(EarlierGachaGuide, TheBackKeyLeadsTheGuidesLinesOnAsATapDoes) {
+    const auto start = [] {
+        auto game = std::make_unique<Game>(GameOptions{.account = Account::New, .tutorialState = 5, .earlier = true});
+        game->open("old.mode_gacha");
+        game->wait(300);
+        return game;
+    };
+    EXPECT_TRUE(backKeyLeadsAsATapDoes(start, 3));
 }
 
 } // namespace

@@ -1,8 +1,11 @@
 #include "core/layers.hpp"
 #include "core/sorting.hpp"
+#include "old/common/campaign_skip.hpp"
+#include "old/common/earlier_state.hpp"
 #include "old/common/first_visit_help.hpp"
 #include "old/common/level_up_view.hpp"
 #include "old/common/sort_window.hpp"
+#include "old/common/story_progress.hpp"
 #include "old/common/vip_sales.hpp"
 #include "tests/old/common/earlier_game.hpp"
 
@@ -35,6 +38,15 @@ TEST_F(EarlierGame, TheBackKeyClosesAWindowAsItsOwnWayOfClosingDoes) {
              makeLevelUpView(Record::map({{"bLv", 9}, {"aLv", 10}}), true);
          },
          [&] { return game.shows("装備の最大熟練Lv"); }},
+        {"the rare-material guide, a line a key",
+         [] {
+             earlier().PLAYERSTORY = 10000;
+             earlier().PLAYERFLAG.clear();
+             makeLocalTutorial("materialRare3");
+         },
+         [&] { return game.findName("navi").alive(); }, 4},
+        {"the skip's results, as a tap once the runs are in",
+         [] { runSkipCamp(layers().now_front, 1, 1, [](const SkipDone&) {}); }, [&] { return game.shows("1回目"); }},
         {"the sort window, as a tap beside it",
          [] {
              (void)makeSortWindow(gm().visit(), {Record::map({{"no", 1}})}, ListKind::Partner, {});
@@ -59,6 +71,19 @@ TEST_F(EarlierGame, TheBackKeyClosesAWindowAsItsOwnWayOfClosingDoes) {
         EXPECT_TRUE(game.shows(quit)) << "nothing left to close";
         game.press("いいえ");
     }
+}
+
+/// The story's lines lead on by a tap anywhere but the last, which stays for its owner to take away.
+TEST(EarlierStoryLines, TheBackKeyLeadsThemOnAsATapDoes) {
+    const auto start = [] {
+        auto game = std::make_unique<Game>(GameOptions{.account = Account::Veteran, .earlier = true});
+        gm().add<EarlierProbe>("old.probe");
+        game->open("old.probe");
+        (void)makeNaviADV("home1-2", 3);
+        game->settle();
+        return game;
+    };
+    EXPECT_TRUE(backKeyLeadsAsATapDoes(start, 2));
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "core/game_state.hpp"
 #include "core/settings.hpp"
+#include "core/user_record.hpp"
 #include "old/common/earlier_state.hpp"
 #include "tests/old/common/earlier_game.hpp"
 
@@ -29,6 +30,30 @@ TEST_F(EarlierAccountData, UnitsAndCostumesAreFiledByPidAndTheLiveAccountStaysIt
     ASSERT_TRUE(live["uid"].present());
     EXPECT_NE(live["uid"].integer(), aid());
     EXPECT_TRUE(game.server().ask(live["uid"].integer(), "reqcode@103")["partners"].absent());
+}
+
+/// The live title logs in on the same run after the earlier one: the live record is the live login's alone, and an
+/// earlier reply that comes in after it still files the earlier record.
+TEST_F(EarlierAccountData, ALiveLoginAfterTheEarlierOneKeepsNoneOfItsUnitsRoundOrSecretary) {
+    ASSERT_GE(USER_DATA()["partners"].size(), 8);
+    const Record earlierLogin = game.server().ask(aid(), "reqcode@103");
+    const Record liveAccount = game.server().ask(-1, "reqcode@102&oudid@" + setting().oudid);
+    const Record liveLogin = game.server().ask(liveAccount["uid"].integer(), "reqcode@103");
+    ASSERT_FALSE(liveLogin["generation"].is("earlier"));
+
+    fileLoginData(liveLogin);
+    const Record& user = USER_DATA();
+    EXPECT_EQ(user["uid"].integer(), liveAccount["uid"].integer());
+    EXPECT_TRUE(user["partners"].isMap());
+    EXPECT_EQ(user["partners"].size(), 0);
+    EXPECT_TRUE(user["round"].isMap());
+    EXPECT_EQ(user["round"].size(), 0);
+    EXPECT_EQ(user["favorite_pid"].integer(), -1);
+
+    fileLoginData(earlierLogin);
+    EXPECT_GE(USER_DATA()["partners"].size(), 8);
+    EXPECT_EQ(USER_DATA()["round"]["new_round"].integer(), 31);
+    EXPECT_EQ(USER_DATA()["favorite_pid"].integer(), earlierLogin["favorite_pid"].integer());
 }
 
 } // namespace

@@ -2,9 +2,15 @@
 
 #include "core/scene_manager.hpp"
 #include "old/common/earlier_state.hpp"
+#include "platform/display.hpp"
 #include "tests/support/game.hpp"
 
+#include <algorithm>
+#include <functional>
+#include <memory>
+#include <string>
 #include <string_view>
+#include <vector>
 
 namespace torva::old {
 
@@ -16,6 +22,36 @@ inline testing::AssertionResult backKeyCloses(Game& game, std::string_view shown
     game.settle();
     if (game.shows(shown)) return testing::AssertionFailure() << "\"" << shown << "\" still shows after the key";
     if (game.shows("アプリを終了しますか？")) return testing::AssertionFailure() << "the key asked to quit";
+    return testing::AssertionSuccess();
+}
+
+/// A run that stands at a screen which any tap leads on from, such as a guide's line.
+using StartAtTapAnywhere = std::function<std::unique_ptr<Game>()>;
+
+/// Leads `steps` times through what `start` shows, once by a tap at the screen's middle and once by the back key, in
+/// two runs started alike: a success when the first tap moves something, the key shows what the tap showed at every
+/// step, and it never asks to quit.
+inline testing::AssertionResult backKeyLeadsAsATapDoes(const StartAtTapAnywhere& start, int steps) {
+    const auto walk = [&](bool byKey) {
+        std::vector<std::vector<std::string>> seen;
+        const std::unique_ptr<Game> game = start();
+        seen.push_back(game->texts());
+        for (int step = 0; step < steps; ++step) {
+            byKey ? game->key("back") : game->tap(screen::middle());
+            game->wait(600);
+            seen.push_back(game->texts());
+        }
+        return seen;
+    };
+    const std::vector<std::vector<std::string>> tapped = walk(false);
+    const std::vector<std::vector<std::string>> keyed = walk(true);
+    if (tapped[0] == tapped[1]) return testing::AssertionFailure() << "the first tap moves nothing";
+    for (std::size_t step = 0; step < tapped.size(); ++step) {
+        if (std::ranges::find(keyed[step], "アプリを終了しますか？") != keyed[step].end())
+            return testing::AssertionFailure() << "the key asked to quit at step " << step;
+        if (keyed[step] != tapped[step])
+            return testing::AssertionFailure() << "the key shows other texts than the tap at step " << step;
+    }
     return testing::AssertionSuccess();
 }
 

@@ -1,4 +1,5 @@
 #include "scenes/common/guide/tutorial.hpp"
+#include "tests/old/common/earlier_game.hpp"
 #include "tests/support/game.hpp"
 
 namespace torva::old::growth {
@@ -29,6 +30,27 @@ TEST(GrowthGuide, ATapCatcherLeftBehindByItsSceneLeadsNowhere) {
         EXPECT_EQ(tutorialState(), state) << scene << " at " << state;
         EXPECT_EQ(game.scene(), "old.mode_card") << scene << " at " << state;
         EXPECT_FALSE(game.findName("navi").alive()) << scene << " at " << state << " leaves its speaker behind";
+    }
+}
+
+TEST(GrowthGuide, TheBackKeyLeadsEachLineOnAsATapDoes) {
+    // The guides of the warehouse, the squads, the equipment and the enhancement speak line by line, each line waiting
+    // for a tap anywhere: the key leads on alike, where it asked to quit over the line.
+    const struct {
+        int state;
+        const char* scene;
+        int steps;
+    } cases[] = {{15, "old.mode_bag", 1},   {8, "old.mode_team", 2},     {10, "old.mode_team", 2},
+                 {17, "old.mode_equip", 3}, {17, "old.mode_enhance", 2}, {19, "old.mode_enhance", 4}};
+    for (const auto& [state, scene, steps] : cases) {
+        const auto start = [state, scene] {
+            auto game =
+                std::make_unique<Game>(GameOptions{.account = Account::New, .tutorialState = state, .earlier = true});
+            game->open(scene);
+            game->wait(1500);
+            return game;
+        };
+        EXPECT_TRUE(backKeyLeadsAsATapDoes(start, steps)) << scene << " at " << state;
     }
 }
 

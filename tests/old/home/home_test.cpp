@@ -144,6 +144,25 @@ TEST_F(EarlierHome, TheIdleRewardTakesThePresentationFlagWhenItIsCalled) {
     EXPECT_EQ(USER_DATA()["exp"].text(), server["exp"].text()) << "and the client files it";
 }
 
+/// The presentation of the time away closes on a tap once it has stood a while: the back key waits and closes alike,
+/// and never asks to quit over it.
+TEST_F(EarlierHome, TheBackKeyWaitsForTheIdleRewardAndThenClosesItAsATapDoes) {
+    openHome();
+    tapThroughBonus();
+    game.press(std::string_view("2時間放置"));
+    game.settle();
+    ASSERT_TRUE(game.findName("idleReward").alive());
+    game.key("back");
+    game.wait(500);
+    EXPECT_TRUE(game.findName("idleReward").alive()) << "too soon to close";
+    EXPECT_FALSE(game.shows("アプリを終了しますか？"));
+    game.wait(4000);
+    game.key("back");
+    game.wait(500);
+    EXPECT_FALSE(game.findName("idleReward").alive());
+    EXPECT_FALSE(game.shows("アプリを終了しますか？"));
+}
+
 TEST_F(EarlierHome, TheUnitGrantIsFiledWhenItsReplyComesAfterTheHomeHasGone) {
     openHome();
     tapThroughBonus();

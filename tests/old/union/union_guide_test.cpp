@@ -1,3 +1,4 @@
+#include "tests/old/common/earlier_game.hpp"
 #include "tests/support/game.hpp"
 
 namespace torva::old::unions {
@@ -23,6 +24,18 @@ TEST(UnionGuide, ATapCatcherLeftBehindByTheHubLeadsNowhere) {
         EXPECT_EQ(game.scene(), "old.mode_home") << "the first press on the scene that opened is its own";
         EXPECT_FALSE(game.findName("navi").alive()) << "the hub's guide speaks on";
     }
+}
+
+TEST(UnionGuide, TheBackKeyLeadsTheHubsGuideOnAsATapDoes) {
+    const auto start = [] {
+        auto game =
+            std::make_unique<Game>(GameOptions{.account = Account::Veteran, .earlier = true, .firstVisits = true});
+        (void)game->server().ask(game->uid(), "reqcode@4659&guild_name@輪&icon@0&check@1&comment@&style@2");
+        game->open("old.mode_union");
+        game->wait(1500);
+        return game;
+    };
+    EXPECT_TRUE(backKeyLeadsAsATapDoes(start, 4));
 }
 
 } // namespace

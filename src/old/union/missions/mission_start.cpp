@@ -36,6 +36,7 @@ void missionsClosed(UnionScene& scene) {
     setImage(popup, "image/ui/union/union_kokuchi.png").sized(260, 200).at(0, 0);
     const Image close = setImage(popup, "image/ui/button/generic_closeup.png").sized(36, 36).at(125, -115);
     Push(close, [popup] { popup.remove(); });
+    markBackWay(close);
     onTapped(popup, [popup] { popup.remove(); });
 }
 

@@ -7,6 +7,7 @@
 #include "scenes/common/global_menu/global_menu.hpp"
 #include "scenes/common/rewards/door_hints.hpp"
 #include "scenes/common/rewards/presentation.hpp"
+#include "toolkit/back_button.hpp"
 #include "toolkit/image.hpp"
 #include "toolkit/motion.hpp"
 #include "toolkit/movieclip.hpp"
@@ -81,8 +82,10 @@ public:
         addStreaks();
         changeColors();
         if (hints_.sparkle) addSparkle();
-        Push(setImage(root_, "image/ui/adv/skip.png").anchored(anchor::right).at(screen::width - 10, 25),
-             [this] { finish(); });
+        const Image skip = setImage(root_, "image/ui/adv/skip.png").anchored(anchor::right).at(screen::width - 10, 25);
+        Push(skip, [this] { finish(); });
+        // The back key skips, where it would ask to quit over the presentation.
+        markBackWay(skip);
         addSpeedButton();
         playSound(1);
         tween::to(door_, {.time = paced(900), .scale = 1.15, .onComplete = [this] { land(); }});

@@ -2,6 +2,7 @@
 
 #include "core/layers.hpp"
 #include "platform/display.hpp"
+#include "toolkit/back_button.hpp"
 
 #include <fmt/format.h>
 
@@ -25,6 +26,8 @@ Group replacePresentation(Group& slot) {
 
 Button newSkipButton(Group parent, Point right, double scale) {
     const Button button = makeGeneralButton(parent, "image/ui/adv_skip.png", "スキップ", {.size = 10}).scaledBy(scale);
+    // The back key skips while the button shows, where it would ask to quit over the presentation.
+    markBackWay(button);
     return button.at(right.x - button.getWidth() / 2, right.y);
 }
 

@@ -12,7 +12,7 @@ namespace torva {
 /// Removes the layer in the slot and puts a new one there, whose tweens no scene can cancel.
 Group replacePresentation(Group& slot);
 
-/// Its right edge stands at the point.
+/// Its right edge stands at the point. The back key presses it while a tap would reach it.
 Button newSkipButton(Group parent, Point right, double scale = 1);
 
 /// Runs the motions one after the other. `easing` stands for those that name none.

@@ -7,6 +7,7 @@
 #include "platform/runtime.hpp"
 #include "platform/tween.hpp"
 #include "scenes/common/rewards/presentation.hpp"
+#include "toolkit/back_button.hpp"
 #include "toolkit/image.hpp"
 #include "toolkit/motion.hpp"
 #include "toolkit/press.hpp"
@@ -61,6 +62,8 @@ private:
                                    .at(screen::middle())
                                    .filled({0, 0.07, 0.1});
         touchOff(backdrop);
+        // Until the skip shows.
+        holdBackKey(backdrop);
         tween::from(backdrop, {.time = 500, .alpha = 0.1, .tag = tag});
         after(root_, 500, [] { playEffect("gachaSE08"); });
         after(steps_, 500, [this] { playVoice("Skill"); });
