@@ -18,6 +18,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
+#include <malloc.h>
 #include <numeric>
 #include <string>
 #include <vector>
@@ -125,6 +126,20 @@ inline void measureDraggedFrames(benchmark::State& state, Harness& run, std::str
 
 /// What a round of switches left: the counts of objects, tweens and timers before and after, and the growth of
 /// resident memory, "OVER BUDGET" when a count differs or memory grew by 5% or more.
+/// With BENCH_EACH_SWITCH set, prints the resident memory after a switch and what the allocator holds of it, so that
+/// memory in use can be told apart from free memory that the allocator keeps.
+inline void noteSwitch(int index) {
+    if (std::getenv("BENCH_EACH_SWITCH") == nullptr) return;
+    constexpr double mb = 1 << 20;
+    const struct mallinfo2 heap = mallinfo2();
+    std::fprintf(stderr,
+                 "switch %d: resident %.1f MB (anonymous %.1f, from files %.1f); heap %.1f MB, %.1f in use and %.1f "
+                 "free; blocks mapped each of its own %.1f MB\n",
+                 index, statusMb("VmRSS:"), statusMb("RssAnon:"), statusMb("RssFile:"),
+                 static_cast<double>(heap.arena) / mb, static_cast<double>(heap.uordblks) / mb,
+                 static_cast<double>(heap.fordblks) / mb, static_cast<double>(heap.hblkhd) / mb);
+}
+
 inline void reportSwitches(benchmark::State& state, const inspection::Counts& before, const inspection::Counts& after,
                            double rssBeforeMb) {
     const double growth = statusMb("VmRSS:") / rssBeforeMb - 1;

@@ -267,8 +267,10 @@ void generationSwitches(benchmark::State& state) {
     const inspection::Counts before = inspection::counts();
     const double rssBefore = statusMb("VmRSS:");
     for ([[maybe_unused]] auto turn : state)
-        for (int index = 0; index < switches; ++index)
+        for (int index = 0; index < switches; ++index) {
             visit(index);
+            noteSwitch(index + 1);
+        }
     rest();
     reportSwitches(state, before, inspection::counts(), rssBefore);
 }

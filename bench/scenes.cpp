@@ -146,6 +146,7 @@ void sceneSwitches(benchmark::State& state) {
         for (int index = 1; index <= switches; ++index) {
             run.open(tour[static_cast<std::size_t>(index) % std::size(tour)]);
             Runtime::current().drawOffScreen();
+            noteSwitch(index);
         }
     run.open("mode_quest");
     run.wait(1000);

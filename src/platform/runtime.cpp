@@ -56,6 +56,13 @@ struct Run : detail::World {
 /// The program's one global: the way from a handle or a free function to the run.
 Run* currentRun = nullptr;
 
+/// Every thread allocates from the one heap that the scene manager trims. Left to itself the allocator gives new
+/// threads, such as the decoders and the local server's connections, heaps of their own, up to eight a processor,
+/// which `malloc_trim` leaves as they are and which give memory back only when 16 MB of it is free at their top (what
+/// a drawing run keeps): each stayed at the most that any thread had needed of it, a little more at every switch of
+/// scenes. The bound holds only for heaps made after it, so it is set before `main`, when no thread runs.
+[[maybe_unused]] const bool oneHeap = mallopt(M_ARENA_MAX, 1) == 1;
+
 [[noreturn]] void misuse(const char* message) {
     std::fputs(message, stderr);
     std::abort();
