@@ -99,16 +99,20 @@ inline void measureFrames(benchmark::State& state, Harness& run, std::string_vie
             if (beforeEach) beforeEach();
             const double startSeconds =
                 std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
+            const double rasterBefore = eachFrame ? rasterCpuMs() : 0;
             const Frame frame = drawnFrame(run);
+            const double rasterMs = eachFrame ? rasterCpuMs() - rasterBefore : 0;
             wholeMs.push_back(frame.wholeMs);
             ownMs.push_back(frame.ownMs);
             mainCpuMs.push_back(frame.mainCpuMs);
             drawCalls = std::max(drawCalls, frame.drawCalls);
             if (eachFrame)
-                std::fprintf(stderr,
-                             "%s frame %d at %.6f s: %.2f ms, own %.2f ms, main thread %.2f ms, %d draw calls\n",
-                             std::string(name).c_str(), index, startSeconds, frame.wholeMs, frame.ownMs,
-                             frame.mainCpuMs, frame.drawCalls);
+                std::fprintf(
+                    stderr,
+                    "%s frame %d at %.6f s: %.2f ms, own %.2f ms, main thread %.2f ms, raster %.2f ms, %d draw "
+                    "calls\n",
+                    std::string(name).c_str(), index, startSeconds, frame.wholeMs, frame.ownMs, frame.mainCpuMs,
+                    rasterMs, frame.drawCalls);
         }
     if (const char* folder = std::getenv("BENCH_SHOTS"))
         Runtime::current().drawOffScreen(std::filesystem::path(folder) / fmt::format("{}.png", name));
