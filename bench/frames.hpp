@@ -17,6 +17,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <malloc.h>
 #include <numeric>
@@ -40,6 +41,21 @@ inline double statusMb(std::string_view field) {
     for (std::string line; std::getline(status, line);)
         if (line.starts_with(field)) return std::stod(line.substr(field.size() + 1)) / 1024;
     return 0;
+}
+
+/// The processor time of the graphics driver's raster threads so far, which fill the pixels of a frame beside the main
+/// thread: the sum over the process's threads that Mesa's software driver names "llvmpipe".
+inline double rasterCpuMs() {
+    double ns = 0;
+    for (const auto& task : std::filesystem::directory_iterator("/proc/self/task")) {
+        std::ifstream comm(task.path() / "comm");
+        std::string name;
+        if (!std::getline(comm, name) || !name.starts_with("llvmpipe")) continue;
+        std::ifstream schedstat(task.path() / "schedstat");
+        double running = 0;
+        if (schedstat >> running) ns += running;
+    }
+    return ns / 1e6;
 }
 
 struct Frame {
@@ -84,16 +100,20 @@ inline void measureFrames(benchmark::State& state, Harness& run, std::string_vie
             if (beforeEach) beforeEach();
             const double startSeconds =
                 std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
+            const double rasterBefore = eachFrame ? rasterCpuMs() : 0;
             const Frame frame = drawnFrame(run);
+            const double rasterMs = eachFrame ? rasterCpuMs() - rasterBefore : 0;
             wholeMs.push_back(frame.wholeMs);
             ownMs.push_back(frame.ownMs);
             mainCpuMs.push_back(frame.mainCpuMs);
             drawCalls = std::max(drawCalls, frame.drawCalls);
             if (eachFrame)
-                std::fprintf(stderr,
-                             "%s frame %d at %.6f s: %.2f ms, own %.2f ms, main thread %.2f ms, %d draw calls\n",
-                             std::string(name).c_str(), index, startSeconds, frame.wholeMs, frame.ownMs,
-                             frame.mainCpuMs, frame.drawCalls);
+                std::fprintf(
+                    stderr,
+                    "%s frame %d at %.6f s: %.2f ms, own %.2f ms, main thread %.2f ms, raster %.2f ms, %d draw "
+                    "calls\n",
+                    std::string(name).c_str(), index, startSeconds, frame.wholeMs, frame.ownMs, frame.mainCpuMs,
+                    rasterMs, frame.drawCalls);
         }
     if (const char* folder = std::getenv("BENCH_SHOTS"))
         Runtime::current().drawOffScreen(std::filesystem::path(folder) / fmt::format("{}.png", name));
@@ -160,11 +180,13 @@ inline double buildMs(Harness& run, std::string_view scene, const Record& post =
             std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
         const double cpuBefore = threadCpuMs();
         const double driverBefore = inspection::graphicsDriverMs();
+        const double rasterBefore = eachFrame ? rasterCpuMs() : 0;
         const double ms = millisecondsOf(work);
         if (eachFrame)
-            std::fprintf(stderr, "%s build frame %d at %.6f s: %.2f ms, main thread %.2f ms, driver %.2f ms\n",
+            std::fprintf(stderr,
+                         "%s build frame %d at %.6f s: %.2f ms, main thread %.2f ms, driver %.2f ms, raster %.2f ms\n",
                          std::string(scene).c_str(), frame, startSeconds, ms, threadCpuMs() - cpuBefore,
-                         inspection::graphicsDriverMs() - driverBefore);
+                         inspection::graphicsDriverMs() - driverBefore, rasterCpuMs() - rasterBefore);
         return ms;
     };
     double ms = 0;

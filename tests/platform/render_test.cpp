@@ -171,12 +171,14 @@ TEST_F(Render, QuadsPolygonsAndTintsShareOneCall) {
     EXPECT_TRUE(shows({350, 50}, white));
 }
 
-TEST_F(Render, LargeOpaquePicturesAndBoxesOfTheAtlasAreDrawnWithoutBlending) {
-    // Between two small pictures of the atlas, what is drawn unblended parts their batch, and the order stands.
+TEST_F(Render, LargeOpaquePicturesAndLargeFillsPartTheBatch) {
+    // Between two small pictures of the atlas, what is drawn unblended, or as a flat fill that reads no texture, parts
+    // their batch, and the order stands.
     struct Case {
         const char* name;
         std::function<void()> add;
         int drawCalls;
+        Color over = red; ///< Where it lies over the first small picture.
     };
     const Texture small = flat(green, 20);
     const std::vector<Case> cases{
@@ -195,19 +197,33 @@ TEST_F(Render, LargeOpaquePicturesAndBoxesOfTheAtlasAreDrawnWithoutBlending) {
              newRect(stage(), 120, 120).at(200, 150).filled({1, 0, 0, 0.5});
          },
          1},
-        {"added light", [] { newSprite(stage(), flat(red, 120)).at(200, 150).sized(120, 120).blended(Blend::Add); }, 1},
+        {"large translucent box",
+         [] {
+             newRect(stage(), 300, 200).at(200, 150).filled({1, 0, 0, 0.5});
+         },
+         3,
+         {0.5, 0.5, 0}},
+        {"large box multiplied",
+         [] {
+             newRect(stage(), 300, 200).at(200, 150).filled({1, 0.5, 0}).blended(Blend::Multiply);
+         },
+         3,
+         {0, 0.5, 0}},
+        // Its softened edges are shaded as the pictures' are.
+        {"large rounded box", [] { newRoundedRect(stage(), 300, 200, 10).at(200, 150).filled(red); }, 1},
         {"rounded box", [] { newRoundedRect(stage(), 120, 120, 10).at(200, 150).filled(red); }, 1},
         {"turned box", [] { newRect(stage(), 120, 120).at(200, 150).rotated(10).filled(red); }, 1},
+        {"added light", [] { newSprite(stage(), flat(red, 120)).at(200, 150).sized(120, 120).blended(Blend::Add); }, 1},
         {"small opaque picture", [] { newSprite(stage(), flat(red, 20)).at(200, 150); }, 1},
     };
-    for (const auto& [name, add, drawCalls] : cases) {
+    for (const auto& [name, add, drawCalls, over] : cases) {
         stage().removeChildren();
         newSprite(stage(), small).at(180, 150);
         add();
         newSprite(stage(), small).at(220, 150);
         EXPECT_EQ(draw(), drawCalls) << name;
         if (drawCalls > 1) {
-            EXPECT_TRUE(shows({180, 150}, red)) << name;
+            EXPECT_TRUE(shows({180, 150}, over)) << name;
         }
         EXPECT_TRUE(shows({220, 150}, green)) << name;
     }

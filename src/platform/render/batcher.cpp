@@ -160,9 +160,10 @@ void Batcher::flush() {
 void Batcher::applyMaterial(bool recolors) {
     // Only the plainest batches, which are most of a busy frame, get a shader without the tint, so that a scene's first
     // frame has few variants to compile.
-    tinted_ = tinted_ || recolors || material_.shading || !material_.masks.empty();
+    const bool textured = material_.texture != 0;
+    tinted_ = tinted_ || recolors || material_.shading || !material_.masks.empty() || !textured;
     const ShaderVariant variant{material_.shading ? material_.shading->effect.kind : Effect::Kind::None, recolors,
-                                static_cast<int>(material_.masks.size()), tinted_};
+                                static_cast<int>(material_.masks.size()), tinted_, textured};
     const Program& program = programs_.try_emplace(variant, variant).first->second;
     program.use();
     program.set("toClip", toClip_);

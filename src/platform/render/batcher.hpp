@@ -35,6 +35,7 @@ struct Shading {
 
 /// All that must be the same for polygons to be drawn in one call.
 struct Material {
+    /// 0 for a flat fill, whose colour is that of its corners.
     unsigned texture = 0;
     Mixing mixing = Mixing::Over;
     std::vector<MaskBinding> masks;

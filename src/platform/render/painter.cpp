@@ -17,6 +17,10 @@ Mixing mixingOf(Blend blend) {
 /// Left unblended, an opaque picture or fill of the atlas parts the batch from its neighbours; below this area the
 /// pixels that it spares the driver are worth less than the further draw call.
 constexpr double leastAreaUnblended = screen::width * screen::height / 16;
+/// A fill that reads no texture parts the batch of the pictures around it; below this area, and unless it is drawn
+/// unblended and so parts the batch anyway, the texture reads that it spares are worth less than the further draw
+/// calls.
+constexpr double leastAreaUntextured = screen::width * screen::height / 4;
 
 /// Mixed in at `share`, from 0 to 1, so that either end is exact.
 double between(double from, double to, double share) {
@@ -125,11 +129,16 @@ void Painter::paintSprite(const Texture& texture) {
 
 void Painter::paintFigure(const Figure& figure) {
     const Patch& white = tools_.atlas.white();
-    // A box of one opaque colour, whose edges are not softened, as a rounded or turned one's are.
-    const bool replaces = figure.kind == Figure::Kind::Rectangle && figure.cornerRadius == 0 &&
-                          !(figure.strokeWidth > 0) && isUpright(item_->toContent) && isUnadorned(*item_) &&
-                          seenArea_ >= leastAreaUnblended;
-    use(white.texture, replaces ? Mixing::Replace : mixingOf(item_->blend));
+    // A box whose edges are not softened, as a rounded or turned one's are.
+    const bool sharpBox = figure.kind == Figure::Kind::Rectangle && figure.cornerRadius == 0 &&
+                          !(figure.strokeWidth > 0) && isUpright(item_->toContent);
+    const bool replaces = sharpBox && isUnadorned(*item_) && seenArea_ >= leastAreaUnblended;
+    // Only where every corner has the same colour does the driver give the pixels of a fill without the texture the
+    // very levels of one with it: a softened edge, a fading wipe or a slanted cut shade it between corners.
+    const bool wipes = item_->effect && item_->effect->kind == Effect::Kind::LinearWipe;
+    const bool untextured = sharpBox && !wipes && item_->region->slantedEdges.empty() && !material_.shading &&
+                            material_.masks.empty() && (replaces || seenArea_ >= leastAreaUntextured);
+    use(untextured ? 0 : white.texture, replaces ? Mixing::Replace : mixingOf(item_->blend));
     const FigurePainter painter{brush_, figure, item_->toContent, white.uv.center(), 1 / pixelsPerUnit_.x};
     painter.fill(flat(item_->fill));
     painter.stroke(flat(figure.kind == Figure::Kind::Line ? item_->fill : figure.strokeColor));

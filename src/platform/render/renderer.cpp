@@ -78,8 +78,8 @@ std::unique_ptr<GlTexture> Renderer::developInFrame(const DisplayList& list, dou
 void Renderer::warmUp(const Target& target) {
     // A software driver builds the machine code of a program for each state it is drawn in, at its first draw there,
     // some milliseconds each: a scene's first frame would pay for them all. These are the plain, tinted, copied,
-    // tinted and copied, masked and recoloured fills, and the blur of a popup's backdrop. What they leave in the target
-    // is cleared by the frame that follows.
+    // tinted and copied, masked and recoloured fills, the flat fills over and in place of what lies beneath, and the
+    // blur of a popup's backdrop. What they leave in the target is cleared by the frame that follows.
     warm_ = true;
     const GlTexture picture(2, 2);
     const Bounds pixel{target.view.left, target.view.top, target.view.left + 1 / target.pixelsPerUnit().x,
@@ -97,6 +97,8 @@ void Renderer::warmUp(const Target& target) {
     fill({.texture = picture.name(), .mixing = Mixing::Replace}, Color{0.5, 0.5, 0.5});
     fill({.texture = picture.name(), .masks = {{.texture = picture.name()}}}, white);
     fill(plain, white, unchangedColors);
+    fill({}, Color{0, 0, 0, 0.5});
+    fill({.mixing = Mixing::Replace}, white);
     // The units' affection heart: a wobbling wave under its own mask and the heart's.
     const auto wobble = std::make_shared<Shading>(Shading{.effect = effect::wobble(1), .uv = unitSquare});
     fill({.texture = picture.name(),

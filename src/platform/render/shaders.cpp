@@ -179,8 +179,8 @@ std::string vertexSource(const ShaderVariant& variant) {
 
 std::string fragmentSource(const ShaderVariant& variant) {
     std::string source = header(variant) + fragmentDeclarations;
-    source +=
-        fmt::format("vec4 shade() {{\n{}\n}}\nvoid main() {{\nvec4 texel = shade();\n", effectSource(variant.effect));
+    source += fmt::format("vec4 shade() {{\n{}\n}}\nvoid main() {{\nvec4 texel = shade();\n",
+                          variant.textured ? effectSource(variant.effect) : "return vec4(1.0);");
     if (variant.recolors) source += "texel.rgb = clamp(texel * colors, 0.0, texel.a);\n";
     // An array of samplers cannot be indexed in a loop.
     for (int mask = 0; mask < variant.masks; ++mask)

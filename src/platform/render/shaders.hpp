@@ -15,6 +15,8 @@ struct ShaderVariant {
     int masks = 0;
     /// Without, every corner is plain white, and the texel is taken as it is.
     bool tints = true;
+    /// Without, the colour is the tint alone: a flat fill reads no texture.
+    bool textured = true;
 
     auto operator<=>(const ShaderVariant&) const = default;
 };
