@@ -3,6 +3,7 @@
 #include "platform/display.hpp"
 #include "tests/old/common/earlier_game.hpp"
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 namespace torva::old::unions {
@@ -200,6 +201,45 @@ TEST(UnionShop, APurchaseWhoseReplyComesLateIsFiledAllTheSame) {
             ++compared;
         }
     EXPECT_GT(compared, 0);
+}
+
+/// The name and ID entries stand clear of their page's title, with "決定" under the line; a tap beside one leaves the
+/// box as it was, while what was typed still counts.
+TEST(UnionJoinView, ALineEntryStandsClearOfTheTitleAndATapBesideItKeepsWhatWasTyped) {
+    Game game{{.account = Account::Veteran, .earlier = true}};
+    game.open("old.mode_union");
+    game.press("ユニオン設立");
+    const Bounds title = game.findImage("image/ui/union/create_title.png").contentBounds();
+    game.press("ユニオン名を入力");
+    game.type("鋼の牙");
+    game.step();
+    const Bounds field = game.findName("textEntryField").contentBounds();
+    const Bounds decide = game.findName("textEntryDecide").contentBounds();
+    EXPECT_FALSE(field.overlaps(title));
+    EXPECT_GE(decide.top, field.bottom);
+    EXPECT_LE(decide.bottom, screen::size().height);
+    game.press(Point{10, 470});
+    EXPECT_TRUE(game.shows("ユニオン名を入力"));
+    game.press("設立");
+    (void)game.requests();
+    game.press("はい");
+    EXPECT_THAT(game.requests(), testing::Contains(testing::HasSubstr("guild_name@鋼の牙&")));
+}
+
+TEST(UnionJoinView, AnIdTypedAndLeftBesideTheEntryIsSearchedFor) {
+    Game game{{.account = Account::Veteran, .earlier = true}};
+    game.open("old.mode_union");
+    game.press("ユニオン加入");
+    game.press("ユニオンIDを入力");
+    game.type("12");
+    game.press(Point{10, 470});
+    EXPECT_TRUE(game.shows("ユニオンIDを入力"));
+    game.press("ユニオンIDを入力");
+    game.press("決定");
+    EXPECT_TRUE(game.shows("12"));
+    (void)game.requests();
+    game.press("ID検索");
+    EXPECT_THAT(game.requests(), testing::Contains("reqcode@4657&search_text@12"));
 }
 
 } // namespace
