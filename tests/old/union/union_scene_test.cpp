@@ -1,6 +1,7 @@
 #include "localserver/handler.hpp"
 #include "old/union/requests.hpp"
 #include "platform/display.hpp"
+#include "platform/inspection.hpp"
 #include "tests/old/common/earlier_game.hpp"
 
 #include <gmock/gmock.h>
@@ -159,6 +160,26 @@ TEST(UnionHub, TheRankingsCrownStandsClearOfTheNoticeBoard) {
     const Bounds crown = game.findImage("image/ui/union/union_ranking.png").contentBounds();
     EXPECT_FALSE(crown.overlaps(game.findName("noticePanel").contentBounds()));
     EXPECT_LE(crown.bottom, screen::size().height);
+}
+
+/// The ranking between unions scrolls within the screen: its area reached past the bottom edge, which cut its last
+/// row where no scrolling could show it.
+TEST(UnionHub, TheRankingBetweenUnionsEndsWithinTheScreen) {
+    Game game{{.account = Account::Veteran, .earlier = true}};
+    ASSERT_EQ(game.server().ask(game.uid(), "reqcode@4659&guild_name@輪&icon@0&check@1&comment@&style@2")["code"],
+              Record(0));
+    game.open("old.mode_union");
+    game.pressImage("image/ui/union/union_ranking.png");
+    game.press("ユニオン間");
+    ASSERT_TRUE(game.shows("輪"));
+    game.drag({160, 400}, {160, 100});
+    game.step(120);
+    // Scrolled to its end, the last row shows whole.
+    std::vector<double> rows;
+    for (const inspection::Visible& visible : inspection::images())
+        if (visible.content == "image/ui/union/60.png") rows.push_back(visible.bounds.height());
+    ASSERT_FALSE(rows.empty());
+    EXPECT_DOUBLE_EQ(rows.back(), 84);
 }
 
 /// The union shop of a union that the veteran has just founded, with a scene of its own to leave for.
