@@ -7,9 +7,16 @@
 namespace torva {
 
 struct TextEntryOptions {
-    int lines = 1; ///< With more, a box with a "決定" button.
+    int lines = 1; ///< With more, a box with a "決定" button beside it.
     std::string text;
     int cap = 500; ///< In characters.
+    /// "決定" stands under the field, a single line's too, and not beside a box.
+    bool decideBelow = false;
+    /// A tap beside the field closes the entry without calling back: only "決定", the return key of a line and the end
+    /// of editing hand the text over. What was typed still reaches `onEdit`.
+    bool tapBesideDismisses = false;
+    /// Each change of the text that is kept.
+    std::function<void(const std::string&)> onEdit;
     /// By default the field lies along the top edge of the screen.
     std::optional<double> x;
     std::optional<double> y;
@@ -19,6 +26,6 @@ struct TextEntryOptions {
 
 /// Darkens the screen and takes typing until the player submits or taps beside the field; then calls back, once:
 /// `textField(window_, {.text = name, .cap = 8}, [this](const std::string& typed) { rename(typed); })`.
-Group textField(Owner owner, const TextEntryOptions& options, std::function<void(const std::string&)> onDone);
+Group textField(Owner owner, TextEntryOptions options, std::function<void(const std::string&)> onDone);
 
 } // namespace torva

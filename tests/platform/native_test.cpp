@@ -7,6 +7,8 @@
 #include "platform/text_field.hpp"
 #include "tests/platform/display_fixture.hpp"
 
+#include <map>
+
 namespace torva {
 namespace {
 
@@ -50,6 +52,27 @@ TEST_F(Native, AFieldEditsByCharacterAtItsCaret) {
     clipboard::setText("貼\n付");
     press("v", true);
     EXPECT_THAT(field.text(), testing::MatchesRegex("ア貼 ?付ウ"));
+}
+
+/// A box scrolls by whole lines: one scrolled by part of a line showed its top line cut in half.
+TEST_F(Native, ABoxScrolledToItsCaretShowsItsTopLineWhole) {
+    const TextField box = newTextField(stage(), {.size = {200, 100}, .fontSize = 15, .multiline = true});
+    box.at(screen::center);
+    step();
+    tap(screen::center);
+    for (const char* line : {"一", "二", "三", "四", "五", "六"}) {
+        runtime.typeText(line);
+        press("enter");
+    }
+    runtime.typeText("七");
+    step();
+    // What the box's edge cuts shows lower than a whole line.
+    std::map<std::string, double> heights;
+    for (const inspection::Visible& visible : inspection::texts())
+        if (visible.bounds.overlaps(box.contentBounds())) heights[visible.content] = visible.bounds.height();
+    ASSERT_TRUE(heights.contains("七"));
+    for (const auto& [line, height] : heights)
+        EXPECT_DOUBLE_EQ(height, heights["七"]) << line;
 }
 
 TEST_F(Native, ACompositionIsShownButIsNotYetText) {

@@ -51,6 +51,17 @@ struct TextBox {
     }
 };
 
+/// The entry of one line that a box opens: across the screen at the box's height, with "決定" under it. A tap beside
+/// it leaves the box as it was, though what was typed is kept.
+TextEntryOptions lineOver(const TextBox& box, std::string text, int cap) {
+    return {.text = std::move(text),
+            .cap = cap,
+            .decideBelow = true,
+            .tapBesideDismisses = true,
+            .y = box.group.contentBounds().center().y,
+            .width = screen::size().width - 40};
+}
+
 TextBox newTextBox(Group parent, std::string_view placeholder, double width, double height, Point at) {
     const Group group = newGroup(parent).at(at);
     newRoundedRect(group, width, height, 6).filled(rgb(20, 30, 45, 220));
@@ -157,14 +168,25 @@ private:
     }
 
     void enterName() {
-        textField(page_, {.text = form_.name, .cap = 40}, [this](const std::string& typed) {
+        TextEntryOptions entry = lineOver(name_, form_.name, 40);
+        entry.onEdit = [this](const std::string& typed) { form_.name = typed; };
+        textField(page_, std::move(entry), [this](const std::string& typed) {
             form_.name = typed;
             if (!typed.empty()) name_.show(typed);
         });
     }
 
     void enterComment() {
-        textField(page_, {.lines = 4, .text = form_.comment, .cap = 500}, [this](const std::string& typed) {
+        // In the upper half, clear of a phone's keyboard.
+        TextEntryOptions entry{.lines = 4,
+                               .text = form_.comment,
+                               .cap = 500,
+                               .decideBelow = true,
+                               .tapBesideDismisses = true,
+                               .y = 150,
+                               .width = screen::size().width - 40};
+        entry.onEdit = [this](const std::string& typed) { form_.comment = typed; };
+        textField(page_, std::move(entry), [this](const std::string& typed) {
             form_.comment = typed;
             comment_.show(typed);
         });
@@ -310,10 +332,10 @@ public:
 
 private:
     void enterId() {
-        textField(page_, {.text = id_, .cap = 20}, [this](const std::string& typed) {
-            id_ = typed;
-            idBox_.show(typed);
-        });
+        TextEntryOptions entry = lineOver(idBox_, "", 20);
+        entry.onEdit = [this](const std::string& typed) { id_ = typed; };
+        // The field starts empty, and an ID that it leaves untouched stands.
+        textField(page_, std::move(entry), [this](const std::string&) { idBox_.show(id_); });
     }
 
     void search() {

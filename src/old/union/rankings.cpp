@@ -22,7 +22,9 @@ namespace {
 
 constexpr double rowGap = 90;
 constexpr double listTop = -120;
-constexpr double listHeight = 400;
+/// From the list's top to the screen's bottom edge: the list scrolls its last row into sight, where the screen's edge
+/// cut it.
+constexpr double listHeight = 360;
 
 const Color tierColours[] = {rgb(240, 200, 60), rgb(110, 210, 110), rgb(90, 160, 240), rgb(200, 150, 230)};
 

@@ -181,7 +181,9 @@ private:
 
     void scrollToShow(Point caret) {
         if (options_.multiline) {
-            const double room = std::max(0.0, inner_.height() - ruler_.lineHeight());
+            // By whole lines, so that the top line is never cut: the caret and the last line stand at whole lines too.
+            const double line = ruler_.lineHeight();
+            const double room = std::max(0.0, std::floor(inner_.height() / line) - 1) * line;
             scrollWithin(caret.y, offsetOf(lines_.size() - 1, shown_.size()).y, room);
             origin_ = {inner_.left, inner_.top + ruler_.lineHeight() / 2 - scroll_};
         } else {

@@ -1,8 +1,10 @@
 #include "localserver/handler.hpp"
 #include "old/union/requests.hpp"
 #include "platform/display.hpp"
+#include "platform/inspection.hpp"
 #include "tests/old/common/earlier_game.hpp"
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 namespace torva::old::unions {
@@ -160,6 +162,26 @@ TEST(UnionHub, TheRankingsCrownStandsClearOfTheNoticeBoard) {
     EXPECT_LE(crown.bottom, screen::size().height);
 }
 
+/// The ranking between unions scrolls within the screen: its area reached past the bottom edge, which cut its last
+/// row where no scrolling could show it.
+TEST(UnionHub, TheRankingBetweenUnionsEndsWithinTheScreen) {
+    Game game{{.account = Account::Veteran, .earlier = true}};
+    ASSERT_EQ(game.server().ask(game.uid(), "reqcode@4659&guild_name@輪&icon@0&check@1&comment@&style@2")["code"],
+              Record(0));
+    game.open("old.mode_union");
+    game.pressImage("image/ui/union/union_ranking.png");
+    game.press("ユニオン間");
+    ASSERT_TRUE(game.shows("輪"));
+    game.drag({160, 400}, {160, 100});
+    game.step(120);
+    // Scrolled to its end, the last row shows whole.
+    std::vector<double> rows;
+    for (const inspection::Visible& visible : inspection::images())
+        if (visible.content == "image/ui/union/60.png") rows.push_back(visible.bounds.height());
+    ASSERT_FALSE(rows.empty());
+    EXPECT_DOUBLE_EQ(rows.back(), 84);
+}
+
 /// The union shop of a union that the veteran has just founded, with a scene of its own to leave for.
 void openTheShopOfAUnionFounded(Game& game) {
     const Record founded = game.server().ask(game.uid(), "reqcode@4659&guild_name@輪&icon@0&check@1&comment@&style@2");
@@ -215,6 +237,45 @@ TEST_F(UnionJoinView, ThePanelsShowTheirLabelsLeftOfTheirEmblemsAndTheFoundingPr
     }
     EXPECT_TRUE(game.showsImage("image/document/icon/10002.png")) << "the server charges crystals";
     EXPECT_FALSE(game.showsImage("image/document/icon/10000.png")) << "the coin's picture";
+}
+
+/// The name and ID entries stand clear of their page's title, with "決定" under the line; a tap beside one leaves the
+/// box as it was, while what was typed still counts.
+TEST(UnionJoinEntry, ALineEntryStandsClearOfTheTitleAndATapBesideItKeepsWhatWasTyped) {
+    Game game{{.account = Account::Veteran, .earlier = true}};
+    game.open("old.mode_union");
+    game.press("ユニオン設立");
+    const Bounds title = game.findImage("image/ui/union/create_title.png").contentBounds();
+    game.press("ユニオン名を入力");
+    game.type("鋼の牙");
+    game.step();
+    const Bounds field = game.findName("textEntryField").contentBounds();
+    const Bounds decide = game.findName("textEntryDecide").contentBounds();
+    EXPECT_FALSE(field.overlaps(title));
+    EXPECT_GE(decide.top, field.bottom);
+    EXPECT_LE(decide.bottom, screen::size().height);
+    game.press(Point{10, 470});
+    EXPECT_TRUE(game.shows("ユニオン名を入力"));
+    game.press("設立");
+    (void)game.requests();
+    game.press("はい");
+    EXPECT_THAT(game.requests(), testing::Contains(testing::HasSubstr("guild_name@鋼の牙&")));
+}
+
+TEST(UnionJoinEntry, AnIdTypedAndLeftBesideTheEntryIsSearchedFor) {
+    Game game{{.account = Account::Veteran, .earlier = true}};
+    game.open("old.mode_union");
+    game.press("ユニオン加入");
+    game.press("ユニオンIDを入力");
+    game.type("12");
+    game.press(Point{10, 470});
+    EXPECT_TRUE(game.shows("ユニオンIDを入力"));
+    game.press("ユニオンIDを入力");
+    game.press("決定");
+    EXPECT_TRUE(game.shows("12"));
+    (void)game.requests();
+    game.press("ID検索");
+    EXPECT_THAT(game.requests(), testing::Contains("reqcode@4657&search_text@12"));
 }
 
 } // namespace
