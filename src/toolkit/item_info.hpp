@@ -18,7 +18,7 @@ struct CountGaugeOptions {
 };
 
 struct ItemInfoOptions {
-    Point position = screen::center;
+    Point position = screen::middle();
     std::optional<double> height; ///< 200 for an item and 280 for a unit when not given.
     bool showInitStatus = false;
     Record equipData;      ///< An owned piece, whose statuses are shown.
@@ -44,7 +44,7 @@ public:
 ItemInfoPopup itemInfo(Owner owner, const Record& no, ItemInfoOptions options = {});
 
 /// A unit's career and figure, beside its picture "image/document/icon/role_<no>.png".
-Popup roleInfo(const Record& no, Point position = screen::center, double height = 200);
+Popup roleInfo(const Record& no, Point position = screen::middle(), double height = 200);
 
 /// The fusion recipes of an equipment skill, in a popup that is moved into the parent.
 Popup equipSkillInfo(Group parent, const Record& skill);

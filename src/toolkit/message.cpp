@@ -28,12 +28,14 @@ public:
         : root_(root), pages_(std::move(pages)), options_(std::move(options)) {}
 
     void open() {
-        backdrop_ = newRect(root_, 1.5 * screen::width, 1.5 * screen::height).at(screen::center);
+        // Over the screen that shows, in either shape.
+        const Size shown = screen::size();
+        backdrop_ = newRect(root_, 1.5 * shown.width, 1.5 * shown.height).at(screen::middle());
         touchOff(backdrop_.filled(black.withAlpha(0.7)));
         const bool tall = stringCount(pages_.front().text, "\n") > 4;
         size_ = options_.size.value_or(Size{290, tall ? 160.0 : 100.0});
         window_ = makeGeneralWindow(root_, {.width = size_.width, .height = size_.height})
-                      .at(pages_.front().position.value_or(screen::center));
+                      .at(pages_.front().position.value_or(screen::middle()));
         window_.onTouch([this](const TouchEvent& event) {
             if (event.phase == TouchPhase::Began && sheet_.alive()) turnPage();
             return true;

@@ -8,7 +8,7 @@ namespace torva {
 struct MessageButton {
     std::string name; ///< The art.
     std::string text;
-    double x = screen::centerX;
+    double x = screen::middle().x;
     std::optional<double> ry;        ///< This far below the text; on the window's lower edge when not given.
     std::function<void(Group)> func; ///< Gets the button once it is placed.
     Action tapFunc;                  ///< A press closes the message and then runs this.

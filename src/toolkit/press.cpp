@@ -135,9 +135,11 @@ Pressable& pressableOf(Node target) {
     return pressable ? *pressable : target.attach<Pressable>(target);
 }
 
+/// Of the screen that shows, in either shape.
 Shape newCover(Group parent, double screens) {
-    return newRect(parent, screens * screen::width, screens * screen::height)
-        .at(parent.contentToLocal(screen::center))
+    const Size shown = screen::size();
+    return newRect(parent, screens * shown.width, screens * shown.height)
+        .at(parent.contentToLocal(screen::middle()))
         .filled(black.withAlpha(invisibleAlpha));
 }
 

@@ -10,6 +10,7 @@
 #include "tests/support/game.hpp"
 #include "toolkit/frame_source.hpp"
 #include "toolkit/image.hpp"
+#include "toolkit/loading_view.hpp"
 
 #include <algorithm>
 #include <set>
@@ -41,11 +42,13 @@ std::function<void(server::Registry&)> rounds(double monsterHp, double monsterAt
 
 class BattleGame {
 public:
-    explicit BattleGame(std::function<void(server::Registry&)> handlers, int tutorialState = 1000)
+    explicit BattleGame(std::function<void(server::Registry&)> handlers, int tutorialState = 1000,
+                        std::string language = "jp")
         : game({.account = Account::Veteran,
                 .tutorialState = tutorialState,
                 .earlier = true,
                 .sandbox = true,
+                .language = std::move(language),
                 .handlers = std::move(handlers)}) {}
 
     void open(const Record& post = {}) {
@@ -94,6 +97,46 @@ TEST(BattleScene, TheRoundIsAskedForWhileTheEffectsLoadAndReadOnceTheyHave) {
     ASSERT_TRUE(battle.game.until([&] { return battle.state().phase == ScenePhase::Fighting; }));
     EXPECT_FALSE(battle.game.shows("バトルセットアップ中"));
     EXPECT_EQ(battle.sent("reqcode@4300"), 0) << "asked for once";
+}
+
+TEST(BattleScene, TheLoadingViewLiesWithinThePortraitScreen) {
+    for (const char* language : {"jp", "tw"}) {
+        SCOPED_TRACE(language);
+        BattleGame battle{rounds(1e9, 1), 1000, language};
+        ASSERT_TRUE(gm().setView("old.mode_battle", {}));
+        // Once it has faded in and its tips plate has grown, and before the gauge is full.
+        ASSERT_TRUE(battle.game.until([&] { return battle.game.shows("バトルセットアップ中"); }));
+        battle.game.wait(450);
+        ASSERT_FALSE(battle.game.shows("Complete!"));
+        const Bounds shown{.right = screen::portrait.width, .bottom = screen::portrait.height};
+        // Whole, where the inspection's boxes stop at the screen's edge.
+        const auto within = [&](const inspection::Visible& seen) {
+            const Bounds whole = seen.node.contentBounds();
+            EXPECT_GE(whole.left, shown.left) << seen.content;
+            EXPECT_LE(whole.right, shown.right) << seen.content;
+            EXPECT_GE(whole.top, shown.top) << seen.content;
+            EXPECT_LE(whole.bottom, shown.bottom) << seen.content;
+        };
+        const std::vector<std::string> tips = getTipsText();
+        std::set<std::string> seen;
+        for (const inspection::Visible& text : inspection::texts())
+            if (text.content == "バトルセットアップ中" || text.content.ends_with("%") ||
+                std::ranges::count(tips, text.content) > 0) {
+                within(text);
+                seen.insert(text.content.ends_with("%") ? "%" : text.content);
+            }
+        for (const inspection::Visible& image : inspection::images())
+            if (image.content == "image/ui/common/common_bg_6B.png" || image.content == "image/ui/common/tipsbg.png") {
+                within(image);
+                seen.insert(image.content);
+            }
+        for (const inspection::Visible& named : inspection::namedObjects())
+            if (named.content == "loadingGauge") {
+                within(named);
+                seen.insert(named.content);
+            }
+        EXPECT_EQ(seen.size(), 6) << "the caption, its plate, the percentage, the gauge, a tip and its plate show";
+    }
 }
 
 TEST(BattleScene, AWonWaveReportsAndOpensTheNextOne) {

@@ -9,6 +9,10 @@
 #include "old/common/tips_balloon.hpp"
 #include "old/common/tutorial_router.hpp"
 #include "tests/old/common/earlier_game.hpp"
+#include "toolkit/button.hpp"
+#include "toolkit/item_info.hpp"
+#include "toolkit/message.hpp"
+#include "toolkit/press.hpp"
 
 namespace torva::old {
 namespace {
@@ -130,6 +134,41 @@ TEST_F(SmallViews, TheRecheckTellsWhatCameAndEventStoriesPlayOnce) {
     checkExistEventADV(layers().now_front, "noSuchEvent", [&] { ++ends; });
     EXPECT_EQ(ends, 2);
     EXPECT_EQ(loadSavedText("eventAdvCheck"), "[winterEvent]");
+}
+
+/// The toolkit's message, its short touch cover and its item popup stand on the portrait screen, not the landscape's.
+TEST_F(EarlierGame, TheToolkitsWindowsCoverAndCentreOnThePortraitScreen) {
+    const Bounds portrait{.right = screen::portrait.width, .bottom = screen::portrait.height};
+    const auto within = [&](Node node) {
+        const Bounds whole = node.contentBounds();
+        return whole.left >= portrait.left && whole.right <= portrait.right && whole.top >= portrait.top &&
+               whole.bottom <= portrait.bottom;
+    };
+    int presses = 0;
+    const Point low{160, 460}; // the bottom menu's row
+    (void)makeRectButton(layers().now_front, "下").at(low).onPress([&] { ++presses; });
+
+    makeMessage(Owner::application(), {{.text = "メッセージを送信しました"}});
+    game.settle();
+    EXPECT_TRUE(within(game.findText("メッセージを送信しました")));
+    game.tap(low);
+    game.settle();
+    EXPECT_EQ(presses, 0) << "the message's backdrop lets a tap through at the bottom";
+    game.tap("メッセージを送信しました");
+    game.settle();
+
+    setTouchOffRect();
+    game.tap(low);
+    EXPECT_EQ(presses, 0) << "the short cover after a press lets a tap through at the bottom";
+    game.wait(500);
+    game.press(low);
+    EXPECT_EQ(presses, 1);
+
+    const ItemInfoPopup info = itemInfo({}, Record(10001));
+    game.settle();
+    ASSERT_TRUE(info.alive());
+    EXPECT_TRUE(within(info.window()));
+    EXPECT_DOUBLE_EQ(info.window().contentBounds().center().x, screen::portrait.width / 2);
 }
 
 TEST_F(SmallViews, TipsTurnEveryThreeAndAHalfSeconds) {
