@@ -158,7 +158,7 @@ Texture loadTexture(std::string_view path, Folder folder) {
 }
 
 void decodeSoon(const Texture& texture) {
-    if (texture) texture->decodeSoon();
+    if (texture) world().textures.decodeSoon(texture);
 }
 
 ReadAhead readSoon(const std::vector<std::string>& paths, Folder folder) {

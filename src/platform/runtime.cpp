@@ -153,7 +153,9 @@ bool Runtime::exitRequested() const {
 void Runtime::step() {
     Run& run = *parts_;
     if (run.garbageStep >= 0 && run.steps > run.garbageStep) {
-        // By now the frame after the request has also let go of the graphics side of what ended.
+        // By now the frame after the request has also let go of the graphics side of what ended, and of the
+        // pictures that it had decoded ahead and never showed.
+        detail::world().textures.forgetUnheldDecodes();
         malloc_trim(0);
         run.garbageStep = -1;
     }
@@ -215,6 +217,7 @@ void Runtime::addService(Action poll) {
 
 void Runtime::collectGarbage() {
     if (parts_->garbageStep < 0) parts_->garbageStep = parts_->steps;
+    detail::world().textures.endDecodesSoFar();
 }
 
 void Runtime::releaseLater(std::shared_ptr<void> object) {

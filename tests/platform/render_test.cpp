@@ -325,6 +325,25 @@ TEST_F(Render, APictureDecodedAheadDrawsAsItWouldHaveAndOnlyOnce) {
     EXPECT_FALSE(halves->decodingSoon());
 }
 
+TEST_F(Render, WhatAnEndedSceneDecodedAheadAndNeverShowedIsLetGoOf) {
+    const auto square = [](Color color) { return png(40, 40, [color](int, int) { return color; }); };
+    // A clip's next frame that the clip never showed, and a backdrop that a sprite of the ended scene still holds.
+    decodeSoon(picture("next.png", square(red)));
+    Texture held = picture("held.png", square(blue));
+    decodeSoon(held);
+    runtime.collectGarbage();
+    // The next scene's backdrop, asked for after the scene ended and before the heap is trimmed.
+    decodeSoon(picture("coming.png", square(green)));
+    step(3);
+    EXPECT_FALSE(loadTexture("next.png", Folder::Documents)->decodingSoon());
+    EXPECT_TRUE(held->decodingSoon());
+    EXPECT_TRUE(loadTexture("coming.png", Folder::Documents)->decodingSoon());
+    decodeSoon(loadTexture("next.png", Folder::Documents)); // shown after all: decoded again
+    newSprite(stage(), loadTexture("next.png", Folder::Documents)).at(100, 100);
+    draw();
+    EXPECT_TRUE(shows({100, 100}, red));
+}
+
 TEST_F(Render, PicturesReadAheadLoadAsTheyWouldHaveAndNeverStale) {
     const auto write = [](const std::string& name, Color color, int side) {
         EXPECT_TRUE(files::write(name, Folder::Documents, png(side, side, [color](int, int) { return color; })));

@@ -23,11 +23,16 @@ detail::Bitmap TextureData::decode() const {
     return detail::decodeImage(file_).value_or(detail::Bitmap(1, 1));
 }
 
-void TextureData::decodeSoon() {
+void TextureData::decodeSoon(std::uint64_t order) {
     if (decodedOnce_ || soon_.valid() || isCapture()) return;
+    soonOrder_ = order;
     detail::prepareDecoders();
     // Its own copy of the file, since the texture may be let go of meanwhile.
     soon_ = std::async(std::launch::async, [file = file_] { return detail::decodeImage(file); });
+}
+
+void TextureData::forgetDecodedSoon(std::uint64_t order) {
+    if (soon_.valid() && soonOrder_ <= order) soon_ = {};
 }
 
 bool TextureData::isLightAt(Point point) {
@@ -108,6 +113,15 @@ void TextureCache::dropUnused() {
     // Files may have changed on disk since they were read.
     reading_.clear();
     bytesSinceDrop_ = 0;
+}
+
+void TextureCache::decodeSoon(const Texture& texture) {
+    texture->decodeSoon(++decodes_);
+}
+
+void TextureCache::forgetUnheldDecodes() {
+    for (const auto& [key, texture] : textures_)
+        if (texture.use_count() == 1) texture->forgetDecodedSoon(endedDecodes_);
 }
 
 std::size_t TextureCache::memoryBytes() const {
