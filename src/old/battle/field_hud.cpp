@@ -248,13 +248,9 @@ void FieldView::showGuide(const std::vector<std::string>& keys, std::size_t at, 
             .at(screen::middle().x, screen::middle().y - 90)
             .withScale(0.25);
     const Action next = [this, keys, at, withPicture] { showGuide(keys, at + 1, withPicture); };
-    const Shape catcher =
-        newRect(guide_, screen::bothShapes.width, screen::bothShapes.height).at(screen::middle()).withAlpha(0.01);
-    catcher.onTap([next](const TapEvent&) {
-        next();
-        return true;
-    });
-    markBackWay(catcher, screen::middle(), next);
+    onTappedOrBack(
+        newRect(guide_, screen::bothShapes.width, screen::bothShapes.height).at(screen::middle()).withAlpha(0.01),
+        next);
 }
 
 void FieldView::stopTutorialGuide() {

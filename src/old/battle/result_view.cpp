@@ -546,13 +546,8 @@ void ResultView::tutorialEnd(const std::vector<std::string>& keys, std::size_t a
         guide.remove();
         tutorialEnd(keys, at + 1, save);
     };
-    const Shape catcher =
-        newRect(guide, screen::bothShapes.width, screen::bothShapes.height).at(screen::middle()).withAlpha(0.01);
-    catcher.onTap([next](const TapEvent&) {
-        next();
-        return true;
-    });
-    markBackWay(catcher, screen::middle(), next);
+    onTappedOrBack(
+        newRect(guide, screen::bothShapes.width, screen::bothShapes.height).at(screen::middle()).withAlpha(0.01), next);
 }
 
 void ResultView::go(const Destination& destination) {

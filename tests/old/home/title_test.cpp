@@ -31,6 +31,15 @@ public:
         wait(1500);
     }
 
+    /// From the logo's prompt to the home, a second into it.
+    [[nodiscard]] bool startToHome() {
+        openTitle();
+        pressName("start");
+        if (!reaches("old.mode_home")) return false;
+        wait(1000);
+        return true;
+    }
+
     [[nodiscard]] bool awaitsTap() const {
         return scene() == "old.mode_title" && showsImage("image/ui/title/TAPtoStart.png") && !loading::running();
     }
@@ -171,19 +180,13 @@ TEST(EarlierRoad, LeadsFromAnEmptyFolderThroughTheLoginToANewEarlierAccount) {
 
 TEST(EarlierRoad, LeadsAVeteranFromTheLoginToTheEarlierHome) {
     EarlierTitle game{{.account = Account::Veteran, .earlier = true}};
-    game.openTitle();
-    game.pressName("start");
-    ASSERT_TRUE(game.reaches("old.mode_home"));
-    game.wait(1000);
+    ASSERT_TRUE(game.startToHome());
     EXPECT_THAT(game.requests(), Contains("reqcode@5000"));
 }
 
 TEST(EarlierRoad, AResumeAfterALongTimeAwayLeadsBackWithoutTheHomesBars) {
     EarlierTitle game{{.account = Account::Veteran, .earlier = true}};
-    game.openTitle();
-    game.pressName("start");
-    ASSERT_TRUE(game.reaches("old.mode_home"));
-    game.wait(1000);
+    ASSERT_TRUE(game.startToHome());
     ASSERT_TRUE(game.shows("ホーム")) << "the bottom menu";
     game.system(SystemEvent::Suspend);
     game.skipTime(7200);

@@ -12,6 +12,12 @@ namespace {
 
 constexpr std::string_view refusedText = "使用できない文字が含まれています";
 
+/// The veteran founds the open union "輪" through the server, as a player who has one.
+[[nodiscard]] bool foundARing(Game& game) {
+    return game.server().ask(game.uid(), "reqcode@4659&guild_name@輪&icon@0&check@1&comment@&style@2")["code"] ==
+           Record(0);
+}
+
 class UnionTypedText : public EarlierGame {};
 
 TEST_F(UnionTypedText, TextThatCouldAddAnItemIsRefusedUnsent) {
@@ -109,8 +115,7 @@ TEST_F(UnionReplies, TheBoardPollHasOneWaitOutHoweverOftenTheBoardOpens) {
 
 TEST(UnionBoard, TheBackKeyGoesBackToTheHubAsItsButtonDoes) {
     Game game{{.account = Account::Veteran, .earlier = true}};
-    ASSERT_EQ(game.server().ask(game.uid(), "reqcode@4659&guild_name@輪&icon@0&check@1&comment@&style@2")["code"],
-              Record(0));
+    ASSERT_TRUE(foundARing(game));
     game.open("old.mode_union");
     game.pressImage("image/ui/union/board.png");
     EXPECT_TRUE(backKeyCloses(game, "< ユニオンホームへ戻る"));
@@ -124,9 +129,7 @@ TEST(UnionHub, TheBackKeyGoesBackAsTheBackButtonsDo) {
         SCOPED_TRACE(member ? "in a union" : "outside a union");
         Game game{{.account = Account::Veteran, .earlier = true}};
         if (member) {
-            const Record founded =
-                game.server().ask(game.uid(), "reqcode@4659&guild_name@輪&icon@0&check@1&comment@&style@2");
-            ASSERT_EQ(founded["code"], Record(0));
+            ASSERT_TRUE(foundARing(game));
         }
         game.open("old.mode_union");
         if (member) {
@@ -154,8 +157,7 @@ TEST(UnionHub, TheBackKeyGoesBackAsTheBackButtonsDo) {
 
 TEST(UnionHub, TheRankingsCrownStandsClearOfTheNoticeBoard) {
     Game game{{.account = Account::Veteran, .earlier = true}};
-    ASSERT_EQ(game.server().ask(game.uid(), "reqcode@4659&guild_name@輪&icon@0&check@1&comment@&style@2")["code"],
-              Record(0));
+    ASSERT_TRUE(foundARing(game));
     game.open("old.mode_union");
     const Bounds crown = game.findImage("image/ui/union/union_ranking.png").contentBounds();
     EXPECT_FALSE(crown.overlaps(game.findName("noticePanel").contentBounds()));
@@ -166,8 +168,7 @@ TEST(UnionHub, TheRankingsCrownStandsClearOfTheNoticeBoard) {
 /// row where no scrolling could show it.
 TEST(UnionHub, TheRankingBetweenUnionsEndsWithinTheScreen) {
     Game game{{.account = Account::Veteran, .earlier = true}};
-    ASSERT_EQ(game.server().ask(game.uid(), "reqcode@4659&guild_name@輪&icon@0&check@1&comment@&style@2")["code"],
-              Record(0));
+    ASSERT_TRUE(foundARing(game));
     game.open("old.mode_union");
     game.pressImage("image/ui/union/union_ranking.png");
     game.press("ユニオン間");
@@ -184,8 +185,7 @@ TEST(UnionHub, TheRankingBetweenUnionsEndsWithinTheScreen) {
 
 /// The union shop of a union that the veteran has just founded, with a scene of its own to leave for.
 void openTheShopOfAUnionFounded(Game& game) {
-    const Record founded = game.server().ask(game.uid(), "reqcode@4659&guild_name@輪&icon@0&check@1&comment@&style@2");
-    ASSERT_EQ(founded["code"], Record(0));
+    ASSERT_TRUE(foundARing(game));
     gm().add<EarlierProbe>("old.probe");
     game.open("old.mode_union");
     game.pressImage("image/ui/union/shop.png");
