@@ -17,7 +17,8 @@ constexpr double decideBelowGap = 12;
 class TextEntry {
 public:
     TextEntry(Group root, const TextEntryOptions& options, std::function<void(const std::string&)> onDone)
-        : root_(root), cap_(options.cap), text_(options.text), onEdit_(options.onEdit), onDone_(std::move(onDone)) {}
+        : root_(root), cap_(options.cap), keepOpen_(options.keepOpen), text_(options.text), onEdit_(options.onEdit),
+          onDone_(std::move(onDone)) {}
 
     void open(const TextEntryOptions& options) {
         const Shape veil = newRect(root_, 3 * screen::width, 3 * screen::height).at(screen::center);
@@ -32,7 +33,9 @@ public:
         const Point center{options.x.value_or((shown.width - besideField) / 2), options.y.value_or(size.height / 2)};
         addField(size, box).at(center).focus();
         if (options.decideBelow)
-            addDecideButtonBelow().at(center + Point{0, (size.height + decideBelowSize.height) / 2 + decideBelowGap});
+            addDecideButtonBelow().at(
+                center +
+                Point{0, options.decideBelowBy.value_or((size.height + decideBelowSize.height) / 2 + decideBelowGap)});
         else if (box)
             addDecideButton().at(center + Point{(size.width + decideSize) / 2, 0});
     }
@@ -51,7 +54,7 @@ private:
         newRect(button, decideSize, decideSize).filled(grey(0.12));
         newRoundedRect(button, decideSize - 16, 44, 6).filled(rgb(22, 128, 120)).stroked(2, rgb(96, 226, 214));
         newText(button, "決定", {.size = 18, .color = white});
-        Push(button, [this] { close(); });
+        Push(button, [this] { decide(); });
         return button;
     }
 
@@ -61,19 +64,30 @@ private:
             .filled(rgb(22, 128, 120))
             .stroked(2, rgb(96, 226, 214));
         newText(button, "決定", {.size = 18, .color = white});
-        Push(button, [this] { close(); });
+        Push(button, [this] { decide(); });
         return button;
     }
 
     void edit(const EditEvent& event) {
         if (event.phase == EditPhase::Began) return;
         text_ = event.text;
-        if (event.phase != EditPhase::Editing) return close();
+        if (event.phase != EditPhase::Editing) {
+            if (!keepOpen_) return close();
+            keyboard::release();
+            if (onEdit_) onEdit_(text_);
+            return;
+        }
         if (utf8::length(text_) > cap_) {
             text_ = utf8::prefix(text_, cap_);
             field_.setText(text_);
         }
         if (onEdit_) onEdit_(text_);
+    }
+
+    void decide() {
+        if (!keepOpen_) return close();
+        keyboard::release();
+        if (root_.alive()) onDone_(text_);
     }
 
     void close() {
@@ -91,6 +105,7 @@ private:
 
     Group root_;
     int cap_;
+    bool keepOpen_;
     std::string text_;
     std::function<void(const std::string&)> onEdit_;
     std::function<void(const std::string&)> onDone_;

@@ -12,6 +12,11 @@ struct TextEntryOptions {
     int cap = 500; ///< In characters.
     /// "決定" stands under the field, a single line's too, and not beside a box.
     bool decideBelow = false;
+    /// With `decideBelow`, from the field's centre down to the button's, in place of a small gap between them.
+    std::optional<double> decideBelowBy;
+    /// "決定" hands the text over and leaves the entry open, for a caller that may refuse it: the caller removes the
+    /// group that `textField` returns once the text is taken. The end of editing then only keeps the text.
+    bool keepOpen = false;
     /// A tap beside the field closes the entry without calling back: only "決定", the return key of a line and the end
     /// of editing hand the text over. What was typed still reaches `onEdit`.
     bool tapBesideDismisses = false;

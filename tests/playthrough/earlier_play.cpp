@@ -123,6 +123,13 @@ public:
 
     /// Tries the next control; false when this screen has none left to try.
     bool tryNext() {
+        // A preparation under its gauge (a fight loading its effects) is no screen to choose on: how long it stands
+        // follows the machine and a request sent again after a lost reply, not the player, and moves spent on it
+        // would send two tours of the same screens down different ways.
+        if (game_.findName("loadingGauge").alive()) {
+            (void)game_.until([&] { return !game_.findName("loadingGauge").alive(); }, 10'000);
+            game_.settle();
+        }
         const std::string seen = screenOf(game_);
         std::vector<Point> points = inspection::pressable();
         std::set<std::size_t>& tried = tried_[seen];

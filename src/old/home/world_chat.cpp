@@ -63,8 +63,19 @@ public:
 
 private:
     void edit() {
-        // The field and its button beside it, within the portrait screen's width, 120 below its top.
-        textField(root_, {.lines = mostMessageLines, .text = pending_, .x = 110, .y = 170, .width = 200, .height = 100},
+        // A box across the middle of the portrait screen, its top 120 below the screen's, with "決定" under it. The
+        // pending text follows every edit, so a tap beside the box keeps it, though the label stays as it was.
+        textField(root_,
+                  {.lines = mostMessageLines,
+                   .text = pending_,
+                   .decideBelow = true,
+                   .decideBelowBy = 90,
+                   .tapBesideDismisses = true,
+                   .onEdit = [this](const std::string& typed) { pending_ = typed; },
+                   .x = screen::size().width / 2,
+                   .y = 170,
+                   .width = 280,
+                   .height = 100},
                   [this](const std::string& typed) {
                       keyboard::release();
                       pending_ = typed;

@@ -167,10 +167,18 @@ public:
 
 private:
     void write() {
-        textField(window_, {.lines = 4, .text = typed_, .cap = 500}, [this](const std::string& typed) {
-            typed_ = typed;
-            shown_.setText(typed.empty() ? "メッセージを入力" : typed);
-        });
+        // "決定" under the box shows what was typed in the row; a tap beside it keeps the typing but not the row.
+        textField(window_,
+                  {.lines = 4,
+                   .text = typed_,
+                   .cap = 500,
+                   .decideBelow = true,
+                   .tapBesideDismisses = true,
+                   .onEdit = [this](const std::string& typed) { typed_ = typed; }},
+                  [this](const std::string& typed) {
+                      typed_ = typed;
+                      shown_.setText(typed.empty() ? "メッセージを入力" : typed);
+                  });
     }
 
     void sendTyped() {
@@ -209,17 +217,23 @@ void showNotice(Text shown, const std::string& notice, bool editable) {
 
 void editNotice(UnionScene& scene, std::shared_ptr<std::string> notice, Text shown) {
     if (scene.userPost != 1) return makeNoticeWindow("管理者のみ編集可能です");
-    textField(scene.mainGroup, {.lines = 4, .text = *notice, .cap = 500},
-              [&scene, notice, shown](const std::string& typed) {
-                  if (!withinLimits(typed, scene.textData)) return makeNoticeWindow(scene.textData.errorText);
-                  const std::optional<Request> request = noticeRequest(typed);
-                  if (!request) return;
-                  send(scene, *request, [notice, shown](const Reply& reply) {
-                      if (!reply.ok()) return makeNoticeWindow(reply.errorText());
-                      *notice = reply["notice"].text();
-                      showNotice(shown, *notice, true);
-                  });
-              });
+    // The entry stays open over a notice that is refused, here or by the server, so that it can be mended.
+    auto entry = std::make_shared<Group>();
+    *entry = textField(
+        scene.mainGroup,
+        {.lines = 4, .text = *notice, .cap = 500, .decideBelow = true, .keepOpen = true, .tapBesideDismisses = true},
+        [&scene, notice, shown, entry](const std::string& typed) {
+            if (!withinLimits(typed, scene.textData)) return makeNoticeWindow(scene.textData.errorText);
+            const std::optional<Request> request = noticeRequest(typed);
+            if (!request) return;
+            send(scene, *request, [notice, shown, entry](const Reply& reply) {
+                if (!reply.ok()) return makeNoticeWindow(reply.errorText());
+                keyboard::release();
+                if (entry->alive()) entry->remove();
+                *notice = reply["notice"].text();
+                showNotice(shown, *notice, true);
+            });
+        });
 }
 
 } // namespace

@@ -190,6 +190,30 @@ TEST_F(HomeWindows, ARefusedPostKeepsTheTextAndAnEmptyOneIsNotSent) {
     EXPECT_THAT(game.requests(), Contains("reqcode@4702&message@こんにちは"));
 }
 
+/// The box is 280 by 100 across the middle, its top 120 below the screen's, with "決定" 90 below its centre; a tap
+/// beside it keeps what was typed for the post while the row goes on showing the hint.
+TEST_F(HomeWindows, TheChatEntryStandsAcrossTheScreenWithItsButtonUnderItAndATapBesideKeepsTheText) {
+    openWorldChat(host);
+    game.settle();
+    game.press("メッセージを入力");
+    game.type("またね");
+    game.step();
+    const Bounds field = game.findName("textEntryField").contentBounds();
+    const Bounds decide = game.findName("textEntryDecide").contentBounds();
+    EXPECT_NEAR(field.width(), 280, 1);
+    EXPECT_NEAR(field.height(), 100, 1);
+    EXPECT_NEAR(field.top, 120, 1);
+    EXPECT_NEAR(field.center().x, screen::size().width / 2, 1);
+    EXPECT_NEAR(decide.center().y - field.center().y, 90, 1);
+    EXPECT_NEAR(decide.center().x, field.center().x, 1);
+    game.press(Point{10, 470});
+    EXPECT_FALSE(game.findName("textEntryField").alive());
+    EXPECT_TRUE(game.shows("メッセージを入力"));
+    (void)game.requests();
+    game.press("送信");
+    EXPECT_THAT(game.requests(), Contains("reqcode@4702&message@またね"));
+}
+
 TEST_F(HomeWindows, AnAuthorsCardShowsItsUnionAndABlockTakesTheirMessagesAway) {
     openWorldChat(host);
     game.settle();

@@ -122,6 +122,43 @@ TEST(UnionBoard, TheBackKeyGoesBackToTheHubAsItsButtonDoes) {
     EXPECT_EQ(game.scene(), "old.mode_union");
 }
 
+/// Both entries have "決定" under their box. A tap beside the message entry keeps what was typed for the post, while
+/// the row goes on showing the hint; a notice that is refused leaves its entry open with what was typed.
+TEST(UnionBoard, ItsEntriesHaveTheirButtonUnderTheBoxAndARefusedNoticeStaysOpen) {
+    Game game{{.account = Account::Veteran, .earlier = true}};
+    ASSERT_EQ(game.server().ask(game.uid(), "reqcode@4659&guild_name@輪&icon@0&check@1&comment@&style@2")["code"],
+              Record(0));
+    game.open("old.mode_union");
+    game.pressImage("image/ui/union/board.png");
+    game.press("メッセージを入力");
+    game.type("集合");
+    game.step();
+    EXPECT_GE(game.findName("textEntryDecide").contentBounds().top,
+              game.findName("textEntryField").contentBounds().bottom);
+    game.press(Point{10, 470});
+    EXPECT_FALSE(game.findName("textEntryField").alive());
+    EXPECT_TRUE(game.shows("メッセージを入力"));
+    (void)game.requests();
+    game.press("送信");
+    EXPECT_THAT(game.requests(), testing::Contains("reqcode@4692&message@集合"));
+    game.press("< ユニオンホームへ戻る");
+
+    game.pressImage("image/ui/union/pen.png");
+    game.type("明日は休み");
+    game.step();
+    EXPECT_GE(game.findName("textEntryDecide").contentBounds().top,
+              game.findName("textEntryField").contentBounds().bottom);
+    game.refuse(4694, "編集できません");
+    game.press("決定");
+    EXPECT_TRUE(game.shows("編集できません"));
+    EXPECT_TRUE(game.findName("textEntryField").alive()) << "the entry stays open over a refusal";
+    (void)game.requests();
+    game.press("決定");
+    EXPECT_THAT(game.requests(), testing::Contains("reqcode@4694&notice@明日は休み"));
+    EXPECT_FALSE(game.findName("textEntryField").alive());
+    EXPECT_TRUE(game.shows("明日は休み"));
+}
+
 /// On the hub the back key does what its back buttons do, the frontmost first: the management window's closes it, the
 /// hub's leaves for the home, in a union and outside one; the home, which has none, asks whether to quit.
 TEST(UnionHub, TheBackKeyGoesBackAsTheBackButtonsDo) {
