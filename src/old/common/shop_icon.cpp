@@ -16,9 +16,9 @@ struct CurrencyMark {
 /// The earlier numbering, as the earlier head bar shows it: 10001 the coin, 10002 and 11002 the crystals, 10003 the
 /// fuel.
 constexpr CurrencyMark currencyMarks[] = {{10003, "image/ui/globalmenu/head_icon1.png"},
-                                          {10001, "image/ui/globalmenu/head_icon3.png"},
-                                          {10002, "image/ui/globalmenu/head_icon2.png"},
-                                          {11002, "image/ui/globalmenu/head_icon2.png"}};
+                                          {10001, "image/ui/globalmenu/head_icon2.png"},
+                                          {10002, "image/ui/globalmenu/head_icon3.png"},
+                                          {11002, "image/ui/globalmenu/head_icon3.png"}};
 
 } // namespace
 
