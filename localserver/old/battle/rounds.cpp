@@ -290,6 +290,14 @@ Answer startEventRound(Call& call) {
     const Record boss = battleData(call)["eventBoss"];
     Record round = loneBossRound(call, boss, 201, "イベント");
     round.erase("boss_timelimit");
+    // The boss of the mission that the stage page shows as current, grown with the stage; the stand-in fights only
+    // where the event names none.
+    if (const EventBoss current = eventBoss(call.player()); current.monster > 0) {
+        round.set("name", fmt::format("{}-{}", current.stage, current.mission));
+        Record bosses = Record::list();
+        bosses.push(monster(call, current.monster, strengthOf({current.stage, current.mission})));
+        round.set("bossDatas", bosses);
+    }
     round.set("bossPos", boss["pos"].clone());
     const Record eventTeams = boss["teams"];
     const int team = call.integer("team_pid");
@@ -419,6 +427,7 @@ Answer reportEventResult(Call& call) {
     Record drops = Record::list();
     if (call.integer("win") == 1) {
         const Record rewards = winEventMission(call.player());
+        passEventMission(call.player());
         drops.push(dropPanel(call.player(), "イベント報酬", rewards["stage_rewards"], granted));
         if (rewards["first_rewards"].present())
             drops.push(dropPanel(call.player(), "初回クリア報酬", rewards["first_rewards"], granted));

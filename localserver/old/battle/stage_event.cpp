@@ -5,6 +5,8 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+
 /// The event of the earlier stage hub: its record with the account's progress (4900), retiring the stage under way
 /// (4902), moving to another stage already reached (4903) and the event shop (4071). The event is
 /// "old/stage/event.json"; the account's progress and purchases are its feature state "stage_event", given from the
@@ -133,6 +135,32 @@ Record winEventMission(Player& player) {
         eventState(player).child("first_got").set(fmt::format("{}-{}", chapter, mission), true);
     }
     return rewards;
+}
+
+EventBoss eventBoss(Player& player) {
+    const Record progress = progressOf(player);
+    const int mission = progress["stage_no"].integer(1);
+    return {.monster = missionsOf(player)[mission]["boss"][1].integer(0),
+            .stage = progress["chapter_no"].integer(1),
+            .mission = mission};
+}
+
+void passEventMission(Player& player) {
+    Record progress = progressOf(player);
+    const int chapter = progress["chapter_no"].integer(1);
+    const int mission = progress["stage_no"].integer(1);
+    if (mission < static_cast<int>(missionsOf(player).size())) {
+        progress.set("stage_no", mission + 1);
+        return;
+    }
+    // The stage's last boss clears it, which ends its challenge and opens the next stage, where the account goes on;
+    // the event's last stage starts again from its first boss.
+    const int last = eventData(player.call())["max_chapter"].integer(1);
+    const int next = std::min(chapter + 1, last);
+    progress.set("chapter_no", next);
+    progress.set("max_chapter", std::max(progress["max_chapter"].integer(1), next));
+    progress.set("stage_no", 1);
+    progress.set("challenge", 0);
 }
 
 void beginEventChallenge(Player& player) {

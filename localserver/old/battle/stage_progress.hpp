@@ -38,6 +38,18 @@ void beginEventChallenge(Player& player);
 /// first time, its `first_rewards` (absent once received, or when it has none), which count as received from then on.
 [[nodiscard]] Record winEventMission(Player& player);
 
+/// The event's current boss mission: the first monster of its `boss` (0 when the stage has no such mission), the
+/// stage it stands in and its place there.
+struct EventBoss {
+    int monster = 0;
+    int stage = 1;
+    int mission = 1;
+};
+[[nodiscard]] EventBoss eventBoss(Player& player);
+
+/// A won event boss moves the account on to the stage's next boss mission, or, after its last, to the next stage.
+void passEventMission(Player& player);
+
 /// Whether the event runs and the account may start a stage of it: the badge of the hub's event entry.
 [[nodiscard]] bool stageEventReady(Call& call);
 

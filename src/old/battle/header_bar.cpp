@@ -51,7 +51,7 @@ void HeaderBar::buildBar() {
         newText(bar_, "DPS 0.0", {.size = 8, .color = white, .outline = black}).anchored({0, 0.5}).at(-middle + 40, -8);
     const Record round = battle_.start.round;
     double x = 20;
-    for (const auto& [item, icon] : {std::pair{itemStamina, 1}, std::pair{itemCoin, 3}}) {
+    for (const auto& [item, icon] : {std::pair{itemStamina, 1}, std::pair{itemCoin, 2}}) {
         const Record record = USER_DATA()["items"][item];
         if (record["num"].absent()) continue;
         setImage(bar_, fmt::format("image/ui/globalmenu/head_icon{}.png", icon)).at(x, -8).withScale(0.35);

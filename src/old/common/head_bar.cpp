@@ -34,8 +34,8 @@ struct Slot {
 };
 // The stamina's countdown stands at (105, 11), above the right end of its value.
 constexpr Slot staminaSlot{14, "image/ui/globalmenu/head_icon1.png", 118, 80};
-constexpr Slot moneySlot{138, "image/ui/globalmenu/head_icon3.png", 222, 70};
-constexpr Slot gemSlot{240, "image/ui/globalmenu/head_icon2.png", 312, 58};
+constexpr Slot moneySlot{138, "image/ui/globalmenu/head_icon2.png", 222, 70};
+constexpr Slot gemSlot{240, "image/ui/globalmenu/head_icon3.png", 312, 58};
 
 /// Before the first status the text is empty and counts as 0, so that the first redraw counts up from there.
 Action makeValue(HeadBarValue& value, Group bar, const Slot& slot, std::optional<double> shown, std::string_view text) {

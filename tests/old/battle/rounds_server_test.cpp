@@ -239,12 +239,15 @@ TEST_F(BattleServer, AWonEventBossGrantsWhatItsStagePageShows) {
         winGrants({shown["stage_rewards"], shown["first_rewards"]});
     }
     EXPECT_TRUE(ask("reqcode@4900")["mission_data"][1]["first_reward_get"].isSet()) << "the page greys it";
+    // Retiring brings the stage back to its first boss.
+    ASSERT_TRUE(ask("reqcode@4902")["code"].is(0));
     {
         SCOPED_TRACE("a win after it");
         winGrants({shown["stage_rewards"]});
     }
     const Record lost = ask("reqcode@4312&resid@1&team_pid@5&win@0&damage@500&boss_hp@-1");
     EXPECT_TRUE(lost["dropItemDatas"].empty()) << lost.json();
+    EXPECT_EQ(ask("reqcode@4900")["event_info"]["stage_no"].integer(), 2) << "a loss moves the stage on no further";
     // Stage 2 lies below the furthest: its first-clear rewards were had on the way.
     ASSERT_TRUE(ask("reqcode@4903&chapter_no@2")["code"].is(0));
     EXPECT_TRUE(ask("reqcode@4900")["mission_data"][1]["first_reward_get"].isSet());
@@ -304,6 +307,42 @@ Holdings changeBySending(Game& game, int code, const Items& items) {
 
 // The request layer sends a request again after its reply was lost, under the same serial; the boss start, the
 // reports and the continue must then act once.
+TEST_F(BattleServer, AWonEventBossMovesTheStageOnToItsNextBossAndAClearedStageToTheNext) {
+    ASSERT_TRUE(ask("reqcode@4450&tid@5&team_pid@1,-1,-1,-1,-1,-1&team_leader_pos@1")["code"].is(0));
+    const auto progress = [&] { return ask("reqcode@4900")["event_info"]; };
+    const auto place = [](const Record& info) {
+        return fmt::format("{}-{} of {}, challenge {}", info["chapter_no"].integer(), info["stage_no"].integer(),
+                           info["max_chapter"].integer(), info["challenge"].integer());
+    };
+    const auto fight = [&] {
+        const Record page = ask("reqcode@4900");
+        const Record round = ask("reqcode@4310&team_pid@5");
+        EXPECT_TRUE(round["code"].is(0)) << round.json();
+        const int mission = page["event_info"]["stage_no"].integer();
+        EXPECT_EQ(round["roundDatas"]["bossDatas"].size(), 1);
+        EXPECT_EQ(round["roundDatas"]["bossDatas"][1]["no"].integer(),
+                  page["mission_data"][mission]["boss"][1].integer())
+            << "the boss that the stage page shows as current";
+        EXPECT_GT(round["roundDatas"]["bossDatas"][1]["status"]["hp"].number(), 0);
+        EXPECT_EQ(round["roundDatas"]["name"].text(),
+                  fmt::format("{}-{}", page["event_info"]["chapter_no"].integer(), mission));
+        EXPECT_TRUE(ask("reqcode@4312&resid@1&team_pid@5&win@1&damage@500&boss_hp@-1")["code"].is(0));
+    };
+    // The veteran fights the second of stage 2's three bosses, with stage 3 the furthest reached.
+    ASSERT_EQ(place(progress()), "2-2 of 3, challenge 1");
+    fight();
+    EXPECT_EQ(place(progress()), "2-3 of 3, challenge 1");
+    fight();
+    EXPECT_EQ(place(progress()), "3-1 of 3, challenge 0") << "stage 2 cleared, on to the next";
+    for (int boss = 0; boss < 3; ++boss)
+        fight();
+    EXPECT_EQ(place(progress()), "4-1 of 4, challenge 0") << "clearing the furthest stage opens the next";
+    EXPECT_FALSE(ask("reqcode@4903&chapter_no@5")["code"].is(0)) << "stage 5 not yet reached";
+    for (int boss = 0; boss < 6; ++boss)
+        fight();
+    EXPECT_EQ(place(progress()), "5-1 of 5, challenge 0") << "the last stage starts again from its first boss";
+}
+
 TEST_F(BattleServer, AnEventSortieStartsTheStagesChallengeUntilItIsRetired) {
     const auto challenge = [&] { return ask("reqcode@4900")["event_info"]["challenge"].integer(); };
     ASSERT_TRUE(ask("reqcode@4902")["code"].is(0));
@@ -322,6 +361,9 @@ TEST(BattleRequests, ALostReplySentAgainGrantsAndChargesOnce) {
     // The event's first squad.
     ASSERT_TRUE(
         game.server().ask(game.uid(), "reqcode@4450&tid@5&team_pid@1,-1,-1,-1,-1,-1&team_leader_pos@1")["code"].is(0));
+    // Stage 2 lies below the furthest, so that no first-clear reward of the bosses that the wins move on to tells
+    // the three reports apart.
+    ASSERT_TRUE(game.server().ask(game.uid(), "reqcode@4903&chapter_no@2")["code"].is(0));
     const std::vector<std::pair<int, Items>> requests = {
         {4300, {{"resid", 30}, {"team_pid", 1}, {"flag", 2}}},
         {4302, {{"resid", 30}, {"team_pid", 1}, {"flag", 1}, {"win", 1}}},

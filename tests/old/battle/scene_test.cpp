@@ -422,6 +422,15 @@ std::string boxes(const Bounds& a, const Bounds& b) {
                        b.bottom);
 }
 
+TEST(BattleScene, TheHeaderMarksTheFuelAndTheCoinEachWithItsOwnIcon) {
+    BattleGame battle{rounds(1e9, 1)};
+    battle.open();
+    ASSERT_TRUE(battle.game.until([&] { return battle.state().phase == ScenePhase::Fighting; }, 30'000));
+    EXPECT_TRUE(battle.game.showsImage("image/ui/globalmenu/head_icon1.png")) << "the fuel's";
+    EXPECT_TRUE(battle.game.showsImage("image/ui/globalmenu/head_icon2.png")) << "the coin's";
+    EXPECT_FALSE(battle.game.showsImage("image/ui/globalmenu/head_icon3.png")) << "the crystals' is no counter here";
+}
+
 /// Six monsters, the longest names of the sample among them, in every slot of the formation, in a round of a long
 /// name.
 TEST(BattleScene, TheHeaderThePlatesAndTheNumbersKeepClearOfEachOther) {

@@ -117,8 +117,8 @@ TEST_F(EarlierShop, TheRenewalClockIsAskedOnceAndNotEverySecond) {
 
 TEST_F(EarlierShop, ATileMarksEachPriceWithItsEarlierCurrency) {
     constexpr std::string_view fuelMark = "image/ui/globalmenu/head_icon1.png";
-    constexpr std::string_view crystalMark = "image/ui/globalmenu/head_icon2.png";
-    constexpr std::string_view coinMark = "image/ui/globalmenu/head_icon3.png";
+    constexpr std::string_view coinMark = "image/ui/globalmenu/head_icon2.png";
+    constexpr std::string_view crystalMark = "image/ui/globalmenu/head_icon3.png";
     struct Case {
         int currency;
         std::string_view mark;

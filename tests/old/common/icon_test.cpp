@@ -84,7 +84,7 @@ TEST_F(EarlierIcon, TheShopTileShowsTheEarlierIconUnderItsPrice) {
     EXPECT_EQ(parts[1].name(), "icon");
     EXPECT_TRUE(game.showsImage("image/document/icon/10003.png"));
     EXPECT_TRUE(game.shows("1200"));
-    EXPECT_TRUE(game.showsImage("image/ui/globalmenu/head_icon3.png")) << "the earlier coin's mark";
+    EXPECT_TRUE(game.showsImage("image/ui/globalmenu/head_icon2.png")) << "the earlier coin's mark";
 }
 
 } // namespace
