@@ -12,6 +12,7 @@ using testing::AllOf;
 using testing::Contains;
 using testing::EndsWith;
 using testing::HasSubstr;
+using testing::IsEmpty;
 using testing::Not;
 using testing::StartsWith;
 
@@ -161,6 +162,38 @@ TEST_F(EarlierHome, TheBackKeyWaitsForTheIdleRewardAndThenClosesItAsATapDoes) {
     game.wait(500);
     EXPECT_FALSE(game.findName("idleReward").alive());
     EXPECT_FALSE(game.shows("アプリを終了しますか？"));
+}
+
+/// While the page of the time away stands, the home beneath it takes no tap: neither before the page may close nor by
+/// the tap that closes it.
+TEST_F(EarlierHome, TheIdleRewardHoldsTheTapsThatWouldReachTheHome) {
+    openHome();
+    tapThroughBonus();
+    game.press(std::string_view("2時間放置"));
+    game.settle();
+    ASSERT_TRUE(game.findName("idleReward").alive());
+    // The bottom menu answers touches, the banner in view and the secretary taps.
+    Node banner;
+    for (int i = 1; i <= 9 && !banner.alive(); ++i)
+        if (const Node shown = game.findName("banner." + std::to_string(i));
+            shown.alive() &&
+            Bounds{0, 0, screen::size().width, screen::size().height}.contains(shown.contentBounds().center()))
+            banner = shown;
+    ASSERT_TRUE(banner.alive());
+    (void)game.requests();
+    for (const Node target : {game.findText("倉庫"), banner, game.findName("secretary")}) {
+        game.tap(target);
+        game.wait(300);
+        EXPECT_EQ(game.scene(), "old.mode_home") << target.name();
+        EXPECT_THAT(game.requests(), IsEmpty()) << target.name();
+        EXPECT_TRUE(game.findName("idleReward").alive()) << "too soon to close";
+    }
+    EXPECT_FALSE(game.findName("serifuGroup").alive()) << "the secretary kept silent";
+    game.wait(4000);
+    game.tap(game.findText("倉庫"));
+    game.settle();
+    EXPECT_FALSE(game.findName("idleReward").alive());
+    EXPECT_EQ(game.scene(), "old.mode_home") << "the closing tap";
 }
 
 TEST_F(EarlierHome, TheUnitGrantIsFiledWhenItsReplyComesAfterTheHomeHasGone) {
