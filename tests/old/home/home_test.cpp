@@ -377,6 +377,32 @@ TEST_F(EarlierHome, ATutorialStateRunsItsLinesAndSavesTheNext) {
     EXPECT_EQ(USER_DATA()["tutorialState"].integer(), 3);
 }
 
+/// The pointer after the gacha's lines opens a hole 1.9 by 0.9 of the mask's: the gacha button lies whole in it, and no
+/// other button or mark of the hub shows through it or at its rim.
+TEST_F(EarlierHome, ThePointerAtTheGachaShowsTheGachaButtonAlone) {
+    atTutorial(4, 1);
+    openHome();
+    for (int line = 0; line < 2; ++line) {
+        game.wait(300);
+        game.tap(Point{160, 240});
+    }
+    game.settle();
+    game.wait(1000);
+    ASSERT_TRUE(game.findName("tutoPointer").alive());
+    const Bounds hole = Bounds::around(home()->gachaPointerPlace(), {64 * 1.9, 64 * 0.9});
+    const Bounds gacha = game.findName("gachaButton").contentBounds();
+    EXPECT_TRUE(hole.contains({gacha.left, gacha.top}) && hole.contains({gacha.right, gacha.bottom}));
+    const Bounds rim{hole.left - 2, hole.top - 2, hole.right + 2, hole.bottom + 2};
+    int others = 0;
+    for (const Node node : home()->mainGroup().children()) {
+        const std::string name = node.name();
+        if (name == "gachaButton" || !(name.ends_with("Button") || name.starts_with("badge."))) continue;
+        ++others;
+        EXPECT_FALSE(node.visible() && rim.overlaps(node.contentBounds())) << name << " shows in the hole";
+    }
+    EXPECT_GE(others, 6);
+}
+
 TEST_F(EarlierHome, TheLastStepOfTheChainEndsTheTutorial) {
     atTutorial(100, 10);
     openHome();
