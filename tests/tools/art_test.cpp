@@ -210,6 +210,20 @@ TEST(Styles, PngKeepsColourAndTransparency) {
     cairo_surface_destroy(image);
 }
 
+/// A panel lets a little of what lies behind it through; an opaque one, such as the speech box that stands over its
+/// own speaker, lets nothing through.
+TEST(Styles, AnOpaquePanelHidesWhatLiesBehindIt) {
+    const disk::ScratchFolder scratch;
+    const fs::path file = scratch.path() / "a.png";
+    for (const auto& [line, alpha] : {std::pair{"60x30 panel", 0xf2U}, {"60x30 panel opaque", 0xffU}}) {
+        ASSERT_TRUE(disk::replace(file, render("a.png", recipeOf(line)).value()));
+        cairo_surface_t* image = cairo_image_surface_create_from_png(file.c_str());
+        const auto* pixels = reinterpret_cast<const std::uint32_t*>(cairo_image_surface_get_data(image));
+        EXPECT_EQ(pixels[15 * 60 + 30] >> 24, alpha) << line;
+        cairo_surface_destroy(image);
+    }
+}
+
 TEST(Styles, AFillWithAnEdgeHasADarkerRimOfItsColour) {
     const disk::ScratchFolder scratch;
     const fs::path file = scratch.path() / "a.png";

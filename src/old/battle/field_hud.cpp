@@ -19,6 +19,9 @@ namespace {
 
 constexpr double hudFit = 480.0 / 565.0;
 constexpr std::array<Point, 6> buttonPlaces{{{95, 90}, {95, 155}, {95, 220}, {0, 102}, {-4, 162}, {-8, 222}}};
+/// A guide's help picture, 112 by 144 at this scale, ends above the speaker, who stands 25 below the middle.
+constexpr double guidePictureScale = 0.2;
+constexpr double guidePictureY = 78;
 
 std::string skillArt(std::string_view name) {
     return "image/ui/battle/skillbutton/" + std::string(name);
@@ -243,10 +246,11 @@ void FieldView::showGuide(const std::vector<std::string>& keys, std::size_t at, 
     guide_ = newGroup(frontGroup_);
     Group navi = makeLocalNavi(keys[at], {screen::size().width - 90, screen::middle().y + 25}, {.mirrored = true});
     guide_.insert(navi);
+    // The picture stands across the middle above the speaker, whose head it covered at the screen's centre.
     if (withPicture && (at == 1 || at == 2))
         setImage(guide_, at == 1 ? "image/ui/tutorial/tutorialImage3.png" : "image/ui/tutorial/tutorialImage14.png")
-            .at(screen::middle().x, screen::middle().y - 90)
-            .withScale(0.25);
+            .at(screen::middle().x, guidePictureY)
+            .withScale(guidePictureScale);
     const Action next = [this, keys, at, withPicture] { showGuide(keys, at + 1, withPicture); };
     onTappedOrBack(
         newRect(guide_, screen::bothShapes.width, screen::bothShapes.height).at(screen::middle()).withAlpha(0.01),

@@ -45,7 +45,7 @@ namespace {
 constexpr Color unionInk = rgb(230, 245, 255);
 constexpr Color unionOutline = rgb(28, 163, 213);
 constexpr double expFullLength = 147;
-constexpr double columnX = 292;
+constexpr double columnX = 294;
 constexpr double featureX = 222;
 
 /// The places of the hub's furniture on the portrait screen, between the head bar and the bottom menu.
@@ -58,8 +58,13 @@ constexpr double expLeft = 46;
 constexpr double expY = 76;
 constexpr Point gear{20, 116}; ///< Below the secretary's picture.
 constexpr Point eventBanner{featureX, 112};
-constexpr double featureTop = 178;
-constexpr double featureStep = 50;
+/// The feature buttons lie 12 apart, and so clear of the tutorial's pointer over the gacha button, whose hole reaches 8
+/// beyond it above and below.
+constexpr double featureTop = 174;
+constexpr double featureStep = 54;
+/// That hole is 122 across: it leans this far left of the gacha button, which it still holds whole, to clear the menu
+/// column.
+constexpr double gachaPointerLean = 12;
 constexpr double columnTop = 108;
 constexpr double columnStep = 42;
 constexpr double chatStep = 47;
@@ -366,8 +371,8 @@ Group HomeScene::loginBonusGroup() {
     return loginBonusGroup_;
 }
 
-Point HomeScene::gachaButtonPlace() const {
-    return gachaButton_;
+Point HomeScene::gachaPointerPlace() const {
+    return {gachaButton_.x - place::gachaPointerLean, gachaButton_.y};
 }
 
 } // namespace torva::old::home

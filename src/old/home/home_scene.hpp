@@ -43,8 +43,8 @@ public:
     [[nodiscard]] const Record& homeData() const { return homeData_; }
     /// Absent until the menu column is up.
     [[nodiscard]] HomeBadges* badges() const { return badges_.get(); }
-    /// The gacha button's centre on the screen, where the tutorial points.
-    [[nodiscard]] Point gachaButtonPlace() const;
+    /// Where the tutorial's pointer at the gacha button opens its hole: over the whole button, and clear of the rest.
+    [[nodiscard]] Point gachaPointerPlace() const;
 
     /// The phases of the load: entered, loading, data in, hub shown.
     enum class Phase { Entered = 0, Loading = 1, DataIn = 10, Shown = 20 };

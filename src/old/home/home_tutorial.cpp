@@ -80,7 +80,7 @@ private:
             if (step.end == StepEnd::UpdateAndHome)
                 return networkFileDL(scene, DownloadKind::All, [] { leadTo("mode_home"); });
             if (step.end == StepEnd::PointAtGacha)
-                return pointAt(scene, scene.gachaButtonPlace(), step.xScale, step.yScale);
+                return pointAt(scene, scene.gachaPointerPlace(), step.xScale, step.yScale);
             if (step.end == StepEnd::PointAtFoot) pointAt(scene, footPoint(step.pointerX), step.xScale, step.yScale);
         });
     }

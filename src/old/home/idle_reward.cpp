@@ -12,6 +12,7 @@
 #include "scenes/common/idle_claim.hpp"
 #include "toolkit/back_button.hpp"
 #include "toolkit/image.hpp"
+#include "toolkit/press.hpp"
 #include "toolkit/text.hpp"
 #include "toolkit/toast.hpp"
 
@@ -40,7 +41,8 @@ void showPresentation(const Reply& reply, int minutes) {
     newText(page, "EXP +" + reply["getExp"].text("0"), {.size = 15, .color = rgb(160, 230, 255)}).at(0, 10);
     const Text prompt = newText(page, "タップで閉じる", {.size = 11, .color = white}).at(0, 150);
     prompt.setVisible(false);
-    page.onTouch([](const TouchEvent&) { return true; });
+    // The page holds every touch and tap from the start, so that what stands beneath it waits until it closes.
+    touchOff(page);
     holdBackKey(page);
     after(page, presentationHoldMs, [page, prompt] {
         prompt.setVisible(true);

@@ -285,6 +285,26 @@ TEST(BattleScene, TheBackKeyTakesTheWayBackThatTheScreenOffers) {
     }
 }
 
+/// The guide's second and third lines each show a help picture, which stands whole on the screen clear of the speaker
+/// and of the speech box.
+TEST(BattleScene, TheGuidesPicturesLeaveTheSpeakerAndTheBoxInSight) {
+    BattleGame battle{rounds(1e9, 1e7), tutorialBattle2};
+    battle.open();
+    battle.game.wait(2500);
+    for (const char* picture : {"image/ui/tutorial/tutorialImage3.png", "image/ui/tutorial/tutorialImage14.png"}) {
+        battle.game.tap(screen::middle());
+        battle.game.wait(500);
+        const Node shown = battle.game.findImage(picture);
+        ASSERT_TRUE(shown.alive()) << picture;
+        const Bounds bounds = shown.contentBounds();
+        const Group navi = asGroup(battle.game.findName("navi"));
+        ASSERT_TRUE(navi.alive());
+        for (const Node part : navi.children())
+            EXPECT_FALSE(bounds.overlaps(part.contentBounds())) << picture << " covers " << part.name();
+        EXPECT_TRUE(bounds.top >= 0 && bounds.left >= 0 && bounds.right <= screen::size().width) << picture;
+    }
+}
+
 TEST(BattleScene, AWonBossResultShowsItsFirstDropsWithinItsWindowAndClearOfTheExperience) {
     BattleGame battle{rounds(10, 1)};
     battle.open(Record::map({{"flagBoss", true}, {"preloadLoding", false}}));

@@ -12,6 +12,7 @@ using testing::AllOf;
 using testing::Contains;
 using testing::EndsWith;
 using testing::HasSubstr;
+using testing::IsEmpty;
 using testing::Not;
 using testing::StartsWith;
 
@@ -161,6 +162,38 @@ TEST_F(EarlierHome, TheBackKeyWaitsForTheIdleRewardAndThenClosesItAsATapDoes) {
     game.wait(500);
     EXPECT_FALSE(game.findName("idleReward").alive());
     EXPECT_FALSE(game.shows("アプリを終了しますか？"));
+}
+
+/// While the page of the time away stands, the home beneath it takes no tap: neither before the page may close nor by
+/// the tap that closes it.
+TEST_F(EarlierHome, TheIdleRewardHoldsTheTapsThatWouldReachTheHome) {
+    openHome();
+    tapThroughBonus();
+    game.press(std::string_view("2時間放置"));
+    game.settle();
+    ASSERT_TRUE(game.findName("idleReward").alive());
+    // The bottom menu answers touches, the banner in view and the secretary taps.
+    Node banner;
+    for (int i = 1; i <= 9 && !banner.alive(); ++i)
+        if (const Node shown = game.findName("banner." + std::to_string(i));
+            shown.alive() &&
+            Bounds{0, 0, screen::size().width, screen::size().height}.contains(shown.contentBounds().center()))
+            banner = shown;
+    ASSERT_TRUE(banner.alive());
+    (void)game.requests();
+    for (const Node target : {game.findText("倉庫"), banner, game.findName("secretary")}) {
+        game.tap(target);
+        game.wait(300);
+        EXPECT_EQ(game.scene(), "old.mode_home") << target.name();
+        EXPECT_THAT(game.requests(), IsEmpty()) << target.name();
+        EXPECT_TRUE(game.findName("idleReward").alive()) << "too soon to close";
+    }
+    EXPECT_FALSE(game.findName("serifuGroup").alive()) << "the secretary kept silent";
+    game.wait(4000);
+    game.tap(game.findText("倉庫"));
+    game.settle();
+    EXPECT_FALSE(game.findName("idleReward").alive());
+    EXPECT_EQ(game.scene(), "old.mode_home") << "the closing tap";
 }
 
 TEST_F(EarlierHome, TheUnitGrantIsFiledWhenItsReplyComesAfterTheHomeHasGone) {
@@ -342,6 +375,32 @@ TEST_F(EarlierHome, ATutorialStateRunsItsLinesAndSavesTheNext) {
     game.settle();
     EXPECT_THAT(game.requests(), Contains("reqcode@4005&tutorialState@3"));
     EXPECT_EQ(USER_DATA()["tutorialState"].integer(), 3);
+}
+
+/// The pointer after the gacha's lines opens a hole 1.9 by 0.9 of the mask's: the gacha button lies whole in it, and no
+/// other button or mark of the hub shows through it or at its rim.
+TEST_F(EarlierHome, ThePointerAtTheGachaShowsTheGachaButtonAlone) {
+    atTutorial(4, 1);
+    openHome();
+    for (int line = 0; line < 2; ++line) {
+        game.wait(300);
+        game.tap(Point{160, 240});
+    }
+    game.settle();
+    game.wait(1000);
+    ASSERT_TRUE(game.findName("tutoPointer").alive());
+    const Bounds hole = Bounds::around(home()->gachaPointerPlace(), {64 * 1.9, 64 * 0.9});
+    const Bounds gacha = game.findName("gachaButton").contentBounds();
+    EXPECT_TRUE(hole.contains({gacha.left, gacha.top}) && hole.contains({gacha.right, gacha.bottom}));
+    const Bounds rim{hole.left - 2, hole.top - 2, hole.right + 2, hole.bottom + 2};
+    int others = 0;
+    for (const Node node : home()->mainGroup().children()) {
+        const std::string name = node.name();
+        if (name == "gachaButton" || !(name.ends_with("Button") || name.starts_with("badge."))) continue;
+        ++others;
+        EXPECT_FALSE(node.visible() && rim.overlaps(node.contentBounds())) << name << " shows in the hole";
+    }
+    EXPECT_GE(others, 6);
 }
 
 TEST_F(EarlierHome, TheLastStepOfTheChainEndsTheTutorial) {

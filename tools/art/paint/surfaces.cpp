@@ -69,8 +69,10 @@ void drawPanel(Sheet& sheet) {
     const Box box = sheet.area().inset(1.5);
     const Color trim = sheet.color(theme::accent);
     const Color top = mix(hex(0x1d2b3d), trim, 0.07);
+    // A panel lets a hint of what lies behind it through, unless it is opaque: a speech box over its own speaker.
+    const double face = sheet.recipe.has("opaque") ? 1 : 0.95;
     outline(sheet, box);
-    sheet.fill(Ink::down(0, box.bottom(), {top.withAlpha(0.95), theme::ground.withAlpha(0.95)}));
+    sheet.fill(Ink::down(0, box.bottom(), {top.withAlpha(face), theme::ground.withAlpha(face)}));
     sheet.within([&] { hatch(sheet, box, 10, white.withAlpha(0.014)); });
     outline(sheet, box);
     sheet.stroke(mix(theme::steel, trim, 0.22), 2);
