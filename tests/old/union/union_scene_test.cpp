@@ -126,8 +126,7 @@ TEST(UnionBoard, TheBackKeyGoesBackToTheHubAsItsButtonDoes) {
 /// the row goes on showing the hint; a notice that is refused leaves its entry open with what was typed.
 TEST(UnionBoard, ItsEntriesHaveTheirButtonUnderTheBoxAndARefusedNoticeStaysOpen) {
     Game game{{.account = Account::Veteran, .earlier = true}};
-    ASSERT_EQ(game.server().ask(game.uid(), "reqcode@4659&guild_name@輪&icon@0&check@1&comment@&style@2")["code"],
-              Record(0));
+    ASSERT_TRUE(foundARing(game));
     game.open("old.mode_union");
     game.pressImage("image/ui/union/board.png");
     game.press("メッセージを入力");
