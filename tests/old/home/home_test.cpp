@@ -41,6 +41,24 @@ protected:
 
     [[nodiscard]] HomeScene* home() { return dynamic_cast<HomeScene*>(gm().nowView()); }
 
+    /// The home, past its login bonus, with the page of two hours away over it.
+    [[nodiscard]] bool openIdleReward() {
+        openHome();
+        tapThroughBonus();
+        game.press(std::string_view("2時間放置"));
+        game.settle();
+        return game.findName("idleReward").alive();
+    }
+
+    /// Taps through that many of the tutorial's lines, each once it has shown.
+    void tapThroughLines(int lines) {
+        for (int line = 0; line < lines; ++line) {
+            game.wait(300);
+            game.tap(Point{160, 240});
+        }
+        game.settle();
+    }
+
     /// Each stack that the server changed since `before` stands in the client's items at the server's count; gives how
     /// many changed.
     int expectChangedStacksFiled(const Record& before) {
@@ -148,11 +166,7 @@ TEST_F(EarlierHome, TheIdleRewardTakesThePresentationFlagWhenItIsCalled) {
 /// The presentation of the time away closes on a tap once it has stood a while: the back key waits and closes alike,
 /// and never asks to quit over it.
 TEST_F(EarlierHome, TheBackKeyWaitsForTheIdleRewardAndThenClosesItAsATapDoes) {
-    openHome();
-    tapThroughBonus();
-    game.press(std::string_view("2時間放置"));
-    game.settle();
-    ASSERT_TRUE(game.findName("idleReward").alive());
+    ASSERT_TRUE(openIdleReward());
     game.key("back");
     game.wait(500);
     EXPECT_TRUE(game.findName("idleReward").alive()) << "too soon to close";
@@ -167,11 +181,7 @@ TEST_F(EarlierHome, TheBackKeyWaitsForTheIdleRewardAndThenClosesItAsATapDoes) {
 /// While the page of the time away stands, the home beneath it takes no tap: neither before the page may close nor by
 /// the tap that closes it.
 TEST_F(EarlierHome, TheIdleRewardHoldsTheTapsThatWouldReachTheHome) {
-    openHome();
-    tapThroughBonus();
-    game.press(std::string_view("2時間放置"));
-    game.settle();
-    ASSERT_TRUE(game.findName("idleReward").alive());
+    ASSERT_TRUE(openIdleReward());
     // The bottom menu answers touches, the banner in view and the secretary taps.
     Node banner;
     for (int i = 1; i <= 9 && !banner.alive(); ++i)
@@ -368,11 +378,7 @@ TEST_F(EarlierHome, ATutorialStateRunsItsLinesAndSavesTheNext) {
     atTutorial(1, 1);
     openHome();
     EXPECT_THAT(game.requests(), Not(Contains("reqcode@5010"))) << "no login bonus during the tutorial";
-    for (int line = 0; line < 5; ++line) {
-        game.wait(300);
-        game.tap(Point{160, 240});
-    }
-    game.settle();
+    tapThroughLines(5);
     EXPECT_THAT(game.requests(), Contains("reqcode@4005&tutorialState@3"));
     EXPECT_EQ(USER_DATA()["tutorialState"].integer(), 3);
 }
@@ -382,11 +388,7 @@ TEST_F(EarlierHome, ATutorialStateRunsItsLinesAndSavesTheNext) {
 TEST_F(EarlierHome, ThePointerAtTheGachaShowsTheGachaButtonAlone) {
     atTutorial(4, 1);
     openHome();
-    for (int line = 0; line < 2; ++line) {
-        game.wait(300);
-        game.tap(Point{160, 240});
-    }
-    game.settle();
+    tapThroughLines(2);
     game.wait(1000);
     ASSERT_TRUE(game.findName("tutoPointer").alive());
     const Bounds hole = Bounds::around(home()->gachaPointerPlace(), {64 * 1.9, 64 * 0.9});
@@ -406,11 +408,7 @@ TEST_F(EarlierHome, ThePointerAtTheGachaShowsTheGachaButtonAlone) {
 TEST_F(EarlierHome, TheLastStepOfTheChainEndsTheTutorial) {
     atTutorial(100, 10);
     openHome();
-    for (int line = 0; line < 5; ++line) {
-        game.wait(300);
-        game.tap(Point{160, 240});
-    }
-    game.settle();
+    tapThroughLines(5);
     ASSERT_TRUE(game.until([&] { return home() && home()->phase() == HomeScene::Phase::Shown; }));
     const auto requests = game.requests();
     EXPECT_THAT(requests, Contains("reqcode@4005&tutorialState@110"));

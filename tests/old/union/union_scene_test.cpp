@@ -18,6 +18,21 @@ constexpr std::string_view refusedText = "使用できない文字が含まれ�
            Record(0);
 }
 
+/// The hub of the union "輪", which the veteran has just founded.
+[[nodiscard]] bool openTheHubOfARing(Game& game) {
+    if (!foundARing(game)) return false;
+    game.open("old.mode_union");
+    return true;
+}
+
+/// Types into the open entry, whose "決定" stands under its box.
+void typeUnderTheDecide(Game& game, std::string_view text) {
+    game.type(text);
+    game.step();
+    EXPECT_GE(game.findName("textEntryDecide").contentBounds().top,
+              game.findName("textEntryField").contentBounds().bottom);
+}
+
 class UnionTypedText : public EarlierGame {};
 
 TEST_F(UnionTypedText, TextThatCouldAddAnItemIsRefusedUnsent) {
@@ -115,8 +130,7 @@ TEST_F(UnionReplies, TheBoardPollHasOneWaitOutHoweverOftenTheBoardOpens) {
 
 TEST(UnionBoard, TheBackKeyGoesBackToTheHubAsItsButtonDoes) {
     Game game{{.account = Account::Veteran, .earlier = true}};
-    ASSERT_TRUE(foundARing(game));
-    game.open("old.mode_union");
+    ASSERT_TRUE(openTheHubOfARing(game));
     game.pressImage("image/ui/union/board.png");
     EXPECT_TRUE(backKeyCloses(game, "< ユニオンホームへ戻る"));
     EXPECT_EQ(game.scene(), "old.mode_union");
@@ -126,14 +140,10 @@ TEST(UnionBoard, TheBackKeyGoesBackToTheHubAsItsButtonDoes) {
 /// the row goes on showing the hint; a notice that is refused leaves its entry open with what was typed.
 TEST(UnionBoard, ItsEntriesHaveTheirButtonUnderTheBoxAndARefusedNoticeStaysOpen) {
     Game game{{.account = Account::Veteran, .earlier = true}};
-    ASSERT_TRUE(foundARing(game));
-    game.open("old.mode_union");
+    ASSERT_TRUE(openTheHubOfARing(game));
     game.pressImage("image/ui/union/board.png");
     game.press("メッセージを入力");
-    game.type("集合");
-    game.step();
-    EXPECT_GE(game.findName("textEntryDecide").contentBounds().top,
-              game.findName("textEntryField").contentBounds().bottom);
+    typeUnderTheDecide(game, "集合");
     game.press(Point{10, 470});
     EXPECT_FALSE(game.findName("textEntryField").alive());
     EXPECT_TRUE(game.shows("メッセージを入力"));
@@ -143,10 +153,7 @@ TEST(UnionBoard, ItsEntriesHaveTheirButtonUnderTheBoxAndARefusedNoticeStaysOpen)
     game.press("< ユニオンホームへ戻る");
 
     game.pressImage("image/ui/union/pen.png");
-    game.type("明日は休み");
-    game.step();
-    EXPECT_GE(game.findName("textEntryDecide").contentBounds().top,
-              game.findName("textEntryField").contentBounds().bottom);
+    typeUnderTheDecide(game, "明日は休み");
     game.refuse(4694, "編集できません");
     game.press("決定");
     EXPECT_TRUE(game.shows("編集できません"));
@@ -193,8 +200,7 @@ TEST(UnionHub, TheBackKeyGoesBackAsTheBackButtonsDo) {
 
 TEST(UnionHub, TheRankingsCrownStandsClearOfTheNoticeBoard) {
     Game game{{.account = Account::Veteran, .earlier = true}};
-    ASSERT_TRUE(foundARing(game));
-    game.open("old.mode_union");
+    ASSERT_TRUE(openTheHubOfARing(game));
     const Bounds crown = game.findImage("image/ui/union/union_ranking.png").contentBounds();
     EXPECT_FALSE(crown.overlaps(game.findName("noticePanel").contentBounds()));
     EXPECT_LE(crown.bottom, screen::size().height);
@@ -204,8 +210,7 @@ TEST(UnionHub, TheRankingsCrownStandsClearOfTheNoticeBoard) {
 /// row where no scrolling could show it.
 TEST(UnionHub, TheRankingBetweenUnionsEndsWithinTheScreen) {
     Game game{{.account = Account::Veteran, .earlier = true}};
-    ASSERT_TRUE(foundARing(game));
-    game.open("old.mode_union");
+    ASSERT_TRUE(openTheHubOfARing(game));
     game.pressImage("image/ui/union/union_ranking.png");
     game.press("ユニオン間");
     ASSERT_TRUE(game.shows("輪"));
