@@ -1,11 +1,11 @@
 // Filling and reading the earlier local database, beside bare SQLite statements that do the same work on the same
 // rows: the cost of the typed layer over the library.
 
-#include "old/common/local_database.hpp"
+#include "old/common/data/local_database.hpp"
 #include "bench/stopwatch.hpp"
 #include "core/settings.hpp"
-#include "old/common/earlier_state.hpp"
-#include "old/common/local_readers.hpp"
+#include "old/common/data/earlier_state.hpp"
+#include "old/common/data/local_readers.hpp"
 #include "platform/files.hpp"
 #include "tools/driver/harness.hpp"
 

@@ -5,7 +5,7 @@
 #include "debuglua/install.hpp"
 #include "old/battle/install.hpp"
 #include "old/commerce/install.hpp"
-#include "old/common/frame.hpp"
+#include "old/common/frame/frame.hpp"
 #include "old/common/install.hpp"
 #include "old/growth/install.hpp"
 #include "old/home/install.hpp"

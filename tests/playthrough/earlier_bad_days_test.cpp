@@ -5,7 +5,7 @@
 #include "core/scene_manager.hpp"
 #include "localserver/features.hpp"
 #include "localserver/frame/registry.hpp"
-#include "old/common/top_values.hpp"
+#include "old/common/frame/top_values.hpp"
 #include "tests/playthrough/bad_day.hpp"
 #include "tests/playthrough/earlier_play.hpp"
 #include "tests/playthrough/player.hpp"

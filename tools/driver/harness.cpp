@@ -8,7 +8,7 @@
 #include "core/request_layer.hpp"
 #include "core/saved_files.hpp"
 #include "core/scene_manager.hpp"
-#include "old/common/frame.hpp"
+#include "old/common/frame/frame.hpp"
 #include "platform/clock.hpp"
 #include "platform/http.hpp"
 #include "toolkit/press.hpp"

@@ -3,7 +3,7 @@
 #include "core/first_visit.hpp"
 #include "core/game_state.hpp"
 #include "core/saved_files.hpp"
-#include "old/common/frame.hpp"
+#include "old/common/frame/frame.hpp"
 #include "platform/clock.hpp"
 #include "platform/device.hpp"
 

@@ -1,8 +1,8 @@
 #include "old/battle/boss_start.hpp"
 
 #include "old/battle/auto_repeat.hpp"
-#include "old/common/item_picture.hpp"
-#include "old/common/popup.hpp"
+#include "old/common/data/item_picture.hpp"
+#include "old/common/frame/popup.hpp"
 
 #include "core/settings.hpp"
 #include "platform/clock.hpp"

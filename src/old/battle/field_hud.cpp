@@ -3,7 +3,7 @@
 
 #include "old/battle/field_view.hpp"
 
-#include "old/common/navigator.hpp"
+#include "old/common/frame/navigator.hpp"
 #include "platform/tween.hpp"
 #include "scenes/common/guide/pointer.hpp"
 #include "toolkit/back_button.hpp"

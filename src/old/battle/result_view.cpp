@@ -3,9 +3,9 @@
 #include "old/battle/auto_repeat.hpp"
 #include "old/battle/boss_start.hpp"
 #include "old/battle/field_view.hpp"
+#include "old/common/figures/unit_figure.hpp"
+#include "old/common/frame/navigator.hpp"
 #include "old/common/icon.hpp"
-#include "old/common/navigator.hpp"
-#include "old/common/unit_figure.hpp"
 
 #include "core/earlier_masters.hpp"
 #include "core/game_state.hpp"

@@ -6,7 +6,7 @@
 #include "core/settings.hpp"
 #include "old/commerce/requests.hpp"
 #include "old/commerce/rules/shop_rules.hpp"
-#include "old/common/top_values.hpp"
+#include "old/common/frame/top_values.hpp"
 #include "platform/device.hpp"
 #include "platform/native_alert.hpp"
 #include "platform/runtime.hpp"

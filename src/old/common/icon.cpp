@@ -2,7 +2,7 @@
 
 #include "core/game_state.hpp"
 #include "core/vocabulary.hpp"
-#include "old/common/item_picture.hpp"
+#include "old/common/data/item_picture.hpp"
 #include "toolkit/digits.hpp"
 #include "toolkit/text.hpp"
 

@@ -4,7 +4,7 @@
 #include "core/layers.hpp"
 #include "core/sound_player.hpp"
 #include "old/common/draw_text.hpp"
-#include "old/common/top_values.hpp"
+#include "old/common/frame/top_values.hpp"
 #include "platform/clock.hpp"
 #include "platform/display.hpp"
 #include "platform/runtime.hpp"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "old/common/earlier_state.hpp"
+#include "old/common/data/earlier_state.hpp"
 
 /// The earlier full-screen level-up presentation, closed by a tap once it has played.
 namespace torva::old {

@@ -1,7 +1,7 @@
 #include "old/common/text_utilities.hpp"
 
 #include "base/strings.hpp"
-#include "old/common/chara_data.hpp"
+#include "old/common/data/chara_data.hpp"
 
 namespace torva::old {
 namespace {

@@ -1,9 +1,9 @@
 #include "old/common/thumbnails.hpp"
 
 #include "core/earlier_masters.hpp"
+#include "old/common/data/item_texts.hpp"
+#include "old/common/data/local_database.hpp"
 #include "old/common/draw_text.hpp"
-#include "old/common/item_texts.hpp"
-#include "old/common/local_database.hpp"
 #include "platform/effect.hpp"
 #include "platform/input.hpp"
 #include "toolkit/digits.hpp"

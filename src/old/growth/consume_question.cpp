@@ -1,8 +1,8 @@
 #include "old/growth/consume_question.hpp"
 
 #include "core/game_state.hpp"
+#include "old/common/frame/popup.hpp"
 #include "old/common/icon.hpp"
-#include "old/common/popup.hpp"
 #include "old/growth/enhanced_unit.hpp"
 #include "old/growth/rules/enhance.hpp"
 #include "platform/clock.hpp"

@@ -3,7 +3,7 @@
 #include "core/game_state.hpp"
 #include "core/loaders.hpp"
 #include "core/scene_manager.hpp"
-#include "old/common/earlier_state.hpp"
+#include "old/common/data/earlier_state.hpp"
 #include "toolkit/toast.hpp"
 
 namespace torva::old::growth {

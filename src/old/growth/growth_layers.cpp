@@ -2,8 +2,8 @@
 
 #include "core/layers.hpp"
 #include "core/music_player.hpp"
-#include "old/common/head_bar.hpp"
-#include "old/common/top_values.hpp"
+#include "old/common/frame/head_bar.hpp"
+#include "old/common/frame/top_values.hpp"
 
 namespace torva::old::growth {
 

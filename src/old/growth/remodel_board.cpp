@@ -2,9 +2,9 @@
 
 #include "core/game_state.hpp"
 #include "core/sound_player.hpp"
+#include "old/common/data/status_type.hpp"
+#include "old/common/frame/top_values.hpp"
 #include "old/common/icon.hpp"
-#include "old/common/status_type.hpp"
-#include "old/common/top_values.hpp"
 #include "old/growth/squad_requests.hpp"
 #include "platform/clock.hpp"
 #include "platform/tween.hpp"

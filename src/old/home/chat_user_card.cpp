@@ -1,6 +1,6 @@
 #include "old/home/chat_user_card.hpp"
 
-#include "old/common/popup.hpp"
+#include "old/common/frame/popup.hpp"
 #include "old/home/chat_board.hpp"
 #include "old/home/rules/home_windows.hpp"
 #include "old/home/window_requests.hpp"

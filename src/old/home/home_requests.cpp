@@ -1,7 +1,7 @@
 #include "old/home/home_requests.hpp"
 
 #include "core/game_state.hpp"
-#include "old/common/top_values.hpp"
+#include "old/common/frame/top_values.hpp"
 
 namespace torva::old::home {
 namespace {

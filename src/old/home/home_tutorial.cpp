@@ -4,7 +4,7 @@
 #include "core/game_state.hpp"
 #include "core/loaders.hpp"
 #include "core/scene_manager.hpp"
-#include "old/common/navigator.hpp"
+#include "old/common/frame/navigator.hpp"
 #include "old/home/home_requests.hpp"
 #include "old/home/home_scene.hpp"
 #include "old/home/idle_reward.hpp"

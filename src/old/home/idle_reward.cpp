@@ -2,8 +2,8 @@
 
 #include "core/game_state.hpp"
 #include "core/layers.hpp"
-#include "old/common/granted_goods.hpp"
-#include "old/common/top_values.hpp"
+#include "old/common/data/granted_goods.hpp"
+#include "old/common/frame/top_values.hpp"
 #include "old/home/home_requests.hpp"
 #include "old/home/title_view.hpp"
 #include "platform/clock.hpp"

@@ -1,6 +1,6 @@
 #include "old/home/news_list_window.hpp"
 
-#include "old/common/popup.hpp"
+#include "old/common/frame/popup.hpp"
 #include "old/home/present_list.hpp"
 #include "old/home/rules/home_windows.hpp"
 #include "old/home/window_requests.hpp"

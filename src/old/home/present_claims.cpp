@@ -1,9 +1,9 @@
 #include "old/home/present_claims.hpp"
 
 #include "core/game_state.hpp"
-#include "old/common/bottom_menu.hpp"
-#include "old/common/head_bar.hpp"
-#include "old/common/top_values.hpp"
+#include "old/common/frame/bottom_menu.hpp"
+#include "old/common/frame/head_bar.hpp"
+#include "old/common/frame/top_values.hpp"
 #include "old/home/present_list.hpp"
 #include "old/home/window_requests.hpp"
 #include "platform/clock.hpp"

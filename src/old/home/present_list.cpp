@@ -2,9 +2,9 @@
 
 #include "core/earlier_masters.hpp"
 #include "core/game_state.hpp"
-#include "old/common/chara_data.hpp"
+#include "old/common/data/chara_data.hpp"
+#include "old/common/frame/popup.hpp"
 #include "old/common/icon.hpp"
-#include "old/common/popup.hpp"
 #include "old/home/present_claims.hpp"
 #include "old/home/rules/home_windows.hpp"
 #include "old/home/window_requests.hpp"

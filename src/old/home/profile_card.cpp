@@ -3,7 +3,7 @@
 #include "core/game_state.hpp"
 #include "core/scene_manager.hpp"
 #include "core/settings.hpp"
-#include "old/common/popup.hpp"
+#include "old/common/frame/popup.hpp"
 #include "old/home/rules/home_windows.hpp"
 #include "old/home/window_requests.hpp"
 #include "platform/clipboard.hpp"

@@ -3,7 +3,7 @@
 #include "core/game_state.hpp"
 #include "core/request_layer.hpp"
 #include "core/settings.hpp"
-#include "old/common/frame.hpp"
+#include "old/common/frame/frame.hpp"
 #include "scenes/title/requests.hpp"
 #include "scenes/title/saved_state.hpp"
 

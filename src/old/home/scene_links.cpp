@@ -1,7 +1,7 @@
 #include "old/home/scene_links.hpp"
 
 #include "core/scene_manager.hpp"
-#include "old/common/frame.hpp"
+#include "old/common/frame/frame.hpp"
 
 namespace torva::old::home {
 

@@ -2,8 +2,8 @@
 
 #include "core/music_player.hpp"
 #include "core/text_table.hpp"
-#include "old/common/bottom_menu.hpp"
-#include "old/common/head_bar.hpp"
+#include "old/common/frame/bottom_menu.hpp"
+#include "old/common/frame/head_bar.hpp"
 #include "platform/runtime.hpp"
 #include "platform/tween.hpp"
 #include "scenes/common/global_menu/global_menu.hpp"

@@ -6,7 +6,7 @@
 #include "core/scene_manager.hpp"
 #include "core/settings.hpp"
 #include "core/upcalls.hpp"
-#include "old/common/popup.hpp"
+#include "old/common/frame/popup.hpp"
 #include "platform/clock.hpp"
 #include "platform/effect.hpp"
 #include "platform/files.hpp"

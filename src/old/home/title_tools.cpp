@@ -3,7 +3,7 @@
 #include "core/loaders.hpp"
 #include "core/scene_manager.hpp"
 #include "core/settings.hpp"
-#include "old/common/popup.hpp"
+#include "old/common/frame/popup.hpp"
 #include "platform/tween.hpp"
 #include "scenes/title/sandbox_tools.hpp"
 #include "scenes/title/saved_state.hpp"

@@ -1,6 +1,6 @@
 #include "old/home/world_chat.hpp"
 
-#include "old/common/server_image_path.hpp"
+#include "old/common/data/server_image_path.hpp"
 #include "old/home/chat_board.hpp"
 #include "old/home/rules/home_windows.hpp"
 #include "old/home/window_requests.hpp"

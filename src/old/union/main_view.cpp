@@ -1,7 +1,7 @@
 #include "core/game_state.hpp"
 #include "core/layers.hpp"
 #include "core/sorting.hpp"
-#include "old/common/count_selector.hpp"
+#include "old/common/equipment/count_selector.hpp"
 #include "old/common/icon.hpp"
 #include "old/union/missions/missions.hpp"
 #include "old/union/rankings.hpp"

@@ -1,6 +1,6 @@
 #include "core/game_state.hpp"
 #include "old/battle/battle_scene.hpp"
-#include "old/common/item_picture.hpp"
+#include "old/common/data/item_picture.hpp"
 #include "platform/inspection.hpp"
 #include "tests/old/common/earlier_game.hpp"
 

@@ -3,7 +3,7 @@
 #include "localserver/local_server.hpp"
 #include "old/commerce/pay_scene.hpp"
 #include "old/commerce/rules/pay_rules.hpp"
-#include "old/common/master_aliases.hpp"
+#include "old/common/data/master_aliases.hpp"
 #include "tests/old/common/earlier_game.hpp"
 #include "toolkit/item_info.hpp"
 

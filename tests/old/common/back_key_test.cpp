@@ -1,12 +1,12 @@
 #include "core/layers.hpp"
 #include "core/sorting.hpp"
-#include "old/common/campaign_skip.hpp"
-#include "old/common/earlier_state.hpp"
-#include "old/common/first_visit_help.hpp"
+#include "old/common/campaign/campaign_skip.hpp"
+#include "old/common/data/earlier_state.hpp"
+#include "old/common/frame/story_progress.hpp"
+#include "old/common/global_views/first_visit_help.hpp"
 #include "old/common/level_up_view.hpp"
 #include "old/common/sort_window.hpp"
-#include "old/common/story_progress.hpp"
-#include "old/common/vip_sales.hpp"
+#include "old/common/store/vip_sales.hpp"
 #include "tests/old/common/earlier_game.hpp"
 
 namespace torva::old {

@@ -2,7 +2,7 @@
 #include "core/scene.hpp"
 #include "core/scene_manager.hpp"
 #include "core/settings.hpp"
-#include "old/common/bottom_menu.hpp"
+#include "old/common/frame/bottom_menu.hpp"
 #include "platform/display.hpp"
 #include "tests/support/game.hpp"
 #include "toolkit/press.hpp"

@@ -1,7 +1,7 @@
 #include "core/game_state.hpp"
 #include "core/layers.hpp"
 #include "core/loaders.hpp"
-#include "old/common/craft_info.hpp"
+#include "old/common/equipment/craft_info.hpp"
 #include "old/common/rules/craft_info.hpp"
 #include "tests/old/common/earlier_game.hpp"
 

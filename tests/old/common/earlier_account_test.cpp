@@ -1,7 +1,7 @@
 #include "core/game_state.hpp"
 #include "core/settings.hpp"
 #include "core/user_record.hpp"
-#include "old/common/earlier_state.hpp"
+#include "old/common/data/earlier_state.hpp"
 #include "tests/old/common/earlier_game.hpp"
 
 namespace torva::old {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/scene_manager.hpp"
-#include "old/common/earlier_state.hpp"
+#include "old/common/data/earlier_state.hpp"
 #include "platform/display.hpp"
 #include "tests/support/game.hpp"
 

@@ -1,4 +1,4 @@
-#include "old/common/equipment_composition.hpp"
+#include "old/common/equipment/equipment_composition.hpp"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
-#include "old/common/evo_material_mix_window.hpp"
+#include "old/common/equipment/evo_material_mix_window.hpp"
+#include "old/common/equipment/sell_window.hpp"
+#include "old/common/equipment/strengthening_result_window.hpp"
 #include "old/common/rules/slot_improvement.hpp"
-#include "old/common/sell_window.hpp"
-#include "old/common/strengthening_result_window.hpp"
 #include "tests/old/common/earlier_game.hpp"
 
 namespace torva::old {

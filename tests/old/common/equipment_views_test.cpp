@@ -1,8 +1,8 @@
 #include "core/game_state.hpp"
 #include "core/layers.hpp"
-#include "old/common/compose_view.hpp"
-#include "old/common/equipment_costs.hpp"
-#include "old/common/strength_view.hpp"
+#include "old/common/equipment/compose_view.hpp"
+#include "old/common/equipment/equipment_costs.hpp"
+#include "old/common/equipment/strength_view.hpp"
 #include "tests/old/common/earlier_game.hpp"
 
 namespace torva::old {

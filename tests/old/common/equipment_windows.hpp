@@ -1,9 +1,9 @@
 #pragma once
 
 #include "core/layers.hpp"
-#include "old/common/local_database.hpp"
-#include "old/common/local_readers.hpp"
-#include "old/common/top_values.hpp"
+#include "old/common/data/local_database.hpp"
+#include "old/common/data/local_readers.hpp"
+#include "old/common/frame/top_values.hpp"
 #include "tests/old/common/earlier_game.hpp"
 
 namespace torva::old {

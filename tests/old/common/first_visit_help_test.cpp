@@ -2,7 +2,7 @@
 #include "core/game_state.hpp"
 #include "core/saved_files.hpp"
 #include "core/settings.hpp"
-#include "old/common/first_visit_help.hpp"
+#include "old/common/global_views/first_visit_help.hpp"
 #include "platform/display.hpp"
 #include "tests/support/game.hpp"
 

@@ -1,6 +1,6 @@
 #include "core/layers.hpp"
-#include "old/common/friend_row.hpp"
-#include "old/common/local_database.hpp"
+#include "old/common/data/local_database.hpp"
+#include "old/common/invitations/friend_row.hpp"
 #include "tests/old/common/earlier_game.hpp"
 
 namespace torva::old {

@@ -1,9 +1,9 @@
 #include "core/layers.hpp"
 #include "core/loading_indicator.hpp"
 #include "core/saved_files.hpp"
-#include "old/common/help_view.hpp"
-#include "old/common/news_window.hpp"
-#include "old/common/server_image_path.hpp"
+#include "old/common/data/server_image_path.hpp"
+#include "old/common/global_views/help_view.hpp"
+#include "old/common/global_views/news_window.hpp"
 #include "tests/old/common/earlier_game.hpp"
 
 namespace torva::old {

@@ -1,9 +1,9 @@
 #include "core/layers.hpp"
 #include "core/scene_manager.hpp"
-#include "old/common/earlier_state.hpp"
+#include "old/common/data/earlier_state.hpp"
+#include "old/common/data/local_database.hpp"
+#include "old/common/figures/motion_chara.hpp"
 #include "old/common/hero_detail_window.hpp"
-#include "old/common/local_database.hpp"
-#include "old/common/motion_chara.hpp"
 #include "tests/old/common/earlier_game.hpp"
 
 namespace torva::old {

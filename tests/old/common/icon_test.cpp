@@ -1,7 +1,7 @@
 #include "core/game_state.hpp"
+#include "old/common/data/item_picture.hpp"
 #include "old/common/icon.hpp"
-#include "old/common/item_picture.hpp"
-#include "old/common/shop_icon.hpp"
+#include "old/common/store/shop_icon.hpp"
 #include "tests/support/game.hpp"
 
 namespace torva::old {

@@ -1,5 +1,5 @@
 #include "core/saved_files.hpp"
-#include "old/common/inventory_rules.hpp"
+#include "old/common/equipment/inventory_rules.hpp"
 #include "tests/support/game.hpp"
 
 namespace torva::old::inventory {

@@ -1,5 +1,5 @@
 #include "core/layers.hpp"
-#include "old/common/invite_code_input.hpp"
+#include "old/common/invitations/invite_code_input.hpp"
 #include "old/common/rules/invite_code.hpp"
 #include "tests/old/common/earlier_game.hpp"
 

@@ -1,9 +1,9 @@
 #include "core/earlier_masters.hpp"
-#include "old/common/earlier_state.hpp"
-#include "old/common/item_texts.hpp"
-#include "old/common/local_database.hpp"
-#include "old/common/recipe_check.hpp"
-#include "old/common/status_bar.hpp"
+#include "old/common/data/earlier_state.hpp"
+#include "old/common/data/item_texts.hpp"
+#include "old/common/data/local_database.hpp"
+#include "old/common/data/recipe_check.hpp"
+#include "old/common/equipment/status_bar.hpp"
 #include "tests/support/game.hpp"
 
 namespace torva::old {

@@ -1,7 +1,7 @@
 #include "core/layers.hpp"
 #include "old/common/bench.hpp"
-#include "old/common/earlier_state.hpp"
-#include "old/common/mail_send.hpp"
+#include "old/common/data/earlier_state.hpp"
+#include "old/common/invitations/mail_send.hpp"
 #include "tests/old/common/earlier_game.hpp"
 
 #include <algorithm>

@@ -1,5 +1,5 @@
 #include "core/game_state.hpp"
-#include "old/common/master_aliases.hpp"
+#include "old/common/data/master_aliases.hpp"
 #include "tests/support/game.hpp"
 
 namespace torva::old {

@@ -1,4 +1,4 @@
-#include "old/common/extension_motion_skill.hpp"
+#include "old/common/figures/extension_motion_skill.hpp"
 #include "tests/support/game.hpp"
 
 namespace torva::old {

@@ -1,5 +1,5 @@
-#include "old/common/motion_chara.hpp"
-#include "old/common/motion_data.hpp"
+#include "old/common/figures/motion_chara.hpp"
+#include "old/common/figures/motion_data.hpp"
 #include "tests/support/game.hpp"
 
 namespace torva::old {

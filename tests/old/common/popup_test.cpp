@@ -1,5 +1,5 @@
 #include "core/layers.hpp"
-#include "old/common/popup.hpp"
+#include "old/common/frame/popup.hpp"
 #include "tests/support/game.hpp"
 
 namespace torva::old {

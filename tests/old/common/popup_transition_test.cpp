@@ -1,4 +1,4 @@
-#include "old/common/popup_transition.hpp"
+#include "old/common/frame/popup_transition.hpp"
 #include "platform/display.hpp"
 #include "platform/tween.hpp"
 #include "tests/support/game.hpp"

@@ -1,5 +1,5 @@
 #include "core/game_state.hpp"
-#include "old/common/count_selector.hpp"
+#include "old/common/equipment/count_selector.hpp"
 #include "old/common/slider.hpp"
 #include "tests/support/game.hpp"
 #include "toolkit/press.hpp"

@@ -1,6 +1,6 @@
 #include "core/loading_indicator.hpp"
-#include "old/common/earlier_state.hpp"
-#include "old/common/script_request.hpp"
+#include "old/common/data/earlier_state.hpp"
+#include "old/common/data/script_request.hpp"
 #include "tests/old/common/earlier_game.hpp"
 
 namespace torva::old {

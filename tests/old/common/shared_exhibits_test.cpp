@@ -1,7 +1,7 @@
 #include "old/common/bench.hpp"
-#include "old/common/bottom_menu.hpp"
-#include "old/common/frame.hpp"
-#include "old/common/head_bar.hpp"
+#include "old/common/frame/bottom_menu.hpp"
+#include "old/common/frame/frame.hpp"
+#include "old/common/frame/head_bar.hpp"
 #include "tests/old/common/earlier_game.hpp"
 #include "tests/support/game.hpp"
 

@@ -1,6 +1,6 @@
 #include "core/game_state.hpp"
 #include "core/saved_files.hpp"
-#include "old/common/navigator.hpp"
+#include "old/common/frame/navigator.hpp"
 #include "old/common/sort_window.hpp"
 #include "platform/files.hpp"
 #include "tests/support/game.hpp"

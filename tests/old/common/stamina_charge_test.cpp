@@ -1,7 +1,7 @@
 #include "core/layers.hpp"
 #include "core/loading_indicator.hpp"
-#include "old/common/earlier_state.hpp"
-#include "old/common/stamina_charge.hpp"
+#include "old/common/data/earlier_state.hpp"
+#include "old/common/store/stamina_charge.hpp"
 #include "tests/old/common/earlier_game.hpp"
 
 namespace torva::old {

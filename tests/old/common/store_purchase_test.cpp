@@ -3,9 +3,9 @@
 #include "core/request_layer.hpp"
 #include "core/saved_files.hpp"
 #include "core/settings.hpp"
-#include "old/common/earlier_state.hpp"
+#include "old/common/data/earlier_state.hpp"
 #include "old/common/rules/store_purchase.hpp"
-#include "old/common/store_purchase.hpp"
+#include "old/common/store/store_purchase.hpp"
 #include "tests/old/common/earlier_game.hpp"
 
 namespace torva::old {

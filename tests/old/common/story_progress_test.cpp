@@ -1,7 +1,7 @@
 #include "core/earlier_masters.hpp"
 #include "core/game_state.hpp"
-#include "old/common/earlier_state.hpp"
-#include "old/common/story_progress.hpp"
+#include "old/common/data/earlier_state.hpp"
+#include "old/common/frame/story_progress.hpp"
 #include "tests/old/common/earlier_game.hpp"
 
 namespace torva::old {

@@ -1,4 +1,4 @@
-#include "old/common/status_type.hpp"
+#include "old/common/data/status_type.hpp"
 #include "old/common/text_utilities.hpp"
 #include "tests/support/game.hpp"
 

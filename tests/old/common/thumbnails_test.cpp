@@ -1,5 +1,5 @@
-#include "old/common/earlier_state.hpp"
-#include "old/common/local_database.hpp"
+#include "old/common/data/earlier_state.hpp"
+#include "old/common/data/local_database.hpp"
 #include "old/common/thumbnails.hpp"
 #include "tests/support/game.hpp"
 

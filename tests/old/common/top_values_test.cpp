@@ -1,7 +1,7 @@
 #include "core/loading_indicator.hpp"
-#include "old/common/earlier_state.hpp"
-#include "old/common/head_bar.hpp"
-#include "old/common/top_values.hpp"
+#include "old/common/data/earlier_state.hpp"
+#include "old/common/frame/head_bar.hpp"
+#include "old/common/frame/top_values.hpp"
 #include "tests/old/common/earlier_game.hpp"
 
 namespace torva::old {

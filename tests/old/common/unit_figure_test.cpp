@@ -1,5 +1,5 @@
-#include "old/common/skeleton.hpp"
-#include "old/common/unit_figure.hpp"
+#include "old/common/figures/skeleton.hpp"
+#include "old/common/figures/unit_figure.hpp"
 #include "tests/support/game.hpp"
 #include "toolkit/movieclip.hpp"
 

@@ -1,7 +1,7 @@
 #include "core/game_state.hpp"
 #include "localserver/local_server.hpp"
 #include "localserver/old/growth/growth_state.hpp"
-#include "old/common/equipment_composition.hpp"
+#include "old/common/equipment/equipment_composition.hpp"
 #include "old/growth/rules/warehouse.hpp"
 #include "platform/inspection.hpp"
 #include "tests/old/common/earlier_game.hpp"

@@ -1,7 +1,7 @@
 #include "core/first_visit.hpp"
 #include "core/game_state.hpp"
 #include "localserver/local_server.hpp"
-#include "old/common/earlier_state.hpp"
+#include "old/common/data/earlier_state.hpp"
 #include "old/home/home_scene.hpp"
 #include "tests/old/common/earlier_game.hpp"
 

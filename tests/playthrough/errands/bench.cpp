@@ -1,7 +1,7 @@
 #include "tests/playthrough/errands.hpp"
 
 #include "old/common/bench.hpp"
-#include "old/common/frame.hpp"
+#include "old/common/frame/frame.hpp"
 
 #include <span>
 

@@ -2,9 +2,9 @@
 
 #include "base/strings.hpp"
 #include "base/text_tools.hpp"
-#include "old/common/item_texts.hpp"
-#include "old/common/local_readers.hpp"
-#include "old/common/server_image_path.hpp"
+#include "old/common/data/item_texts.hpp"
+#include "old/common/data/local_readers.hpp"
+#include "old/common/data/server_image_path.hpp"
 
 #include <fmt/format.h>
 

@@ -1,6 +1,6 @@
 #include "old/common/rules/slot_improvement.hpp"
 
-#include "old/common/local_readers.hpp"
+#include "old/common/data/local_readers.hpp"
 
 #include <fmt/format.h>
 

@@ -1,6 +1,6 @@
 #include "old/growth/rules/enhance.hpp"
 
-#include "old/common/status_type.hpp"
+#include "old/common/data/status_type.hpp"
 
 #include <algorithm>
 #include <cmath>

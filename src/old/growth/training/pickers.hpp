@@ -1,8 +1,8 @@
 #pragma once
 
 #include "base/record.hpp"
+#include "old/common/frame/popup.hpp"
 #include "old/common/icon.hpp"
-#include "old/common/popup.hpp"
 
 /// The windows that start a training: the unit picker, the skill picker of a unit and the research-book picker.
 namespace torva::old::growth::training {

@@ -1,7 +1,7 @@
 #include "core/first_visit.hpp"
 #include "core/game_state.hpp"
 #include "core/layers.hpp"
-#include "old/common/navigator.hpp"
+#include "old/common/frame/navigator.hpp"
 #include "old/union/missions/missions.hpp"
 #include "old/union/rules/mission_rules.hpp"
 #include "platform/clock.hpp"

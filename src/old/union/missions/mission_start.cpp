@@ -1,6 +1,6 @@
 #include "core/game_state.hpp"
-#include "old/common/skeleton.hpp"
-#include "old/common/unit_figure.hpp"
+#include "old/common/figures/skeleton.hpp"
+#include "old/common/figures/unit_figure.hpp"
 #include "old/union/missions/missions.hpp"
 #include "old/union/requests.hpp"
 #include "old/union/rules/mission_rules.hpp"

@@ -1,7 +1,7 @@
 #include "old/growth/outfit/rules/outfit.hpp"
 
 #include "core/sorting.hpp"
-#include "old/common/equipment_composition.hpp"
+#include "old/common/equipment/equipment_composition.hpp"
 
 #include <fmt/format.h>
 
