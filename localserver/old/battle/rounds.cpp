@@ -58,7 +58,10 @@ HubRound hubRound(Call& call, int round) {
             if (entry["no"].integer() == round) return {entry, chapter["name"], {chapterPlace, stage}};
         }
     }
-    return {{}, {}, {std::max(1, round / 100 % 100), std::max(1, round % 100)}};
+    // Such a round still takes its chapter's name from the hub, so that the battle and its result name the chapter
+    // as the map does.
+    const Place place{std::max(1, round / 100 % 100), std::max(1, round % 100)};
+    return {{}, call.data("old/stage/chapters.json")["chapters"][place.chapter]["name"], place};
 }
 
 /// A monster of the round: its master's status grown by the round's strength.
@@ -92,7 +95,8 @@ Record roundRecord(Call& call, int no) {
     Record round = Record::map({
         {"no", no},
         {"name", fmt::format("{}-{}", chapter, place.stage)},
-        {"chapterName", names[1 + (chapter - 1) % std::max<int>(1, static_cast<int>(names.size()))].text("平原")},
+        {"chapterName", hub.chapterName.text(
+                            names[1 + (chapter - 1) % std::max<int>(1, static_cast<int>(names.size()))].text("平原"))},
         {"map_top", table["maps"][1 + (chapter - 1) % maps].text()},
         {"map_botton", table["mapsBottom"][1 + (chapter - 1) % maps].text()},
         {"boss_timelimit", table["bossTimeLimit"].integer()},
