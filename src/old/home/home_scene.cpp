@@ -175,7 +175,7 @@ void HomeScene::offerReviewOnceClear() {
     // Not over the news that follows the bonus pages, nor the presents that the player opened meanwhile: it waits
     // until they have come and been closed.
     if (listWindowShown(mainGroup_) || loading::running())
-        return (void)after(*this, 500, [this] { offerReviewOnceClear(); });
+        return (void)after(*this, 200, [this] { offerReviewOnceClear(); });
     reviewQuestion_ = offerReview(*this);
 }
 
