@@ -42,8 +42,8 @@ namespace {
 constexpr Color cyan = rgb(75, 229, 252);
 /// The board's rows: the slots stand on two diagonals between the totals and the picker, low enough that the figures
 /// of the highest slots stay clear of the totals' rows.
-constexpr double slotsY = 206;
-constexpr double rowStep = 30;
+constexpr double slotsY = 204;
+constexpr double rowStep = 34;
 /// Of the figure's ten-fold scale.
 constexpr double figureScale = 0.3;
 /// The totals and a unit's details, which share the place under the squad's totals.
