@@ -35,6 +35,9 @@ struct Fault {
     bool dropsConnection = false;
     /// The handler runs and its work stands, but the connection drops before the reply: the other fields are unused.
     bool losesReply = false;
+    /// With `losesReply`: the server also starts again on the same accounts before the connection drops, and all that
+    /// it held in memory is gone, as after a crash between the work and the reply.
+    bool restartsServer = false;
     int times = always;
 
     [[nodiscard]] static Fault refusal(std::string_view text, int times = always);

@@ -6,6 +6,9 @@ namespace torva::server {
 namespace {
 
 constexpr int busyMilliseconds = 2000;
+/// A client sends a request again within seconds of the first, or when the player next starts the game; a reply is
+/// kept long past both.
+constexpr std::int64_t replySeconds = 24 * 60 * 60;
 
 } // namespace
 
@@ -19,6 +22,9 @@ Store::Store(const std::filesystem::path& folder) {
     run("PRAGMA synchronous = NORMAL");
     run("PRAGMA journal_mode = WAL");
     run("CREATE TABLE IF NOT EXISTS documents (kind TEXT, id TEXT, body TEXT NOT NULL, PRIMARY KEY (kind, id))");
+    run("CREATE TABLE IF NOT EXISTS replies (uid TEXT, device TEXT, serial TEXT, body TEXT NOT NULL, "
+        "at INTEGER NOT NULL, PRIMARY KEY (uid, device, serial))");
+    run("CREATE INDEX IF NOT EXISTS replies_by_age ON replies (at)");
 }
 
 Store::~Store() {
@@ -67,20 +73,31 @@ int Store::nextNumber(const std::string& counter) {
     return number;
 }
 
+std::optional<std::string> Store::keptReply(const ReplyKey& key) {
+    const auto rows = run("SELECT body FROM replies WHERE uid = ? AND device = ? AND serial = ?",
+                          {std::to_string(key.uid), key.device, key.serial});
+    if (rows.empty()) return std::nullopt;
+    return rows.front();
+}
+
 void Store::begin() {
     error_.clear();
-    wrote_ = false;
     changesBefore_ = sqlite3_total_changes(database_);
     run("BEGIN IMMEDIATE");
 }
 
-bool Store::commit() {
+bool Store::commit(const std::optional<KeptReply>& reply) {
     for (const auto& [key, loaded] : std::exchange(loaded_, {}))
         if (const std::string body = loaded.document.json(); body != loaded.stored)
             run("UPDATE documents SET body = ? WHERE kind = ? AND id = ?", {body, key.first, key.second});
+    if (reply && sqlite3_total_changes(database_) != changesBefore_) {
+        const std::string at = std::to_string(reply->at);
+        run("INSERT OR REPLACE INTO replies VALUES (?, ?, ?, ?, ?)",
+            {std::to_string(reply->key.uid), reply->key.device, reply->key.serial, reply->body, at});
+        run("DELETE FROM replies WHERE at < ? - ?", {at, std::to_string(replySeconds)});
+    }
     run("COMMIT");
     if (!error_.empty()) rollBack();
-    wrote_ = error_.empty() && sqlite3_total_changes(database_) != changesBefore_;
     return error_.empty();
 }
 

@@ -105,6 +105,69 @@ TEST(LostReplies, AreKeptForTheirOwnSenderAndOnlyWhenSomethingChanged) {
     EXPECT_EQ(server.account(uid)["name"].text(), "アイ");
 }
 
+TEST(LostReplies, AreKeptPastOtherPlayersChangesAndForADay) {
+    // Other players' busy minutes between a lost reply and its retry, then a retry the next morning, then one too late.
+    std::atomic<Timestamp> now = toTimestamp({.year = 2024, .month = 5, .day = 1, .hour = 12});
+    LocalServer server({.clock = [&] { return now.load(); }});
+    const int uid = server.makeAccount({.veteran = true, .device = phone});
+    const int other = server.makeAccount({.veteran = true, .device = "PHONE-B"});
+    const auto coins = [&] { return server.account(uid)["stacks"][item::raidCoin].integer64(); };
+    const Send purchase{.request = changes.front(), .serial = "lost"};
+    server.setFault(1214, Fault::lostReply(1));
+    ASSERT_TRUE(post(server, uid, purchase).absent());
+    const auto afterOne = coins();
+
+    for (int i = 0; i < 260; ++i)
+        ASSERT_EQ(errorOf(post(server, other,
+                               {.request = fmt::format("reqcode@200&name@ほか{}", i % 10),
+                                .device = "PHONE-B",
+                                .serial = fmt::format("other-{}", i)})),
+                  "");
+    EXPECT_EQ(errorOf(post(server, uid, purchase)), "");
+    EXPECT_EQ(coins(), afterOne) << "charged again after 260 changes of another account";
+
+    now = now + 20 * secondsPerHour;
+    EXPECT_EQ(errorOf(post(server, uid, purchase)), "");
+    EXPECT_EQ(coins(), afterOne) << "charged again the next morning";
+    // Kept replies go after a day: a new change then makes room for none but its own.
+    now = now + 5 * secondsPerHour;
+    ASSERT_EQ(errorOf(post(server, uid, {.request = "reqcode@200&name@あさ", .serial = "morning"})), "");
+    EXPECT_EQ(errorOf(post(server, uid, purchase)), "");
+    EXPECT_LT(coins(), afterOne) << "a serial of two days ago is a new request";
+}
+
+TEST(LostReplies, OutliveARestartOfTheServer) {
+    // The server stops after the work of a request and before its reply; the device sends it again to the new one.
+    const disk::ScratchFolder data;
+    const auto options = [&] {
+        ServerOptions options = stillOptions();
+        options.dataFolder = data.path();
+        return options;
+    };
+    int uid = 0;
+    std::int64_t afterOne = 0;
+    const Send purchase{.request = crystalPack("restart-1"), .serial = "before-restart"};
+    const Send rolls{.request = "reqcode@1101&flag@5&count@10", .serial = "rolls"};
+    Record rolled;
+    {
+        LocalServer before(options());
+        uid = before.makeAccount({.veteran = true, .device = phone});
+        before.setFault(1204, Fault::lostReply(1));
+        ASSERT_TRUE(post(before, uid, purchase).absent());
+        afterOne = before.account(uid)["stacks"][item::paidCrystal].integer64();
+        rolled = post(before, uid, rolls);
+        ASSERT_EQ(errorOf(rolled), "");
+    }
+    LocalServer after(options());
+    const auto held = [&](int no) { return after.account(uid)["stacks"][no].integer64(); };
+    ASSERT_EQ(held(item::paidCrystal), afterOne);
+    const auto crystals = held(item::freeCrystal) + held(item::paidCrystal);
+    EXPECT_EQ(errorOf(post(after, uid, purchase)), "");
+    EXPECT_EQ(held(item::freeCrystal) + held(item::paidCrystal), crystals) << "credited again after a restart";
+    EXPECT_EQ(post(after, uid, rolls), rolled) << "the rolls' reply is the same, and nothing was drawn again";
+    EXPECT_EQ(held(item::freeCrystal) + held(item::paidCrystal), crystals);
+}
+
 TEST(Devices, AnAccountServesItsOwnDeviceAlone) {
     // A clock that stands still, so that nothing that time brings (stamina, a new day) tells the accounts apart.
     LocalServer server({.clock = [] { return Timestamp{1'750'000'000}; }});
