@@ -44,6 +44,7 @@ struct LocalServer::Parts {
     /// What the server holds in memory is made anew, as when its process starts; its accounts and its data stay.
     void startGame(std::string packsUrl = {}) {
         game = std::make_unique<Game>(store, content, options.seed, options.clock);
+        game->testPurchases = options.testPurchases;
         installFeatures(game->registry);
         if (options.install) options.install(game->registry);
         game->packsUrl = std::move(packsUrl);

@@ -19,6 +19,8 @@ struct ServerOptions {
     std::filesystem::path dataFolder;
     int port = 0; ///< 0 takes any free one.
     std::uint64_t seed = 1;
+    /// Honours the purchases of test builds, which carry no receipt; a release server refuses them.
+    bool testPurchases = false;
     /// Called on the server's threads. Without one, the machine's clock.
     std::function<Timestamp()> clock;
     std::filesystem::path assetsFolder = disk::assetsFolder();

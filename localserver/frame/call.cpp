@@ -110,6 +110,10 @@ const Registry::Hooks& Call::hooks() const {
     return game_.registry.hooks();
 }
 
+bool Call::testPurchases() const {
+    return game_.testPurchases;
+}
+
 const std::string& Call::packsUrl() const {
     return game_.packsUrl;
 }

@@ -58,6 +58,8 @@ public:
     [[nodiscard]] Store& store() const;
     [[nodiscard]] const Registry::Hooks& hooks() const;
     [[nodiscard]] const std::string& packsUrl() const;
+    /// Whether the server honours the purchases of test builds, which carry no receipt.
+    [[nodiscard]] bool testPurchases() const;
 
 private:
     Game& game_;

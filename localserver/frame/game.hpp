@@ -38,6 +38,7 @@ public:
     const std::uint64_t seed;
     const std::function<Timestamp()> clock;
     std::string packsUrl;
+    bool testPurchases = false;
     std::vector<std::string> unknownRequests;
 
 private:

@@ -168,6 +168,37 @@ TEST(LostReplies, OutliveARestartOfTheServer) {
     EXPECT_EQ(held(item::freeCrystal) + held(item::paidCrystal), crystals);
 }
 
+TEST(TestPurchases, AreHonouredOnlyByAServerThatRunsForTestBuilds) {
+    const auto proof = [](std::string_view product, std::string_view transaction) {
+        return "&receipt@" + receipt::write({fmt::format("com.example.torva.{}", product), std::string(transaction)}) +
+               "&signature@0";
+    };
+    for (const bool test : {false, true}) {
+        SCOPED_TRACE(test ? "a test build's server" : "a release server");
+        LocalServer server({.testPurchases = test});
+        const int uid = server.makeAccount({.veteran = true});
+        const int aid = server.makeAccount({.veteran = true, .earlier = true});
+        const auto refused = [&](int whose, const std::string& request) {
+            return server.ask(whose, request)["code"].is(1);
+        };
+        const Record live = server.account(uid);
+        const Record earlier = server.account(aid);
+        for (const char* request : {"reqcode@1210&id@1", "reqcode@1204&id@1", "reqcode@1215&id@1"})
+            EXPECT_EQ(refused(uid, request), !test) << request;
+        for (const char* request : {"reqcode@4089&id@1", "reqcode@4076&id@1"})
+            EXPECT_EQ(refused(aid, request), !test) << request;
+        if (!test) {
+            EXPECT_EQ(server.account(uid).json(), live.json());
+            EXPECT_EQ(server.account(aid).json(), earlier.json());
+        }
+        // Crystals through the store need their receipt, in a test build too; with it, they are honoured anywhere.
+        EXPECT_TRUE(refused(uid, "reqcode@1212&chageType@1"));
+        EXPECT_TRUE(refused(aid, "reqcode@4081&chageType@1"));
+        EXPECT_FALSE(refused(uid, "reqcode@1212&chageType@1" + proof("1", "live-1")));
+        EXPECT_FALSE(refused(aid, "reqcode@4081&chageType@1" + proof("1", "earlier-1")));
+    }
+}
+
 TEST(Devices, AnAccountServesItsOwnDeviceAlone) {
     // A clock that stands still, so that nothing that time brings (stamina, a new day) tells the accounts apart.
     LocalServer server({.clock = [] { return Timestamp{1'750'000'000}; }});
