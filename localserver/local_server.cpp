@@ -7,7 +7,9 @@
 
 #include <fmt/format.h>
 
+#include <condition_variable>
 #include <ctime>
+#include <deque>
 #include <mutex>
 
 namespace torva::server {
@@ -15,6 +17,50 @@ namespace {
 
 constexpr int notFound = 404;
 constexpr std::string_view pagesFolder = "pages/";
+
+/// A lock that is had in the order in which it was asked for: a request waits for those that came before it, never for
+/// one that came later, however many come.
+class TurnLock {
+public:
+    void lock() {
+        std::unique_lock guard(mutex_);
+        if (!held_ && waiting_.empty()) {
+            held_ = true;
+            return;
+        }
+        Waiter me;
+        waiting_.push_back(&me);
+        me.turn.wait(guard, [&] { return me.given; });
+    }
+
+    /// Hands the lock to the one that has waited longest.
+    void unlock() {
+        const std::scoped_lock guard(mutex_);
+        if (waiting_.empty()) {
+            held_ = false;
+            return;
+        }
+        Waiter* next = waiting_.front();
+        waiting_.pop_front();
+        next->given = true;
+        next->turn.notify_one();
+    }
+
+    [[nodiscard]] std::size_t waiting() {
+        const std::scoped_lock guard(mutex_);
+        return waiting_.size();
+    }
+
+private:
+    struct Waiter {
+        std::condition_variable turn;
+        bool given = false;
+    };
+
+    std::mutex mutex_;
+    std::deque<Waiter*> waiting_;
+    bool held_ = false;
+};
 
 HttpReply replyOf(const Fault& fault) {
     return {.status = fault.status, .body = fault.body, .dropsConnection = fault.dropsConnection};
@@ -52,7 +98,7 @@ struct LocalServer::Parts {
 
     template <class Key>
     std::optional<Fault> takeFault(std::map<Key, Fault>& faultsByKey, const Key& key) {
-        const std::scoped_lock lock(mutex);
+        const std::scoped_lock lock(faultsMutex);
         const auto found = faultsByKey.find(key);
         if (found == faultsByKey.end() || found->second.times == 0) return std::nullopt;
         if (found->second.times > 0) --found->second.times;
@@ -107,11 +153,13 @@ struct LocalServer::Parts {
     }
 
     ServerOptions options;
-    /// The game serves one caller at a time, so that no handler has to think of threads.
-    std::mutex mutex;
+    /// The game serves one caller at a time, so that no handler has to think of threads, in the order they came.
+    TurnLock mutex;
     Store store;
     Content content;
     std::unique_ptr<Game> game;
+    /// Apart from the game's turns, so that a request waits for its turn once.
+    std::mutex faultsMutex;
     std::map<int, Fault> faults;
     std::map<std::pair<std::string, std::string>, Fault> scriptFaults;
     std::string error;
@@ -205,19 +253,23 @@ void LocalServer::editData(std::string_view path, const std::function<void(Recor
 }
 
 void LocalServer::setFault(int code, Fault fault) {
-    const std::scoped_lock lock(parts_->mutex);
+    const std::scoped_lock lock(parts_->faultsMutex);
     parts_->faults[code] = std::move(fault);
 }
 
 void LocalServer::setScriptFault(std::string_view script, Fault fault, std::string_view operation) {
-    const std::scoped_lock lock(parts_->mutex);
+    const std::scoped_lock lock(parts_->faultsMutex);
     parts_->scriptFaults[{std::string(script), std::string(operation)}] = std::move(fault);
 }
 
 void LocalServer::clearFaults() {
-    const std::scoped_lock lock(parts_->mutex);
+    const std::scoped_lock lock(parts_->faultsMutex);
     parts_->faults.clear();
     parts_->scriptFaults.clear();
+}
+
+std::size_t LocalServer::waitingRequests() const {
+    return parts_->mutex.waiting();
 }
 
 std::vector<std::string> LocalServer::unknownRequests() const {

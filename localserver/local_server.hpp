@@ -100,6 +100,8 @@ public:
     /// For the bodies posted to an earlier script, or to one operation of it.
     void setScriptFault(std::string_view script, Fault fault, std::string_view operation = {});
     void clearFaults();
+    /// How many requests wait now for their turn, which comes in the order in which they came.
+    [[nodiscard]] std::size_t waitingRequests() const;
     /// The request strings that no handler took, oldest first.
     [[nodiscard]] std::vector<std::string> unknownRequests() const;
 

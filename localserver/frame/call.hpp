@@ -26,6 +26,8 @@ public:
     /// Null when there is no such account.
     [[nodiscard]] Player* findPlayer(int uid);
     [[nodiscard]] std::vector<Player*> allPlayers();
+    /// The accounts whose document holds that text in that field, one of `Store::indexedFields`.
+    [[nodiscard]] std::vector<Player*> playersWhere(std::string_view field, std::string_view text);
     /// A new account with its starting kit, bound to no device.
     Player& createPlayer();
     /// A new account of the earlier generation, bound to no device: the earlier features give it their kit.

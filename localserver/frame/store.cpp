@@ -1,11 +1,25 @@
 #include "localserver/frame/store.hpp"
 
+#include <fmt/format.h>
 #include <sqlite3.h>
+
+#include <algorithm>
 
 namespace torva::server {
 namespace {
 
 constexpr int busyMilliseconds = 2000;
+
+/// How SQL reads an indexed field: the same expression makes the index and looks in it.
+std::string fieldExpression(std::string_view field) {
+    return fmt::format("CAST(json_extract(body, '$.{}') AS TEXT)", field);
+}
+
+/// A field's value as `fieldExpression` reads it.
+std::string fieldText(const Record& value) {
+    if (value.isBool()) return value.isSet() ? "1" : "0";
+    return value.text();
+}
 /// A client sends a request again within seconds of the first, or when the player next starts the game; a reply is
 /// kept long past both.
 constexpr std::int64_t replySeconds = 24 * 60 * 60;
@@ -25,6 +39,10 @@ Store::Store(const std::filesystem::path& folder) {
     run("CREATE TABLE IF NOT EXISTS replies (uid TEXT, device TEXT, serial TEXT, body TEXT NOT NULL, "
         "at INTEGER NOT NULL, PRIMARY KEY (uid, device, serial))");
     run("CREATE INDEX IF NOT EXISTS replies_by_age ON replies (at)");
+    for (const std::string_view field : indexedFields)
+        run(fmt::format("CREATE INDEX IF NOT EXISTS documents_by_{0} ON documents (kind, {1})", field,
+                        fieldExpression(field))
+                .c_str());
 }
 
 Store::~Store() {
@@ -59,6 +77,22 @@ std::vector<Record> Store::all(const std::string& kind) {
     for (const std::string& id : run("SELECT id FROM documents WHERE kind = ? ORDER BY rowid", {kind}))
         documents.push_back(find(kind, id));
     return documents;
+}
+
+std::vector<Record> Store::findBy(const std::string& kind, std::string_view field, std::string_view text) {
+    if (std::ranges::find(indexedFields, field) == std::end(indexedFields)) {
+        fail(fmt::format("no index of {}", field));
+        return {};
+    }
+    // The database holds the documents as the last commit left them; those read since may have changed.
+    std::vector<Record> found;
+    for (const auto& [key, loaded] : loaded_)
+        if (key.first == kind && fieldText(loaded.document[field]) == text) found.push_back(loaded.document);
+    const std::string sql = fmt::format("SELECT id FROM documents WHERE kind = ? AND {} = ?", fieldExpression(field));
+    for (const std::string& id : run(sql.c_str(), {kind, text}))
+        if (!loaded_.contains({kind, id})) found.push_back(find(kind, id));
+    std::ranges::stable_sort(found, {}, [](const Record& document) { return document["id"].integer64(); });
+    return found;
 }
 
 void Store::remove(const std::string& kind, const Record& id) {

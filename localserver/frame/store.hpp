@@ -28,6 +28,11 @@ public:
     [[nodiscard]] Record create(const std::string& kind);
     /// Oldest first.
     [[nodiscard]] std::vector<Record> all(const std::string& kind);
+    /// The fields that the database keeps an index of, so that `findBy` reads no other document.
+    static constexpr std::string_view indexedFields[] = {"device", "awaits_device"};
+    /// The documents of that kind whose field, one of `indexedFields`, holds that text (a flag that is set reads "1"),
+    /// as this transaction has left them, by their `id` number.
+    [[nodiscard]] std::vector<Record> findBy(const std::string& kind, std::string_view field, std::string_view text);
     void remove(const std::string& kind, const Record& id);
     /// 1 at the first call with that name, then 2, and so on.
     int nextNumber(const std::string& counter);

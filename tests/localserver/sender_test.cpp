@@ -6,6 +6,12 @@
 
 #include <httplib.h>
 
+#include <condition_variable>
+#include <future>
+#include <mutex>
+#include <numeric>
+#include <thread>
+
 namespace torva::server {
 namespace {
 
@@ -250,14 +256,109 @@ TEST(StalledConnections, HoldUpNoOtherRequest) {
     std::vector<std::unique_ptr<StalledConnection>> stalled;
     for (int i = 0; i < 50; ++i)
         stalled.push_back(std::make_unique<StalledConnection>(server.baseUrl()));
-    // The server waits 30 s for the rest of a request: an answer well within that time did not wait for them.
+    // The server waits 10 s for the rest of a request: an answer well within that time did not wait for them.
     httplib::Client client(server.baseUrl().substr(0, server.baseUrl().size() - 1));
-    client.set_read_timeout(20);
+    client.set_read_timeout(8);
     const auto reply =
         client.Post("/bastion.php", formOf("reqcode@100&table@app_masters", -1), "application/x-www-form-urlencoded");
     ASSERT_TRUE(reply);
     EXPECT_TRUE(Record::parse(reply->body)["db"].isMap());
     EXPECT_TRUE(std::ranges::all_of(stalled, [](const auto& connection) { return connection->open(); }));
+}
+
+} // namespace
+} // namespace torva::server
+
+namespace torva::server {
+namespace {
+
+/// Requests wait for their turn in the order in which they came: one that waits is served before any that came after
+/// it, however many more keep coming.
+TEST(Turns, ARequestIsServedBeforeAnyThatCameAfterIt) {
+    constexpr int early = 20;
+    std::vector<int> order;
+    std::promise<void> started;
+    std::promise<void> open;
+    const std::shared_future<void> opened = open.get_future().share();
+    LocalServer server({.install = [&](Registry& registry) {
+        registry.handle(7777,
+                        [&](Call& call) -> Answer {
+                            if (call.integer("n") == 0) {
+                                started.set_value();
+                                opened.wait();
+                            }
+                            order.push_back(call.integer("n")); // Handlers run one at a time.
+                            return {};
+                        },
+                        {.anonymous = true});
+    }});
+    const auto send = [&](int n) {
+        return std::thread([&server, n] { (void)post(server, -1, {.request = fmt::format("reqcode@7777&n@{}", n)}); });
+    };
+    const auto waitFor = [&](std::size_t count) {
+        for (int tries = 0; tries < 30'000 && server.waitingRequests() < count; ++tries)
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        return server.waitingRequests() >= count;
+    };
+    std::vector<std::thread> senders;
+    senders.push_back(send(0));
+    started.get_future().wait();
+    for (int n = 1; n <= early; ++n) {
+        senders.push_back(send(n));
+        ASSERT_TRUE(waitFor(n));
+    }
+    // A flood that comes while the early ones are served.
+    constexpr int clients = 32;
+    constexpr int each = 5;
+    std::vector<std::thread> flood;
+    open.set_value();
+    for (int client = 0; client < clients; ++client)
+        flood.emplace_back([&, client] {
+            for (int i = 0; i < each; ++i)
+                (void)post(server, -1, {.request = fmt::format("reqcode@7777&n@{}", 1000 + client * 100 + i)});
+        });
+    for (std::thread& thread : senders)
+        thread.join();
+    for (std::thread& thread : flood)
+        thread.join();
+    ASSERT_EQ(order.size(), 1u + early + clients * each);
+    std::vector<int> expected(early + 1);
+    std::iota(expected.begin(), expected.end(), 0);
+    EXPECT_EQ(std::vector<int>(order.begin(), order.begin() + early + 1), expected);
+}
+
+TEST(SlowConnections, HoldAThreadNoLongerThanTheDeadlineOfTheirRequest) {
+    // More than the server has threads for: half of them stall, half send a byte a second and would never end.
+    LocalServer server;
+    std::vector<std::unique_ptr<StalledConnection>> slow;
+    for (int i = 0; i < 300; ++i)
+        slow.push_back(std::make_unique<StalledConnection>(server.baseUrl()));
+    std::mutex mutex;
+    std::condition_variable stop;
+    bool answered = false;
+    std::thread trickling([&] {
+        std::unique_lock lock(mutex);
+        while (!stop.wait_for(lock, std::chrono::seconds(1), [&] { return answered; }))
+            for (std::size_t i = 1; i < slow.size(); i += 2)
+                (void)slow[i]->trickle();
+    });
+    httplib::Client client(server.baseUrl().substr(0, server.baseUrl().size() - 1));
+    client.set_read_timeout(60);
+    const auto start = std::chrono::steady_clock::now();
+    const auto reply =
+        client.Post("/bastion.php", formOf("reqcode@100&table@app_masters", -1), "application/x-www-form-urlencoded");
+    const double waited = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    {
+        const std::scoped_lock lock(mutex);
+        answered = true;
+    }
+    stop.notify_all();
+    trickling.join();
+    ASSERT_TRUE(reply);
+    EXPECT_TRUE(Record::parse(reply->body)["db"].isMap());
+    // The slow ones are let go ten seconds after they were taken up, and the request waits for little more.
+    EXPECT_LT(waited, 25);
+    EXPECT_TRUE(std::ranges::any_of(slow, [](const auto& connection) { return !connection->open(); }));
 }
 
 } // namespace
