@@ -318,8 +318,8 @@ TEST_F(UnionJoinView, ThePanelsShowTheirLabelsLeftOfTheirEmblemsAndTheFoundingPr
     EXPECT_FALSE(game.showsImage("image/document/icon/10000.png")) << "the coin's picture";
 }
 
-/// The name and ID entries stand clear of their page's title, with "決定" under the line; a tap beside one leaves the
-/// box as it was, while what was typed still counts.
+/// The name and ID entries stand clear of their page's title, with "決定" under the line; after a tap beside one the
+/// box shows what was typed, which counts, so that nobody types it a second time after it.
 TEST(UnionJoinEntry, ALineEntryStandsClearOfTheTitleAndATapBesideItKeepsWhatWasTyped) {
     Game game{{.account = Account::Veteran, .earlier = true}};
     game.open("old.mode_union");
@@ -334,7 +334,8 @@ TEST(UnionJoinEntry, ALineEntryStandsClearOfTheTitleAndATapBesideItKeepsWhatWasT
     EXPECT_GE(decide.top, field.bottom);
     EXPECT_LE(decide.bottom, screen::size().height);
     game.press(Point{10, 470});
-    EXPECT_TRUE(game.shows("ユニオン名を入力"));
+    EXPECT_FALSE(game.shows("ユニオン名を入力"));
+    EXPECT_TRUE(game.shows("鋼の牙"));
     game.press("設立");
     (void)game.requests();
     game.press("はい");
