@@ -3,6 +3,7 @@
 #include "old/battle/auto_repeat.hpp"
 #include "old/battle/boss_start.hpp"
 #include "old/battle/field_view.hpp"
+#include "old/common/data/granted_goods.hpp"
 #include "old/common/figures/unit_figure.hpp"
 #include "old/common/frame/navigator.hpp"
 #include "old/common/icon.hpp"
@@ -29,8 +30,8 @@
 namespace torva::old::battle {
 
 void fileBattleResult(const Record& reply) {
-    for (const Record& record : reply["getItemas"].values())
-        SetUserData(record);
+    // The items, and the commander's experience and level.
+    fileGrantedGoods(reply);
     const auto fileTeam = [](const Record& list) {
         for (const Record& unit : list.values()) {
             const std::int64_t pid = unit["pid"].integer64();
