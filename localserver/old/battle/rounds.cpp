@@ -70,7 +70,9 @@ Record monster(Call& call, int no, double power) {
     return Record::map({{"no", no}, {"status", status}});
 }
 
+/// The first chapter takes a new player on from the guided fights' strength to a chapter's; the others grow on.
 double strengthOf(Place place) {
+    if (place.chapter <= 1) return 0.3 + 0.04 * (place.stage - 1);
     return 1 + 0.35 * (place.chapter - 1) + 0.06 * (place.stage - 1);
 }
 

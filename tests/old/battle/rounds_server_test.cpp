@@ -368,12 +368,12 @@ TEST(BattleServerForANewPlayer, WinsGiveTheCommanderExperienceAndALevelFillsTheF
 
     ASSERT_TRUE(ask("reqcode@4300&resid@1&team_pid@1&flag@2")["code"].is(0));
     EXPECT_EQ(account()["stacks"]["10003"].integer(), 45);
-    // Round 1's boss gives its units' 220 and, at its first clear, 800 more: level 3 begins at 688.
+    // Round 1's boss gives its units' 220 and, at its first clear, 1600 more: level 4 begins at 1248.
     const Record boss = ask("reqcode@4302&resid@1&team_pid@1&flag@2&win@1&clearStar@200");
     ASSERT_TRUE(boss["code"].is(0)) << boss.json();
-    EXPECT_EQ(boss["getExp"].integer(), 1020);
-    EXPECT_EQ(boss["level"].integer(), 3);
-    EXPECT_EQ(account()["level"].integer(), 3);
+    EXPECT_EQ(boss["getExp"].integer(), 1820);
+    EXPECT_EQ(boss["level"].integer(), 4);
+    EXPECT_EQ(account()["level"].integer(), 4);
     EXPECT_EQ(account()["stacks"]["10003"].integer(), 95) << "a level reached fills the fuel up";
     bool fuelTold = false;
     for (const Record& stack : boss["getItemas"].values())
