@@ -515,9 +515,13 @@ void ResultView::leave(LeaveWith with) {
     tween::cancel(effectTag);
     if (battle_.tutorial()) {
         left_ = true;
+        // A guided fight lost says so, where a won one's lines praise the victory; the tutorial goes on alike.
+        const std::vector<std::string> lost{"battle1-5_1", "battle1-5_2"};
         switch (battle_.tutorialState) {
-        case tutorialBattle2: return tutorialEnd({"battle1-1_1", "battle1-1_2"}, 0, 13);
-        case tutorialBattle3: return tutorialEnd({"battle1-2_1", "battle1-2_2"}, 0, 0);
+        case tutorialBattle2:
+            return tutorialEnd(won_ ? std::vector<std::string>{"battle1-1_1", "battle1-1_2"} : lost, 0, 13);
+        case tutorialBattle3:
+            return tutorialEnd(won_ ? std::vector<std::string>{"battle1-2_1", "battle1-2_2"} : lost, 0, 0);
         default: return go(leaveTo(battle_.kind, with, {.tutorialState = battle_.tutorialState}));
         }
     }
