@@ -27,6 +27,8 @@
 
 #include <fmt/format.h>
 
+#include <utility>
+
 namespace torva::old::battle {
 
 void fileBattleResult(const Record& reply) {
@@ -252,8 +254,9 @@ void ResultView::showSections(double y, double height) {
     if (won_ && !battle_.boss()) column.delay = column.pace = 250;
     if (battle_.boss() && battle_.start.clearStar) addStarMissions(column);
     const Record roleResources = _getMaster("role_resources");
+    bool first = true;
     for (const Record& list : teamRows().values())
-        addTeamRow(column, list, roleResources);
+        addTeamRow(column, list, roleResources, std::exchange(first, false));
     addDropPanels(column, _getMaster("items"));
     // What does not fit in the window scrolls up and down.
     Shape area = newRect(window, middle.x * 2, height).anchored({0.5, 0}).withAlpha(0.01);
@@ -285,7 +288,7 @@ void ResultView::addStarMissions(SectionColumn& column) {
 }
 
 /// A formation line and up to six members in two rows of three, sliding in one after another.
-void ResultView::addTeamRow(SectionColumn& column, const Record& list, const Record& roleResources) {
+void ResultView::addTeamRow(SectionColumn& column, const Record& list, const Record& roleResources, bool first) {
     Group row = newSection(column);
     Image line = setImage(row, "image/ui/team/formation_line.png");
     line.setXScale(290 / std::max(1.0, line.width()));
@@ -296,6 +299,12 @@ void ResultView::addTeamRow(SectionColumn& column, const Record& list, const Rec
         addMember(row, member, shown, column.delay, roleResources);
         ++shown;
     }
+    // The commander's experience stands on the first row's line, and the level it reached.
+    if (const int gained = reply_["getExp"].integer(); first && gained > 0)
+        newText(row, fmt::format("指揮官EXP +{}　Lv.{}", gained, reply_["level"].text()),
+                {.size = 10, .color = rgb(140, 230, 255), .outline = black})
+            .anchored({1, 0.5})
+            .at(140, 12);
     column.delay += column.pace;
     // Down to the last row's experience, so that the drops come next within the window.
     column.at += memberTop + memberRow * (std::max(shown - 1, 0) / 3) + memberFoot;
