@@ -23,6 +23,13 @@ TEST(BattleEntry, CountsOnlyTrueFlagsAndGivesTheUnionBossPrecedence) {
     EXPECT_TRUE(readEntry({}).preloadLoding);
 
     EXPECT_EQ(kindOf(both, 12), BattleKind::Tutorial2) << "the tutorial goes before every flag";
+    EXPECT_EQ(kindOf(readEntry({}), 19), BattleKind::Tutorial);
+    // The home's last guide waits for a level that only rounds that count can bring.
+    for (const int state : {100, 110}) {
+        EXPECT_EQ(kindOf(readEntry({}), state), BattleKind::Normal) << state;
+        EXPECT_EQ(kindOf(readEntry(parsed(R"({"flagBoss": true})")), state), BattleKind::NormalBoss) << state;
+        EXPECT_EQ(kindOf(both, state), BattleKind::UnionBoss) << state;
+    }
 }
 
 TEST(BattleEntry, AsksForTheRoundOfEachKind) {
