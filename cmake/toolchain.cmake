@@ -9,9 +9,11 @@ set(CMAKE_CXX_FLAGS_DEBUG "-g1")
 set(CMAKE_CXX_FLAGS_RELEASE "-O2 -DNDEBUG")
 set(CMAKE_CXX_ARCHIVE_CREATE "<CMAKE_AR> qcT <TARGET> <OBJECTS>")
 
-# Option structs are meant to be filled in part, and g++ 12 sees faults in sound std::string and std::variant code.
-add_compile_options(-Wall -Wextra -Wpedantic -Werror -Wno-missing-field-initializers -Wno-restrict
-                    $<$<CONFIG:Release>:-Wno-maybe-uninitialized> -ffp-contract=off -pthread)
+# Option structs are meant to be filled in part, and g++ 12 sees overlapping copies in sound std::string code. Its
+# other misreadings of optimised code (an unset text in a temporary Record, a write past the end of a temporary text)
+# are kept clear of where they arose, so that every build type keeps those warnings.
+add_compile_options(-Wall -Wextra -Wpedantic -Werror -Wno-missing-field-initializers -Wno-restrict -ffp-contract=off
+                    -pthread)
 add_link_options(-fuse-ld=mold -pthread)
 
 if(TORVA_SANITIZE)

@@ -14,8 +14,12 @@ constexpr int nobodyWearsEquip = 0;
 /// By slot: a gun, two of armour and a facility.
 constexpr int genreOfSlot[equipSlots] = {1, 2, 2, 4};
 
+/// Pushed one by one: g++ 12 reads the copies of one temporary zero as a text that may be unset.
 Record zeros(int count) {
-    return Record::list(std::vector<Record>(std::max(count, 0), Record(0)));
+    Record list = Record::list();
+    for (int i = 0; i < count; ++i)
+        list.push(0);
+    return list;
 }
 
 /// Instance numbers are never used twice, so that a stale request cannot hit a newer unit.

@@ -122,7 +122,8 @@ Answer setSkillSlot(Call& call) {
         old = *place;
         place = slots.erase(place);
     }
-    if (skillNo > 0) slots.insert(place, skillNo);
+    // Made in place: g++ 12 reads the copy of a temporary as a text that may be unset.
+    if (skillNo > 0) slots.emplace(place, skillNo);
     chara.set(field, Record::list(slots));
     return {{"old_skill_no", old}, {"chara_data", charaRecord(player, charaNo)}};
 }

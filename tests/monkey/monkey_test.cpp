@@ -20,15 +20,20 @@ int number(const char* name, int fallback) {
     return value;
 }
 
-/// TORVA_MONKEY_ACCOUNT: "veteran", "new" (a first run from the logo) or a tutorial state, several with commas.
-std::vector<Player> players() {
+/// The accounts are shared out among this many tests, which run side by side: a plain run's three, one each.
+constexpr std::size_t shares = 3;
+
+/// TORVA_MONKEY_ACCOUNT: "veteran", "new" (a first run from the logo) or a tutorial state, several with commas. A
+/// share takes every third of them, from its own on.
+std::vector<Player> players(std::size_t share) {
     std::vector<Player> chosen;
-    for (const std::string& word : explode(",", setting("TORVA_MONKEY_ACCOUNT", "veteran,new,60"))) {
-        const auto player = Player::parse(word);
+    const std::vector<std::string> words = explode(",", setting("TORVA_MONKEY_ACCOUNT", "veteran,new,60"));
+    for (std::size_t i = share; i < words.size(); i += shares) {
+        const auto player = Player::parse(words[i]);
         if (player)
             chosen.push_back(*player);
         else
-            ADD_FAILURE() << "TORVA_MONKEY_ACCOUNT names no account: " << word;
+            ADD_FAILURE() << "TORVA_MONKEY_ACCOUNT names no account: " << words[i];
     }
     return chosen;
 }
@@ -38,13 +43,15 @@ std::string screenOf(Game& game) {
     return fmt::format("tutorial state {} in {}: {}", tutorialState(), game.scene(), join(game.texts(), " | "));
 }
 
+class MonkeyShare : public testing::TestWithParam<std::size_t> {};
+
 // A player inside the tutorial, tapping at random, is led to its end: no window of it is a dead end.
-TEST(Monkey, LeavesAWayOutUnderRandomPlay) {
+TEST_P(MonkeyShare, LeavesAWayOutUnderRandomPlay) {
     const int taps = number("TORVA_MONKEY_TAPS", 300);
     const int tutorialTaps = number("TORVA_MONKEY_TUTORIAL_TAPS", 4000);
     const int firstSeed = number("TORVA_MONKEY_SEED", 1);
     const int seeds = number("TORVA_MONKEY_SEEDS", 1);
-    for (const Player& player : players()) {
+    for (const Player& player : players(GetParam())) {
         for (int seed = firstSeed; seed < firstSeed + seeds; ++seed) {
             const std::string run = fmt::format("{}, seed {}", player.name(), seed);
             Game game{{.account = player.account == Account::None ? Account::None : player.account,
@@ -70,6 +77,9 @@ TEST(Monkey, LeavesAWayOutUnderRandomPlay) {
         }
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(Accounts, MonkeyShare, testing::Range<std::size_t>(0, shares),
+                         [](const auto& share) { return fmt::format("share{}", share.param + 1); });
 
 // Whenever a frame has sent a request, the player is taken to another scene before the reply: no crash, a way out, and
 // the user record is still the server's.

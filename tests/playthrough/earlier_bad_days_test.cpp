@@ -8,6 +8,7 @@
 #include "old/common/frame/top_values.hpp"
 #include "tests/playthrough/bad_day.hpp"
 #include "tests/playthrough/earlier_play.hpp"
+#include "tests/playthrough/errands.hpp"
 #include "tests/playthrough/player.hpp"
 
 #include <algorithm>
@@ -178,8 +179,8 @@ TEST(EarlierBadDays, TheTourSendsTheEarlierRequestsAndEndsAsTheServerKeepsTheAcc
 }
 
 /// No request does anything twice when its reply is lost and it is sent again: every code and operation of the tour
-/// loses its first reply, and the account ends as on a calm day. The home's entries and the errands each make a test,
-/// which run side by side.
+/// loses its first reply, and the account ends as on a calm day. The home's entries and each feature's errands make a
+/// test, which run side by side.
 TEST(EarlierBadDays, EveryFirstReplyLostOnTheHomesEntriesChangesNothing) {
     const TourOptions entries{.errands = false};
     const Toured calm = tour({}, entries);
@@ -187,12 +188,37 @@ TEST(EarlierBadDays, EveryFirstReplyLostOnTheHomesEntriesChangesNothing) {
     EXPECT_THAT(differences(troubled.account, calm.account), IsEmpty());
 }
 
-TEST(EarlierBadDays, EveryFirstReplyLostOnTheErrandsChangesNothing) {
-    const TourOptions errands{.entries = false};
+/// The features whose errands the tour takes, in its order; each feature's errands make a test of their own, from the
+/// veteran's account.
+constexpr std::array<std::string_view, 6> errandFeatures{"home", "growth", "commerce", "union", "battle", "bench"};
+
+std::string_view featureOf(const Errand& errand) {
+    return errand.name.substr(0, errand.name.find(':'));
+}
+
+TEST(EarlierBadDays, EveryErrandBelongsToAFeatureWhoseLostRepliesArePlayed) {
+    for (const Errand& errand : earlierErrands())
+        EXPECT_THAT(errandFeatures, testing::Contains(featureOf(errand))) << errand.name;
+}
+
+class EarlierLostReplies : public testing::TestWithParam<std::string_view> {};
+
+TEST_P(EarlierLostReplies, EveryFirstReplyLostOnTheFeaturesErrandsChangesNothing) {
+    // A tour up to the feature's last errand takes that feature's errands, all of them, in their order.
+    std::vector<std::string_view> names;
+    for (const Errand& errand : earlierErrands())
+        if (featureOf(errand) == GetParam()) names.push_back(errand.name);
+    ASSERT_FALSE(names.empty());
+    for (std::size_t i = 0; i + 1 < names.size(); ++i)
+        ASSERT_FALSE(names[i].starts_with(names.back())) << "the tour would stop at " << names[i];
+    const TourOptions errands{.entries = false, .upToErrand = names.back()};
     const Toured calm = tour({}, errands);
     const Toured troubled = tour(calm.sent, errands);
     EXPECT_THAT(differences(troubled.account, calm.account), IsEmpty());
 }
+
+INSTANTIATE_TEST_SUITE_P(Errands, EarlierLostReplies, testing::ValuesIn(errandFeatures),
+                         [](const auto& feature) { return std::string(feature.param); });
 
 /// The shop's purchases, the store's and the draws of the tour lose their replies as the server stops, and are sent
 /// again to the server as it has started anew: each is charged and granted once.

@@ -83,7 +83,8 @@ std::string Monkey::keepTheData() {
 void restartIfQuit(Game& game, std::vector<std::string>& recent) {
     if (!Runtime::current().exitRequested()) return;
     game.restartAtLogo();
-    recent.push_back("restarted after quitting");
+    // Made in place: g++ 12 sees the copy of a temporary text write past its end.
+    recent.emplace_back("restarted after quitting");
 }
 
 } // namespace torva::playthrough

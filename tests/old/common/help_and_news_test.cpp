@@ -34,7 +34,10 @@ TEST(HelpParagraphs, PicturesStandWhereTheirMarkersStood) {
     EXPECT_THAT(many.text, HasSubstr("<img:a.png>"));
 
     // Far along the line, the estimate moves a picture a line down and back by the wrap width less a font size.
-    const LaidParagraph late = layParagraph(std::string(40 * 3, 'a') + "<img:a.png>", 10, 288, 258);
+    // Appended to a named text: g++ 12 sees the sum of a temporary text and a literal write past its end.
+    std::string farAlong(40 * 3, 'a');
+    farAlong += "<img:a.png>";
+    const LaidParagraph late = layParagraph(farAlong, 10, 288, 258);
     EXPECT_EQ(late.pictures[0].lines, 1);
     EXPECT_DOUBLE_EQ(late.pictures[0].x, -144 + 10 * 41.5 - 248);
 

@@ -8,7 +8,9 @@ namespace {
 TEST(UnionTextLimits, CountCharactersAndLinesAsTheMembersSeeThem) {
     const TextLimits limits{.len = 100, .height = 5, .errorText = "too long"};
     // 100 characters, the line feeds among them
-    const std::string fourLines = std::string(94, 'a') + "\nb\nc\nd";
+    // Appended to a named text: g++ 12 sees the sum of a temporary text and a literal write past its end.
+    std::string fourLines(94, 'a');
+    fourLines += "\nb\nc\nd";
     struct Case {
         std::string text;
         bool fits;
