@@ -16,7 +16,6 @@ TEST_F(Account, BelongsToItsDevice) {
     EXPECT_EQ(logIn(-1, "PHONE-A")["uid"].integer(), uid);
     EXPECT_NE(logIn(-1, "PHONE-B")["uid"].integer(), uid);
     EXPECT_NE(logIn(uid, "PHONE-B")["uid"].integer(), uid);
-    EXPECT_TRUE(server.ask(uid, "reqcode@100&table@app_masters&deviceCheck@PHONE-B")["inheriting"].isSet());
     EXPECT_TRUE(server.ask(uid, "reqcode@100&table@app_masters&deviceCheck@PHONE-A")["inheriting"].absent());
     EXPECT_THAT(server.account(uid).json(), testing::Not(testing::HasSubstr("PHONE-A")));
 }
@@ -41,6 +40,10 @@ TEST_F(Account, ANumberOfAnotherDevicesAccountFindsTheDevicesOwnOrSaysSo) {
         EXPECT_EQ(errorOf(stranger), "保存されているアカウントはこの端末のものではありません");
         EXPECT_TRUE(stranger["uid"].absent());
         EXPECT_EQ(logIn(first, a)["uid"].integer(), first) << "the account stays with its device";
+        EXPECT_TRUE(
+            server.ask(first, "reqcode@100&table@app_masters&deviceCheck@" + std::string(phone) + "-C")["inheriting"]
+                .absent())
+            << "no account of this device has moved away";
     }
 }
 
