@@ -30,9 +30,11 @@ constexpr int longestName = 8;
 /// The client asks for ten tables at most; each name costs a look through every feature's files.
 constexpr std::size_t mostTablesAsked = 64;
 
+/// Only a device that held the account hears that it has moved: one whose saved number names another device's account,
+/// or whose identifier is damaged, is no such device, and its login says what is wrong.
 bool hasMovedAway(Call& call) {
     Player* player = call.findPlayer(call.uid());
-    return player && call.has("deviceCheck") && !awaitsDevice(*player) && !isBoundTo(*player, call.text("deviceCheck"));
+    return player && call.has("deviceCheck") && hasLeft(*player, call.text("deviceCheck"));
 }
 
 Answer sendMasters(Call& call) {

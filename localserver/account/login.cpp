@@ -8,6 +8,8 @@
 namespace torva::server {
 namespace {
 
+constexpr const char* foreignNumber = "保存されているアカウントはこの端末のものではありません";
+
 /// A device that has lost its number, or never got the reply that told it, finds its account again.
 Player& accountForDevice(Call& call, const std::string& device, bool earlier,
                          const std::function<Player&(Call&)>& makeAccount) {
@@ -28,6 +30,13 @@ DeviceLogIn logInDevice(Call& call, bool earlier, const std::function<Player&(Ca
     // A device that has given its account away starts anew, under a number of its own. Both generations' titles share
     // the saved account number, so a number of the other generation leads to the device's account of this one.
     if (named && (named->earlier() != earlier || hasLeft(*named, device))) named = nullptr;
+    // A number copied from another device, or damaged into another's, says nothing of this one, which its identifier
+    // names: it finds its own account, and with none it is told, so that no account of its own is made behind the
+    // back of a player whose account waits for its transfer code.
+    if (named && !isBoundTo(*named, device) && !awaitsDevice(*named)) {
+        named = playerOfDevice(call, device, earlier);
+        if (!named) return {.refusal = Refusal{foreignNumber, foreignNumberCode}};
+    }
     Player& player = named ? *named : accountForDevice(call, device, earlier, makeAccount);
     if (awaitsDevice(player)) bindDevice(player, device);
     if (!isBoundTo(player, device)) return {.refusal = Refusal{movedAway}};

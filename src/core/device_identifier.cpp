@@ -1,8 +1,11 @@
 #include "core/device_identifier.hpp"
 
+#include "base/utf8.hpp"
+#include "core/saved_files.hpp"
 #include "platform/clock.hpp"
 #include "platform/device.hpp"
 #include "platform/files.hpp"
+#include "platform/runtime.hpp"
 
 #include <algorithm>
 #include <array>
@@ -14,30 +17,32 @@ namespace {
 
 /// The lengths of the UUID's groups of hexadecimal digits.
 constexpr std::array uuidGroups{8, 4, 4, 4, 12};
-constexpr std::size_t longestTime = 19;
 
 bool isHex(char letter) {
     return (letter >= '0' && letter <= '9') || (letter >= 'A' && letter <= 'F') || (letter >= 'a' && letter <= 'f');
 }
 
-bool isDigit(char letter) {
-    return letter >= '0' && letter <= '9';
+/// Whether the text is the start of the form that `newDeviceIdentifier` makes, cut off before the time at its end.
+bool isCutIdentifierForm(std::string_view text) {
+    for (const int length : uuidGroups) {
+        const auto size = static_cast<std::size_t>(length);
+        const std::string_view group = text.substr(0, size);
+        if (!std::ranges::all_of(group, isHex)) return false;
+        if (text.size() <= size) return true;
+        if (text[size] != '-') return false;
+        text.remove_prefix(size + 1);
+    }
+    return text.empty();
 }
 
-/// Takes one group of hexadecimal digits and the "-" after it off the front.
-bool takeGroup(std::string_view& text, int length) {
-    const auto size = static_cast<std::size_t>(length);
-    if (text.size() <= size || text[size] != '-' || !std::all_of(text.begin(), text.begin() + length, isHex))
-        return false;
-    text.remove_prefix(size + 1);
-    return true;
+bool isReadable(std::string_view text) {
+    return utf8::isValid(text) &&
+           std::ranges::none_of(text, [](unsigned char letter) { return letter < ' ' || letter == 0x7f; });
 }
 
-bool hasIdentifierForm(std::string_view text) {
-    for (const int length : uuidGroups)
-        if (!takeGroup(text, length)) return false;
-    return !text.empty() && text.size() <= longestTime && std::ranges::all_of(text, isDigit);
-}
+struct LoginRefusal {
+    bool refused = false;
+};
 
 } // namespace
 
@@ -47,10 +52,18 @@ std::string newDeviceIdentifier() {
     return fmt::format("{}-{}", uuid, wallClock());
 }
 
-bool isSoundDeviceIdentifier(std::string_view identifier) {
-    if (identifier.empty()) return false;
+bool isDamagedDeviceIdentifier(std::string_view identifier) {
+    return identifier.empty() || !isReadable(identifier) || isCutIdentifierForm(identifier);
+}
+
+void noteLoginRefused() {
+    perRun<LoginRefusal>().refused = true;
+}
+
+bool deviceIdentifierDamaged() {
     // Read without the side effect of `dataLoadSys`, which leaves an empty file where there was none.
-    return hasIdentifierForm(identifier) || identifier == files::read("uuid", Folder::Documents);
+    const auto saved = files::read(perServer("uuid"), Folder::Documents);
+    return perRun<LoginRefusal>().refused && isDamagedDeviceIdentifier(saved.value_or(""));
 }
 
 } // namespace torva

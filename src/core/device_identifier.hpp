@@ -9,8 +9,15 @@ namespace torva {
 /// An upper-case version 4 UUID, "-", and the Unix time of its making.
 [[nodiscard]] std::string newDeviceIdentifier();
 
-/// Whether a saved identifier is one that a client wrote: of the form that `newDeviceIdentifier` makes, or the one
-/// that earlier versions left in "uuid". A file that has been damaged or emptied is not.
-[[nodiscard]] bool isSoundDeviceIdentifier(std::string_view identifier);
+/// Whether a saved identifier bears the marks of damage: emptied, unreadable (not UTF-8, or holding control
+/// characters), or cut short of the form that `newDeviceIdentifier` makes. One of another form is not: an older client
+/// or another platform may have saved it, and the server knows the device by it.
+[[nodiscard]] bool isDamagedDeviceIdentifier(std::string_view identifier);
+
+/// The server has refused this run's login of the device.
+void noteLoginRefused();
+/// Whether the saved identifier counts as damaged: the server refused its login and it bears the marks of damage.
+/// Only such a one is replaced without the player's choice; one that the server may yet accept is kept.
+[[nodiscard]] bool deviceIdentifierDamaged();
 
 } // namespace torva

@@ -26,8 +26,9 @@ bool saveRecord(std::string_view name, const Record& record, Folder folder = Fol
 /// The older form of such a name, with the server in front.
 [[nodiscard]] std::string serverPrefixed(std::string_view name);
 
-/// Whether a name in the documents folder is, or could be, one of these files, which no download may write: they lie
-/// at the top level and have no extension, as "uuid_1" and "loadfilesCheck9".
+/// Whether a name in the documents folder is, or could be, one of the files that the client keeps there, which no
+/// download may write: "uuid_1", "loadfilesCheck9", the earlier local database "localdb.sqlite" and its journal. They
+/// are known by a list of their names, whatever their form; one saved anew belongs on it.
 [[nodiscard]] bool isSavedFileName(std::string_view name);
 
 /// The volume in "bgmVol" or "seVol"; 1 when none is saved.

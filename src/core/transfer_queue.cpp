@@ -4,9 +4,16 @@
 #include "platform/clock.hpp"
 #include "platform/http.hpp"
 
+#include <algorithm>
 #include <numeric>
 
 namespace torva {
+namespace {
+
+/// Beyond any file, and within the bound's type.
+constexpr double mostListedBytes = 1e18;
+
+} // namespace
 
 TransferQueue::TransferQueue(std::string baseUrl, std::vector<ResourceFile> files, Events events)
     : baseUrl_(std::move(baseUrl)), files_(std::move(files)), events_(std::move(events)), received_(files_.size()),
@@ -34,7 +41,12 @@ void TransferQueue::fetch(std::size_t index, int failures) {
 
     const auto onProgress = [this, index](std::int64_t bytes) { received(index, static_cast<double>(bytes)); };
     const auto onEnd = [=, this](bool complete) { complete ? completed(index) : failed(index, failures + 1); };
-    http::download(transfers_, {.url = baseUrl_ + path, .name = path, .onProgress = onProgress, .onEnd = onEnd});
+    // A file that grows past its listed size is no file of the list, however much a server would send.
+    http::download(transfers_, {.url = baseUrl_ + path,
+                                .name = path,
+                                .mostBytes = static_cast<std::int64_t>(std::min(files_[index].size, mostListedBytes)),
+                                .onProgress = onProgress,
+                                .onEnd = onEnd});
 }
 
 void TransferQueue::completed(std::size_t index) {

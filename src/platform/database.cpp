@@ -214,6 +214,15 @@ std::unique_ptr<Database> Database::open(const std::filesystem::path& file) {
     return std::unique_ptr<Database>(new Database(std::move(handle)));
 }
 
+bool Database::sound() {
+    bool whole = false;
+    const bool checked = handle_->run("PRAGMA quick_check", {}, [&](sqlite3_stmt* statement) {
+        const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement, 0));
+        whole = text != nullptr && std::string_view(text) == "ok";
+    });
+    return checked && whole;
+}
+
 bool Database::exists(const Table& table) {
     bool found = false;
     handle_->run("SELECT 1 FROM sqlite_master WHERE type = 'table' AND name = ?", {table.name},

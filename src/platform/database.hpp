@@ -73,6 +73,9 @@ public:
     Database(const Database&) = delete;
     Database& operator=(const Database&) = delete;
 
+    /// Whether the file reads as a whole database: false for one that has been damaged or holds something else.
+    [[nodiscard]] bool sound();
+
     [[nodiscard]] bool exists(const Table& table);
     /// Makes the table when it does not exist yet.
     bool create(const Table& table);

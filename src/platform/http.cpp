@@ -139,6 +139,7 @@ private:
     static std::size_t receive(char* bytes, std::size_t, std::size_t count, void* exchange) {
         auto& self = *static_cast<Exchange*>(exchange);
         self.received_ += static_cast<std::int64_t>(count);
+        if (self.download_ && self.download_->mostBytes && self.received_ > *self.download_->mostBytes) return 0;
         if (self.file_) return std::fwrite(bytes, 1, count, self.file_);
         if (self.response_.body.size() + count > maxBodyBytes) return 0;
         self.response_.body.append(bytes, count);

@@ -3,6 +3,7 @@
 #include "platform/files.hpp"
 #include "platform/owner.hpp"
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -27,6 +28,8 @@ struct Download {
     std::string url;
     std::string name;
     Folder folder = Folder::Documents;
+    /// A body that grows past this many bytes stops the transfer, which then fails and keeps nothing.
+    std::optional<std::int64_t> mostBytes;
     std::function<void(std::int64_t bytesSoFar)> onProgress;
     std::function<void(bool complete)> onEnd;
 };

@@ -94,9 +94,11 @@ TEST(SavedFiles, AFileIsReplacedAndNeverWrittenInPlace) {
 }
 
 TEST(SavedFiles, TheirNamesAreKnownInAnyForm) {
-    for (const char* name : {"uuid_1", "uid_1", "./uid_1", "image/../uuid_1", "/loadfilesCheck9", "server_1\\uid"})
+    for (const char* name : {"uuid_1", "uid_1", "./uid_1", "image/../uuid_1", "/loadfilesCheck9", "server_1\\uid",
+                             "earlier_uid_1", "localdb.sqlite", "localdb.sqlite-journal", "./localdb.sqlite-wal"})
         EXPECT_TRUE(isSavedFileName(name)) << name;
-    for (const char* name : {"pack1_image.zip", "image/ui/a.png", "csv/heroexptable", "uid_1/a", "", "."})
+    for (const char* name : {"pack1_image.zip", "image/ui/a.png", "csv/heroexptable", "uid_1/a", "", ".",
+                             "image/localdb.sqlite", "readme"})
         EXPECT_FALSE(isSavedFileName(name)) << name;
 }
 

@@ -1,3 +1,4 @@
+#include "localserver/account/login.hpp"
 #include "tests/localserver/server_test.hpp"
 
 namespace torva::server {
@@ -14,10 +15,36 @@ TEST_F(Account, BelongsToItsDevice) {
     EXPECT_EQ(logIn(uid, "PHONE-A")["nonLoginHoutiMin"].integer(), 10);
     EXPECT_EQ(logIn(-1, "PHONE-A")["uid"].integer(), uid);
     EXPECT_NE(logIn(-1, "PHONE-B")["uid"].integer(), uid);
-    EXPECT_TRUE(logIn(uid, "PHONE-B")["error_data"]["error_code"].present());
-    EXPECT_TRUE(server.ask(uid, "reqcode@100&table@app_masters&deviceCheck@PHONE-B")["inheriting"].isSet());
+    EXPECT_NE(logIn(uid, "PHONE-B")["uid"].integer(), uid);
     EXPECT_TRUE(server.ask(uid, "reqcode@100&table@app_masters&deviceCheck@PHONE-A")["inheriting"].absent());
     EXPECT_THAT(server.account(uid).json(), testing::Not(testing::HasSubstr("PHONE-A")));
+}
+
+/// A number file that names another device's account, of either generation, leads to the device's own account, or
+/// says what is wrong when the device has none; never to the other device's account.
+TEST_F(Account, ANumberOfAnotherDevicesAccountFindsTheDevicesOwnOrSaysSo) {
+    for (const auto& [login, phone] : {std::pair{"reqcode@102", "LIVE"}, std::pair{"reqcode@2000&os@1", "EARLIER"}}) {
+        SCOPED_TRACE(login);
+        const auto logIn = [&](int uid, const std::string& device) {
+            return server.ask(uid, std::string(login) + "&oudid@" + device);
+        };
+        const std::string a = std::string(phone) + "-A";
+        const std::string b = std::string(phone) + "-B";
+        const int first = logIn(-1, a)["uid"].integer();
+        const int second = logIn(-1, b)["uid"].integer();
+        ASSERT_NE(first, second);
+        EXPECT_EQ(logIn(first, b)["uid"].integer(), second);
+
+        const Record stranger = logIn(first, std::string(phone) + "-C");
+        EXPECT_EQ(stranger["error_data"]["error_code"].integer(), foreignNumberCode);
+        EXPECT_EQ(errorOf(stranger), "保存されているアカウントはこの端末のものではありません");
+        EXPECT_TRUE(stranger["uid"].absent());
+        EXPECT_EQ(logIn(first, a)["uid"].integer(), first) << "the account stays with its device";
+        EXPECT_TRUE(
+            server.ask(first, "reqcode@100&table@app_masters&deviceCheck@" + std::string(phone) + "-C")["inheriting"]
+                .absent())
+            << "no account of this device has moved away";
+    }
 }
 
 TEST_F(Account, NamesAreJudgedAndTheTutorialOnlyAdvances) {

@@ -1,5 +1,6 @@
 #include "tools/driver/driver.hpp"
 
+#include "base/utf8.hpp"
 #include "core/game_state.hpp"
 #include "core/loading_indicator.hpp"
 #include "core/scene_manager.hpp"
@@ -50,6 +51,11 @@ Record Driver::answer(std::string_view line) {
     answer_ = Record::map({{"ok", true}});
     perform(Record::parse(line));
     return problem_ ? Record::map({{"ok", false}, {"error", *problem_}}) : answer_;
+}
+
+std::string Driver::answerLine(std::string_view line) {
+    std::string json = answer(line).json();
+    return utf8::isValid(json) ? json : utf8::encode(utf8::decode(json));
 }
 
 void Driver::perform(const Record& command) {

@@ -12,6 +12,9 @@ public:
     /// Why the game could not start.
     [[nodiscard]] const Problem& problem() const { return problem_; }
     [[nodiscard]] Record answer(std::string_view line);
+    /// The answer as one line of JSON. A byte that is no part of UTF-8, as a damaged saved file may hold, is a
+    /// replacement mark there, so that every line parses.
+    [[nodiscard]] std::string answerLine(std::string_view line);
 
 private:
     void perform(const Record& command);

@@ -49,6 +49,6 @@ int main(int argc, char** argv) {
         return 1;
     }
     for (std::string line; std::getline(std::cin, line);)
-        if (!trimmed(line).empty()) std::cout << driver.answer(line).json() << std::endl;
+        if (!trimmed(line).empty()) std::cout << driver.answerLine(line) << std::endl;
     http::flush();
 }

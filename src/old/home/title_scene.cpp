@@ -3,6 +3,7 @@
 #include "core/game_state.hpp"
 #include "core/gate.hpp"
 #include "core/layers.hpp"
+#include "core/loaders.hpp"
 #include "core/loading_indicator.hpp"
 #include "core/music_player.hpp"
 #include "core/scene_manager.hpp"
@@ -20,6 +21,7 @@
 #include "scenes/common/download/downloader.hpp"
 #include "scenes/common/global_menu/global_menu.hpp"
 #include "scenes/title/file_listing.hpp"
+#include "scenes/title/fresh_start.hpp"
 #include "scenes/title/login_steps.hpp"
 #include "scenes/title/push_registration.hpp"
 #include "scenes/title/saved_state.hpp"
@@ -70,10 +72,15 @@ void TitleScene::final() {
 
 void TitleScene::initFucn() {
     steps_.moveTo(title::TitlePhase::AwaitingAppMasters);
-    LoadMasterData(*this, [this] {
-        title::startPushService();
-        initView();
-    });
+    // A damaged identifier would hear that its account has moved away; its login tells the player what happened.
+    const TransferTest test = title::deviceIdentifierLost() ? TransferTest::Skip : TransferTest::Run;
+    LoadMasterData(
+        *this,
+        [this] {
+            title::startPushService();
+            initView();
+        },
+        test);
     DB_MASTER_DATA() = Record::map();
     masters_.fetch();
     loading::stopFunc();
@@ -92,6 +99,10 @@ void TitleScene::logIn() {
 }
 
 void TitleScene::readLogin(const Reply& reply) {
+    if (title::needsFreshStart(reply)) {
+        steps_.turnBack();
+        return title::offerFreshStart(*this, reply, [this] { logIn(); });
+    }
     if (!loggedIn(reply)) return steps_.turnBack(title::loginFailureText(reply));
     reportDevice();
     loading::playFunc();

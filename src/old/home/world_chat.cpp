@@ -1,5 +1,6 @@
 #include "old/home/world_chat.hpp"
 
+#include "core/request.hpp"
 #include "old/common/data/server_image_path.hpp"
 #include "old/home/chat_board.hpp"
 #include "old/home/rules/home_windows.hpp"
@@ -87,6 +88,8 @@ private:
     void sendPending() {
         if (pending_.empty()) return (void)makeNotice("メッセージを入力してください");
         if (!messageFits(pending_)) return;
+        // The request layer would drop them without a word.
+        if (!fitsInRequest(pending_)) return (void)makeNotice("使用できない文字が含まれています");
         send(root_, chatPost(withoutCarriageReturns(pending_)), [this](const Reply& reply) {
             if (!reply.ok()) return makeNoticeWindow(reply.errorText());
             pending_.clear();

@@ -125,8 +125,9 @@ void setTransferPassword(Owner owner, std::string_view password, OnReply onReply
 
 void redeemTransfer(Owner owner, std::string_view code, std::string_view password, OnReply onReply) {
     std::string device = loadSavedText(perServer("uuid"));
-    // A damaged or lost identifier gives way to a new one, kept once the account is bound to it.
-    if (!isSoundDeviceIdentifier(device)) device = newDeviceIdentifier();
+    // A lost identifier, or one that the server refused and that is damaged, gives way to a new one, kept once the
+    // account is bound to it. Any other is the device's name, which its other accounts may be bound to.
+    if (device.empty() || deviceIdentifierDamaged()) device = newDeviceIdentifier();
     send(owner,
          Request{RequestCode::TransferRedeem}
              .text("code", code)

@@ -37,7 +37,7 @@ std::string deviceIdentifier(bool hasAccount) {
     bool& lost = perRun<IdentifierTrouble>().lost;
     std::string identifier = loadSavedText(perServer("uuid"));
     if (!identifier.empty()) {
-        lost = hasAccount && !isSoundDeviceIdentifier(identifier);
+        lost = hasAccount && isDamagedDeviceIdentifier(identifier);
         return identifier;
     }
     // Earlier versions kept one identifier for all servers.
@@ -67,9 +67,12 @@ bool deviceIdentifierLost() {
     return perRun<IdentifierTrouble>().lost;
 }
 
-void startWithNewIdentifier() {
-    setting().oudid = newDeviceIdentifier();
-    dataSaveSys(perServer("uuid"), setting().oudid);
+void startAfresh() {
+    // A sound identifier holds no account of this generation, and may hold the other's.
+    if (deviceIdentifierLost() || deviceIdentifierDamaged()) {
+        setting().oudid = newDeviceIdentifier();
+        dataSaveSys(perServer("uuid"), setting().oudid);
+    }
     saveAccountNumber(std::to_string(noAccount));
     UID() = noAccount;
     perRun<IdentifierTrouble>().lost = false;

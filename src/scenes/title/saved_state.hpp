@@ -12,8 +12,9 @@ void loadSavedState();
 /// Whether the saved device identifier was damaged or lost while an account number was kept, so that the server
 /// cannot know this device as the account's.
 [[nodiscard]] bool deviceIdentifierLost();
-/// Saves a new identifier and forgets the account number, so that the next login makes a new account.
-void startWithNewIdentifier();
+/// Forgets the account number, so that the next login makes a new account, and saves a new identifier in place of a
+/// damaged or lost one.
+void startAfresh();
 
 /// As text, since the account switch stores whatever was typed.
 void saveAccountNumber(std::string_view number);

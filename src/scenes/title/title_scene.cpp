@@ -7,12 +7,11 @@
 #include "core/scene_manager.hpp"
 #include "core/settings.hpp"
 #include "core/text_table.hpp"
-#include "core/upcalls.hpp"
 #include "platform/keyboard.hpp"
-#include "scenes/common/account_windows.hpp"
 #include "scenes/common/global_menu/global_menu.hpp"
 #include "scenes/title/entrance.hpp"
 #include "scenes/title/file_listing.hpp"
+#include "scenes/title/fresh_start.hpp"
 #include "scenes/title/login_steps.hpp"
 #include "scenes/title/push_registration.hpp"
 #include "scenes/title/requests.hpp"
@@ -20,14 +19,6 @@
 #include "toolkit/dialog.hpp"
 
 namespace torva::title {
-namespace {
-
-constexpr const char* lostIdentifierText = "この端末のアカウント情報が壊れているため\nログインできませんでした\n"
-                                           "新しく始めるか、引き継ぎコードで引き継いでください";
-constexpr const char* freshStartText =
-    "新しいアカウントで始めますか？\n今のアカウントには、引き継ぎコードと\nパスワードがあれば後から戻れます";
-
-} // namespace
 
 void TitleScene::init(const Record&) {
     newRect(root(), 2 * screen::width, 2 * screen::height).at(screen::center).filled(black);
@@ -77,8 +68,10 @@ void TitleScene::logIn() {
 }
 
 void TitleScene::readLogin(const Reply& reply) {
-    // The server's words would blame another device.
-    if (reply.refused() && deviceIdentifierLost()) return offerFreshStart();
+    if (needsFreshStart(reply)) {
+        steps_.turnBack();
+        return offerFreshStart(*this, reply, [this] { logIn(); });
+    }
     if (!loggedIn(reply)) return steps_.turnBack(loginFailureText(reply));
     reportDevice();
     LoadUserData(*this, [this](const Reply& record) { readUserRecord(record); });
@@ -88,20 +81,6 @@ void TitleScene::readUserRecord(const Reply& reply) {
     if (const std::string refusal = userRecordRefusal(reply); !refusal.empty()) return steps_.turnBack(refusal);
     registerForPush();
     steps_.moveTo(maintenanceCheck() ? TitlePhase::Over : TitlePhase::LoggedIn);
-}
-
-void TitleScene::offerFreshStart() {
-    steps_.turnBack();
-    showAlert(*this, lostIdentifierText, {"新しく始める", "引き継ぐ"}, [this](int selected) {
-        if (selected == 2) return upcalls<AccountWindows>().newInheritingDoneWindow();
-        confirm(
-            *this, freshStartText,
-            [this] {
-                startWithNewIdentifier();
-                logIn();
-            },
-            [this] { offerFreshStart(); });
-    });
 }
 
 void TitleScene::offerMasterRetry() {

@@ -22,8 +22,6 @@ private:
     void logIn();
     void readLogin(const Reply& reply);
     void readUserRecord(const Reply& reply);
-    /// After a login that a damaged or lost device identifier has failed.
-    void offerFreshStart();
 
     void offerMasterRetry();
     void loadingComplete();

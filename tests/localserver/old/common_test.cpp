@@ -30,7 +30,7 @@ TEST_F(Earlier, TheTwoAccountsOfADeviceStayApart) {
     EXPECT_EQ(earlierLogIn(-1, "PHONE")["uid"].integer(), aid);
     EXPECT_EQ(liveLogIn(aid, "PHONE")["uid"].integer(), live);
     EXPECT_NE(earlierLogIn(-1, "OTHER")["uid"].integer(), aid);
-    EXPECT_TRUE(earlierLogIn(aid, "OTHER")["error_data"]["error_code"].present());
+    EXPECT_NE(earlierLogIn(aid, "OTHER")["uid"].integer(), aid);
 
     // 4005 is the earlier tutorial's save for one, the live first-run state for the other.
     server.ask(aid, "reqcode@4005&tutorialState@12");

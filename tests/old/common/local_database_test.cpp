@@ -244,6 +244,25 @@ TEST_F(LocalDatabaseTest, KeepsTheTablesAcrossARestart) {
     EXPECT_EQ(getHEROMASTER(101)["name"], "アルト");
 }
 
+/// A file that is no database any more is made anew, and the next login fills it again from the server.
+TEST_F(LocalDatabaseTest, ADamagedFileIsMadeAnewAndFilledAgain) {
+    fillFromServer();
+    const int items = count("items");
+    ASSERT_GT(items, 0);
+    for (const std::string& damage :
+         {std::string(8192, 'Z'), std::string("SQLite format 3\0", 16) + std::string(8192, 'Z')}) {
+        ASSERT_TRUE(files::write("localdb.sqlite", Folder::Documents, damage));
+        game.restart();
+        earlier().AID = uid;
+        int done = 0;
+        prepareLocalDatabase(game.root(), [&] { ++done; });
+        game.settle();
+        EXPECT_EQ(done, 1);
+        EXPECT_EQ(count("items"), items);
+        EXPECT_EQ(getHEROMASTER(101)["name"], "アルト");
+    }
+}
+
 } // namespace
 } // namespace torva::old
 

@@ -152,11 +152,11 @@ TEST_F(HomeWindows, TheWorldChatPostsTypedTextAsOneItemAndPollsAtTheServersPerio
     (void)game.requests();
 
     game.press("メッセージを入力");
-    game.type("よろしく&message@x");
+    game.type("よろしく");
     game.press("決定");
     game.press("送信");
-    EXPECT_THAT(game.requests(), Contains("reqcode@4702&message@よろしくmessagex"));
-    EXPECT_TRUE(game.shows("よろしくmessagex"));
+    EXPECT_THAT(game.requests(), Contains("reqcode@4702&message@よろしく"));
+    EXPECT_TRUE(game.shows("よろしく"));
     EXPECT_TRUE(game.shows("メッセージを入力"));
 
     newestRowShowsWhole();
@@ -171,6 +171,20 @@ TEST_F(HomeWindows, TheWorldChatPostsTypedTextAsOneItemAndPollsAtTheServersPerio
 
     game.press("< ホームへ戻る");
     EXPECT_FALSE(game.shows("メッセージが入力されます"));
+}
+
+/// The request layer would drop "&" and "@" from the post: the player is told, and nothing is sent.
+TEST_F(HomeWindows, APostWithTheRequestsSeparatorsIsToldAndKeptBack) {
+    openWorldChat(host);
+    game.settle();
+    game.press("メッセージを入力");
+    game.type("よろしく&message@x");
+    game.press("決定");
+    (void)game.requests();
+    game.press("送信");
+    EXPECT_TRUE(game.shows("使用できない文字が含まれています"));
+    EXPECT_THAT(game.requests(), Not(Contains(HasSubstr("reqcode@4702"))));
+    EXPECT_TRUE(game.shows("よろしく&message@x"));
 }
 
 TEST_F(HomeWindows, ARefusedPostKeepsTheTextAndAnEmptyOneIsNotSent) {

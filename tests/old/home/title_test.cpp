@@ -11,6 +11,7 @@
 namespace torva::old::home {
 namespace {
 
+using testing::AnyOf;
 using testing::Contains;
 using testing::IsSupersetOf;
 using testing::MatchesRegex;
@@ -258,6 +259,46 @@ TEST(EarlierLogin, AFailureLeavesTheAccountAndTheTitleReady) {
         EXPECT_EQ(loadSavedText("earlier_uid_1"), saved);
         EXPECT_EQ(UID(), uid);
     }
+}
+
+/// With the saved device identifier damaged the server cannot know the device: the title says so and offers a new
+/// start or the transfer, as the live one does, in place of the server's words that blame another device.
+TEST(EarlierLogin, ADamagedIdentifierOffersANewStartOrTheTransfer) {
+    for (const char* kind : {"truncated", "garbled", "emptied"}) {
+        SCOPED_TRACE(kind);
+        EarlierTitle game{{.account = Account::Veteran, .earlier = true}};
+        const std::string former = loadSavedText("earlier_uid_1");
+        ASSERT_GT(std::stoll(former), 0);
+        const std::string identifier = loadSavedText("uuid_1");
+        dataSaveSys("uuid_1", kind == std::string_view("truncated") ? identifier.substr(0, 20)
+                              : kind == std::string_view("garbled") ? "\xff\xfe\x01" + identifier.substr(3)
+                                                                    : "");
+        game.openTitle();
+        game.pressName("start");
+        game.settle();
+        EXPECT_TRUE(game.shows("アカウント情報が壊れている"));
+        EXPECT_FALSE(game.shows("別の端末に引き継がれました"));
+        EXPECT_TRUE(game.shows("引き継ぐ"));
+
+        game.press("新しく始める");
+        game.press("はい");
+        game.settle();
+        EXPECT_THAT(loadSavedText("uuid_1"), MatchesRegex("[0-9A-F-]{36}-[0-9]{10}"));
+        EXPECT_THAT(loadSavedText("earlier_uid_1"), Not(AnyOf(former, "-1")));
+        EXPECT_EQ(std::to_string(UID().value_or(-1)), loadSavedText("earlier_uid_1"));
+        EXPECT_FALSE(game.shows("アカウント情報が壊れている"));
+    }
+}
+
+/// A saved number of another device's earlier account leads to the device's own.
+TEST(EarlierLogin, ANumberOfAnotherDevicesAccountLeadsToTheDevicesOwn) {
+    EarlierTitle game{{.account = Account::Veteran, .earlier = true}};
+    const std::string own = loadSavedText("earlier_uid_1");
+    const int other = game.server().makeAccount({.device = "OTHER", .earlier = true});
+    dataSaveSys("earlier_uid_1", std::to_string(other));
+    ASSERT_TRUE(game.startToHome());
+    EXPECT_EQ(loadSavedText("earlier_uid_1"), own);
+    EXPECT_EQ(std::to_string(UID().value_or(-1)), own);
 }
 
 TEST(EarlierLogin, ABannedAccountCanTryAgain) {

@@ -1,4 +1,5 @@
 #include "base/disk.hpp"
+#include "core/download_ledger.hpp"
 #include "core/saved_files.hpp"
 #include "localserver/frame/answer.hpp"
 #include "localserver/frame/http_endpoint.hpp"
@@ -20,9 +21,10 @@ class Download : public Test {
 protected:
     void SetUp() override { ASSERT_TRUE(endpoint_.start(0)); }
 
-    void offer(const std::string& name, server::HttpReply reply) {
+    void offer(const std::string& name, server::HttpReply reply, double listedSize = 1e6) {
         const std::lock_guard lock(mutex_);
         offered_[name] = std::move(reply);
+        sizes_[name] = listedSize;
     }
 
     std::vector<std::string> takeFetched() {
@@ -52,12 +54,13 @@ private:
         Record entries = Record::list();
         for (const auto& [name, reply] : offered_)
             entries.push(Record::map(
-                {{"id", 9000 + entries.size()}, {"name", name}, {"modified", 5}, {"type", 1}, {"size", 1e6}}));
+                {{"id", 9000 + entries.size()}, {"name", name}, {"modified", 5}, {"type", 1}, {"size", sizes_[name]}}));
         return {{"newFiles", entries}};
     }
 
     std::mutex mutex_;
     std::map<std::string, server::HttpReply> offered_;
+    std::map<std::string, double> sizes_;
     std::vector<std::string> fetched_;
     server::HttpEndpoint endpoint_{{.download = [this](std::string_view name) { return serve(name); }}};
 
@@ -143,22 +146,55 @@ TEST_F(Download, ANameThatLeavesTheFolderFailsTheRun) {
     EXPECT_FALSE(files::exists("planted", Folder::Caches));
 }
 
+/// Whatever their form: the earlier local database and its journal have a dot in their names.
+constexpr const char* savedNames[] = {"uid_1", "localdb.sqlite", "localdb.sqlite-journal"};
+
 TEST_F(Download, NoListedFileTakesTheNameOfASavedOne) {
-    dataSaveSys("uid_1", "7");
-    offer("uid_1", {.body = "999"});
+    for (const char* name : savedNames) {
+        dataSaveSys(name, "7");
+        offer(name, {.body = "999"});
+    }
     begin();
     game.settle();
     EXPECT_TRUE(game.shows("ＯＫ"));
-    EXPECT_EQ(loadSavedText("uid_1"), "7");
+    for (const char* name : savedNames)
+        EXPECT_EQ(loadSavedText(name), "7") << name;
 }
 
 TEST_F(Download, NoPackEntryTakesTheNameOfASavedFile) {
-    dataSaveSys("uuid_1", "device");
-    offer("pack.zip", {.body = zipArchive({{"image/first.txt", "text"}, {"uuid_1", "stolen"}})});
+    for (const char* name : savedNames) {
+        SCOPED_TRACE(name);
+        game.restart();
+        const std::string kept = loadSavedText(name);
+        dataSaveSys(name, "device");
+        offer("pack.zip", {.body = zipArchive({{"image/first.txt", "text"}, {name, "stolen"}})});
+        begin();
+        ASSERT_TRUE(game.until([this] { return game.shows("インストールエラー"); }));
+        EXPECT_EQ(loadSavedText(name), "device");
+        EXPECT_FALSE(arrived("image/first.txt"));
+        dataSaveSys(name, kept);
+    }
+}
+
+/// A file that grows past its listed size is stopped there, fails as a cut transfer does and leaves nothing; one of
+/// its listed size arrives.
+TEST_F(Download, AFileThatPassesItsListedSizeIsStoppedAndNeverKept) {
+    const std::string body(std::size_t{4} << 20U, 'x');
+    offer("big.png", {.body = body}, static_cast<double>(body.size()));
     begin();
-    ASSERT_TRUE(game.until([this] { return game.shows("インストールエラー"); }));
-    EXPECT_EQ(loadSavedText("uuid_1"), "device");
-    EXPECT_FALSE(arrived("image/first.txt"));
+    game.settle();
+    ASSERT_TRUE(arrived("big.png"));
+
+    game.restart();
+    DownloadLedger::reset();
+    offer("big.png", {.body = body + "x"}, 7);
+    begin();
+    game.settle();
+    EXPECT_THAT(takeFetched(), Contains("big.png"));
+    EXPECT_TRUE(game.shows("ＯＫ"));
+    EXPECT_EQ(files::read("big.png", Folder::Documents).value_or("").size(), body.size())
+        << "the file that was there stays";
+    EXPECT_THAT(files::list("", Folder::Documents), Not(Contains(HasSubstr(".part"))));
 }
 
 TEST_F(Download, APackThatFailsToUnpackIsFetchedAgain) {

@@ -1,4 +1,5 @@
 #include "base/disk.hpp"
+#include "base/utf8.hpp"
 #include "tools/driver/driver.hpp"
 
 #include <gmock/gmock.h>
@@ -55,6 +56,17 @@ TEST(Driver, EachPlayerOfADataFolderIsADeviceWithAnAccountOfItsOwn) {
     EXPECT_NE(first, second);
     EXPECT_EQ(accountOf(""), first) << "the first player comes back to its own account";
     EXPECT_EQ(accountOf("b"), second);
+}
+
+/// A saved identifier of garbage bytes goes into the login's request string, which the driver reports.
+TEST(Driver, EachLineIsUtf8WhateverTheSavedFilesHold) {
+    Driver driver({.account = Account::None, .files = {{"uuid_1", "\xff\xfe-garbled"}}});
+    for (const char* command : {R"({"do":"scene","name":"mode_title"})", R"({"do":"step","frames":120})",
+                                R"({"do":"tap","name":"start"})", R"({"do":"step","frames":30})"})
+        ASSERT_THAT(driver.answerLine(command), HasSubstr(R"("ok":true)")) << command;
+    const std::string line = driver.answerLine(R"({"do":"requests"})");
+    EXPECT_TRUE(utf8::isValid(line));
+    EXPECT_THAT(line, HasSubstr("oudid@\uFFFD\uFFFD-garbled"));
 }
 
 } // namespace

@@ -32,12 +32,25 @@ struct LocalDatabaseState {
     std::set<std::string, std::less<>> renewed;
 };
 
+/// A damaged file is made anew, empty: the earlier title fills it again from the server's masters and the player's
+/// tables, as after a first start.
+std::unique_ptr<db::Database> openFile() {
+    const auto path = files::pathOf(databaseFile, Folder::Documents);
+    if (!path) return nullptr;
+    std::unique_ptr<db::Database> database = db::Database::open(*path);
+    if (!database || database->sound()) return database;
+    print("localdb: the file is damaged and is made anew");
+    database.reset();
+    for (const std::string_view beside : {"", "-journal", "-wal", "-shm"})
+        files::remove(fmt::format("{}{}", databaseFile, beside), Folder::Documents);
+    return db::Database::open(*path);
+}
+
 /// Opened on first use, in the documents folder; in memory when the file cannot be had.
 db::Database& database() {
     auto& state = perRun<LocalDatabaseState>();
     if (!state.database) {
-        const auto path = files::pathOf(databaseFile, Folder::Documents);
-        if (path) state.database = db::Database::open(*path);
+        state.database = openFile();
         if (!state.database) state.database = db::Database::open({});
         for (const db::Table& table : localTableShapes()) {
             if (isPlayerTable(table.name) || table.name == "tutoChecks" || table.name == "advChecks")
