@@ -181,7 +181,8 @@ TEST(TestPurchases, AreHonouredOnlyByAServerThatRunsForTestBuilds) {
     };
     for (const bool test : {false, true}) {
         SCOPED_TRACE(test ? "a test build's server" : "a release server");
-        LocalServer server({.testPurchases = test});
+        // A clock that stands still, so that what time brings (stamina, a new day) changes neither account.
+        LocalServer server({.testPurchases = test, .clock = [] { return Timestamp{1'750'000'000}; }});
         const int uid = server.makeAccount({.veteran = true});
         const int aid = server.makeAccount({.veteran = true, .earlier = true});
         const auto refused = [&](int whose, const std::string& request) {
