@@ -12,6 +12,7 @@
 #include "old/commerce/gacha_rates.hpp"
 #include "old/commerce/page_strip.hpp"
 #include "old/commerce/requests.hpp"
+#include "old/common/data/common_requests.hpp"
 #include "old/common/data/item_picture.hpp"
 #include "old/common/frame/bottom_menu.hpp"
 #include "old/common/frame/head_bar.hpp"
@@ -173,7 +174,7 @@ void GachaScene::startTutorial() {
     case 6:
         showTutorialLines({"gacha1-2_1", "gacha1-2_2", "gacha1-2_3"}, [this] {
             USER_DATA().set("tutorialState", 8);
-            send(*this, tutorialSave(8), [this](const Reply&) { pointAtShopTab(); });
+            send(*this, tutorialSaveRequest(8).quietly(), [this](const Reply&) { pointAtShopTab(); });
         });
         break;
     case 8: pointAtShopTab(); break;
@@ -460,7 +461,7 @@ void GachaScene::addDrawAnswers(Popup popup, const Record& gacha, const GachaCos
                     removeTutoPointer();
                     nextNaviGroup_.removeChildren();
                     USER_DATA().set("tutorialState", 6);
-                    send(*this, tutorialSave(6));
+                    send(*this, tutorialSaveRequest(6).quietly());
                 }
                 executionRoll(gacha, cost);
             });

@@ -9,6 +9,7 @@
 #include "core/settings.hpp"
 #include "old/commerce/requests.hpp"
 #include "old/commerce/rules/shop_rules.hpp"
+#include "old/common/data/common_requests.hpp"
 #include "old/common/frame/bottom_menu.hpp"
 #include "old/common/frame/head_bar.hpp"
 #include "old/common/frame/scene_exit.hpp"
@@ -188,7 +189,7 @@ void PayScene::payDateList() {
 
 /// Each badge is lit by any reply that finds a row to claim; none puts out what another has lit.
 void PayScene::checkNotice() {
-    send(*this, payBadges());
+    send(*this, badgeRequest());
     if (firstPurchaseWaits(USER_DATA())) showBadge(1);
     const int serial = pageSerial_;
     send(*this, campaignList(static_cast<int>(CampaignType::Login)).quietly(), [this, serial](const Reply& reply) {

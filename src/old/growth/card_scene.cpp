@@ -6,6 +6,7 @@
 #include "core/music_player.hpp"
 #include "core/saved_files.hpp"
 #include "core/scene_manager.hpp"
+#include "old/common/data/common_requests.hpp"
 #include "old/common/frame/bottom_menu.hpp"
 #include "old/common/frame/head_bar.hpp"
 #include "old/common/frame/load_phases.hpp"

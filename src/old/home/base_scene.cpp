@@ -7,6 +7,7 @@
 #include "core/music_player.hpp"
 #include "core/scene_manager.hpp"
 #include "core/sound_player.hpp"
+#include "old/common/data/common_requests.hpp"
 #include "old/common/frame/bottom_menu.hpp"
 #include "old/common/frame/head_bar.hpp"
 #include "old/common/frame/navigator.hpp"
@@ -131,7 +132,7 @@ Record BaseScene::heldRecord(const Facility& facility) const {
 }
 
 void BaseScene::initView() {
-    send(*this, badgeCheck(), [this](const Reply& reply) {
+    send(*this, badgeRequest(), [this](const Reply& reply) {
         if (badge_.alive()) badge_.setVisible(reply.ok() && reply["baseCheck"].isSet());
     });
     send(*this, baseStatus(), [this](const Reply& reply) {

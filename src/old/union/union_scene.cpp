@@ -4,6 +4,7 @@
 #include "core/loading_indicator.hpp"
 #include "core/music_player.hpp"
 #include "core/scene_manager.hpp"
+#include "old/common/data/common_requests.hpp"
 #include "old/common/frame/bottom_menu.hpp"
 #include "old/common/frame/head_bar.hpp"
 #include "old/union/missions/missions.hpp"
@@ -117,7 +118,7 @@ void UnionScene::initFucn() {
             phase_ = Phase::Loaded;
             return;
         }
-        send(*this, levelsRequest(), [this](const Reply& masters) {
+        send(*this, mastersRequest({"guild_lvs"}), [this](const Reply& masters) {
             if (masters["db"]["guild_lvs"].isCollection())
                 DB_MASTER_DATA().set("guild_lvs", masters["db"]["guild_lvs"]);
             // Without the table a union's capacity shows as unknown; the views stand without it.
@@ -214,7 +215,7 @@ void UnionScene::membershipCheck(Action open) {
 }
 
 void UnionScene::applicationBadgeCheck(Node badge) {
-    send(*this, badgeRequest().quietly(), [badge](const Reply& reply) {
+    send(*this, badgeRequest(), [badge](const Reply& reply) {
         if (badge.alive()) badge.setVisible(isTrue(reply["applyCheck"]));
     });
 }

@@ -6,6 +6,7 @@
 #include "core/loading_indicator.hpp"
 #include "core/music_player.hpp"
 #include "core/scene_manager.hpp"
+#include "old/common/data/common_requests.hpp"
 #include "old/common/data/master_aliases.hpp"
 #include "old/common/equipment/equipment_composition.hpp"
 #include "old/common/figures/unit_figure.hpp"
@@ -341,7 +342,7 @@ void EquipScene::tutorialGuide(int step) {
         const Point hole{screen::middle().x, getHeight() - 40};
         nextNaviGroup_.insert(makeTutoPointCiecle({.hole = hole, .xScale = 1.3, .mask = "mask_r"}));
         USER_DATA().set("tutorialState", 17);
-        send(*this, tutorialSave(17));
+        send(*this, tutorialSaveRequest(17));
         return;
     }
     nextNaviGroup_.insert(makeLocalNavi(fmt::format("equip1-2_{}", step), {80, screen::middle().y + 20}));
