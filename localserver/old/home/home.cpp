@@ -1,5 +1,6 @@
 #include "localserver/handler.hpp"
 #include "localserver/old/common/earlier_account.hpp"
+#include "localserver/old/common/earlier_routes.hpp"
 #include "localserver/old/common/install.hpp"
 
 #include <algorithm>
@@ -255,18 +256,19 @@ Answer grantAllUnits(Call& call) {
 } // namespace
 
 void installHome(Registry& registry) {
-    const RouteOptions earlier{.earlier = true};
-    registry.handle(Code::HomeData, sendHomeData, earlier);
-    registry.handle(Code::Badges, sendBadges, earlier);
-    registry.handle(Code::DailyMissions, sendMissions, earlier);
-    registry.handle(Code::ClaimMission, claimMission, earlier);
-    registry.handle(Code::ClaimMissionBonus, claimMissionBonus, earlier);
-    registry.handle(Code::LoginBonus, grantLoginBonus, earlier);
-    registry.handle(Code::LoginCalendar, sendLoginCalendar, earlier);
-    registry.handle(Code::ScenarioArchive, sendScenarioArchive, earlier);
-    registry.handle(Code::UnionGate, checkUnionGate, earlier);
-    registry.handle(Code::IdleReward, claimIdleReward, earlier);
-    registry.handle(Code::GrantAllUnits, grantAllUnits, earlier);
+    handleEarlier(registry, {
+                                {Code::HomeData, sendHomeData},
+                                {Code::Badges, sendBadges},
+                                {Code::DailyMissions, sendMissions},
+                                {Code::ClaimMission, claimMission},
+                                {Code::ClaimMissionBonus, claimMissionBonus},
+                                {Code::LoginBonus, grantLoginBonus},
+                                {Code::LoginCalendar, sendLoginCalendar},
+                                {Code::ScenarioArchive, sendScenarioArchive},
+                                {Code::UnionGate, checkUnionGate},
+                                {Code::IdleReward, claimIdleReward},
+                                {Code::GrantAllUnits, grantAllUnits},
+                            });
 }
 
 } // namespace torva::server::old

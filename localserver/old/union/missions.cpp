@@ -7,6 +7,7 @@
 
 #include "localserver/frame/content.hpp"
 #include "localserver/handler.hpp"
+#include "localserver/old/common/earlier_routes.hpp"
 #include "localserver/old/common/install.hpp"
 #include "localserver/old/common/squads.hpp"
 #include "localserver/old/union/donations.hpp"
@@ -418,10 +419,12 @@ void addMissionState(Call& call, Record document, Record& reply) {
 
 void installUnionMissions(Registry& registry) {
     const RouteOptions earlier{.earlier = true};
-    registry.handle(4697, startMission, earlier);
-    registry.handle(4673, chooseMission, earlier);
-    registry.handle(4696, rankings, earlier);
-    registry.handle(4695, pastRankings, earlier);
+    handleEarlier(registry, {
+                                {4697, startMission},
+                                {4673, chooseMission},
+                                {4696, rankings},
+                                {4695, pastRankings},
+                            });
     registry.handle(4661, unionMembers, {.key = "gid", .earlier = true});
     registry.onUnionBossRound(layBossRound);
     registry.observe([](Player& player, const Event& event) {
