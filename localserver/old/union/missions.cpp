@@ -306,17 +306,7 @@ Answer unionMembers(Call& call) {
     for (const auto& [key, member] : document["members"].entries()) {
         Player* player = call.findPlayer(Record(key).integer());
         if (!player) continue;
-        const Donations given = donationsOf(call, member);
-        list.push(Record::map(
-            {{"user_post", member["post"]},
-             {"name", player->name()},
-             {"favorite_partner", player->document()["favorite_partner"]},
-             {"level", player->level()},
-             {"donate_weekly", given.weekly},
-             {"donate_total", given.total},
-             {"donate_today", given.today},
-             {"fp", player->level() * 250},
-             {"userData", Record::map({{"logout", player->document()["last_logout"].integer64(call.now())}})}}));
+        list.push(memberListRow(call, *player, member, MemberNumber::Left));
     }
     return {{"guild_member_list", list}};
 }

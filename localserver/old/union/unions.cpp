@@ -314,19 +314,7 @@ Answer members(Call& call) {
         Player* player = call.findPlayer(uid);
         if (!player) continue;
         if (member["post"].is(2)) ++vices;
-        const Donations given = donationsOf(call, member);
-        list.push(Record::map(
-            {{"uid", uid},
-             {"name", player->name()},
-             {"user_post", member["post"]},
-             {"favorite_partner", player->document()["favorite_partner"]},
-             {"level", player->level()},
-             {"donate_weekly", given.weekly},
-             {"donate_total", given.total},
-             {"donate_today", given.today},
-             {"fp", player->level() * 250},
-             {"userData",
-              Record::map({{"uid", uid}, {"logout", player->document()["last_logout"].integer64(call.now())}})}}));
+        list.push(memberListRow(call, *player, member, MemberNumber::Shown));
     }
     return {{"guild_member_list", list}, {"sub_post_count", vices}};
 }
