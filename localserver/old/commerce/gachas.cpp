@@ -1,3 +1,4 @@
+#include "base/calendar.hpp"
 #include "localserver/handler.hpp"
 #include "localserver/old/common/earlier_account.hpp"
 #include "localserver/old/common/earlier_routes.hpp"
@@ -12,7 +13,6 @@ namespace {
 enum class Code { ByteShop = 4084, ByteExchange = 4086, GachaList = 4400, GachaDraw = 4402, GachaRates = 4403 };
 
 constexpr std::string_view dataFile = "old/commerce/gachas.json";
-constexpr Timestamp secondsPerHour = 3600;
 constexpr std::int64_t veteranBytes = 500;
 /// The state in which the tutorial leaves the gacha for the squads.
 constexpr int squadTutorialState = 8;

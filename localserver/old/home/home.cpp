@@ -1,3 +1,4 @@
+#include "base/calendar.hpp"
 #include "localserver/handler.hpp"
 #include "localserver/old/common/earlier_account.hpp"
 #include "localserver/old/common/earlier_routes.hpp"
@@ -28,7 +29,6 @@ enum class Code {
 constexpr std::string_view dataFile = "old/home/home.json";
 constexpr int unionLevel = 10;
 constexpr int gachaTutorialState = 4;
-constexpr Timestamp secondsPerDay = 24 * 60 * 60;
 
 bool pastTutorial(const Player& player) {
     return player.tutorialState() >= 1000;

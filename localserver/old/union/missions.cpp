@@ -5,6 +5,7 @@
 
 #include "localserver/old/union/missions.hpp"
 
+#include "base/calendar.hpp"
 #include "localserver/frame/content.hpp"
 #include "localserver/handler.hpp"
 #include "localserver/old/common/earlier_routes.hpp"
@@ -19,7 +20,6 @@ namespace torva::server::old {
 namespace {
 
 constexpr std::string_view kind = "old_union";
-constexpr Timestamp secondsPerDay = 86400;
 
 Record missions(Call& call) {
     return call.data("old/union/missions.json");
