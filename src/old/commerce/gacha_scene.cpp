@@ -14,13 +14,11 @@
 #include "old/commerce/requests.hpp"
 #include "old/common/data/common_requests.hpp"
 #include "old/common/data/item_picture.hpp"
-#include "old/common/frame/bottom_menu.hpp"
-#include "old/common/frame/head_bar.hpp"
+#include "old/common/frame/head_and_menu.hpp"
 #include "old/common/frame/load_phases.hpp"
 #include "old/common/frame/navigator.hpp"
 #include "old/common/frame/popup.hpp"
 #include "old/common/frame/scene_exit.hpp"
-#include "old/common/frame/top_values.hpp"
 #include "old/common/icon.hpp"
 #include "platform/clock.hpp"
 #include "platform/display.hpp"
@@ -99,9 +97,7 @@ void GachaScene::init(const Record& post) {
     byteShopGroup_ = newGroup(gameGroup_);
     frontGroup_ = newGroup(gameGroup_);
     nextNaviGroup_ = newGroup(layers().now_front);
-    makeHeadBar();
-    setTopValue();
-    makeBottomMenu("gacha");
+    makeHeadAndMenu("gacha");
     phase_ = 0;
 }
 
@@ -497,9 +493,7 @@ void GachaScene::executionRoll(const Record& gacha, const GachaCost& cost) {
 void GachaScene::showResults(const Record& gacha, const GachaCost& cost, const Record& reply) {
     gachaResultGroup_.removeChildren();
     gachaListGroup_.setVisible(false);
-    makeHeadBar();
-    setTopValue();
-    makeBottomMenu("gachaResult");
+    makeHeadAndMenu("gachaResult");
     const Size screenSize = screen::size();
     const std::string bg = resultBackground(reply["maxRare"]);
     const Shape cover = newRect(gachaResultGroup_, screenSize.width, screenSize.height)

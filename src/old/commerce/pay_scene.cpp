@@ -10,10 +10,8 @@
 #include "old/commerce/requests.hpp"
 #include "old/commerce/rules/shop_rules.hpp"
 #include "old/common/data/common_requests.hpp"
-#include "old/common/frame/bottom_menu.hpp"
-#include "old/common/frame/head_bar.hpp"
+#include "old/common/frame/head_and_menu.hpp"
 #include "old/common/frame/scene_exit.hpp"
-#include "old/common/frame/top_values.hpp"
 #include "old/common/icon.hpp"
 #include "platform/display.hpp"
 #include "toolkit/back_button.hpp"
@@ -71,9 +69,7 @@ void PayScene::init(const Record&) {
     mainGroup_ = newGroup(root());
     payListGroup_ = newGroup(mainGroup_);
     tabGroup_ = newGroup(mainGroup_);
-    makeHeadBar();
-    setTopValue();
-    makeBottomMenu(menuPage);
+    makeHeadAndMenu(menuPage);
     addBackButton();
     phase_ = 0;
     page_ = entryPage(USER_DATA());
@@ -451,9 +447,7 @@ void PayScene::buyPass(int id, std::string_view field, std::string_view done) {
 
 /// The head bar and the menu afresh, with the balances that the claim or purchase changed.
 void PayScene::refreshMenus() {
-    makeHeadBar();
-    setTopValue();
-    makeBottomMenu(menuPage);
+    makeHeadAndMenu(menuPage);
 }
 
 } // namespace torva::old::commerce

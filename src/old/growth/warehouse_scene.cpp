@@ -9,8 +9,7 @@
 #include "core/scene_manager.hpp"
 #include "core/settings.hpp"
 #include "old/common/data/common_requests.hpp"
-#include "old/common/frame/bottom_menu.hpp"
-#include "old/common/frame/head_bar.hpp"
+#include "old/common/frame/head_and_menu.hpp"
 #include "old/common/frame/load_phases.hpp"
 #include "old/common/frame/navigator.hpp"
 #include "old/common/frame/scene_exit.hpp"
@@ -62,9 +61,7 @@ void WarehouseScene::init(const Record& post) {
     buttons_ = newGroup(main_);
     popups_ = newGroup(main_);
     pointers1_ = newGroup(root());
-    makeHeadBar();
-    setTopValue();
-    makeBottomMenu("bag");
+    makeHeadAndMenu("bag");
     phase_ = 0;
     tab_ = tabNamed(post["tab"].text(), tutorialCheck());
     oldView_ = post["oldView"].text();

@@ -9,6 +9,7 @@
 #include "core/sound_player.hpp"
 #include "old/common/data/common_requests.hpp"
 #include "old/common/frame/bottom_menu.hpp"
+#include "old/common/frame/head_and_menu.hpp"
 #include "old/common/frame/head_bar.hpp"
 #include "old/common/frame/navigator.hpp"
 #include "old/common/frame/popup.hpp"
@@ -71,9 +72,7 @@ void BaseScene::init(const Record&) {
     view_ = newGroup(root());
     overlay_ = newGroup(root());
     guide_ = newGroup(root());
-    makeHeadBar();
-    setTopValue();
-    makeBottomMenu("base");
+    makeHeadAndMenu("base");
     facilities_[0].kind = FacilityKind::Coin;
     facilities_[1].kind = FacilityKind::Energy;
     phase_ = static_cast<int>(Phase::Start);

@@ -13,9 +13,9 @@
 #include "old/battle/hub/requests.hpp"
 #include "old/common/data/common_requests.hpp"
 #include "old/common/frame/bottom_menu.hpp"
+#include "old/common/frame/head_and_menu.hpp"
 #include "old/common/frame/head_bar.hpp"
 #include "old/common/frame/scene_exit.hpp"
-#include "old/common/frame/top_values.hpp"
 #include "old/common/global_views/first_visit_help.hpp"
 #include "platform/keyboard.hpp"
 #include "toolkit/back_button.hpp"
@@ -166,9 +166,7 @@ void StageHubScene::replaceBackButton(Action onPress, Point at) const {
 }
 
 void StageHubScene::showMenus() const {
-    makeHeadBar();
-    setTopValue();
-    makeBottomMenu("stage");
+    makeHeadAndMenu("stage");
 }
 
 void StageHubScene::hideMenus() const {

@@ -10,8 +10,7 @@
 #include "old/common/data/master_aliases.hpp"
 #include "old/common/equipment/equipment_composition.hpp"
 #include "old/common/figures/unit_figure.hpp"
-#include "old/common/frame/bottom_menu.hpp"
-#include "old/common/frame/head_bar.hpp"
+#include "old/common/frame/head_and_menu.hpp"
 #include "old/common/frame/navigator.hpp"
 #include "old/common/frame/popup.hpp"
 #include "old/common/frame/scene_exit.hpp"
@@ -76,9 +75,7 @@ void EquipScene::init(const Record& post) {
     bgGroup_ = newGroup(gameGroup_);
     mainGroup_ = newGroup(gameGroup_);
     nextNaviGroup_ = newGroup(layers().now_front);
-    makeHeadBar();
-    setTopValue();
-    makeBottomMenu("card");
+    makeHeadAndMenu("card");
     loading::playFunc();
     phase_ = 0;
     if (post["charaData"].isMap()) selectChara_ = post["charaData"];
