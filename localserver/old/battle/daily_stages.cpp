@@ -1,3 +1,4 @@
+#include "base/calendar.hpp"
 #include "localserver/handler.hpp"
 #include "localserver/old/battle/stage_progress.hpp"
 #include "localserver/old/common/install.hpp"
@@ -11,12 +12,11 @@ namespace {
 enum class Code { DailyStatus = 4200 };
 
 constexpr Timestamp japanOffset = 9 * 3600;
-constexpr Timestamp secondsADay = 86400;
 /// The first day of the clock was a Thursday.
 constexpr Timestamp firstWeekday = 4;
 
 int weekdayAt(Timestamp now) {
-    const Timestamp day = (now + japanOffset) / secondsADay;
+    const Timestamp day = (now + japanOffset) / secondsPerDay;
     return static_cast<int>((day + firstWeekday - 1) % 7) + 1;
 }
 

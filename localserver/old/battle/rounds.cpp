@@ -1,6 +1,7 @@
 #include "localserver/handler.hpp"
 #include "localserver/old/battle/stage_progress.hpp"
 #include "localserver/old/common/earlier_account.hpp"
+#include "localserver/old/common/earlier_routes.hpp"
 #include "localserver/old/common/install.hpp"
 #include "localserver/old/common/squads.hpp"
 
@@ -491,15 +492,16 @@ Record roundRewards(const Record& hubEntry, const Record& battle) {
 }
 
 void installBattle(Registry& registry) {
-    const RouteOptions earlier{.earlier = true};
-    registry.handle(Code::Round, startRound, earlier);
-    registry.handle(Code::Result, reportResult, earlier);
-    registry.handle(Code::UnionRound, startUnionRound, earlier);
-    registry.handle(Code::UnionResult, reportUnionResult, earlier);
-    registry.handle(Code::EventRound, startEventRound, earlier);
-    registry.handle(Code::EventResult, reportEventResult, earlier);
-    registry.handle(Code::Continue, takeContinue, earlier);
-    registry.handle(Code::TutorialRound, startTutorialRound, earlier);
+    handleEarlier(registry, {
+                                {Code::Round, startRound},
+                                {Code::Result, reportResult},
+                                {Code::UnionRound, startUnionRound},
+                                {Code::UnionResult, reportUnionResult},
+                                {Code::EventRound, startEventRound},
+                                {Code::EventResult, reportEventResult},
+                                {Code::Continue, takeContinue},
+                                {Code::TutorialRound, startTutorialRound},
+                            });
 }
 
 } // namespace torva::server::old

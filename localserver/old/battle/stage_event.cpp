@@ -1,5 +1,6 @@
 #include "localserver/handler.hpp"
 #include "localserver/old/battle/stage_progress.hpp"
+#include "localserver/old/common/earlier_routes.hpp"
 #include "localserver/old/common/install.hpp"
 #include "localserver/player/goods.hpp"
 
@@ -173,10 +174,12 @@ bool stageEventReady(Call& call) {
 }
 
 void installStageEvent(Registry& registry) {
-    registry.handle(Code::EventInfo, eventInfo, {.earlier = true});
-    registry.handle(Code::Retire, retire, {.earlier = true});
-    registry.handle(Code::MoveStage, moveStage, {.earlier = true});
-    registry.handle(Code::ShopBuy, buy, {.earlier = true});
+    handleEarlier(registry, {
+                                {Code::EventInfo, eventInfo},
+                                {Code::Retire, retire},
+                                {Code::MoveStage, moveStage},
+                                {Code::ShopBuy, buy},
+                            });
     registry.onEarlierVeteran([](Player& player) { (void)eventState(player, "veteran"); });
 }
 

@@ -2,6 +2,7 @@
 #include "localserver/handler.hpp"
 #include "localserver/old/battle/stage_progress.hpp"
 #include "localserver/old/common/earlier_account.hpp"
+#include "localserver/old/common/earlier_routes.hpp"
 #include "localserver/old/common/install.hpp"
 #include "localserver/player/goods.hpp"
 
@@ -146,8 +147,10 @@ void installStageHub(Registry& registry) {
                         return Answer{reply};
                     },
                     {.earlier = true});
-    registry.handle(Code::ClaimChest, claimChest, {.earlier = true});
-    registry.handle(Code::StartRound, startRound, {.earlier = true});
+    handleEarlier(registry, {
+                                {Code::ClaimChest, claimChest},
+                                {Code::StartRound, startRound},
+                            });
     // The badges (5001) are the earlier home's answer; the hub lights its own.
     registry.onEarlierBadgeCheck([](Player& player, Record& reply) {
         reply.set("starCheck", anyChestReady(player.call()));

@@ -3,6 +3,7 @@
 #include "base/calendar.hpp"
 #include "localserver/handler.hpp"
 #include "localserver/old/common/earlier_account.hpp"
+#include "localserver/old/common/earlier_routes.hpp"
 #include "localserver/old/common/install.hpp"
 
 #include <algorithm>
@@ -189,12 +190,13 @@ void recordCharge(Player& player, std::int64_t amount) {
 }
 
 void installCampaigns(Registry& registry) {
-    const RouteOptions earlier{.earlier = true};
-    registry.handle(Code::List, list, earlier);
-    registry.handle(Code::WeeklyList, list, earlier);
-    registry.handle(Code::Claim, claim, earlier);
-    registry.handle(Code::FirstPurchase, claimFirstPurchase, earlier);
-    registry.handle(Code::BuyPass, buyPass, earlier);
+    handleEarlier(registry, {
+                                {Code::List, list},
+                                {Code::WeeklyList, list},
+                                {Code::Claim, claim},
+                                {Code::FirstPurchase, claimFirstPurchase},
+                                {Code::BuyPass, buyPass},
+                            });
     registry.onUserRecord(addToUserRecord);
     registry.onEarlierVeteran(seedVeteran);
     registry.observe([](Player& player, const Event& event) {

@@ -1,5 +1,7 @@
+#include "base/calendar.hpp"
 #include "localserver/handler.hpp"
 #include "localserver/old/common/earlier_account.hpp"
+#include "localserver/old/common/earlier_routes.hpp"
 #include "localserver/old/common/install.hpp"
 
 #include <fmt/format.h>
@@ -11,7 +13,6 @@ namespace {
 enum class Code { ByteShop = 4084, ByteExchange = 4086, GachaList = 4400, GachaDraw = 4402, GachaRates = 4403 };
 
 constexpr std::string_view dataFile = "old/commerce/gachas.json";
-constexpr Timestamp secondsPerHour = 3600;
 constexpr std::int64_t veteranBytes = 500;
 /// The state in which the tutorial leaves the gacha for the squads.
 constexpr int squadTutorialState = 8;
@@ -203,11 +204,13 @@ Answer byteExchange(Call& call) {
 } // namespace
 
 void installGachas(Registry& registry) {
-    registry.handle(Code::GachaList, gachaList, {.earlier = true});
-    registry.handle(Code::GachaDraw, draw, {.earlier = true});
-    registry.handle(Code::GachaRates, rates, {.earlier = true});
-    registry.handle(Code::ByteShop, byteShop, {.earlier = true});
-    registry.handle(Code::ByteExchange, byteExchange, {.earlier = true});
+    handleEarlier(registry, {
+                                {Code::GachaList, gachaList},
+                                {Code::GachaDraw, draw},
+                                {Code::GachaRates, rates},
+                                {Code::ByteShop, byteShop},
+                                {Code::ByteExchange, byteExchange},
+                            });
     // The veteran has converted data before.
     registry.onEarlierVeteran(
         [](Player& player) { player.grant(player.call().data(dataFile)["byte_no"].integer(), veteranBytes); });

@@ -2,6 +2,7 @@
 #include "localserver/handler.hpp"
 #include "localserver/old/commerce/campaigns.hpp"
 #include "localserver/old/common/earlier_account.hpp"
+#include "localserver/old/common/earlier_routes.hpp"
 #include "localserver/old/common/install.hpp"
 
 /// The earlier shop: the permanent and limited lineups, their purchases, the refresher and the renewal clock; and
@@ -160,14 +161,16 @@ Answer refresh(Call& call) {
 } // namespace
 
 void installShop(Registry& registry) {
-    registry.handle(Code::Lineup, lineup, {.earlier = true});
-    registry.handle(Code::RefreshTime, refreshTime, {.earlier = true});
-    registry.handle(Code::NormalBuy, normalBuy, {.earlier = true});
-    registry.handle(Code::LimitBuy, limitBuy, {.earlier = true});
-    registry.handle(Code::Refresh, refresh, {.earlier = true});
-    registry.handle(Code::CrystalUpload, sellCrystals, {.earlier = true});
-    registry.handle(Code::TestCrystals, sellCrystals, {.earlier = true});
-    registry.handle(Code::PackUpload, sellPack, {.earlier = true});
+    handleEarlier(registry, {
+                                {Code::Lineup, lineup},
+                                {Code::RefreshTime, refreshTime},
+                                {Code::NormalBuy, normalBuy},
+                                {Code::LimitBuy, limitBuy},
+                                {Code::Refresh, refresh},
+                                {Code::CrystalUpload, sellCrystals},
+                                {Code::TestCrystals, sellCrystals},
+                                {Code::PackUpload, sellPack},
+                            });
 }
 
 } // namespace torva::server::old

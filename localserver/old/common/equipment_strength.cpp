@@ -1,6 +1,7 @@
 #include "localserver/frame/content.hpp"
 #include "localserver/handler.hpp"
 #include "localserver/old/common/earlier_account.hpp"
+#include "localserver/old/common/earlier_routes.hpp"
 #include "localserver/old/common/install.hpp"
 
 #include <cmath>
@@ -230,8 +231,10 @@ Record strengthPieces(Player& player) {
 }
 
 void installEquipmentStrength(Registry& registry) {
-    registry.handle(Code::Compose, compose, {.earlier = true});
-    registry.handle(Code::Strengthen, strengthen, {.earlier = true});
+    handleEarlier(registry, {
+                                {Code::Compose, compose},
+                                {Code::Strengthen, strengthen},
+                            });
     registry.onEarlierVeteran(givePieces);
 }
 

@@ -1,6 +1,7 @@
 #include "localserver/account/login.hpp"
 #include "localserver/handler.hpp"
 #include "localserver/old/common/earlier_account.hpp"
+#include "localserver/old/common/earlier_routes.hpp"
 #include "localserver/old/common/install.hpp"
 
 /// The earlier title's login and device report, and the earlier tutorial's saves.
@@ -44,9 +45,11 @@ Answer setPushPlayer(Call& call) {
 
 void installLogin(Registry& registry) {
     registry.handle(Code::Login, logIn, {.anonymous = true});
-    registry.handle(Code::DeviceReport, acknowledge, {.earlier = true});
-    registry.handle(Code::TutorialSave, saveEarlierTutorial, {.earlier = true}); // The earlier chain's own numbers.
-    registry.handle(Code::PushPlayer, setPushPlayer, {.earlier = true});
+    handleEarlier(registry, {
+                                {Code::DeviceReport, acknowledge},
+                                {Code::TutorialSave, saveEarlierTutorial}, // The earlier chain's own numbers.
+                                {Code::PushPlayer, setPushPlayer},
+                            });
     registry.onUserRecord([](Player& player, Record& reply) {
         if (player.earlier()) addEarlierUserRecord(player, reply);
     });

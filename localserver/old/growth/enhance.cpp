@@ -1,4 +1,5 @@
 #include "localserver/old/growth/enhance.hpp"
+#include "localserver/old/common/earlier_routes.hpp"
 
 #include "localserver/old/common/earlier_account.hpp"
 #include "localserver/old/common/install.hpp"
@@ -242,9 +243,11 @@ Record enhancedStatus(Call&, Player& player, std::int64_t pid) {
 }
 
 void installEnhance(Registry& registry) {
-    registry.handle(Code::EnhanceLoad, loadEnhance, {.earlier = true});
-    registry.handle(Code::Remodel, remodel, {.earlier = true});
-    registry.handle(Code::LimitBreak, limitBreak, {.earlier = true});
+    handleEarlier(registry, {
+                                {Code::EnhanceLoad, loadEnhance},
+                                {Code::Remodel, remodel},
+                                {Code::LimitBreak, limitBreak},
+                            });
     // The veteran holds the materials of a few remodels and limit breaks.
     registry.onEarlierVeteran([](Player& player) {
         for (const auto& [no, count] : player.call().data(remodelData)["veteran"].entries())

@@ -1,4 +1,5 @@
 #include "localserver/old/common/earlier_account.hpp"
+#include "localserver/old/common/earlier_routes.hpp"
 #include "localserver/old/common/install.hpp"
 #include "localserver/old/growth/growth_state.hpp"
 
@@ -154,9 +155,11 @@ Answer takeOffAll(Call& call) {
 } // namespace
 
 void installGrowthOutfit(Registry& registry) {
-    registry.handle(Code::Wear, wear, {.earlier = true});
-    registry.handle(Code::TakeOff, takeOffSlot, {.earlier = true});
-    registry.handle(Code::TakeOffAll, takeOffAll, {.earlier = true});
+    handleEarlier(registry, {
+                                {Code::Wear, wear},
+                                {Code::TakeOff, takeOffSlot},
+                                {Code::TakeOffAll, takeOffAll},
+                            });
 }
 
 } // namespace torva::server::old

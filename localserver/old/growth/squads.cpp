@@ -2,6 +2,7 @@
 #include "localserver/common/partner_dispatch.hpp"
 #include "localserver/old/common/dispatch_party.hpp"
 #include "localserver/old/common/earlier_account.hpp"
+#include "localserver/old/common/earlier_routes.hpp"
 #include "localserver/old/common/install.hpp"
 #include "localserver/old/growth/growth_state.hpp"
 
@@ -150,10 +151,12 @@ Record squadsOfUserRecord(Player& player) {
 } // namespace
 
 void installSquads(Registry& registry) {
-    registry.handle(Code::SquadLoad, loadSquads, {.earlier = true});
-    registry.handle(Code::SquadSave, saveSquad, {.earlier = true});
-    registry.handle(Code::UnionSortie, unionSortie, {.earlier = true});
-    registry.handle(Code::Heal, heal, {.earlier = true});
+    handleEarlier(registry, {
+                                {Code::SquadLoad, loadSquads},
+                                {Code::SquadSave, saveSquad},
+                                {Code::UnionSortie, unionSortie},
+                                {Code::Heal, heal},
+                            });
     registry.onEventSquadHp(keepEventHp);
     registry.onUserRecord([](Player& player, Record& reply) {
         if (!player.earlier()) return;

@@ -2,6 +2,7 @@
 
 #include "localserver/frame/content.hpp"
 #include "localserver/old/common/earlier_account.hpp"
+#include "localserver/old/common/earlier_routes.hpp"
 #include "localserver/old/common/install.hpp"
 
 #include <fmt/format.h>
@@ -214,12 +215,13 @@ Record trainedSkills(Player& player, Record unit) {
 }
 
 void installTraining(Registry& registry) {
-    const RouteOptions earlier{.earlier = true};
     registry.handle(Code::Masters, masters, {.key = "table", .earlier = true});
-    registry.handle(Code::Start, start, earlier);
-    registry.handle(Code::FinishNow, finishNow, earlier);
-    registry.handle(Code::Collect, collect, earlier);
-    registry.handle(Code::Cancel, cancel, earlier);
+    handleEarlier(registry, {
+                                {Code::Start, start},
+                                {Code::FinishNow, finishNow},
+                                {Code::Collect, collect},
+                                {Code::Cancel, cancel},
+                            });
     registry.onBaseState([](Player& player, Record& reply) { reply.set("skills", trainingStatus(player)); });
     registry.onUserRecord([](Player& player, Record& reply) {
         if (!player.earlier()) return;

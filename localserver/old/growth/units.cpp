@@ -1,4 +1,5 @@
 #include "localserver/old/common/earlier_account.hpp"
+#include "localserver/old/common/earlier_routes.hpp"
 #include "localserver/old/common/install.hpp"
 #include "localserver/old/growth/growth_state.hpp"
 
@@ -168,11 +169,13 @@ Answer episodes(Call& call) {
 } // namespace
 
 void installGrowthUnits(Registry& registry) {
-    registry.handle(Code::UnitList, unitList, {.earlier = true});
-    registry.handle(Code::Secretary, setSecretary, {.earlier = true});
-    registry.handle(Code::Dress, dress, {.earlier = true});
-    registry.handle(Code::Candy, feedCandy, {.earlier = true});
-    registry.handle(Code::Episodes, episodes, {.earlier = true});
+    handleEarlier(registry, {
+                                {Code::UnitList, unitList},
+                                {Code::Secretary, setSecretary},
+                                {Code::Dress, dress},
+                                {Code::Candy, feedCandy},
+                                {Code::Episodes, episodes},
+                            });
     registry.onNewEarlierAccount(giveStarterGrowth);
     registry.onEarlierVeteran(giveVeteranGrowth);
     // The user record's units are the unit list's, so that every earlier scene reads one shape of them.

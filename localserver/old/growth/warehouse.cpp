@@ -1,4 +1,5 @@
 #include "localserver/old/common/earlier_account.hpp"
+#include "localserver/old/common/earlier_routes.hpp"
 #include "localserver/old/common/install.hpp"
 #include "localserver/old/growth/growth_state.hpp"
 
@@ -165,11 +166,13 @@ Answer sellOrConvert(Call& call) {
 } // namespace
 
 void installGrowthWarehouse(Registry& registry) {
-    registry.handle(Code::EquipList, equipList, {.earlier = true});
-    registry.handle(Code::OpenBoxes, openBoxes, {.earlier = true});
-    registry.handle(Code::Dismantle, dismantle, {.earlier = true});
-    registry.handle(Code::ComposeUnit, composeUnit, {.earlier = true});
-    registry.handle(Code::SellOrConvert, sellOrConvert, {.earlier = true});
+    handleEarlier(registry, {
+                                {Code::EquipList, equipList},
+                                {Code::OpenBoxes, openBoxes},
+                                {Code::Dismantle, dismantle},
+                                {Code::ComposeUnit, composeUnit},
+                                {Code::SellOrConvert, sellOrConvert},
+                            });
 }
 
 } // namespace torva::server::old

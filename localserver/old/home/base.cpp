@@ -1,5 +1,6 @@
 #include "localserver/handler.hpp"
 #include "localserver/old/common/earlier_account.hpp"
+#include "localserver/old/common/earlier_routes.hpp"
 #include "localserver/old/common/install.hpp"
 
 #include <algorithm>
@@ -117,20 +118,15 @@ Answer complete(Call& call, const Facility& facility) {
 } // namespace
 
 void installBase(Registry& registry) {
-    const RouteOptions earlier{.earlier = true};
-    registry.handle(Code::Status, status, earlier);
-    registry.handle(
-        Code::CoinCollect, [](Call& call) { return collect(call, coinMine); }, earlier);
-    registry.handle(
-        Code::EnergyCollect, [](Call& call) { return collect(call, energyPlant); }, earlier);
-    registry.handle(
-        Code::CoinLevelUp, [](Call& call) { return levelUp(call, coinMine); }, earlier);
-    registry.handle(
-        Code::EnergyLevelUp, [](Call& call) { return levelUp(call, energyPlant); }, earlier);
-    registry.handle(
-        Code::CoinComplete, [](Call& call) { return complete(call, coinMine); }, earlier);
-    registry.handle(
-        Code::EnergyComplete, [](Call& call) { return complete(call, energyPlant); }, earlier);
+    handleEarlier(registry, {
+                                {Code::Status, status},
+                                {Code::CoinCollect, [](Call& call) { return collect(call, coinMine); }},
+                                {Code::EnergyCollect, [](Call& call) { return collect(call, energyPlant); }},
+                                {Code::CoinLevelUp, [](Call& call) { return levelUp(call, coinMine); }},
+                                {Code::EnergyLevelUp, [](Call& call) { return levelUp(call, energyPlant); }},
+                                {Code::CoinComplete, [](Call& call) { return complete(call, coinMine); }},
+                                {Code::EnergyComplete, [](Call& call) { return complete(call, energyPlant); }},
+                            });
     // The levels in the user record, which the facility window reads.
     registry.onUserRecord([](Player& player, Record& reply) {
         if (!player.earlier()) return;

@@ -1,5 +1,6 @@
 #include "localserver/handler.hpp"
 #include "localserver/old/common/earlier_account.hpp"
+#include "localserver/old/common/earlier_routes.hpp"
 #include "localserver/old/common/install.hpp"
 
 #include <algorithm>
@@ -191,12 +192,13 @@ Answer block(Call& call) {
 } // namespace
 
 void installHomeChat(Registry& registry) {
-    const RouteOptions earlier{.earlier = true};
-    registry.handle(Code::Open, open, earlier);
-    registry.handle(Code::Post, post, earlier);
-    registry.handle(Code::Card, card, earlier);
-    registry.handle(Code::Delete, remove, earlier);
-    registry.handle(Code::Block, block, earlier);
+    handleEarlier(registry, {
+                                {Code::Open, open},
+                                {Code::Post, post},
+                                {Code::Card, card},
+                                {Code::Delete, remove},
+                                {Code::Block, block},
+                            });
     // An application from a card (4655) is the earlier union's (localserver/old/union/unions.cpp).
 }
 

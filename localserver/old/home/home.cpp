@@ -1,5 +1,7 @@
+#include "base/calendar.hpp"
 #include "localserver/handler.hpp"
 #include "localserver/old/common/earlier_account.hpp"
+#include "localserver/old/common/earlier_routes.hpp"
 #include "localserver/old/common/install.hpp"
 
 #include <algorithm>
@@ -27,7 +29,6 @@ enum class Code {
 constexpr std::string_view dataFile = "old/home/home.json";
 constexpr int unionLevel = 10;
 constexpr int gachaTutorialState = 4;
-constexpr Timestamp secondsPerDay = 24 * 60 * 60;
 
 bool pastTutorial(const Player& player) {
     return player.tutorialState() >= 1000;
@@ -255,18 +256,19 @@ Answer grantAllUnits(Call& call) {
 } // namespace
 
 void installHome(Registry& registry) {
-    const RouteOptions earlier{.earlier = true};
-    registry.handle(Code::HomeData, sendHomeData, earlier);
-    registry.handle(Code::Badges, sendBadges, earlier);
-    registry.handle(Code::DailyMissions, sendMissions, earlier);
-    registry.handle(Code::ClaimMission, claimMission, earlier);
-    registry.handle(Code::ClaimMissionBonus, claimMissionBonus, earlier);
-    registry.handle(Code::LoginBonus, grantLoginBonus, earlier);
-    registry.handle(Code::LoginCalendar, sendLoginCalendar, earlier);
-    registry.handle(Code::ScenarioArchive, sendScenarioArchive, earlier);
-    registry.handle(Code::UnionGate, checkUnionGate, earlier);
-    registry.handle(Code::IdleReward, claimIdleReward, earlier);
-    registry.handle(Code::GrantAllUnits, grantAllUnits, earlier);
+    handleEarlier(registry, {
+                                {Code::HomeData, sendHomeData},
+                                {Code::Badges, sendBadges},
+                                {Code::DailyMissions, sendMissions},
+                                {Code::ClaimMission, claimMission},
+                                {Code::ClaimMissionBonus, claimMissionBonus},
+                                {Code::LoginBonus, grantLoginBonus},
+                                {Code::LoginCalendar, sendLoginCalendar},
+                                {Code::ScenarioArchive, sendScenarioArchive},
+                                {Code::UnionGate, checkUnionGate},
+                                {Code::IdleReward, claimIdleReward},
+                                {Code::GrantAllUnits, grantAllUnits},
+                            });
 }
 
 } // namespace torva::server::old

@@ -1,5 +1,6 @@
 #include "localserver/handler.hpp"
 #include "localserver/old/common/earlier_account.hpp"
+#include "localserver/old/common/earlier_routes.hpp"
 #include "localserver/old/common/install.hpp"
 
 /// The earlier present box: gifts that wait in the account's "old_presents", listed by 4607 and claimed one by one
@@ -120,10 +121,11 @@ void fillBox(Player& player, std::string_view kit) {
 } // namespace
 
 void installHomePresents(Registry& registry) {
-    const RouteOptions earlier{.earlier = true};
-    registry.handle(Code::List, list, earlier);
-    registry.handle(Code::Claim, claim, earlier);
-    registry.handle(Code::ClaimAll, claimAll, earlier);
+    handleEarlier(registry, {
+                                {Code::List, list},
+                                {Code::Claim, claim},
+                                {Code::ClaimAll, claimAll},
+                            });
     registry.onNewEarlierAccount([](Player& player) { fillBox(player, "starter"); });
     registry.onEarlierVeteran([](Player& player) { fillBox(player, "veteran"); });
 }

@@ -2,6 +2,7 @@
 
 #include "base/calendar.hpp"
 #include "localserver/frame/call.hpp"
+#include "localserver/player/player.hpp"
 
 namespace torva::server::old {
 namespace {
@@ -37,6 +38,24 @@ void countDonation(Call& call, Record member, const Record& option) {
     member.set("donate_total", before.total + option["guild_exp"].integer64());
     member.set("donate_today", before.today + option["progress"].integer64());
     member.set("donate_day", dayOf(call));
+}
+
+Record memberListRow(Call& call, Player& player, const Record& member, MemberNumber number) {
+    const Donations given = donationsOf(call, member);
+    const Record logout = player.document()["last_logout"].integer64(call.now());
+    const bool shown = number == MemberNumber::Shown;
+    Record row = shown ? Record::map({{"uid", player.uid()}}) : Record::map();
+    row.set("name", player.name());
+    row.set("user_post", member["post"]);
+    row.set("favorite_partner", player.document()["favorite_partner"]);
+    row.set("level", player.level());
+    row.set("donate_weekly", given.weekly);
+    row.set("donate_total", given.total);
+    row.set("donate_today", given.today);
+    row.set("fp", player.level() * 250);
+    row.set("userData",
+            shown ? Record::map({{"uid", player.uid()}, {"logout", logout}}) : Record::map({{"logout", logout}}));
+    return row;
 }
 
 } // namespace torva::server::old

@@ -6,7 +6,8 @@
 
 namespace torva::server {
 class Call;
-}
+class Player;
+} // namespace torva::server
 
 namespace torva::server::old {
 
@@ -21,5 +22,10 @@ struct Donations {
 [[nodiscard]] Donations donationsOf(Call& call, const Record& member);
 /// Adds one donation, of a `donate_item` row with its `guild_exp` and `progress`, to the member record.
 void countDonation(Call& call, Record member, const Record& option);
+
+/// Whether a member's row names the member's number, as the own union's list does for its buttons.
+enum class MemberNumber { Shown, Left };
+/// A member's row as the lists of a union's members show it: the post, the name, the level, what the member gave.
+[[nodiscard]] Record memberListRow(Call& call, Player& player, const Record& member, MemberNumber number);
 
 } // namespace torva::server::old

@@ -5,8 +5,10 @@
 
 #include "localserver/old/union/missions.hpp"
 
+#include "base/calendar.hpp"
 #include "localserver/frame/content.hpp"
 #include "localserver/handler.hpp"
+#include "localserver/old/common/earlier_routes.hpp"
 #include "localserver/old/common/install.hpp"
 #include "localserver/old/common/squads.hpp"
 #include "localserver/old/union/donations.hpp"
@@ -18,7 +20,6 @@ namespace torva::server::old {
 namespace {
 
 constexpr std::string_view kind = "old_union";
-constexpr Timestamp secondsPerDay = 86400;
 
 Record missions(Call& call) {
     return call.data("old/union/missions.json");
@@ -305,17 +306,7 @@ Answer unionMembers(Call& call) {
     for (const auto& [key, member] : document["members"].entries()) {
         Player* player = call.findPlayer(Record(key).integer());
         if (!player) continue;
-        const Donations given = donationsOf(call, member);
-        list.push(Record::map(
-            {{"user_post", member["post"]},
-             {"name", player->name()},
-             {"favorite_partner", player->document()["favorite_partner"]},
-             {"level", player->level()},
-             {"donate_weekly", given.weekly},
-             {"donate_total", given.total},
-             {"donate_today", given.today},
-             {"fp", player->level() * 250},
-             {"userData", Record::map({{"logout", player->document()["last_logout"].integer64(call.now())}})}}));
+        list.push(memberListRow(call, *player, member, MemberNumber::Left));
     }
     return {{"guild_member_list", list}};
 }
@@ -418,10 +409,12 @@ void addMissionState(Call& call, Record document, Record& reply) {
 
 void installUnionMissions(Registry& registry) {
     const RouteOptions earlier{.earlier = true};
-    registry.handle(4697, startMission, earlier);
-    registry.handle(4673, chooseMission, earlier);
-    registry.handle(4696, rankings, earlier);
-    registry.handle(4695, pastRankings, earlier);
+    handleEarlier(registry, {
+                                {4697, startMission},
+                                {4673, chooseMission},
+                                {4696, rankings},
+                                {4695, pastRankings},
+                            });
     registry.handle(4661, unionMembers, {.key = "gid", .earlier = true});
     registry.onUnionBossRound(layBossRound);
     registry.observe([](Player& player, const Event& event) {

@@ -5,6 +5,7 @@
 #include "base/utf8.hpp"
 #include "localserver/frame/content.hpp"
 #include "localserver/handler.hpp"
+#include "localserver/old/common/earlier_routes.hpp"
 #include "localserver/old/common/install.hpp"
 #include "localserver/old/union/donations.hpp"
 #include "localserver/old/union/missions.hpp"
@@ -345,19 +346,7 @@ Answer members(Call& call) {
         Player* player = call.findPlayer(uid);
         if (!player) continue;
         if (member["post"].is(2)) ++vices;
-        const Donations given = donationsOf(call, member);
-        list.push(Record::map(
-            {{"uid", uid},
-             {"name", player->name()},
-             {"user_post", member["post"]},
-             {"favorite_partner", player->document()["favorite_partner"]},
-             {"level", player->level()},
-             {"donate_weekly", given.weekly},
-             {"donate_total", given.total},
-             {"donate_today", given.today},
-             {"fp", player->level() * 250},
-             {"userData",
-              Record::map({{"uid", uid}, {"logout", player->document()["last_logout"].integer64(call.now())}})}}));
+        list.push(memberListRow(call, *player, member, MemberNumber::Shown));
     }
     return {{"guild_member_list", list}, {"sub_post_count", vices}};
 }
@@ -635,32 +624,32 @@ Answer claimMilestone(Call& call) {
 } // namespace
 
 void installUnions(Registry& registry) {
-    const RouteOptions earlier{.earlier = true};
-    registry.handle(Code::Load, load, earlier);
-    registry.handle(Code::List, list, earlier);
-    registry.handle(Code::Search, search, earlier);
-    registry.handle(Code::Found, found, earlier);
-    registry.handle(Code::Apply, apply, earlier);
-    registry.handle(Code::Settings, settings, earlier);
-    registry.handle(Code::Members, members, earlier);
-    registry.handle(Code::Applicants, applicants, earlier);
-    registry.handle(Code::Appoint, appoint, earlier);
-    registry.handle(Code::Depose, depose, earlier);
-    registry.handle(Code::Expel, expel, earlier);
-    registry.handle(Code::Leave, leave, earlier);
-    registry.handle(
-        Code::Accept, [](Call& call) { return answerApplication(call, "apply_uid", true); }, earlier);
-    registry.handle(
-        Code::Refuse, [](Call& call) { return answerApplication(call, "refuse_apply_uid", false); }, earlier);
-    registry.handle(Code::Board, board, earlier);
-    registry.handle(Code::Write, write, earlier);
-    registry.handle(Code::DeleteMessage, deleteMessage, earlier);
-    registry.handle(Code::Notice, notice, earlier);
-    registry.handle(Code::Shop, shop, earlier);
-    registry.handle(Code::Construction, construction, earlier);
-    registry.handle(Code::Donate, donate, earlier);
-    registry.handle(Code::ClaimMilestone, claimMilestone, earlier);
-    registry.handle(Code::Buy, buy, earlier);
+    handleEarlier(registry,
+                  {
+                      {Code::Load, load},
+                      {Code::List, list},
+                      {Code::Search, search},
+                      {Code::Found, found},
+                      {Code::Apply, apply},
+                      {Code::Settings, settings},
+                      {Code::Members, members},
+                      {Code::Applicants, applicants},
+                      {Code::Appoint, appoint},
+                      {Code::Depose, depose},
+                      {Code::Expel, expel},
+                      {Code::Leave, leave},
+                      {Code::Accept, [](Call& call) { return answerApplication(call, "apply_uid", true); }},
+                      {Code::Refuse, [](Call& call) { return answerApplication(call, "refuse_apply_uid", false); }},
+                      {Code::Board, board},
+                      {Code::Write, write},
+                      {Code::DeleteMessage, deleteMessage},
+                      {Code::Notice, notice},
+                      {Code::Shop, shop},
+                      {Code::Construction, construction},
+                      {Code::Donate, donate},
+                      {Code::ClaimMilestone, claimMilestone},
+                      {Code::Buy, buy},
+                  });
     registry.onEarlierVeteran([](Player& player) {
         (void)player.grant(unionCoin, 500);
         player.document().set("favorite_partner", 16);

@@ -3,6 +3,7 @@
 #include "old/battle/auto_repeat.hpp"
 #include "old/battle/boss_start.hpp"
 #include "old/battle/field_view.hpp"
+#include "old/common/data/common_requests.hpp"
 #include "old/common/data/granted_goods.hpp"
 #include "old/common/figures/unit_figure.hpp"
 #include "old/common/frame/navigator.hpp"
@@ -572,7 +573,7 @@ void ResultView::go(const Destination& destination) {
         const int state = destination.saveTutorial;
         USER_DATA().set("tutorialState", state);
         const Destination then{.scene = destination.scene, .post = destination.post, .effect = destination.effect};
-        send(owner_, Request(4005).number("tutorialState", state), [this, then](const Reply&) { go(then); });
+        send(owner_, tutorialSaveRequest(state), [this, then](const Reply&) { go(then); });
         return;
     }
     battle_.leaveTo(destination.scene, destination.post, destination.effect == "fade" ? "" : destination.effect);

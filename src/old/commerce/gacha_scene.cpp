@@ -12,14 +12,13 @@
 #include "old/commerce/gacha_rates.hpp"
 #include "old/commerce/page_strip.hpp"
 #include "old/commerce/requests.hpp"
+#include "old/common/data/common_requests.hpp"
 #include "old/common/data/item_picture.hpp"
-#include "old/common/frame/bottom_menu.hpp"
-#include "old/common/frame/head_bar.hpp"
+#include "old/common/frame/head_and_menu.hpp"
 #include "old/common/frame/load_phases.hpp"
 #include "old/common/frame/navigator.hpp"
 #include "old/common/frame/popup.hpp"
 #include "old/common/frame/scene_exit.hpp"
-#include "old/common/frame/top_values.hpp"
 #include "old/common/icon.hpp"
 #include "platform/clock.hpp"
 #include "platform/display.hpp"
@@ -98,9 +97,7 @@ void GachaScene::init(const Record& post) {
     byteShopGroup_ = newGroup(gameGroup_);
     frontGroup_ = newGroup(gameGroup_);
     nextNaviGroup_ = newGroup(layers().now_front);
-    makeHeadBar();
-    setTopValue();
-    makeBottomMenu("gacha");
+    makeHeadAndMenu("gacha");
     phase_ = 0;
 }
 
@@ -173,7 +170,7 @@ void GachaScene::startTutorial() {
     case 6:
         showTutorialLines({"gacha1-2_1", "gacha1-2_2", "gacha1-2_3"}, [this] {
             USER_DATA().set("tutorialState", 8);
-            send(*this, tutorialSave(8), [this](const Reply&) { pointAtShopTab(); });
+            send(*this, tutorialSaveRequest(8).quietly(), [this](const Reply&) { pointAtShopTab(); });
         });
         break;
     case 8: pointAtShopTab(); break;
@@ -464,7 +461,7 @@ void GachaScene::addDrawAnswers(Popup popup, const Record& gacha, const GachaCos
                 }
                 if (cost.draws == 1 && tutorialState() == 5) {
                     USER_DATA().set("tutorialState", 6);
-                    send(*this, tutorialSave(6));
+                    send(*this, tutorialSaveRequest(6).quietly());
                 }
                 executionRoll(gacha, cost);
             });
@@ -500,9 +497,7 @@ void GachaScene::executionRoll(const Record& gacha, const GachaCost& cost) {
 void GachaScene::showResults(const Record& gacha, const GachaCost& cost, const Record& reply) {
     gachaResultGroup_.removeChildren();
     gachaListGroup_.setVisible(false);
-    makeHeadBar();
-    setTopValue();
-    makeBottomMenu("gachaResult");
+    makeHeadAndMenu("gachaResult");
     const Size screenSize = screen::size();
     const std::string bg = resultBackground(reply["maxRare"]);
     const Shape cover = newRect(gachaResultGroup_, screenSize.width, screenSize.height)

@@ -9,10 +9,9 @@
 #include "core/settings.hpp"
 #include "old/commerce/requests.hpp"
 #include "old/commerce/rules/shop_rules.hpp"
-#include "old/common/frame/bottom_menu.hpp"
-#include "old/common/frame/head_bar.hpp"
+#include "old/common/data/common_requests.hpp"
+#include "old/common/frame/head_and_menu.hpp"
 #include "old/common/frame/scene_exit.hpp"
-#include "old/common/frame/top_values.hpp"
 #include "old/common/icon.hpp"
 #include "platform/display.hpp"
 #include "toolkit/back_button.hpp"
@@ -70,9 +69,7 @@ void PayScene::init(const Record&) {
     mainGroup_ = newGroup(root());
     payListGroup_ = newGroup(mainGroup_);
     tabGroup_ = newGroup(mainGroup_);
-    makeHeadBar();
-    setTopValue();
-    makeBottomMenu(menuPage);
+    makeHeadAndMenu(menuPage);
     addBackButton();
     phase_ = 0;
     page_ = entryPage(USER_DATA());
@@ -188,7 +185,7 @@ void PayScene::payDateList() {
 
 /// Each badge is lit by any reply that finds a row to claim; none puts out what another has lit.
 void PayScene::checkNotice() {
-    send(*this, payBadges());
+    send(*this, badgeRequest());
     if (firstPurchaseWaits(USER_DATA())) showBadge(1);
     const int serial = pageSerial_;
     send(*this, campaignList(static_cast<int>(CampaignType::Login)).quietly(), [this, serial](const Reply& reply) {
@@ -450,9 +447,7 @@ void PayScene::buyPass(int id, std::string_view field, std::string_view done) {
 
 /// The head bar and the menu afresh, with the balances that the claim or purchase changed.
 void PayScene::refreshMenus() {
-    makeHeadBar();
-    setTopValue();
-    makeBottomMenu(menuPage);
+    makeHeadAndMenu(menuPage);
 }
 
 } // namespace torva::old::commerce

@@ -1,5 +1,7 @@
 #include "old/commerce/requests.hpp"
 
+#include "old/common/data/common_requests.hpp"
+
 namespace torva::old::commerce {
 
 Request gachaList() {
@@ -14,10 +16,6 @@ Request gachaRates(int gachaNo) {
     return Request{RequestCode::GachaRates}.number("no", gachaNo);
 }
 
-Request tutorialSave(int state) {
-    return Request{RequestCode::TutorialSave}.number("tutorialState", state).quietly();
-}
-
 Request byteShop() {
     return Request{RequestCode::ByteShop};
 }
@@ -30,12 +28,8 @@ Request byteExchange(int position) {
 
 namespace torva::old::commerce {
 
-namespace {
-constexpr int mastersCode = 100;
-}
-
 Request shopMasters() {
-    return Request{mastersCode}.text("table", "shops,items,shop_renovates,shop_discounts,shop_gifts,recharges");
+    return mastersRequest({"shops", "items", "shop_renovates", "shop_discounts", "shop_gifts", "recharges"});
 }
 
 Request shopLineup() {
@@ -96,11 +90,7 @@ constexpr int weeklyType = 4;
 }
 
 Request payMasters() {
-    return Request{mastersCode}.text("table", "operates,operate_opens,month_cards");
-}
-
-Request payBadges() {
-    return Request{PayCode::Badges}.trailingSeparator().quietly();
+    return mastersRequest({"operates", "operate_opens", "month_cards"});
 }
 
 Request campaignList(int type) {

@@ -6,7 +6,6 @@
 namespace torva::old::commerce {
 
 enum class RequestCode {
-    TutorialSave = 4005,
     ByteShop = 4084,
     ByteExchange = 4086,
     GachaList = 4400,
@@ -17,7 +16,6 @@ enum class RequestCode {
 [[nodiscard]] Request gachaList();
 [[nodiscard]] Request gachaDraw(int gachaNo, int draws);
 [[nodiscard]] Request gachaRates(int gachaNo);
-[[nodiscard]] Request tutorialSave(int state);
 [[nodiscard]] Request byteShop();
 [[nodiscard]] Request byteExchange(int position);
 
@@ -63,7 +61,6 @@ enum class StoreCode {
 namespace torva::old::commerce {
 
 enum class PayCode {
-    Badges = 5001,
     FirstPurchase = 4800,
     CampaignList = 4801,
     Claim = 4802,
@@ -72,7 +69,6 @@ enum class PayCode {
 };
 
 [[nodiscard]] Request payMasters();
-[[nodiscard]] Request payBadges();
 /// 4801 with the type, and 4805 for the weekly charge.
 [[nodiscard]] Request campaignList(int type);
 [[nodiscard]] Request claimCampaign(int id);

@@ -11,8 +11,7 @@
 #include "old/commerce/requests.hpp"
 #include "old/commerce/store_flow.hpp"
 #include "old/common/data/item_picture.hpp"
-#include "old/common/frame/bottom_menu.hpp"
-#include "old/common/frame/head_bar.hpp"
+#include "old/common/frame/head_and_menu.hpp"
 #include "old/common/frame/popup.hpp"
 #include "old/common/frame/scene_exit.hpp"
 #include "old/common/frame/top_values.hpp"
@@ -64,9 +63,7 @@ void ShopScene::init(const Record&) {
     const Record post = NOWVIEDATA().post;
     shopTab_ = entryTab(post.isMap() ? std::optional<Record>(post) : std::nullopt);
     gameGroup_ = newGroup(root());
-    makeHeadBar();
-    setTopValue();
-    makeBottomMenu("base");
+    makeHeadAndMenu("base");
     storeFlow().beginVisit(*this, [this] { shopDateList(); });
     phase_ = 0;
 }

@@ -6,12 +6,11 @@
 #include "core/music_player.hpp"
 #include "core/saved_files.hpp"
 #include "core/scene_manager.hpp"
-#include "old/common/frame/bottom_menu.hpp"
-#include "old/common/frame/head_bar.hpp"
+#include "old/common/data/common_requests.hpp"
+#include "old/common/frame/head_and_menu.hpp"
 #include "old/common/frame/load_phases.hpp"
 #include "old/common/frame/navigator.hpp"
 #include "old/common/frame/scene_exit.hpp"
-#include "old/common/frame/top_values.hpp"
 #include "old/common/icon.hpp"
 #include "old/common/sort_window.hpp"
 #include "old/growth/earlier_record.hpp"
@@ -68,9 +67,7 @@ void CardScene::init(const Record& post) {
     state_.mainGroup = newGroup(state_.gameGroup);
     state_.popUpGroup = newGroup(state_.gameGroup);
     state_.nextNaviGroup = newGroup(root());
-    makeHeadBar();
-    setTopValue();
-    makeBottomMenu("card");
+    makeHeadAndMenu("card");
     if (post["charaData"].isMap()) {
         state_.selected = post["charaData"];
         cameWithPost_ = true;

@@ -5,6 +5,7 @@
 #include "core/loaders.hpp"
 #include "core/loading_indicator.hpp"
 #include "core/scene_manager.hpp"
+#include "old/common/data/common_requests.hpp"
 #include "old/common/frame/bottom_menu.hpp"
 #include "old/common/frame/navigator.hpp"
 #include "old/common/frame/scene_exit.hpp"
@@ -143,7 +144,7 @@ void EnhanceScene::ask(ConsumeQuestion question) {
         if (USER_DATA()["tutorialState"].is(17)) {
             USER_DATA().set("tutorialState", 19);
             nextNaviGroup_.removeChildren();
-            send(*this, squadTutorialSave(19));
+            send(*this, tutorialSaveRequest(19));
         }
     };
     askToConsume(*this, main_, unit_.current(), question);
@@ -196,7 +197,7 @@ void EnhanceScene::remodelGuide(int box) {
     }
     removeLocalNavi();
     USER_DATA().set("tutorialState", 19);
-    send(*this, squadTutorialSave(19), [this](const Reply&) {
+    send(*this, tutorialSaveRequest(19), [this](const Reply&) {
         // The guide leads home through the bottom menu, which this scene otherwise leaves out.
         makeBottomMenu("card");
         nextNaviGroup2_.removeChildren();

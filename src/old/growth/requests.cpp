@@ -2,17 +2,6 @@
 
 namespace torva::old::growth {
 
-Request mastersRequest(const std::vector<std::string>& tables) {
-    std::string names;
-    for (const std::string& table : tables)
-        names += (names.empty() ? "" : ",") + table;
-    return std::move(Request{RequestCode::Masters}.text("table", names));
-}
-
-Request tutorialSave(int state) {
-    return std::move(Request{RequestCode::TutorialSave}.number("tutorialState", state));
-}
-
 Request equipListRequest() {
     return Request{RequestCode::EquipList};
 }

@@ -6,8 +6,6 @@
 namespace torva::old::growth {
 
 enum class RequestCode {
-    Masters = 100,
-    TutorialSave = 4005,
     EquipList = 4006,
     Dress = 4013,
     Episodes = 4015,
@@ -19,9 +17,6 @@ enum class RequestCode {
     OpenBoxes = 4034,
     Dismantle = 4036,
 };
-
-[[nodiscard]] Request mastersRequest(const std::vector<std::string>& tables);
-[[nodiscard]] Request tutorialSave(int state);
 
 [[nodiscard]] Request equipListRequest();
 [[nodiscard]] Request openBoxesRequest(int box, double count);

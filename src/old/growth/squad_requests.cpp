@@ -26,10 +26,6 @@ Request healRequest(int squad, int slot) {
     return std::move(Request{SquadCode::Heal}.number("team_id", squad).number("slot", slot));
 }
 
-Request squadTutorialSave(int state) {
-    return std::move(Request{SquadCode::TutorialSave}.number("tutorialState", state));
-}
-
 Request enhanceLoadRequest(const Record& pid) {
     return std::move(Request{SquadCode::EnhanceLoad}.value("pid", pid));
 }

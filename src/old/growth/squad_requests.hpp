@@ -8,7 +8,6 @@
 namespace torva::old::growth {
 
 enum class SquadCode {
-    TutorialSave = 4005,
     Remodel = 4009,
     LimitBreak = 4011,
     EnhanceLoad = 4014,
@@ -23,7 +22,6 @@ enum class SquadCode {
 /// With `recovery` the squad whose resting units the player pays for.
 [[nodiscard]] Request unionSortieRequest(const Record& teamPid, std::optional<int> recovery);
 [[nodiscard]] Request healRequest(int squad, int slot);
-[[nodiscard]] Request squadTutorialSave(int state);
 
 [[nodiscard]] Request enhanceLoadRequest(const Record& pid);
 [[nodiscard]] Request remodelRequest(const Record& pid, int board, int cell);

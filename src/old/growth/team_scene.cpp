@@ -7,6 +7,7 @@
 #include "core/music_player.hpp"
 #include "core/scene_manager.hpp"
 #include "core/sound_player.hpp"
+#include "old/common/data/common_requests.hpp"
 #include "old/common/data/status_type.hpp"
 #include "old/common/figures/unit_figure.hpp"
 #include "old/common/frame/bottom_menu.hpp"
@@ -423,7 +424,7 @@ void TeamScene::place(const Record& unit) {
     placeInSlot(team(), selected_, unit["pid"], USER_DATA()["partners"]);
     if (USER_DATA()["tutorialState"].is(8)) {
         USER_DATA().set("tutorialState", 10);
-        send(*this, squadTutorialSave(10), [this](const Reply&) { nextNaviGroup_.removeChildren(); });
+        send(*this, tutorialSaveRequest(10), [this](const Reply&) { nextNaviGroup_.removeChildren(); });
     }
     const int kept = selected_;
     save(before, [this, unit, kept] {
@@ -609,7 +610,7 @@ void TeamScene::tutorialSteps() {
                 removeLocalNavi();
                 picture.remove();
                 USER_DATA().set("tutorialState", 11);
-                send(*this, squadTutorialSave(11), [this](const Reply&) {
+                send(*this, tutorialSaveRequest(11), [this](const Reply&) {
                     nextNaviGroup2_.removeChildren();
                     nextNaviGroup2_.insert(makeTutoPointCiecle(
                         {.hole = {screen::middle().x - 130, getHeight() - 40}, .xScale = 1.3, .mask = "mask_r"}));

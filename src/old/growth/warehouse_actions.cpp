@@ -1,5 +1,6 @@
 #include "old/growth/warehouse_actions.hpp"
 
+#include "old/common/data/common_requests.hpp"
 #include "old/common/data/item_picture.hpp"
 #include "old/common/equipment/compose_view.hpp"
 #include "old/common/equipment/equipment_costs.hpp"
@@ -258,7 +259,7 @@ private:
         host_.pointers.removeChildren();
         if (!USER_DATA()["tutorialState"].is(tutorialBoxState)) return;
         USER_DATA().set("tutorialState", tutorialEquipState);
-        send(host_.owner, tutorialSave(tutorialEquipState), [host = host_](const Reply&) {
+        send(host_.owner, tutorialSaveRequest(tutorialEquipState), [host = host_](const Reply&) {
             host.pointers.removeChildren();
             host.tutorialOn();
         });

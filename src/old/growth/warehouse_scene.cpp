@@ -8,8 +8,8 @@
 #include "core/music_player.hpp"
 #include "core/scene_manager.hpp"
 #include "core/settings.hpp"
-#include "old/common/frame/bottom_menu.hpp"
-#include "old/common/frame/head_bar.hpp"
+#include "old/common/data/common_requests.hpp"
+#include "old/common/frame/head_and_menu.hpp"
 #include "old/common/frame/load_phases.hpp"
 #include "old/common/frame/navigator.hpp"
 #include "old/common/frame/scene_exit.hpp"
@@ -63,9 +63,7 @@ void WarehouseScene::init(const Record& post) {
     buttons_ = newGroup(main_);
     popups_ = newGroup(main_);
     pointers1_ = newGroup(root());
-    makeHeadBar();
-    setTopValue();
-    makeBottomMenu("bag");
+    makeHeadAndMenu("bag");
     phase_ = 0;
     tab_ = tabNamed(post["tab"].text(), tutorialCheck());
     oldView_ = post["oldView"].text();
@@ -295,7 +293,7 @@ void WarehouseScene::tutorialSteps() {
         frontRect(Owner(*this).bind([this, navi] {
             navi.remove();
             USER_DATA().set("tutorialState", 15);
-            send(*this, tutorialSave(15), [this](const Reply&) {
+            send(*this, tutorialSaveRequest(15), [this](const Reply&) {
                 const Point middle = screen::middle();
                 // Over the bottom menu, whose units button it marks, so it stays where it darkens the menu too.
                 (void)makeTutoPointCiecle({.hole = {middle.x + 63, screen::size().height - 40},

@@ -7,7 +7,9 @@
 #include "core/music_player.hpp"
 #include "core/scene_manager.hpp"
 #include "core/sound_player.hpp"
+#include "old/common/data/common_requests.hpp"
 #include "old/common/frame/bottom_menu.hpp"
+#include "old/common/frame/head_and_menu.hpp"
 #include "old/common/frame/head_bar.hpp"
 #include "old/common/frame/navigator.hpp"
 #include "old/common/frame/popup.hpp"
@@ -70,9 +72,7 @@ void BaseScene::init(const Record&) {
     view_ = newGroup(root());
     overlay_ = newGroup(root());
     guide_ = newGroup(root());
-    makeHeadBar();
-    setTopValue();
-    makeBottomMenu("base");
+    makeHeadAndMenu("base");
     facilities_[0].kind = FacilityKind::Coin;
     facilities_[1].kind = FacilityKind::Energy;
     phase_ = static_cast<int>(Phase::Start);
@@ -131,7 +131,7 @@ Record BaseScene::heldRecord(const Facility& facility) const {
 }
 
 void BaseScene::initView() {
-    send(*this, badgeCheck(), [this](const Reply& reply) {
+    send(*this, badgeRequest(), [this](const Reply& reply) {
         if (badge_.alive()) badge_.setVisible(reply.ok() && reply["baseCheck"].isSet());
     });
     send(*this, baseStatus(), [this](const Reply& reply) {

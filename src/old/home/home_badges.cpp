@@ -1,6 +1,7 @@
 #include "old/home/home_badges.hpp"
 
 #include "core/game_state.hpp"
+#include "old/common/data/common_requests.hpp"
 #include "old/home/home_requests.hpp"
 #include "old/home/rules/home_rules.hpp"
 #include "toolkit/image.hpp"
@@ -38,7 +39,7 @@ HomeBadges::HomeBadges(Group parent, const BadgePlaces& places) : group_(newGrou
 }
 
 void HomeBadges::checkNotice() {
-    requestBadges(group_, [this](const Reply& reply) { readFlags(reply.data()); });
+    send(group_, badgeRequest(), [this](const Reply& reply) { readFlags(reply.data()); });
     purchaseBonus_.setVisible(USER_DATA()["firstpay"].is(1));
     for (int type = 1; type <= campaignTypes; ++type)
         requestCampaigns(group_, type, [this](const Reply& reply) { readCampaigns(reply.data()); });

@@ -1,6 +1,7 @@
 #include "old/home/home_requests.hpp"
 
 #include "core/game_state.hpp"
+#include "old/common/data/common_requests.hpp"
 #include "old/common/frame/top_values.hpp"
 
 namespace torva::old::home {
@@ -9,7 +10,6 @@ namespace {
 enum class RequestCode {
     ScenarioArchive = 1210,
     IdleReward = 3100,
-    TutorialSave = 4005,
     UnionGate = 4652,
     DailyMissions = 4716,
     ClaimMission = 4718,
@@ -17,7 +17,6 @@ enum class RequestCode {
     Campaigns = 4801,
     WeeklyCampaigns = 4805,
     HomeData = 5000,
-    Badges = 5001,
     LoginBonus = 5010,
     LoginCalendar = 5011,
     GrantAllUnits = 9001,
@@ -55,10 +54,6 @@ void fileLoginBonus(const Reply& reply) {
 
 void requestHomeData(Owner owner, OnReply onReply) {
     send(owner, Request{RequestCode::HomeData}, std::move(onReply));
-}
-
-void requestBadges(Owner owner, OnReply onReply) {
-    send(owner, Request{RequestCode::Badges}.trailingSeparator().quietly(), std::move(onReply));
 }
 
 void requestCampaigns(Owner owner, int type, OnReply onReply) {
@@ -101,7 +96,7 @@ void checkUnionGate(Owner owner, OnReply onReply) {
 
 void saveTutorialState(Owner owner, int state, OnReply onReply) {
     USER_DATA().set("tutorialState", state);
-    send(owner, Request{RequestCode::TutorialSave}.number("tutorialState", state), std::move(onReply));
+    send(owner, tutorialSaveRequest(state), std::move(onReply));
 }
 
 void grantAllUnits(Owner owner, OnReply onReply) {

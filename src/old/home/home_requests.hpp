@@ -6,7 +6,6 @@
 namespace torva::old::home {
 
 void requestHomeData(Owner owner, OnReply onReply);
-void requestBadges(Owner owner, OnReply onReply);
 /// The purchase-bonus list of a type: 1 to 3 by 4801, 4 by 4805.
 void requestCampaigns(Owner owner, int type, OnReply onReply);
 void requestMissions(Owner owner, OnReply onReply);

@@ -1,8 +1,7 @@
 #include "old/home/present_claims.hpp"
 
 #include "core/game_state.hpp"
-#include "old/common/frame/bottom_menu.hpp"
-#include "old/common/frame/head_bar.hpp"
+#include "old/common/frame/head_and_menu.hpp"
 #include "old/common/frame/top_values.hpp"
 #include "old/home/present_list.hpp"
 #include "old/home/window_requests.hpp"
@@ -23,9 +22,7 @@ void checkNotice() {
 }
 
 void rebuildMenu() {
-    makeHeadBar();
-    setTopValue();
-    makeBottomMenu("home");
+    makeHeadAndMenu("home");
 }
 
 void revealFirstUnit(Group host, const Record& reply, Action then) {

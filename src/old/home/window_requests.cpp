@@ -58,10 +58,6 @@ Request rename(std::string_view name) {
     }));
 }
 
-Request badgeCheck() {
-    return std::move(Request{WindowCode::Badges}.trailingSeparator().quietly());
-}
-
 Request baseStatus() {
     return Request{WindowCode::BaseStatus};
 }

@@ -7,7 +7,6 @@
 namespace torva::old::home {
 
 enum class WindowCode {
-    Badges = 5001,
     ChatOpen = 4700,
     ChatPost = 4702,
     UserCard = 4704,
@@ -37,7 +36,6 @@ enum class WindowCode {
 [[nodiscard]] Request newsList();
 [[nodiscard]] Request rename(std::string_view name);
 
-[[nodiscard]] Request badgeCheck();
 [[nodiscard]] Request baseStatus();
 /// A facility's collection (`gen` 1 and the amount), level-up and completion, by the facility's own codes.
 [[nodiscard]] Request facilityCollect(int code, double amount);

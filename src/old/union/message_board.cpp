@@ -1,3 +1,4 @@
+#include "base/calendar.hpp"
 #include "core/game_state.hpp"
 #include "old/union/requests.hpp"
 #include "old/union/union_scene.hpp"
@@ -14,20 +15,13 @@
 #include "toolkit/text_entry.hpp"
 #include "toolkit/toast.hpp"
 
-#include <ctime>
-
 namespace torva::old::unions {
 namespace {
 
 constexpr double listHeight = 360; ///< Of the 400 laid out for the taller screen, fitted between title and input.
 
 std::string writtenAt(std::int64_t seconds) {
-    const std::time_t at = seconds;
-    std::tm local{};
-    localtime_r(&at, &local);
-    char stamp[24];
-    std::strftime(stamp, sizeof stamp, "%Y/%m/%d %H:%M", &local);
-    return stamp;
+    return formatTime(seconds, "%Y/%m/%d %H:%M");
 }
 
 /// The board's list: rows appended below the last, and the whole list rebuilt after a change.

@@ -1,6 +1,5 @@
 #include "old/union/requests.hpp"
 
-#include "core/settings.hpp"
 #include "old/union/rules/union_rules.hpp"
 #include "scenes/guild/requests.hpp"
 
@@ -49,14 +48,6 @@ Request pollRequest(bool boardOpen) {
     request.number("difference", 1);
     if (boardOpen) request.number("tumeUpdate", 1);
     return request;
-}
-
-Request levelsRequest() {
-    return std::move(Request{REQ_CODE_GET_MASTER}.text("table", "guild_lvs"));
-}
-
-Request badgeRequest() {
-    return std::move(Request{RequestCode::Badges}.trailingSeparator());
 }
 
 Request aboutMember(RequestCode code, const Record& uid) {

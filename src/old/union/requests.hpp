@@ -33,7 +33,6 @@ enum class RequestCode {
     Board = 4688,
     Write = 4692,
     Notice = 4694,
-    Badges = 5001,
 };
 
 struct UnionForm {
@@ -52,8 +51,6 @@ struct UnionForm {
 [[nodiscard]] std::optional<Request> noticeRequest(std::string_view notice);
 
 [[nodiscard]] Request pollRequest(bool boardOpen);
-[[nodiscard]] Request levelsRequest();
-[[nodiscard]] Request badgeRequest();
 [[nodiscard]] Request aboutMember(RequestCode code, const Record& uid);
 
 } // namespace torva::old::unions

@@ -1,9 +1,11 @@
 #include "old/union/union_scene.hpp"
 
+#include "base/calendar.hpp"
 #include "core/game_state.hpp"
 #include "core/loading_indicator.hpp"
 #include "core/music_player.hpp"
 #include "core/scene_manager.hpp"
+#include "old/common/data/common_requests.hpp"
 #include "old/common/frame/bottom_menu.hpp"
 #include "old/common/frame/head_bar.hpp"
 #include "old/union/missions/missions.hpp"
@@ -17,7 +19,6 @@
 #include "toolkit/text.hpp"
 #include "toolkit/toast.hpp"
 
-#include <ctime>
 #include <fmt/format.h>
 
 namespace torva::old::unions {
@@ -117,7 +118,7 @@ void UnionScene::initFucn() {
             phase_ = Phase::Loaded;
             return;
         }
-        send(*this, levelsRequest(), [this](const Reply& masters) {
+        send(*this, mastersRequest({"guild_lvs"}), [this](const Reply& masters) {
             if (masters["db"]["guild_lvs"].isCollection())
                 DB_MASTER_DATA().set("guild_lvs", masters["db"]["guild_lvs"]);
             // Without the table a union's capacity shows as unknown; the views stand without it.
@@ -164,12 +165,8 @@ void UnionScene::recordList(Group host, const Record& records, double x, double 
         const Group row = newGroup(content).at(0, top + 15);
         setImage(row, "image/ui/union/60.png").sized(280, 28);
         newText(row, record["text"].text(), {.size = 10, .color = white}).anchored(anchor::left).at(-130, 5);
-        const std::time_t at = record["message_time"].integer64();
-        std::tm local{};
-        localtime_r(&at, &local);
-        char stamp[16];
-        std::strftime(stamp, sizeof stamp, "%m/%d %H:%M", &local);
-        newText(row, stamp, {.size = 8, .color = grey(0.8)}).at(0, -7);
+        newText(row, formatTime(record["message_time"].integer64(), "%m/%d %H:%M"), {.size = 8, .color = grey(0.8)})
+            .at(0, -7);
         top += 30;
     }
     sc::set({.group = content,
@@ -214,7 +211,7 @@ void UnionScene::membershipCheck(Action open) {
 }
 
 void UnionScene::applicationBadgeCheck(Node badge) {
-    send(*this, badgeRequest().quietly(), [badge](const Reply& reply) {
+    send(*this, badgeRequest(), [badge](const Reply& reply) {
         if (badge.alive()) badge.setVisible(isTrue(reply["applyCheck"]));
     });
 }

@@ -144,6 +144,19 @@ TEST_F(Earlier, EachGenerationsBadgeCheckAnswersOnlyItsOwnMarks) {
         testing::UnorderedElementsAre("present_check", "mission_check", "raid_start", "apply_check", "town_check"));
 }
 
+/// A code that only the earlier features answer serves an earlier account and refuses a live one.
+TEST_F(Earlier, TheEarlierFeaturesCodesServeEarlierAccountsAlone) {
+    const int aid = server.makeAccount({.veteran = true, .earlier = true});
+    const int live = server.makeAccount({.veteran = true});
+    // The home's data, the chat, the base, the units, the warehouse, the gacha and the union: one from each table.
+    for (const char* request : {"reqcode@5000", "reqcode@4700", "reqcode@4061", "reqcode@4016", "reqcode@4006",
+                                "reqcode@4400", "reqcode@4651"}) {
+        SCOPED_TRACE(request);
+        EXPECT_FALSE(server.ask(aid, request)["error_data"]["error_code"].present());
+        EXPECT_TRUE(server.ask(live, request)["error_data"]["error_code"].present());
+    }
+}
+
 TEST_F(Earlier, TheIdleRewardsExperienceRaisesTheLevelItCrosses) {
     const int aid = server.makeAccount({.earlier = true});
     std::int64_t end = 0;

@@ -1,6 +1,7 @@
 #include "old/battle/hub/requests.hpp"
 
 #include "core/game_state.hpp"
+#include "old/common/data/common_requests.hpp"
 
 namespace torva::old::battle {
 
@@ -27,7 +28,7 @@ void requestDailyStatus(Owner owner, OnReply onReply) {
 }
 
 void requestDailyMasters(Owner owner, OnReply onReply) {
-    send(owner, Request{HubCode::Masters}.text("table", "dailyrounds,dailyround_difs"), std::move(onReply));
+    send(owner, mastersRequest({"dailyrounds", "dailyround_difs"}), std::move(onReply));
 }
 
 void startRound(Owner owner, const Record& round, OnReply onReply) {
@@ -40,10 +41,6 @@ void startRound(Owner owner, const Record& round, OnReply onReply) {
 
 void requestEventInfo(Owner owner, OnReply onReply) {
     send(owner, Request{HubCode::EventInfo}, std::move(onReply));
-}
-
-void requestBadges(Owner owner, OnReply onReply) {
-    send(owner, Request{HubCode::Badges}.trailingSeparator().quietly(), std::move(onReply));
 }
 
 void retireEventStage(Owner owner, OnReply onReply) {

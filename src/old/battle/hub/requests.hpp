@@ -6,7 +6,6 @@
 namespace torva::old::battle {
 
 enum class HubCode {
-    Masters = 100,
     Chapters = 1400,
     ClaimStarChest = 1410,
     DailyStatus = 4200,
@@ -15,7 +14,6 @@ enum class HubCode {
     EventInfo = 4900,
     EventRetire = 4902,
     EventMoveStage = 4903,
-    Badges = 5001,
 };
 
 void requestChapters(Owner owner, OnReply onReply);
@@ -27,7 +25,6 @@ void requestDailyMasters(Owner owner, OnReply onReply);
 /// A success sets `cur_normal_round` of `round` of the user record to the reply's `roundNo`.
 void startRound(Owner owner, const Record& round, OnReply onReply);
 void requestEventInfo(Owner owner, OnReply onReply);
-void requestBadges(Owner owner, OnReply onReply);
 void retireEventStage(Owner owner, OnReply onReply);
 void moveEventStage(Owner owner, int stage, OnReply onReply);
 /// A success files `new_items`.

@@ -11,10 +11,11 @@
 #include "old/battle/hub/main_stage_page.hpp"
 #include "old/battle/hub/page_parts.hpp"
 #include "old/battle/hub/requests.hpp"
+#include "old/common/data/common_requests.hpp"
 #include "old/common/frame/bottom_menu.hpp"
+#include "old/common/frame/head_and_menu.hpp"
 #include "old/common/frame/head_bar.hpp"
 #include "old/common/frame/scene_exit.hpp"
-#include "old/common/frame/top_values.hpp"
 #include "old/common/global_views/first_visit_help.hpp"
 #include "platform/keyboard.hpp"
 #include "toolkit/back_button.hpp"
@@ -166,9 +167,7 @@ void StageHubScene::replaceBackButton(Action onPress, Point at) const {
 }
 
 void StageHubScene::showMenus() const {
-    makeHeadBar();
-    setTopValue();
-    makeBottomMenu("stage");
+    makeHeadAndMenu("stage");
 }
 
 void StageHubScene::hideMenus() const {
@@ -211,7 +210,7 @@ void StageHubScene::askEventFlag(Node eventEntry) {
 }
 
 void StageHubScene::askBadges(const std::vector<Node>& badges) {
-    requestBadges(mainGroup_, [badges](const Reply& reply) {
+    send(mainGroup_, badgeRequest(), [badges](const Reply& reply) {
         const char* fields[] = {"starCheck", "eventCheck", "delegationCheck"};
         for (std::size_t i = 0; i < badges.size(); ++i)
             badges[i].setVisible(truthy(reply[fields[i]]));

@@ -6,8 +6,7 @@
 #include "core/scene_manager.hpp"
 #include "core/settings.hpp"
 #include "old/common/data/item_picture.hpp"
-#include "old/common/frame/bottom_menu.hpp"
-#include "old/common/frame/head_bar.hpp"
+#include "old/common/frame/head_and_menu.hpp"
 #include "old/common/frame/top_values.hpp"
 #include "old/common/icon.hpp"
 #include "toolkit/back_button.hpp"
@@ -62,9 +61,7 @@ DispatchScene::DispatchScene() : PartnerDispatchScene(portraitLayout()) {}
 
 void DispatchScene::init(const Record& post) {
     bgm().loadPlay("sound/document/bgm/home.wav");
-    makeHeadBar();
-    setTopValue();
-    makeBottomMenu("stage");
+    makeHeadAndMenu("stage");
     PartnerDispatchScene::init(post);
 }
 

@@ -6,11 +6,11 @@
 #include "core/loading_indicator.hpp"
 #include "core/music_player.hpp"
 #include "core/scene_manager.hpp"
+#include "old/common/data/common_requests.hpp"
 #include "old/common/data/master_aliases.hpp"
 #include "old/common/equipment/equipment_composition.hpp"
 #include "old/common/figures/unit_figure.hpp"
-#include "old/common/frame/bottom_menu.hpp"
-#include "old/common/frame/head_bar.hpp"
+#include "old/common/frame/head_and_menu.hpp"
 #include "old/common/frame/navigator.hpp"
 #include "old/common/frame/popup.hpp"
 #include "old/common/frame/scene_exit.hpp"
@@ -75,9 +75,7 @@ void EquipScene::init(const Record& post) {
     bgGroup_ = newGroup(gameGroup_);
     mainGroup_ = newGroup(gameGroup_);
     nextNaviGroup_ = newGroup(layers().now_front);
-    makeHeadBar();
-    setTopValue();
-    makeBottomMenu("card");
+    makeHeadAndMenu("card");
     loading::playFunc();
     phase_ = 0;
     if (post["charaData"].isMap()) selectChara_ = post["charaData"];
@@ -342,7 +340,7 @@ void EquipScene::tutorialGuide(int step) {
         const Point hole{screen::middle().x, getHeight() - 40};
         nextNaviGroup_.insert(makeTutoPointCiecle({.hole = hole, .xScale = 1.3, .mask = "mask_r"}));
         USER_DATA().set("tutorialState", 17);
-        send(*this, tutorialSave(17));
+        send(*this, tutorialSaveRequest(17));
         return;
     }
     nextNaviGroup_.insert(makeLocalNavi(fmt::format("equip1-2_{}", step), {80, screen::middle().y + 20}));

@@ -6,6 +6,7 @@
 #include "core/saved_files.hpp"
 #include "core/scene_manager.hpp"
 #include "core/sound_player.hpp"
+#include "old/common/data/common_requests.hpp"
 #include "old/common/frame/navigator.hpp"
 #include "old/common/icon.hpp"
 #include "old/common/sort_window.hpp"
@@ -233,7 +234,7 @@ void SelectView::wear(Record piece) {
          }));
     if (USER_DATA()["tutorialState"].is(15)) {
         USER_DATA().set("tutorialState", 17);
-        send(host_.owner, tutorialSave(17));
+        send(host_.owner, tutorialSaveRequest(17));
     }
 }
 

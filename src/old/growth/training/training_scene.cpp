@@ -10,8 +10,7 @@
 #include "core/sound_player.hpp"
 #include "old/common/data/earlier_state.hpp"
 #include "old/common/figures/unit_figure.hpp"
-#include "old/common/frame/bottom_menu.hpp"
-#include "old/common/frame/head_bar.hpp"
+#include "old/common/frame/head_and_menu.hpp"
 #include "old/common/frame/load_phases.hpp"
 #include "old/common/frame/scene_exit.hpp"
 #include "old/common/frame/top_values.hpp"
@@ -63,9 +62,7 @@ void SkillTrainingScene::init(const Record&) {
 }
 
 void SkillTrainingScene::putUpMenu() {
-    makeHeadBar();
-    setTopValue();
-    makeBottomMenu("base");
+    makeHeadAndMenu("base");
 }
 
 void SkillTrainingScene::play() {

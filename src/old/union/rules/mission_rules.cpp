@@ -1,7 +1,8 @@
 #include "old/union/rules/mission_rules.hpp"
 
+#include "base/calendar.hpp"
+
 #include <algorithm>
-#include <ctime>
 
 namespace torva::old::unions {
 
@@ -120,12 +121,7 @@ std::vector<PastLine> pastLines(const Record& rankingList, const Record& unionIn
 }
 
 std::string challengeDate(std::int64_t seconds) {
-    const std::time_t at = seconds;
-    std::tm local{};
-    localtime_r(&at, &local);
-    char text[64];
-    std::strftime(text, sizeof text, "%m月%d日 %H:%M挑戦", &local);
-    return text;
+    return formatTime(seconds, "%m月%d日 %H:%M挑戦");
 }
 
 Request startRequest() {
