@@ -1,4 +1,4 @@
-#include "old/common/file_copy.hpp"
+#include "old/common/data/file_copy.hpp"
 
 #include "core/settings.hpp"
 #include "platform/log.hpp"

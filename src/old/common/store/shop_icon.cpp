@@ -1,4 +1,4 @@
-#include "old/common/shop_icon.hpp"
+#include "old/common/store/shop_icon.hpp"
 
 #include "old/common/icon.hpp"
 
