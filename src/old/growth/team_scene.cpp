@@ -163,6 +163,7 @@ void TeamScene::buildBoard(std::optional<int> kept) {
     bg_.removeChildren();
     restChara_.clear();
     lastPressed_.reset();
+    kept_.reset();
     drawHead();
     board_ = newGroup(main_);
     const Image line = setImage(board_, "image/ui/team/formation_line.png").at(screen::middle().x, slotsY + 34);
@@ -325,6 +326,9 @@ void TeamScene::selectSlot(int slot) {
     const bool show = lastPressed_ != slot || !detail_.visible();
     lastPressed_ = slot;
     const Record unit = unitIn(slot);
+    // A slot pressed while it holds a unit keeps the cursor after the next change; an empty one does not, so a unit
+    // placed there sends the cursor on to the first slot still empty.
+    if (unit.isMap()) kept_ = slot;
     if (!show) {
         showPanel(false);
         picker_.removeChildren();
@@ -418,7 +422,7 @@ void TeamScene::place(const Record& unit) {
         USER_DATA().set("tutorialState", 10);
         send(*this, squadTutorialSave(10), [this](const Reply&) { nextNaviGroup_.removeChildren(); });
     }
-    const int kept = selected_;
+    const std::optional<int> kept = kept_;
     save(before, [this, unit, kept] {
         static int voice = 0;
         sound().stop(voice);
@@ -436,7 +440,7 @@ void TeamScene::remove() {
     }
     const Record before = team().clone();
     placeInSlot(team(), selected_, Record(-1), USER_DATA()["partners"]);
-    const int kept = selected_;
+    const std::optional<int> kept = kept_;
     save(before, [this, kept] { buildBoard(kept); });
 }
 

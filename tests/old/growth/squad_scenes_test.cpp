@@ -53,6 +53,18 @@ TEST_F(SquadScenes, APlacedUnitIsSavedWithItsOwnNumberAndARefusedSaveChangesNoth
     EXPECT_EQ(USER_DATA()["team"][10]["team_id"].integer(), 10) << "the login files the squads by their numbers";
 }
 
+TEST_F(SquadScenes, APlacementInAnEmptySlotMovesOnWhileARemovalKeepsItsSlot) {
+    game.open("old.mode_team");
+    game.pressName("slot6");
+    game.pressName("unit7"); // into slot 6, though slots 4 and 5 are empty before it
+    game.pressName("unit8"); // the cursor has gone on to the first empty slot
+    EXPECT_THAT(game.requests(), Contains(HasSubstr("reqcode@4450&tid@1&team_pid@1,2,3,8,-1,7")));
+    game.pressName("slot6");
+    game.pressName("remove");
+    game.pressName("unit7"); // back into the slot just emptied, though slot 5 is empty before it
+    EXPECT_EQ(serverSquad(1)["team_pid"].json(), "[1,2,3,8,-1,7]");
+}
+
 TEST_F(SquadScenes, TheBoardsNamesClearEveryBadgeAndTheTotalsReadOverTheFigures) {
     game.open("old.mode_team");
     game.pressName("unit7"); // a back-row figure under the middle of the totals
