@@ -17,6 +17,7 @@
 #include "old/common/icon.hpp"
 #include "old/common/sort_window.hpp"
 #include "old/growth/growth_layers.hpp"
+#include "old/growth/rules/units.hpp"
 #include "old/growth/squad_requests.hpp"
 #include "old/growth/unit_rows.hpp"
 #include "platform/clock.hpp"
@@ -384,15 +385,11 @@ void TeamScene::buildPicker(std::optional<std::vector<Record>> sorted) {
     for (Record unit : units) {
         (void)roleOfUnit(unit);
         unit.set("base_no", baseNo(unit));
-        IconOptions options{.level = unit["grade"].number()};
-        if (!child.empty() && (key == "def_type" || key == "type"))
-            options.showBg = true;
-        else if (!child.empty())
-            options.numOther = unit[child][key].number();
-        else
-            options.numOther = unit[key].number();
+        const ShownValue value = shownValueOf(unit, key, child);
         const Point at{60.0 * (cell % 5), 70.0 * (cell / 5)};
-        const Icon icon = newIcon(grid, unit["no"], at, 0, options);
+        const Icon icon = newIcon(grid, unit["no"], at, 0,
+                                  {.level = unit["grade"].number(), .numOther = value.number, .showBg = value.background});
+        if (value.text) newText(icon, *value.text, {.size = 8, .color = white, .outline = outlineFull}).at(0, 16);
         icon.named("unit" + unit["pid"].text());
         if (entry_.kind == "union" && resting(unit, static_cast<double>(wallClock()), recoveryTime_))
             restMark(grid, unit, {at.x, at.y + 7}, {at.x, at.y - 9});

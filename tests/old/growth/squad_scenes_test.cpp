@@ -1,6 +1,8 @@
 #include "core/scene_manager.hpp"
 #include "platform/display.hpp"
 #include "platform/inspection.hpp"
+#include "old/common/sort_window.hpp"
+#include "old/growth/rules/units.hpp"
 #include "tests/old/common/earlier_game.hpp"
 
 namespace torva::old::growth {
@@ -63,6 +65,18 @@ TEST_F(SquadScenes, APlacementInAnEmptySlotMovesOnWhileARemovalKeepsItsSlot) {
     game.pressName("remove");
     game.pressName("unit7"); // back into the slot just emptied, though slot 5 is empty before it
     EXPECT_EQ(serverSquad(1)["team_pid"].json(), "[1,2,3,8,-1,7]");
+}
+
+TEST_F(SquadScenes, APickerSortedByTheTimeObtainedShowsEachUnitsDate) {
+    saveSortChoice(ListKind::Partner, Record::map({{"sortKey", "ctime"},
+                                                   {"sortKeyName", "入手順"},
+                                                   {"sortChild", ""},
+                                                   {"order", "DESC"},
+                                                   {"is_filter", 0}}));
+    game.open("old.mode_team");
+    const Record unit = USER_DATA()["partners"][7];
+    ASSERT_TRUE(unit["ctime"].isSet());
+    EXPECT_TRUE(game.shows(creationDate(unit["ctime"].number())));
 }
 
 TEST_F(SquadScenes, TheBoardsNamesClearEveryBadgeAndTheTotalsReadOverTheFigures) {
