@@ -12,6 +12,7 @@
 #include <functional>
 #include <map>
 #include <string>
+#include <vector>
 
 /// The earlier battle's field and HUD: the tilting field with both sides, a skill button a player slot with its
 /// gauges, the enemies' plates, the central gauge of both sides, the boss challenge, help and the tutorial's guidance.
@@ -100,6 +101,7 @@ private:
         Group meterImg; ///< Enemies: the hp meter; players: none.
         Node hpFill;
         Group buffIcons;
+        std::map<int, std::vector<Image>> iconsByBuff; ///< The icons of each buff in the row, by the buff's number.
         int meterJolt = 0; ///< Counts the hits, so that only the newest one moves the meter.
     };
     [[nodiscard]] double numberBase(const Figure& figure) const;
