@@ -271,8 +271,14 @@ void FieldView::showEffect(const EffectRun& effect) {
     if (found == effects_.end()) {
         Figure* host = figureOf(*effect.host);
         if (!host) return;
-        Anim anim = newAnim(bgTopGroup_, effectFolder(effect.name), 1).at(host->group.x(), host->group.y() - 25);
-        anim.setScale(effect.hit ? (effect.host->isPlayer() ? 0.5 : -0.5) : 0.5, 0.5);
+        // In the unit's group, at its place counted from the figure, in front of the unit's other parts. On the
+        // field it shows at half its size: a unit's effect mirrored with its unit, a hit facing its attacker.
+        Anim anim = newAnim(host->group, effectFolder(effect.name), 1).at(effect.x, figureY + effect.y);
+        const bool mirroredUnit = host->group.xScale() < 0;
+        const bool mirrored = (effect.hit ? !mirroredUnit : mirroredUnit) != effect.flip;
+        const double shown = effectSize * effect.size;
+        anim.setScale((mirrored ? -shown : shown) / host->group.xScale(), shown / std::abs(host->group.yScale()));
+        anim.toFront();
         anim.stop();
         found = effects_.emplace(effect.id, anim).first;
         effectHosts_[effect.id] = effect.host;

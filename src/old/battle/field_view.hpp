@@ -21,6 +21,10 @@ namespace torva::old::battle {
 
 inline constexpr double unitScale = 0.45;
 inline constexpr double fieldFit = 0.78; ///< The formation's width onto the portrait's 320 units.
+/// Where a unit's figure stands in its group, whose origin is at the unit's feet; its effects are placed from there.
+inline constexpr double figureY = -45;
+/// The size on the field at which effects show, fitted as the formation is.
+inline constexpr double effectSize = 0.5;
 inline constexpr double originX = 0;     ///< Where an enemy's hp meter rests, and comes back to after a hit.
 /// Degrees the field tilts a counted drag step.
 inline constexpr double bgRotateSpeed = 1;
