@@ -42,11 +42,10 @@ ClockProperty moveY(Node node, double target) {
 }
 
 ClockProperty fadeTo(Node node, double target) {
-    return {.read = [node]() -> std::optional<double> {
-                return node.alive() ? std::optional(node.alpha()) : std::nullopt;
-            },
-            .write = [node](double value) { node.setAlpha(value); },
-            .target = target};
+    return {
+        .read = [node]() -> std::optional<double> { return node.alive() ? std::optional(node.alpha()) : std::nullopt; },
+        .write = [node](double value) { node.setAlpha(value); },
+        .target = target};
 }
 
 } // namespace

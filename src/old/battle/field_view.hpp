@@ -25,7 +25,7 @@ inline constexpr double fieldFit = 0.78; ///< The formation's width onto the por
 inline constexpr double figureY = -45;
 /// The size on the field at which effects show, fitted as the formation is.
 inline constexpr double effectSize = 0.5;
-inline constexpr double originX = 0;     ///< Where an enemy's hp meter rests, and comes back to after a hit.
+inline constexpr double originX = 0; ///< Where an enemy's hp meter rests, and comes back to after a hit.
 /// Degrees the field tilts a counted drag step.
 inline constexpr double bgRotateSpeed = 1;
 

@@ -387,8 +387,9 @@ void TeamScene::buildPicker(std::optional<std::vector<Record>> sorted) {
         unit.set("base_no", baseNo(unit));
         const ShownValue value = shownValueOf(unit, key, child);
         const Point at{60.0 * (cell % 5), 70.0 * (cell / 5)};
-        const Icon icon = newIcon(grid, unit["no"], at, 0,
-                                  {.level = unit["grade"].number(), .numOther = value.number, .showBg = value.background});
+        const Icon icon =
+            newIcon(grid, unit["no"], at, 0,
+                    {.level = unit["grade"].number(), .numOther = value.number, .showBg = value.background});
         if (value.text) newText(icon, *value.text, {.size = 8, .color = white, .outline = outlineFull}).at(0, 16);
         icon.named("unit" + unit["pid"].text());
         if (entry_.kind == "union" && resting(unit, static_cast<double>(wallClock()), recoveryTime_))

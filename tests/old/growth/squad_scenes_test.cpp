@@ -1,8 +1,8 @@
 #include "core/scene_manager.hpp"
-#include "platform/display.hpp"
-#include "platform/inspection.hpp"
 #include "old/common/sort_window.hpp"
 #include "old/growth/rules/units.hpp"
+#include "platform/display.hpp"
+#include "platform/inspection.hpp"
 #include "tests/old/common/earlier_game.hpp"
 
 namespace torva::old::growth {
@@ -68,11 +68,10 @@ TEST_F(SquadScenes, APlacementInAnEmptySlotMovesOnWhileARemovalKeepsItsSlot) {
 }
 
 TEST_F(SquadScenes, APickerSortedByTheTimeObtainedShowsEachUnitsDate) {
-    saveSortChoice(ListKind::Partner, Record::map({{"sortKey", "ctime"},
-                                                   {"sortKeyName", "入手順"},
-                                                   {"sortChild", ""},
-                                                   {"order", "DESC"},
-                                                   {"is_filter", 0}}));
+    saveSortChoice(
+        ListKind::Partner,
+        Record::map(
+            {{"sortKey", "ctime"}, {"sortKeyName", "入手順"}, {"sortChild", ""}, {"order", "DESC"}, {"is_filter", 0}}));
     game.open("old.mode_team");
     const Record unit = USER_DATA()["partners"][7];
     ASSERT_TRUE(unit["ctime"].isSet());

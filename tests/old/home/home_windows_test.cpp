@@ -178,7 +178,8 @@ TEST_F(HomeWindows, AnAppendScrollsAsFarAsTheRowsHeightsLessTheArea) {
     const auto messages = [](int first, int count) {
         Record list = Record::list();
         for (int n = first; n < first + count; ++n)
-            list.push(Record::map({{"uid", n}, {"name", "n"}, {"message", "よろしく"}, {"message_time", 1'700'000'000}}));
+            list.push(
+                Record::map({{"uid", n}, {"name", "n"}, {"message", "よろしく"}, {"message_time", 1'700'000'000}}));
         return list;
     };
     const Group board = newGroup(host);

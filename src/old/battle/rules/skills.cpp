@@ -21,16 +21,21 @@ EffectRun generalEffectPlace(const Unit& unit, std::string_view name, const Skil
         std::array<int, 4> units; ///< Unused places are 0, which no unit is.
         double x, y;
     };
-    static constexpr ModelOffset models[] = {
-        {{4, 40, 21019, 21040}, -17, 37}, {{7}, -72, -26}, {{16, 21016}, -20, 25}, {{18}, 20, -30},
-        {{26}, -65, -10},                 {{38}, -45, -60}, {{100001}, -100, 37}};
+    static constexpr ModelOffset models[] = {{{4, 40, 21019, 21040}, -17, 37},
+                                             {{7}, -72, -26},
+                                             {{16, 21016}, -20, 25},
+                                             {{18}, 20, -30},
+                                             {{26}, -65, -10},
+                                             {{38}, -45, -60},
+                                             {{100001}, -100, 37}};
     EffectRun place{.y = 20};
     for (const ModelOffset& model : models)
         if (unit.no > 0 && std::ranges::find(model.units, unit.no) != model.units.end()) {
             place.x += model.x;
             place.y += model.y;
         }
-    const bool placed = skill && !name.empty() && !skill->effect_name.empty() && skill->effect_posX && skill->effect_posY;
+    const bool placed =
+        skill && !name.empty() && !skill->effect_name.empty() && skill->effect_posX && skill->effect_posY;
     double dx = placed ? *skill->effect_posX : 0;
     double dy = placed ? *skill->effect_posY : 0;
     if (name == interceptionEffect) {
