@@ -15,9 +15,10 @@ namespace {
 
 using Bytes = std::optional<std::string>;
 
-constexpr std::string_view knownOptions = "text sub glyph color rim kind size seed alpha flip turn frames frame time "
-                                          "zoom who icon hole margin edge hair cut hat outfit "
-                                          "male count speed seconds pitch ship group fallback tw subtw shaded opaque";
+constexpr std::string_view knownOptions =
+    "text sub glyph color rim kind size seed alpha flip turn frames frame time "
+    "zoom who icon hole margin edge hair cut hat outfit "
+    "male count speed seconds pitch ship group fallback tw subtw shaded opaque below";
 
 /// A style that makes something other than an image.
 struct FileStyle {

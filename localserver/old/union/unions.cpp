@@ -62,10 +62,10 @@ void setMembership(Player& player, int gid) {
     state.set("gid", gid);
 }
 
+/// `guild_lvs` holds one row a level, the first for level 1.
 Record levelRow(Call& call, int level) {
-    for (const Record& row : call.content().table("guild_lvs").values())
-        if (row["level"].is(level)) return row;
-    return {};
+    if (level < 1) return {};
+    return call.content().table("guild_lvs")[level];
 }
 
 bool capacityOf(Call& call, int level) {
@@ -591,10 +591,10 @@ Answer donate(Call& call) {
     document.set("donate_day", today(call));
     document.set("exp", document["exp"].integer64() + option["guild_exp"].integer64());
     document.set("asset", document["asset"].integer64() + option["asset"].integer64());
-    for (const Record& row : call.content().table("guild_lvs").values())
-        if (row["level"].is(document["level"].integer()) && document["exp"].integer64() >= row["exp"].integer64() &&
-            capacityOf(call, document["level"].integer() + 1))
-            document.set("level", document["level"].integer() + 1);
+    const int level = document["level"].integer();
+    const Record row = levelRow(call, level);
+    if (row.present() && document["exp"].integer64() >= row["exp"].integer64() && capacityOf(call, level + 1))
+        document.set("level", level + 1);
     Record donations = document.child("donations");
     if (!donations.isList()) {
         document.set("donations", Record::list());

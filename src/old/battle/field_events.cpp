@@ -14,6 +14,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 namespace torva::old::battle {
 namespace {
@@ -31,6 +32,20 @@ Color numberColor(NumberStyle style) {
     case NumberStyle::Plain: return white;
     }
     return white;
+}
+
+/// A display object's height and opacity, as the own clock moves them: nothing to read once the object has gone.
+ClockProperty moveY(Node node, double target) {
+    return {.read = [node]() -> std::optional<double> { return node.alive() ? std::optional(node.y()) : std::nullopt; },
+            .write = [node](double value) { node.setY(value); },
+            .target = target};
+}
+
+ClockProperty fadeTo(Node node, double target) {
+    return {
+        .read = [node]() -> std::optional<double> { return node.alive() ? std::optional(node.alpha()) : std::nullopt; },
+        .write = [node](double value) { node.setAlpha(value); },
+        .target = target};
 }
 
 } // namespace
@@ -255,8 +270,14 @@ void FieldView::showEffect(const EffectRun& effect) {
     if (found == effects_.end()) {
         Figure* host = figureOf(*effect.host);
         if (!host) return;
-        Anim anim = newAnim(bgTopGroup_, effectFolder(effect.name), 1).at(host->group.x(), host->group.y() - 25);
-        anim.setScale(effect.hit ? (effect.host->isPlayer() ? 0.5 : -0.5) : 0.5, 0.5);
+        // In the unit's group, at its place counted from the figure, in front of the unit's other parts. On the
+        // field it shows at half its size: a unit's effect mirrored with its unit, a hit facing its attacker.
+        Anim anim = newAnim(host->group, effectFolder(effect.name), 1).at(effect.x, figureY + effect.y);
+        const bool mirroredUnit = host->group.xScale() < 0;
+        const bool mirrored = (effect.hit ? !mirroredUnit : mirroredUnit) != effect.flip;
+        const double shown = effectSize * effect.size;
+        anim.setScale((mirrored ? -shown : shown) / host->group.xScale(), shown / std::abs(host->group.yScale()));
+        anim.toFront();
         anim.stop();
         found = effects_.emplace(effect.id, anim).first;
         effectHosts_[effect.id] = effect.host;
@@ -284,29 +305,52 @@ void FieldView::showNumber(const Unit& target, const HitNumber& number) {
                          .color = number.amount < 0 ? numberColor(NumberStyle::Heal) : numberColor(number.style),
                          .outline = black})
                     .anchored({0.5, 1})
-                    .at(figure->group.x() + number.dx, numberBase(*figure) + number.dy - number.hit * 6);
+                    .at(figure->group.x() + number.dx, numberBase(*figure) + number.dy - number.hit * 6)
+                    .named("hitNumber");
     text.setRotation(-bgTopGroup_.rotation());
-    tween::to(text, {.time = 700, .y = text.y() - 16, .alpha = 0, .onComplete = [text] { text.remove(); }});
+    // It rises on the fight's own clock, so that it follows the battle's speed and stands while the fight is paused.
+    if (!clock_) return text.remove();
+    clock_->ownTransSet(1500, {moveY(text, text.y() - 20)}, [text] { text.remove(); });
 }
 
-/// The row of the unit's buff icons, laid out anew whenever a buff comes or goes.
+/// The row of the unit's buff icons, laid out anew whenever a buff comes or goes. The icons of a buff that has gone
+/// leave the row at once and fade out on the own clock; a new buff's fade in, in real time.
 void FieldView::showBuffIcons(const Unit& unit) {
     Figure* figure = figureOf(unit);
     if (!figure) return;
-    if (figure->buffIcons.alive()) figure->buffIcons.remove();
-    figure->buffIcons = newGroup(figure->group);
+    if (!figure->buffIcons.alive()) figure->buffIcons = newGroup(figure->group);
+    for (auto shown = figure->iconsByBuff.begin(); shown != figure->iconsByBuff.end();) {
+        if (unit.nowBuffIconDatas.contains(shown->first)) {
+            ++shown;
+            continue;
+        }
+        for (const Image& image : shown->second) {
+            if (!clock_) {
+                image.remove();
+                continue;
+            }
+            clock_->ownTransSet(200, {fadeTo(image, 0)}, [image] { image.remove(); });
+        }
+        shown = figure->iconsByBuff.erase(shown);
+    }
     const auto places = unit.BuffIconCentering();
     std::size_t i = 0;
-    for (const auto& [no, icons] : unit.nowBuffIconDatas)
-        for (const std::string& icon : icons) {
-            if (i >= places.size()) return;
-            const auto [x, y] = places[i++];
-            Image image = setImage(figure->buffIcons, "image/ui/icon/battleEffect/" + icon + ".png")
-                              .at(x, y * 2.2)
-                              .withScale(0.67 * 0.5 / unitScale * 0.5);
-            image.setAlpha(0);
-            tween::to(image, {.time = 150, .alpha = 1});
+    for (const auto& [no, icons] : unit.nowBuffIconDatas) {
+        std::vector<Image>& shown = figure->iconsByBuff[no];
+        if (shown.empty())
+            for (const std::string& icon : icons) {
+                Image image = setImage(figure->buffIcons, "image/ui/icon/battleEffect/" + icon + ".png")
+                                  .withScale(0.67 * 0.5 / unitScale * 0.5);
+                image.setAlpha(0);
+                tween::to(image, {.time = 150, .alpha = 1});
+                shown.push_back(image);
+            }
+        for (const Image& image : shown) {
+            image.setVisible(i < places.size());
+            if (i < places.size()) image.at(places[i].first, places[i].second * 2.2);
+            ++i;
         }
+    }
 }
 
 void FieldView::advanceRearRow(const Unit& unit, double delayMs, double durationMs) {

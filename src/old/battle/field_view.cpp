@@ -128,7 +128,7 @@ void FieldView::setMotionFrames(Figure& figure, const Unit& unit) {
     if (figure.anim.alive()) figure.anim.remove();
     const std::string folder =
         "image/document/dragonbone/" + unit.modelName + "/" + std::string(motionName(figure.motion)) + "/";
-    figure.anim = newAnim(figure.group, folder, 1).at(0, -45);
+    figure.anim = newAnim(figure.group, folder, 1).at(0, figureY);
     figure.anim.toBack();
     figure.anim.stop();
 }

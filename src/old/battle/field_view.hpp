@@ -12,6 +12,7 @@
 #include <functional>
 #include <map>
 #include <string>
+#include <vector>
 
 /// The earlier battle's field and HUD: the tilting field with both sides, a skill button a player slot with its
 /// gauges, the enemies' plates, the central gauge of both sides, the boss challenge, help and the tutorial's guidance.
@@ -20,7 +21,11 @@ namespace torva::old::battle {
 
 inline constexpr double unitScale = 0.45;
 inline constexpr double fieldFit = 0.78; ///< The formation's width onto the portrait's 320 units.
-inline constexpr double originX = 0;     ///< Where an enemy's hp meter rests, and comes back to after a hit.
+/// Where a unit's figure stands in its group, whose origin is at the unit's feet; its effects are placed from there.
+inline constexpr double figureY = -45;
+/// The size on the field at which effects show, fitted as the formation is.
+inline constexpr double effectSize = 0.5;
+inline constexpr double originX = 0; ///< Where an enemy's hp meter rests, and comes back to after a hit.
 /// Degrees the field tilts a counted drag step.
 inline constexpr double bgRotateSpeed = 1;
 
@@ -100,6 +105,7 @@ private:
         Group meterImg; ///< Enemies: the hp meter; players: none.
         Node hpFill;
         Group buffIcons;
+        std::map<int, std::vector<Image>> iconsByBuff; ///< The icons of each buff in the row, by the buff's number.
         int meterJolt = 0; ///< Counts the hits, so that only the newest one moves the meter.
     };
     [[nodiscard]] double numberBase(const Figure& figure) const;

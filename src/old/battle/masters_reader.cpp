@@ -52,6 +52,9 @@ SkillMaster readSkill(const Record& row) {
     } else {
         skill.effect_name = names.text();
     }
+    skill.effect_posX = row["effect_posX"].asNumber();
+    skill.effect_posY = row["effect_posY"].asNumber();
+    skill.hit_effect_pos = {row["hit_effect_pos"][1].number(), row["hit_effect_pos"][2].number()};
     skill.damage_frame = integers(row["damage_frame"]);
     for (const Record& entry : row["skill_damage_value"].values()) {
         const Record value = secondOf(entry);

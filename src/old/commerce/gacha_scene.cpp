@@ -525,10 +525,9 @@ void GachaScene::revealFrom(std::size_t index, const Record& gacha, const GachaC
     const Size screenSize = screen::size();
     const Record entry = results_[index];
     const int no = entry["reward_no"].integer();
-    // Rows of five, 60 apart; a row of fewer, as a single draw's, stands centred over the flare.
-    const std::size_t rowStart = index - index % resultColumns;
-    const double inRow = static_cast<double>(std::min<std::size_t>(resultColumns, results_.size() - rowStart));
-    const Point at{screenSize.width / 2 - 30 * (inRow - 1) + 60.0 * static_cast<double>(index % resultColumns),
+    // One grid of five columns, 60 apart and rows 140 apart, from 120 left of and 110 above the centre, whatever the
+    // number of results: a single draw's stands in the first cell.
+    const Point at{screenSize.width / 2 - 120 + 60.0 * static_cast<double>(index % resultColumns),
                    screenSize.height / 2 - 110 + 140.0 * static_cast<double>(index / resultColumns)};
     const Record quantity = entry["quantity"];
     const Group cell = newGroup(gachaResultGroup_).at(at);

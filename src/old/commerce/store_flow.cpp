@@ -75,7 +75,7 @@ void StoreFlow::chargeTapped(const Record& recharge) {
     if (isTestBuild()) {
         send(Owner::application(), testCrystals(no), [](const Reply& reply) {
             if (!reply.ok()) return (void)makeNotice(reply.errorText());
-            setTopValue();
+            makeGlobalMenuUpdate();
             notePurchase();
             makeNotice("デバッグ購入ができました");
         });
@@ -174,7 +174,7 @@ void StoreFlow::settle(const Transaction& transaction, const StoreGoods& goods, 
         for (const char* field : {"productId", "new_dia_free", "new_dia"})
             tarsel_drawText(reply[field]);
         notePurchase();
-        setTopValue();
+        makeGlobalMenuUpdate();
     } else {
         tarsel_drawText(reply["productid"]);
         deliverPack(reply);
@@ -186,7 +186,7 @@ void StoreFlow::settle(const Transaction& transaction, const StoreGoods& goods, 
 void StoreFlow::deliverPack(const Reply& reply) {
     notePurchase();
     updateItem(USER_DATA(), reply.data());
-    setTopValue();
+    makeGlobalMenuUpdate();
     makeNotice(packDone);
     reloadList_();
 }

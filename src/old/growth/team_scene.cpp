@@ -18,6 +18,7 @@
 #include "old/common/icon.hpp"
 #include "old/common/sort_window.hpp"
 #include "old/growth/growth_layers.hpp"
+#include "old/growth/rules/units.hpp"
 #include "old/growth/squad_requests.hpp"
 #include "old/growth/unit_rows.hpp"
 #include "platform/clock.hpp"
@@ -170,6 +171,7 @@ void TeamScene::buildBoard(std::optional<int> kept) {
     bg_.removeChildren();
     restChara_.clear();
     lastPressed_.reset();
+    kept_.reset();
     drawHead();
     board_ = newGroup(main_);
     const Image line = setImage(board_, "image/ui/team/formation_line.png").at(screen::middle().x, slotsY + rowStep);
@@ -333,6 +335,9 @@ void TeamScene::selectSlot(int slot) {
     const bool show = lastPressed_ != slot || !detail_.visible();
     lastPressed_ = slot;
     const Record unit = unitIn(slot);
+    // A slot pressed while it holds a unit keeps the cursor after the next change; an empty one does not, so a unit
+    // placed there sends the cursor on to the first slot still empty.
+    if (unit.isMap()) kept_ = slot;
     if (!show) {
         showPanel(false);
         picker_.removeChildren();
@@ -388,15 +393,12 @@ void TeamScene::buildPicker(std::optional<std::vector<Record>> sorted) {
     for (Record unit : units) {
         (void)roleOfUnit(unit);
         unit.set("base_no", baseNo(unit));
-        IconOptions options{.level = unit["grade"].number()};
-        if (!child.empty() && (key == "def_type" || key == "type"))
-            options.showBg = true;
-        else if (!child.empty())
-            options.numOther = unit[child][key].number();
-        else
-            options.numOther = unit[key].number();
+        const ShownValue value = shownValueOf(unit, key, child);
         const Point at{60.0 * (cell % 5), 70.0 * (cell / 5)};
-        const Icon icon = newIcon(grid, unit["no"], at, 0, options);
+        const Icon icon =
+            newIcon(grid, unit["no"], at, 0,
+                    {.level = unit["grade"].number(), .numOther = value.number, .showBg = value.background});
+        if (value.text) newText(icon, *value.text, {.size = 8, .color = white, .outline = outlineFull}).at(0, 16);
         icon.named("unit" + unit["pid"].text());
         if (entry_.kind == "union" && resting(unit, static_cast<double>(wallClock()), recoveryTime_))
             restMark(grid, unit, {at.x, at.y + 7}, {at.x, at.y - 9});
@@ -426,7 +428,7 @@ void TeamScene::place(const Record& unit) {
         USER_DATA().set("tutorialState", 10);
         send(*this, tutorialSaveRequest(10), [this](const Reply&) { nextNaviGroup_.removeChildren(); });
     }
-    const int kept = selected_;
+    const std::optional<int> kept = kept_;
     save(before, [this, unit, kept] {
         static int voice = 0;
         sound().stop(voice);
@@ -444,7 +446,7 @@ void TeamScene::remove() {
     }
     const Record before = team().clone();
     placeInSlot(team(), selected_, Record(-1), USER_DATA()["partners"]);
-    const int kept = selected_;
+    const std::optional<int> kept = kept_;
     save(before, [this, kept] { buildBoard(kept); });
 }
 

@@ -60,6 +60,7 @@ private:
     int shown_ = 1;
     int selected_ = 1;
     std::optional<int> lastPressed_;
+    std::optional<int> kept_;
     int teamNum_ = 0;
     Record teamHp_ = Record::map();
     double recoveryTime_ = 0, recoveryCost_ = 0, healCost_ = 0, challenge_ = 0;

@@ -26,11 +26,10 @@ namespace {
 
 /// The liquid's rise from empty to full, of the mask's 105 units.
 constexpr double fullRise = 105;
-/// The heart's height: the liquid stands below it when empty and over it when full.
-constexpr double heartHeight = 60;
 
-double liquidY(double rise) {
-    return heartHeight - heartHeight * rise / fullRise;
+/// The mask's lit part is the liquid's level: it shows the liquid below its top edge.
+void placeMask(Group inside, double offset) {
+    inside.setMask({.path = "image/ui/card/heart_mask1.png", .position = {0, offset}, .xScale = 0.5, .yScale = 0.5});
 }
 
 std::string percentText(double percent) {
@@ -44,9 +43,9 @@ UnitAffection::Heart UnitAffection::makeHeart(Group parent, Point at, double swa
     Heart heart;
     heart.group = newGroup(parent).at(at);
     setImage(heart.group, "image/ui/card/heart_bg.png").withAlpha(0.85);
-    const Group inside = newGroup(heart.group);
-    inside.setMask({.path = "image/ui/card/heart_mask1.png", .xScale = 0.5, .yScale = 0.5});
-    heart.liquid = newGroup(inside).at(0, liquidY(0));
+    heart.inside = newGroup(heart.group);
+    placeMask(heart.inside, affectionMaskOffset(0));
+    heart.liquid = newGroup(heart.inside).named("heartLiquid");
     setImage(heart.liquid, "image/ui/card/heart_gauge1.png");
     const Image wave = setImage(heart.liquid, "image/ui/card/heart_gauge2.png").at(0, -2);
     wave.setEffect(effect::wobble(1.5));
@@ -64,7 +63,8 @@ UnitAffection::Heart UnitAffection::makeHeart(Group parent, Point at, double swa
 
 void UnitAffection::setHeart(const Heart& heart, double percent, int level) const {
     if (!heart.group.alive()) return;
-    heart.liquid.setY(liquidY(fullRise * percent / 100));
+    heart.fill.cancel();
+    placeMask(heart.inside, affectionMaskOffset(fullRise * percent / 100));
     heart.progress.setText(percentText(percent));
     heart.level.setText(std::to_string(level));
 }
@@ -177,8 +177,13 @@ void UnitAffection::onFed(const Reply& reply) {
             setTouchFlag(use_, false);
         }
     };
-    for (const Heart* heart : {&heart_, &windowHeart_})
-        if (heart->group.alive()) tween::to(heart->liquid, {.time = 2000, .y = liquidY(rise)});
+    for (Heart* heart : {&heart_, &windowHeart_})
+        if (heart->group.alive()) {
+            const Group inside = heart->inside;
+            const double from = affectionMaskOffset(fullRise * state_.selected["affectionPercent"].number() / 100);
+            heart->fill = tween::value(inside, from, affectionMaskOffset(rise), {.time = 2000},
+                                       [inside](double offset) { placeMask(inside, offset); });
+        }
     after(state_.owner, 2000, arrive);
     const Record candy = USER_DATA()["items"][state_.candyNo];
     const double held = candy.isMap() ? candy["num"].number() : 0;

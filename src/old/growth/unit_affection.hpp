@@ -3,6 +3,7 @@
 #include "core/reply.hpp"
 #include "old/common/slider.hpp"
 #include "old/growth/card_state.hpp"
+#include "platform/tween.hpp"
 
 namespace torva::old::growth {
 
@@ -19,7 +20,9 @@ public:
 private:
     struct Heart {
         Group group;
+        Group inside; ///< Masked: its mask's place is the liquid's level.
         Group liquid;
+        Tween fill; ///< The liquid's rise after a feed.
         Text level;
         Text progress;
     };

@@ -92,7 +92,7 @@ double addRow(Group board, Group rows, const Record& message, double top) {
             {.size = 8, .color = rgb(255, 255, 255, 180)})
         .anchored(anchor::topLeft)
         .at(own ? 10 : textLeft, foot + 1);
-    const double height = std::max(foot + 12, 60.0);
+    const double height = row.height();
 
     const Record uid = message["uid"];
     Push(
@@ -138,9 +138,9 @@ void append(Group board, const Record& messages) {
         remembered = height + 10;
         ++state->count;
     }
-    const double range = newestEndOffset(state->resScroll.height(), listArea);
-    if (range <= 0) return;
-    state->view.setViewHeight(range);
+    // The range counts the rows' own heights, not the drawn content: the scroll view's end for the rows added.
+    if (state->textHeight <= listArea) return;
+    state->view.setViewHeight(state->textHeight - listArea);
     const double offset = -state->view.getYpos();
     if (followsNewRows(offset, state->newestEnd, state->lastMessageHeight)) {
         state->view.setYpos(state->view.getYpos() + added, 0);
@@ -165,6 +165,16 @@ int boardRows(Group board) {
 double boardScroll(Group board) {
     const auto* state = board.attached<BoardState>();
     return state ? state->view.getYpos() : 0;
+}
+
+double boardRange(Group board) {
+    const auto* state = board.attached<BoardState>();
+    return state ? -state->view.getViewHeight() : 0;
+}
+
+double boardTextHeight(Group board) {
+    const auto* state = board.attached<BoardState>();
+    return state ? state->textHeight : 0;
 }
 
 double boardNewestEnd(Group board) {

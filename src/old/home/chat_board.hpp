@@ -16,5 +16,8 @@ void boardList(Group board, const Record& messages, const Record& developer, boo
 /// How far the list has moved up, and where its newest end stood when the board last set it.
 [[nodiscard]] double boardScroll(Group board);
 [[nodiscard]] double boardNewestEnd(Group board);
+/// How far the list may scroll, and the rows' heights, each with the 10 between rows, summed.
+[[nodiscard]] double boardRange(Group board);
+[[nodiscard]] double boardTextHeight(Group board);
 
 } // namespace torva::old::home

@@ -433,6 +433,27 @@ TEST(BattleScene, AHitsMeterJoltStandsStillWhileTheFightIsPaused) {
     EXPECT_NE(meter.x(), paused);
 }
 
+TEST(BattleScene, ADamageNumberRisesOnTheFightsClockAndStandsWhileItIsPaused) {
+    BattleGame battle{rounds(1e9, 1)};
+    battle.open();
+    ASSERT_TRUE(battle.game.until([&] { return battle.state().phase == ScenePhase::Fighting; }, 30'000));
+    Node shown;
+    ASSERT_TRUE(battle.game.until([&] { return (shown = battle.game.findName("hitNumber")).alive(); }, 30'000));
+    auto& state = const_cast<BattleState&>(battle.state());
+    state.pauseFlag = true;
+    const double paused = shown.y();
+    battle.game.wait(1000);
+    ASSERT_TRUE(shown.alive()) << "the number waits with the fight";
+    EXPECT_EQ(shown.y(), paused);
+    EXPECT_EQ(shown.alpha(), 1);
+    state.pauseFlag = false;
+    battle.game.wait(300);
+    EXPECT_LT(shown.y(), paused);
+    EXPECT_GT(shown.y(), paused - 20);
+    battle.game.wait(1500);
+    EXPECT_FALSE(shown.alive()) << "gone once it has risen its 20 over 1500 ms";
+}
+
 bool overlap(const Bounds& a, const Bounds& b) {
     return a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom;
 }

@@ -120,5 +120,42 @@ TEST(SkillEffects, AUnitsSkillsAndTheirFollowUpsNameEveryEffectThatTheyPlay) {
               (std::vector<std::string>{"t_atk1_1", "t_atk1_2", "n_atk2_2", "s_atk4_B"}));
 }
 
+TEST(SkillEffects, AnEffectStandsByItsModelAndItsSkillsOffset) {
+    const auto unit = [](int no, std::string model = "T01", double size = 1) {
+        Unit made;
+        made.no = no;
+        made.modelName = std::move(model);
+        made.size = size;
+        return made;
+    };
+    const SkillMaster placed{.effect_name = "s_atk1_1", .effect_posX = 10, .effect_posY = -4};
+    const SkillMaster zero{.effect_name = "R21010_Skill_1", .effect_posX = 0, .effect_posY = 30};
+    const SkillMaster half{.effect_name = "s_atk1_1", .effect_posX = 10}; // one position alone places nothing
+    const struct {
+        const char* what;
+        Unit unit;
+        std::string name;
+        const SkillMaster* skill;
+        double x, y, size;
+        bool flip;
+    } cases[] = {
+        {"plain", unit(48), "s_atk1_1", nullptr, 0, 20, 1, false},
+        {"by the model", unit(7), "s_atk1_1", nullptr, -72, -6, 1, false},
+        {"by the skill", unit(16), "s_atk1_1", &placed, -10, 41, 1, false},
+        {"one position", unit(48), "s_atk1_1", &half, 0, 20, 1, false},
+        {"a BG model, by its size", unit(48, "BG_tower", 2), "s_atk1_1", &placed, 20, 12, 1, false},
+        {"the interception", unit(48, "BG_tower", 2), "s_atk4_B", &placed, 10, 16, 0.5, true},
+        {"its own place", unit(48), "R21010_Skill_1", &zero, -100, 20, 1, false},
+    };
+    for (const auto& one : cases) {
+        SCOPED_TRACE(one.what);
+        const EffectRun place = generalEffectPlace(one.unit, one.name, one.skill);
+        EXPECT_EQ(place.x, one.x);
+        EXPECT_EQ(place.y, one.y);
+        EXPECT_EQ(place.size, one.size);
+        EXPECT_EQ(place.flip, one.flip);
+    }
+}
+
 } // namespace
 } // namespace torva::old::battle

@@ -23,6 +23,39 @@ TEST(OwnClockTest, AWaitCompletesOnTheTickAfterItsTime) {
     EXPECT_EQ(clock.pending(), 1u);
 }
 
+TEST(OwnClockTest, ATimedChangeMovesLinearlyAndLeavesItsLastValueStanding) {
+    OwnClock clock;
+    struct Thing {
+        std::optional<double> value;
+    };
+    const auto moved = [](Thing& thing, double target, bool scale = false) {
+        return ClockProperty{.read = [&thing] { return thing.value; },
+                             .write = [&thing](double value) { thing.value = value; },
+                             .target = target,
+                             .scale = scale};
+    };
+    Thing rise{10}, shrink{1}, partial{0}, gone{5};
+    bool risen = false, shrunk = false, lost = false;
+    clock.ownTransSet(100, {moved(rise, 16)}, [&] { risen = true; }); // six ticks
+    clock.ownTransSet(50, {moved(shrink, 0, true)}, [&] { shrunk = true; });
+    clock.ownTransSet(25, {moved(partial, 3)}, {}); // 1.5 ticks: set once, at 2, and left there
+    clock.ownTransSet(100, {moved(gone, 0)}, [&] { lost = true; });
+    clock._ownTransPlay();
+    EXPECT_DOUBLE_EQ(*rise.value, 11);
+    EXPECT_DOUBLE_EQ(*partial.value, 2);
+    gone.value.reset(); // its object has been removed
+    for (int tick = 2; tick <= 6; ++tick)
+        clock._ownTransPlay();
+    EXPECT_DOUBLE_EQ(*rise.value, 16);
+    EXPECT_FALSE(risen) << "completes on the tick after its time";
+    EXPECT_DOUBLE_EQ(*shrink.value, 0.0001) << "a scale is never set to 0";
+    EXPECT_DOUBLE_EQ(*partial.value, 2);
+    clock._ownTransPlay();
+    EXPECT_TRUE(risen && shrunk);
+    EXPECT_FALSE(lost) << "a change whose object has gone ends without its completion";
+    EXPECT_EQ(clock.pending(), 0u);
+}
+
 struct UnitTest : FightTest {
     UnitTest() {
         masters.skills[300] = {.no = 300, .skill_type = 1, .pre_cd = 10, .cd = 30, .name = "active"};

@@ -85,7 +85,8 @@ TEST_F(EarlierGacha, ADrawChargesTheServerFilesTheBalanceAndShowsTheResults) {
         if (path.starts_with("image/ui/old/icon_frame_")) frame = path;
     ASSERT_FALSE(frame.empty());
     const Bounds result = game.findImage(frame).contentBounds();
-    EXPECT_NEAR((result.left + result.right) / 2, screen::middle().x, 1) << "a single result stands centred";
+    EXPECT_NEAR((result.left + result.right) / 2, screen::middle().x - 120, 1) << "in the grid's first column";
+    EXPECT_NEAR((result.top + result.bottom) / 2, screen::middle().y - 110, 1);
     EXPECT_EQ(held(gems), before - 50);
     EXPECT_EQ(USER_DATA()["items"][gems]["num"].integer64(), before - 50);
     game.press("終了");

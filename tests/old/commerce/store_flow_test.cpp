@@ -189,6 +189,10 @@ TEST_F(EarlierTestBuild, GrantsGoRoundTheStore) {
     EXPECT_THAT(requests, Contains("reqcode@4089&id@1"));
     EXPECT_THAT(requests, Contains("reqcode@4076&id@1"));
     EXPECT_THAT(requests, Not(Contains(HasSubstr("receipt@"))));
+    // The head bar's refresh is the player's figures, which file the counts of what was bought.
+    EXPECT_EQ(std::ranges::count_if(requests, [](const std::string& sent) { return sent.starts_with("reqcode@111&"); }),
+              2);
+    EXPECT_EQ(USER_DATA()["items"][gems]["num"].integer64(), before + 60 + 300);
     EXPECT_FALSE(game.shows(pay));
     EXPECT_EQ(held(gems), before + 60 + 300);
 }

@@ -375,7 +375,9 @@ TEST_F(UnitScene, CandyThatFillsTheLevelRaisesItAndTheBadges) {
         game.pressImage("image/ui/volume_plus.png");
     game.pressName("useCandy");
     game.press("はい");
-    game.wait(2500);
+    game.wait(1000);
+    EXPECT_EQ(game.findName("heartLiquid").y(), 0) << "the liquid stands still; its mask rises over it";
+    game.wait(1500);
     EXPECT_EQ(held(10013), candies - 10);
     EXPECT_EQ(serverUnit()["affection_level"].integer(), 2);
     EXPECT_EQ(USER_DATA()["partners"][pid_]["affection_level"].integer(), 2);

@@ -1,4 +1,6 @@
 #include "core/scene_manager.hpp"
+#include "old/common/sort_window.hpp"
+#include "old/growth/rules/units.hpp"
 #include "platform/display.hpp"
 #include "platform/inspection.hpp"
 #include "tests/old/common/earlier_game.hpp"
@@ -51,6 +53,29 @@ TEST_F(SquadScenes, APlacedUnitIsSavedWithItsOwnNumberAndARefusedSaveChangesNoth
     game.open("old.mode_team");
     EXPECT_EQ(USER_DATA()["team"][1]["team_pid"][4].integer(), 7) << "the same after a restart";
     EXPECT_EQ(USER_DATA()["team"][10]["team_id"].integer(), 10) << "the login files the squads by their numbers";
+}
+
+TEST_F(SquadScenes, APlacementInAnEmptySlotMovesOnWhileARemovalKeepsItsSlot) {
+    game.open("old.mode_team");
+    game.pressName("slot6");
+    game.pressName("unit7"); // into slot 6, though slots 4 and 5 are empty before it
+    game.pressName("unit8"); // the cursor has gone on to the first empty slot
+    EXPECT_THAT(game.requests(), Contains(HasSubstr("reqcode@4450&tid@1&team_pid@1,2,3,8,-1,7")));
+    game.pressName("slot6");
+    game.pressName("remove");
+    game.pressName("unit7"); // back into the slot just emptied, though slot 5 is empty before it
+    EXPECT_EQ(serverSquad(1)["team_pid"].json(), "[1,2,3,8,-1,7]");
+}
+
+TEST_F(SquadScenes, APickerSortedByTheTimeObtainedShowsEachUnitsDate) {
+    saveSortChoice(
+        ListKind::Partner,
+        Record::map(
+            {{"sortKey", "ctime"}, {"sortKeyName", "入手順"}, {"sortChild", ""}, {"order", "DESC"}, {"is_filter", 0}}));
+    game.open("old.mode_team");
+    const Record unit = USER_DATA()["partners"][7];
+    ASSERT_TRUE(unit["ctime"].isSet());
+    EXPECT_TRUE(game.shows(creationDate(unit["ctime"].number())));
 }
 
 TEST_F(SquadScenes, TheBoardsNamesClearEveryBadgeAndTheTotalsReadOverTheFigures) {

@@ -118,6 +118,10 @@ TEST_F(AffectionRules, ProgressAndCandiesFollowThePointsLeftInTheLevel) {
     EXPECT_DOUBLE_EQ(affectionPercentOf(Record::map({{"affection", 25}}), levels), 50) << "no level counts as 1";
     EXPECT_EQ(candyQuestion("", "寵愛キャンディ", 3), "寵愛キャンディを3個使用しますか？");
     EXPECT_EQ(candyQuestion("ハルカ", "寵愛キャンディ", 3), "ハルカに寵愛キャンディを3個使用しますか？");
+    // The heart's mask moves over its liquid: from -10 empty to -115 full.
+    EXPECT_EQ(affectionMaskOffset(0), -10);
+    EXPECT_DOUBLE_EQ(affectionMaskOffset(105 * 0.4), -52);
+    EXPECT_EQ(affectionMaskOffset(105), -115);
 }
 
 TEST_F(UnitDetailRules, TheExperienceGaugeNeverDrawsEmptyAndKnowsNoEndPastTheTable) {

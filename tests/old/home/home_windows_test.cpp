@@ -187,6 +187,24 @@ TEST_F(HomeWindows, APostWithTheRequestsSeparatorsIsToldAndKeptBack) {
     EXPECT_TRUE(game.shows("よろしく&message@x"));
 }
 
+/// An append sets the range from the rows' own heights, less the list's area.
+TEST_F(HomeWindows, AnAppendScrollsAsFarAsTheRowsHeightsLessTheArea) {
+    const auto messages = [](int first, int count) {
+        Record list = Record::list();
+        for (int n = first; n < first + count; ++n)
+            list.push(
+                Record::map({{"uid", n}, {"name", "n"}, {"message", "よろしく"}, {"message_time", 1'700'000'000}}));
+        return list;
+    };
+    const Group board = newGroup(host);
+    boardList(board, messages(1, 1), 0, true);
+    const double oneRow = boardTextHeight(board);
+    boardList(board, messages(2, 11), 0, false);
+    ASSERT_GT(boardTextHeight(board), 380);
+    EXPECT_DOUBLE_EQ(boardTextHeight(board), 12 * oneRow);
+    EXPECT_DOUBLE_EQ(boardRange(board), boardTextHeight(board) - 380);
+}
+
 TEST_F(HomeWindows, ARefusedPostKeepsTheTextAndAnEmptyOneIsNotSent) {
     openWorldChat(host);
     game.settle();

@@ -21,7 +21,7 @@ TEST(UnionRankings, RewardsOfATierGoFiveToARow) {
 }
 
 TEST(UnionRankings, AZeroLevelSpanShowsNoFraction) {
-    const Record levels = Record::parse(R"([{"level":1,"exp":1000},{"level":2,"exp":1000},{"level":3,"exp":3000}])");
+    const Record levels = Record::parse(R"([{"exp":1000},{"exp":1000},{"exp":3000}])");
     const LevelProgress flat = levelProgress(levels, 2, 1000);
     EXPECT_EQ(flat.text, "-/-");
     EXPECT_EQ(flat.share, 0);

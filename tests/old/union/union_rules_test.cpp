@@ -63,8 +63,8 @@ TEST(UnionLogout, NamesTheTimeSinceInItsLargestUnit) {
 }
 
 TEST(UnionLevelProgress, CountsFromTheLevelBelowAndShowsNoSpanAsUnknown) {
-    const Record levels = Record::parse(R"([{"level":1,"exp":1000,"num":10},{"level":2,"exp":3000,"num":15},
-                                            {"level":3,"exp":3000,"num":20}])");
+    // One row a level, as the master table gives them: no field names the level.
+    const Record levels = Record::parse(R"([{"exp":1000,"num":10},{"exp":3000,"num":15},{"exp":3000,"num":20}])");
     const LevelProgress second = levelProgress(levels, 2, 1500);
     EXPECT_EQ(second.text, "500/2000");
     EXPECT_DOUBLE_EQ(second.share, 0.25);

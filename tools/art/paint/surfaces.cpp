@@ -218,8 +218,12 @@ void drawMask(Sheet& sheet) {
     const bool hole = sheet.recipe.has("hole");
     const double margin = sheet.recipe.number("margin", 3);
     sheet.box(box).fill(hole ? white : black);
+    // A level: only the part below that share of the height shows, as a gauge's liquid does.
+    const double below = sheet.recipe.number("below", 0);
     if (sheet.recipe.text("kind") == "half")
         sheet.move(margin, margin).line(box.width - margin, margin).line(margin, box.height - margin).close();
+    else if (below > 0)
+        outline(sheet, box.inset(margin).part(0, below, 1, 1 - below), "square");
     else
         outline(sheet, box.inset(margin), "square");
     sheet.fill(hole ? black : white);

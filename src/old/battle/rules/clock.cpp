@@ -5,7 +5,27 @@
 namespace torva::old::battle {
 
 void OwnClock::ownTransSet(double ms, std::function<void()> onComplete, std::string tag) {
-    transList_.push_back({.time = ms * ticksPerMs, .tag = std::move(tag), .onComplete = std::move(onComplete)});
+    ownTransSet(ms, {}, std::move(onComplete), std::move(tag));
+}
+
+void OwnClock::ownTransSet(double ms, std::vector<ClockProperty> properties, std::function<void()> onComplete,
+                           std::string tag) {
+    transList_.push_back({.time = ms * ticksPerMs,
+                          .tag = std::move(tag),
+                          .onComplete = std::move(onComplete),
+                          .properties = std::move(properties)});
+}
+
+bool OwnClock::step(Entry& entry) {
+    for (ClockProperty& property : entry.properties) {
+        const std::optional<double> now = property.read ? property.read() : std::nullopt;
+        if (!now) return false;
+        if (!property.start) property.start = *now;
+        double value = *property.start + (property.target - *property.start) / entry.time * entry.elapsed;
+        if (property.scale && value == 0) value = 0.0001;
+        property.write(value);
+    }
+    return true;
 }
 
 void OwnClock::_ownTransPlay() {
@@ -19,7 +39,7 @@ void OwnClock::_ownTransPlay() {
         }
         entry.elapsed += 1;
         if (entry.elapsed <= entry.time) {
-            kept.push_back(std::move(entry));
+            if (step(entry)) kept.push_back(std::move(entry));
             continue;
         }
         if (entry.onComplete) entry.onComplete();

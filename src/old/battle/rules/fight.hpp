@@ -45,6 +45,10 @@ using GivenTargets = std::map<int, Unit*>;
 /// The effect a skill whose own effect is `name` plays on each target: its second name, or its name with "_2" for
 /// its last two letters.
 [[nodiscard]] std::string hitEffectOf(const SkillMaster& skill, const std::string& name);
+/// Where an effect that a unit plays stands on it: 20 below its figure, moved by the offset of the unit's model and
+/// by the skill's `effect_posX` and `effect_posY` (for a model of "BG", times the unit's size). The interception is
+/// mirrored and halved, and one skill's effect stands 100 to the left unless its record places it.
+[[nodiscard]] EffectRun generalEffectPlace(const Unit& unit, std::string_view name, const SkillMaster* skill);
 /// The effect that a buff of that kind plays on the unit it is set on.
 [[nodiscard]] std::string_view buffEffectOf(int buffType);
 /// The skills a player unit fights with: those it has learned, or its role's own when none of those has a record.
@@ -106,7 +110,8 @@ public:
     void AttackFunc(const SkillRef& skill, Unit& attacker, Unit& target, AttackOptions options = {});
     void SkillStart(Unit& caster, SkillRef skill, int startFrame, bool last, const GivenTargets* given = nullptr);
     std::shared_ptr<EffectRun> StartGeneralEffect(Unit& unit, const std::string& name, bool keep = false,
-                                                  std::function<void(EffectRun&)> onEnd = {});
+                                                  std::function<void(EffectRun&)> onEnd = {},
+                                                  const SkillMaster* skill = nullptr);
     [[nodiscard]] SkillRef skillOf(int no) const;
 
 private:

@@ -15,10 +15,13 @@ struct SkillMaster {
     double pre_cd = 0;  ///< Seconds before the first use.
     double cd = 0;      ///< Seconds between uses; 0 waits 99999 seconds.
     std::string name;
-    std::optional<double> effect_start_frame;              ///< Read by the unit.
-    std::optional<double> effect_hit_delay;                ///< The second element of a listed `effect_start_frame`.
-    std::string effect_name;                               ///< The caster's effect; empty: the skill hits nobody.
-    std::string hit_effect_name;                           ///< The second of a listed `effect_name`.
+    std::optional<double> effect_start_frame; ///< Read by the unit.
+    std::optional<double> effect_hit_delay;   ///< The second element of a listed `effect_start_frame`.
+    std::string effect_name;                  ///< The caster's effect; empty: the skill hits nobody.
+    std::string hit_effect_name;              ///< The second of a listed `effect_name`.
+    std::optional<double> effect_posX;        ///< The caster's effect's offset on its unit.
+    std::optional<double> effect_posY;
+    std::array<double, 2> hit_effect_pos{};                ///< Added to each hit effect's place.
     std::vector<int> damage_frame;                         ///< Hit-effect frames that each deal a hit.
     std::vector<std::optional<double>> skill_damage_value; ///< The second element of each entry, when it has one.
     int count = 1;

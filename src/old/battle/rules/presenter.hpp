@@ -19,6 +19,11 @@ struct EffectRun {
     bool keep = false;
     bool hit = false; ///< A hit effect: faces the attacker and shows at its natural size.
     bool exists = true;
+    /// Its place on its unit, in the unit's own coordinates counted from where the unit's figure stands.
+    double x = 0;
+    double y = 0;
+    double size = 1;   ///< Of the size it is drawn at.
+    bool flip = false; ///< Mirrored once more.
 
     [[nodiscard]] bool alive() const { return exists && host && !host->removed; }
 };

@@ -3,6 +3,7 @@
 #include "base/random.hpp"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 namespace torva::old::battle {
@@ -14,6 +15,45 @@ constexpr std::string_view fallbackHit = "n_atk2_2";
 constexpr std::string_view interceptionEffect = "s_atk4_B";
 
 } // namespace
+
+EffectRun generalEffectPlace(const Unit& unit, std::string_view name, const SkillMaster* skill) {
+    struct ModelOffset {
+        std::array<int, 4> units; ///< Unused places are 0, which no unit is.
+        double x, y;
+    };
+    static constexpr ModelOffset models[] = {{{4, 40, 21019, 21040}, -17, 37},
+                                             {{7}, -72, -26},
+                                             {{16, 21016}, -20, 25},
+                                             {{18}, 20, -30},
+                                             {{26}, -65, -10},
+                                             {{38}, -45, -60},
+                                             {{100001}, -100, 37}};
+    EffectRun place{.y = 20};
+    for (const ModelOffset& model : models)
+        if (unit.no > 0 && std::ranges::find(model.units, unit.no) != model.units.end()) {
+            place.x += model.x;
+            place.y += model.y;
+        }
+    const bool placed =
+        skill && !name.empty() && !skill->effect_name.empty() && skill->effect_posX && skill->effect_posY;
+    double dx = placed ? *skill->effect_posX : 0;
+    double dy = placed ? *skill->effect_posY : 0;
+    if (name == interceptionEffect) {
+        place.flip = true;
+        place.size = 0.5;
+    } else if (name == "R21010_Skill_1") {
+        if (!placed || dx == 0 || dy == 0) {
+            dx = -100;
+            dy = 0;
+        }
+    } else if (unit.modelName.find("BG") != std::string::npos) {
+        dx *= unit.size;
+        dy *= unit.size;
+    }
+    place.x += dx;
+    place.y += dy;
+    return place;
+}
 
 std::string hitEffectOf(const SkillMaster& skill, const std::string& name) {
     if (!skill.hit_effect_name.empty()) return skill.hit_effect_name;
@@ -96,7 +136,7 @@ void Fight::SkillStart(Unit& caster, SkillRef skill, int startFrame, bool last, 
 void Fight::StartSkillEffect(const SkillRef& skill, Unit& caster, const Targets& targets, const std::string& name,
                              int startFrame, const std::function<void()>& onHitEnd) {
     const SkillMaster& m = skill->MASTER;
-    auto effect = StartGeneralEffect(caster, name);
+    auto effect = StartGeneralEffect(caster, name, false, {}, &m);
     if (startFrame > 0) {
         effect->current = std::clamp(startFrame, 1, effect->frames);
         presenter_.showEffect(*effect);
@@ -111,11 +151,16 @@ void Fight::StartSkillEffect(const SkillRef& skill, Unit& caster, const Targets&
     ownTransSet(delay, [this, skill, &caster, targets, hitName, onHitEnd] {
         for (Unit* target : targets) {
             if (target->removed) continue;
+            // At the target's figure, scattered, and moved by the skill's own offset for its hits.
+            const double dx = random_.between(-15, 15) + skill->MASTER.hit_effect_pos[0];
+            const double dy = random_.between(-15, 15) + skill->MASTER.hit_effect_pos[1];
             auto hit = std::make_shared<EffectRun>(EffectRun{.id = ++effectIds_,
                                                              .host = target,
                                                              .name = hitName,
                                                              .frames = framesAtQuality(hitName, true),
-                                                             .hit = true});
+                                                             .hit = true,
+                                                             .x = dx,
+                                                             .y = dy});
             std::vector<int> damageFrames;
             if (setup_.effectLevel == EffectLevel::Lowest)
                 damageFrames = {1};
@@ -167,9 +212,14 @@ void Fight::stepHitEffect(std::shared_ptr<EffectRun> effect, SkillRef skill, Uni
 }
 
 std::shared_ptr<EffectRun> Fight::StartGeneralEffect(Unit& unit, const std::string& name, bool keep,
-                                                     std::function<void(EffectRun&)> onEnd) {
-    auto effect = std::make_shared<EffectRun>(EffectRun{
-        .id = ++effectIds_, .host = &unit, .name = name, .frames = framesAtQuality(name, false), .keep = keep});
+                                                     std::function<void(EffectRun&)> onEnd, const SkillMaster* skill) {
+    EffectRun made = generalEffectPlace(unit, name, skill);
+    made.id = ++effectIds_;
+    made.host = &unit;
+    made.name = name;
+    made.frames = framesAtQuality(name, false);
+    made.keep = keep;
+    auto effect = std::make_shared<EffectRun>(std::move(made));
     presenter_.showEffect(*effect);
     stepGeneralEffect(effect, std::move(onEnd));
     return effect;

@@ -13,6 +13,7 @@
 #include "old/common/frame/story_progress.hpp"
 #include "platform/clock.hpp"
 #include "platform/runtime.hpp"
+#include "scenes/common/global_menu/menu_requests.hpp"
 #include "toolkit/countdown.hpp"
 
 #include <cmath>
@@ -23,6 +24,8 @@ namespace torva::old {
 namespace {
 
 constexpr std::string_view statusScript = "playerdata_proc.php";
+constexpr int coinItem = 10001;
+constexpr int gemItem = 10002;
 constexpr double valueSize = 12;
 constexpr double countdownSize = 8;
 constexpr Point countdownAt{105, 11};
@@ -156,13 +159,28 @@ void setTopValue(bool redraw) {
                    {.loading = false});
 }
 
+void makeGlobalMenuUpdate() {
+    requestPlayerFigures([](const Reply& reply) {
+        if (!reply.ok()) return;
+        for (const Record& item : reply["items"].values())
+            SetUserData(item);
+        const Record user = reply["user_data"];
+        if (user["name"].present()) USER_DATA().set("name", user["name"]);
+        if (user["lv"].asNumber()) USER_DATA().set("level", user["lv"].number());
+        if (reply["next_exp"].asNumber()) USER_DATA().set("nextExp", reply["next_exp"].number());
+        if (reply["now_exp"].asNumber()) USER_DATA().set("nowExp", reply["now_exp"].number());
+        const Record items = USER_DATA()["items"];
+        takeBalances(items[coinItem]["num"].asNumber(), items[gemItem]["num"].asNumber());
+        const EarlierAccount& account = earlier();
+        drawTopValue(account.MONEY, account.GEM, account.STAMINA, account.STAMINA_MAX);
+    });
+}
+
 void setTopValueOnSuccess(const Reply& reply) {
     if (reply.ok()) setTopValue();
 }
 
 void takeBalances(std::optional<double> money, std::optional<double> gem) {
-    constexpr int coinItem = 10001;
-    constexpr int gemItem = 10002;
     EarlierAccount& account = earlier();
     Record items = USER_DATA().child("items");
     for (const auto& [no, balance, value] :

@@ -19,6 +19,11 @@ void setTopValue(bool redraw = true);
 /// or earned in balances is filed also when its sender has gone by the time the reply comes.
 void setTopValueOnSuccess(const Reply& reply);
 
+/// The head bar's refresh after a purchase: asks quietly for the player's figures (111), files each record of its
+/// `items`, so that the counts of what was bought reach the user record, takes the name, the level and the
+/// experience, and redraws the balances. A refused or undecodable reply changes nothing.
+void makeGlobalMenuUpdate();
+
 /// Takes the balances that a reply gave as `MONEY` and `GEM`, and files them into the records of the coin (10001)
 /// and the crystals (10002), against which prices are tested: a purchase that the item replies do not tell of (a
 /// refill, an exchange, a store credit) leaves no stale count. An absent balance leaves its value and record alone.

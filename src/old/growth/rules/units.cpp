@@ -115,6 +115,10 @@ double affectionPercentOf(const Record& unit, const Record& affectionLevels) {
     return std::clamp((need - (level["exp"].number() - unit["affection"].number())) / need * 100, 0.0, 100.0);
 }
 
+double affectionMaskOffset(double rise) {
+    return -10 - rise;
+}
+
 int usableCandy(const Record& unit, const Record& affectionLevels, double held) {
     const Record level = affectionLevels[unit["affection_level"].integer(1)];
     double usable = level["exp"].number() > 0 ? level["exp"].number() - unit["affection"].number() : 0;

@@ -62,6 +62,9 @@ struct SkillSlot {
 /// The progress within the affection level, 0 to 100; a level at the top, or without a record, is full.
 [[nodiscard]] double affectionPercentOf(const Record& unit, const Record& affectionLevels);
 /// How many candies may be fed: the points left in the level, at most the held count.
+/// Where the heart's mask stands for a rise of its liquid, of 105 when full: -10 empty, -115 full. The liquid stands
+/// still and the mask moves over it.
+[[nodiscard]] double affectionMaskOffset(double rise);
 [[nodiscard]] int usableCandy(const Record& unit, const Record& affectionLevels, double held);
 /// "<unit>に<candy>を<n>個使用しますか？", the unit left out when it has no name.
 [[nodiscard]] std::string candyQuestion(std::string_view unitName, std::string_view candyName, int count);

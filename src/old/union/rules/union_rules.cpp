@@ -54,20 +54,16 @@ void fileNewItems(Record items, const Record& newItems) {
 }
 
 Record capacityOf(const Record& levels, int level) {
-    for (const Record& row : levels.values())
-        if (row["level"].is(level)) return row["num"];
-    return {};
+    if (level < 1) return {};
+    return levels[level]["num"];
 }
 
 LevelProgress levelProgress(const Record& levels, int level, std::int64_t exp) {
-    std::int64_t start = 0;
-    std::optional<std::int64_t> end;
-    for (const Record& row : levels.values()) {
-        if (row["level"].is(level - 1)) start = row["exp"].integer64();
-        if (row["level"].is(level)) end = row["exp"].integer64();
-    }
-    const std::int64_t span = end.value_or(0) - start;
-    if (!end || span <= 0) return {"-/-", 0};
+    const Record below = level > 1 ? levels[level - 1]["exp"] : Record{};
+    const Record top = level > 0 ? levels[level]["exp"] : Record{};
+    const std::int64_t start = below.integer64();
+    const std::int64_t span = top.integer64() - start;
+    if (top.absent() || span <= 0) return {"-/-", 0};
     const std::int64_t gained = exp - start;
     return {fmt::format("{}/{}", gained, span),
             std::clamp(static_cast<double>(gained) / static_cast<double>(span), 0.0, 1.0)};

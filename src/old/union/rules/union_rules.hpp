@@ -35,8 +35,8 @@ struct TextLimits {
 /// only its `num`.
 void fileNewItems(Record items, const Record& newItems);
 
-/// The union's experience within its level, from the `guild_lvs` table: "12/300" and the filled share, or "-/-" and
-/// none when the level's span is not above 0.
+/// The union's experience within its level, from the `guild_lvs` table (one row a level, the first for level 1,
+/// with `num` and `exp`): "12/300" and the filled share, or "-/-" and none when the level's span is not above 0.
 struct LevelProgress {
     std::string text;
     double share = 0;
