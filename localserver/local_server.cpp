@@ -7,7 +7,9 @@
 
 #include <fmt/format.h>
 
+#include <condition_variable>
 #include <ctime>
+#include <deque>
 #include <mutex>
 
 namespace torva::server {
@@ -15,6 +17,50 @@ namespace {
 
 constexpr int notFound = 404;
 constexpr std::string_view pagesFolder = "pages/";
+
+/// A lock that is had in the order in which it was asked for: a request waits for those that came before it, never for
+/// one that came later, however many come.
+class TurnLock {
+public:
+    void lock() {
+        std::unique_lock guard(mutex_);
+        if (!held_ && waiting_.empty()) {
+            held_ = true;
+            return;
+        }
+        Waiter me;
+        waiting_.push_back(&me);
+        me.turn.wait(guard, [&] { return me.given; });
+    }
+
+    /// Hands the lock to the one that has waited longest.
+    void unlock() {
+        const std::scoped_lock guard(mutex_);
+        if (waiting_.empty()) {
+            held_ = false;
+            return;
+        }
+        Waiter* next = waiting_.front();
+        waiting_.pop_front();
+        next->given = true;
+        next->turn.notify_one();
+    }
+
+    [[nodiscard]] std::size_t waiting() {
+        const std::scoped_lock guard(mutex_);
+        return waiting_.size();
+    }
+
+private:
+    struct Waiter {
+        std::condition_variable turn;
+        bool given = false;
+    };
+
+    std::mutex mutex_;
+    std::deque<Waiter*> waiting_;
+    bool held_ = false;
+};
 
 HttpReply replyOf(const Fault& fault) {
     return {.status = fault.status, .body = fault.body, .dropsConnection = fault.dropsConnection};
@@ -35,14 +81,24 @@ Fault Fault::scriptRefusal(std::string_view text, int times) {
 }
 
 struct LocalServer::Parts {
-    explicit Parts(const ServerOptions& options)
-        : game(
-              options.dataFolder, options.assetsFolder, options.seed,
-              options.clock ? options.clock : [] { return Timestamp{std::time(nullptr)}; }) {}
+    explicit Parts(ServerOptions options)
+        : options(std::move(options)), store(this->options.dataFolder), content(this->options.assetsFolder) {
+        if (!this->options.clock) this->options.clock = [] { return Timestamp{std::time(nullptr)}; };
+        startGame();
+    }
+
+    /// What the server holds in memory is made anew, as when its process starts; its accounts and its data stay.
+    void startGame(std::string packsUrl = {}) {
+        game = std::make_unique<Game>(store, content, options.seed, options.clock);
+        game->testPurchases = options.testPurchases;
+        installFeatures(game->registry);
+        if (options.install) options.install(game->registry);
+        game->packsUrl = std::move(packsUrl);
+    }
 
     template <class Key>
     std::optional<Fault> takeFault(std::map<Key, Fault>& faultsByKey, const Key& key) {
-        const std::scoped_lock lock(mutex);
+        const std::scoped_lock lock(faultsMutex);
         const auto found = faultsByKey.find(key);
         if (found == faultsByKey.end() || found->second.times == 0) return std::nullopt;
         if (found->second.times > 0) --found->second.times;
@@ -55,7 +111,15 @@ struct LocalServer::Parts {
         const auto fault = takeFault(request.code());
         if (fault && !fault->losesReply) return replyOf(*fault);
         HttpReply reply{.body = answer(request, {.device = std::string(device), .serial = std::string(serial)})};
-        return fault ? HttpReply{.dropsConnection = true} : reply;
+        return fault ? lose(*fault) : reply;
+    }
+
+    HttpReply lose(const Fault& fault) {
+        if (fault.restartsServer) {
+            const std::scoped_lock lock(mutex);
+            startGame(endpoint.packsUrl());
+        }
+        return {.dropsConnection = true};
     }
 
     HttpReply postScript(std::string_view script, std::string_view form, std::string_view device,
@@ -67,30 +131,35 @@ struct LocalServer::Parts {
         if (fault && !fault->losesReply) return replyOf(*fault);
         HttpReply reply{.body =
                             answerScript(script, body, {.device = std::string(device), .serial = std::string(serial)})};
-        return fault ? HttpReply{.dropsConnection = true} : reply;
+        return fault ? lose(*fault) : reply;
     }
 
     std::string answerScript(std::string_view script, const RequestItems& body, const Sender& sender = {}) {
         const std::scoped_lock lock(mutex);
-        return game.answerScript(script, body, sender);
+        return game->answerScript(script, body, sender);
     }
 
     HttpReply download(std::string_view name) {
         const auto fault = takeFault(downloads);
         if (fault) return fault->losesReply ? HttpReply{.dropsConnection = true} : replyOf(*fault);
         const bool isPage = name.starts_with(pagesFolder);
-        auto file = isPage ? game.content.page(name.substr(pagesFolder.size())) : game.content.pack(name);
+        auto file = isPage ? content.page(name.substr(pagesFolder.size())) : content.pack(name);
         return file ? HttpReply{.body = std::move(*file), .isPage = isPage} : HttpReply{.status = notFound};
     }
 
     std::string answer(const RequestItems& request, const Sender& sender = {}) {
         const std::scoped_lock lock(mutex);
-        return game.answer(request, sender);
+        return game->answer(request, sender);
     }
 
-    /// The game serves one caller at a time, so that no handler has to think of threads.
-    std::mutex mutex;
-    Game game;
+    ServerOptions options;
+    /// The game serves one caller at a time, so that no handler has to think of threads, in the order they came.
+    TurnLock mutex;
+    Store store;
+    Content content;
+    std::unique_ptr<Game> game;
+    /// Apart from the game's turns, so that a request waits for its turn once.
+    std::mutex faultsMutex;
     std::map<int, Fault> faults;
     std::map<std::pair<std::string, std::string>, Fault> scriptFaults;
     std::string error;
@@ -103,16 +172,14 @@ struct LocalServer::Parts {
          .download = [this](std::string_view name) { return download(name); }}};
 };
 
-LocalServer::LocalServer(ServerOptions options) : parts_(std::make_unique<Parts>(options)) {
-    installFeatures(parts_->game.registry);
-    if (options.install) options.install(parts_->game.registry);
-
+LocalServer::LocalServer(ServerOptions options) : parts_(std::make_unique<Parts>(std::move(options))) {
     const std::scoped_lock lock(parts_->mutex);
-    if (const std::string& error = parts_->game.store.error(); !error.empty())
-        parts_->error = fmt::format("cannot keep accounts in {}: {}", options.dataFolder.string(), error);
-    else if (!parts_->endpoint.start(options.port))
-        parts_->error = fmt::format("cannot listen on port {}", options.port);
-    parts_->game.packsUrl = parts_->endpoint.packsUrl();
+    const ServerOptions& started = parts_->options;
+    if (const std::string& error = parts_->store.error(); !error.empty())
+        parts_->error = fmt::format("cannot keep accounts in {}: {}", started.dataFolder.string(), error);
+    else if (!parts_->endpoint.start(started.port))
+        parts_->error = fmt::format("cannot listen on port {}", started.port);
+    parts_->game->packsUrl = parts_->endpoint.packsUrl();
 }
 
 LocalServer::~LocalServer() = default;
@@ -140,7 +207,7 @@ Record LocalServer::askScript(std::string_view script, std::string_view body) {
 int LocalServer::makeAccount(const ReadyAccount& account) {
     const std::scoped_lock lock(parts_->mutex);
     int uid = -1;
-    parts_->game.transact(RequestItems(""), [&](Call& call) -> Answer {
+    parts_->game->transact(RequestItems(""), [&](Call& call) -> Answer {
         uid = makeReadyAccount(call, account).uid();
         return {};
     });
@@ -163,7 +230,7 @@ bool LocalServer::withPlayer(int uid, const std::function<void(Player&)>& action
 
 bool LocalServer::withCall(int uid, const std::function<void(Call&)>& action) {
     const std::scoped_lock lock(parts_->mutex);
-    const Answer answer = parts_->game.transact(RequestItems(fmt::format("uid@{}", uid)), [&](Call& call) -> Answer {
+    const Answer answer = parts_->game->transact(RequestItems(fmt::format("uid@{}", uid)), [&](Call& call) -> Answer {
         const Player* player = call.findPlayer(uid);
         if (!player) return Refusal::noAccount();
         call.serveFor(player->earlier() ? Generation::Earlier : Generation::Live);
@@ -175,35 +242,39 @@ bool LocalServer::withCall(int uid, const std::function<void(Call&)>& action) {
 
 void LocalServer::editMaster(std::string_view table, const std::function<void(Record&)>& edit) {
     const std::scoped_lock lock(parts_->mutex);
-    for (Record rows : parts_->game.content.views(table))
+    for (Record rows : parts_->content.views(table))
         edit(rows);
 }
 
 void LocalServer::editData(std::string_view path, const std::function<void(Record&)>& edit) {
     const std::scoped_lock lock(parts_->mutex);
-    Record data = parts_->game.content.data(path);
+    Record data = parts_->content.data(path);
     edit(data);
 }
 
 void LocalServer::setFault(int code, Fault fault) {
-    const std::scoped_lock lock(parts_->mutex);
+    const std::scoped_lock lock(parts_->faultsMutex);
     parts_->faults[code] = std::move(fault);
 }
 
 void LocalServer::setScriptFault(std::string_view script, Fault fault, std::string_view operation) {
-    const std::scoped_lock lock(parts_->mutex);
+    const std::scoped_lock lock(parts_->faultsMutex);
     parts_->scriptFaults[{std::string(script), std::string(operation)}] = std::move(fault);
 }
 
 void LocalServer::clearFaults() {
-    const std::scoped_lock lock(parts_->mutex);
+    const std::scoped_lock lock(parts_->faultsMutex);
     parts_->faults.clear();
     parts_->scriptFaults.clear();
 }
 
+std::size_t LocalServer::waitingRequests() const {
+    return parts_->mutex.waiting();
+}
+
 std::vector<std::string> LocalServer::unknownRequests() const {
     const std::scoped_lock lock(parts_->mutex);
-    return parts_->game.unknownRequests;
+    return parts_->game->unknownRequests;
 }
 
 } // namespace torva::server

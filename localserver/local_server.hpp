@@ -19,6 +19,8 @@ struct ServerOptions {
     std::filesystem::path dataFolder;
     int port = 0; ///< 0 takes any free one.
     std::uint64_t seed = 1;
+    /// Honours the purchases of test builds, which carry no receipt; a release server refuses them.
+    bool testPurchases = false;
     /// Called on the server's threads. Without one, the machine's clock.
     std::function<Timestamp()> clock;
     std::filesystem::path assetsFolder = disk::assetsFolder();
@@ -35,6 +37,9 @@ struct Fault {
     bool dropsConnection = false;
     /// The handler runs and its work stands, but the connection drops before the reply: the other fields are unused.
     bool losesReply = false;
+    /// With `losesReply`: the server also starts again on the same accounts before the connection drops, and all that
+    /// it held in memory is gone, as after a crash between the work and the reply.
+    bool restartsServer = false;
     int times = always;
 
     [[nodiscard]] static Fault refusal(std::string_view text, int times = always);
@@ -95,6 +100,8 @@ public:
     /// For the bodies posted to an earlier script, or to one operation of it.
     void setScriptFault(std::string_view script, Fault fault, std::string_view operation = {});
     void clearFaults();
+    /// How many requests wait now for their turn, which comes in the order in which they came.
+    [[nodiscard]] std::size_t waitingRequests() const;
     /// The request strings that no handler took, oldest first.
     [[nodiscard]] std::vector<std::string> unknownRequests() const;
 

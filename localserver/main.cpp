@@ -29,6 +29,8 @@ int main(int argc, char** argv) {
     command.add_option("--port", options.port, "The port to listen on; 0 takes any free one")->check(CLI::Range(65535));
     command.add_option("--seed", options.seed, "Makes every draw repeatable");
     command.add_flag("--veteran", veteran, "Make a rich account past the tutorial for the next new device");
+    command.add_flag("--test-purchases", options.testPurchases,
+                     "Honour the purchases of test builds, which carry no receipt, from any client");
     CLI11_PARSE(command, argc, argv);
 
     const sigset_t stopSignals = holdStopSignals();

@@ -31,7 +31,7 @@ bool hasLeft(Player& player, std::string_view device) {
 }
 
 Player* playerOfDevice(Call& call, std::string_view device, bool earlier) {
-    for (Player* player : call.allPlayers())
+    for (Player* player : call.playersWhere("device", deviceKey(device)))
         if (player->earlier() == earlier && isBoundTo(*player, device)) return player;
     return nullptr;
 }

@@ -12,7 +12,7 @@ namespace {
 Player& accountForDevice(Call& call, const std::string& device, bool earlier,
                          const std::function<Player&(Call&)>& makeAccount) {
     if (Player* own = playerOfDevice(call, device, earlier)) return *own;
-    for (Player* player : call.allPlayers())
+    for (Player* player : call.playersWhere("awaits_device", "1"))
         if (awaitsDevice(*player) && player->earlier() == earlier) return *player;
     Player& player = makeAccount(call);
     offerToAnyDevice(player);

@@ -77,8 +77,9 @@ Answer collect(Call& call, const PartnerDispatchSetup& setup) {
     if (auto refusal = board.collect(index, granted)) return *refusal;
 
     Record team = Record::list();
+    const Record stored = setup.storedPartners ? setup.storedPartners(call.player()) : partnersFor(call, setup);
     for (const int pid : members) {
-        Record partner = partnersFor(call, setup)[pid];
+        Record partner = stored[pid];
         if (partner.absent()) continue;
         partner.set("exp", partner["exp"].integer64() + exp);
         team.push(Record::map({{"no", partner["no"]}, {"pid", pid}, {"getexp", exp}, {"exp", partner["exp"]}}));

@@ -15,6 +15,9 @@ struct PartnerDispatchSetup {
     std::string board = "partner_dispatch";
     std::string data;
     std::function<Record(Player&)> partners;
+    /// The records that a return's experience is added to, where `partners` lists copies made for showing; the
+    /// listed ones when not given.
+    std::function<Record(Player&)> storedPartners;
     RouteOptions routes;
     /// Off where the team edit (4450) is answered by a handler that also saves other teams and hands the dispatch's
     /// parties (team number above 12) to `editPartnerTeam`.

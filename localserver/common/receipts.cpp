@@ -18,6 +18,8 @@ Refused redeemReceipt(Call& call, std::string_view product, bool onSale, const s
         Record entry = call.store().open("receipt", purchase->transactionIdentifier);
         if (entry["uid"].present()) return std::nullopt;
         entry.set("uid", call.player().uid());
+    } else if (!call.testPurchases()) {
+        return Refusal{"購入情報を確認できませんでした"};
     } else if (!onSale) {
         return Refusal{"これ以上購入できません"};
     }

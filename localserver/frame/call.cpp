@@ -37,6 +37,13 @@ std::vector<Player*> Call::allPlayers() {
     return players;
 }
 
+std::vector<Player*> Call::playersWhere(std::string_view field, std::string_view text) {
+    std::vector<Player*> players;
+    for (const Record& document : store().findBy(accountKind, field, text))
+        if (Player* player = findPlayer(document["id"].integer())) players.push_back(player);
+    return players;
+}
+
 Player& Call::createPlayer() {
     const Record document = store().create(accountKind);
     Player& player = players_.try_emplace(document["id"].integer(), *this, document).first->second;
@@ -108,6 +115,10 @@ Store& Call::store() const {
 
 const Registry::Hooks& Call::hooks() const {
     return game_.registry.hooks();
+}
+
+bool Call::testPurchases() const {
+    return game_.testPurchases;
 }
 
 const std::string& Call::packsUrl() const {

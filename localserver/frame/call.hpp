@@ -26,6 +26,8 @@ public:
     /// Null when there is no such account.
     [[nodiscard]] Player* findPlayer(int uid);
     [[nodiscard]] std::vector<Player*> allPlayers();
+    /// The accounts whose document holds that text in that field, one of `Store::indexedFields`.
+    [[nodiscard]] std::vector<Player*> playersWhere(std::string_view field, std::string_view text);
     /// A new account with its starting kit, bound to no device.
     Player& createPlayer();
     /// A new account of the earlier generation, bound to no device: the earlier features give it their kit.
@@ -58,6 +60,8 @@ public:
     [[nodiscard]] Store& store() const;
     [[nodiscard]] const Registry::Hooks& hooks() const;
     [[nodiscard]] const std::string& packsUrl() const;
+    /// Whether the server honours the purchases of test builds, which carry no receipt.
+    [[nodiscard]] bool testPurchases() const;
 
 private:
     Game& game_;

@@ -4,14 +4,10 @@
 
 #include <fmt/format.h>
 
-#include <algorithm>
-
 namespace torva::server {
 namespace {
 
 constexpr std::size_t mostUnknownRequestsKept = 1000;
-/// A client sends a request again within seconds of the first; these are ample for that.
-constexpr std::size_t repliesKept = 256;
 
 constexpr const char* foreignDevice = "このアカウントはこの端末では利用できません";
 
@@ -34,22 +30,14 @@ std::string Game::answerScript(std::string_view script, const RequestItems& body
 std::string Game::once(const RequestItems& request, const Sender& sender, const Routes& routes,
                        std::string (Answer::*body)() const) {
     if (sender.serial.empty() || !sender.device) return (serve(routes, request, sender.device).*body)();
-    Kept sent{request.uid(), deviceKey(*sender.device), sender.serial, {}};
-    const auto same = [&](const Kept& kept) {
-        return kept.serial == sent.serial && kept.uid == sent.uid && kept.device == sent.device;
-    };
-    if (const auto found = std::ranges::find_if(replies_, same); found != replies_.end()) return found->body;
-
-    const Answer answer = serve(routes, request, sender.device);
-    sent.body = (answer.*body)();
-    if (answer.refused() || !store.wrote()) return sent.body;
-    if (replies_.size() == repliesKept) replies_.pop_front();
-    return replies_.emplace_back(std::move(sent)).body;
+    const Keeping keeping{{request.uid(), deviceKey(*sender.device), sender.serial}, body};
+    return (serve(routes, request, sender.device, &keeping).*body)();
 }
 
 /// A code that both generations use goes to the handler of the sender's generation.
-Answer Game::serve(Routes routes, const RequestItems& request, const std::optional<std::string>& device) {
-    return transact(request, [routes, &device](Call& call) -> Answer {
+Answer Game::serve(Routes routes, const RequestItems& request, const std::optional<std::string>& device,
+                   const Keeping* keeping) {
+    const auto handle = [routes, &device](Call& call) -> Answer {
         Player* sender = nullptr;
         const Registry::Route* route = routes.live;
         if (routes.earlier != routes.live) {
@@ -69,7 +57,8 @@ Answer Game::serve(Routes routes, const RequestItems& request, const std::option
             return Refusal{hasLeft(*sender, *device) ? movedAway : foreignDevice};
         if (sender->banned() && !route->options.banned) return Refusal{"アクセスが制限されているアカウントです"};
         return route->handler(call);
-    });
+    };
+    return transact(request, handle, keeping);
 }
 
 Answer Game::unknown(std::string request) {
@@ -78,12 +67,25 @@ Answer Game::unknown(std::string request) {
 }
 
 Answer Game::transact(const RequestItems& request, const Handler& handler) {
+    return transact(request, handler, nullptr);
+}
+
+/// A refusal changed nothing and is not kept, so the same request may succeed once its reason has gone; nor is a reply
+/// that changed nothing, which may be served again as it stands.
+Answer Game::transact(const RequestItems& request, const Handler& handler, const Keeping* keeping) {
     store.begin();
+    if (keeping)
+        if (auto kept = store.keptReply(keeping->key)) {
+            store.rollBack();
+            return Answer::plain(std::move(*kept));
+        }
     Call call(*this, request);
     Answer answer = handler(call);
+    std::optional<Store::KeptReply> reply;
+    if (keeping && !answer.refused()) reply = {keeping->key, (answer.*keeping->body)(), call.now()};
     if (answer.refused())
         store.rollBack();
-    else if (store.commit())
+    else if (store.commit(reply))
         return answer;
     if (store.error().empty()) return answer;
     fmt::print(stderr, "The local server could not serve request {}: {}\n", request.code(), store.error());

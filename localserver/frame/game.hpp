@@ -5,8 +5,6 @@
 #include "localserver/frame/registry.hpp"
 #include "localserver/frame/store.hpp"
 
-#include <deque>
-
 namespace torva::server {
 
 /// What the HTTP headers of a request say of its sender.
@@ -17,12 +15,12 @@ struct Sender {
     std::string serial;
 };
 
-/// The server without its HTTP: all that outlives a request. For one thread at a time.
+/// The server without its HTTP: all that outlives a request, over the accounts of its store and the data of its
+/// content. For one thread at a time.
 class Game {
 public:
-    Game(const std::filesystem::path& dataFolder, std::filesystem::path assetsFolder, std::uint64_t seed,
-         std::function<Timestamp()> clock)
-        : store(dataFolder), content(std::move(assetsFolder)), seed(seed), clock(std::move(clock)) {}
+    Game(Store& store, Content& content, std::uint64_t seed, std::function<Timestamp()> clock)
+        : store(store), content(content), seed(seed), clock(std::move(clock)) {}
 
     /// Finds the request's handler and runs it, and gives the reply's body. A request for an account is refused from
     /// any device but the account's. A request that has changed something is not served twice: a second send of it,
@@ -35,19 +33,20 @@ public:
     Answer transact(const RequestItems& request, const Handler& handler);
 
     Registry registry;
-    Store store;
-    Content content;
+    Store& store;
+    Content& content;
     const std::uint64_t seed;
     const std::function<Timestamp()> clock;
     std::string packsUrl;
+    bool testPurchases = false;
     std::vector<std::string> unknownRequests;
 
 private:
-    struct Kept {
-        int uid;
-        std::string device;
-        std::string serial;
-        std::string body;
+    /// How a request that its sender may send again is answered: by its kept reply, or by its handler with the reply
+    /// kept.
+    struct Keeping {
+        Store::ReplyKey key;
+        std::string (Answer::*body)() const;
     };
 
     /// The routes that a live and an earlier account would take; one generation may have none.
@@ -59,11 +58,10 @@ private:
     /// Serves the request once under its sender's serial; `body` gives the reply's text.
     [[nodiscard]] std::string once(const RequestItems& request, const Sender& sender, const Routes& routes,
                                    std::string (Answer::*body)() const);
-    [[nodiscard]] Answer serve(Routes routes, const RequestItems& request, const std::optional<std::string>& device);
+    [[nodiscard]] Answer serve(Routes routes, const RequestItems& request, const std::optional<std::string>& device,
+                               const Keeping* keeping = nullptr);
     [[nodiscard]] Answer unknown(std::string request);
-
-    /// The latest replies that changed something, oldest first.
-    std::deque<Kept> replies_;
+    Answer transact(const RequestItems& request, const Handler& handler, const Keeping* keeping);
 };
 
 } // namespace torva::server

@@ -3,6 +3,10 @@
 #include <fmt/format.h>
 #include <httplib.h>
 
+#include <arpa/inet.h>
+#include <poll.h>
+
+#include <chrono>
 #include <condition_variable>
 #include <set>
 
@@ -14,7 +18,10 @@ constexpr std::string_view packsPath = "/packs/";
 constexpr std::size_t largestForm = 1 << 20;
 /// Each connection has a thread of its own, so that one that stalls holds up no other; past this many, the next waits.
 constexpr std::size_t mostConnections = 256;
-constexpr int idleSeconds = 30;
+/// A connection's whole request, from the moment a thread takes it up, comes within this time or not at all, however
+/// steadily it trickles: a client on the same machine sends one in milliseconds, and a slow one holds a thread no
+/// longer. Each piece of the reply, which may be a large pack, waits as long for the client to take it.
+constexpr std::chrono::seconds requestDeadline{10};
 constexpr int tooLarge = 413;
 
 void respond(httplib::Response& response, HttpReply reply, const char* type) {
@@ -70,6 +77,57 @@ private:
         std::size_t running = 0;
     };
     std::shared_ptr<State> state_ = std::make_shared<State>();
+};
+
+/// A connection's stream that gives up reading once the request's deadline has passed, and writing once the client
+/// has taken nothing for as long.
+class DeadlineStream : public httplib::Stream {
+public:
+    using Clock = std::chrono::steady_clock;
+
+    explicit DeadlineStream(socket_t socket) : socket_(socket) {}
+
+    bool is_readable() const override { return ready(POLLIN, deadline_); }
+    bool is_writable() const override { return ready(POLLOUT, Clock::now() + requestDeadline); }
+
+    ssize_t read(char* data, std::size_t size) override {
+        if (!is_readable()) return -1;
+        return recv(socket_, data, size, 0);
+    }
+
+    ssize_t write(const char* data, std::size_t size) override {
+        if (!is_writable()) return -1;
+        return send(socket_, data, size, MSG_NOSIGNAL);
+    }
+
+    void get_remote_ip_and_port(std::string& ip, int& port) const override { addressOf(getpeername, ip, port); }
+    void get_local_ip_and_port(std::string& ip, int& port) const override { addressOf(getsockname, ip, port); }
+    socket_t socket() const override { return socket_; }
+
+private:
+    [[nodiscard]] bool ready(short events, Clock::time_point deadline) const {
+        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now());
+        if (left.count() <= 0) return false;
+        pollfd watched{.fd = socket_, .events = events, .revents = 0};
+        int status = 0;
+        while ((status = poll(&watched, 1, static_cast<int>(left.count()))) < 0 && errno == EINTR) {
+        }
+        return status > 0;
+    }
+
+    void addressOf(int (*name)(int, sockaddr*, socklen_t*), std::string& ip, int& port) const {
+        sockaddr_in address{};
+        socklen_t length = sizeof address;
+        char text[INET_ADDRSTRLEN] = {};
+        if (name(socket_, reinterpret_cast<sockaddr*>(&address), &length) != 0 ||
+            !inet_ntop(AF_INET, &address.sin_addr, text, sizeof text))
+            return;
+        ip = text;
+        port = ntohs(address.sin_port);
+    }
+
+    socket_t socket_;
+    Clock::time_point deadline_ = Clock::now() + requestDeadline;
 };
 
 } // namespace
@@ -136,12 +194,12 @@ private:
     }
 
     bool process_and_close_socket(socket_t socket) override {
-        const auto serve = [this](httplib::Stream& stream) {
+        bool served = false;
+        if (admit(socket)) {
+            DeadlineStream stream(socket);
             bool closed = false;
-            return process_request(stream, true, closed, nullptr);
-        };
-        const bool served =
-            admit(socket) && httplib::detail::process_client_socket(socket, idleSeconds, 0, idleSeconds, 0, serve);
+            served = process_request(stream, true, closed, nullptr);
+        }
         const std::scoped_lock lock(mutex_);
         connections_.erase(socket);
         close(socket);

@@ -16,7 +16,9 @@ std::optional<char> escapedByte(std::string_view text) {
     return static_cast<char>(byte);
 }
 
-std::string unescape(std::string_view encoded) {
+} // namespace
+
+std::string formDecoded(std::string_view encoded) {
     std::string text;
     while (!encoded.empty()) {
         const auto byte = escapedByte(encoded);
@@ -25,8 +27,6 @@ std::string unescape(std::string_view encoded) {
     }
     return replaceAll(text, "\r\n", "\n");
 }
-
-} // namespace
 
 RequestItems::RequestItems(std::string request) : request_(std::move(request)) {
     for (const std::string& item : explode("&", request_)) {
@@ -39,7 +39,7 @@ RequestItems::RequestItems(std::string request) : request_(std::move(request)) {
 
 RequestItems RequestItems::fromForm(std::string_view form) {
     // Texts are stored and sent on to other players, so broken characters are mended at the door.
-    return RequestItems(utf8::encode(utf8::decode(unescape(form.substr(0, form.find('='))))));
+    return RequestItems(utf8::encode(utf8::decode(formDecoded(form.substr(0, form.find('='))))));
 }
 
 std::vector<std::string> RequestItems::texts(std::string_view key, std::string_view separator) const {

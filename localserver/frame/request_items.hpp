@@ -33,4 +33,7 @@ private:
     Record items_;
 };
 
+/// A text encoded for a form: "%7B" and "+" for "{" and " ".
+[[nodiscard]] std::string formDecoded(std::string_view encoded);
+
 } // namespace torva::server

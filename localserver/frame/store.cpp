@@ -1,11 +1,28 @@
 #include "localserver/frame/store.hpp"
 
+#include <fmt/format.h>
 #include <sqlite3.h>
+
+#include <algorithm>
 
 namespace torva::server {
 namespace {
 
 constexpr int busyMilliseconds = 2000;
+
+/// How SQL reads an indexed field: the same expression makes the index and looks in it.
+std::string fieldExpression(std::string_view field) {
+    return fmt::format("CAST(json_extract(body, '$.{}') AS TEXT)", field);
+}
+
+/// A field's value as `fieldExpression` reads it.
+std::string fieldText(const Record& value) {
+    if (value.isBool()) return value.isSet() ? "1" : "0";
+    return value.text();
+}
+/// A client sends a request again within seconds of the first, or when the player next starts the game; a reply is
+/// kept long past both.
+constexpr std::int64_t replySeconds = 24 * 60 * 60;
 
 } // namespace
 
@@ -19,6 +36,13 @@ Store::Store(const std::filesystem::path& folder) {
     run("PRAGMA synchronous = NORMAL");
     run("PRAGMA journal_mode = WAL");
     run("CREATE TABLE IF NOT EXISTS documents (kind TEXT, id TEXT, body TEXT NOT NULL, PRIMARY KEY (kind, id))");
+    run("CREATE TABLE IF NOT EXISTS replies (uid TEXT, device TEXT, serial TEXT, body TEXT NOT NULL, "
+        "at INTEGER NOT NULL, PRIMARY KEY (uid, device, serial))");
+    run("CREATE INDEX IF NOT EXISTS replies_by_age ON replies (at)");
+    for (const std::string_view field : indexedFields)
+        run(fmt::format("CREATE INDEX IF NOT EXISTS documents_by_{0} ON documents (kind, {1})", field,
+                        fieldExpression(field))
+                .c_str());
 }
 
 Store::~Store() {
@@ -55,6 +79,22 @@ std::vector<Record> Store::all(const std::string& kind) {
     return documents;
 }
 
+std::vector<Record> Store::findBy(const std::string& kind, std::string_view field, std::string_view text) {
+    if (std::ranges::find(indexedFields, field) == std::end(indexedFields)) {
+        fail(fmt::format("no index of {}", field));
+        return {};
+    }
+    // The database holds the documents as the last commit left them; those read since may have changed.
+    std::vector<Record> found;
+    for (const auto& [key, loaded] : loaded_)
+        if (key.first == kind && fieldText(loaded.document[field]) == text) found.push_back(loaded.document);
+    const std::string sql = fmt::format("SELECT id FROM documents WHERE kind = ? AND {} = ?", fieldExpression(field));
+    for (const std::string& id : run(sql.c_str(), {kind, text}))
+        if (!loaded_.contains({kind, id})) found.push_back(find(kind, id));
+    std::ranges::stable_sort(found, {}, [](const Record& document) { return document["id"].integer64(); });
+    return found;
+}
+
 void Store::remove(const std::string& kind, const Record& id) {
     loaded_.erase({kind, id.text()});
     run("DELETE FROM documents WHERE kind = ? AND id = ?", {kind, id.text()});
@@ -67,20 +107,31 @@ int Store::nextNumber(const std::string& counter) {
     return number;
 }
 
+std::optional<std::string> Store::keptReply(const ReplyKey& key) {
+    const auto rows = run("SELECT body FROM replies WHERE uid = ? AND device = ? AND serial = ?",
+                          {std::to_string(key.uid), key.device, key.serial});
+    if (rows.empty()) return std::nullopt;
+    return rows.front();
+}
+
 void Store::begin() {
     error_.clear();
-    wrote_ = false;
     changesBefore_ = sqlite3_total_changes(database_);
     run("BEGIN IMMEDIATE");
 }
 
-bool Store::commit() {
+bool Store::commit(const std::optional<KeptReply>& reply) {
     for (const auto& [key, loaded] : std::exchange(loaded_, {}))
         if (const std::string body = loaded.document.json(); body != loaded.stored)
             run("UPDATE documents SET body = ? WHERE kind = ? AND id = ?", {body, key.first, key.second});
+    if (reply && sqlite3_total_changes(database_) != changesBefore_) {
+        const std::string at = std::to_string(reply->at);
+        run("INSERT OR REPLACE INTO replies VALUES (?, ?, ?, ?, ?)",
+            {std::to_string(reply->key.uid), reply->key.device, reply->key.serial, reply->body, at});
+        run("DELETE FROM replies WHERE at < ? - ?", {at, std::to_string(replySeconds)});
+    }
     run("COMMIT");
     if (!error_.empty()) rollBack();
-    wrote_ = error_.empty() && sqlite3_total_changes(database_) != changesBefore_;
     return error_.empty();
 }
 

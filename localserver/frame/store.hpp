@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <map>
+#include <optional>
 
 struct sqlite3;
 
@@ -27,16 +28,35 @@ public:
     [[nodiscard]] Record create(const std::string& kind);
     /// Oldest first.
     [[nodiscard]] std::vector<Record> all(const std::string& kind);
+    /// The fields that the database keeps an index of, so that `findBy` reads no other document.
+    static constexpr std::string_view indexedFields[] = {"device", "awaits_device"};
+    /// The documents of that kind whose field, one of `indexedFields`, holds that text (a flag that is set reads "1"),
+    /// as this transaction has left them, by their `id` number.
+    [[nodiscard]] std::vector<Record> findBy(const std::string& kind, std::string_view field, std::string_view text);
     void remove(const std::string& kind, const Record& id);
     /// 1 at the first call with that name, then 2, and so on.
     int nextNumber(const std::string& counter);
 
+    /// Names one send of a request: its account, the hash of its device and the serial that its sends share.
+    struct ReplyKey {
+        int uid = 0;
+        std::string device;
+        std::string serial;
+    };
+    /// A reply to give again, instead of acting again, when the same request comes a second time.
+    struct KeptReply {
+        ReplyKey key;
+        std::string body;
+        std::int64_t at = 0; ///< The server's time of the reply, in seconds.
+    };
+    /// The reply kept under that key, within the transaction; none when there is none.
+    [[nodiscard]] std::optional<std::string> keptReply(const ReplyKey& key);
+
     void begin();
-    /// False, with nothing written, when any step since `begin` has failed.
-    [[nodiscard]] bool commit();
+    /// False, with nothing written, when any step since `begin` has failed. When the transaction has written anything,
+    /// the reply is kept with it, in the same commit, so that a change is never without the reply that tells of it.
+    [[nodiscard]] bool commit(const std::optional<KeptReply>& reply = std::nullopt);
     void rollBack();
-    /// Whether the last transaction to commit wrote anything.
-    [[nodiscard]] bool wrote() const { return wrote_; }
     /// The first failure since the opening or the last `begin`; empty when there was none.
     [[nodiscard]] const std::string& error() const { return error_; }
 
@@ -54,7 +74,6 @@ private:
     std::map<std::pair<std::string, std::string>, Loaded> loaded_;
     std::string error_;
     int changesBefore_ = 0;
-    bool wrote_ = false;
 };
 
 } // namespace torva::server

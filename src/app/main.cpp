@@ -78,7 +78,11 @@ Problem play(const fs::path& data, Deployment deployment, const CommandLine& lin
     std::random_device entropy;
     std::optional<server::LocalServer> localServer;
     if (deployment.needsLocalServer()) {
-        localServer.emplace(server::ServerOptions{.dataFolder = data / "server", .seed = entropy()});
+        // A test build buys without the store, and its own server honours that.
+        localServer.emplace(
+            server::ServerOptions{.dataFolder = data / "server",
+                                  .seed = entropy(),
+                                  .testPurchases = deployment.settings.sandbox || deployment.settings.ipaTest});
         if (!localServer->error().empty())
             return fmt::format("the local server cannot start ({}); try another --data or --server",
                                localServer->error());

@@ -19,6 +19,9 @@ struct Receiver {
 /// Sends typing to the receiver while its owner lives, with the input method's window beside `area`.
 void capture(Owner owner, const Bounds& area, Receiver receiver);
 void release();
+/// Whether a receiver holds the keys, a field or a question that answers the back key alike.
 [[nodiscard]] bool captured();
+/// Whether a receiver takes typed text: a field has the focus.
+[[nodiscard]] bool typing();
 
 } // namespace torva::keyboard

@@ -88,11 +88,15 @@ void showAlert(Owner owner, const std::vector<AlertLine>& lines, const std::vect
     Group& slot = perRun<DialogSlot>().dialog;
     slot.remove();
     const Group dialog = slot = openModal().root;
-    addBands(dialog, {.diamondSide = 20, .width = screen::width, .lineLength = 500, .upperY = -50, .lowerY = 50});
+    // Across the screen that shows, which the earlier generation's is narrower than the live one's; a message longer
+    // than it breaks into lines.
+    const double width = screen::size().width;
+    addBands(dialog, {.diamondSide = 20, .width = width, .lineLength = width - 65, .upperY = -50, .lowerY = 50});
 
     const Group content = newGroup(dialog);
     for (const AlertLine& line : lines)
-        newText(content, line.text, {.size = 12, .color = line.color}).at(0, -20);
+        newText(content, line.text, {.size = 12, .color = line.color, .width = width - 30, .align = Align::Center})
+            .at(0, -20);
     const OnSelect select = owner.bind(std::move(onSelect));
     for (std::size_t i = 0; i < labels.size(); ++i) {
         const Group button = newAlertButton(content, labels[i], alertFill(labels[i], i, options));

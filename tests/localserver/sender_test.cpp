@@ -6,6 +6,12 @@
 
 #include <httplib.h>
 
+#include <condition_variable>
+#include <future>
+#include <mutex>
+#include <numeric>
+#include <thread>
+
 namespace torva::server {
 namespace {
 
@@ -105,6 +111,100 @@ TEST(LostReplies, AreKeptForTheirOwnSenderAndOnlyWhenSomethingChanged) {
     EXPECT_EQ(server.account(uid)["name"].text(), "アイ");
 }
 
+TEST(LostReplies, AreKeptPastOtherPlayersChangesAndForADay) {
+    // Other players' busy minutes between a lost reply and its retry, then a retry the next morning, then one too late.
+    std::atomic<Timestamp> now = toTimestamp({.year = 2024, .month = 5, .day = 1, .hour = 12});
+    LocalServer server({.clock = [&] { return now.load(); }});
+    const int uid = server.makeAccount({.veteran = true, .device = phone});
+    const int other = server.makeAccount({.veteran = true, .device = "PHONE-B"});
+    const auto coins = [&] { return server.account(uid)["stacks"][item::raidCoin].integer64(); };
+    const Send purchase{.request = changes.front(), .serial = "lost"};
+    server.setFault(1214, Fault::lostReply(1));
+    ASSERT_TRUE(post(server, uid, purchase).absent());
+    const auto afterOne = coins();
+
+    for (int i = 0; i < 260; ++i)
+        ASSERT_EQ(errorOf(post(server, other,
+                               {.request = fmt::format("reqcode@200&name@ほか{}", i % 10),
+                                .device = "PHONE-B",
+                                .serial = fmt::format("other-{}", i)})),
+                  "");
+    EXPECT_EQ(errorOf(post(server, uid, purchase)), "");
+    EXPECT_EQ(coins(), afterOne) << "charged again after 260 changes of another account";
+
+    now = now + 20 * secondsPerHour;
+    EXPECT_EQ(errorOf(post(server, uid, purchase)), "");
+    EXPECT_EQ(coins(), afterOne) << "charged again the next morning";
+    // Kept replies go after a day: a new change then makes room for none but its own.
+    now = now + 5 * secondsPerHour;
+    ASSERT_EQ(errorOf(post(server, uid, {.request = "reqcode@200&name@あさ", .serial = "morning"})), "");
+    EXPECT_EQ(errorOf(post(server, uid, purchase)), "");
+    EXPECT_LT(coins(), afterOne) << "a serial of two days ago is a new request";
+}
+
+TEST(LostReplies, OutliveARestartOfTheServer) {
+    // The server stops after the work of a request and before its reply; the device sends it again to the new one.
+    const disk::ScratchFolder data;
+    const auto options = [&] {
+        ServerOptions options = stillOptions();
+        options.dataFolder = data.path();
+        return options;
+    };
+    int uid = 0;
+    std::int64_t afterOne = 0;
+    const Send purchase{.request = crystalPack("restart-1"), .serial = "before-restart"};
+    const Send rolls{.request = "reqcode@1101&flag@5&count@10", .serial = "rolls"};
+    Record rolled;
+    {
+        LocalServer before(options());
+        uid = before.makeAccount({.veteran = true, .device = phone});
+        before.setFault(1204, Fault::lostReply(1));
+        ASSERT_TRUE(post(before, uid, purchase).absent());
+        afterOne = before.account(uid)["stacks"][item::paidCrystal].integer64();
+        rolled = post(before, uid, rolls);
+        ASSERT_EQ(errorOf(rolled), "");
+    }
+    LocalServer after(options());
+    const auto held = [&](int no) { return after.account(uid)["stacks"][no].integer64(); };
+    ASSERT_EQ(held(item::paidCrystal), afterOne);
+    const auto crystals = held(item::freeCrystal) + held(item::paidCrystal);
+    EXPECT_EQ(errorOf(post(after, uid, purchase)), "");
+    EXPECT_EQ(held(item::freeCrystal) + held(item::paidCrystal), crystals) << "credited again after a restart";
+    EXPECT_EQ(post(after, uid, rolls), rolled) << "the rolls' reply is the same, and nothing was drawn again";
+    EXPECT_EQ(held(item::freeCrystal) + held(item::paidCrystal), crystals);
+}
+
+TEST(TestPurchases, AreHonouredOnlyByAServerThatRunsForTestBuilds) {
+    const auto proof = [](std::string_view product, std::string_view transaction) {
+        return "&receipt@" + receipt::write({fmt::format("com.example.torva.{}", product), std::string(transaction)}) +
+               "&signature@0";
+    };
+    for (const bool test : {false, true}) {
+        SCOPED_TRACE(test ? "a test build's server" : "a release server");
+        LocalServer server({.testPurchases = test});
+        const int uid = server.makeAccount({.veteran = true});
+        const int aid = server.makeAccount({.veteran = true, .earlier = true});
+        const auto refused = [&](int whose, const std::string& request) {
+            return server.ask(whose, request)["code"].is(1);
+        };
+        const Record live = server.account(uid);
+        const Record earlier = server.account(aid);
+        for (const char* request : {"reqcode@1210&id@1", "reqcode@1204&id@1", "reqcode@1215&id@1"})
+            EXPECT_EQ(refused(uid, request), !test) << request;
+        for (const char* request : {"reqcode@4089&id@1", "reqcode@4076&id@1"})
+            EXPECT_EQ(refused(aid, request), !test) << request;
+        if (!test) {
+            EXPECT_EQ(server.account(uid).json(), live.json());
+            EXPECT_EQ(server.account(aid).json(), earlier.json());
+        }
+        // Crystals through the store need their receipt, in a test build too; with it, they are honoured anywhere.
+        EXPECT_TRUE(refused(uid, "reqcode@1212&chageType@1"));
+        EXPECT_TRUE(refused(aid, "reqcode@4081&chageType@1"));
+        EXPECT_FALSE(refused(uid, "reqcode@1212&chageType@1" + proof("1", "live-1")));
+        EXPECT_FALSE(refused(aid, "reqcode@4081&chageType@1" + proof("1", "earlier-1")));
+    }
+}
+
 TEST(Devices, AnAccountServesItsOwnDeviceAlone) {
     // A clock that stands still, so that nothing that time brings (stamina, a new day) tells the accounts apart.
     LocalServer server({.clock = [] { return Timestamp{1'750'000'000}; }});
@@ -156,14 +256,109 @@ TEST(StalledConnections, HoldUpNoOtherRequest) {
     std::vector<std::unique_ptr<StalledConnection>> stalled;
     for (int i = 0; i < 50; ++i)
         stalled.push_back(std::make_unique<StalledConnection>(server.baseUrl()));
-    // The server waits 30 s for the rest of a request: an answer well within that time did not wait for them.
+    // The server waits 10 s for the rest of a request: an answer well within that time did not wait for them.
     httplib::Client client(server.baseUrl().substr(0, server.baseUrl().size() - 1));
-    client.set_read_timeout(20);
+    client.set_read_timeout(8);
     const auto reply =
         client.Post("/bastion.php", formOf("reqcode@100&table@app_masters", -1), "application/x-www-form-urlencoded");
     ASSERT_TRUE(reply);
     EXPECT_TRUE(Record::parse(reply->body)["db"].isMap());
     EXPECT_TRUE(std::ranges::all_of(stalled, [](const auto& connection) { return connection->open(); }));
+}
+
+} // namespace
+} // namespace torva::server
+
+namespace torva::server {
+namespace {
+
+/// Requests wait for their turn in the order in which they came: one that waits is served before any that came after
+/// it, however many more keep coming.
+TEST(Turns, ARequestIsServedBeforeAnyThatCameAfterIt) {
+    constexpr int early = 20;
+    std::vector<int> order;
+    std::promise<void> started;
+    std::promise<void> open;
+    const std::shared_future<void> opened = open.get_future().share();
+    LocalServer server({.install = [&](Registry& registry) {
+        registry.handle(7777,
+                        [&](Call& call) -> Answer {
+                            if (call.integer("n") == 0) {
+                                started.set_value();
+                                opened.wait();
+                            }
+                            order.push_back(call.integer("n")); // Handlers run one at a time.
+                            return {};
+                        },
+                        {.anonymous = true});
+    }});
+    const auto send = [&](int n) {
+        return std::thread([&server, n] { (void)post(server, -1, {.request = fmt::format("reqcode@7777&n@{}", n)}); });
+    };
+    const auto waitFor = [&](std::size_t count) {
+        for (int tries = 0; tries < 30'000 && server.waitingRequests() < count; ++tries)
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        return server.waitingRequests() >= count;
+    };
+    std::vector<std::thread> senders;
+    senders.push_back(send(0));
+    started.get_future().wait();
+    for (int n = 1; n <= early; ++n) {
+        senders.push_back(send(n));
+        ASSERT_TRUE(waitFor(n));
+    }
+    // A flood that comes while the early ones are served.
+    constexpr int clients = 32;
+    constexpr int each = 5;
+    std::vector<std::thread> flood;
+    open.set_value();
+    for (int client = 0; client < clients; ++client)
+        flood.emplace_back([&, client] {
+            for (int i = 0; i < each; ++i)
+                (void)post(server, -1, {.request = fmt::format("reqcode@7777&n@{}", 1000 + client * 100 + i)});
+        });
+    for (std::thread& thread : senders)
+        thread.join();
+    for (std::thread& thread : flood)
+        thread.join();
+    ASSERT_EQ(order.size(), 1u + early + clients * each);
+    std::vector<int> expected(early + 1);
+    std::iota(expected.begin(), expected.end(), 0);
+    EXPECT_EQ(std::vector<int>(order.begin(), order.begin() + early + 1), expected);
+}
+
+TEST(SlowConnections, HoldAThreadNoLongerThanTheDeadlineOfTheirRequest) {
+    // More than the server has threads for: half of them stall, half send a byte a second and would never end.
+    LocalServer server;
+    std::vector<std::unique_ptr<StalledConnection>> slow;
+    for (int i = 0; i < 300; ++i)
+        slow.push_back(std::make_unique<StalledConnection>(server.baseUrl()));
+    std::mutex mutex;
+    std::condition_variable stop;
+    bool answered = false;
+    std::thread trickling([&] {
+        std::unique_lock lock(mutex);
+        while (!stop.wait_for(lock, std::chrono::seconds(1), [&] { return answered; }))
+            for (std::size_t i = 1; i < slow.size(); i += 2)
+                (void)slow[i]->trickle();
+    });
+    httplib::Client client(server.baseUrl().substr(0, server.baseUrl().size() - 1));
+    client.set_read_timeout(60);
+    const auto start = std::chrono::steady_clock::now();
+    const auto reply =
+        client.Post("/bastion.php", formOf("reqcode@100&table@app_masters", -1), "application/x-www-form-urlencoded");
+    const double waited = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    {
+        const std::scoped_lock lock(mutex);
+        answered = true;
+    }
+    stop.notify_all();
+    trickling.join();
+    ASSERT_TRUE(reply);
+    EXPECT_TRUE(Record::parse(reply->body)["db"].isMap());
+    // The slow ones are let go ten seconds after they were taken up, and the request waits for little more.
+    EXPECT_LT(waited, 25);
+    EXPECT_TRUE(std::ranges::any_of(slow, [](const auto& connection) { return !connection->open(); }));
 }
 
 } // namespace

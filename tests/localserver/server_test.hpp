@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/receipt.hpp"
 #include "localserver/handler.hpp"
 #include "localserver/local_server.hpp"
 
@@ -9,11 +10,27 @@
 
 namespace torva::server {
 
-/// A server in memory, on a clock that the test moves.
+/// A receipt of the gem sale as the earlier client uploads it, encoded for the form.
+inline std::string gemReceipt(std::string_view transaction, std::string_view product = "torva.old.gem100") {
+    const std::string proof = receipt::write({std::string(product), std::string(transaction)});
+    const auto encoded = [](std::string_view text) {
+        std::string form;
+        for (const char byte : text)
+            form += std::isalnum(static_cast<unsigned char>(byte))
+                        ? std::string(1, byte)
+                        : fmt::format("%{:02X}", static_cast<unsigned char>(byte));
+        return form;
+    };
+    return fmt::format("findCase@save&table@products&key@`id` = ''&values@pid={};opid=torva.old.gem100;inappid=2;"
+                       "case=1;data={};sig={};state=10",
+                       transaction, encoded(proof), receipt::signatureOf(proof));
+}
+
+/// A server in memory, on a clock that the test moves, that honours test purchases as a test build's own does.
 class ServerTest : public testing::Test {
 protected:
     explicit ServerTest(std::function<void(Registry&)> install = {})
-        : server({.clock = [this] { return now.load(); }, .install = std::move(install)}) {}
+        : server({.testPurchases = true, .clock = [this] { return now.load(); }, .install = std::move(install)}) {}
 
     [[nodiscard]] static std::string errorOf(const Record& reply) {
         return reply["__bastion"]["error_data"]["error_msg"].text();

@@ -158,7 +158,7 @@ void Monkey::noteTutorialState() {
 
 void Monkey::act() {
     restartIfQuit();
-    if (keyboard::captured() && chance(0.5)) return typeSomething();
+    if (keyboard::typing() && chance(0.5)) return typeSomething();
     // A player who asked to quit by mistake mostly stays.
     if (game_.shows(quitQuestion) && chance(0.9)) {
         if (const auto stay = pressablePointOf(game_.findText("いいえ"))) return tapPoint(*stay, "stay");

@@ -61,12 +61,13 @@ std::vector<std::string> accountOf(Game& game) {
     return account;
 }
 
-/// A play-through with the first reply to each of those codes lost after the server has served it.
-Played play(const std::set<int>& losing = {}) {
+/// A play-through with the first reply to each of those codes lost after the server has served it, and with the
+/// server started again between its work and the reply when it `restarts`.
+Played play(const std::set<int>& losing = {}, bool restarts = false) {
     Game game{{.account = Account::None}};
     Player player{game};
     for (const int code : losing)
-        game.server().setFault(code, server::Fault::lostReply(1));
+        game.server().setFault(code, {.losesReply = true, .restartsServer = restarts, .times = 1});
     Played played;
     playThrough(game, player, {.afterMove = [&] {
                     const std::set<int> codes = requestCodes(game);
@@ -91,6 +92,18 @@ const BadDay sample[] = {{200, Trouble::Refusal},      {1219, Trouble::EmptyBody
 TEST(BadDays, EveryFirstReplyLostChangesNothing) {
     const Played calm = play();
     const Played troubled = play(calm.codes);
+    EXPECT_EQ(troubled.account, calm.account);
+}
+
+/// The purchases and the draws of the play-through lose their replies as the server stops, and are sent again to the
+/// server as it has started anew: each is charged and granted once.
+TEST(BadDays, APurchaseWhoseReplyIsLostAsTheServerRestartsIsChargedOnce) {
+    const Played calm = play();
+    std::set<int> buying;
+    for (const int code : {1101, 1204, 1207, 1210, 1212, 1219})
+        if (calm.codes.contains(code)) buying.insert(code);
+    ASSERT_TRUE(buying.contains(1101)) << "the play-through draws no gacha";
+    const Played troubled = play(buying, true);
     EXPECT_EQ(troubled.account, calm.account);
 }
 

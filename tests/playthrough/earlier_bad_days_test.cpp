@@ -136,15 +136,17 @@ struct Toured {
     std::vector<std::string> account;
 };
 
-/// The whole tour, with the first reply to each of those codes and operations lost after the server has served it.
-Toured tour(const EarlierSent& losing = {}, const TourOptions& options = {}) {
+/// The whole tour, with the first reply to each of those codes and operations lost after the server has served it,
+/// and with the server started again between its work and the reply when it `restarts`.
+Toured tour(const EarlierSent& losing = {}, const TourOptions& options = {}, bool restarts = false) {
     Game game{{.account = Account::Veteran, .earlier = true}};
     reachEarlierHome(game);
+    const server::Fault lost{.losesReply = true, .restartsServer = restarts, .times = 1};
     for (const int code : losing.codes)
-        game.server().setFault(code, server::Fault::lostReply(1));
+        game.server().setFault(code, lost);
     for (const std::string& operation : losing.operations) {
         const auto [script, name] = scriptAndOperation(operation);
-        game.server().setScriptFault(script, server::Fault::lostReply(1), name);
+        game.server().setScriptFault(script, lost, name);
     }
     Toured toured;
     toured.sent = tourEarlier(game, options);
@@ -189,6 +191,18 @@ TEST(EarlierBadDays, EveryFirstReplyLostOnTheErrandsChangesNothing) {
     const TourOptions errands{.entries = false};
     const Toured calm = tour({}, errands);
     const Toured troubled = tour(calm.sent, errands);
+    EXPECT_THAT(differences(troubled.account, calm.account), IsEmpty());
+}
+
+/// The shop's purchases, the store's and the draws of the tour lose their replies as the server stops, and are sent
+/// again to the server as it has started anew: each is charged and granted once.
+TEST(EarlierBadDays, APurchaseWhoseReplyIsLostAsTheServerRestartsIsChargedOnce) {
+    const Toured calm = tour();
+    EarlierSent buying;
+    for (const int code : {4076, 4078, 4080, 4081, 4088, 4089, 4402})
+        if (calm.sent.codes.contains(code)) buying.codes.insert(code);
+    ASSERT_TRUE(buying.codes.contains(4078)) << "the tour buys nothing in the shop";
+    const Toured troubled = tour(buying, {}, true);
     EXPECT_THAT(differences(troubled.account, calm.account), IsEmpty());
 }
 

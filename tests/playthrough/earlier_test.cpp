@@ -3,9 +3,11 @@
 #include "localserver/old/common/earlier_account.hpp"
 #include "scenes/common/guide/tutorial.hpp"
 #include "tests/playthrough/earlier_play.hpp"
+#include "tests/playthrough/errands.hpp"
 #include "tests/playthrough/play.hpp"
 
 #include <fmt/format.h>
+#include <fmt/ranges.h>
 
 namespace torva::playthrough {
 namespace {
@@ -34,9 +36,47 @@ std::vector<std::string> tutorialDisagreements(Game& game) {
     return found;
 }
 
+/// The main rounds from the stage hub's newest, each boss fought and the result leading on to the next round, until
+/// `enough` holds after a boss; then back home through the stage hub. False, with `missed`, where the way stops.
+bool fightBossesUntil(Game& game, const std::function<bool()>& enough, int* firstRound = nullptr) {
+    if (!follow(game, {byName("footer_stage")})) return false;
+    // Past the tutorial the stage hub's first visit shows its help, a page a key.
+    game.wait(1000);
+    for (int page = 0; page < 5 && game.findImage("image/ui/tutorial/tutorialImage12.png").alive(); ++page) {
+        game.key("back");
+        game.wait(500);
+    }
+    if (!follow(game, {byName("stage_name_main"), byName("roundCursor"), byName("battleStart")})) return false;
+    if (firstRound) *firstRound = USER_DATA()["round"]["cur_normal_round"].integer();
+    for (int boss = 0; boss < 30; ++boss) {
+        if (!follow(game, {byImage("image/ui/battle/btnChallengeBoss.png"), byText("はい")}, 20000)) {
+            miss(fmt::format("{} at level {}, round {}: {}", missed(), USER_DATA()["level"].text(),
+                             USER_DATA()["round"]["cur_normal_round"].text(), fmt::join(game.texts(), " | ")));
+            return false;
+        }
+        if (!foughtOut(game, {"コンティニュー", "次のステージへ", "ホーム"})) return false;
+        if (!game.shows("次のステージへ")) {
+            miss(fmt::format("the boss of round {} was not beaten", USER_DATA()["round"]["cur_normal_round"].text()));
+            return false;
+        }
+        // The result's buttons answer once they have risen in.
+        game.wait(1000);
+        if (enough()) return follow(game, {byText("ステージ選択"), byName("footer_home")});
+        if (!follow(game, {byText("次のステージへ")})) return false;
+    }
+    miss("thirty bosses were not enough");
+    return false;
+}
+
+/// The newest main round that the server opens to the account.
+int newestRound(Game& game) {
+    return game.server().ask(game.uid(), "reqcode@103")["round"]["new_round"].integer();
+}
+
 /// A new earlier player, from an empty data folder, by taps alone: the logo, the notice, the title, the name and the
-/// tutorial, until the home stands past it. The home's last guide waits for level 10, which the player is then given.
-/// When `restarts`, the game is killed and started afresh the first time that each state is reached.
+/// tutorial, until the home stands past it. The home's last guide waits for level 10, which the player reaches by
+/// fighting the main rounds. When `restarts`, the game is killed and started afresh the first time that each state is
+/// reached.
 void playEarlierTutorial(Game& game, bool restarts) {
     Player player{game, {.tapAtFinger = true}};
     std::set<int> reached;
@@ -54,11 +94,11 @@ void playEarlierTutorial(Game& game, bool restarts) {
     // Below its level the home leaves the last guide waiting.
     game.wait(2000);
     EXPECT_EQ(tutorialState(), 100);
-    ASSERT_TRUE(game.server().editAccount(game.uid(), [](Record& account) {
-        account.set("level", lastGuideLevel);
-        account.set("exp", 7632);
-    }));
-    game.restart();
+    // The commander's level comes from the main rounds, fought as the result leads on from one to the next.
+    ASSERT_TRUE(player.playUntil([&] { return game.scene() == "old.mode_home"; }, 60)) << player.lastMoves(25);
+    ASSERT_TRUE(clearEarlierHome(game));
+    ASSERT_TRUE(fightBossesUntil(game, [] { return USER_DATA()["level"].integer() >= lastGuideLevel; })) << missed();
+    EXPECT_EQ(game.server().ask(game.uid(), "reqcode@103")["level"].integer(), USER_DATA()["level"].integer());
     const auto finished = [&] { return tutorialState() >= 1000 && game.scene() == "old.mode_home"; };
     ASSERT_TRUE(player.playUntil(finished, 300)) << player.lastMoves(25);
     player.everyMove({});
@@ -70,9 +110,23 @@ void playEarlierTutorial(Game& game, bool restarts) {
     EXPECT_THAT(tutorialDisagreements(game), IsEmpty());
 }
 
+/// Past the tutorial, a main round beyond the tutorial's is fought from the stage hub and its boss beaten.
+void fightTheNextMainRound(Game& game) {
+    ASSERT_TRUE(clearEarlierHome(game));
+    const int before = newestRound(game);
+    ASSERT_GT(before, 1) << "the rounds fought for the level lie beyond the tutorial's";
+    int fought = 0;
+    ASSERT_TRUE(fightBossesUntil(
+        game, [] { return true; }, &fought))
+        << missed();
+    EXPECT_GT(fought, 1);
+    EXPECT_GE(newestRound(game), std::max(before, fought + 1));
+}
+
 TEST(EarlierTutorial, GoesOnAfterARestartAtEachOfItsStates) {
     Game game{{.account = Account::None, .earlier = true}};
     playEarlierTutorial(game, true);
+    fightTheNextMainRound(game);
 }
 
 TEST(EarlierTutorial, AGuidesTapCatcherLeftBehindByItsSceneLeadsNowhere) {
@@ -169,6 +223,7 @@ TEST(EarlierPlay, FromAnEmptyFolderThroughTheTutorialToEveryEarlierSceneAndWindo
     EXPECT_TRUE(game.findName("loginBonusPage").alive() || game.findName("loginBonusCatcher").alive());
     pressEachHomeButton(game);
     EXPECT_TRUE(game.findName("eventBanner").alive());
+    fightTheNextMainRound(game);
 
     ASSERT_TRUE(game.server().withCall(game.uid(),
                                        [](server::Call& call) { server::old::holdAsTheVeteran(call, call.player()); }));

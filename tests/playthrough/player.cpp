@@ -113,7 +113,7 @@ std::string Player::closeWindow() {
 
 std::string Player::move() {
     game_.settle();
-    if (keyboard::captured()) {
+    if (keyboard::typing()) {
         game_.type(playerName);
         game_.key("enter");
         game_.settle();

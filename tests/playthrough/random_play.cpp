@@ -1,6 +1,7 @@
 #include "tests/playthrough/random_play.hpp"
 
 #include "platform/inspection.hpp"
+#include "platform/keyboard.hpp"
 #include "platform/runtime.hpp"
 
 #include <cstdlib>
@@ -11,6 +12,8 @@ namespace {
 
 /// The last of the questions before all of a player's data is deleted, in both generations' titles.
 constexpr std::string_view lastQuestionBeforeDeleting = "これが最後の確認です";
+/// What the player types into a field.
+constexpr std::string_view typedName = "トルヴァ";
 
 } // namespace
 
@@ -23,6 +26,13 @@ std::string Monkey::act() {
     // Random play is a player who means to go on playing: to the last question of starting over it says no, with the
     // button that is not "削除する".
     if (game_.shows(lastQuestionBeforeDeleting)) return keepTheData();
+    // A field that takes text is typed into, now and then, as a player names a commander or a union.
+    if (keyboard::typing() && pick(2) == 0) {
+        game_.type(typedName);
+        game_.key("enter");
+        game_.step(1 + pick(30));
+        return fmt::format("typed {} on {}", typedName, game_.scene());
+    }
     const int kind = pick(100);
     if (kind < 45) return tapAt(anywhere());
     if (kind < 85) return tapAt(somethingPressable());

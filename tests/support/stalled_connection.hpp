@@ -27,6 +27,9 @@ public:
     StalledConnection(const StalledConnection&) = delete;
     StalledConnection& operator=(const StalledConnection&) = delete;
 
+    /// Sends a little more of the request, as a connection that trickles does; false when the server has let it go.
+    bool trickle() { return send(socket_, "x", 1, MSG_NOSIGNAL) == 1; }
+
     /// Connected, and not let go by the server.
     [[nodiscard]] bool open() const {
         char byte = 0;

@@ -215,7 +215,7 @@ void Driver::look(const Record&) {
     answer_ = Record::map({{"ok", true},
                            {"scene", game_.scene()},
                            {"loading", loading::running()},
-                           {"typing", keyboard::captured()},
+                           {"typing", keyboard::typing()},
                            {"texts", describe(inspection::texts(), "text")},
                            {"images", describe(inspection::images(), "path")},
                            {"pressable", pressablePoints()},

@@ -84,6 +84,7 @@ Problem Harness::startServer() {
     server_ = std::make_unique<server::LocalServer>(
         server::ServerOptions{.dataFolder = scratch_ ? std::filesystem::path() : options_.data / "server",
                               .seed = options_.seed,
+                              .testPurchases = options_.sandbox,
                               .clock = [this] { return now_.load(); },
                               .install = options_.handlers});
     if (!server_->error().empty()) return "the local server cannot start: " + server_->error();

@@ -108,7 +108,7 @@ void Harness::drag(Point from, Point to, int frames) {
 }
 
 void Harness::type(std::string_view text) {
-    if (!keyboard::captured()) return fail_("no field has the focus");
+    if (!keyboard::typing()) return fail_("no field has the focus");
     Runtime::current().typeText(text);
 }
 

@@ -58,7 +58,10 @@ HubRound hubRound(Call& call, int round) {
             if (entry["no"].integer() == round) return {entry, chapter["name"], {chapterPlace, stage}};
         }
     }
-    return {{}, {}, {std::max(1, round / 100 % 100), std::max(1, round % 100)}};
+    // Such a round still takes its chapter's name from the hub, so that the battle and its result name the chapter
+    // as the map does.
+    const Place place{std::max(1, round / 100 % 100), std::max(1, round % 100)};
+    return {{}, call.data("old/stage/chapters.json")["chapters"][place.chapter]["name"], place};
 }
 
 /// A monster of the round: its master's status grown by the round's strength.
@@ -70,7 +73,9 @@ Record monster(Call& call, int no, double power) {
     return Record::map({{"no", no}, {"status", status}});
 }
 
+/// The first chapter takes a new player on from the guided fights' strength to a chapter's; the others grow on.
 double strengthOf(Place place) {
+    if (place.chapter <= 1) return 0.3 + 0.04 * (place.stage - 1);
     return 1 + 0.35 * (place.chapter - 1) + 0.06 * (place.stage - 1);
 }
 
@@ -92,7 +97,8 @@ Record roundRecord(Call& call, int no) {
     Record round = Record::map({
         {"no", no},
         {"name", fmt::format("{}-{}", chapter, place.stage)},
-        {"chapterName", names[1 + (chapter - 1) % std::max<int>(1, static_cast<int>(names.size()))].text("平原")},
+        {"chapterName", hub.chapterName.text(
+                            names[1 + (chapter - 1) % std::max<int>(1, static_cast<int>(names.size()))].text("平原"))},
         {"map_top", table["maps"][1 + (chapter - 1) % maps].text()},
         {"map_botton", table["mapsBottom"][1 + (chapter - 1) % maps].text()},
         {"boss_timelimit", table["bossTimeLimit"].integer()},
@@ -256,6 +262,10 @@ Answer startTutorialRound(Call& call) {
     round.set("monsterDatas", monsters);
     round.set("bossDatas", monsters);
     round.erase("boss_timelimit");
+    // A guided fight gives no experience and no clear's rewards: the round shows only what its result does.
+    for (const char* field : {"exp_boss", "drop_first", "drop", "drop_boss"})
+        round.erase(field);
+    if (const Record given = tutorialRewards(call, state); given.isList()) round.set("drop_boss", given.clone());
     return {{"roundDatas", round}};
 }
 
@@ -343,6 +353,14 @@ Record dropPanel(Player& player, std::string_view name, const Record& pairs, Rec
     return Record::map({{"name", name}, {"dropList", list}});
 }
 
+/// What a won fight gives the commander: a wave the data's own, a boss its units' experience and, at its first clear,
+/// the data's bonus beside it.
+std::int64_t commanderExp(Call& call, int flag, const Record& rewards, bool firstClear) {
+    const Record gains = battleData(call)["commanderExp"];
+    if (flag == NormalRound) return gains["wave"].integer64();
+    return rewards["exp_boss"].integer64() + (firstClear ? gains["firstClear"].integer64() : 0);
+}
+
 Answer reportResult(Call& call) {
     if (auto refused = checkTeam(call)) return *refused;
     Player& player = call.player();
@@ -357,6 +375,7 @@ Answer reportResult(Call& call) {
     const Record rewards = flag == DailyBoss ? dailyRewards(call, call.master("dailyround_difs", no))
                                              : roundRewards(hubRound(call, no).entry, battleData(call));
     const int exp = won ? (flag == NormalRound ? expPerWin : rewards["exp_boss"].integer()) : expPerWin / 4;
+    bool firstClear = false;
     reply.set("team", teamAfter(call, exp));
     if (won) {
         // Every win brings the earlier coin beside the round's drops, in the panel of those drops, so that the result
@@ -370,6 +389,7 @@ Answer reportResult(Call& call) {
         if (flag == NormalBoss) {
             Record progress = round(player);
             const bool first = !roundCleared(call, no);
+            firstClear = first;
             if (first) drops.push(dropPanel(player, "初回クリア報酬", rewards["drop_first"], granted));
             drops.push(dropPanel(player, "ボス報酬", withCoin(rewards["drop_boss"]), granted));
             // The stars only ever rise; "2" earned now is kept as "1", earned before.
@@ -382,6 +402,11 @@ Answer reportResult(Call& call) {
         if (flag == DailyBoss) drops.push(dropPanel(player, "デイリー報酬", withCoin(rewards["drop_boss"]), granted));
     }
     if (flag == NormalRound && won) reply.set("new_round", round(player)["cur_normal_round"].integer(no));
+    const LevelGain gain = player.gainExp(won ? commanderExp(call, flag, rewards, firstClear) : 0);
+    reply.set("getExp", gain.gainedExp);
+    reply.set("level", gain.level);
+    // A level reached fills the fuel up.
+    if (gain.gainedLevels > 0) granted.push(player.stack(item::stamina));
     reply.set("getItemas", granted);
     reply.set("dropItemDatas", drops);
     reply.set("team_num", 1);

@@ -88,7 +88,8 @@ Answer sellCrystals(Call& call) {
         player.grant(item::gem, row["diamond"].integer64() + row["extra_reward"].integer64());
         recordCharge(player, row["diamond"].integer64());
     };
-    if (auto refusal = redeemReceipt(call, std::to_string(no), true, grant)) return *refusal;
+    // Only the test code goes without a receipt.
+    if (auto refusal = redeemReceipt(call, std::to_string(no), test, grant)) return *refusal;
     Record reply = Record::map({{"new_dia_free", player.count(secondGem)}, {"new_dia", player.count(item::gem)}});
     if (!test) reply.set("productId", paidProduct(call));
     return Answer(reply);

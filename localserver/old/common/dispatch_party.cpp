@@ -6,24 +6,21 @@
 namespace torva::server::old {
 namespace {
 
-/// A unit's fighting power, which the picker sorts by first, from its master row's statuses.
-double fightingPower(const Record& status) {
-    double power = status["hp"].number() / 10;
-    for (const char* field : {"atk", "def", "anti_tank", "guidance", "anti_missile"})
-        power += status[field].number();
-    return power;
-}
-
-/// The earlier units, with what the dispatch's picker sorts and frames them by, from their master rows where they
-/// have none of their own.
+/// The earlier units as the unit list gives them, so that the dispatch shows, and leaves behind, the figures that
+/// every earlier screen shows; a unit that the growth does not know keeps its master row's statuses.
 Record dispatchPartners(Player& player) {
-    Record units = partners(player);
-    for (Record unit : units.values()) {
+    Record units = Record::map();
+    for (const Record& unit : partners(player).valuesByKey()) {
+        const std::int64_t pid = unit["pid"].integer64();
+        if (const Record row = growthPieces().wearer(player, pid); row.isMap()) {
+            units.set(pid, row);
+            continue;
+        }
+        Record copy = unit.clone();
         const Record role = player.call().master("roles", unit["no"].integer());
-        if (unit["grade"].absent()) unit.set("grade", role["quality"].orElse(1));
-        if (unit["status"].absent()) unit.set("status", role["status"].orElse(Record::map()).clone());
-        if (unit["status"]["fp"].absent()) unit.child("status").set("fp", fightingPower(unit["status"]));
-        if (unit["ctime"].absent()) unit.set("ctime", player.call().now());
+        if (copy["status"].absent()) copy.set("status", role["status"].orElse(Record::map()).clone());
+        if (copy["ctime"].absent()) copy.set("ctime", player.call().now());
+        units.set(pid, copy);
     }
     return units;
 }
@@ -34,6 +31,7 @@ PartnerDispatchSetup earlierDispatchSetup() {
     return {.board = "earlier_dispatch",
             .data = "old/commerce/dispatch.json",
             .partners = dispatchPartners,
+            .storedPartners = partners,
             .routes = {.earlier = true},
             .answersTeamEdit = false};
 }

@@ -7,6 +7,7 @@
 namespace torva::server::old {
 
 [[nodiscard]] PartnerDispatchSetup earlierDispatchSetup();
+
 /// Saves an earlier dispatch party from the team edit whose `tid` names one: its index + 12.
 [[nodiscard]] Answer saveDispatchParty(Call& call);
 

@@ -78,6 +78,19 @@ void holdAsTheVeteran(Call& call, Player& player) {
     giveVeteranHoldings(call, player);
 }
 
+Record tutorialRewards(Call& call, int state) {
+    return call.data("old/common/accounts.json")["tutorial_rewards"][std::to_string(state)];
+}
+
+void grantTutorialRewards(Call& call, Player& player, int before) {
+    for (const auto& [state, pairs] : call.data("old/common/accounts.json")["tutorial_rewards"].entries()) {
+        const int left = Record(state).integer();
+        if (before > left || player.tutorialState() <= left) continue;
+        for (const Record& pair : pairs.values())
+            player.grant(pair[1].integer(), pair[2].integer());
+    }
+}
+
 Record partners(Player& player) {
     return earlierRecords(player).child("partners");
 }

@@ -47,6 +47,12 @@ Record addAvatar(Player& player, int no);
 /// stage hub, a round's start and its result all count it so.
 [[nodiscard]] int newestRound(Player& player);
 
+/// What the guided fight of a tutorial state gives, pairs of an item and a count, as that fight's result shows them;
+/// absent for a state without one.
+[[nodiscard]] Record tutorialRewards(Call& call, int state);
+/// Grants those of each guided fight whose state the account leaves as its tutorial state rises from `before`.
+void grantTutorialRewards(Call& call, Player& player, int before);
+
 /// The pieces that the earlier composition and strengthening raise, as the user record's `equips` carries them.
 [[nodiscard]] Record strengthPieces(Player& player);
 

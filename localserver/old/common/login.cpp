@@ -28,8 +28,11 @@ constexpr int tutorialFinished = 1000;
 
 Answer saveEarlierTutorial(Call& call) {
     const int state = call.integer("tutorialState");
+    const int before = call.player().tutorialState();
     call.player().advanceTutorial(state == lastTutorialStep ? tutorialFinished : state);
-    return {{"tutorialState", call.player().tutorialState()}};
+    // What the guided fights' results showed comes as their states are left behind.
+    grantTutorialRewards(call, call.player(), before);
+    return {{"tutorialState", call.player().tutorialState()}, {"getItemas", call.player().changedStacks()}};
 }
 
 Answer setPushPlayer(Call& call) {

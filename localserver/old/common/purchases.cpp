@@ -11,11 +11,12 @@ namespace {
 
 constexpr std::string_view shopFile = "old/common/gem_shop.json";
 
-/// VIP points are the gems bought in the store, which the earlier store writes into `logs` with case 1.
+/// VIP points are the gems bought in the store: those that the server credited for the sender's receipts, not the
+/// logs that the client writes of them.
 std::int64_t vipPoints(Call& call) {
     std::int64_t points = 0;
-    for (const Record& row : call.store().all("old table logs"))
-        if (row["mid"].integer64() == call.uid() && row["case"].integer() == 1) points += row["qty"].integer64();
+    for (const Record& row : call.store().all("old table products"))
+        if (row["mid"].integer64() == call.uid() && row["credited"].present()) points += row["gems"].integer64();
     return points;
 }
 

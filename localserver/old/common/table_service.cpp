@@ -1,3 +1,4 @@
+#include "base/receipt.hpp"
 #include "base/strings.hpp"
 #include "localserver/handler.hpp"
 #include "localserver/old/common/earlier_account.hpp"
@@ -17,6 +18,8 @@ constexpr int noCode = 0;
 constexpr std::int64_t mostDiamonds = 9'999'999;
 constexpr int mostRows = 100;
 constexpr const char* uploadCounter = "old table products uploads";
+constexpr int acceptedReceipt = 1;
+constexpr const char* unproven = "この購入は確認できませんでした";
 
 struct Table {
     std::string_view name;
@@ -85,6 +88,38 @@ Record receiptRow(Call& call, const Record& pid) {
     return {};
 }
 
+/// The gems of the gem sale's product that the store identifier names: the entry whose `pid` equals it, else the
+/// longest that occurs in it, as the client matches them; 0 for none.
+std::int64_t gemsOfProduct(Call& call, std::string_view productIdentifier) {
+    std::string best;
+    std::int64_t gems = 0;
+    for (const Record& entry : call.data("old/common/gem_shop.json")["shop"].values()) {
+        const std::string pid = entry["pid"].text();
+        if (pid.empty() || productIdentifier.find(pid) == std::string_view::npos) continue;
+        if (best == productIdentifier || (pid != productIdentifier && pid.size() <= best.size())) continue;
+        best = pid;
+        gems = entry["addQty"].integer64();
+    }
+    return gems;
+}
+
+/// The gems that an accepted upload proves paid for: the row's `data` must be a receipt of the store, intact, for the
+/// row's own transaction and a product of the gem sale, and not honoured for another account. The client encodes
+/// the receipt for the form, with "_" as "*" where it is JSON of the phone's own store.
+std::optional<std::int64_t> provenGems(Call& call, const Record& fields) {
+    std::string proof = formDecoded(fields["data"].text());
+    auto purchase = receipt::read(proof);
+    if (!purchase) purchase = receipt::read(proof = replaceAll(proof, "*", "_"));
+    const std::string signature = formDecoded(fields["sig"].text());
+    if (!purchase || purchase->transactionIdentifier != fields["pid"].text() ||
+        (!signature.empty() && signature != "0" && signature != receipt::signatureOf(proof)))
+        return std::nullopt;
+    if (call.store().find("receipt", purchase->transactionIdentifier)["uid"].present()) return std::nullopt;
+    const std::int64_t gems = gemsOfProduct(call, purchase->productIdentifier);
+    if (gems <= 0) return std::nullopt;
+    return gems;
+}
+
 Answer insertRow(Call& call, const Table& table, Record fields) {
     for (const auto& [column, value] : fields.entries())
         if (!hasColumn(table, column) || column == "id") return Refusal::badRequest();
@@ -97,6 +132,12 @@ Answer insertRow(Call& call, const Table& table, Record fields) {
             known.set("uploaded", call.store().nextNumber(uploadCounter));
             return Answer::plain("INSERT");
         }
+    // What an accepted receipt credits is the server's to find out, from the receipt alone.
+    std::optional<std::int64_t> gems;
+    if (receipt && fields["case"].integer() == acceptedReceipt) {
+        gems = provenGems(call, fields);
+        if (!gems) return Refusal{unproven};
+    }
     // The sender writes in its own name, whatever the record says.
     fields.set(table.owner, call.uid());
     if (call.flag("autoTime")) fields.set("created", call.now());
@@ -104,36 +145,40 @@ Answer insertRow(Call& call, const Table& table, Record fields) {
     for (const auto& [column, value] : fields.entries())
         row.set(column, value);
     if (receipt) row.set("uploaded", call.store().nextNumber(uploadCounter));
+    if (gems) row.set("gems", *gems);
     return Answer::plain("INSERT");
 }
 
-/// The sender's accepted receipt, uploaded last, whose credit has not been written: the client credits a receipt
-/// right after its upload, and a receipt that credits nothing must not take the credit of a later one.
+/// Whether the store purchase has been honoured already, through any account and any of the shops.
+bool honoured(Call& call, const Record& receiptRow) {
+    return call.store().find("receipt", receiptRow["pid"])["uid"].present();
+}
+
+/// The sender's proven receipt, uploaded last, whose credit has not been written: the client credits a receipt right
+/// after its upload, and a receipt that credits nothing must not take the credit of a later one.
 Record uncreditedReceipt(Call& call) {
     Record latest;
     for (const Record& row : call.store().all("old table products"))
-        if (row["mid"].integer64() == call.uid() && row["case"].integer() == 1 && !row["credited"].present() &&
-            (!latest.present() || row["uploaded"].integer() > latest["uploaded"].integer()))
+        if (row["mid"].integer64() == call.uid() && row["gems"].present() && !row["credited"].present() &&
+            !honoured(call, row) && (!latest.present() || row["uploaded"].integer() > latest["uploaded"].integer()))
             latest = row;
     return latest;
 }
 
-/// A player's row is the account: its `diamond` is the earlier gems. A rise is the credit of a store purchase and
-/// settles the receipt that waits for it, and counts toward the purchase bonus; without such a receipt there is
-/// nothing to credit.
+/// A player's row is the account: its `diamond` is the earlier gems, which the server alone counts. A write of it is
+/// the credit of a store purchase: it credits the gems of the receipt that waits for it, whatever number it names,
+/// settles that receipt and counts toward the purchase bonus; without such a receipt there is nothing to credit.
 Answer updatePlayer(Call& call, const Record& fields) {
     const Record diamond = fields["diamond"];
     if (fields.size() != 1 || !diamond.asNumber()) return Refusal::badRequest();
-    const std::int64_t balance = diamond.integer64();
-    if (balance < 0 || balance > mostDiamonds) return Refusal::badRequest();
+    Record receipt = uncreditedReceipt(call);
+    if (!receipt.present()) return Refusal{unproven};
     const std::int64_t before = call.player().count(item::gem);
-    if (balance > before) {
-        Record receipt = uncreditedReceipt(call);
-        if (!receipt.present()) return Refusal{"この購入は確認できませんでした"};
-        receipt.set("credited", call.now());
-        call.player().announce({EventKind::EarlierGemsBought, 0, static_cast<int>(balance - before)});
-    }
-    call.player().document().child("stacks").set(item::gem, balance);
+    const std::int64_t after = std::min(before + receipt["gems"].integer64(), mostDiamonds);
+    receipt.set("credited", call.now());
+    call.store().open("receipt", receipt["pid"]).set("uid", call.uid());
+    call.player().announce({EventKind::EarlierGemsBought, 0, static_cast<int>(after - before)});
+    call.player().document().child("stacks").set(item::gem, after);
     return Answer::plain("UPDATE");
 }
 

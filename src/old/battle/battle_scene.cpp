@@ -372,7 +372,7 @@ void BattleScene::fightFrame() {
             const StarFacts facts{.timeLimitMax = battle_.start.timeLimit,
                                   .timeLimit = fight.timeLimit(),
                                   .spentSeconds = battle_.spentSeconds,
-                                  .playerDieCnt = fight.playerDieCnt()};
+                                  .standing = fight.standing(Side::Player)};
             for (StarCheck check : {StarCheck::StageClear, StarCheck::DiePlayerUnit, StarCheck::Second})
                 checkClearStar(battle_.start.clearStar, battle_.entry.flagBoss, battle_.start.round, check, facts);
         }

@@ -57,7 +57,8 @@ struct BattleState {
 
     [[nodiscard]] const KindRules& rules() const { return rulesOf(kind); }
     [[nodiscard]] bool boss() const { return entry.flagBoss; }
-    [[nodiscard]] bool tutorial() const { return tutorialState < 1000; }
+    /// A guided fight: the tutorial's, before the state from which its rounds count.
+    [[nodiscard]] bool tutorial() const { return tutorialState < tutorialRoundsCount; }
     [[nodiscard]] int teamId() const { return team["team_id"].integer(1); }
     [[nodiscard]] int roundNo() const { return start.round["no"].integer(); }
     [[nodiscard]] double cost() const { return start.round["cost_value"].number(); }

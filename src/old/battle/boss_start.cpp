@@ -2,10 +2,12 @@
 
 #include "old/battle/auto_repeat.hpp"
 #include "old/common/data/item_picture.hpp"
+#include "old/common/frame/navigator.hpp"
 #include "old/common/frame/popup.hpp"
 
 #include "core/settings.hpp"
 #include "platform/clock.hpp"
+#include "scenes/common/guide/pointer.hpp"
 #include "scenes/common/results/stage_detail.hpp"
 #include "toolkit/button.hpp"
 #include "toolkit/image.hpp"
@@ -100,7 +102,14 @@ void bossStartConfirm(Owner owner, BattleState& battle, std::function<void()> on
             (void)enough;
         });
     makeGeneralButton(popup, "image/ui/button/generic_m2.png", "いいえ", {.size = 12}).at(-62, 166).onPress(close);
-    if (battle.kind != BattleKind::DailyBoss) addRepeatSwitch(popup, {40, 202});
+    if (battle.kind != BattleKind::DailyBoss && !battle.tutorial()) addRepeatSwitch(popup, {40, 202});
+    // The guided fights lead on to the boss through the question's "はい", with words that say so.
+    if (battle.tutorial()) {
+        const Point middle = screen::middle();
+        host.insert(makeTutoPointCiecle(
+            {.hole = {middle.x + 62, middle.y + 166}, .xScale = 1.2, .yScale = 0.8, .mask = "mask_r"}));
+        host.insert(makeLocalNavi("battle1-4_1", {48, 80}, {.boxY = 50}));
+    }
 }
 
 } // namespace torva::old::battle

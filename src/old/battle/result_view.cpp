@@ -3,6 +3,7 @@
 #include "old/battle/auto_repeat.hpp"
 #include "old/battle/boss_start.hpp"
 #include "old/battle/field_view.hpp"
+#include "old/common/data/granted_goods.hpp"
 #include "old/common/figures/unit_figure.hpp"
 #include "old/common/frame/navigator.hpp"
 #include "old/common/icon.hpp"
@@ -26,11 +27,13 @@
 
 #include <fmt/format.h>
 
+#include <utility>
+
 namespace torva::old::battle {
 
 void fileBattleResult(const Record& reply) {
-    for (const Record& record : reply["getItemas"].values())
-        SetUserData(record);
+    // The items, and the commander's experience and level.
+    fileGrantedGoods(reply);
     const auto fileTeam = [](const Record& list) {
         for (const Record& unit : list.values()) {
             const std::int64_t pid = unit["pid"].integer64();
@@ -251,8 +254,9 @@ void ResultView::showSections(double y, double height) {
     if (won_ && !battle_.boss()) column.delay = column.pace = 250;
     if (battle_.boss() && battle_.start.clearStar) addStarMissions(column);
     const Record roleResources = _getMaster("role_resources");
+    bool first = true;
     for (const Record& list : teamRows().values())
-        addTeamRow(column, list, roleResources);
+        addTeamRow(column, list, roleResources, std::exchange(first, false));
     addDropPanels(column, _getMaster("items"));
     // What does not fit in the window scrolls up and down.
     Shape area = newRect(window, middle.x * 2, height).anchored({0.5, 0}).withAlpha(0.01);
@@ -284,7 +288,7 @@ void ResultView::addStarMissions(SectionColumn& column) {
 }
 
 /// A formation line and up to six members in two rows of three, sliding in one after another.
-void ResultView::addTeamRow(SectionColumn& column, const Record& list, const Record& roleResources) {
+void ResultView::addTeamRow(SectionColumn& column, const Record& list, const Record& roleResources, bool first) {
     Group row = newSection(column);
     Image line = setImage(row, "image/ui/team/formation_line.png");
     line.setXScale(290 / std::max(1.0, line.width()));
@@ -295,6 +299,12 @@ void ResultView::addTeamRow(SectionColumn& column, const Record& list, const Rec
         addMember(row, member, shown, column.delay, roleResources);
         ++shown;
     }
+    // The commander's experience stands on the first row's line, and the level it reached.
+    if (const int gained = reply_["getExp"].integer(); first && gained > 0)
+        newText(row, fmt::format("指揮官EXP +{}　Lv.{}", gained, reply_["level"].text()),
+                {.size = 10, .color = rgb(140, 230, 255), .outline = black})
+            .anchored({1, 0.5})
+            .at(140, 12);
     column.delay += column.pace;
     // Down to the last row's experience, so that the drops come next within the window.
     column.at += memberTop + memberRow * (std::max(shown - 1, 0) / 3) + memberFoot;
@@ -522,9 +532,13 @@ void ResultView::leave(LeaveWith with) {
     tween::cancel(effectTag);
     if (battle_.tutorial()) {
         left_ = true;
+        // A guided fight lost says so, where a won one's lines praise the victory; the tutorial goes on alike.
+        const std::vector<std::string> lost{"battle1-5_1", "battle1-5_2"};
         switch (battle_.tutorialState) {
-        case tutorialBattle2: return tutorialEnd({"battle1-1_1", "battle1-1_2"}, 0, 13);
-        case tutorialBattle3: return tutorialEnd({"battle1-2_1", "battle1-2_2"}, 0, 0);
+        case tutorialBattle2:
+            return tutorialEnd(won_ ? std::vector<std::string>{"battle1-1_1", "battle1-1_2"} : lost, 0, 13);
+        case tutorialBattle3:
+            return tutorialEnd(won_ ? std::vector<std::string>{"battle1-2_1", "battle1-2_2"} : lost, 0, 0);
         default: return go(leaveTo(battle_.kind, with, {.tutorialState = battle_.tutorialState}));
         }
     }

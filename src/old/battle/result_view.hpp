@@ -36,7 +36,7 @@ private:
     void showSections(double y, double height);
     Group newSection(SectionColumn& column);
     void addStarMissions(SectionColumn& column);
-    void addTeamRow(SectionColumn& column, const Record& list, const Record& roleResources);
+    void addTeamRow(SectionColumn& column, const Record& list, const Record& roleResources, bool first);
     void addMember(Group row, const Record& member, int shown, double delay, const Record& roleResources);
     void addDropPanels(SectionColumn& column, const Record& items);
     void addDropPanel(SectionColumn& column, const Record& panel, const Record& items);

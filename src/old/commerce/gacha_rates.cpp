@@ -68,9 +68,7 @@ private:
         setImage(popup_, fmt::format("image/ui/card/type{}_icon.png", role_["def_type"].integer()))
             .sized(22, 22)
             .at(-4, marksY);
-        setImage(popup_, fmt::format("image/ui/card/rare_{}.png", role_["quality"].integer()))
-            .sized(44, 22)
-            .at(38, marksY);
+        setImage(popup_, rarityPicture(role_)).sized(44, 22).at(38, marksY);
     }
 
     void addFigure() {

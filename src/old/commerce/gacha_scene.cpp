@@ -456,9 +456,13 @@ void GachaScene::addDrawAnswers(Popup popup, const Record& gacha, const GachaCos
             .onPress([this, popup, gacha, cost] {
                 popup.closeWindowFunc();
                 removeBackButton();
-                if (cost.draws == 1 && tutorialState() == 5) {
+                // Any draw takes the guide's pointer away, so that its results' buttons lead on; only the first
+                // single draw is the lesson's, and a coming back to the gacha after another starts it again.
+                if (tutorialState() == 5) {
                     removeTutoPointer();
                     nextNaviGroup_.removeChildren();
+                }
+                if (cost.draws == 1 && tutorialState() == 5) {
                     USER_DATA().set("tutorialState", 6);
                     send(*this, tutorialSave(6));
                 }

@@ -8,6 +8,8 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+
 namespace torva::old {
 namespace {
 
@@ -74,6 +76,14 @@ void addMarks(Group root, IconSubject subject, const Record& master, const IconO
 }
 
 } // namespace
+
+std::string rarityPicture(const Record& role) {
+    return fmt::format("image/ui/card/rare_{}.png", role["quality"].integer(1));
+}
+
+int rarityFrame(const Record& role) {
+    return std::clamp(role["quality"].integer(1) + 1, 1, 6);
+}
 
 IconSubject iconSubjectOf(int no) {
     if (no >= firstBookNo && no <= lastBookNo) return IconSubject::Book;

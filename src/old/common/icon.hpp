@@ -45,6 +45,12 @@ public:
     void resetEffect() const;
 };
 
+/// A unit's rarity as every earlier screen shows it, from its `roles` row's `quality`:
+/// "image/ui/card/rare_<quality>.png", in which quality 1 reads "R".
+[[nodiscard]] std::string rarityPicture(const Record& role);
+/// The same rarity as the dispatch's frame "image/document/icon/frame/grade_<n>.png" counts it, where 1 reads "N".
+[[nodiscard]] int rarityFrame(const Record& role);
+
 /// `old::newIcon(row, item["no"], {x, 0}, item["qty"].number())`: the icon at that place. The picture of an item is
 /// "image/document/icon/<no>.png" (of its `icon` field when it has one), of a unit "image/document/icon/role_<no>.png".
 Icon newIcon(Group parent, const Record& no, Point at, double count = 0, const IconOptions& options = {});

@@ -40,8 +40,14 @@ namespace torva::old::growth {
 namespace {
 
 constexpr Color cyan = rgb(75, 229, 252);
-/// The board's rows: the slots stand on two diagonals between the totals and the picker.
-constexpr double slotsY = 178;
+/// The board's rows: the slots stand on two diagonals between the totals and the picker, low enough that the figures
+/// of the highest slots stay clear of the totals' rows.
+constexpr double slotsY = 204;
+constexpr double rowStep = 34;
+/// Of the figure's ten-fold scale.
+constexpr double figureScale = 0.3;
+/// The totals and a unit's details, which share the place under the squad's totals.
+constexpr double panelY = 112;
 constexpr double pickerTop = 300;
 /// A slot's badges stand at the ends of its frame: above them they touch the names of the slots up the diagonal.
 constexpr double badgeSide = 33;
@@ -52,7 +58,7 @@ constexpr double boardShift = 6;
 Point slotPlace(int slot) {
     const int row = (slot - 1) % 3;
     const int column = slot <= 3 ? 0 : 1;
-    return {screen::middle().x + boardShift + 113 - 60.0 * row - 113.0 * column, slotsY + 34.0 * row};
+    return {screen::middle().x + boardShift + 113 - 60.0 * row - 113.0 * column, slotsY + rowStep * row};
 }
 
 int baseNo(const Record& unit) {
@@ -165,11 +171,11 @@ void TeamScene::buildBoard(std::optional<int> kept) {
     lastPressed_.reset();
     drawHead();
     board_ = newGroup(main_);
-    const Image line = setImage(board_, "image/ui/team/formation_line.png").at(screen::middle().x, slotsY + 34);
+    const Image line = setImage(board_, "image/ui/team/formation_line.png").at(screen::middle().x, slotsY + rowStep);
     flashing(line, 2000);
     for (const double side : {-500.0, 500.0}) {
         const Group copy = newGroup(board_).at(side, 0);
-        setImage(copy, "image/ui/team/formation_line.png").at(screen::middle().x, slotsY + 34);
+        setImage(copy, "image/ui/team/formation_line.png").at(screen::middle().x, slotsY + rowStep);
         for (int slot = 1; slot <= partyMax; ++slot)
             setImage(copy, slot <= 3 ? "image/ui/team/formation_front.png" : "image/ui/team/formation_back.png")
                 .at(slotPlace(slot));
@@ -225,7 +231,7 @@ void TeamScene::drawTotals(const SquadTotals& totals) {
         Push(right.named("next"), [this] { page(1); });
         Push(left.named("previous"), [this] { page(-1); });
     }
-    totalsPanel_ = newGroup(board_).at(0, 118).named("totals");
+    totalsPanel_ = newGroup(board_).at(0, panelY).named("totals");
     totalsBand_ = underlay(bands_, totalsPanel_, -8, 34);
     newText(totalsPanel_, "合計ステータス", {.size = 9, .color = cyan, .outline = panelOutline})
         .at(40, 0)
@@ -244,7 +250,7 @@ void TeamScene::drawTotals(const SquadTotals& totals) {
             .at(x + 78, y)
             .anchored(anchor::right);
     }
-    detail_ = newGroup(board_).at(0, 118).named("detail").hidden();
+    detail_ = newGroup(board_).at(0, panelY).named("detail").hidden();
 }
 
 void TeamScene::drawSlot(int slot, Point at) {
@@ -281,8 +287,8 @@ void TeamScene::drawFigure(Group parent, const Record& unit, bool down) {
     const std::string model = _getMaster("role_resources", unit["no"])["model"].text(unit["no"].text());
     const Group figure =
         newUnitFigure(parent, model, {.scale = 0.1, .animation = down ? "die" : "idle", .animated = !down});
-    // Mirrored at 0.35 of the figure's ten-fold scale, at half size as every picture: a figure stands two rows tall.
-    figure.setScale(-0.35 * 10 * artScale * figure.xScale(), 0.35 * 10 * artScale * figure.yScale());
+    // Mirrored, at half size as every picture: a figure stands two rows tall.
+    figure.setScale(-figureScale * 10 * artScale * figure.xScale(), figureScale * 10 * artScale * figure.yScale());
     if (down) figure.setAlpha(0.6);
 }
 
@@ -293,6 +299,7 @@ void TeamScene::drawDetail(const Record& unit) {
     detailBand_ = underlay(bands_, detail_, -10, 45);
     setImage(detail_, "image/ui/team/formation_name.png").at(screen::middle().x, 0).sized(240, 18);
     newText(detail_, role["name"].text(), {.size = 13, .color = white}).at(screen::middle().x - 40, 0);
+    setImage(detail_, rarityPicture(role)).sized(26, 13).at(screen::middle().x - 102, 0);
     newText(detail_, "Lv" + unit["grade"].text("1"), {.size = 11, .color = white})
         .at(screen::middle().x + 110, 0)
         .anchored(anchor::right);

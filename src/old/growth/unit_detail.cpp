@@ -166,7 +166,7 @@ void UnitDetail::addPlate(Group chara, const Record& unit, const Record& master)
     setImage(plate, fmt::format("image/ui/card/type{}_icon.png", master["def_type"].integer(1)))
         .sized(14, 14)
         .at(118, 0);
-    setImage(plate, fmt::format("image/ui/card/rare_{}.png", master["quality"].integer(1))).sized(26, 13).at(140, 0);
+    setImage(plate, rarityPicture(master)).sized(26, 13).at(140, 0);
     drawNumOld(plate, fmt::format("Lv{}", unit["grade"].integer(1)),
                {.position = {4, -17}, .align = Align::Right, .prefix = "l_", .step = 7, .scale = 0.4});
 }

@@ -17,6 +17,7 @@
 #include "old/common/equipment/strength_view.hpp"
 #include "old/common/frame/bottom_menu.hpp"
 #include "old/common/frame/head_bar.hpp"
+#include "old/common/frame/navigator.hpp"
 #include "old/common/frame/popup.hpp"
 #include "old/common/icon.hpp"
 #include "old/common/lateral_scroller.hpp"
@@ -602,6 +603,7 @@ void openEntry(const WarehouseHost& host, Record entry) {
                                                   .mask = "mask_r",
                                                   .fingerX = 160,
                                                   .fingerY = 320}));
+        host.pointers.insert(makeLocalNavi("bag1-1_2", {48, 80}, {.boxY = 50}));
     }
 }
 

@@ -30,6 +30,8 @@
 #include "toolkit/scroll_view.hpp"
 #include "toolkit/text.hpp"
 
+#include <algorithm>
+
 namespace torva::old::growth {
 namespace {
 
@@ -274,10 +276,18 @@ void WarehouseScene::tutorialSteps() {
     const Record state = USER_DATA()["tutorialState"];
     if (state.is(13)) {
         pointers1_.removeChildren();
-        // The first cell of the item grid.
-        const Cell first = cellOf(0, false);
+        // The cell of the first box; a player who has opened the boxes meanwhile goes on to the equipment's step.
+        const auto box = std::ranges::find_if(
+            shown_, [](const Record& entry) { return itemKindOf(entry["item_type"].integer(-1)) == ItemKind::Box; });
+        if (box == shown_.end()) {
+            USER_DATA().set("tutorialState", 15);
+            send(*this, tutorialSave(15), [this](const Reply&) { tutorialSteps(); });
+            return;
+        }
+        const Cell first = cellOf(static_cast<int>(box - shown_.begin()), false);
         pointers1_.insert(makeTutoPointCiecle(
             {.hole = {gridX + first.x, gridY + first.y}, .xScale = 1.3, .yScale = 1.3, .mask = "mask_r"}));
+        pointers1_.insert(makeLocalNavi("bag1-1_1", {280, 400}, {.mirrored = true, .boxY = 360}));
     } else if (state.is(15)) {
         const Group navi = makeLocalNavi("equip1-1_1", {80, middle.y + 20});
         main_.insert(navi);

@@ -29,6 +29,7 @@
 #include "old/home/rules/home_rules.hpp"
 #include "old/home/scene_links.hpp"
 #include "old/home/world_chat.hpp"
+#include "platform/clock.hpp"
 #include "platform/effect.hpp"
 #include "platform/keyboard.hpp"
 #include "platform/tween.hpp"
@@ -163,11 +164,19 @@ void HomeScene::initView() {
     // The review question waits for the bonus pages, which would otherwise come up over it and take its taps.
     if (!inTutorial) {
         makeBannerCarousel(*this, homeData_["banner"]);
-        showLoginBonus(*this, [this] { reviewQuestion_ = offerReview(*this); });
+        showLoginBonus(*this, [this] { offerReviewOnceClear(); });
     }
     if (setting().sandbox) addSandboxButtons(*this);
     runTutorialStep(*this);
     if (inTutorial) reviewQuestion_ = offerReview(*this);
+}
+
+void HomeScene::offerReviewOnceClear() {
+    // Not over the news that follows the bonus pages, nor the presents that the player opened meanwhile: it waits
+    // until they have come and been closed.
+    if (listWindowShown(mainGroup_) || loading::running())
+        return (void)after(*this, 200, [this] { offerReviewOnceClear(); });
+    reviewQuestion_ = offerReview(*this);
 }
 
 void HomeScene::addBackground() {

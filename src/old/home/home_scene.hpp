@@ -53,6 +53,8 @@ public:
 private:
     void readHomeData(const Reply& reply);
     void addBackground();
+    /// The review question, once no window of the list place stands where it would show.
+    void offerReviewOnceClear();
     void addEventBanner();
     void addFeatureButtons();
     void addMenuColumn();

@@ -22,6 +22,9 @@ constexpr double typingStartMs = 300;
 constexpr double typingStepMs = 30;
 constexpr double bubbleShownMs = 7000;
 constexpr double skillFramesDelayMs = 500;
+/// The hub's secretary stands this far left of her place, so that her face shows between the option gear and the
+/// feature buttons, which stand over her right side.
+constexpr double hubLean = -60;
 /// What a unit without its lines says.
 constexpr std::string_view silentLine = "……";
 
@@ -44,7 +47,7 @@ Secretary::Secretary(Group parent, bool inTutorial)
     const StandbyArt art = live2dDisplay(parent, secretaryNumber(unit_), true);
     display_ = art;
     standby_ = art.img();
-    display_.setPosition({display_.x() + place[1].number(), display_.y() + place[2].number()});
+    display_.setPosition({display_.x() + hubLean + place[1].number(), display_.y() + place[2].number()});
     display_.setName("secretary");
     if (!animated_) repeatMotionB(display_, 2000, {.y = display_.y() - 8});
     preload_ = after(parent, skillFramesDelayMs, [this] {
@@ -96,9 +99,9 @@ void Secretary::closeBubble() {
 }
 
 void Secretary::speak(const std::string& line) {
-    // At the secretary's left, below the head panel and the option gear and left of the event banner, the feature
-    // buttons and their marks, which showed through the bubble.
-    bubble_ = newGroup(parent_).at(display_.x() - 73, display_.y() - 62);
+    // Under her chin, below the head panel and the option gear and left of the event banner, the feature buttons and
+    // their marks, which showed through the bubble.
+    bubble_ = newGroup(parent_).at(display_.x() - 13, display_.y() - 4);
     bubble_.setName("serifuGroup");
     setImage(bubble_, "image/ui/home/serif.png").scaledBy(0.82);
     const Text text = newText(bubble_, "", {.size = 12, .color = white, .width = 160, .height = 50})

@@ -85,7 +85,10 @@ private:
         });
     }
 
-    void pointAtEnd() const { pointAt(scene_, footPoint(step_.pointerX), step_.xScale, step_.yScale); }
+    void pointAtEnd() const {
+        pointAt(scene_, footPoint(step_.pointerX), step_.xScale, step_.yScale);
+        if (!step_.pointerLine.empty()) makeLocalNavi(step_.pointerLine, speakerPlace(false));
+    }
 
     /// The server has closed the chain: the home is entered afresh, now past the tutorial.
     static void endTutorial(const Reply& reply) {

@@ -115,6 +115,10 @@ void clearListWindowPlace(Group host) {
     listPlace(host) = {};
 }
 
+bool listWindowShown(Group host) {
+    return listPlace(host).alive();
+}
+
 void presentWindow(Group host) {
     clearListWindowPlace(host);
     send(host, presentList(), [host](const Reply& reply) { build(host, reply); });

@@ -16,5 +16,7 @@ inline constexpr Point listWindowPlace{160, 224};
 /// The window in the host's list place: a new one takes the place of the one before.
 void takeListWindowPlace(Group host, Node window);
 void clearListWindowPlace(Group host);
+/// Whether a window stands in the host's list place now.
+[[nodiscard]] bool listWindowShown(Group host);
 
 } // namespace torva::old::home

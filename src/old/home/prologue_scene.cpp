@@ -95,14 +95,19 @@ void PrologueScene::addNameEntry() {
     });
 }
 
+/// A notice on the name stands under "決定", clear of the field, which stands above everything.
+NoticeOptions PrologueScene::belowTheEntry() const {
+    return {.y = entry_.y() + 130};
+}
+
 /// The name goes as typed, but a text can add no item of the request: the request layer drops "&" and "@".
 void PrologueScene::submitName() {
     if (sending_) return;
-    if (field_.text().empty()) return void(makeNotice("ユーザーネームを入力して下さい"));
+    if (field_.text().empty()) return void(makeNotice("ユーザーネームを入力して下さい", belowTheEntry()));
     sending_ = true;
     send(*this, Request{nameCode}.text("name", field_.text()), [this](const Reply& reply) {
         sending_ = false;
-        if (!reply.ok()) return makeNoticeWindow(reply.errorText());
+        if (!reply.ok()) return void(makeNotice(reply.errorText(), belowTheEntry()));
         USER_DATA().set("name", reply["name"]);
         // The field is drawn above everything, the download's question too.
         entry_.setVisible(false);

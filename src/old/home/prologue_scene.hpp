@@ -2,6 +2,7 @@
 
 #include "core/scene.hpp"
 #include "platform/text_field.hpp"
+#include "toolkit/toast.hpp"
 
 namespace torva::old::home {
 
@@ -17,6 +18,7 @@ private:
     void addOpening();
     void addNameEntry();
     void submitName();
+    [[nodiscard]] NoticeOptions belowTheEntry() const;
     void startTutorial();
 
     Group opening_;

@@ -169,10 +169,15 @@ private:
 
     void enterName() {
         TextEntryOptions entry = lineOver(name_, form_.name, 40);
-        entry.onEdit = [this](const std::string& typed) { form_.name = typed; };
+        // The box shows what the founding would send at every moment, also after a tap beside the entry has closed
+        // it, so that the name is never typed a second time after the one kept.
+        entry.onEdit = [this](const std::string& typed) {
+            form_.name = typed;
+            name_.show(typed);
+        };
         textField(page_, std::move(entry), [this](const std::string& typed) {
             form_.name = typed;
-            if (!typed.empty()) name_.show(typed);
+            name_.show(typed);
         });
     }
 
@@ -185,7 +190,10 @@ private:
                                .tapBesideDismisses = true,
                                .y = 150,
                                .width = screen::size().width - 40};
-        entry.onEdit = [this](const std::string& typed) { form_.comment = typed; };
+        entry.onEdit = [this](const std::string& typed) {
+            form_.comment = typed;
+            comment_.show(typed);
+        };
         textField(page_, std::move(entry), [this](const std::string& typed) {
             form_.comment = typed;
             comment_.show(typed);

@@ -192,4 +192,9 @@ bool keyboard::captured() {
     return world().input.typist() != nullptr;
 }
 
+bool keyboard::typing() {
+    const auto typist = world().input.typist();
+    return typist && typist->receiver.onText;
+}
+
 } // namespace torva

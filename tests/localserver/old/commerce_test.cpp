@@ -35,11 +35,11 @@ TEST_F(EarlierPurchases, EachCreditedStorePurchaseCountsOnceTowardTheBonus) {
         {"pack of crystals", [&] { (void)server.ask(aid, "reqcode@4076&id@1" + proofOf("pack1", "p1")); }, 300},
         {"gem sale",
          [&] {
-             (void)server.ask(aid, "findCase@save&table@products&key@`id` = ''&values@pid=g1;case=1");
+             (void)server.ask(aid, gemReceipt("g1", "torva.old.gem1000"));
              const std::int64_t gems = held(aid, old::item::gem);
-             (void)server.ask(aid, fmt::format("findCase@save&table@players{}&values@diamond={}", own, gems + 500));
+             (void)server.ask(aid, fmt::format("findCase@save&table@players{}&values@diamond={}", own, gems + 1000));
          },
-         500},
+         1000},
     };
     std::int64_t total = 0;
     for (const auto& [name, purchase, charged] : purchases) {

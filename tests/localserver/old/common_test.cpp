@@ -1,3 +1,4 @@
+#include "base/strings.hpp"
 #include "localserver/old/common/earlier_account.hpp"
 #include "tests/localserver/server_test.hpp"
 
@@ -232,31 +233,10 @@ TEST_F(Earlier, TheOlderTableServiceWritesOnlyWhatIsTheSendersOwn) {
     EXPECT_EQ(inbox[1]["writer"].integer(), aid);
     EXPECT_EQ(ask("findCase@sql&table@mails&key@`open` = 0").text(), "MISS");
 
-    // A rise of the balance is the credit of a receipt that waits for one; a receipt credited is done.
     const std::string own = "&key@`id` = " + std::to_string(aid);
-    const std::string receipt = "findCase@save&table@products&key@`id` = ''&values@pid=o1;inappid=1;case=1;state=10";
-    const std::string raise = "findCase@save&table@players" + own + "&values@diamond=9999999&autoTime@false";
-    EXPECT_TRUE(ask(raise)["code"].is(1)) << "nothing to credit";
-    EXPECT_EQ(ask(receipt).text(), "INSERT");
-    EXPECT_EQ(ask(receipt).text(), "INSERT") << "stored once, still waiting";
-    EXPECT_EQ(ask(raise).text(), "UPDATE");
-    EXPECT_EQ(held(aid, old::item::gem), 9'999'999);
-    EXPECT_EQ(ask(receipt).text(), "DONE");
-    EXPECT_EQ(ask("findCase@sql&table@products&fields@pid" + std::string("&key@`pid` = 'o1'")).size(), 1);
-    EXPECT_EQ(ask("findCase@save&table@players" + own + "&values@diamond=5").text(), "UPDATE") << "a fall needs none";
-    // The credit goes to the receipt uploaded last: one that credits nothing does not take a later one's.
-    const auto upload = [&](std::string_view pid) {
-        return ask(fmt::format("findCase@save&table@products&key@`id` = ''&values@pid={};case=1", pid)).text();
-    };
-    EXPECT_EQ(upload("o2"), "INSERT");
-    EXPECT_EQ(upload("o3"), "INSERT");
-    EXPECT_EQ(ask("findCase@save&table@players" + own + "&values@diamond=15").text(), "UPDATE");
-    EXPECT_EQ(upload("o3"), "DONE");
-    EXPECT_EQ(upload("o2"), "INSERT");
-    EXPECT_EQ(ask("findCase@sql&table@players&fields@id,diamond" + own + "&limit@1")[1]["diamond"].integer(), 15);
     for (const std::string& refused : std::vector<std::string>{
              "findCase@save&table@players&key@`id` = " + std::to_string(other) + "&values@diamond=1",
-             "findCase@save&table@players" + own + "&values@diamond=10000000",
+             "findCase@save&table@players" + own + "&values@diamond=5",
              "findCase@save&table@players" + own + "&values@name=x",
              "findCase@save&table@mails&key@`id` = 3&values@data=x",
              "findCase@save&table@mails&key@`id` = '' OR 1=1&values@data=x",
@@ -266,6 +246,56 @@ TEST_F(Earlier, TheOlderTableServiceWritesOnlyWhatIsTheSendersOwn) {
 
     EXPECT_EQ(server.ask(-1, "type@first&findCase@load&table@appMasters&key@`id` = 1&limit@1")["id"].integer(), 1);
     EXPECT_EQ(server.ask(-1, "type@first&findCase@load&table@players&key@`id` = 1").text(), "NoData");
+}
+
+TEST_F(Earlier, TheGemSaleCreditsWhatAReceiptProvesOnce) {
+    const int aid = server.makeAccount({.earlier = true});
+    const int other = server.makeAccount({.earlier = true});
+    const auto ask = [&](const std::string& request) { return server.ask(aid, request); };
+    const std::string raise =
+        "findCase@save&table@players&key@`id` = " + std::to_string(aid) + "&values@diamond=9999999&autoTime@false";
+    const auto gems = [&] { return held(aid, old::item::gem); };
+    const auto vipPoints = [&] {
+        return server.askScript("gemshop.php", fmt::format("t@check&mid@{}", aid))["vipPoint"].integer64();
+    };
+    const std::int64_t before = gems();
+
+    // Rows of the sender's own making prove nothing, and a written balance is no credit.
+    for (const std::string& made :
+         {std::string("findCase@save&table@products&key@`id` = ''&values@pid=o1;inappid=1;"
+                      "case=1;state=10"),
+          replaceAll(gemReceipt("o1"), "gem100%22", "gem1000%22"), gemReceipt("o1", "torva.old.unknown"),
+          replaceAll(gemReceipt("o1"), "pid=o1", "pid=o9")})
+        EXPECT_TRUE(ask(made)["code"].is(1)) << made;
+    EXPECT_TRUE(ask(raise)["code"].is(1)) << "nothing to credit";
+    EXPECT_EQ(ask("findCase@save&table@logs&key@`id` = ''&values@qty=15000;after=15000;case=1;created=5").text(),
+              "INSERT");
+    EXPECT_EQ(gems(), before);
+    EXPECT_EQ(vipPoints(), 0) << "a log of the client's is no purchase";
+
+    // A receipt credits its product's gems, whatever balance the client names, once.
+    EXPECT_EQ(ask(gemReceipt("o1")).text(), "INSERT");
+    EXPECT_EQ(ask(gemReceipt("o1")).text(), "INSERT") << "stored once, still waiting";
+    EXPECT_EQ(ask(raise).text(), "UPDATE");
+    EXPECT_EQ(gems(), before + 100);
+    EXPECT_EQ(vipPoints(), 100);
+    EXPECT_EQ(ask(gemReceipt("o1")).text(), "DONE");
+    EXPECT_TRUE(ask(raise)["code"].is(1));
+    EXPECT_TRUE(server.ask(other, gemReceipt("o1"))["code"].is(1)) << "another account's receipt";
+    EXPECT_EQ(ask("findCase@sql&table@products&fields@pid&key@`pid` = 'o1'").size(), 1);
+
+    // The credit goes to the receipt uploaded last: one that credits nothing does not take a later one's.
+    EXPECT_EQ(ask(gemReceipt("o2", "torva.old.gem10")).text(), "INSERT");
+    EXPECT_EQ(ask(gemReceipt("o3")).text(), "INSERT");
+    EXPECT_EQ(ask(raise).text(), "UPDATE");
+    EXPECT_EQ(ask(gemReceipt("o3")).text(), "DONE");
+    EXPECT_EQ(ask(gemReceipt("o2", "torva.old.gem10")).text(), "INSERT");
+    EXPECT_EQ(ask(raise).text(), "UPDATE");
+    EXPECT_EQ(gems(), before + 210);
+    EXPECT_EQ(
+        ask("findCase@sql&table@players&fields@id,diamond&key@`id` = " + std::to_string(aid) + "&limit@1")[1]["diamond"]
+            .integer64(),
+        before + 210);
 }
 
 TEST_F(Earlier, ScriptsAnswerOverHttpWithTheirOwnFaults) {

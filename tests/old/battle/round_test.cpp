@@ -23,6 +23,13 @@ TEST(BattleEntry, CountsOnlyTrueFlagsAndGivesTheUnionBossPrecedence) {
     EXPECT_TRUE(readEntry({}).preloadLoding);
 
     EXPECT_EQ(kindOf(both, 12), BattleKind::Tutorial2) << "the tutorial goes before every flag";
+    EXPECT_EQ(kindOf(readEntry({}), 19), BattleKind::Tutorial);
+    // The home's last guide waits for a level that only rounds that count can bring.
+    for (const int state : {100, 110}) {
+        EXPECT_EQ(kindOf(readEntry({}), state), BattleKind::Normal) << state;
+        EXPECT_EQ(kindOf(readEntry(parsed(R"({"flagBoss": true})")), state), BattleKind::NormalBoss) << state;
+        EXPECT_EQ(kindOf(both, state), BattleKind::UnionBoss) << state;
+    }
 }
 
 TEST(BattleEntry, AsksForTheRoundOfEachKind) {
@@ -86,24 +93,27 @@ TEST(RoundReply, FilesTheFieldsOfEachKind) {
 }
 
 TEST(StarMissions, AreEarnedByTheirKindOnce) {
+    // "ステージクリア", "60秒以内にクリア" and "4人以上倒れずにクリア".
     const Record round = parsed(R"({"startype_1": 1, "starvalue_1": 0, "startype_2": 2, "starvalue_2": 60,
-                                    "startype_3": 3, "starvalue_3": 1})");
+                                    "startype_3": 3, "starvalue_3": 4})");
     const struct {
         Stars before;
         StarFacts facts;
         Stars after;
     } cases[] = {
-        {{0, 0, 0}, {.timeLimitMax = 90, .timeLimit = 40}, {2, 2, 2}},
+        {{0, 0, 0}, {.timeLimitMax = 90, .timeLimit = 40, .standing = 4}, {2, 2, 2}},
         // 40 seconds before a continue and 25 after it make 65: too slow.
-        {{0, 0, 0}, {.timeLimitMax = 90, .timeLimit = 65, .spentSeconds = 40}, {2, 0, 2}},
-        {{0, 0, 0}, {.timeLimitMax = 90, .timeLimit = 80, .playerDieCnt = 1}, {2, 2, 0}},
+        {{0, 0, 0}, {.timeLimitMax = 90, .timeLimit = 65, .spentSeconds = 40, .standing = 6}, {2, 0, 2}},
+        // A squad of three with one knocked out has two standing, never four.
+        {{0, 0, 0}, {.timeLimitMax = 90, .timeLimit = 80, .standing = 2}, {2, 2, 0}},
+        {{0, 0, 0}, {.timeLimitMax = 90, .timeLimit = 80, .standing = 3}, {2, 2, 0}},
         {{1, 0, 1}, {}, {1, 0, 1}},
     };
     for (const auto& each : cases) {
         std::optional<Stars> stars = each.before;
         for (StarCheck check : {StarCheck::StageClear, StarCheck::DiePlayerUnit, StarCheck::Second})
             checkClearStar(stars, true, round, check, each.facts);
-        EXPECT_EQ(*stars, each.after);
+        EXPECT_EQ(*stars, each.after) << "standing " << each.facts.standing;
     }
     std::optional<Stars> normal = Stars{0, 0, 0};
     checkClearStar(normal, false, round, StarCheck::StageClear, {});

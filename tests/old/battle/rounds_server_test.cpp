@@ -356,6 +356,52 @@ TEST_F(BattleServer, AnEventSortieStartsTheStagesChallengeUntilItIsRetired) {
     EXPECT_EQ(challenge(), 0);
 }
 
+TEST(BattleServerForANewPlayer, WinsGiveTheCommanderExperienceAndALevelFillsTheFuel) {
+    // At the tutorial's last guide, which waits for a level that only the rounds bring.
+    Game game{{.account = Account::New, .tutorialState = 100, .earlier = true}};
+    const auto ask = [&](std::string_view request) { return game.server().ask(game.uid(), request); };
+    const auto account = [&] { return game.server().account(game.uid()); };
+    const Record wave = ask("reqcode@4302&resid@1&team_pid@1&flag@1&win@1");
+    ASSERT_TRUE(wave["code"].is(0)) << wave.json();
+    EXPECT_EQ(wave["getExp"].integer(), 20);
+    EXPECT_EQ(account()["exp"].integer(), 20);
+
+    ASSERT_TRUE(ask("reqcode@4300&resid@1&team_pid@1&flag@2")["code"].is(0));
+    EXPECT_EQ(account()["stacks"]["10003"].integer(), 45);
+    // Round 1's boss gives its units' 220 and, at its first clear, 1600 more: level 4 begins at 1248.
+    const Record boss = ask("reqcode@4302&resid@1&team_pid@1&flag@2&win@1&clearStar@200");
+    ASSERT_TRUE(boss["code"].is(0)) << boss.json();
+    EXPECT_EQ(boss["getExp"].integer(), 1820);
+    EXPECT_EQ(boss["level"].integer(), 4);
+    EXPECT_EQ(account()["level"].integer(), 4);
+    EXPECT_EQ(account()["stacks"]["10003"].integer(), 95) << "a level reached fills the fuel up";
+    bool fuelTold = false;
+    for (const Record& stack : boss["getItemas"].values())
+        fuelTold = fuelTold || (stack["no"].is(10003) && stack["num"].is(95));
+    EXPECT_TRUE(fuelTold) << boss["getItemas"].json();
+
+    EXPECT_EQ(ask("reqcode@4302&resid@1&team_pid@1&flag@2&win@1&clearStar@100")["getExp"].integer(), 220)
+        << "a boss cleared before brings no first clear's bonus";
+    EXPECT_EQ(ask("reqcode@4302&resid@2&team_pid@1&flag@2&win@0&clearStar@000")["getExp"].integer(), 0)
+        << "a lost fight brings the commander nothing";
+}
+
+TEST(BattleServerForANewPlayer, AGuidedFightPromisesWhatItsResultShowsAndTheSaveGrantsIt) {
+    Game game{{.account = Account::New, .tutorialState = 12, .earlier = true}};
+    const auto ask = [&](std::string_view request) { return game.server().ask(game.uid(), request); };
+    const auto held = [&] { return game.server().account(game.uid())["stacks"]["62001"].integer(); };
+    const Record round = ask("reqcode@4350&team_pid@1&flag@1&tutorialState@12")["roundDatas"];
+    for (const char* field : {"exp_boss", "drop_first", "drop"})
+        EXPECT_TRUE(round[field].absent()) << field;
+    EXPECT_EQ(round["drop_boss"].json(), "[[62001,1]]");
+    const int before = held();
+    ASSERT_TRUE(ask("reqcode@4005&tutorialState@13")["code"].is(0));
+    EXPECT_EQ(held(), before + 1);
+    ASSERT_TRUE(ask("reqcode@4005&tutorialState@13")["code"].is(0));
+    EXPECT_EQ(held(), before + 1) << "a state left once gives once";
+    EXPECT_TRUE(ask("reqcode@4350&team_pid@1&flag@2&tutorialState@3")["roundDatas"]["drop_boss"].absent());
+}
+
 TEST(BattleRequests, ALostReplySentAgainGrantsAndChargesOnce) {
     Game game{{.account = Account::Veteran, .earlier = true}};
     // The event's first squad.

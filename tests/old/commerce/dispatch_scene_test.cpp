@@ -1,6 +1,11 @@
 #include "core/first_visit.hpp"
 #include "core/game_state.hpp"
+#include "old/common/icon.hpp"
 #include "tests/old/common/earlier_game.hpp"
+
+#include <fmt/format.h>
+
+#include <algorithm>
 
 namespace torva::old::commerce {
 namespace {
@@ -61,6 +66,29 @@ TEST_F(EarlierDispatch, OpensTheEarlierSceneInPortraitAndLeadsBackToTheStageHub)
     game.press(game.findName("back"));
     game.settle();
     EXPECT_EQ(game.scene(), "old.mode_stage");
+}
+
+TEST_F(EarlierDispatch, ShowsAndLeavesEachUnitWithTheFiguresOfTheUnitScreen) {
+    // The unit list's rows, which the unit screen and the squads show.
+    const Record rows = game.server().ask(game.uid(), "reqcode@103")["partners"];
+    ASSERT_GE(rows.size(), 3);
+    enter();
+    openFirstSlot();
+    std::vector<Record> byPower = rows.values();
+    std::ranges::sort(byPower, [](const Record& a, const Record& b) {
+        return a["status"]["fp"].number() > b["status"]["fp"].number();
+    });
+    for (std::size_t shown = 0; shown < 3; ++shown)
+        EXPECT_TRUE(game.shows(byPower[shown]["status"]["fp"].text())) << "the picker's power of the unit list";
+    const int frame = rarityFrame(_getMaster("roles", byPower.front()["no"]));
+    EXPECT_TRUE(game.showsImage(fmt::format("image/document/icon/frame/grade_{}.png", frame)))
+        << "the strongest unit's rarity, as the unit screen's rare_"
+        << _getMaster("roles", byPower.front()["no"])["quality"].text();
+    for (const Record& row : rows.values()) {
+        const Record mine = USER_DATA()["partners"][row["pid"].integer64()];
+        EXPECT_EQ(mine["status"]["fp"].number(), row["status"]["fp"].number()) << "unit " << row["pid"].text();
+        EXPECT_EQ(mine["grade"].integer(), row["grade"].integer()) << "its level stays for the other screens";
+    }
 }
 
 TEST_F(EarlierDispatch, TheCoinRewardShowsTheCoinsPicture) {

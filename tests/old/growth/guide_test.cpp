@@ -1,3 +1,4 @@
+#include "old/common/frame/navigator.hpp"
 #include "scenes/common/guide/tutorial.hpp"
 #include "tests/old/common/earlier_game.hpp"
 #include "tests/support/game.hpp"
@@ -29,7 +30,12 @@ TEST(GrowthGuide, ATapCatcherLeftBehindByItsSceneLeadsNowhere) {
         }
         EXPECT_EQ(tutorialState(), state) << scene << " at " << state;
         EXPECT_EQ(game.scene(), "old.mode_card") << scene << " at " << state;
-        EXPECT_FALSE(game.findName("navi").alive()) << scene << " at " << state << " leaves its speaker behind";
+        // The unit list speaks its own line beside its pointer (states 8 and 17), and no other scene's.
+        const std::string own = state == 8 ? naviText("card1-1_1") : state == 17 ? naviText("card1-3_1") : "";
+        EXPECT_EQ(game.findName("navi").alive(), !own.empty()) << scene << " at " << state << " leaves its speaker";
+        if (!own.empty()) {
+            EXPECT_TRUE(game.shows(own)) << scene << " at " << state << " leaves its speaker behind";
+        }
     }
 }
 

@@ -320,7 +320,7 @@ TEST_F(HomeWindows, TheNewsAndThePresentListShareOnePlace) {
 TEST_F(HomeWindows, TheBackKeyClosesANoticeThatShowsItsPage) {
     newsWindow(host);
     game.settle();
-    game.press("期間限定イベント「鋼鉄の夜明け」開催中！");
+    game.press("期間限定イベント「沿岸奪還作戦」開催中！");
     ASSERT_TRUE(game.shows("と交換できます。")) << "the notice's page";
     EXPECT_TRUE(backKeyCloses(game, "と交換できます。"));
     EXPECT_TRUE(game.shows("12/30 定期メンテナンスのお知らせ")) << "the news stays";

@@ -65,42 +65,57 @@ TEST_F(UnionTypedText, TextThatCouldAddAnItemIsRefusedUnsent) {
     }
 }
 
-/// A union whose texts hold the words that a search of a reply's text would take for an error.
-void answerWithTrickyUnion(server::Registry& registry) {
-    const server::RouteOptions earlier{.earlier = true};
-    registry.handle(
-        4651,
-        [](server::Call&) -> server::Answer {
-            return {{"guild_info", Record::map({{"gid", 7},
-                                                {"name", "errorInfo団"},
-                                                {"notice", "maintenanceMode と errorInfo は言葉です"},
-                                                {"user_post", 1},
-                                                {"level", 1}})},
+struct UnionTexts {
+    std::string name;
+    std::string notice;
+    std::string writer;
+    std::string message;
+};
+
+/// A union whose texts the test chooses, as another server might send them.
+std::function<void(server::Registry&)> answerWithUnion(UnionTexts texts) {
+    return [texts = std::move(texts)](server::Registry& registry) {
+        const server::RouteOptions earlier{.earlier = true};
+        registry.handle(
+            4651,
+            [texts](server::Call&) -> server::Answer {
+                return {
+                    {"guild_info",
+                     Record::map(
+                         {{"gid", 7}, {"name", texts.name}, {"notice", texts.notice}, {"user_post", 1}, {"level", 1}})},
                     {"chat_update_flag", true},
                     {"chat_update_time", 5000},
                     {"maxlen", 100},
                     {"maxheight", 5}};
-        },
-        earlier);
-    registry.handle(
-        4652, [](server::Call&) -> server::Answer { return {}; }, earlier);
-    registry.handle(
-        4688,
-        [](server::Call& call) -> server::Answer {
-            if (call.has("difference")) return {{"guild_message_info", Record::list()}, {"batchCheck", false}};
-            return {{"guild_message_info",
-                     Record::parse(R"([{"uid":1,"name":"maintenanceMode","message":"errorInfo が出ました",
-                                    "message_time":1750000000,"my_message":0}])")},
-                    {"chat_update_data", Record::map({{"time", 5000}, {"flag", false}})}};
-        },
-        earlier);
+            },
+            earlier);
+        registry.handle(
+            4652, [](server::Call&) -> server::Answer { return {}; }, earlier);
+        registry.handle(
+            4688,
+            [texts](server::Call& call) -> server::Answer {
+                if (call.has("difference")) return {{"guild_message_info", Record::list()}, {"batchCheck", false}};
+                const Record line = Record::map({{"uid", 1},
+                                                 {"name", texts.writer},
+                                                 {"message", texts.message},
+                                                 {"message_time", 1750000000},
+                                                 {"my_message", 0}});
+                return {{"guild_message_info", Record::list({line})},
+                        {"chat_update_data", Record::map({{"time", 5000}, {"flag", false}})}};
+            },
+            earlier);
+    };
 }
+
+/// A union whose texts hold the words that a search of a reply's text would take for an error.
+const UnionTexts tricky{"errorInfo団", "maintenanceMode と errorInfo は言葉です", "maintenanceMode",
+                        "errorInfo が出ました"};
 
 class UnionReplies : public EarlierGame {
 protected:
     UnionReplies()
         : EarlierGame(
-              {.account = Account::Veteran, .earlier = true, .sandbox = true, .handlers = answerWithTrickyUnion}) {}
+              {.account = Account::Veteran, .earlier = true, .sandbox = true, .handlers = answerWithUnion(tricky)}) {}
 };
 
 TEST_F(UnionReplies, WordsInANoticeOrMessageLockNobodyOut) {
@@ -110,6 +125,29 @@ TEST_F(UnionReplies, WordsInANoticeOrMessageLockNobodyOut) {
     game.pressImage("image/ui/union/board.png");
     EXPECT_TRUE(game.shows("errorInfo が出ました")) << "the board opens on such a line";
     EXPECT_EQ(game.scene(), "old.mode_union");
+}
+
+/// Texts that no union of this server could hold, sent by another: control characters, direction marks and length.
+class UnionTextsFromAnotherServer : public EarlierGame {
+protected:
+    UnionTextsFromAnotherServer()
+        : EarlierGame({.account = Account::Veteran,
+                       .earlier = true,
+                       .sandbox = true,
+                       .handlers = answerWithUnion({"\a\x1b[31m\u202E団" + endless(), "告知\u202E" + endless(),
+                                                    std::string("名\0前", 5), "鐘\a" + endless()})}) {}
+    static std::string endless() { return std::string(30000, 'x'); }
+};
+
+TEST_F(UnionTextsFromAnotherServer, ShowWithoutHarm) {
+    game.open("old.mode_union");
+    game.wait(500);
+    EXPECT_EQ(game.scene(), "old.mode_union");
+    game.pressImage("image/ui/union/board.png");
+    game.wait(500);
+    EXPECT_EQ(game.scene(), "old.mode_union");
+    EXPECT_TRUE(game.shows("< ユニオンホームへ戻る"));
+    game.press("< ユニオンホームへ戻る");
 }
 
 TEST_F(UnionReplies, TheBoardPollHasOneWaitOutHoweverOftenTheBoardOpens) {
@@ -280,8 +318,8 @@ TEST_F(UnionJoinView, ThePanelsShowTheirLabelsLeftOfTheirEmblemsAndTheFoundingPr
     EXPECT_FALSE(game.showsImage("image/document/icon/10000.png")) << "the coin's picture";
 }
 
-/// The name and ID entries stand clear of their page's title, with "決定" under the line; a tap beside one leaves the
-/// box as it was, while what was typed still counts.
+/// The name and ID entries stand clear of their page's title, with "決定" under the line; after a tap beside one the
+/// box shows what was typed, which counts, so that nobody types it a second time after it.
 TEST(UnionJoinEntry, ALineEntryStandsClearOfTheTitleAndATapBesideItKeepsWhatWasTyped) {
     Game game{{.account = Account::Veteran, .earlier = true}};
     game.open("old.mode_union");
@@ -296,7 +334,8 @@ TEST(UnionJoinEntry, ALineEntryStandsClearOfTheTitleAndATapBesideItKeepsWhatWasT
     EXPECT_GE(decide.top, field.bottom);
     EXPECT_LE(decide.bottom, screen::size().height);
     game.press(Point{10, 470});
-    EXPECT_TRUE(game.shows("ユニオン名を入力"));
+    EXPECT_FALSE(game.shows("ユニオン名を入力"));
+    EXPECT_TRUE(game.shows("鋼の牙"));
     game.press("設立");
     (void)game.requests();
     game.press("はい");

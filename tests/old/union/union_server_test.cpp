@@ -57,6 +57,46 @@ TEST_F(EarlierUnions, ASecondAccountFindsJoinsIsAppointedDeposedAndExpelled) {
     EXPECT_EQ(ask(second, "reqcode@4651")["guild_info"]["gid"].integer(), 0);
 }
 
+/// What a member writes goes to every member: no control character or direction mark, nothing past the limits.
+TEST_F(EarlierUnions, TextsKeepToTheirLimitsAndHoldNothingThatChangesHowTheyShow) {
+    const int leader = earlier("リーダー");
+    const std::string tooLong(101, 'a');
+    const struct {
+        std::string text;
+        bool fine;
+    } texts[] = {{"よろしく\nね", true},
+                 {std::string(100, 'a'), true},
+                 {"1\n2\n3\n4", true},
+                 {tooLong, false},
+                 {"1\n2\n3\n4\n5", false},
+                 {"鐘\a", false},
+                 {"\x1b[31m赤", false},
+                 {"逆\u202Eさま", false},
+                 {std::string("零\0字", 7), false},
+                 {std::string(30000, 'x'), false}};
+    ASSERT_NE(errorOf(ask(leader, "reqcode@4659&guild_name@" + tooLong + "&icon@0&check@0&comment@&style@2")), "");
+    for (const char* name : {"鐘\a", "逆\u202Eさま", "改\n行", "十三文字のユニオンの名前です"})
+        EXPECT_NE(errorOf(ask(leader, fmt::format("reqcode@4659&guild_name@{}&icon@0&check@0&comment@&style@2", name))),
+                  "")
+            << name;
+    for (const auto& [text, fine] : texts) {
+        if (fine) continue;
+        EXPECT_NE(errorOf(ask(leader, "reqcode@4659&guild_name@輪&icon@0&check@0&comment@" + text + "&style@2")), "")
+            << "comment " << text.substr(0, 20);
+    }
+    ASSERT_EQ(errorOf(ask(leader, "reqcode@4659&guild_name@十二文字のユニオンの名前&icon@0&check@0&comment@&style@2")),
+              "");
+    for (const auto& [text, fine] : texts) {
+        SCOPED_TRACE(text.substr(0, 20));
+        EXPECT_EQ(errorOf(ask(leader, "reqcode@4692&message@" + text)) == "", fine);
+        EXPECT_EQ(errorOf(ask(leader, "reqcode@4694&notice@" + text)) == "", fine);
+        EXPECT_EQ(errorOf(ask(leader, "reqcode@4654&icon@1&check@0&comment@" + text + "&style@2")) == "", fine);
+    }
+    const Record board = ask(leader, "reqcode@4688");
+    for (const Record& line : board["guild_message_info"].values())
+        EXPECT_LE(line["message"].text().size(), 300u);
+}
+
 TEST_F(EarlierUnions, TheSeekersApplyToEachNewUnionThatTakesApplicationsUntilOneAcceptsThem) {
     const int open = earlier("開く");
     const int closed = earlier("閉じる");

@@ -170,6 +170,12 @@ TEST(GachaScene, PopupsOpenAndClose) {
     EXPECT_FALSE(game.shows("アバター"));
     game.press(Point{10, 10});
     EXPECT_FALSE(game.shows("SSR 15.00%"));
+    // The back key closes the rates as a tap beside them does, rather than ask to quit the game.
+    game.press("提供割合");
+    game.key("back");
+    game.settle();
+    EXPECT_FALSE(game.shows("SSR 15.00%"));
+    EXPECT_FALSE(game.shows("アプリを終了しますか？"));
     game.pressImage("image/ui/Arena_info.png");
     EXPECT_TRUE(game.shows("オーロラ"));
     game.pressName("back");

@@ -38,7 +38,8 @@ struct TopEntry {
 };
 
 constexpr TopEntry mainEntry{"l", "stage_name_main", {175, 165}};
-constexpr TopEntry eventEntry{"s", "stage_name_event", {85, 300}};
+/// Below the commander's face, which stands over it.
+constexpr TopEntry eventEntry{"s", "stage_name_event", {80, 322}};
 constexpr TopEntry dailyEntry{"s", "stage_name_daily", {245, 290}};
 constexpr TopEntry dispatchEntry{"s", "stage_name_dispatch", {190, 365}};
 
@@ -181,7 +182,7 @@ void StageHubScene::topView() {
     pageBackground(bgGroup_, "image/ui/bg/SBG_commander.png").at(screen::middle());
     const auto commander = live2dDisplay(bgGroup_, "000", true);
     commander.setScale(commander.xScale() * 1.5, commander.yScale() * 1.5);
-    commander.setPosition({screen::middle().x - 90, screen::middle().y + 90});
+    commander.setPosition({screen::middle().x - 90, screen::middle().y + 70});
     const Group page = newGroup(mainGroup_).named("topPage");
     addTopEntries(page);
     showFirstVisitHelp(popupGroup_, "stage", "image/ui/tutorial/tutorialImage12.png");

@@ -62,6 +62,13 @@ Unit* Fight::slot(Side side, int index) const {
     return characterList[sideIndex(side)][static_cast<std::size_t>(index - 1)];
 }
 
+int Fight::standing(Side side) const {
+    int count = 0;
+    for (int index = 1; index <= 6; ++index)
+        if (slot(side, index)) ++count;
+    return count;
+}
+
 SkillRef Fight::skillOf(int no) const {
     const SkillMaster* master = masters_.skill(no);
     if (!master) return nullptr;

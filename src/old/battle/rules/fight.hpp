@@ -80,6 +80,8 @@ public:
     [[nodiscard]] bool won() const { return flagWin_; }
     [[nodiscard]] long ticks() const { return ticks_; }
     [[nodiscard]] int playerDieCnt() const { return playerDieCnt_; }
+    /// The units of the side that hold a place in the fight, fallen ones left out.
+    [[nodiscard]] int standing(Side side) const;
     [[nodiscard]] double allDemage() const { return allDemage_; }
     [[nodiscard]] std::optional<double> timeLimit() const { return timeLimit_; }
     [[nodiscard]] bool noDamageActive() const { return noDamageActive_; }

@@ -30,7 +30,7 @@ const KindRules& rulesOf(BattleKind kind) {
 
 BattleKind kindOf(bool flagBoss, bool flagUnionBoss, bool flagDailyBoss, bool flagEventBoss,
                   std::optional<int> tutorialState) {
-    if (tutorialState && *tutorialState < 1000) {
+    if (tutorialState && *tutorialState < tutorialRoundsCount) {
         switch (*tutorialState) {
         case tutorialBattle1: return K::Tutorial1;
         case tutorialBattle2: return K::Tutorial2;

@@ -21,6 +21,9 @@ enum class BattleKind {
 inline constexpr int tutorialBattle1 = 3;
 inline constexpr int tutorialBattle2 = 12;
 inline constexpr int tutorialBattle3 = 17;
+/// From the home's last guide on, the tutorial waits for a commander's level that only counted rounds can bring: a
+/// fight there is the round it names, reported and rewarded, not a guided one.
+inline constexpr int tutorialRoundsCount = 100;
 
 struct KindRules {
     BattleKind kind;
@@ -42,7 +45,8 @@ struct KindRules {
 
 [[nodiscard]] const KindRules& rulesOf(BattleKind kind);
 
-/// The kind by the scene's post keys and the player's tutorial state, in the order of precedence.
+/// The kind by the scene's post keys and the player's tutorial state, in the order of precedence; a state of
+/// `tutorialRoundsCount` or more fights as one past the tutorial.
 [[nodiscard]] BattleKind kindOf(bool flagBoss, bool flagUnionBoss, bool flagDailyBoss, bool flagEventBoss,
                                 std::optional<int> tutorialState);
 

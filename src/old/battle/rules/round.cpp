@@ -153,7 +153,7 @@ void checkClearStar(std::optional<Stars>& stars, bool flagBoss, const Record& ro
             earned = type == 2 && facts.timeLimitMax && facts.timeLimit &&
                      *facts.timeLimitMax - *facts.timeLimit + facts.spentSeconds < value;
             break;
-        case StarCheck::DiePlayerUnit: earned = type == 3 && value > facts.playerDieCnt; break;
+        case StarCheck::DiePlayerUnit: earned = type == 3 && facts.standing >= value; break;
         }
         if (earned) star = 2;
     }

@@ -64,13 +64,15 @@ struct RoundStart {
 /// round record.
 [[nodiscard]] std::optional<RoundStart> readRoundReply(BattleKind kind, const Entry& entry, const Record& reply);
 
-/// The three missions of a boss round, checked as the fight is won.
+/// The three missions of a boss round, checked as the fight is won. A mission of type 3 reads
+/// "<value>人以上倒れずにクリア" and is earned when at least that many units are standing at the end, however large the
+/// squad was.
 enum class StarCheck { StageClear, Second, DiePlayerUnit };
 struct StarFacts {
     std::optional<double> timeLimitMax;
     std::optional<double> timeLimit;
     double spentSeconds = 0;
-    int playerDieCnt = 0;
+    int standing = 0; ///< The player's units still in the fight as it is won.
 };
 void checkClearStar(std::optional<Stars>& stars, bool flagBoss, const Record& round, StarCheck kind,
                     const StarFacts& facts);

@@ -1,5 +1,6 @@
 #include "old/commerce/dispatch/dispatch_scene.hpp"
 
+#include "core/game_state.hpp"
 #include "core/layers.hpp"
 #include "core/music_player.hpp"
 #include "core/scene_manager.hpp"
@@ -8,6 +9,7 @@
 #include "old/common/frame/bottom_menu.hpp"
 #include "old/common/frame/head_bar.hpp"
 #include "old/common/frame/top_values.hpp"
+#include "old/common/icon.hpp"
 #include "toolkit/back_button.hpp"
 #include "toolkit/image.hpp"
 
@@ -22,34 +24,36 @@ DispatchListLayout portraitLayout() {
     const double top = setting().HEADER_HEIGHT;
     const double bottom = height - setting().FOOTER_HEIGHT;
     // A row keeps a margin inside the screen's left edge and the scroll bar's right.
-    return {.row = {292, 128},
-            .rowPitch = 134,
-            .listX = width / 2 - 8,
-            .listTop = top + 34,
-            .listHeight = bottom - top - 34,
-            .name = {-136, -46},
-            .control = {110, -38},
-            .strip = {-36, -4},
-            // Five rewards in one row before the mission's control.
-            .stripWidth = 212,
-            .rewardPitch = 42,
-            .rewardScale = 0.88,
-            .rewardPicture = itemPictureNo,
-            .exp = {-136, 50},
-            .countdown = {-136, 34},
-            .duration = {14, 50},
-            .back = Point{25, top + 18},
-            .resultTop = 150,
-            .formation = {.panel = {width / 2 + 20, top + 82},
-                          .firstPlace = {286, 224},
-                          .placeStep = {-38, 26},
-                          .columnStep = {-118, 0},
-                          .line = {190, 290},
-                          .action = {width / 2, 310},
-                          .picker = {0, 326},
-                          .sortX = 30,
-                          .cells = {188, 0, 250, bottom - 330},
-                          .columns = 4}};
+    return {
+        .row = {292, 128},
+        .rowPitch = 134,
+        .listX = width / 2 - 8,
+        .listTop = top + 34,
+        .listHeight = bottom - top - 34,
+        .name = {-136, -46},
+        .control = {110, -38},
+        .strip = {-36, -4},
+        // Five rewards in one row before the mission's control.
+        .stripWidth = 212,
+        .rewardPitch = 42,
+        .rewardScale = 0.88,
+        .rewardPicture = itemPictureNo,
+        .exp = {-136, 50},
+        .countdown = {-136, 34},
+        .duration = {14, 50},
+        .back = Point{25, top + 18},
+        .resultTop = 150,
+        .formation = {.panel = {width / 2 + 20, top + 82},
+                      .firstPlace = {286, 224},
+                      .placeStep = {-38, 26},
+                      .columnStep = {-118, 0},
+                      .line = {190, 290},
+                      .action = {width / 2, 310},
+                      .picker = {0, 326},
+                      .sortX = 30,
+                      .cells = {188, 0, 250, bottom - 330},
+                      .columns = 4,
+                      .rarityFrame = [](const Record& unit) { return rarityFrame(_getMaster("roles", unit["no"])); }}};
 }
 
 } // namespace

@@ -6,6 +6,7 @@
 #include "core/saved_files.hpp"
 #include "core/scene_manager.hpp"
 #include "core/sound_player.hpp"
+#include "old/common/frame/navigator.hpp"
 #include "old/common/icon.hpp"
 #include "old/common/sort_window.hpp"
 #include "old/growth/outfit/equipped_cells.hpp"
@@ -181,6 +182,7 @@ void SelectView::fillList(const std::vector<Record>& sorted) {
 
 void SelectView::pointAtFirstCell() {
     list_.insert(makeTutoPointCiecle({.hole = {40, listTop + 35}, .xScale = 1.3, .mask = "mask_r"}));
+    list_.insert(makeLocalNavi("equip1-3_2", {280, 400}, {.mirrored = true, .boxY = 360}));
 }
 
 void SelectView::ask(Record piece) {
@@ -206,6 +208,7 @@ void SelectView::ask(Record piece) {
         const Point middle = screen::middle();
         view_.insert(makeTutoPointCiecle(
             {.hole = {middle.x + yesButtonX, middle.y + yesButtonY}, .xScale = 1.2, .yScale = 0.8, .mask = "mask_r"}));
+        view_.insert(makeLocalNavi("equip1-3_3", {48, 80}, {.boxY = 50}));
     }
     std::optional<std::string> wearer;
     if (piece["pid"].integer64() > 0)

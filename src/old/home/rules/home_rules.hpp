@@ -70,6 +70,8 @@ struct TutorialStep {
     double yScale = 1.3;
     bool keepLastLine = false;
     bool arrowOnSecond = false;
+    /// A line shown with a pointer that comes at once, so that the pointer never stands without words.
+    std::string pointerLine;
 };
 /// None for a state that the home does not act on.
 [[nodiscard]] std::optional<TutorialStep> tutorialStep(int state, int level);

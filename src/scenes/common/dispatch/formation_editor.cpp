@@ -40,11 +40,11 @@ SortSettings startingSort() {
 }
 
 /// Under the keys that name a type, the icon shows its background in place of a value.
-void drawPartnerIcon(Group cell, const Record& unit, const SortSettings& sort) {
+void drawPartnerIcon(Group cell, const Record& unit, const SortSettings& sort, int frame) {
     const bool byType = !sort.key.child.empty() && (sort.key.type == "def_type" || sort.key.type == "type");
     if (byType) setImage(cell, "image/ui/card/type_bg.png").sized(iconSize + 8, iconSize + 8);
     setImage(cell, fmt::format("image/document/icon/role_{}.png", unit["no"].text())).sized(iconSize, iconSize);
-    setImage(cell, fmt::format("image/document/icon/frame/grade_{}.png", std::clamp(unit["grade"].integer(), 1, 6)))
+    setImage(cell, fmt::format("image/document/icon/frame/grade_{}.png", std::clamp(frame, 1, 6)))
         .scaledBy(0.4)
         .at(14, 16);
     if (byType) return;
@@ -176,7 +176,8 @@ void FormationEditor::drawPicker() {
 void FormationEditor::drawPickerCell(Group cell, int index) {
     if (index == 0) return Push(setImage(cell, "image/ui/team/formation_minus.png"), [this] { editTeam(nobody); });
     const Record unit = free_.shown()[index - 1];
-    drawPartnerIcon(cell, unit, free_.settings());
+    drawPartnerIcon(cell, unit, free_.settings(),
+                    layout_.rarityFrame ? layout_.rarityFrame(unit) : unit["grade"].integer());
     Push(cell, [this, pid = unit["pid"].integer()] { editTeam(pid); });
 }
 

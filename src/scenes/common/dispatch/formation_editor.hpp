@@ -21,6 +21,8 @@ struct FormationLayout {
     /// The picker's cells, about its origin: the centre's x, the top, the width and the height.
     ControlRect cells{255, 0, 310, 140};
     int columns = 5;
+    /// The rarity frame of a partner, 1 "N" to 6 "LR"; its `grade` when not given.
+    int (*rarityFrame)(const Record& partner) = nullptr;
 };
 
 /// The team view of one mission: its bonus, its slots and the partners who are free. It belongs to its root group.

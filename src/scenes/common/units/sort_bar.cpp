@@ -66,8 +66,9 @@ void SortBar::update() const {
 
 SortBar newSortBar(Group parent, SortedUnits& units, Action onChange) {
     const SortBar bar(newGroup(parent).id());
-    const Layout piece = loadPrefabData(
-        bar, "sortPrefab", {.textObj = {{"sort", {getTextData(sortText), 9}}, {"filter", {"フィルター", 8}}}});
+    const Layout piece =
+        loadPrefabData(bar, "sortPrefab",
+                       {.textObj = {{"sort", {getTextData(sortText), 9}}, {"filter", {getTextData(filterText), 8}}}});
     const auto& controls = bar.attach<SortControls>(SortControls{units, std::move(onChange), piece});
     Push(piece["sort"], [&controls] { controls.openWindow(); });
     Push(piece["filter"], [&controls] { controls.openWindow(); });

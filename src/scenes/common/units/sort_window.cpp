@@ -1,5 +1,6 @@
 #include "scenes/common/units/sort_window.hpp"
 
+#include "core/text_table.hpp"
 #include "toolkit/button.hpp"
 #include "toolkit/label.hpp"
 #include "toolkit/press.hpp"
@@ -10,6 +11,7 @@
 namespace torva {
 namespace {
 
+constexpr int filterText = 4141;
 constexpr double contentScale = 0.68;
 constexpr Size buttonPitch{102, 35};
 /// The order buttons stand this far right of the rules' left end.
@@ -101,7 +103,7 @@ private:
     }
 
     void addFilterSection() {
-        addTitle("フィルター", filterTop_);
+        addTitle(getTextData(filterText), filterTop_);
         const Group host = newGroup(content_).at(0, filterTop_ + 21);
         const Group blocks = newGroup(host).at(0, -3);
         double top = 0;

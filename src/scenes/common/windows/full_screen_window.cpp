@@ -36,15 +36,14 @@ FullScreenWindow openFullScreenWindow(FullScreenWindowOptions options) {
     touchOff(newRect(window, screen::size().width, screen::size().height).filled(black.withAlpha(options.dim)));
 
     auto& state = window.attach<WindowState>(WindowState{options.fadeOut, std::move(options.onClosed)});
-    if (options.backButton) {
-        state.backButton = newCornerBackButton(window, [window] { window.close(); });
+    if (options.backButton) state.backButton = newCornerBackButton(window, [window] { window.close(); });
+    if (options.backButton || options.backKeyCloses)
         // The device's back key closes the window as its button does, rather than ask to leave the game.
         onKey(window, [window](const KeyEvent& event) {
             if (event.name != "back") return false;
             if (event.phase == KeyPhase::Up) window.close();
             return true;
         });
-    }
 
     tween::protect(window);
     // An object at alpha 0 takes no touches, and the screen beneath must be out of reach from the first frame.

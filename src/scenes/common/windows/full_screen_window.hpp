@@ -14,6 +14,8 @@ struct FullScreenWindowOptions {
     double startAlpha = 0;
     double fadeOut = 100;
     bool backButton = true;
+    /// Whether the device's back key closes the window when it has no back button, as a tap anywhere on it does.
+    bool backKeyCloses = false;
     /// Runs once `close` has removed the window; not when the caller or a scene switch removes it.
     Action onClosed;
 };

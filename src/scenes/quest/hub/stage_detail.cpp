@@ -43,7 +43,9 @@ public:
         addDifficultyTabs();
         const Group sheet = newDetailSheet(root_, offer_.title(), stage["info"].text(), stagePrizes(stage, counts));
         fuelLine_ = newGroup(sheet);
-        newLabel(sheet, "仮想兵器EXP:" + stage["chara_exp"].text(), 8, {-14, costLineY}).fitWidth(78);
+        newLabel(sheet, std::string(inPlayersLanguage("仮想兵器EXP:", "虛擬兵器EXP:")) + stage["chara_exp"].text(), 8,
+                 {-14, costLineY})
+            .fitWidth(78);
         newLabel(sheet, "司令官EXP:" + stage["player_exp"].text(), 8, {70, costLineY}).fitWidth(70);
         start_ = StartButton(sheet, 135, [this] { pressStart(); });
         refresh();

@@ -84,8 +84,8 @@ void addPrizeList(Group popup, const Record& genres, double summaryHeight) {
 }
 
 void showRates(const Reply& reply) {
-    const FullScreenWindow popup =
-        openFullScreenWindow({.blurTint = grey(0.7), .dim = 0, .fadeOut = 200, .backButton = false});
+    const FullScreenWindow popup = openFullScreenWindow(
+        {.blurTint = grey(0.7), .dim = 0, .fadeOut = 200, .backButton = false, .backKeyCloses = true});
     newRect(popup, screen::width, screen::height).filled(black).withAlpha(0.01).onTap([popup](const TapEvent&) {
         return popup.close(), true;
     });
