@@ -262,8 +262,8 @@ TEST(Styles, AFaceWithAGlyphIsThePersonsFaceMarkedInItsCorner) {
 
 TEST(Styles, EveryKindOfEveryStyleDrawsSomething) {
     const auto blank = render("a.png", recipeOf("64x48 fill alpha=0"));
-    for (const auto family :
-         {surfaceStyles(), markStyles(), sceneryStyles(), portraitStyles(), machineStyles(), effectStyles()}) {
+    for (const auto family : {surfaceStyles(), markStyles(), sceneryStyles(), portraitStyles(), machineStyles(),
+                              effectStyles(), helpStyles()}) {
         for (const ImageStyle& style : family) {
             for (const auto& kind : explode(" ", style.kinds)) {
                 const auto line = fmt::format("64x48 {} 'A' glyph=tank kind={}", style.name, kind);
@@ -271,6 +271,18 @@ TEST(Styles, EveryKindOfEveryStyleDrawsSomething) {
             }
         }
     }
+}
+
+/// A help picture explains one screen: the kind names it, and each line after the title is a numbered part of it.
+TEST(Styles, AHelpPictureDrawsTheScreenItNamesAndNumbersEachLine) {
+    const auto help = [](std::string_view lines, std::string_view kind) {
+        return render("a.png", recipeOf(fmt::format("280x360 help '{}' kind={}", lines, kind)));
+    };
+    const auto titled = help("バトル", "battle");
+    EXPECT_NE(help("バトル", "home"), titled);
+    EXPECT_NE(help("バトル\n残り時間", "battle"), titled);
+    EXPECT_NE(help("バトル\n残り時間\nスキル", "battle"), help("バトル\n残り時間", "battle"));
+    EXPECT_THAT(checkRecipe("a.png", recipeOf("280x360 help 'A' kind=lobby")), HasSubstr("no kind lobby"));
 }
 
 } // namespace

@@ -62,8 +62,8 @@ const FileStyle* findFileStyle(std::string_view path, const Recipe& recipe) {
 
 const ImageStyle* findImageStyle(std::string_view path, const Recipe& recipe) {
     if (!path.ends_with(".png")) return nullptr;
-    for (const auto family :
-         {surfaceStyles(), markStyles(), sceneryStyles(), portraitStyles(), machineStyles(), effectStyles()})
+    for (const auto family : {surfaceStyles(), markStyles(), sceneryStyles(), portraitStyles(), machineStyles(),
+                              effectStyles(), helpStyles()})
         for (const ImageStyle& style : family)
             if (style.name == recipe.style) return &style;
     return nullptr;

@@ -392,17 +392,25 @@ int ResultView::fillDropPanel(Group section, const Record& panel, const Record& 
 void ResultView::showDefeatAdvice() {
     const Point middle = screen::middle();
     Group advice = newGroup(view_).at(middle.x, 190);
-    const std::array<std::pair<const char*, std::pair<const char*, Record>>, 3> buttons{{
-        {"ユニット強化", {"mode_card", Record{}}},
-        {"装備強化", {"mode_bag", Record::map({{"tab", "EQUIP"}})}},
-        {"スキル強化", {"mode_skill_levelup", Record{}}},
+    struct Advice {
+        const char* label;
+        const char* hint;
+        const char* scene;
+        Record post;
+    };
+    // Each button stands beside the hint that says what it does for the next fight.
+    const std::array<Advice, 3> buttons{{
+        {"ユニット強化", "image/ui/battle/fail_hint1.png", "mode_card", Record{}},
+        {"装備強化", "image/ui/battle/fail_hint2.png", "mode_bag", Record::map({{"tab", "EQUIP"}})},
+        {"スキル強化", "image/ui/battle/fail_hint3.png", "mode_skill_levelup", Record{}},
     }};
     double y = 0;
-    for (const auto& [label, target] : buttons) {
+    for (const Advice& entry : buttons) {
         Group row = newGroup(advice).at(0, y);
-        setImage(row, "image/ui/battle/fail_hint.png").at(-60, 0).withScale(0.4);
-        const std::string scene = target.first;
-        const Record post = target.second;
+        setImage(row, entry.hint).at(-60, 0).withScale(0.4);
+        const std::string label = entry.label;
+        const std::string scene = entry.scene;
+        const Record post = entry.post;
         makeGeneralButton(row, "image/ui/button/generic_m2.png", label, {.size = 11})
             .at(70, 0)
             .onPress(onceRisen([this, scene, post] { go({.scene = scene, .post = post}); }));

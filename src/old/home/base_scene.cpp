@@ -257,8 +257,9 @@ void BaseScene::collect(Facility& facility) {
 
 void BaseScene::openFacilityWindow(Facility& facility) {
     const FacilityNames& names = facilityNames(facility.kind);
-    const Popup window =
-        makePopupWindow({.position = Point{screen::middle().x, screen::middle().y - 20}, .height = 280});
+    const Popup window = makePopupWindow({.position = Point{screen::middle().x, screen::middle().y - 20},
+                                          .height = 280,
+                                          .closeMode = CloseMode::CornerButton});
     insertPopup(root(), window);
     const Group rings = newGroup(window).at(0, -40);
     repeatMotion(setImage(rings, "image/ui/card/remodel/remodel_circle3.png"), 35000, {.rotation = -360}, "base");

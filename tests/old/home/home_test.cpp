@@ -457,6 +457,25 @@ TEST_F(EarlierHome, TheOtherMenuLeavesOutTheHelpWithoutAnAddressAndShowsTheCalen
     EXPECT_TRUE(game.shows("明日のボーナス")) << "the day after the last login";
 }
 
+/// Every episode that the archive lists has its story on the server, and its play button plays it over the archive.
+TEST_F(EarlierHome, EveryArchivedEpisodePlaysItsStory) {
+    const std::vector<Record> episodes = game.server().ask(aid(), "reqcode@1210")["dialogs"].values();
+    ASSERT_GT(episodes.size(), 1u);
+    for (const Record& episode : episodes) {
+        const std::string task = episode["task_id"].text();
+        EXPECT_FALSE(game.server().ask(aid(), "reqcode@1200&task_id@" + task)["dialogs"].values().empty()) << task;
+    }
+    openHome();
+    tapThroughBonus();
+    game.press(game.findName("otherButton"));
+    game.press(game.findName("other.sinario"));
+    game.wait(500);
+    game.press(game.findName("play." + episodes.front()["task_id"].text()));
+    game.wait(1500);
+    EXPECT_TRUE(game.shows("スキップ")) << "the story plays";
+    EXPECT_TRUE(game.findName("scenarioArchive").alive()) << "under the story";
+}
+
 TEST_F(EarlierHome, TheBackKeyClosesTheFrontWindowAndAsksToQuitOnlyOverTheBareHome) {
     openHome();
     tapThroughBonus();

@@ -241,6 +241,25 @@ TEST_F(Download, WhatARunFetchesOrRemovesLeavesTheSharedDownloadsAlone) {
     EXPECT_TRUE(arrived(removed));
 }
 
+/// The earlier generation downloads on its portrait screen: the progress stands centred along that screen's foot, and
+/// the game's counter inside its right edge.
+TEST_F(Download, OnThePortraitScreenTheProgressStandsAlongItsFoot) {
+    screen::setSize(screen::portrait);
+    game.wait(50);
+    offer("slow.txt", {.body = std::string(100'000, 'x')});
+    begin();
+    const std::vector<std::string> texts = game.texts();
+    const auto shownPercent = std::ranges::find_if(texts, [](const std::string& text) { return text.ends_with("%"); });
+    ASSERT_NE(shownPercent, texts.end());
+    const Bounds percent = game.findText(*shownPercent).contentBounds();
+    EXPECT_NEAR(percent.center().x, screen::portrait.width / 2, 1);
+    EXPECT_GT(percent.top, screen::portrait.height - 72) << "on the bar along the foot";
+    const Bounds counter = game.findText("個").contentBounds();
+    EXPECT_LT(counter.right, screen::portrait.width);
+    EXPECT_GT(counter.left, screen::portrait.width / 2);
+    screen::setSize(screen::landscape);
+}
+
 TEST(CatchGame, ATapLiftsTheTankAndWhatItTouchesIsCounted) {
     Game game;
     makeCatchGame(newGroup(game.root()).at(screen::center));

@@ -52,5 +52,7 @@ struct ImageStyle {
 [[nodiscard]] std::span<const ImageStyle> portraitStyles();
 [[nodiscard]] std::span<const ImageStyle> machineStyles();
 [[nodiscard]] std::span<const ImageStyle> effectStyles();
+/// Help pictures that explain a screen: `kind=` names the screen.
+[[nodiscard]] std::span<const ImageStyle> helpStyles();
 
 } // namespace torva::art

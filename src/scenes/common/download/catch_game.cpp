@@ -14,8 +14,16 @@ namespace {
 constexpr std::string_view itemImage = "image/ui/10003.png";
 /// The tank and the items pass through each other; only their sensors meet.
 constexpr int passingGroup = -2;
-constexpr double offScreenX = screen::width / 2 + 100;
 constexpr double jumpImpulse = 75;
+/// The tank starts this far in from the left edge, and the counter stands this far in from the right one, on the
+/// landscape screen and the portrait one alike.
+constexpr double tankFromLeft = screen::centerX - 150;
+constexpr double counterFromRight = screen::centerX - 210;
+
+/// Half the width of the screen that shows, about whose middle the game is laid out.
+double halfWidth() {
+    return screen::size().width / 2;
+}
 
 class CatchGame {
 public:
@@ -25,20 +33,20 @@ public:
         addGround();
         addTank();
         addCounter();
-        onTapped(newRect(root_, 2 * screen::width, 2 * screen::height).filled(black).withAlpha(0.05),
-                 [this] { jump(); });
+        const Size shown = screen::size();
+        onTapped(newRect(root_, 2 * shown.width, 2 * shown.height).filled(black).withAlpha(0.05), [this] { jump(); });
         spawnItem();
     }
 
 private:
     void addGround() {
-        constexpr Size size{2 * screen::width, 64};
+        const Size size{2 * screen::size().width, 64};
         physics::addBody(newRect(root_, size.width, size.height).at(0, 130).withAlpha(0.05),
                          {.type = physics::BodyType::Static, .boxes = {{.size = size, .friction = 0.3, .bounce = 0}}});
     }
 
     void addTank() {
-        tank_ = newGroup(root_).at(-150, 0).named("player");
+        tank_ = newGroup(root_).at(tankFromLeft - halfWidth(), 0).named("player");
         tween::to(setImage(tank_, "image/ui/minitank.png").withScale(0.25).at(0, 20),
                   {.time = 800, .rotation = -10, .easing = Easing::ContinuousLoop, .iterations = forever});
         const physics::Box hull{
@@ -48,7 +56,7 @@ private:
     }
 
     void addCounter() {
-        const Group counter = newGroup(root_).at(210, -140);
+        const Group counter = newGroup(root_).at(halfWidth() - counterFromRight, -140);
         setImage(counter, "image/ui/tab_battle.png").withScale(0.25);
         setImage(counter, itemImage).withScale(0.2).at(-50, 0);
         const Text unit = newText(counter, "個", {.size = 10, .color = white}).anchored(anchor::right).at(60, 0);
@@ -62,6 +70,7 @@ private:
     }
 
     void spawnItem() {
+        const double offScreenX = halfWidth() + 100;
         const Image item = setImage(root_, itemImage).withScale(-0.2, 0.2).at(offScreenX, 50);
         item.toBack();
         const double crossingMs = 5000 + chance().between(1000, 4000);

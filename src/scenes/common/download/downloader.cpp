@@ -85,7 +85,9 @@ private:
     }
 
     void askPlayer() {
-        const Image backdrop = setImage(root_, "image/ui/bg/BG_1.png").at(screen::center);
+        const Image backdrop = setImage(root_, "image/ui/bg/BG_1.png").at(screen::middle());
+        // Drawn for the landscape screen: on the portrait one it grows to cover the height.
+        if (backdrop.getHeight() > 0) backdrop.scaledBy(std::max(1.0, screen::size().height / backdrop.getHeight()));
         const std::string size = totalBytes_ > 0 ? "約" + megabytes(totalBytes_) : "";
         showAlert(root_, size + "のデータをダウンロードします。\n通信環境がよい場所でダウンロードして下さい。",
                   {"はい", "いいえ"}, [this, backdrop](int selected) {

@@ -10,10 +10,14 @@ namespace torva {
 namespace {
 
 constexpr double barHeight = 72;
-constexpr double barY = screen::height - barHeight / 2;
 constexpr double gaugeWidth = 270;
-constexpr double gaugeY = barY + 8;
+constexpr double gaugeBelowBar = 8;
 constexpr double logoGap = 200;
+
+/// The bar's middle, 36 above the bottom edge of the screen that shows: the landscape's or the portrait's.
+double barY() {
+    return screen::size().height - barHeight / 2;
+}
 
 double percentOf(double part, double whole) {
     return std::clamp(roundHalfUp(part / whole * 1000) / 10, 0.0, 100.0);
@@ -40,24 +44,30 @@ WaitingScreen::WaitingScreen(Group parent, double totalBytes) : root_(newGroup(p
     addLogoBand();
     newBlocker(root_);
     addProgressBar();
-    gameGroup_ = makeCatchGame(root_).at(screen::center);
+    gameGroup_ = makeCatchGame(root_).at(screen::middle());
     every(remainingTime_, 1000, [this] { countSecond(); });
 }
 
 void WaitingScreen::addBackdrop() {
-    backdrop_ = newGroup(root_).at(screen::center);
+    backdrop_ = newGroup(root_).at(screen::middle());
     double width = 0;
+    double height = 0;
     for (int copy = 0; copy < 3; ++copy) {
         const Image image = setImage(backdrop_, "image/ui/bg/menu_bg.png");
         width = image.getWidth();
+        height = image.getHeight();
         image.at(copy * width, 0).scaledBy(copy == 1 ? -1 : 1, 1);
     }
-    repeatMotion(backdrop_, 10000, {.x = backdrop_.x() - 2 * width});
+    // The landscape backdrop is as tall as the landscape screen; on the taller portrait screen the row grows until it
+    // covers it, and drifts by its grown width.
+    const double cover = height > 0 ? std::max(1.0, screen::size().height / height) : 1.0;
+    backdrop_.withScale(cover);
+    repeatMotion(backdrop_, 10000, {.x = backdrop_.x() - 2 * width * cover});
 }
 
 void WaitingScreen::addLogoBand() {
-    constexpr double width = 0.8 * screen::width;
-    logoBand_ = newGroup(root_).at(0, screen::centerY);
+    const double width = 0.8 * screen::size().width;
+    logoBand_ = newGroup(root_).at(0, screen::middle().y);
     for (const double x : {0.0, width + logoGap}) {
         const Image logo = setImage(logoBand_, "image/ui/title_rogo.png").anchored(anchor::left).at(x, 0);
         logo.withScale(width / logo.width()).withAlpha(0.4).changeEffect();
@@ -66,16 +76,18 @@ void WaitingScreen::addLogoBand() {
 }
 
 void WaitingScreen::addProgressBar() {
-    touchOff(newRect(root_, 2 * screen::width, barHeight).at(screen::centerX, barY).filled(black.withAlpha(0.5)));
-    loadingBar_ =
-        makeGauge(root_, gaugeWidth, 2, black, rgb(255, 255, 0)).at(screen::centerX, gaugeY).updateGauge(0, 1);
+    const double middleX = screen::middle().x;
+    const double barMiddle = barY();
+    const double gaugeY = barMiddle + gaugeBelowBar;
+    touchOff(newRect(root_, 2 * screen::width, barHeight).at(middleX, barMiddle).filled(black.withAlpha(0.5)));
+    loadingBar_ = makeGauge(root_, gaugeWidth, 2, black, rgb(255, 255, 0)).at(middleX, gaugeY).updateGauge(0, 1);
 
     const auto label = [this](std::string_view text, double size) {
         return newText(root_, text, {.size = size, .color = white});
     };
-    constexpr double right = screen::centerX + gaugeWidth / 2;
-    downloadMessage_ = label(getTextData(600121), 10).at(screen::centerX, barY - 22);
-    percentage_ = label("0%", 11).at(screen::centerX, gaugeY - 12);
+    const double right = middleX + gaugeWidth / 2;
+    downloadMessage_ = label(getTextData(600121), 10).at(middleX, barMiddle - 22);
+    percentage_ = label("0%", 11).at(middleX, gaugeY - 12);
     amount_ = label("0MB / 1000MB", 8).anchored(anchor::right).at(right, gaugeY - 6).hidden();
     remainingTime_ = label("残り 0秒", 8).anchored(anchor::right).at(right, gaugeY - 16).hidden();
 }

@@ -17,9 +17,22 @@ namespace {
 constexpr double fadeInTime = 500;
 constexpr double fadeOutTime = 300;
 constexpr double msPerCharacter = 30;
-constexpr Size boxSize{520, 80};
-constexpr std::array<double, StoryRow::places> placeX{-160, 0, 160};
+constexpr Size landscapeBox{520, 80};
+constexpr std::array<double, StoryRow::places> landscapeX{-160, 0, 160};
+/// The box's middle stands this far above the screen's foot, and the speakers this far above the box's middle.
+constexpr double boxAboveFoot = 46;
+constexpr double speakersAboveBox = 100;
 constexpr Color listenerTint = grey(0.55);
+
+/// Laid out about the middle of the screen that shows, the landscape one or the portrait one, which is narrower: the
+/// box keeps within its edges and the places stand closer together.
+struct StoryLayout {
+    Size shown = screen::size();
+    Size box{std::min(landscapeBox.width, shown.width - 10), landscapeBox.height};
+    double boxY = shown.height / 2 - boxAboveFoot;
+    double speakersY = boxY - speakersAboveBox;
+    double placeX(std::size_t place) const { return landscapeX[place] * shown.width / screen::width; }
+};
 
 class StoryPlayer {
 public:
@@ -27,13 +40,13 @@ public:
         : root_(root), rows_(std::move(rows)), onEnd_(std::move(onEnd)) {}
 
     void start(Action onStart) {
-        onTapped(newRect(root_, 2 * screen::width, 2 * screen::height).filled(black), [this] { tapped(); });
+        onTapped(newRect(root_, 2 * layout_.shown.width, 2 * layout_.shown.height).filled(black), [this] { tapped(); });
         picture_ = newGroup(root_).withAlpha(0);
         scenery_ = newGroup(picture_);
         actors_ = newGroup(picture_);
         addBox();
         makeGeneralButton(picture_, "image/ui/adv_skip.png", "スキップ", {.size = 10})
-            .at(screen::centerX - 44, -screen::centerY + 20)
+            .at(layout_.shown.width / 2 - 44, -layout_.shown.height / 2 + 20)
             .onPress([this] { finish(); });
         tween::to(picture_, {.time = fadeInTime, .alpha = 1, .onComplete = std::move(onStart)});
         playToNextLine();
@@ -46,7 +59,8 @@ private:
     };
 
     void addBox() {
-        const Group box = newGroup(picture_).at(0, 114);
+        const Size boxSize = layout_.box;
+        const Group box = newGroup(picture_).at(0, layout_.boxY);
         const Bounds edge = Bounds::around({}, boxSize);
         setImage(box, "image/ui/adv_story_base.png").sized(boxSize.width, boxSize.height);
         namePlace_ = newGroup(box).at(edge.left + 10, edge.top - 2);
@@ -82,8 +96,15 @@ private:
     void changeScenery(const std::string& path) const {
         const std::vector<Node> earlier = scenery_.children();
         const Group fresh = newGroup(scenery_);
-        newRect(fresh, screen::width, screen::height).filled(black);
-        if (!path.empty()) setImage(fresh, path);
+        newRect(fresh, layout_.shown.width, layout_.shown.height).filled(black);
+        if (path.empty()) return settle(fresh, earlier);
+        // The backgrounds are drawn for the landscape screen; on the taller portrait one they grow to cover it.
+        const Image scenery = setImage(fresh, path);
+        if (scenery.getHeight() > 0) scenery.scaledBy(std::max(1.0, layout_.shown.height / scenery.getHeight()));
+        settle(fresh, earlier);
+    }
+
+    static void settle(Group fresh, const std::vector<Node>& earlier) {
         if (earlier.empty()) return;
         tween::from(fresh, {.time = 400, .alpha = 0, .onComplete = [covered = earlier.back()] { covered.remove(); }});
     }
@@ -95,8 +116,9 @@ private:
         tween::fadeOutAndRemove(actor.picture, 200);
         actor = {charaNo, {}};
         if (charaNo == 0) return;
-        actor.picture = newSpeakerPicture(actors_, charaNo).at(placeX[place], 14);
-        tween::from(actor.picture, {.time = 250, .x = placeX[place] * 1.15, .alpha = 0, .easing = Easing::OutQuad});
+        const double x = layout_.placeX(place);
+        actor.picture = newSpeakerPicture(actors_, charaNo).at(x, layout_.speakersY);
+        tween::from(actor.picture, {.time = 250, .x = x * 1.15, .alpha = 0, .easing = Easing::OutQuad});
     }
 
     void shake() const {
@@ -142,6 +164,7 @@ private:
         tween::to(picture_, {.time = fadeOutTime, .alpha = 0, .onComplete = leave});
     }
 
+    StoryLayout layout_;
     Group root_;
     std::vector<StoryRow> rows_;
     Action onEnd_;
@@ -160,7 +183,7 @@ private:
 } // namespace
 
 Group playStory(Group layer, std::vector<StoryRow> rows, Action onStart, Action onEnd) {
-    const Group root = newGroup(layer).at(screen::center).named("story");
+    const Group root = newGroup(layer).at(screen::middle()).named("story");
     tween::protect(root);
     root.attach<StoryPlayer>(root, std::move(rows), std::move(onEnd)).start(std::move(onStart));
     return root;

@@ -66,6 +66,9 @@ void trace(Emitter spark, std::span<const Point> path, double stepTime) {
                       }});
 }
 
+/// Tall enough to cover the portrait screen, in the units of the landscape box fitted across its width.
+constexpr double coverHeight = 3 * screen::height;
+
 /// Laid out on the landscape screen, whichever shape shows: `fittedToScreen` brings it onto the portrait one.
 class DoorEffect {
 public:
@@ -99,8 +102,12 @@ private:
         root_.onRemove([channel] { sound().stop(*channel); });
     }
 
+    /// The ground and the closing flash reach far above and below the landscape box, over the whole portrait screen
+    /// into which the presentation is fitted.
+    static Shape newCover(Group parent) { return newRect(parent, screen::width, coverHeight).at(screen::center); }
+
     void addField() {
-        const Shape field = newRect(root_, screen::width, screen::height).at(screen::center);
+        const Shape field = newCover(root_);
         touchOff(field);
         if (hints_.goldField) flashing(field.filled({0.96, 0.82, 0.31}), 600, 0.5);
     }
@@ -278,7 +285,7 @@ private:
 
     void finish() {
         if (std::exchange(finished_, true)) return;
-        const Shape flash = newRect(root_, screen::width, screen::height).at(screen::center);
+        const Shape flash = newCover(root_);
         touchOff(flash);
         tween::from(flash, {.time = 400, .alpha = 0.01, .onComplete = [this] {
                                 presentation_.remove();
@@ -306,18 +313,16 @@ struct RunningDoorEffect {
 };
 
 /// The presentation is laid out for the landscape screen. On the earlier generation's portrait screen it is fitted in
-/// whole and cut to the landscape's box, over a dark ground that takes every touch, so that nothing beneath can be
-/// reached while it plays.
+/// across the whole width, over a dark ground that takes every touch, so that nothing beneath can be reached while it
+/// plays; its ground, bolts and smoke fill the screen above and below the door, and the screen's edges cut them.
 Group fittedToScreen(Group presentation) {
     const Size shown = screen::size();
     if (shown.width >= screen::width) return presentation;
     touchOff(newRect(presentation, shown.width, shown.height).at(screen::middle()).filled(black));
-    const double scale = std::min(shown.width / screen::width, shown.height / screen::height);
-    const Group fitted = newGroup(presentation)
-                             .at((shown.width - screen::width * scale) / 2, (shown.height - screen::height * scale) / 2)
-                             .withScale(scale);
-    // The bolts come from far off and the door zooms in: on the landscape screen the window's edge cut them.
-    fitted.setClip({0, 0, screen::width, screen::height});
+    const double scale = shown.width / screen::width;
+    const double top = (shown.height - screen::height * scale) / 2;
+    const Group fitted = newGroup(presentation).at(0, top).withScale(scale);
+    fitted.setClip({0, -top / scale, screen::width, shown.height / scale});
     return fitted;
 }
 
