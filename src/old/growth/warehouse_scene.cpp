@@ -279,7 +279,7 @@ void WarehouseScene::tutorialSteps() {
             shown_, [](const Record& entry) { return itemKindOf(entry["item_type"].integer(-1)) == ItemKind::Box; });
         if (box == shown_.end()) {
             USER_DATA().set("tutorialState", 15);
-            send(*this, tutorialSave(15), [this](const Reply&) { tutorialSteps(); });
+            send(*this, tutorialSaveRequest(15), [this](const Reply&) { tutorialSteps(); });
             return;
         }
         const Cell first = cellOf(static_cast<int>(box - shown_.begin()), false);
