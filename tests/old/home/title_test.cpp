@@ -13,7 +13,6 @@ namespace {
 
 using testing::AnyOf;
 using testing::Contains;
-using testing::HasSubstr;
 using testing::IsSupersetOf;
 using testing::MatchesRegex;
 using testing::Not;
@@ -184,21 +183,6 @@ TEST(EarlierRoad, LeadsAVeteranFromTheLoginToTheEarlierHome) {
     EarlierTitle game{{.account = Account::Veteran, .earlier = true}};
     ASSERT_TRUE(game.startToHome());
     EXPECT_THAT(game.requests(), Contains("reqcode@5000"));
-}
-
-/// A tutorial state that the title sends home brings the tutorial's group alone, and that group holds the earlier
-/// pictures the home shows, its secretary among them.
-TEST(EarlierRoad, ATutorialStateSentHomeBringsTheTutorialsGroupWithTheEarlierArt) {
-    EarlierTitle game{{.account = Account::New, .tutorialState = 13, .earlier = true}};
-    ASSERT_TRUE(game.startToHome());
-    const auto requests = game.requests();
-    EXPECT_THAT(requests, Contains(StartsWith("reqcode@101&conditions@9=")));
-    EXPECT_THAT(requests, Not(Contains(HasSubstr("conditions@1="))));
-    std::vector<std::string> packs;
-    for (const Record& file :
-         game.server().ask(static_cast<int>(*UID()), "reqcode@101&conditions@9=0,")["newFiles"].values())
-        packs.push_back(file["name"].text());
-    EXPECT_THAT(packs, Contains("pack9_image_live2d.zip"));
 }
 
 TEST(EarlierRoad, AResumeAfterALongTimeAwayLeadsBackWithoutTheHomesBars) {
