@@ -301,7 +301,8 @@ EarlierSent tourEarlier(Game& game, const TourOptions& options) {
             // A bad day's trouble met on the way may stop it short: the way home and the account are then the bad
             // day's to judge.
             const bool troubled = options.done && options.done();
-            EXPECT_TRUE(there || troubled) << "the way to " << errand.name << ": " << missed();
+            EXPECT_TRUE(there || troubled) << "the way to " << errand.name << ": " << missed() << " ["
+                                           << fmt::format("{}", fmt::join(game.texts(), " | ")) << "]";
             explore(there ? errand.moves : 0);
         }
     };

@@ -4,6 +4,8 @@
 #include "platform/inspection.hpp"
 
 #include <array>
+#include <string>
+#include <vector>
 
 namespace torva::playthrough {
 namespace {
@@ -94,8 +96,14 @@ std::vector<Errand> commerceErrands() {
          .go =
              [](Game& game) {
                  // The B shop of the gacha trades the B that data is turned into for a unit, at a price that each
-                 // offer shows under it; the first costs 100.
-                 return follow(game, {byName("gachaButton"), byText("Bショップ"), byText("100"), byText("はい")});
+                 // offer shows under its name and what is left of it ("シオン 残り1"). What the tries before have
+                 // taken is sold out, so the first offer still open is asked for.
+                 if (!follow(game, {byName("gachaButton"), byText("Bショップ")})) return false;
+                 const std::vector<std::string> texts = game.texts();
+                 for (std::size_t i = 0; i + 1 < texts.size(); ++i)
+                     if (texts[i].find(" 残り") != std::string::npos && !texts[i].ends_with(" 残り0"))
+                         return follow(game, {byText(texts[i + 1]), byText("はい")});
+                 return false;
              },
          .moves = 3},
         {.name = "commerce: a dispatch",
