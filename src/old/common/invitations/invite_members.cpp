@@ -28,8 +28,6 @@ namespace {
 
 constexpr std::string_view script = "invite.php";
 constexpr std::string_view networkError = "通信エラーが発生しました";
-constexpr double rowTop = 120;
-constexpr double rowHeight = 70;
 constexpr double mailBottom = 280;
 
 /// The toast of a refusal: the reason's own text, or the network error.
@@ -61,10 +59,8 @@ private:
         addInviteSubFrame(groups_);
         mailKinds_ = reply["mail"].values();
         const std::vector<Record> members = reply["list"].values();
-        if (members.empty()) drawText(groups_.list, "招待した人はまだいません", {.size = 13}).at(width_ / 2, rowTop);
-        for (std::size_t i = 0; i < members.size(); ++i)
-            addRow(members[i], rowTop + rowHeight * static_cast<double>(i));
-        scrollInviteRows(groups_, members.size());
+        fillInviteRows(groups_, members.size(), "招待した人はまだいません",
+                       [this, &members](std::size_t i, double y) { addRow(members[i], y); });
     }
 
     void addRow(const Record& member, double y) {

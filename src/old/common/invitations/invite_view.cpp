@@ -147,10 +147,8 @@ private:
         closeInviteSubView(groups_);
         addInviteSubFrame(groups_);
         const std::vector<Record> rows = inviteRewardRows(list);
-        if (rows.empty()) drawText(groups_.list, "報酬はありません", {.size = 13}).at(width_ / 2, rowTop);
-        for (std::size_t i = 0; i < rows.size(); ++i)
-            addRewardRow(rows[i], rowTop + rowHeight * static_cast<double>(i));
-        scrollInviteRows(groups_, rows.size());
+        fillInviteRows(groups_, rows.size(), "報酬はありません",
+                       [this, &rows](std::size_t i, double y) { addRewardRow(rows[i], y); });
     }
 
     void addRewardRow(const Record& row, double y) {
@@ -267,6 +265,14 @@ void scrollInviteRows(InviteGroups& groups, std::size_t rows) {
                                      .controlRect = {size.width / 2, size.height / 2 - areaHeight / 2, 300, areaHeight},
                                      .scroll = {.inset = 17.5, .width = 3}});
     view.setViewHeight(inviteListRange(rows));
+}
+
+void fillInviteRows(InviteGroups& groups, std::size_t count, std::string_view none,
+                    const std::function<void(std::size_t, double)>& addRow) {
+    if (count == 0) drawText(groups.list, std::string(none), {.size = 13}).at(screen::size().width / 2, rowTop);
+    for (std::size_t i = 0; i < count; ++i)
+        addRow(i, rowTop + rowHeight * static_cast<double>(i));
+    scrollInviteRows(groups, count);
 }
 
 void makeInviteView() {

@@ -2,6 +2,10 @@
 
 #include "platform/node.hpp"
 
+#include <cstddef>
+#include <functional>
+#include <string_view>
+
 /// The earlier window for inviting friends at "invite.php": the player's code (a tap copies it), what remains to
 /// invite, the automatic acceptance, the invite rewards and the invited members.
 namespace torva::old {
@@ -20,5 +24,9 @@ void closeInviteSubView(InviteGroups& groups);
 void addInviteSubFrame(InviteGroups& groups);
 /// Puts the rows of `list` in their scroll view, with that many rows.
 void scrollInviteRows(InviteGroups& groups, std::size_t rows);
+/// A sub-view's list: `addRow(i, y)` for each of `count` rows, one under another, or the words `none` where there are
+/// none, and the scroll view over them.
+void fillInviteRows(InviteGroups& groups, std::size_t count, std::string_view none,
+                    const std::function<void(std::size_t, double)>& addRow);
 
 } // namespace torva::old
