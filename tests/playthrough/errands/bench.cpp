@@ -78,7 +78,7 @@ std::vector<Errand> menuErrands() {
         {"bench: 招待コード入力",
          [](Game& game) {
              // The window's first opening on the device shows its hint, which a tap closes.
-             constexpr std::string_view hint = "入力するとプレゼントがもらえます";
+             constexpr std::string_view hint = "招待してくれた人のコードを\n入力するとプレゼントがもらえます";
              return benchRow(game, "招待コード入力") && (!game.shows(hint) || follow(game, {byText(hint)})) &&
                     typeInto(game, "タップしてコードを入力", "TV1") &&
                     follow(game, {byText("送信")});
