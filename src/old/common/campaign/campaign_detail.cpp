@@ -188,6 +188,8 @@ private:
     void addStars() {
         if (quest_["type"].number() <= -1 || !quest_["star"].present()) return;
         const int stars = quest_["star"].integer();
+        // At the half scale of the list's stars: at a quarter the star stands 6 high, too small to read on the panel,
+        // and a larger picture would overrun the list's plate, where three stand one under another.
         for (int j = 0; j < 3; ++j) {
             const Image star = setImage(panel_, j < stars ? "image/ui/quest/star.png" : "image/ui/quest/star2.png");
             star.anchored(anchor::left).at(panelLeft() + 39 + j * (star.getWidth() + 2), 10.5);
