@@ -57,10 +57,11 @@ TEST_F(CraftInfoWindow, AnOwnedPieceShowsItsSkillsElementAndStatus) {
     EXPECT_FALSE(game.shows("37mm速射砲")) << "a choice closes the popup";
 }
 
-// The skill and gem columns stand 45 apart: a gem skill's name must not run into the skill beside it.
 TEST_F(CraftInfoWindow, TheFirstLevelStatusWorksOutTheMastersFormulaAtLevelOne) {
-    DB_MASTER_DATA().child("equip_master").set(
-        "79001", Record::parse(R"({"no":79001,"name":"試作機関","info":"","type":8,"value1":"%d*25+5","attribute1":"hp",
+    DB_MASTER_DATA()
+        .child("equip_master")
+        .set("79001",
+             Record::parse(R"({"no":79001,"name":"試作機関","info":"","type":8,"value1":"%d*25+5","attribute1":"hp",
                                    "value2":0,"attribute2":"atk"})"));
     (void)craftInfo(79001, 1, {}, 300, {"閉じる"}, {.showInitStatus = true}, [](int) {});
     game.settle();
@@ -69,6 +70,7 @@ TEST_F(CraftInfoWindow, TheFirstLevelStatusWorksOutTheMastersFormulaAtLevelOne) 
     EXPECT_THAT(game.images(), Not(Contains("image/font/d_%.png"))) << "not the formula's own characters";
 }
 
+// The skill and gem columns stand 45 apart: a gem skill's name must not run into the skill beside it.
 TEST_F(CraftInfoWindow, ASkillAndAGemSkillOnOneRowKeepApart) {
     const Record owned = Record::parse(R"({"no":70001,"genre":1,"sid":[12],"gem_sid":[21],"status":{"hp":120}})");
     (void)craftInfo(70001, 3, {}, 300, {"作成する", "やめる"}, {.equipData = owned}, [](int) {});

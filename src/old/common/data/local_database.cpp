@@ -55,7 +55,8 @@ void addUnseenHints(db::Database& database) {
     if (table == nullptr) return;
     for (const int hint : oneTimeHints) {
         const auto found = database.select(*table, {.conditions = {{.column = "no", .value = hint}}, .limit = 1});
-        if (found && found->empty()) database.insert(*table, {"no", "flag"}, {Record::map({{"no", hint}, {"flag", 0}})});
+        if (found && found->empty())
+            database.insert(*table, {"no", "flag"}, {Record::map({{"no", hint}, {"flag", 0}})});
     }
 }
 

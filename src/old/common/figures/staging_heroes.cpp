@@ -21,7 +21,6 @@
 #include "toolkit/scroll_view.hpp"
 #include "toolkit/text.hpp"
 
-
 namespace torva::old {
 namespace {
 
@@ -92,7 +91,8 @@ private:
     void speak() {
         const std::vector<std::string> voices = decideVoices(no_);
         if (voices.empty()) return;
-        const std::string& file = voices[static_cast<std::size_t>(chance().between(0, static_cast<int>(voices.size()) - 1))];
+        const std::string& file =
+            voices[static_cast<std::size_t>(chance().between(0, static_cast<int>(voices.size()) - 1))];
         sound().stop(voiceChannel());
         voiceChannel() = sound().play(fmt::format("sound/{}/{}.wav", no_, file));
     }
