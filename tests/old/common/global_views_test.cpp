@@ -326,6 +326,8 @@ TEST_F(Invite, AMemberWhoseNameHoldsErrorIsListedAndMailedLikeAnyOther) {
     game.press("メール");
     game.settle();
     EXPECT_TRUE(game.shows("一緒に出撃しませんか？"));
+    ASSERT_FALSE(USER_DATA()["name"].text().empty());
+    EXPECT_TRUE(game.shows(USER_DATA()["name"].text() + "より")) << "the mail is signed with the player's name";
     game.press("送信");
     game.settle();
     EXPECT_TRUE(game.shows("メールを送りました"));
