@@ -132,7 +132,7 @@ TEST_F(InventoryTest, TheExpansionSpendsGemsForMorePlacesAndARefusalChangesNothi
     game.server().clearFaults();
     EXPECT_EQ(held(10002), gems);
 
-    game.pressName("expandButton");
+    game.press("所持数：");
     EXPECT_TRUE(game.shows(fmt::format("ジェイル100個を使って\n装備の所持枠を拡張しますか？\n\n{} → {}(＋10)",
                                        Record(capacity).text(), Record(capacity + 10).text())));
     game.press("はい");
@@ -146,6 +146,20 @@ TEST_F(InventoryTest, TheExpansionSpendsGemsForMorePlacesAndARefusalChangesNothi
 
 namespace torva::old {
 namespace {
+
+TEST_F(InventoryTest, ThePressOfTheRemoveCellLeavesTheGridOpen) {
+    std::vector<InventoryPress> presses;
+    const Group window = makeItemListWindow(
+        layers().front_ui, "equip", {}, [&](const InventoryPress& press) { presses.push_back(press); },
+        {.equipsRemove = true});
+    game.wait(50);
+    game.settle();
+    game.pressName("cellequipsRemove");
+    ASSERT_EQ(presses.size(), 1U);
+    EXPECT_EQ(presses[0].itemID, -1);
+    EXPECT_EQ(presses[0].itemNo, -1);
+    EXPECT_GT(window.childCount(), 0) << "the caller closes the grid when it will";
+}
 
 TEST_F(InventoryTest, APressBrowsesTheDetailsRoundTheList) {
     Record stacks = Record::list();
