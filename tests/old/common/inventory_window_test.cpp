@@ -73,7 +73,7 @@ TEST_F(InventoryTest, AThousandPiecesAreDrawnSortedByTheSavedSettings) {
 TEST_F(InventoryTest, TheSettingsWindowSavesTheChoiceAndRebuildsTheGrid) {
     const Group window = open("equip", {.sortEquipType = true});
     EXPECT_EQ(ids(itemListRecords(window)), (std::vector<int>{15, 14, 13, 12, 11}));
-    game.pressName("sortButton");
+    game.pressName("sortBT");
     game.press("レア度");
     game.press("昇順");
     game.pressName("settingsOk");
@@ -85,7 +85,7 @@ TEST_F(InventoryTest, TheSettingsWindowSavesTheChoiceAndRebuildsTheGrid) {
     for (std::size_t index = 1; index < sorted.size(); ++index)
         EXPECT_LE(sorted[index - 1]["grade"].number(), sorted[index]["grade"].number());
 
-    game.pressName("sortButton");
+    game.pressName("sortBT");
     game.press("レア度");
     game.tap(Popup{game.findName("inventorySettings").id()}.closeBt());
     game.settle();

@@ -279,7 +279,7 @@ private:
             sort = makeGeneralButton(content_, "image/ui/button/button_b.png", "並べ替え").at(contentWidth_ - 45, y);
         else
             sort = setImage(content_, "image/ui/button/system/sort.png").at(contentWidth_ / 2, y);
-        sort.setName("sortButton");
+        sort.setName("sortBT");
         Push(sort, [this] {
             openInventorySettings(settings_, options_.sortName, options_.sortEquipType, [this] { makeFunc({}, true); });
         });
