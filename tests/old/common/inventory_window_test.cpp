@@ -70,6 +70,22 @@ TEST_F(InventoryTest, AThousandPiecesAreDrawnSortedByTheSavedSettings) {
     EXPECT_EQ(kept.front()["id"], 1000) << "newest first by default";
 }
 
+TEST_F(InventoryTest, OnlyTheFirstSquareOfColumnsSlidesIn) {
+    Record pieces = Record::list();
+    for (int id = 1; id <= 30; ++id)
+        pieces.push(Record::map({{"id", id}, {"no", 1001}, {"heroNo", 0}}));
+    const Group window = makeItemListWindow(layers().front_ui, pieces);
+    game.step(2);
+    const auto alphaAt = [&](int place) {
+        const Node cell = window.find(fmt::format("cell{}", 30 - place));
+        EXPECT_TRUE(cell.alive()) << place;
+        return cell.alpha();
+    };
+    EXPECT_LT(alphaAt(16), 1) << "place 16 of four columns: 16 / 4 is not above 4";
+    EXPECT_EQ(alphaAt(17), 1);
+    EXPECT_EQ(alphaAt(19), 1) << "its row, 4, is not what counts";
+}
+
 TEST_F(InventoryTest, TheSettingsWindowSavesTheChoiceAndRebuildsTheGrid) {
     const Group window = open("equip", {.sortEquipType = true});
     EXPECT_EQ(ids(itemListRecords(window)), (std::vector<int>{15, 14, 13, 12, 11}));
