@@ -165,9 +165,9 @@ namespace {
 
 TEST_F(InventoryTest, ThePressOfTheRemoveCellLeavesTheGridOpen) {
     std::vector<InventoryPress> presses;
-    const Group window = makeItemListWindow(
-        layers().front_ui, "equip", {}, [&](const InventoryPress& press) { presses.push_back(press); },
-        {.equipsRemove = true});
+    const Group window =
+        makeItemListWindow(layers().front_ui, "equip", {},
+                           [&](const InventoryPress& press) { presses.push_back(press); }, {.equipsRemove = true});
     game.wait(50);
     game.settle();
     game.pressName("cellequipsRemove");

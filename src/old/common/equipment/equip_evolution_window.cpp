@@ -48,8 +48,8 @@ void openStage(Owner owner, const Record& entry, const Record& row) {
                            return (void)makeNotice(messe.empty() ? "まだいけません" : messe);
                        }
                        gm().setView("mode_map", Record::map({{"startChapterNo", entry["chapter"]},
-                                                                   {"startMapNo", row["mapno"]},
-                                                                   {"startStageNo", entry["stage"]}}));
+                                                             {"startMapNo", row["mapno"]},
+                                                             {"startStageNo", entry["stage"]}}));
                    });
 }
 

@@ -345,7 +345,6 @@ private:
                            [this](const Record& report) { reported(report); });
     }
 
-
     void enterSale() {
         makeFunc({}, false, true);
         bulk_.setVisible(false);

@@ -61,9 +61,9 @@ private:
     [[nodiscard]] double top() const { return -height_ / 2; }
 
     void placeThumbAndName() {
-        const ItemThumb thumb =
-            makeItemThum(popup_, master_["no"],
-                         {.type = 0, .attackType = "none", .lv = record_["lv"].integer(), .evo = record_["star"].integer()});
+        const ItemThumb thumb = makeItemThum(
+            popup_, master_["no"],
+            {.type = 0, .attackType = "none", .lv = record_["lv"].integer(), .evo = record_["star"].integer()});
         thumb.group.setScale(thumb.group.xScale() * 1.1);
         const double size = thumb.getWidth() * 1.1;
         thumb.group.at(left() + 13 + size / 2, top() + 10 + size / 2);
