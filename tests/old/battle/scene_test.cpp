@@ -11,6 +11,7 @@
 #include "toolkit/frame_source.hpp"
 #include "toolkit/image.hpp"
 #include "toolkit/loading_view.hpp"
+#include "toolkit/preload.hpp"
 
 #include <algorithm>
 #include <set>
@@ -97,6 +98,19 @@ TEST(BattleScene, TheRoundIsAskedForWhileTheEffectsLoadAndReadOnceTheyHave) {
     ASSERT_TRUE(battle.game.until([&] { return battle.state().phase == ScenePhase::Fighting; }));
     EXPECT_FALSE(battle.game.shows("バトルセットアップ中"));
     EXPECT_EQ(battle.sent("reqcode@4300"), 0) << "asked for once";
+}
+
+TEST(BattleScene, TheHomeSecretarysPortraitFramesAreReleasedAsTheBattleLoads) {
+    BattleGame battle{rounds(1e9, 1)};
+    ASSERT_TRUE(battle.game.until([] { return !gm().switching(); }));
+    // The account's secretary is unit 16.
+    PRELOAD_IMAGES()["image/document/live2d/016/skill/"] = {};
+    PRELOAD_IMAGES()["image/document/live2d/017/skill/"] = {};
+    battle.open();
+    ASSERT_TRUE(battle.game.until([&] { return battle.state().phase == ScenePhase::Fighting; }));
+    ASSERT_EQ(USER_DATA()["favorite_pid"].integer(), 16);
+    EXPECT_FALSE(PRELOAD_IMAGES().contains("image/document/live2d/016/skill/"));
+    EXPECT_TRUE(PRELOAD_IMAGES().contains("image/document/live2d/017/skill/")) << "only the secretary's go";
 }
 
 TEST(BattleScene, TheLoadingViewLiesWithinThePortraitScreen) {
@@ -372,8 +386,10 @@ TEST(BattleScene, ALostBossFightOffersAContinueAndFightsOn) {
     ASSERT_TRUE(battle.game.until([&] { return battle.game.shows("クリスタル50個を消費してコンティニューしますか？"); },
                                   60'000));
     battle.game.press("はい");
-    EXPECT_THAT(battle.game.requests(), Contains(StartsWith("reqcode@4314&roundNo@31")));
     battle.game.wait(200);
+    const std::vector<std::string> sent = battle.game.requests();
+    EXPECT_THAT(sent, Contains(StartsWith("reqcode@4314&roundNo@31")));
+    EXPECT_THAT(sent, Contains(StartsWith("reqcode@111"))) << "the crystals spent reach the user record";
     EXPECT_EQ(battle.state().phase, ScenePhase::Fighting);
     EXPECT_TRUE(battle.state().fight->noDamageActive());
     ASSERT_NE(battle.state().fight->slot(Side::Player, 1), nullptr);

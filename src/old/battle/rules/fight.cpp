@@ -43,7 +43,8 @@ int Fight::masterAnimQuality() const {
     switch (setup_.effectLevel) {
     case EffectLevel::High: return 1;
     case EffectLevel::Low: return 2;
-    case EffectLevel::Lowest: return 5;
+    case EffectLevel::Lowest:
+    case EffectLevel::Other: return 5;
     }
     return 5;
 }
@@ -52,7 +53,8 @@ double Fight::masterAnimSpeed() const {
     switch (setup_.effectLevel) {
     case EffectLevel::High: return 10;
     case EffectLevel::Low: return 19;
-    case EffectLevel::Lowest: return 50;
+    case EffectLevel::Lowest:
+    case EffectLevel::Other: return 50;
     }
     return 50;
 }
