@@ -415,7 +415,10 @@ void Fight::countdown() {
     // Each battle second on the own clock takes one from the time limit and counts the no-damage window.
     ownTransSet(1000, [this] {
         if (timeLimit_) *timeLimit_ -= 1;
-        if (noDamageActive_ && ++noDamageCount_ >= setup_.noDamageTime) noDamageActive_ = false;
+        if (noDamageActive_ && ++noDamageCount_ > setup_.noDamageTime) {
+            noDamageActive_ = false;
+            noDamageCount_ = 0;
+        }
         countdown();
     });
 }
