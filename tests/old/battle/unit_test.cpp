@@ -96,6 +96,13 @@ TEST_F(UnitTest, WithoutAutoModeTheSkillWaitsForAPressAndForgetsAnEarlyOne) {
         if (tick == 300 || tick == 2500) fight->pressSkill(player());
     });
     EXPECT_EQ(at, (std::vector<long>{2500}));
+    // A sandbox build's press also brings the skill to ten ticks short of its cool-down.
+    setup.sandbox = true;
+    start();
+    const double cd = player().activeSkill->MASTER.cd;
+    ASSERT_GT(cd, 10);
+    fight->pressSkill(player());
+    EXPECT_EQ(player().activeSkill->cd_cnt, std::floor(cd - 10));
 }
 
 TEST_F(UnitTest, AStunHoldsTheCountsAndKeepsAPress) {

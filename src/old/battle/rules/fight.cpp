@@ -455,6 +455,12 @@ void Fight::continueWith(const std::array<std::optional<UnitRecord>, 6>& players
     phase_ = Phase::Fighting;
 }
 
+void Fight::pressSkill(Unit& unit) {
+    unit.flagPlayActiveSkill = true;
+    SkillRef& skill = unit.activeSkill;
+    if (setup_.sandbox && skill && skill->cd_cnt < skill->MASTER.cd) skill->cd_cnt = std::floor(skill->MASTER.cd - 10);
+}
+
 int Fight::powerCountOf(const Unit& unit) const {
     auto role = masters_.roles.find(unit.no);
     if (role == masters_.roles.end() || !role->second.power_count) return -1;

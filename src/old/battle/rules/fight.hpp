@@ -76,7 +76,9 @@ public:
     void continueWith(const std::array<std::optional<UnitRecord>, 6>& players);
 
     // What the controls change.
-    void pressSkill(Unit& unit) { unit.flagPlayActiveSkill = true; }
+    /// The skill button: the unit fires its active skill as soon as it may. A sandbox build also brings a skill that is
+    /// not ready to ten ticks short of it.
+    void pressSkill(Unit& unit);
     void setSpeed(int speed) { masterSpeed_ = speed; }
     void setAutoMode(bool on) { autoMode_ = on; }
 
