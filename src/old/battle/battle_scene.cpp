@@ -283,6 +283,7 @@ void BattleScene::initView() {
     setup.speed = battle_.masterSpeed;
     setup.autoMode = battle_.autoMode;
     setup.sandbox = setting().sandbox;
+    setup.monsterTest = battle_.entry.debugMode && battle_.entry.debugMonsterNo.has_value();
     setup.timeLimitSec = battle_.start.timeLimit;
     setup.continueAllowed = battle_.start.continueAllowed;
     setup.noDamageTime = battle_.start.noDamageTime;

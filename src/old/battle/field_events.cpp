@@ -127,7 +127,8 @@ void FieldView::showDeath(const Unit& unit) {
     button.touchable = false;
     button.skillButtonEffect.setAlpha(0);
     button.portrait.changeEffect(Filter::Grey);
-    button.hpFill.setXScale(0);
+    button.hpFill.setAlpha(0);
+    button.skillFill.setAlpha(0);
     updateCentralGauge();
 }
 
@@ -141,10 +142,11 @@ void FieldView::showGauges(const Unit& unit) {
     if (button.unit != &unit) return;
     button.hpFill.setXScale(hp);
     button.skillFill.setXScale(std::clamp(unit.GetActiveSkillCD(), 0.0, 1.0));
-    if (button.hpDtext.alive()) button.hpDtext.setText(fmt::format("{}", std::max(0.0, std::floor(unit.status.hp))));
-    if (button.skillDtext.alive() && unit.activeSkill)
-        button.skillDtext.setText(
-            fmt::format("{}/{}", std::floor(unit.activeSkill->cd_cnt), std::floor(unit.activeSkill->bound())));
+    if (button.hpDtext.alive())
+        button.hpDtext.setText(
+            fmt::format("{}/{}({}%)", std::max(0.0, unit.status.hp), unit.status.max(), std::floor(hp * 100)));
+    if (button.skillDtext.alive())
+        button.skillDtext.setText(fmt::format("{}%", std::round(unit.GetActiveSkillCD() * 100)));
 }
 
 /// The glow of a ready skill fades in, unless it shows already.
@@ -237,12 +239,23 @@ void FieldView::mainloopSimulatorDebugFunc() {
     enemyHPtext_.setVisible(F12_DEBUG());
 }
 
+/// The passive's name on a plate over the unit, a little higher for each other passive of the same step: it rises
+/// 15 as it fades in, stands, and fades out 3000 ms after it came, all on the fight's own clock.
 void FieldView::showPassiveLabel(const Unit& unit, std::string_view name, int order) {
     Figure* figure = figureOf(unit);
-    if (!figure) return;
-    Text label = newText(bgTopGroup_, name, {.size = 8, .color = rgb(255, 230, 120), .outline = black})
-                     .at(figure->group.x(), figure->group.y() - 70 - order * 10);
-    tween::to(label, {.time = 900, .y = label.y() - 12, .alpha = 0, .onComplete = [label] { label.remove(); }});
+    if (!figure || !clock_) return;
+    Group label = newGroup(bgTopGroup_)
+                      .at(figure->group.x(), figure->group.y() + figureY * unitScale - 10 - 20 * order)
+                      .named("passiveLabel");
+    label.setRotation(-bgTopGroup_.rotation());
+    label.setAlpha(0);
+    Image plate = setImage(label, "image/ui/button/generic_message.png");
+    const Text text = newText(label, name, {.size = 8, .color = rgb(230, 245, 255)});
+    plate.setScale((text.getWidth() + 6) / std::max(1.0, plate.width()), 0.4);
+    clock_->ownTransSet(600, {moveY(label, label.y() - 15), fadeTo(label, 1)}, {});
+    clock_->ownTransSet(3000, [this, label] {
+        if (label.alive()) clock_->ownTransSet(600, {fadeTo(label, 0)}, [label] { label.remove(); });
+    });
 }
 
 void FieldView::showTargetLines(const Unit& caster, const std::vector<Unit*>& targets) {

@@ -470,6 +470,35 @@ TEST(BattleScene, ADamageNumberRisesOnTheFightsClockAndStandsWhileItIsPaused) {
     EXPECT_FALSE(shown.alive()) << "gone once it has risen its 20 over 1500 ms";
 }
 
+TEST(BattleScene, APassivesLabelRisesAndStandsOnTheFightsClock) {
+    BattleGame battle{rounds(1e9, 1)};
+    battle.open();
+    ASSERT_TRUE(battle.game.until([&] { return battle.state().phase == ScenePhase::Fighting; }, 30'000));
+    // Once the tables have come, the monster learns a passive, which goes off at its first step of the next entry.
+    Record monster = DB_MASTER_DATA()["monsters"]["1"];
+    ASSERT_TRUE(monster.isMap());
+    monster.set("skill_4", 99901);
+    DB_MASTER_DATA().child("skills").set(
+        "99901", Record::map({{"no", 99901}, {"skill_type", 2}, {"pre_cd", 0}, {"cd", 100}, {"name", "装甲強化"}}));
+    battle.open();
+    ASSERT_TRUE(battle.game.until([&] { return battle.state().phase == ScenePhase::Fighting; }, 30'000));
+    Node label;
+    ASSERT_TRUE(battle.game.until([&] { return (label = battle.game.findName("passiveLabel")).alive(); }, 60'000));
+    const double first = label.y();
+    auto& state = const_cast<BattleState&>(battle.state());
+    state.pauseFlag = true;
+    battle.game.wait(4000);
+    ASSERT_TRUE(label.alive()) << "the label waits with the fight";
+    EXPECT_EQ(label.y(), first);
+    state.pauseFlag = false;
+    battle.game.wait(1000);
+    EXPECT_LT(label.y(), first);
+    EXPECT_GE(label.y(), first - 15) << "it rises 15 at most";
+    EXPECT_EQ(label.alpha(), 1);
+    battle.game.wait(3000);
+    EXPECT_FALSE(label.alive()) << "gone 3600 ms after it came";
+}
+
 bool overlap(const Bounds& a, const Bounds& b) {
     return a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom;
 }

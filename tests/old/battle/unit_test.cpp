@@ -121,6 +121,19 @@ TEST_F(UnitTest, AStunHoldsTheCountsAndKeepsAPress) {
     EXPECT_EQ(at[0], 60); // the first step after the stun's second finds it ready
 }
 
+TEST_F(UnitTest, TheSandboxMonsterTestMakesEveryUnitSturdyAndHarmless) {
+    setup.monsterTest = true;
+    start();
+    for (Unit* unit : {&player(), &enemy()}) {
+        EXPECT_EQ(unit->status.hp, 10'000'000);
+        EXPECT_EQ(unit->status.max(), 10'000'000);
+        EXPECT_EQ(unit->status.atk, 1);
+        EXPECT_EQ(unit->status.anti_tank, 1);
+        EXPECT_EQ(unit->status.guidance, 1);
+        EXPECT_EQ(unit->baseStatus.atk, 1) << "buffs count from the test's values";
+    }
+}
+
 TEST_F(UnitTest, RecordsEnterAtFullHitPointsUnlessTheyNameMore) {
     setup.enemies[1] = UnitRecord{.no = 1, .status = Status{.hp = 400, .max_enemy_hp = 1000}};
     setup.enemies[2] = UnitRecord{.no = 1, .status = Status{.hp = 0}};

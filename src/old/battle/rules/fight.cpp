@@ -132,6 +132,10 @@ bool Fight::setStartingStatus(Unit& u, const UnitRecord& record) {
         if (*record.teamHp <= 0) return false;
         s.hp = *record.teamHp;
     }
+    if (setup_.monsterTest) {
+        s.maxHP = s.hp = 10'000'000;
+        s.atk = s.anti_tank = s.guidance = 1;
+    }
     u.baseStatus = u.status;
     return true;
 }

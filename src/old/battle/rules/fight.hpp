@@ -25,6 +25,7 @@ struct FightSetup {
     int speed = 1; ///< 1 to 3.
     bool autoMode = true;
     bool sandbox = false;
+    bool monsterTest = false; ///< The sandbox's fight against one chosen monster: every unit sturdy and harmless.
     std::optional<double> timeLimitSec; ///< None: no time limit.
     bool continueAllowed = false;
     double noDamageTime = 300; ///< Battle seconds of the no-damage window after a continue.
