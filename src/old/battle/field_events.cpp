@@ -354,6 +354,8 @@ void FieldView::showBuffIcons(const Unit& unit) {
             for (const std::string& icon : icons) {
                 Image image = setImage(figure->buffIcons, "image/ui/icon/battleEffect/" + icon + ".png")
                                   .withScale(0.67 * 0.5 / unitScale * 0.5);
+                // A player's figure is drawn mirrored; its icons are mirrored again, so that they read aright.
+                if (unit.isPlayer()) image.setXScale(-image.xScale());
                 image.setAlpha(0);
                 tween::to(image, {.time = 150, .alpha = 1});
                 shown.push_back(image);

@@ -211,7 +211,7 @@ void FieldView::readySkillButton(const Unit& unit, int slot) {
     if (button.typeIcon.alive()) button.typeIcon.remove();
     if (unit.Master.def_type > 0)
         button.typeIcon = setImage(button.group, fmt::format("image/ui/card/type{}_icon.png", unit.Master.def_type))
-                              .at(-19, -15)
+                              .at(-24, -17)
                               .withScale(0.32)
                               .named("skillType");
     // Two of the glow's layers pulse for as long as the slot has a unit, shown or not.

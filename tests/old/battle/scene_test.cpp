@@ -499,6 +499,27 @@ TEST(BattleScene, APassivesLabelRisesAndStandsOnTheFightsClock) {
     EXPECT_FALSE(label.alive()) << "gone 3600 ms after it came";
 }
 
+TEST(BattleScene, BuffIconsReadArightOnBothSides) {
+    BattleGame battle{rounds(1e9, 1)};
+    battle.open();
+    ASSERT_TRUE(battle.game.until([&] { return battle.state().phase == ScenePhase::Fighting; }, 30'000));
+    Fight& fight = *const_cast<BattleState&>(battle.state()).fight;
+    Unit* player = fight.slot(Side::Player, 1);
+    Unit* enemy = fight.slot(Side::Enemy, 1);
+    ASSERT_TRUE(player && enemy);
+    const BuffMaster rise{.no = 990, .buff_type = 1, .effect_type = {2}, .impact_value = 0.2, .impact_end = 9};
+    fight.SetBuff(*player, fight.skillOf(100), rise, *enemy);
+    fight.SetBuff(*enemy, fight.skillOf(100), rise, *player);
+    battle.game.wait(300);
+    int seen = 0;
+    for (const inspection::Visible& image : inspection::images())
+        if (image.content == "image/ui/icon/battleEffect/atk_up.png") {
+            ++seen;
+            EXPECT_GT(image.node.localToContent({1, 0}).x, image.node.localToContent({}).x) << "not mirrored";
+        }
+    EXPECT_EQ(seen, 2);
+}
+
 bool overlap(const Bounds& a, const Bounds& b) {
     return a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom;
 }
