@@ -373,17 +373,18 @@ void FieldView::advanceRearRow(const Unit& unit, double delayMs, double duration
         tween::to(figure->group, {.time = durationMs,
                                   .delay = delayMs,
                                   .x = figure->group.x() - 120 * fieldFit,
-                                  .y = figure->group.y() - 38});
+                                  .y = figure->group.y() - 38,
+                                  .easing = Easing::OutQuart});
 }
 
 void FieldView::showDps(const Unit* unit, double value) {
     if (!unit) {
-        if (headerDps_.alive()) headerDps_.setText(fmt::format("DPS {:.1f}", value));
+        if (headerDps_.alive()) headerDps_.setText(fmt::format("DPS:{:.1f}", value));
         return;
     }
     if (!unit->isPlayer()) return;
     SkillButton& button = skillBT_[static_cast<std::size_t>(unit->index - 1)];
-    if (button.unit == unit && button.dps.alive()) button.dps.setText(fmt::format("DPS:{}", std::floor(value)));
+    if (button.unit == unit && button.dps.alive()) button.dps.setText(fmt::format("DPS:{:.1f}", value));
 }
 
 void FieldView::showInformation(const std::string& text) {

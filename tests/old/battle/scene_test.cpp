@@ -499,6 +499,20 @@ TEST(BattleScene, APassivesLabelRisesAndStandsOnTheFightsClock) {
     EXPECT_FALSE(label.alive()) << "gone 3600 ms after it came";
 }
 
+TEST(BattleScene, TheDamageASecondReadsWithOneDecimal) {
+    BattleGame battle{rounds(1e9, 1)};
+    battle.open();
+    ASSERT_TRUE(battle.game.until([&] { return battle.state().phase == ScenePhase::Fighting; }, 30'000));
+    battle.game.wait(3000);
+    int seen = 0;
+    for (const inspection::Visible& text : inspection::texts())
+        if (text.content.starts_with("DPS")) {
+            ++seen;
+            EXPECT_THAT(text.content, testing::MatchesRegex("DPS:[0-9]+\\.[0-9]")) << "the header's and each unit's";
+        }
+    EXPECT_GE(seen, 2);
+}
+
 TEST(BattleScene, BuffIconsReadArightOnBothSides) {
     BattleGame battle{rounds(1e9, 1)};
     battle.open();
