@@ -258,15 +258,22 @@ void FieldView::showPassiveLabel(const Unit& unit, std::string_view name, int or
     });
 }
 
+/// A normal attack's lines from its caster to each living target, in its side's colour, with a dot at each end, 25
+/// below the figures' middles. They fade in, stand and fade out in real time.
 void FieldView::showTargetLines(const Unit& caster, const std::vector<Unit*>& targets) {
     Figure* from = figureOf(caster);
     if (!from) return;
+    const Color colour = caster.isPlayer() ? Color{0.3, 0.65, 0.9, 0.9} : Color{1, 0.37, 0.46, 0.8};
     for (Unit* target : targets)
         if (Figure* to = figureOf(*target)) {
-            Shape line = newLine(targetLineGroup_,
-                                 {{from->group.x(), from->group.y() - 20}, {to->group.x(), to->group.y() - 20}}, 1,
-                                 rgb(255, 220, 80));
-            tween::to(line, {.time = 400, .alpha = 0, .onComplete = [line] { line.remove(); }});
+            Group line = newGroup(targetLineGroup_).at(0, figureY * unitScale + 25).named("targetLine");
+            const Point ends[] = {from->group.position(), to->group.position()};
+            newLine(line, {ends[0], ends[1]}, 1, colour);
+            for (Point end : ends)
+                newRoundedRect(line, 3, 3, 1).filled(colour).at(end);
+            line.setAlpha(0);
+            tween::to(line, {.time = 100, .alpha = 1});
+            tween::to(line, {.time = 400, .delay = 600, .alpha = 0, .onComplete = [line] { line.remove(); }});
         }
 }
 

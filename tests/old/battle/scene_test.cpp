@@ -513,6 +513,32 @@ TEST(BattleScene, TheDamageASecondReadsWithOneDecimal) {
     EXPECT_GE(seen, 2);
 }
 
+TEST(BattleScene, ANormalAttacksTargetLinesTakeTheirSidesColourAndGoInRealTime) {
+    BattleGame battle{rounds(1e9, 1)};
+    battle.open();
+    ASSERT_TRUE(battle.game.until([&] { return battle.state().phase == ScenePhase::Fighting; }, 30'000));
+    const Color blue{0.3, 0.65, 0.9, 0.9}, red{1, 0.37, 0.46, 0.8};
+    std::set<std::string> sides;
+    Node line;
+    ASSERT_TRUE(battle.game.until(
+        [&] {
+            for (const inspection::Visible& named : inspection::namedObjects())
+                if (named.content == "targetLine") {
+                    line = named.node;
+                    for (Node part : Group(line.id()).children())
+                        if (part.fill() == blue)
+                            sides.insert("player");
+                        else if (part.fill() == red)
+                            sides.insert("enemy");
+                }
+            return sides.size() == 2;
+        },
+        30'000));
+    const_cast<BattleState&>(battle.state()).pauseFlag = true;
+    battle.game.wait(1100);
+    EXPECT_FALSE(line.alive()) << "gone within a second, while the fight stands";
+}
+
 TEST(BattleScene, BuffIconsReadArightOnBothSides) {
     BattleGame battle{rounds(1e9, 1)};
     battle.open();
