@@ -326,6 +326,15 @@ protected:
     int pid_ = 0;
 };
 
+TEST_F(UnitScene, TheCombatPowerStandsInSpriteDigitsWithinItsPlace) {
+    openUnit(16);
+    const Group power(game.findName("combatPower").id());
+    ASSERT_TRUE(power.alive());
+    const std::string fp = fmt::format("{}", USER_DATA()["partners"][pid_]["status"]["fp"].number());
+    ASSERT_EQ(power.children().size(), fp.size()) << "a digit image a figure of " << fp;
+    EXPECT_LE(power.getWidth(), 40);
+}
+
 TEST_F(UnitScene, DressingAnAvatarListsTheUnitUnderItAndTakingItOffBringsItBack) {
     openUnit(16);
     game.pressName("avatar");
