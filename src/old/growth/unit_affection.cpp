@@ -136,7 +136,7 @@ void UnitAffection::useCandy(int count) {
         }
         for (const Record& record : reply["new_items"].values())
             SetUserData(record);
-        setTopValue();
+        makeGlobalMenuUpdate();
     };
     send(state_.owner, candyRequest(state_.selected["pid"], count).files(file), [this](const Reply& reply) {
         if (!reply.ok()) return makeNoticeWindow(reply.errorText());

@@ -107,8 +107,10 @@ TEST_F(WarehouseScene, SellingAMaterialPaysItsPriceAndDismantlingAStackTakesTheC
     const std::int64_t coins = held(10001);
     game.pressName(cellOf(40001, "MATERIAL"));
     game.pressName("sell");
+    (void)game.requests();
     game.press("+");
     game.pressName("saleGo");
+    EXPECT_THAT(game.requests(), Contains(HasSubstr("reqcode@111"))) << "the head bar's figures are asked for";
     EXPECT_EQ(held(40001), plates - 2);
     EXPECT_EQ(held(10001), coins + 2 * 15);
     EXPECT_EQ(USER_DATA()["items"][40001]["num"].integer64(), plates - 2);
@@ -385,6 +387,7 @@ TEST_F(UnitScene, CandyThatFillsTheLevelRaisesItAndTheBadges) {
     game.pressName("useCandy");
     game.press("はい");
     game.wait(1000);
+    EXPECT_THAT(game.requests(), Contains(HasSubstr("reqcode@111"))) << "the head bar's figures are asked for";
     EXPECT_EQ(game.findName("heartLiquid").y(), 0) << "the liquid stands still; its mask rises over it";
     game.wait(1500);
     EXPECT_EQ(held(10013), candies - 10);
