@@ -397,6 +397,19 @@ TEST_F(UnitScene, CandyThatFillsTheLevelRaisesItAndTheBadges) {
     game.pressName("levelUpConfirm");
     EXPECT_FALSE(game.findName("levelUpConfirm").alive());
     EXPECT_THAT(game.missing(), IsEmpty()) << "the sound of the level gained";
+    const Node level = game.findName("heartLevel");
+    ASSERT_TRUE(level.alive());
+    const Bounds place = level.contentBounds();
+    int digits = 0;
+    for (const inspection::Visible& image : inspection::images()) {
+        const Point at = image.node.contentBounds().center();
+        if (image.content.starts_with("image/font/") && at.x >= place.left && at.x <= place.right &&
+            at.y >= place.top && at.y <= place.bottom) {
+            EXPECT_EQ(image.content, "image/font/l_2.png");
+            ++digits;
+        }
+    }
+    EXPECT_EQ(digits, 1) << "the heart shows the new level in sprite digits";
 }
 
 TEST_F(UnitScene, CandyAnsweredAfterTheUnitSceneHasGoneIsFiledAllTheSame) {
