@@ -1,4 +1,5 @@
 #include "core/scene_manager.hpp"
+#include "core/vocabulary.hpp"
 #include "old/common/sort_window.hpp"
 #include "old/growth/rules/units.hpp"
 #include "platform/display.hpp"
@@ -65,6 +66,21 @@ TEST_F(SquadScenes, APlacementInAnEmptySlotMovesOnWhileARemovalKeepsItsSlot) {
     game.pressName("remove");
     game.pressName("unit7"); // back into the slot just emptied, though slot 5 is empty before it
     EXPECT_EQ(serverSquad(1)["team_pid"].json(), "[1,2,3,8,-1,7]");
+}
+
+TEST_F(SquadScenes, ASlotsDetailsNameItsTypeAndASecondPressOnAnEmptySlotHidesThePicker) {
+    game.open("old.mode_team");
+    game.pressName("slot1");
+    const Record role = _getMaster("roles", USER_DATA()["team"][1]["team_no"][1]);
+    ASSERT_TRUE(getCharaType(role["type"].integer()));
+    EXPECT_TRUE(game.shows(getCharaType(role["type"].integer())->shortName));
+    EXPECT_TRUE(game.findImage("image/font/l_L.png").alive()) << "the level in the digit font";
+    game.pressName("slot5");
+    ASSERT_TRUE(game.findName("unit7").alive());
+    game.pressName("slot5");
+    EXPECT_FALSE(game.findName("unit7").alive()) << "hidden: the picker is emptied";
+    game.pressName("slot5");
+    EXPECT_TRUE(game.findName("unit7").alive());
 }
 
 TEST_F(SquadScenes, APickerSortedByTheTimeObtainedShowsEachUnitsDate) {
