@@ -23,6 +23,7 @@
 #include "old/growth/squad_requests.hpp"
 #include "old/growth/unit_rows.hpp"
 #include "platform/clock.hpp"
+#include "platform/effect.hpp"
 #include "platform/keyboard.hpp"
 #include "platform/tween.hpp"
 #include "scenes/common/guide/pointer.hpp"
@@ -505,9 +506,10 @@ void TeamScene::drawHpGauge(Group parent, const Record& unit, Point at, int slot
     const HpGauge gauge = hpGaugeOf(hpState, unit["pid"], unit["status"]["hp"].number());
     const Group group = newGroup(parent).at(at.x, at.y + 35).withScale(0.8);
     setImage(group, "image/ui/dispatch/dispatch_gauge_bg.png").filled(black);
-    const Image bar = setImage(group, "image/ui/dispatch/dispatch_gauge.png");
-    bar.setScale(bar.xScale() * gauge.fill, bar.yScale());
-    bar.setPosition({-bar.width() * (1 - gauge.fill) / 2 / std::max(0.001, gauge.fill) * bar.xScale(), 0});
+    // The bar is revealed from the left to the share of HP left, not squeezed.
+    setImage(group, "image/ui/dispatch/dispatch_gauge.png")
+        .named("hpBar" + std::to_string(slot))
+        .setEffect(effect::linearWipe(gauge.fill, {1, 0}, 0.01));
     newText(group, fmt::format("HP {}/{}", number(gauge.hp), number(gauge.max)), {.size = 8, .color = white})
         .fitWidth(55);
     if (gauge.healable) {

@@ -3,6 +3,7 @@
 #include "old/common/sort_window.hpp"
 #include "old/growth/rules/units.hpp"
 #include "platform/display.hpp"
+#include "platform/effect.hpp"
 #include "platform/inspection.hpp"
 #include "tests/old/common/earlier_game.hpp"
 
@@ -167,6 +168,13 @@ TEST_F(SquadScenes, EachHurtUnitOfAnEventSquadUnderWayIsHealedByItsOwnButton) {
     ASSERT_TRUE(ask("reqcode@4450&tid@5&team_pid@1,2,-1,-1,-1,-1&team_leader_pos@1")["code"].is(0));
     ASSERT_TRUE(ask("reqcode@4312&resid@1&team_pid@5&win@0&damage@90&boss_hp@-1&team_hp@1:25,2:30")["code"].is(0));
     game.reload();
+    game.open("old.mode_team", Record::map({{"case", "event"}, {"team_id", 5}, {"team_num", 3}, {"team_flag", false}}));
+    const Node bar = game.findName("hpBar1");
+    ASSERT_TRUE(bar.alive());
+    const Record unit = USER_DATA()["partners"][1];
+    EXPECT_EQ(bar.effect().kind, Effect::Kind::LinearWipe) << "revealed from the left, not squeezed";
+    EXPECT_NEAR(bar.effect().amount, 25 / unit["status"]["hp"].number(), 1e-9);
+    EXPECT_EQ(bar.effect().vector, Point(1, 0));
     // The squad stands locked as it set out; the figures stand over the slots below them.
     for (const int slot : {1, 2}) {
         game.open("old.mode_team",
