@@ -246,6 +246,17 @@ TEST_F(SquadScenes, ARemodelChargesItsPriceOnceAndARefusalChangesNothing) {
     EXPECT_TRUE(game.shows("+6"));
 }
 
+TEST_F(SquadScenes, ACostsIconInTheConfirmWindowOpensTheItemsDetails) {
+    game.open("old.mode_enhance", Record::map({{"charaData", USER_DATA()["partners"][1]}}));
+    game.tap(Point{160, 240}); // the page's first-visit help
+    game.settle();
+    game.pressName("cell1");
+    const std::vector<std::string> before = game.texts();
+    game.pressName("cost10001");
+    EXPECT_GT(game.texts().size(), before.size()) << "the coin's details";
+    EXPECT_TRUE(game.findName("yes").alive()) << "the window stays under the details";
+}
+
 TEST_F(SquadScenes, EveryCellOfTheFirstBoardShowsThePicturesOfItsCosts) {
     game.open("old.mode_enhance", Record::map({{"charaData", USER_DATA()["partners"][1]}}));
     game.tap(Point{160, 240}); // the page's first-visit help
