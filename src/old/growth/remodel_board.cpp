@@ -20,8 +20,9 @@ namespace {
 
 constexpr Color cyan = rgb(75, 229, 252);
 constexpr Color green = rgb(79, 230, 111);
-/// The board's centre on the portrait screen.
-constexpr double boardY = 300;
+/// The board's centre, 100 below the portrait screen's centre: the state-17 guide's pointer, 90 left of and 30 below
+/// the screen's centre, then stands on the first cell.
+constexpr double boardY = 340;
 
 struct CellPlace {
     double x, y;
