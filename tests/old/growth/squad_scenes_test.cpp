@@ -7,6 +7,8 @@
 #include "platform/inspection.hpp"
 #include "tests/old/common/earlier_game.hpp"
 
+#include <fmt/format.h>
+
 namespace torva::old::growth {
 namespace {
 
@@ -255,6 +257,29 @@ TEST_F(SquadScenes, ACostsIconInTheConfirmWindowOpensTheItemsDetails) {
     game.pressName("cost10001");
     EXPECT_GT(game.texts().size(), before.size()) << "the coin's details";
     EXPECT_TRUE(game.findName("yes").alive()) << "the window stays under the details";
+}
+
+TEST_F(SquadScenes, TheSixthCellDissolvesTheLockWhileTheBoardTakesNoTouch) {
+    for (int cell = 1; cell <= 5; ++cell)
+        ASSERT_TRUE(
+            game.server().ask(aid(), fmt::format("reqcode@4009&pid@1&boardNo@1&cellNo@{}", cell))["code"].is(0));
+    game.reload();
+    game.open("old.mode_enhance", Record::map({{"charaData", USER_DATA()["partners"][1]}}));
+    game.tap(Point{160, 240}); // the page's first-visit help
+    game.settle();
+    ASSERT_TRUE(game.findName("lock").visible());
+    game.pressName("cell6");
+    game.tap(game.findName("yes").contentBounds().center());
+    game.wait(1500);
+    const Node lock = game.findName("lock");
+    ASSERT_TRUE(lock.alive() && lock.visible()) << "the lock dissolves away before the board is drawn again";
+    EXPECT_EQ(lock.effect().kind, Effect::Kind::Dissolve);
+    EXPECT_LT(lock.effect().amount, 1);
+    (void)game.requests();
+    game.tap(Point{160, 340}); // the centre, while the presentation runs
+    game.wait(1000);
+    EXPECT_THAT(game.requests(), testing::Not(Contains(HasSubstr("reqcode@4009")))) << "the blocker took the tap";
+    EXPECT_FALSE(game.findName("lock").visible()) << "the board drawn again, its centre open";
 }
 
 TEST_F(SquadScenes, EveryCellOfTheFirstBoardShowsThePicturesOfItsCosts) {
