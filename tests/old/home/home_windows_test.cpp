@@ -343,6 +343,12 @@ TEST_F(HomeWindows, PresentsAreListedByIdAndClaimedIntoTheAccount) {
     game.wait(3000);
     game.press("一括受け取り");
     EXPECT_TRUE(game.until([&] { return game.shows("6個受け取りました"); }, 2000));
+    // The notice's band across the middle leaves the emptied list's picture clear: the band reaches 5 beyond its line.
+    ASSERT_TRUE(game.until([&] { return game.showsImage("image/ui/base/no_data.png"); }, 2000));
+    const Bounds notice = game.findText("6個受け取りました").contentBounds();
+    const Bounds empty = game.findImage("image/ui/base/no_data.png").contentBounds();
+    EXPECT_TRUE(empty.bottom <= notice.top - 5 || empty.top >= notice.bottom + 5)
+        << empty.top << " to " << empty.bottom << " under the band of " << notice.top << " to " << notice.bottom;
     game.wait(12000);
     EXPECT_EQ(held(10003), energy + 30);
     bool filed = false;
