@@ -108,6 +108,18 @@ TEST_F(EarlierHome, TheHomeDataGiveTheLevelAndTheExperienceAsTheServerKeepsThem)
     EXPECT_EQ(USER_DATA()["exp"].integer64(), 130500) << "what another screen paid and did not report";
 }
 
+/// The head panel measures the experience within the level by the level table, which the home asks for when the
+/// cache lacks it, as it does when the home opens without the earlier title before it.
+TEST_F(EarlierHome, TheHeadPanelShowsTheExperienceWithinTheLevelAlsoWithoutTheTitleBeforeIt) {
+    DB_MASTER_DATA().erase("user_lvs");
+    game.server().editAccount(aid(), [](Record& account) {
+        account.set("level", 2);
+        account.set("exp", 300);
+    });
+    openHome();
+    EXPECT_TRUE(game.shows("28/416")) << "300 is 28 into level 2, which takes 688 - 272";
+}
+
 TEST_F(EarlierHome, ARefusedHomeDataKeepsTheLevelShowsTheErrorAndBuildsAnEmptyHub) {
     const struct {
         server::Fault fault;
