@@ -3,6 +3,7 @@
 #include "localserver/local_server.hpp"
 #include "old/common/data/earlier_state.hpp"
 #include "old/home/home_scene.hpp"
+#include "scenes/common/guide/navigator.hpp"
 #include "tests/old/common/earlier_game.hpp"
 
 namespace torva::old::home {
@@ -393,6 +394,18 @@ TEST_F(EarlierHome, ATutorialStateRunsItsLinesAndSavesTheNext) {
     tapThroughLines(5);
     EXPECT_THAT(game.requests(), Contains("reqcode@4005&tutorialState@3"));
     EXPECT_EQ(USER_DATA()["tutorialState"].integer(), 3);
+}
+
+/// The earlier guide's lines are the game's own words: in Traditional Chinese it speaks them in that language, every
+/// one.
+TEST(EarlierGuideLanguage, InTraditionalChineseTheGuideSpeaksItsChineseLines) {
+    Game game{{.account = Account::New, .tutorialState = 1, .earlier = true, .language = "tw"}};
+    game.open("old.mode_home");
+    game.wait(1500);
+    EXPECT_TRUE(game.shows("歡迎，司令官！"));
+    EXPECT_FALSE(game.shows("ようこそ、司令官！"));
+    for (const auto& [key, line] : loadNaviLines("guide_old").entries())
+        EXPECT_FALSE(line["tw"].text().empty()) << key;
 }
 
 /// The pointer after the gacha's lines opens a hole 1.9 by 0.9 of the mask's: the gacha button lies whole in it, and no
