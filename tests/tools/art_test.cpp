@@ -1,6 +1,7 @@
 #include "base/disk.hpp"
 #include "base/strings.hpp"
 #include "tools/art/build.hpp"
+#include "tools/art/catalog.hpp"
 #include "tools/art/paint/sheet.hpp"
 #include "tools/art/pattern.hpp"
 #include "tools/art/styles.hpp"
@@ -326,6 +327,31 @@ TEST(Styles, EachKindOfMonsterHasTheShapeOfItsName) {
     EXPECT_GE(mostRuns(drone, 20, 28), 4) << "rotors on four arms, two of them seen";
     EXPECT_FALSE(dragon.clear(6)) << "wings raised high above the back";
     EXPECT_TRUE(walker.clear(6));
+}
+
+/// A unit of the earlier generation is one person wherever it shows: the gacha's reveal draws its portrait and the
+/// result its face, the home and the battle its standby art, face icons and skill button.
+TEST(GameArt, AnEarlierUnitIsOnePersonInEveryPictureOfIt) {
+    Report report;
+    const Catalog catalog = readCatalog(TORVA_CONTENT, report);
+    ASSERT_THAT(report.errors, IsEmpty());
+    for (int no = 16; no <= 25; ++no) {
+        const std::vector<std::string> pictures{
+            fmt::format("image/document/chara/chr_{}.png", no),
+            fmt::format("image/document/icon/role_{}.png", no),
+            fmt::format("image/document/icon/R{:03}_Icon.png", no),
+            fmt::format("image/document/live2d/{:03}/standby/000.png", no),
+            fmt::format("image/document/iconFightSkill/fight_role_{}.png", no),
+        };
+        const auto person = [&](const std::string& path) {
+            const auto found = catalog.game.find(path);
+            if (found == catalog.game.end()) return std::string("none");
+            const Recipe& recipe = found->second.recipe;
+            return fmt::format("seed {} hair {} clothes {}", recipe.seed(), recipe.text("hair"), recipe.text("color"));
+        };
+        for (const std::string& path : pictures)
+            EXPECT_EQ(person(path), person(pictures.front())) << path << " and " << pictures.front();
+    }
 }
 
 /// A help picture explains one screen: the kind names it, and each line after the title is a numbered part of it.
