@@ -146,9 +146,9 @@ void TitleScene::route() const {
                                                         : std::nullopt);
     const std::string scene = earlierSceneFor(route.scene);
     if (route.downloads == Downloads::None) return gm().setViewWhenFree(scene);
-    // The tutorial's download group holds none of the earlier art, which the earlier tutorial shows nearly all of:
-    // its states bring everything too.
-    networkFileDL(*this, DownloadKind::All, [scene, finished = route.downloads == Downloads::All] {
+    // The tutorial's group holds every file that the earlier tutorial shows.
+    const bool finished = route.downloads == Downloads::All;
+    networkFileDL(*this, finished ? DownloadKind::All : DownloadKind::Tutorial, [scene, finished] {
         if (finished) readyHome();
         gm().setViewWhenFree(scene);
     });
