@@ -14,6 +14,7 @@
 #include "toolkit/button.hpp"
 #include "toolkit/image.hpp"
 #include "toolkit/item_info.hpp"
+#include "toolkit/particle.hpp"
 #include "toolkit/press.hpp"
 #include "toolkit/scroll_view.hpp"
 #include "toolkit/text.hpp"
@@ -31,6 +32,8 @@ constexpr int columns = 5;
 /// A row of rewards: the icon, its name and its share under it, and a gap before the next row's icons.
 constexpr double rewardRowStep = iconSize + 10 + 18;
 constexpr double unitPopupSize = 280;
+/// The black over the rates behind a reward's own popup.
+constexpr double backdropDarkness = 0.3;
 /// A figure's scale that draws it at its own size: frames and stills stand at half size and ten times the scale.
 constexpr double figureSizePerScale = 10 * 0.5;
 
@@ -44,6 +47,7 @@ public:
                                   .width = unitPopupSize,
                                   .height = unitPopupSize,
                                   .closeMode = CloseMode::ByCaller});
+        popup_.bg().filled(black.withAlpha(backdropDarkness));
         const Action close = [popup = popup_] { popup.closeWindowFunc(); };
         Push(popup_.bg(), close);
         // The back key closes it as a tap beside it does.
@@ -58,7 +62,7 @@ private:
     /// The icon, and beside it the name over a row of the unit's marks: its force, its type and its rarity.
     void addPlate() {
         newIcon(popup_, Record(no_), {-105, -105}, shownRewardCount(reward_["quantity"]));
-        newText(popup_, reward_["name"].text(), {.size = 12, .color = white}).at(10, -120).fitWidth(140);
+        newText(popup_, reward_["name"].text(), {.size = 12, .color = white}).at(10, -120).fitWidth(100);
         constexpr double marksY = -94;
         setImage(popup_, fmt::format("image/ui/card/card_name_force{}.png", role_["force_type"].integer()))
             .sized(22, 22)
@@ -75,9 +79,14 @@ private:
         const std::string model = _getMaster("role_resources", no_)["model"].text();
         if (model.empty()) return;
         const bool animated = animationMode() == AnimationMode::Animated;
+        constexpr Point figureAt{90, -12};
+        // A glitter of particles behind the figure.
+        newParticle(popup_, "image/effect/generic1/param.json", "image/effect/generic1/texture.png")
+            .at(figureAt.x, figureAt.y - 20)
+            .withScale(0.5);
         // 0.6 of the figure's drawn size, as the enhancement scene shows it, standing on the skill list's heading.
         newUnitFigure(popup_, model, {.scale = animated ? 0.1 : 0.05, .animated = animated})
-            .at(90, -12)
+            .at(figureAt)
             .scaledBy(0.6 * figureSizePerScale);
     }
 
@@ -138,7 +147,9 @@ void showReward(const Record& reward) {
     const int no = reward["no"].integer();
     makeNotice(reward["name"].text());
     if (_getMaster("items", no).present()) {
-        (void)itemInfo({}, Record(no), {.position = screen::middle(), .showInitStatus = true});
+        itemInfo({}, Record(no), {.position = screen::middle(), .showInitStatus = true})
+            .bg()
+            .filled(black.withAlpha(backdropDarkness));
         return;
     }
     UnitPopup(no, reward).open();
@@ -200,7 +211,9 @@ private:
                 newIcon(cell, reward["no"], {0, 0}, shownRewardCount(reward["quantity"]));
                 newText(cell, cutRewardName(reward["name"].text()), {.size = 8, .color = white}).at(0, 30);
                 if (const std::string par = reward["par"].text(); !par.empty())
-                    newText(cell, par, {.size = 8, .color = rgb(255, 220, 80)}).at(0, 41);
+                    newText(cell, par, {.size = 8, .color = rgb(255, 220, 80)})
+                        .anchored(anchor::right)
+                        .at(iconSize / 2, 41);
                 Push(cell, [reward] { showReward(reward); });
                 if (++column == columns) {
                     column = 0;

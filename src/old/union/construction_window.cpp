@@ -5,6 +5,7 @@
 #include "toolkit/back_button.hpp"
 #include "toolkit/button.hpp"
 #include "toolkit/image.hpp"
+#include "toolkit/item_info.hpp"
 #include "toolkit/motion.hpp"
 #include "toolkit/popup.hpp"
 #include "toolkit/press.hpp"
@@ -87,7 +88,8 @@ private:
         const std::vector<Record> rewards = scene_.donate["donate_reward"][key]["reward"].values();
         double x = -30.0 * static_cast<double>(rewards.size() - 1);
         for (const Record& reward : rewards) {
-            (void)old::newIcon(body, reward[1], {x, -15}, reward[2].number());
+            const old::Icon icon = old::newIcon(body, reward[1], {x, -15}, reward[2].number());
+            Push(icon, [popup, no = reward[1]] { (void)itemInfo(popup, no); });
             x += 60;
         }
         newText(body, "※報酬は直接付与されます。", {.size = 9, .color = white}).at(0, 25);

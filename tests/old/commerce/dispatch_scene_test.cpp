@@ -66,6 +66,12 @@ TEST_F(EarlierDispatch, OpensTheEarlierSceneInPortraitAndLeadsBackToTheStageHub)
     game.press(game.findName("back"));
     game.settle();
     EXPECT_EQ(game.scene(), "old.mode_stage");
+
+    // The bottom menu's 出撃 leads there as well: the dispatch is none of its pages.
+    enter();
+    game.press(game.findName("footer_stage"));
+    game.settle();
+    EXPECT_EQ(game.scene(), "old.mode_stage");
 }
 
 TEST_F(EarlierDispatch, ShowsAndLeavesEachUnitWithTheFiguresOfTheUnitScreen) {

@@ -168,11 +168,20 @@ TEST_F(EarlierGacha, TheRatesListTheGenresAndTheirRewards) {
     // Each reward's share stands clear of the icons of the row below and of the notes under the last row.
     const auto texts = inspection::texts();
     const auto images = inspection::images();
+    const double listTop = game.findText("提供アイテム一覧と提供割合").contentBounds().bottom;
     for (const inspection::Visible& share : texts) {
         if (share.content.find('%') == std::string::npos) continue;
+        bool underAnIcon = false;
         for (const inspection::Visible& icon : images) {
             if (icon.content.find("/icon/") == std::string::npos) continue;
             EXPECT_FALSE(share.bounds.overlaps(icon.bounds)) << share.content << " touches " << icon.content;
+            // A reward's share stands right-aligned beneath its icon.
+            underAnIcon =
+                underAnIcon || (std::abs(share.bounds.right - icon.bounds.right) < 3 &&
+                                share.bounds.top > icon.bounds.bottom && share.bounds.top - icon.bounds.bottom < 30);
+        }
+        if (share.bounds.top > listTop && !share.content.starts_with("　")) {
+            EXPECT_TRUE(underAnIcon) << share.content;
         }
         for (const inspection::Visible& note : texts) {
             if (!note.content.starts_with("・")) continue;

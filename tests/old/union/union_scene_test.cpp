@@ -342,6 +342,21 @@ TEST(UnionJoinEntry, ALineEntryStandsClearOfTheTitleAndATapBesideItKeepsWhatWasT
     EXPECT_THAT(game.requests(), testing::Contains(testing::HasSubstr("guild_name@鋼の牙&")));
 }
 
+class UnionConstruction : public EarlierGame {};
+
+TEST_F(UnionConstruction, AMilestonesRewardOpensItsItemWindow) {
+    ASSERT_TRUE(openTheHubOfARing(game));
+    game.pressImage("image/ui/union/union_build.png");
+    game.pressImage("image/ui/union/reward1.png");
+    ASSERT_TRUE(game.shows("※報酬は直接付与されます。"));
+    const std::vector<std::string> before = game.texts();
+    // The milestone's one reward stands in the middle of the window's row.
+    game.press(Point{screen::middle().x, screen::middle().y - 10 - 15});
+    game.settle();
+    EXPECT_NE(game.texts(), before) << "the reward's item window";
+    EXPECT_TRUE(game.shows("※報酬は直接付与されます。")) << "over the milestone's window";
+}
+
 TEST(UnionJoinEntry, AnIdTypedAndLeftBesideTheEntryIsSearchedFor) {
     Game game{{.account = Account::Veteran, .earlier = true}};
     game.open("old.mode_union");

@@ -61,7 +61,8 @@ DispatchScene::DispatchScene() : PartnerDispatchScene(portraitLayout()) {}
 
 void DispatchScene::init(const Record& post) {
     bgm().loadPlay("sound/document/bgm/home.wav");
-    makeHeadAndMenu("stage");
+    // No button of the bottom menu is this scene's: 出撃 leads to the stage hub from here too.
+    makeHeadAndMenu("dispatch");
     PartnerDispatchScene::init(post);
 }
 

@@ -28,7 +28,8 @@ struct GuideStep {
 };
 
 std::vector<GuideStep> guideSteps() {
-    const Point notice{0, 100}, home{-45, -80}, board{70, -85}, build{-120, 40}, shop{25, 80};
+    // The rings of the hub's buildings, 45 left of and 40 below each building, and of the board's button.
+    const Point notice{0, 100}, home{-45, -80}, board{70, -85}, build{-120, 30}, shop{25, 60};
     const Point mission{missionButtonAt.x - 22, missionButtonAt.y + 28};
     std::vector<GuideStep> steps;
     steps.push_back({{80, 20}, false, std::nullopt, false, false});

@@ -137,7 +137,12 @@ private:
     /// The start of an officer, or the wish that completes the group.
     void askToStart(bool byWish) {
         const std::string first = "エナジーを" + costText() + (byWish ? "消費して" : "消費して、");
-        confirm(layer_, first + "\nミッションを開始しますか？", [this, byWish] { sendStart(byWish); });
+        const Popup check = scene_.checkWindow([this, byWish] { sendStart(byWish); });
+        // The question goes with the start screen.
+        layer_.onRemove([check] { check.remove(); });
+        newText(check, first + "\nミッションを開始しますか？",
+                {.size = 12, .color = white, .width = 260, .align = Align::Center})
+            .at(0, -20);
     }
 
     void sendStart(bool byWish) {
