@@ -124,7 +124,8 @@ std::string Player::move() {
         game_.settle();
         return "typed the name";
     }
-    if (game_.findName("tutoPointer").alive()) return followPointer();
+    // A finger without a veil leads on as a pointer does: its line has no tap to take it away.
+    if (game_.findName("tutoPointer").alive() || (guided() && fingerTip(game_))) return followPointer();
     if (guided()) {
         if (auto done = answerWindow(); !done.empty()) return done;
         return tapAndSettle(screen::middle(), "a line of the guide");
