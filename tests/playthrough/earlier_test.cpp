@@ -82,7 +82,8 @@ void playEarlierTutorial(Game& game, bool restarts) {
     std::set<int> reached;
     player.everyMove([&] {
         // The name's field stands above everything: once the name is taken it must not cover the download's question.
-        if (game.shows("のデータをダウンロードします")) {
+        // (The home's head bar shows the name too, where the tutorial's last guide brings every download.)
+        if (game.scene() == "old.mode_prologue" && game.shows("のデータをダウンロードします")) {
             EXPECT_FALSE(game.shows("トルヴァ")) << "the name's field";
         }
         const int state = tutorialState();

@@ -5,6 +5,7 @@
 #include "old/battle/masters_reader.hpp"
 #include "old/common/frame/bottom_menu.hpp"
 #include "old/common/frame/head_bar.hpp"
+#include "old/common/frame/top_values.hpp"
 
 #include "core/game_state.hpp"
 #include "core/loaders.hpp"
@@ -83,27 +84,16 @@ void releaseSkills(Preloaded& kept) {
     kept.effectFiles.clear();
 }
 
-const std::vector<std::string>& effectList(EffectLevel level) {
-    static const std::vector<std::string> high{"e_atk1_1", "e_atk2_1", "e_atk3_1", "e_atk4_1", "n_atk1_1",
-                                               "n_atk1_2", "n_atk2_1", "n_atk2_2", "s_atk2_1", "s_atk2_2",
-                                               "t_atk1_1", "t_atk1_2", "t_atk1_3"};
-    static const std::vector<std::string> low{"n_atk1_1", "n_atk1_2", "t_atk1_1", "n_atk2_1",
-                                              "n_atk2_2", "s_atk2_1", "s_atk2_2"};
-    static const std::vector<std::string> lowest{"t_atk1_1"};
-    switch (level) {
-    case EffectLevel::Low: return low;
-    case EffectLevel::Lowest: return lowest;
-    default: return high;
-    }
+int qualityOf(EffectLevel level) {
+    return level == EffectLevel::High ? 1 : level == EffectLevel::Low ? 2 : 5;
 }
 
-EffectLevel effectLevelOf(std::string_view text) {
-    if (text == "low") return EffectLevel::Low;
-    return text == "high" ? EffectLevel::High : EffectLevel::Lowest;
-}
-
-int qualityOf(std::string_view text) {
-    return text == "high" ? 1 : text == "low" ? 2 : 5;
+/// The home secretary's portrait frames give way to the battle's. Their folder is the one the home preloads: the
+/// secretary's unit number, three digits at least ("016" for 16).
+void releaseSecretary() {
+    const Record pid = USER_DATA()["favorite_pid"];
+    if (pid.integer() <= 0) return;
+    preloadTexture(Preload::Del, fmt::format("image/document/live2d/{:03}/", pid.integer()));
 }
 
 } // namespace
@@ -175,6 +165,7 @@ void BattleScene::modeInitPreloadFucn() {
         return;
     }
     battle_.masters = loadedMasters();
+    releaseSecretary();
     // The round is asked for while the effects load, so that its backdrops decode meanwhile; it is read once they
     // have loaded.
     askRound();
@@ -187,8 +178,8 @@ void BattleScene::modeInitPreloadFucn() {
 
 void BattleScene::preloadEffects() {
     Preloaded& kept = perRun<Preloaded>();
-    const std::vector<std::string>& list = effectList(battle_.effectLevel);
-    const int quality = qualityOf(gameOptions().battleEffect);
+    const std::vector<std::string>& list = preloadedEffects(battle_.effectLevel);
+    const int quality = qualityOf(battle_.effectLevel);
     const auto load = [quality](const std::string& name) { return loadFrames(effectFolderOf(name), quality); };
     releaseSkills(kept);
     // Every frame, since the fight plays them all whatever the preload keeps.
@@ -211,12 +202,13 @@ void BattleScene::preloadEffects() {
 
 /// One effect a step, 50 to 100 ms apart, with the gauge moving after each.
 void BattleScene::preloadNext(std::size_t at) {
-    const std::vector<std::string>& list = effectList(battle_.effectLevel);
+    const std::vector<std::string>& list = preloadedEffects(battle_.effectLevel);
     const auto total = static_cast<double>(list.size());
     if (at >= list.size()) return loadingView_.updateGauge(total, total);
     after(*this, 50 + battle_.random.between(0, 50), [this, at, total] {
-        const int quality = qualityOf(gameOptions().battleEffect);
-        perRun<Preloaded>().effects.push_back(loadFrames(effectFolderOf(effectList(battle_.effectLevel)[at]), quality));
+        const int quality = qualityOf(battle_.effectLevel);
+        perRun<Preloaded>().effects.push_back(
+            loadFrames(effectFolderOf(preloadedEffects(battle_.effectLevel)[at]), quality));
         loadingView_.updateGauge(static_cast<double>(at + 1), total);
         preloadNext(at + 1);
     });
@@ -291,6 +283,7 @@ void BattleScene::initView() {
     setup.speed = battle_.masterSpeed;
     setup.autoMode = battle_.autoMode;
     setup.sandbox = setting().sandbox;
+    setup.monsterTest = battle_.entry.debugMode && battle_.entry.debugMonsterNo.has_value();
     setup.timeLimitSec = battle_.start.timeLimit;
     setup.continueAllowed = battle_.start.continueAllowed;
     setup.noDamageTime = battle_.start.noDamageTime;
@@ -414,6 +407,7 @@ void BattleScene::takeContinue() {
         if (reply["continue_text"].present()) battle_.start.continueText = reply["continue_text"].text();
         for (const Record& record : reply["new_items"].values())
             SetUserData(record);
+        makeGlobalMenuUpdate();
         Fight& fight = *battle_.fight;
         if (battle_.start.timeLimit && fight.timeLimit())
             battle_.spentSeconds += *battle_.start.timeLimit - *fight.timeLimit();

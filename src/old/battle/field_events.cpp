@@ -127,7 +127,8 @@ void FieldView::showDeath(const Unit& unit) {
     button.touchable = false;
     button.skillButtonEffect.setAlpha(0);
     button.portrait.changeEffect(Filter::Grey);
-    button.hpFill.setXScale(0);
+    button.hpFill.setAlpha(0);
+    button.skillFill.setAlpha(0);
     updateCentralGauge();
 }
 
@@ -141,10 +142,11 @@ void FieldView::showGauges(const Unit& unit) {
     if (button.unit != &unit) return;
     button.hpFill.setXScale(hp);
     button.skillFill.setXScale(std::clamp(unit.GetActiveSkillCD(), 0.0, 1.0));
-    if (button.hpDtext.alive()) button.hpDtext.setText(fmt::format("{}", std::max(0.0, std::floor(unit.status.hp))));
-    if (button.skillDtext.alive() && unit.activeSkill)
-        button.skillDtext.setText(
-            fmt::format("{}/{}", std::floor(unit.activeSkill->cd_cnt), std::floor(unit.activeSkill->bound())));
+    if (button.hpDtext.alive())
+        button.hpDtext.setText(
+            fmt::format("{}/{}({}%)", std::max(0.0, unit.status.hp), unit.status.max(), std::floor(hp * 100)));
+    if (button.skillDtext.alive())
+        button.skillDtext.setText(fmt::format("{}%", std::round(unit.GetActiveSkillCD() * 100)));
 }
 
 /// The glow of a ready skill fades in, unless it shows already.
@@ -237,23 +239,41 @@ void FieldView::mainloopSimulatorDebugFunc() {
     enemyHPtext_.setVisible(F12_DEBUG());
 }
 
+/// The passive's name on a plate over the unit, a little higher for each other passive of the same step: it rises
+/// 15 as it fades in, stands, and fades out 3000 ms after it came, all on the fight's own clock.
 void FieldView::showPassiveLabel(const Unit& unit, std::string_view name, int order) {
     Figure* figure = figureOf(unit);
-    if (!figure) return;
-    Text label = newText(bgTopGroup_, name, {.size = 8, .color = rgb(255, 230, 120), .outline = black})
-                     .at(figure->group.x(), figure->group.y() - 70 - order * 10);
-    tween::to(label, {.time = 900, .y = label.y() - 12, .alpha = 0, .onComplete = [label] { label.remove(); }});
+    if (!figure || !clock_) return;
+    Group label = newGroup(bgTopGroup_)
+                      .at(figure->group.x(), figure->group.y() + figureY * unitScale - 10 - 20 * order)
+                      .named("passiveLabel");
+    label.setRotation(-bgTopGroup_.rotation());
+    label.setAlpha(0);
+    Image plate = setImage(label, "image/ui/button/generic_message.png");
+    const Text text = newText(label, name, {.size = 8, .color = rgb(230, 245, 255)});
+    plate.setScale((text.getWidth() + 6) / std::max(1.0, plate.width()), 0.4);
+    clock_->ownTransSet(600, {moveY(label, label.y() - 15), fadeTo(label, 1)}, {});
+    clock_->ownTransSet(3000, [this, label] {
+        if (label.alive()) clock_->ownTransSet(600, {fadeTo(label, 0)}, [label] { label.remove(); });
+    });
 }
 
+/// A normal attack's lines from its caster to each living target, in its side's colour, with a dot at each end, 25
+/// below the figures' middles. They fade in, stand and fade out in real time.
 void FieldView::showTargetLines(const Unit& caster, const std::vector<Unit*>& targets) {
     Figure* from = figureOf(caster);
     if (!from) return;
+    const Color colour = caster.isPlayer() ? Color{0.3, 0.65, 0.9, 0.9} : Color{1, 0.37, 0.46, 0.8};
     for (Unit* target : targets)
         if (Figure* to = figureOf(*target)) {
-            Shape line = newLine(targetLineGroup_,
-                                 {{from->group.x(), from->group.y() - 20}, {to->group.x(), to->group.y() - 20}}, 1,
-                                 rgb(255, 220, 80));
-            tween::to(line, {.time = 400, .alpha = 0, .onComplete = [line] { line.remove(); }});
+            Group line = newGroup(targetLineGroup_).at(0, figureY * unitScale + 25).named("targetLine");
+            const Point ends[] = {from->group.position(), to->group.position()};
+            newLine(line, {ends[0], ends[1]}, 1, colour);
+            for (Point end : ends)
+                newRoundedRect(line, 3, 3, 1).filled(colour).at(end);
+            line.setAlpha(0);
+            tween::to(line, {.time = 100, .alpha = 1});
+            tween::to(line, {.time = 400, .delay = 600, .alpha = 0, .onComplete = [line] { line.remove(); }});
         }
 }
 
@@ -341,6 +361,8 @@ void FieldView::showBuffIcons(const Unit& unit) {
             for (const std::string& icon : icons) {
                 Image image = setImage(figure->buffIcons, "image/ui/icon/battleEffect/" + icon + ".png")
                                   .withScale(0.67 * 0.5 / unitScale * 0.5);
+                // A player's figure is drawn mirrored; its icons are mirrored again, so that they read aright.
+                if (unit.isPlayer()) image.setXScale(-image.xScale());
                 image.setAlpha(0);
                 tween::to(image, {.time = 150, .alpha = 1});
                 shown.push_back(image);
@@ -358,17 +380,18 @@ void FieldView::advanceRearRow(const Unit& unit, double delayMs, double duration
         tween::to(figure->group, {.time = durationMs,
                                   .delay = delayMs,
                                   .x = figure->group.x() - 120 * fieldFit,
-                                  .y = figure->group.y() - 38});
+                                  .y = figure->group.y() - 38,
+                                  .easing = Easing::OutQuart});
 }
 
 void FieldView::showDps(const Unit* unit, double value) {
     if (!unit) {
-        if (headerDps_.alive()) headerDps_.setText(fmt::format("DPS {:.1f}", value));
+        if (headerDps_.alive()) headerDps_.setText(fmt::format("DPS:{:.1f}", value));
         return;
     }
     if (!unit->isPlayer()) return;
     SkillButton& button = skillBT_[static_cast<std::size_t>(unit->index - 1)];
-    if (button.unit == unit && button.dps.alive()) button.dps.setText(fmt::format("DPS:{}", std::floor(value)));
+    if (button.unit == unit && button.dps.alive()) button.dps.setText(fmt::format("DPS:{:.1f}", value));
 }
 
 void FieldView::showInformation(const std::string& text) {

@@ -208,6 +208,12 @@ void FieldView::readySkillButton(const Unit& unit, int slot) {
             newText(button.group, "DPS", {.size = 8, .color = white, .outline = fontColor, .align = Align::Right})
                 .anchored({1, 0.5})
                 .at(40, 17);
+    if (button.typeIcon.alive()) button.typeIcon.remove();
+    if (unit.Master.def_type > 0)
+        button.typeIcon = setImage(button.group, fmt::format("image/ui/card/type{}_icon.png", unit.Master.def_type))
+                              .at(-24, -17)
+                              .withScale(0.32)
+                              .named("skillType");
     // Two of the glow's layers pulse for as long as the slot has a unit, shown or not.
     if (!button.pulsing)
         for (Node layer : button.skillButtonEffect.children())

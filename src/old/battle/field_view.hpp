@@ -116,6 +116,7 @@ private:
         Node hpFill;
         Group skillButtonEffect;
         Text dps;
+        Image typeIcon;           ///< The unit's defence type, when its master has one.
         Text skillDtext, hpDtext; ///< Sandbox builds: the figures behind the gauges.
         const Unit* unit = nullptr;
         bool touchable = false;

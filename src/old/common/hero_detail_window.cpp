@@ -223,7 +223,8 @@ private:
                 .at(left() - 4, top() - 4);
         makeCloseMark(window_,
                       [root = root_, window = window_] {
-                          closePopupWindowTransition(window, PopupTransition::Zoom, [root] { root.removeChildren(); });
+                          closePopupWindowTransition(window, PopupTransition::Unfold,
+                                                     [root] { root.removeChildren(); });
                       })
             .at(width_ / 2 - 6, top() + 6)
             .named("heroDetailClose");

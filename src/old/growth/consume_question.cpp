@@ -7,6 +7,7 @@
 #include "old/growth/rules/enhance.hpp"
 #include "platform/clock.hpp"
 #include "toolkit/button.hpp"
+#include "toolkit/item_info.hpp"
 #include "toolkit/press.hpp"
 
 namespace torva::old::growth {
@@ -42,8 +43,9 @@ void addCosts(Popup popup, const Record& costs, double y) {
     for (const Record& entry : costs.values()) {
         const int no = entry[1].integer();
         const double x = (index - (count - 1) / 2.0) * 55;
-        const Icon icon = newIcon(popup, Record(no), {x, y}, 0).scaledBy(0.9);
-        Push(icon, [no] { (void)no; });
+        const Icon icon = newIcon(popup, Record(no), {x, y}, 0).scaledBy(0.9).named("cost" + std::to_string(no));
+        // The item's details open inside the window.
+        Push(icon, [popup, no] { (void)itemInfo(popup, Record(no), {.position = screen::middle()}); });
         newText(popup, whole(entry[2].number()) + "/" + whole(ownedForPrice(USER_DATA()["items"], no)),
                 {.size = 10, .color = white, .outline = outlineFull})
             .at(x, y + 30)

@@ -108,7 +108,7 @@ void EnhanceScene::initView() {
 void EnhanceScene::buildTabs() {
     const auto tab = [this](std::string_view label, double x, bool remodel) {
         return makeGeneralButton(main_, "image/ui/bag/bagbutton_0.png", label, {.size = 18, .color = white})
-            .at(screen::middle().x + x, 90)
+            .at(screen::middle().x + x, 60)
             .named(remodel ? "remodelTab" : "breakTab")
             .onPress([this, remodel] { showPage(remodel); });
     };

@@ -59,8 +59,8 @@ void LimitBreakPage::build(Group page, Group over, Image help) {
     const Record stored = unit_.current();
     setImage(page_, "image/ui/card/break/50.png").at(screen::middle().x, ringY).sized(260, 260);
     const std::string model = _getMaster("role_resources", stored["no"])["model"].text(stored["no"].text());
-    const Group figure = newGroup(page_).at(screen::middle().x, ringY + 30);
-    newUnitFigure(figure, model, {.scale = 0.1}).scaledBy(0.6 * 10 * 0.5);
+    figure_ = newGroup(page_).at(screen::middle().x, ringY + 30).named("breakFigure");
+    newUnitFigure(figure_, model, {.scale = 0.1}).scaledBy(0.6 * 10 * 0.5);
     ring_ = newGroup(page_).at(screen::middle().x, ringY);
     const std::vector<BreakStatus> statuses = breakableStatuses(stored);
     const int count = static_cast<int>(statuses.size());
@@ -95,7 +95,9 @@ void LimitBreakPage::addNode(const Record& unit, const BreakStatus& status, int 
                      .at(0, 38);
     node.group.named("node" + std::to_string(index + 1));
     Push(node.group, [this, index = index + 1, count] {
-        setTouchOffRect();
+        // Touches wait the turn out.
+        const Node blocker = newBlocker(over_);
+        after(visit_, 200, [blocker] { blocker.remove(); });
         // Where the node stands now tells on which side of the centre the press was let go.
         const double shown = ((index - 1) * 360.0 / count + ringAngle_) * std::numbers::pi / 180;
         turnRing(index, std::sin(shown) < -1e-9);
@@ -260,11 +262,17 @@ void LimitBreakPage::breakAnim(int material, Action end) {
                          .y = screen::middle().y,
                          .scale = 0.01,
                          .easing = Easing::InBack,
-                         .onComplete = [icon, last, flying, end] {
+                         .onComplete = [this, icon, last, flying, end] {
                              icon.remove();
+                             // The figure swells at each arrival, and stands at its own size again at the end.
+                             const double scale = figure_.xScale();
+                             tween::to(figure_, {.time = 50, .scale = scale * 1.1});
+                             tween::to(figure_, {.time = 50, .delay = 50, .scale = scale});
                              if (!last) return;
                              flying.remove();
                              sound().play("sound/card/break3.wav");
+                             tween::cancel(figure_);
+                             figure_.setScale(scale, scale);
                              end();
                          }});
     }

@@ -53,7 +53,7 @@ private:
     EnhancedUnit& unit_;
     AskToConsume ask_;
     double costNum_ = 0, retryDia_ = 0, coin_ = 0;
-    Group page_, over_, ring_, result_;
+    Group page_, over_, ring_, result_, figure_;
     Image help_;
     Button breakButton_;
     std::vector<RingNode> nodes_;

@@ -7,8 +7,10 @@
 #include "old/common/icon.hpp"
 #include "old/growth/squad_requests.hpp"
 #include "platform/clock.hpp"
+#include "platform/effect.hpp"
 #include "platform/tween.hpp"
 #include "toolkit/motion.hpp"
+#include "toolkit/particle.hpp"
 #include "toolkit/press.hpp"
 #include "toolkit/text.hpp"
 #include "toolkit/toast.hpp"
@@ -20,8 +22,12 @@ namespace {
 
 constexpr Color cyan = rgb(75, 229, 252);
 constexpr Color green = rgb(79, 230, 111);
-/// The board's centre on the portrait screen.
-constexpr double boardY = 300;
+/// The rings' share of their pictures, so that they fit between the status rows and the foot of the screen.
+constexpr double ringScale = 0.7;
+constexpr std::string_view rotateTag = "rotate";
+/// The board's centre, 100 below the portrait screen's centre: the state-17 guide's pointer, 90 left of and 30 below
+/// the screen's centre, then stands on the first cell.
+constexpr double boardY = 340;
 
 struct CellPlace {
     double x, y;
@@ -102,16 +108,32 @@ void RemodelBoard::drawStatusRows() {
 void RemodelBoard::drawCircles() {
     const Group circles = newGroup(board_).at(screen::middle().x, boardY);
     for (int circle = 4; circle >= 1; --circle) {
-        const Image image = setImage(circles, fmt::format("image/ui/card/remodel/remodel_circle{}.png", circle));
+        circles_[circle] = setImage(circles, fmt::format("image/ui/card/remodel/remodel_circle{}.png", circle));
         // The rings fit between the status rows and the foot of the screen.
-        image.scaledBy(circle == 1 ? 0.85 * 0.7 : 0.7);
-        if (circle > 1)
-            tween::to(image, {.time = circle == 4   ? 50000.0
-                                      : circle == 3 ? 35000.0
-                                                    : 30000.0,
-                              .rotation = circle == 3 ? -360.0 : 360.0,
-                              .iterations = forever});
+        circles_[circle].scaledBy(circle == 1 ? 0.85 * ringScale : ringScale);
     }
+}
+
+void RemodelBoard::setMood(bool open, bool last) {
+    tween::cancel(rotateTag);
+    const std::array<double, 5> slow{0, 0, 30000, 35000, 50000};
+    const std::array<double, 5> fast{0, 0, 5000, 3500, 8000};
+    for (int circle = 2; circle <= 4; ++circle) {
+        const Image image = circles_[circle];
+        tween::to(image, {.time = open ? fast[circle] : slow[circle],
+                          .rotation = image.rotation() + (circle == 3 ? -360.0 : 360.0),
+                          .iterations = forever,
+                          .tag = std::string(rotateTag)});
+    }
+    if (!open) return;
+    for (int circle = 1; circle <= 4; ++circle)
+        flashing(circles_[circle], 5000, 1);
+    const Image inner = circles_[1];
+    repeatMotionB(inner, 2500, {.xScale = inner.xScale() * 1.2, .yScale = inner.yScale() * 1.2});
+    if (!last) circles_[4].setScale(circles_[4].xScale() * 0.7, circles_[4].yScale() * 0.7);
+    const Emitter glow = newParticle(board_, "image/effect/generic1/param.json", "image/effect/generic1/texture.png");
+    glow.at(screen::middle().x, boardY).scaledBy(1.5);
+    glow.toBack();
 }
 
 void RemodelBoard::drawCells(int board, const Record& cells) {
@@ -124,12 +146,18 @@ void RemodelBoard::drawCells(int board, const Record& cells) {
         const Image connector =
             setImage(board_, fmt::format("image/ui/card/remodel/cell_{}.png", place.art)).at(at.x + toward, at.y);
         if (place.x > 0) connector.setScale(-connector.xScale(), connector.yScale());
-        if (done) flashing(connector, 5000);
+        if (done) flashing(connector, 5000, 2.5);
         setImage(board_, "image/ui/card/remodel/remodel_on1.png").at(at);
-        flashing(setImage(board_, "image/ui/card/remodel/remodel_on2.png").at(at), 3000);
+        flashing(setImage(board_, "image/ui/card/remodel/remodel_on2.png").at(at), 3000, 3);
+        newParticle(board_, "image/gacha/particle/gachaSpark.json", "image/gacha/particle/spark.png")
+            .at(at)
+            .scaledBy(0.6);
         const Image cover = setImage(board_, "image/ui/card/remodel/remodel_off.png").at(at);
+        // Closed: the iris opens it when the cell is done.
+        cover.setEffect(effect::iris(0, cover.width() / std::max(1.0, cover.height()), 0.5));
         cover.setVisible(!done);
         cover.named("cell" + std::to_string(cell));
+        covers_[cell] = cover;
         if (const std::vector<Gain> gains = cellGains(record); !done && !gains.empty()) {
             newText(board_, gains.front().name, {.size = 8, .color = white, .outline = outlineFull}).at(at.x, at.y - 6);
             newText(board_, "+" + whole(gains.front().gain), {.size = 9, .color = green, .outline = outlineFull})
@@ -145,15 +173,28 @@ void RemodelBoard::drawCells(int board, const Record& cells) {
 void RemodelBoard::drawCentre(int board, const Record& cell) {
     const Point centre{screen::middle().x, boardY};
     if (cellDone(cell)) {
-        const Image emblem = setImage(board_, "image/ui/card/remodel/remodel_complete3.png").at(centre).scaledBy(0.8);
+        const Image emblem =
+            setImage(board_, "image/ui/card/remodel/remodel_complete3.png").at(centre).scaledBy(0.8 * 1.2);
         tween::to(emblem, {.time = 60000, .rotation = 360, .iterations = forever});
         setImage(board_, "image/ui/card/remodel/remodel_complete2.png").at(centre).scaledBy(0.8);
-        setImage(board_, "image/ui/card/remodel/remodel_complete1.png").at(centre).scaledBy(0.8);
+        flashing(setImage(board_, "image/ui/card/remodel/remodel_complete1.png").at(centre).scaledBy(0.8), 5000, 5);
+        newParticle(board_, "image/gacha/particle/gachaSpark.json", "image/gacha/particle/spark.png")
+            .at(centre)
+            .scaledBy(2);
+        setMood(true, true);
         return;
     }
     const Icon icon = newIcon(board_, unit_.chara["base_no"], centre, 0).named("centre");
     const bool open = outerDone(master_, board) == 6;
-    if (!open) setImage(board_, "image/ui/card/remodel/lock.png").at(centre);
+    lock_ = setImage(board_, "image/ui/card/remodel/lock.png").at(centre).named("lock");
+    lock_.setEffect(effect::dissolve(1));
+    lock_.setVisible(!open);
+    if (!open) {
+        // The locked centre takes no press.
+        const Node cover = newRect(board_, 60, 60).at(centre).withAlpha(0.01);
+        touchOff(cover);
+    }
+    setMood(open, remodelLevel(master_, range_) >= range_.selectRankMax);
     Push(icon, [this, board, cell] {
         if (cellBuyable(master_, board, centreCell)) remodel(board, centreCell, cell);
     });
@@ -212,11 +253,101 @@ void RemodelBoard::showRemodelled(const Reply& reply, const Record& unit) {
         makeNoticeWindow("「" + _getMaster("skills", reply["skill"]["resid"])["name"].text() + "」を獲得しました！");
     const bool centre = done["cell_no"].is(centreCell);
     const bool sixth = !centre && outerDone(master_, done["board_no"].integer()) == 6;
-    sound().play(centre ? (remodelLevel(master_, range_) >= range_.selectRankMax ? "sound/card/remodel2.wav"
-                                                                                 : "sound/card/remodel3.wav")
-                        : "sound/card/remodel1.wav");
-    if (sixth) sound().play("sound/card/remodel2.wav");
-    after(visit_, centre ? 900 : 450, [this] { draw(); });
+    // Touches reach nothing until the board is drawn again.
+    const Node blocker = newBlocker(board_);
+    drawStatusRows();
+    if (centre) return presentCentre(remodelLevel(master_, range_) >= range_.selectRankMax, blocker);
+    presentCell(done["cell_no"].integer(), sixth, blocker);
+}
+
+void RemodelBoard::presentCell(int cell, bool sixth, Node blocker) {
+    sound().play("sound/card/remodel1.wav");
+    const auto redraw = [this, blocker] {
+        blocker.remove();
+        draw();
+    };
+    const Image cover = cell >= 1 && cell <= 6 ? covers_[cell] : Image{};
+    if (cover.alive()) {
+        cover.toFront();
+        tween::to(cover, {.time = 150, .rotation = 90});
+        tween::to(cover, {.time = 100, .delay = 150, .xScale = cover.xScale() * 1.02, .yScale = cover.yScale() * 1.02});
+        tween::to(cover, {.time = 100, .delay = 250, .xScale = cover.xScale(), .yScale = cover.yScale()});
+        tween::to(cover, {.time = 200, .delay = 200, .effect = 1});
+    }
+    if (!sixth) {
+        after(visit_, 450, redraw);
+        return;
+    }
+    after(visit_, 450, [this, redraw] {
+        sound().play("sound/card/remodel2.wav");
+        tween::cancel(rotateTag);
+        const Image outer = circles_[4];
+        tween::to(outer, {.time = 250, .rotation = outer.rotation() + 90});
+        tween::to(circles_[3], {.time = 250, .delay = 250, .rotation = circles_[3].rotation() - 90});
+        tween::to(circles_[2], {.time = 250, .delay = 500, .rotation = circles_[2].rotation() + 80});
+        tween::to(outer, {.time = 100, .delay = 750, .xScale = outer.xScale() * 0.7, .yScale = outer.yScale() * 0.7});
+        if (lock_.alive()) {
+            lock_.setVisible(true);
+            tween::to(lock_, {.time = 500, .delay = 850, .effect = 0});
+        }
+        after(visit_, 1400, redraw);
+    });
+}
+
+void RemodelBoard::presentCentre(bool final, Node blocker) {
+    tween::cancel(rotateTag);
+    if (lock_.alive()) {
+        lock_.setVisible(true);
+        lock_.setEffectAmount(0);
+    }
+    sound().play(final ? "sound/card/remodel2.wav" : "sound/card/remodel3.wav");
+    const Point centre{screen::middle().x, boardY};
+    const Group banner = newGroup(board_).at(centre);
+    const Image upper = setImage(banner, "image/ui/common/complete2.png").at(1000, 0);
+    const Image lower = setImage(banner, "image/ui/common/complete2.png").at(-1000, 0);
+    tween::to(upper, {.time = 500, .x = 0.0});
+    tween::to(lower, {.time = 500, .x = 0.0});
+    tween::to(upper, {.time = 250, .delay = 500, .y = -15.0});
+    tween::to(lower, {.time = 250, .delay = 500, .y = 15.0});
+    const Image word = setImage(banner, "image/ui/common/complete1.png");
+    const double wordScale = word.yScale();
+    word.setScale(word.xScale(), 0);
+    word.setAlpha(0);
+    tween::to(word, {.time = 250, .delay = 500, .yScale = wordScale / 2, .alpha = 1});
+    const Image outer = circles_[4];
+    tween::to(outer, {.time = 100, .delay = 750, .xScale = outer.xScale() * 0.5, .yScale = outer.yScale() * 0.5});
+    tween::to(circles_[2], {.time = 250, .delay = 850, .rotation = outer.rotation() - 80});
+    tween::to(circles_[3], {.time = 250, .delay = 1100, .rotation = circles_[3].rotation() + 90});
+    tween::to(outer, {.time = 250, .delay = 1350, .rotation = outer.rotation() - 80 - 90});
+    const auto redraw = [this, blocker] {
+        blocker.remove();
+        draw();
+    };
+    if (final) {
+        const Image two = setImage(board_, "image/ui/card/remodel/remodel_complete2.png").at(centre).scaledBy(0.8);
+        const Image three =
+            setImage(board_, "image/ui/card/remodel/remodel_complete3.png").at(centre).scaledBy(0.8 * 1.2);
+        const Image one = setImage(board_, "image/ui/card/remodel/remodel_complete1.png").at(centre).scaledBy(0.8);
+        two.setRotation(45);
+        three.setRotation(90);
+        three.setAlpha(0);
+        one.setAlpha(0);
+        tween::to(two, {.time = 250, .delay = 1350 + 100, .rotation = -135});
+        tween::to(two, {.time = 250, .delay = 1600 + 110, .rotation = 90});
+        tween::to(two, {.time = 250, .delay = 1850 + 120, .rotation = 0});
+        tween::to(three, {.time = 250, .delay = 1350 + 100, .rotation = 0, .alpha = 1});
+        tween::to(one, {.time = 250, .delay = 2100 + 500, .alpha = 1});
+        after(visit_, 2900, redraw);
+        return;
+    }
+    for (int cell = 1; cell <= 6; ++cell)
+        if (const Image cover = covers_[cell]; cover.alive()) {
+            cover.setVisible(true);
+            cover.setEffectAmount(1);
+            tween::to(cover, {.time = 200, .delay = 1600, .effect = 0});
+        }
+    if (lock_.alive()) tween::to(lock_, {.time = 250, .delay = 1600 + 500, .effect = 1});
+    after(visit_, 2400, redraw);
 }
 
 } // namespace torva::old::growth

@@ -4,6 +4,9 @@
 #include "old/growth/consume_question.hpp"
 #include "old/growth/enhanced_unit.hpp"
 #include "old/growth/rules/enhance.hpp"
+#include "toolkit/image.hpp"
+
+#include <array>
 
 /// The remodel page of the enhancement screen, "改造": a board of six cells around a centre, each paid after a
 /// question, and a tile for the unit and each of its variants that picks whose boards are shown.
@@ -36,6 +39,13 @@ private:
     /// Marks the cell, takes the unit's new record, says which skill the cell opened and plays its sound; the board is
     /// drawn again once it has played.
     void showRemodelled(const Reply& reply, const Record& unit);
+    /// The board's mood: slow turns while the centre is locked; with six cells done, fast turns, flashing rings and a
+    /// glow behind the centre.
+    void setMood(bool open, bool last);
+    /// The cover of a cell just done opens; the sixth also turns the rings and dissolves the lock.
+    void presentCell(int cell, bool sixth, Node blocker);
+    /// The banner of a board completed; the last board's emblem assembles, another board's covers close again.
+    void presentCentre(bool final, Node blocker);
 
     Owner visit_;
     EnhancedUnit& unit_;
@@ -46,6 +56,10 @@ private:
     int chosenTile_ = 0;
     int rankMax_ = 1;
     Group board_;
+    /// The rings, from the innermost (1) to the outermost (4); index 0 is unused.
+    std::array<Image, 5> circles_;
+    std::array<Image, 7> covers_;
+    Image lock_;
 };
 
 } // namespace torva::old::growth

@@ -7,6 +7,7 @@
 #include "core/music_player.hpp"
 #include "core/scene_manager.hpp"
 #include "core/sound_player.hpp"
+#include "core/vocabulary.hpp"
 #include "old/common/data/common_requests.hpp"
 #include "old/common/data/status_type.hpp"
 #include "old/common/figures/unit_figure.hpp"
@@ -22,12 +23,14 @@
 #include "old/growth/squad_requests.hpp"
 #include "old/growth/unit_rows.hpp"
 #include "platform/clock.hpp"
+#include "platform/effect.hpp"
 #include "platform/keyboard.hpp"
 #include "platform/tween.hpp"
 #include "scenes/common/guide/pointer.hpp"
 #include "toolkit/back_button.hpp"
 #include "toolkit/button.hpp"
 #include "toolkit/dialog.hpp"
+#include "toolkit/digits.hpp"
 #include "toolkit/image.hpp"
 #include "toolkit/motion.hpp"
 #include "toolkit/press.hpp"
@@ -94,7 +97,6 @@ void TeamScene::init(const Record& post) {
     back_ = setBackButton(layers().front_ui, [this] { goBack(); }).at(24, 58).named("back");
     entry_ = squadEntryOf(post);
     shown_ = entry_.first;
-    sortChoice_ = tutorialCheck() ? Record{} : readSortChoice(ListKind::Partner);
     phase_ = 0;
 }
 
@@ -171,7 +173,10 @@ void TeamScene::buildBoard(std::optional<int> kept) {
     bg_.removeChildren();
     restChara_.clear();
     lastPressed_.reset();
+    slotShown_ = false;
     kept_.reset();
+    // The sort state is taken afresh at every build: a choice made in the sort window holds until the next one.
+    sortChoice_ = tutorialCheck() ? Record{} : readSortChoice(ListKind::Partner);
     drawHead();
     board_ = newGroup(main_);
     const Image line = setImage(board_, "image/ui/team/formation_line.png").at(screen::middle().x, slotsY + rowStep);
@@ -301,11 +306,16 @@ void TeamScene::drawDetail(const Record& unit) {
     detailBand_.remove();
     detailBand_ = underlay(bands_, detail_, -10, 45);
     setImage(detail_, "image/ui/team/formation_name.png").at(screen::middle().x, 0).sized(240, 18);
-    newText(detail_, role["name"].text(), {.size = 13, .color = white}).at(screen::middle().x - 40, 0);
     setImage(detail_, rarityPicture(role)).sized(26, 13).at(screen::middle().x - 102, 0);
-    newText(detail_, "Lv" + unit["grade"].text("1"), {.size = 11, .color = white})
-        .at(screen::middle().x + 110, 0)
-        .anchored(anchor::right);
+    if (const auto type = getCharaType(role["type"].integer()))
+        newText(detail_, type->shortName, {.size = 9, .color = cyan}).anchored(anchor::left).at(76, 0);
+    const Text name =
+        newText(detail_, role["name"].text(), {.size = 13, .color = white}).anchored(anchor::left).at(92, 0);
+    // A long name stops short of the fuel's caption.
+    if (name.width() > 84) name.setScale(84 / name.width());
+    drawNumOld(
+        detail_, fmt::format("Lv{}", unit["grade"].integer(1)),
+        {.position = {screen::middle().x + 82, 0}, .align = Align::Right, .prefix = "l_", .step = 7, .scale = 0.4});
     newText(detail_, "消費燃料 " + number(unit["status"]["cost"].number()), {.size = 9, .color = cyan})
         .at(screen::middle().x + 50, 0);
     const std::vector<StatusKind>& kinds = getStatusType();
@@ -332,8 +342,10 @@ void TeamScene::showPanel(bool detail) {
 
 void TeamScene::selectSlot(int slot) {
     detail_.removeChildren();
-    const bool show = lastPressed_ != slot || !detail_.visible();
+    // The slot pressed last toggles between shown and hidden, whether or not it holds a unit.
+    const bool show = lastPressed_ != slot || !slotShown_;
     lastPressed_ = slot;
+    slotShown_ = show;
     const Record unit = unitIn(slot);
     // A slot pressed while it holds a unit keeps the cursor after the next change; an empty one does not, so a unit
     // placed there sends the cursor on to the first slot still empty.
@@ -494,9 +506,10 @@ void TeamScene::drawHpGauge(Group parent, const Record& unit, Point at, int slot
     const HpGauge gauge = hpGaugeOf(hpState, unit["pid"], unit["status"]["hp"].number());
     const Group group = newGroup(parent).at(at.x, at.y + 35).withScale(0.8);
     setImage(group, "image/ui/dispatch/dispatch_gauge_bg.png").filled(black);
-    const Image bar = setImage(group, "image/ui/dispatch/dispatch_gauge.png");
-    bar.setScale(bar.xScale() * gauge.fill, bar.yScale());
-    bar.setPosition({-bar.width() * (1 - gauge.fill) / 2 / std::max(0.001, gauge.fill) * bar.xScale(), 0});
+    // The bar is revealed from the left to the share of HP left, not squeezed.
+    setImage(group, "image/ui/dispatch/dispatch_gauge.png")
+        .named("hpBar" + std::to_string(slot))
+        .setEffect(effect::linearWipe(gauge.fill, {1, 0}, 0.01));
     newText(group, fmt::format("HP {}/{}", number(gauge.hp), number(gauge.max)), {.size = 8, .color = white})
         .fitWidth(55);
     if (gauge.healable) {

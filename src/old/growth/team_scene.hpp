@@ -60,6 +60,7 @@ private:
     int shown_ = 1;
     int selected_ = 1;
     std::optional<int> lastPressed_;
+    bool slotShown_ = false;
     std::optional<int> kept_;
     int teamNum_ = 0;
     Record teamHp_ = Record::map();

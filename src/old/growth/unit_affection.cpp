@@ -13,6 +13,7 @@
 #include "platform/effect.hpp"
 #include "platform/tween.hpp"
 #include "toolkit/dialog.hpp"
+#include "toolkit/digits.hpp"
 #include "toolkit/motion.hpp"
 #include "toolkit/press.hpp"
 #include "toolkit/toast.hpp"
@@ -20,6 +21,8 @@
 #include <algorithm>
 #include <cmath>
 #include <fmt/format.h>
+
+#include <memory>
 
 namespace torva::old::growth {
 namespace {
@@ -36,6 +39,33 @@ std::string percentText(double percent) {
     return fmt::format("{}%", static_cast<int>(std::floor(percent)));
 }
 
+/// A tween's value from 0 to 2 read as a swing from 0 to 1 and back.
+double toAndFro(double value) {
+    return value <= 1 ? value : 2 - value;
+}
+
+/// The wave's own mask sways across by `swayX` and tilts from 4 to -4 degrees, back and forth for as long as the wave
+/// lives; the wave stands still under it.
+void swayMask(Image wave, double swayX, double swayTime, double tiltTime) {
+    struct Sway {
+        double x = 0;
+        double rotation = 4;
+    };
+    const auto sway = std::make_shared<Sway>();
+    const auto apply = [wave, sway] {
+        wave.setMask({.path = "image/ui/card/heart_mask2.png", .position = {sway->x, 0}, .rotation = sway->rotation});
+    };
+    apply();
+    tween::value(wave, 0, 2, {.time = 2 * swayTime, .iterations = forever}, [sway, apply, swayX](double value) {
+        sway->x = swayX * toAndFro(value);
+        apply();
+    });
+    tween::value(wave, 0, 2, {.time = 2 * tiltTime, .iterations = forever}, [sway, apply](double value) {
+        sway->rotation = 4 - 8 * toAndFro(value);
+        apply();
+    });
+}
+
 } // namespace
 
 UnitAffection::Heart UnitAffection::makeHeart(Group parent, Point at, double swayX, double swayTime, double tiltTime,
@@ -49,16 +79,23 @@ UnitAffection::Heart UnitAffection::makeHeart(Group parent, Point at, double swa
     setImage(heart.liquid, "image/ui/card/heart_gauge1.png");
     const Image wave = setImage(heart.liquid, "image/ui/card/heart_gauge2.png").at(0, -2);
     wave.setEffect(effect::wobble(1.5));
-    wave.setMask({.path = "image/ui/card/heart_mask2.png"});
-    tween::to(wave, {.time = swayTime, .x = swayX, .easing = Easing::InOutSine, .iterations = forever});
-    (void)tiltTime;
+    swayMask(wave, swayX, swayTime, tiltTime);
     // Shown small, the figures would be too small to read: they grow towards their size at full scale.
     const double grown = std::min(1 / shownScale, 1.6);
-    heart.level =
-        newText(heart.group, "1", {.size = 12 * grown, .color = white, .outline = outlineFull}).at(0, -4 * grown);
+    heart.level = newGroup(heart.group).at(0, -4 * grown).named("heartLevel");
+    heart.digitScale = grown;
+    drawLevel(heart, 1);
     heart.progress =
         newText(heart.group, "", {.size = 9 * grown, .color = white, .outline = outlineFull}).at(0, 10 * grown);
     return heart;
+}
+
+/// The level in the sprite digits, grown as the heart's figures are, centred on its place.
+void UnitAffection::drawLevel(const Heart& heart, int level) {
+    heart.level.removeChildren();
+    const double grown = heart.digitScale;
+    drawNumOld(heart.level, level, {.align = Align::Right, .prefix = "l_", .step = 9 * grown, .scale = 0.4 * grown});
+    heart.level.setX(-heart.level.width() / 2);
 }
 
 void UnitAffection::setHeart(const Heart& heart, double percent, int level) const {
@@ -66,7 +103,7 @@ void UnitAffection::setHeart(const Heart& heart, double percent, int level) cons
     heart.fill.cancel();
     placeMask(heart.inside, affectionMaskOffset(fullRise * percent / 100));
     heart.progress.setText(percentText(percent));
-    heart.level.setText(std::to_string(level));
+    drawLevel(heart, level);
 }
 
 void UnitAffection::buildHeart(Point at) {
@@ -136,7 +173,7 @@ void UnitAffection::useCandy(int count) {
         }
         for (const Record& record : reply["new_items"].values())
             SetUserData(record);
-        setTopValue();
+        makeGlobalMenuUpdate();
     };
     send(state_.owner, candyRequest(state_.selected["pid"], count).files(file), [this](const Reply& reply) {
         if (!reply.ok()) return makeNoticeWindow(reply.errorText());

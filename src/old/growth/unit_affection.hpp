@@ -22,14 +22,16 @@ private:
         Group group;
         Group inside; ///< Masked: its mask's place is the liquid's level.
         Group liquid;
-        Tween fill; ///< The liquid's rise after a feed.
-        Text level;
+        Tween fill;  ///< The liquid's rise after a feed.
+        Group level; ///< The level in sprite digits, centred.
+        double digitScale = 1;
         Text progress;
     };
 
     /// `shownScale` is the scale that the heart is shown at: its figures keep their size on the screen.
     Heart makeHeart(Group parent, Point at, double swayX, double swayTime, double tiltTime, double shownScale = 1);
     void setHeart(const Heart& heart, double percent, int level) const;
+    static void drawLevel(const Heart& heart, int level);
     void openCandyWindow();
     void useCandy(int count);
     void onFed(const Reply& reply);

@@ -52,8 +52,7 @@ void UnitDetail::buildPanel() {
     panel_ = newGroup(state_.mainGroup).at(panelPlace);
     panelHome_ = panelPlace;
     newText(panel_, "戦闘力 ", {.size = 11, .color = cyan}).anchored(anchor::left).at(0, 0);
-    power_ =
-        newText(panel_, "0", {.size = 14, .color = white, .outline = outlineFull}).anchored(anchor::left).at(46, 0);
+    power_ = newGroup(panel_).at(46, 0).named("combatPower");
     breakdown_ = newGroup(panel_).hidden();
     newRect(breakdown_, 190, rowStep * 9 + 18).filled(grey(0.2, 0.75)).anchored(anchor::topLeft).at(-4, 8);
     int column = 0;
@@ -91,7 +90,11 @@ void UnitDetail::buildPanel() {
 
 void UnitDetail::refreshPanel() {
     const Record unit = statusRecord(state_);
-    power_.setText(fmt::format("{}", unit["status"]["fp"].number()));
+    // The combat power in the sprite digits, shrunk to 38 wide when it runs past 40.
+    power_.removeChildren();
+    power_.setScale(1);
+    drawNumOld(power_, unit["status"]["fp"].number(),
+               {.align = Align::Right, .prefix = "l_", .step = 14, .scale = 0.5});
     if (power_.width() > 40) power_.setScale(38 / power_.width());
     showTotals(state_.breakdownOpen);
 }

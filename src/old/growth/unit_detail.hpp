@@ -47,7 +47,7 @@ private:
 
     CardState& state_;
     Group panel_, breakdown_, marks_, avatarBar_;
-    Text power_;
+    Group power_;
     std::vector<Row> rows_;
     Button lens_, avatarButton_;
     Point panelHome_, lensHome_;

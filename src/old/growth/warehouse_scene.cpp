@@ -256,7 +256,7 @@ void WarehouseScene::pressCell(const Record& entry) {
                              .pointers = pointers1_,
                              .redraw = [this] { redraw(); },
                              .tutorialOn = [this] { initView(); },
-                             .refreshHead = [] { setTopValue(); }};
+                             .refreshHead = [] { makeGlobalMenuUpdate(); }};
     openEntry(host, entry);
 }
 

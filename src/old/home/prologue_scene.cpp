@@ -117,7 +117,7 @@ void PrologueScene::submitName() {
 
 void PrologueScene::startTutorial() {
     saveTutorialState(*this, firstTutorialState, [this](const Reply&) {
-        // As the title does for the tutorial's states: the earlier art is not in the tutorial's download group.
+        // Every download, the tutorial's group among them, before the home.
         networkFileDL(*this, DownloadKind::All, [] { leadTo("mode_home"); });
     });
 }

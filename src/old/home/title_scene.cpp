@@ -130,9 +130,9 @@ void TitleScene::route() const {
                                                         : std::nullopt);
     const std::string scene = earlierSceneFor(route.scene);
     if (route.downloads == Downloads::None) return gm().setViewWhenFree(scene);
-    // The tutorial's download group holds none of the earlier art, which the earlier tutorial shows nearly all of:
-    // its states bring everything too.
-    networkFileDL(*this, DownloadKind::All, [scene] { gm().setViewWhenFree(scene); });
+    // The tutorial's group holds every file that the earlier tutorial shows.
+    networkFileDL(*this, route.downloads == Downloads::Tutorial ? DownloadKind::Tutorial : DownloadKind::All,
+                  [scene] { gm().setViewWhenFree(scene); });
 }
 
 } // namespace torva::old::home

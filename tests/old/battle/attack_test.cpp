@@ -112,9 +112,20 @@ TEST_F(AttackTest, TheNoDamageWindowSparesThePlayersAndClosesOnTheOwnClock) {
     fight->AttackFunc(skill(100), enemy(), player());
     EXPECT_EQ(player().status.hp, 1000);
     EXPECT_EQ(presenter.numbers.back().number.amount, 0);
-    for (int i = 0; i < 2 * 61; ++i)
-        fight->clock()._ownTransPlay();
-    EXPECT_FALSE(fight->noDamageActive());
+    const auto ticks = [&](int count) {
+        for (int i = 0; i < count; ++i)
+            fight->clock()._ownTransPlay();
+    };
+    // A step completes on its 61st tick. Two battle seconds of window close with the third countdown step, and the
+    // next window counts afresh.
+    for (int window = 1; window <= 2; ++window) {
+        SCOPED_TRACE(window);
+        ticks(2 * 61 + 1);
+        EXPECT_TRUE(fight->noDamageActive());
+        ticks(61);
+        EXPECT_FALSE(fight->noDamageActive());
+        fight->continueWith(setup.players);
+    }
 }
 
 TEST_F(AttackTest, AbsorptionHealsAfterEveryLandedHit) {

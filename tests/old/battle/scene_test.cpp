@@ -11,6 +11,7 @@
 #include "toolkit/frame_source.hpp"
 #include "toolkit/image.hpp"
 #include "toolkit/loading_view.hpp"
+#include "toolkit/preload.hpp"
 
 #include <algorithm>
 #include <set>
@@ -97,6 +98,19 @@ TEST(BattleScene, TheRoundIsAskedForWhileTheEffectsLoadAndReadOnceTheyHave) {
     ASSERT_TRUE(battle.game.until([&] { return battle.state().phase == ScenePhase::Fighting; }));
     EXPECT_FALSE(battle.game.shows("バトルセットアップ中"));
     EXPECT_EQ(battle.sent("reqcode@4300"), 0) << "asked for once";
+}
+
+TEST(BattleScene, TheHomeSecretarysPortraitFramesAreReleasedAsTheBattleLoads) {
+    BattleGame battle{rounds(1e9, 1)};
+    ASSERT_TRUE(battle.game.until([] { return !gm().switching(); }));
+    // The account's secretary is unit 16.
+    PRELOAD_IMAGES()["image/document/live2d/016/skill/"] = {};
+    PRELOAD_IMAGES()["image/document/live2d/017/skill/"] = {};
+    battle.open();
+    ASSERT_TRUE(battle.game.until([&] { return battle.state().phase == ScenePhase::Fighting; }));
+    ASSERT_EQ(USER_DATA()["favorite_pid"].integer(), 16);
+    EXPECT_FALSE(PRELOAD_IMAGES().contains("image/document/live2d/016/skill/"));
+    EXPECT_TRUE(PRELOAD_IMAGES().contains("image/document/live2d/017/skill/")) << "only the secretary's go";
 }
 
 TEST(BattleScene, TheLoadingViewLiesWithinThePortraitScreen) {
@@ -372,8 +386,10 @@ TEST(BattleScene, ALostBossFightOffersAContinueAndFightsOn) {
     ASSERT_TRUE(battle.game.until([&] { return battle.game.shows("クリスタル50個を消費してコンティニューしますか？"); },
                                   60'000));
     battle.game.press("はい");
-    EXPECT_THAT(battle.game.requests(), Contains(StartsWith("reqcode@4314&roundNo@31")));
     battle.game.wait(200);
+    const std::vector<std::string> sent = battle.game.requests();
+    EXPECT_THAT(sent, Contains(StartsWith("reqcode@4314&roundNo@31")));
+    EXPECT_THAT(sent, Contains(StartsWith("reqcode@111"))) << "the crystals spent reach the user record";
     EXPECT_EQ(battle.state().phase, ScenePhase::Fighting);
     EXPECT_TRUE(battle.state().fight->noDamageActive());
     ASSERT_NE(battle.state().fight->slot(Side::Player, 1), nullptr);
@@ -452,6 +468,96 @@ TEST(BattleScene, ADamageNumberRisesOnTheFightsClockAndStandsWhileItIsPaused) {
     EXPECT_GT(shown.y(), paused - 20);
     battle.game.wait(1500);
     EXPECT_FALSE(shown.alive()) << "gone once it has risen its 20 over 1500 ms";
+}
+
+TEST(BattleScene, APassivesLabelRisesAndStandsOnTheFightsClock) {
+    BattleGame battle{rounds(1e9, 1)};
+    battle.open();
+    ASSERT_TRUE(battle.game.until([&] { return battle.state().phase == ScenePhase::Fighting; }, 30'000));
+    // Once the tables have come, the monster learns a passive, which goes off at its first step of the next entry.
+    Record monster = DB_MASTER_DATA()["monsters"]["1"];
+    ASSERT_TRUE(monster.isMap());
+    monster.set("skill_4", 99901);
+    DB_MASTER_DATA().child("skills").set(
+        "99901", Record::map({{"no", 99901}, {"skill_type", 2}, {"pre_cd", 0}, {"cd", 100}, {"name", "装甲強化"}}));
+    battle.open();
+    ASSERT_TRUE(battle.game.until([&] { return battle.state().phase == ScenePhase::Fighting; }, 30'000));
+    Node label;
+    ASSERT_TRUE(battle.game.until([&] { return (label = battle.game.findName("passiveLabel")).alive(); }, 60'000));
+    const double first = label.y();
+    auto& state = const_cast<BattleState&>(battle.state());
+    state.pauseFlag = true;
+    battle.game.wait(4000);
+    ASSERT_TRUE(label.alive()) << "the label waits with the fight";
+    EXPECT_EQ(label.y(), first);
+    state.pauseFlag = false;
+    battle.game.wait(1000);
+    EXPECT_LT(label.y(), first);
+    EXPECT_GE(label.y(), first - 15) << "it rises 15 at most";
+    EXPECT_EQ(label.alpha(), 1);
+    battle.game.wait(3000);
+    EXPECT_FALSE(label.alive()) << "gone 3600 ms after it came";
+}
+
+TEST(BattleScene, TheDamageASecondReadsWithOneDecimal) {
+    BattleGame battle{rounds(1e9, 1)};
+    battle.open();
+    ASSERT_TRUE(battle.game.until([&] { return battle.state().phase == ScenePhase::Fighting; }, 30'000));
+    battle.game.wait(3000);
+    int seen = 0;
+    for (const inspection::Visible& text : inspection::texts())
+        if (text.content.starts_with("DPS")) {
+            ++seen;
+            EXPECT_THAT(text.content, testing::MatchesRegex("DPS:[0-9]+\\.[0-9]")) << "the header's and each unit's";
+        }
+    EXPECT_GE(seen, 2);
+}
+
+TEST(BattleScene, ANormalAttacksTargetLinesTakeTheirSidesColourAndGoInRealTime) {
+    BattleGame battle{rounds(1e9, 1)};
+    battle.open();
+    ASSERT_TRUE(battle.game.until([&] { return battle.state().phase == ScenePhase::Fighting; }, 30'000));
+    const Color blue{0.3, 0.65, 0.9, 0.9}, red{1, 0.37, 0.46, 0.8};
+    std::set<std::string> sides;
+    Node line;
+    ASSERT_TRUE(battle.game.until(
+        [&] {
+            for (const inspection::Visible& named : inspection::namedObjects())
+                if (named.content == "targetLine") {
+                    line = named.node;
+                    for (Node part : Group(line.id()).children())
+                        if (part.fill() == blue)
+                            sides.insert("player");
+                        else if (part.fill() == red)
+                            sides.insert("enemy");
+                }
+            return sides.size() == 2;
+        },
+        30'000));
+    const_cast<BattleState&>(battle.state()).pauseFlag = true;
+    battle.game.wait(1100);
+    EXPECT_FALSE(line.alive()) << "gone within a second, while the fight stands";
+}
+
+TEST(BattleScene, BuffIconsReadArightOnBothSides) {
+    BattleGame battle{rounds(1e9, 1)};
+    battle.open();
+    ASSERT_TRUE(battle.game.until([&] { return battle.state().phase == ScenePhase::Fighting; }, 30'000));
+    Fight& fight = *const_cast<BattleState&>(battle.state()).fight;
+    Unit* player = fight.slot(Side::Player, 1);
+    Unit* enemy = fight.slot(Side::Enemy, 1);
+    ASSERT_TRUE(player && enemy);
+    const BuffMaster rise{.no = 990, .buff_type = 1, .effect_type = {2}, .impact_value = 0.2, .impact_end = 9};
+    fight.SetBuff(*player, fight.skillOf(100), rise, *enemy);
+    fight.SetBuff(*enemy, fight.skillOf(100), rise, *player);
+    battle.game.wait(300);
+    int seen = 0;
+    for (const inspection::Visible& image : inspection::images())
+        if (image.content == "image/ui/icon/battleEffect/atk_up.png") {
+            ++seen;
+            EXPECT_GT(image.node.localToContent({1, 0}).x, image.node.localToContent({}).x) << "not mirrored";
+        }
+    EXPECT_EQ(seen, 2);
 }
 
 bool overlap(const Bounds& a, const Bounds& b) {

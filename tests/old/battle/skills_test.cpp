@@ -51,6 +51,28 @@ TEST_F(SkillTest, HitsLandOnTheirDamageFramesAtEachEffectLevel) {
     }
 }
 
+/// An option text the levels do not name steps frames as the lowest level does, yet reads ahead the highest's effects.
+TEST_F(SkillTest, EachEffectLevelSetsItsFrameStepTimeAndPreloads) {
+    struct Case {
+        std::string_view text;
+        EffectLevel level;
+        int quality;
+        double speed;
+        std::size_t preloaded;
+    };
+    for (const Case& c :
+         {Case{"high", EffectLevel::High, 1, 10, 13}, Case{"low", EffectLevel::Low, 2, 19, 7},
+          Case{"lowest", EffectLevel::Lowest, 5, 50, 1}, Case{"middle", EffectLevel::Other, 5, 50, 13}}) {
+        SCOPED_TRACE(c.text);
+        ASSERT_EQ(effectLevelOf(c.text), c.level);
+        setup.effectLevel = c.level;
+        start();
+        EXPECT_EQ(fight->masterAnimQuality(), c.quality);
+        EXPECT_EQ(fight->masterAnimSpeed(), c.speed);
+        EXPECT_EQ(preloadedEffects(c.level).size(), c.preloaded);
+    }
+}
+
 TEST_F(SkillTest, HitFramesThatHalveToOneFrameAllLand) {
     masters.skills[400].damage_frame = {4, 5, 10};
     setup.effectLevel = EffectLevel::Low;

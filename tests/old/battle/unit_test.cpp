@@ -96,6 +96,13 @@ TEST_F(UnitTest, WithoutAutoModeTheSkillWaitsForAPressAndForgetsAnEarlyOne) {
         if (tick == 300 || tick == 2500) fight->pressSkill(player());
     });
     EXPECT_EQ(at, (std::vector<long>{2500}));
+    // A sandbox build's press also brings the skill to ten ticks short of its cool-down.
+    setup.sandbox = true;
+    start();
+    const double cd = player().activeSkill->MASTER.cd;
+    ASSERT_GT(cd, 10);
+    fight->pressSkill(player());
+    EXPECT_EQ(player().activeSkill->cd_cnt, std::floor(cd - 10));
 }
 
 TEST_F(UnitTest, AStunHoldsTheCountsAndKeepsAPress) {
@@ -112,6 +119,19 @@ TEST_F(UnitTest, AStunHoldsTheCountsAndKeepsAPress) {
     std::vector<long> at = uses(100);
     ASSERT_EQ(at.size(), 1u);
     EXPECT_EQ(at[0], 60); // the first step after the stun's second finds it ready
+}
+
+TEST_F(UnitTest, TheSandboxMonsterTestMakesEveryUnitSturdyAndHarmless) {
+    setup.monsterTest = true;
+    start();
+    for (Unit* unit : {&player(), &enemy()}) {
+        EXPECT_EQ(unit->status.hp, 10'000'000);
+        EXPECT_EQ(unit->status.max(), 10'000'000);
+        EXPECT_EQ(unit->status.atk, 1);
+        EXPECT_EQ(unit->status.anti_tank, 1);
+        EXPECT_EQ(unit->status.guidance, 1);
+        EXPECT_EQ(unit->baseStatus.atk, 1) << "buffs count from the test's values";
+    }
 }
 
 TEST_F(UnitTest, RecordsEnterAtFullHitPointsUnlessTheyNameMore) {

@@ -210,6 +210,10 @@ TEST_F(CampaignWindows, ASkipRunShowsEachRunAndHandsBackTheTicketsLeft) {
     EXPECT_THAT(game.requests(), Contains("proc_campaign_raid.php mid@" + std::to_string(aid()) + "&cid@1&ctime@3"));
     EXPECT_EQ(held(skipTicketItem), 22);
     EXPECT_TRUE(game.until([&] { return game.shows("3回目"); }));
+    // The run's bar is a quarter of its picture's 100 pixels high, so that its label stands on it.
+    const Node bar = game.findImage("image/ui/general/red_bar.png");
+    ASSERT_TRUE(bar.alive());
+    EXPECT_NEAR(bar.contentBounds().bottom - bar.contentBounds().top, 25, 0.5);
     game.wait(3000);
     game.tap(Point{160, 220});
     game.settle();

@@ -8,6 +8,9 @@
 namespace torva::old {
 namespace {
 
+using testing::Contains;
+using testing::Not;
+
 TEST(CraftInfoRules, TheSliderCountsWithinOneAndTheLargest) {
     int count = 1;
     for (int press = 0; press < 9; ++press)
@@ -52,6 +55,19 @@ TEST_F(CraftInfoWindow, AnOwnedPieceShowsItsSkillsElementAndStatus) {
     game.press("やめる");
     EXPECT_EQ(selected, 2);
     EXPECT_FALSE(game.shows("37mm速射砲")) << "a choice closes the popup";
+}
+
+TEST_F(CraftInfoWindow, TheFirstLevelStatusWorksOutTheMastersFormulaAtLevelOne) {
+    DB_MASTER_DATA()
+        .child("equip_master")
+        .set("79001",
+             Record::parse(R"({"no":79001,"name":"試作機関","info":"","type":8,"value1":"%d*25+5","attribute1":"hp",
+                                   "value2":0,"attribute2":"atk"})"));
+    (void)craftInfo(79001, 1, {}, 300, {"閉じる"}, {.showInitStatus = true}, [](int) {});
+    game.settle();
+    ASSERT_TRUE(game.shows("試作機関"));
+    EXPECT_THAT(game.images(), Contains("image/font/d_3.png")) << "30 at the first level";
+    EXPECT_THAT(game.images(), Not(Contains("image/font/d_%.png"))) << "not the formula's own characters";
 }
 
 // The skill and gem columns stand 45 apart: a gem skill's name must not run into the skill beside it.

@@ -138,6 +138,16 @@ TEST_F(GoldExchange, ALowLevelIsToldTheOpeningLevelAndGetsNoWindow) {
     EXPECT_FALSE(loading::running());
 }
 
+/// The picture of that file under the group, shown or not.
+Node pictureIn(Group group, std::string_view path) {
+    for (const Node& child : group.children()) {
+        if (Sprite(child.id()).path().ends_with(path)) return child;
+        if (const Group inner = asGroup(child); inner.alive())
+            if (const Node found = pictureIn(inner, path); found.alive()) return found;
+    }
+    return {};
+}
+
 TEST_F(EarlierGame, VipPagesKeepTheStatusAndOfferOnlyTheLevelsThatExist) {
     makeVipSales("VIPの特典", 1);
     game.settle();
@@ -147,6 +157,9 @@ TEST_F(EarlierGame, VipPagesKeepTheStatusAndOfferOnlyTheLevelsThatExist) {
     EXPECT_TRUE(game.shows("VIP2")) << "the next level";
     EXPECT_FALSE(game.shows("VIP0"));
     EXPECT_TRUE(game.shows("VIP2まであと")) << "the status block";
+    const Node bar = pictureIn(layers().front_message, "image/ui/gem_shop/gauge_bar.png");
+    ASSERT_TRUE(bar.alive());
+    EXPECT_NEAR(bar.localToContent().y, 85, 0.01) << "the fill stands in the trough's middle";
     game.press("VIP2");
     game.wait(500);
     EXPECT_TRUE(game.shows("-- VIP2 --"));
@@ -204,6 +217,11 @@ TEST_F(EarlierGame, TheBackKeyClosesAWindowByItsCross) {
         open();
         game.settle();
         ASSERT_TRUE(game.showsImage(cross));
+        if (game.shows("入力するとプレゼントがもらえます")) {
+            game.key("back"); // the code window's first opening shows its hint, which takes the key first
+            game.settle();
+            ASSERT_TRUE(game.showsImage(cross));
+        }
         game.key("back");
         game.settle();
         EXPECT_FALSE(game.showsImage(cross));
@@ -308,6 +326,8 @@ TEST_F(Invite, AMemberWhoseNameHoldsErrorIsListedAndMailedLikeAnyOther) {
     game.press("メール");
     game.settle();
     EXPECT_TRUE(game.shows("一緒に出撃しませんか？"));
+    ASSERT_FALSE(USER_DATA()["name"].text().empty());
+    EXPECT_TRUE(game.shows(USER_DATA()["name"].text() + "より")) << "the mail is signed with the player's name";
     game.press("送信");
     game.settle();
     EXPECT_TRUE(game.shows("メールを送りました"));

@@ -20,16 +20,16 @@ TEST(ServerImagePaths, OnlyPathsInsideTheGamesFoldersNamePictures) {
 }
 
 TEST(HelpParagraphs, PicturesStandWhereTheirMarkersStood) {
-    const LaidParagraph first = layParagraph("<img:ui/quest/star.png>あ", 13.5, 288, 258);
+    const LaidParagraph first = layParagraph("<img:ui/quest/star.png>あ", 13.5, 288);
     ASSERT_EQ(first.pictures.size(), 1u);
     EXPECT_DOUBLE_EQ(first.pictures[0].x, -144 + 20.25);
-    EXPECT_EQ(first.pictures[0].lines, 0);
+    EXPECT_EQ(pictureLine(first.pictures[0].x - 9, 13.5, 258).lines, 0);
     EXPECT_EQ(first.text, "\u3000あ");
 
     std::string twelve;
     for (int n = 0; n < 12; ++n)
         twelve += "<img:a.png>";
-    const LaidParagraph many = layParagraph(twelve, 10, 288, 258);
+    const LaidParagraph many = layParagraph(twelve, 10, 288);
     EXPECT_EQ(many.pictures.size(), 11u);
     EXPECT_THAT(many.text, HasSubstr("<img:a.png>"));
 
@@ -37,11 +37,17 @@ TEST(HelpParagraphs, PicturesStandWhereTheirMarkersStood) {
     // Appended to a named text: g++ 12 sees the sum of a temporary text and a literal write past its end.
     std::string farAlong(40 * 3, 'a');
     farAlong += "<img:a.png>";
-    const LaidParagraph late = layParagraph(farAlong, 10, 288, 258);
-    EXPECT_EQ(late.pictures[0].lines, 1);
-    EXPECT_DOUBLE_EQ(late.pictures[0].x, -144 + 10 * 41.5 - 248);
+    const LaidParagraph late = layParagraph(farAlong, 10, 288);
+    EXPECT_DOUBLE_EQ(late.pictures[0].x, -144 + 10 * 41.5);
+    const PictureLine down = pictureLine(late.pictures[0].x - 6.5, 10, 258);
+    EXPECT_EQ(down.lines, 1);
+    EXPECT_DOUBLE_EQ(down.x, -144 + 10 * 41.5 - 6.5 - 248);
+    // The estimate takes the picture's half width off first: a centre that only that brings back within half the
+    // wrap width stays on its line.
+    EXPECT_EQ(pictureLine(133 - 8.5, 10, 258).lines, 0);
+    EXPECT_EQ(pictureLine(133, 10, 258).lines, 1);
 
-    EXPECT_TRUE(layParagraph("<img:../../x.png>", 10, 288, 258).pictures.front().path.empty());
+    EXPECT_TRUE(layParagraph("<img:../../x.png>", 10, 288).pictures.front().path.empty());
 }
 
 TEST(NewsCheckRules, TheSwitchHoldsTheWindowBackForOneDay) {

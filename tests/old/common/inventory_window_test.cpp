@@ -70,10 +70,26 @@ TEST_F(InventoryTest, AThousandPiecesAreDrawnSortedByTheSavedSettings) {
     EXPECT_EQ(kept.front()["id"], 1000) << "newest first by default";
 }
 
+TEST_F(InventoryTest, OnlyTheFirstSquareOfColumnsSlidesIn) {
+    Record pieces = Record::list();
+    for (int id = 1; id <= 30; ++id)
+        pieces.push(Record::map({{"id", id}, {"no", 1001}, {"heroNo", 0}}));
+    const Group window = makeItemListWindow(layers().front_ui, pieces);
+    game.step(2);
+    const auto alphaAt = [&](int place) {
+        const Node cell = window.find(fmt::format("cell{}", 30 - place));
+        EXPECT_TRUE(cell.alive()) << place;
+        return cell.alpha();
+    };
+    EXPECT_LT(alphaAt(16), 1) << "place 16 of four columns: 16 / 4 is not above 4";
+    EXPECT_EQ(alphaAt(17), 1);
+    EXPECT_EQ(alphaAt(19), 1) << "its row, 4, is not what counts";
+}
+
 TEST_F(InventoryTest, TheSettingsWindowSavesTheChoiceAndRebuildsTheGrid) {
     const Group window = open("equip", {.sortEquipType = true});
     EXPECT_EQ(ids(itemListRecords(window)), (std::vector<int>{15, 14, 13, 12, 11}));
-    game.pressName("sortButton");
+    game.pressName("sortBT");
     game.press("レア度");
     game.press("昇順");
     game.pressName("settingsOk");
@@ -85,7 +101,7 @@ TEST_F(InventoryTest, TheSettingsWindowSavesTheChoiceAndRebuildsTheGrid) {
     for (std::size_t index = 1; index < sorted.size(); ++index)
         EXPECT_LE(sorted[index - 1]["grade"].number(), sorted[index]["grade"].number());
 
-    game.pressName("sortButton");
+    game.pressName("sortBT");
     game.press("レア度");
     game.tap(Popup{game.findName("inventorySettings").id()}.closeBt());
     game.settle();
@@ -132,7 +148,7 @@ TEST_F(InventoryTest, TheExpansionSpendsGemsForMorePlacesAndARefusalChangesNothi
     game.server().clearFaults();
     EXPECT_EQ(held(10002), gems);
 
-    game.pressName("expandButton");
+    game.press("所持数：");
     EXPECT_TRUE(game.shows(fmt::format("ジェイル100個を使って\n装備の所持枠を拡張しますか？\n\n{} → {}(＋10)",
                                        Record(capacity).text(), Record(capacity + 10).text())));
     game.press("はい");
@@ -146,6 +162,20 @@ TEST_F(InventoryTest, TheExpansionSpendsGemsForMorePlacesAndARefusalChangesNothi
 
 namespace torva::old {
 namespace {
+
+TEST_F(InventoryTest, ThePressOfTheRemoveCellLeavesTheGridOpen) {
+    std::vector<InventoryPress> presses;
+    const Group window =
+        makeItemListWindow(layers().front_ui, "equip", {},
+                           [&](const InventoryPress& press) { presses.push_back(press); }, {.equipsRemove = true});
+    game.wait(50);
+    game.settle();
+    game.pressName("cellequipsRemove");
+    ASSERT_EQ(presses.size(), 1U);
+    EXPECT_EQ(presses[0].itemID, -1);
+    EXPECT_EQ(presses[0].itemNo, -1);
+    EXPECT_GT(window.childCount(), 0) << "the caller closes the grid when it will";
+}
 
 TEST_F(InventoryTest, APressBrowsesTheDetailsRoundTheList) {
     Record stacks = Record::list();

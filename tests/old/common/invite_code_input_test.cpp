@@ -30,11 +30,19 @@ TEST(InviteCodeRules, CandidatesComeLatestFirstAndAFourthScrollsOneRow) {
     EXPECT_EQ(candidateScrollRange(4), 61);
 }
 
+constexpr std::string_view hintWords = "入力するとプレゼントがもらえます";
+
 class InviteCodeInput : public EarlierGame {
 protected:
-    void openAndType(std::string_view code) {
+    /// The window and, on its first opening on the device, its hint closed.
+    void openWindow() {
         makeCodeInputView();
         game.settle();
+        if (game.shows(hintWords)) game.tap(screen::middle());
+        game.settle();
+    }
+    void openAndType(std::string_view code) {
+        openWindow();
         game.tap(Point{125, 112});
         game.type(code);
         game.key("enter");
@@ -57,8 +65,7 @@ TEST_F(InviteCodeInput, ACodeWithASeparatorIsRefusedAndNothingIsSent) {
 TEST_F(InviteCodeInput, ATakenCodeBringsItsCrystalsToTheHeadBar) {
     (void)game.server().makeAccount({.device = "an inviter's", .earlier = true});
     game.server().editAccount(aid(), [](Record& account) { account.set("level", 5); }); // new enough to be invited
-    makeCodeInputView();
-    game.settle();
+    openWindow();
     ASSERT_TRUE(game.shows("このコード")) << "another earlier player is offered";
     game.press("このコード");
     game.press("送信");
@@ -73,6 +80,23 @@ TEST_F(InviteCodeInput, AnUnknownCodeIsRefusedByItsReasonAndStaysInTheBox) {
     EXPECT_THAT(game.requests(), Contains(HasSubstr("inviteId@TV999999")));
     EXPECT_TRUE(game.shows("招待コードが正しくありません"));
     EXPECT_TRUE(game.shows("TV999999"));
+}
+
+TEST_F(InviteCodeInput, TheHintShowsOnceOnTheDeviceWhenItsVeilIsUp) {
+    makeCodeInputView();
+    game.step(2);
+    EXPECT_FALSE(game.shows(hintWords)) << "the veil is still fading in";
+    game.settle();
+    ASSERT_TRUE(game.shows(hintWords));
+    game.tap(Point{125, 112});
+    game.settle();
+    EXPECT_FALSE(game.shows(hintWords));
+    EXPECT_FALSE(game.holdsReply());
+    layers().front_message.removeChildren();
+    makeCodeInputView();
+    game.settle();
+    EXPECT_FALSE(game.shows(hintWords)) << "it was seen";
+    EXPECT_TRUE(game.shows("招待コード入力"));
 }
 
 } // namespace

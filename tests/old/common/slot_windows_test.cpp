@@ -241,6 +241,21 @@ TEST_F(SetSlot, TheTutorialHintGoesWithTheWindow) {
     EXPECT_TRUE(checkPlayerFlags("weaponSlotSet"));
 }
 
+TEST_F(SetSlot, AReadyQuestEntryIsNoHardStageAndAClosedTrialSaysWhy) {
+    openSet(blade, 3, 24020001);
+    game.pressName("composeButton");
+    game.server().setScriptFault("inventory.php",
+                                 {.body = R"({"result":"OK","list":[{"name":"竜の巣","stage":5,"mapno":2,"type":1},)"
+                                          R"({"name":"試練の塔","cate":"ordeal","open":0,"messe":"明日から"}]})"},
+                                 "checkDropEx");
+    game.pressName("panelThumb");
+    game.server().clearFaults();
+    EXPECT_TRUE(game.shows("竜の巣"));
+    EXPECT_FALSE(game.shows("竜の巣(ハード)"));
+    game.press("試練の塔");
+    EXPECT_TRUE(game.shows("明日から"));
+}
+
 TEST_F(SetSlot, QuestRowsLeaveOutStagesTheMasterLacksAndTrialsSayWhenTheyOpen) {
     openSet(bow, 1, 24010003);
     game.pressName("obtainButton");

@@ -2,6 +2,7 @@
 #include "core/music_player.hpp"
 #include "core/saved_files.hpp"
 #include "core/scene_manager.hpp"
+#include "core/settings.hpp"
 #include "old/common/battle_stamps.hpp"
 #include "old/common/data/earlier_state.hpp"
 #include "old/common/frame/tutorial_router.hpp"
@@ -187,6 +188,20 @@ TEST_F(SmallViews, TipsTurnEveryThreeAndAHalfSeconds) {
     const TipsBalloon number = makeTips(layers().now_front, 42);
     EXPECT_TRUE(game.shows("42"));
     (void)number;
+}
+
+TEST_F(SmallViews, TheTipsBalloonOverlapsItsNavigatorsTopAndTheNavigatorStandsOnTheFooter) {
+    makeTips(layers().now_front, Record::list({"出撃前に装備を確認しよう。"}));
+    game.wait(1000);
+    const Bounds balloon = game.findImage("image/ui/home/tipsbg.png").contentBounds();
+    std::string frame;
+    for (const std::string& path : game.images())
+        if (path.starts_with("image/navi/tips/")) frame = path;
+    ASSERT_FALSE(frame.empty());
+    const Bounds navigator = game.findImage(frame).contentBounds();
+    EXPECT_NEAR(balloon.bottom - navigator.top, 20, 0.5);
+    EXPECT_NEAR(navigator.bottom, screen::size().height - setting().FOOTER_HEIGHT, 0.5);
+    EXPECT_NEAR(balloon.right, screen::size().width - 2, 0.5);
 }
 
 } // namespace

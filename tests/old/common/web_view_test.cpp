@@ -1,4 +1,7 @@
+#include "core/layers.hpp"
+#include "old/common/global_views/web_view.hpp"
 #include "old/common/rules/web_commands.hpp"
+#include "tests/old/common/earlier_game.hpp"
 
 #include <gtest/gtest.h>
 
@@ -26,6 +29,16 @@ TEST(WebCommands, APageSteersTheGameOnlyByTheAddressesThatAreCommands) {
         EXPECT_EQ(command.kind, c.kind) << c.url;
         EXPECT_EQ(command.player, c.player) << c.url;
     }
+}
+
+TEST_F(EarlierGame, ThePagesTitleBarSpansTheScreenAtItsTop) {
+    webViewFunc(layers().web_view, "https://torva.example/help", "support");
+    game.settle();
+    const Node bar = game.findImage("image/webview/top_window.png");
+    ASSERT_TRUE(bar.alive());
+    const Bounds box = bar.contentBounds();
+    EXPECT_NEAR(box.right - box.left, screen::size().width, 0.5);
+    EXPECT_NEAR(box.top, 0, 0.5) << "its top edge on the screen's";
 }
 
 } // namespace

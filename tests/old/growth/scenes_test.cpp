@@ -107,8 +107,10 @@ TEST_F(WarehouseScene, SellingAMaterialPaysItsPriceAndDismantlingAStackTakesTheC
     const std::int64_t coins = held(10001);
     game.pressName(cellOf(40001, "MATERIAL"));
     game.pressName("sell");
+    (void)game.requests();
     game.press("+");
     game.pressName("saleGo");
+    EXPECT_THAT(game.requests(), Contains(HasSubstr("reqcode@111"))) << "the head bar's figures are asked for";
     EXPECT_EQ(held(40001), plates - 2);
     EXPECT_EQ(held(10001), coins + 2 * 15);
     EXPECT_EQ(USER_DATA()["items"][40001]["num"].integer64(), plates - 2);
@@ -326,6 +328,15 @@ protected:
     int pid_ = 0;
 };
 
+TEST_F(UnitScene, TheCombatPowerStandsInSpriteDigitsWithinItsPlace) {
+    openUnit(16);
+    const Group power(game.findName("combatPower").id());
+    ASSERT_TRUE(power.alive());
+    const std::string fp = fmt::format("{}", USER_DATA()["partners"][pid_]["status"]["fp"].number());
+    ASSERT_EQ(power.children().size(), fp.size()) << "a digit image a figure of " << fp;
+    EXPECT_LE(power.getWidth(), 40);
+}
+
 TEST_F(UnitScene, DressingAnAvatarListsTheUnitUnderItAndTakingItOffBringsItBack) {
     openUnit(16);
     game.pressName("avatar");
@@ -376,6 +387,7 @@ TEST_F(UnitScene, CandyThatFillsTheLevelRaisesItAndTheBadges) {
     game.pressName("useCandy");
     game.press("はい");
     game.wait(1000);
+    EXPECT_THAT(game.requests(), Contains(HasSubstr("reqcode@111"))) << "the head bar's figures are asked for";
     EXPECT_EQ(game.findName("heartLiquid").y(), 0) << "the liquid stands still; its mask rises over it";
     game.wait(1500);
     EXPECT_EQ(held(10013), candies - 10);
@@ -385,6 +397,19 @@ TEST_F(UnitScene, CandyThatFillsTheLevelRaisesItAndTheBadges) {
     game.pressName("levelUpConfirm");
     EXPECT_FALSE(game.findName("levelUpConfirm").alive());
     EXPECT_THAT(game.missing(), IsEmpty()) << "the sound of the level gained";
+    const Node level = game.findName("heartLevel");
+    ASSERT_TRUE(level.alive());
+    const Bounds place = level.contentBounds();
+    int digits = 0;
+    for (const inspection::Visible& image : inspection::images()) {
+        const Point at = image.node.contentBounds().center();
+        if (image.content.starts_with("image/font/") && at.x >= place.left && at.x <= place.right &&
+            at.y >= place.top && at.y <= place.bottom) {
+            EXPECT_EQ(image.content, "image/font/l_2.png");
+            ++digits;
+        }
+    }
+    EXPECT_EQ(digits, 1) << "the heart shows the new level in sprite digits";
 }
 
 TEST_F(UnitScene, CandyAnsweredAfterTheUnitSceneHasGoneIsFiledAllTheSame) {

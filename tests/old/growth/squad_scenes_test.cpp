@@ -1,9 +1,13 @@
 #include "core/scene_manager.hpp"
+#include "core/vocabulary.hpp"
 #include "old/common/sort_window.hpp"
 #include "old/growth/rules/units.hpp"
 #include "platform/display.hpp"
+#include "platform/effect.hpp"
 #include "platform/inspection.hpp"
 #include "tests/old/common/earlier_game.hpp"
+
+#include <fmt/format.h>
 
 namespace torva::old::growth {
 namespace {
@@ -65,6 +69,21 @@ TEST_F(SquadScenes, APlacementInAnEmptySlotMovesOnWhileARemovalKeepsItsSlot) {
     game.pressName("remove");
     game.pressName("unit7"); // back into the slot just emptied, though slot 5 is empty before it
     EXPECT_EQ(serverSquad(1)["team_pid"].json(), "[1,2,3,8,-1,7]");
+}
+
+TEST_F(SquadScenes, ASlotsDetailsNameItsTypeAndASecondPressOnAnEmptySlotHidesThePicker) {
+    game.open("old.mode_team");
+    game.pressName("slot1");
+    const Record role = _getMaster("roles", USER_DATA()["team"][1]["team_no"][1]);
+    ASSERT_TRUE(getCharaType(role["type"].integer()));
+    EXPECT_TRUE(game.shows(getCharaType(role["type"].integer())->shortName));
+    EXPECT_TRUE(game.findImage("image/font/l_L.png").alive()) << "the level in the digit font";
+    game.pressName("slot5");
+    ASSERT_TRUE(game.findName("unit7").alive());
+    game.pressName("slot5");
+    EXPECT_FALSE(game.findName("unit7").alive()) << "hidden: the picker is emptied";
+    game.pressName("slot5");
+    EXPECT_TRUE(game.findName("unit7").alive());
 }
 
 TEST_F(SquadScenes, APickerSortedByTheTimeObtainedShowsEachUnitsDate) {
@@ -151,6 +170,13 @@ TEST_F(SquadScenes, EachHurtUnitOfAnEventSquadUnderWayIsHealedByItsOwnButton) {
     ASSERT_TRUE(ask("reqcode@4450&tid@5&team_pid@1,2,-1,-1,-1,-1&team_leader_pos@1")["code"].is(0));
     ASSERT_TRUE(ask("reqcode@4312&resid@1&team_pid@5&win@0&damage@90&boss_hp@-1&team_hp@1:25,2:30")["code"].is(0));
     game.reload();
+    game.open("old.mode_team", Record::map({{"case", "event"}, {"team_id", 5}, {"team_num", 3}, {"team_flag", false}}));
+    const Node bar = game.findName("hpBar1");
+    ASSERT_TRUE(bar.alive());
+    const Record unit = USER_DATA()["partners"][1];
+    EXPECT_EQ(bar.effect().kind, Effect::Kind::LinearWipe) << "revealed from the left, not squeezed";
+    EXPECT_NEAR(bar.effect().amount, 25 / unit["status"]["hp"].number(), 1e-9);
+    EXPECT_EQ(bar.effect().vector, Point(1, 0));
     // The squad stands locked as it set out; the figures stand over the slots below them.
     for (const int slot : {1, 2}) {
         game.open("old.mode_team",
@@ -220,6 +246,40 @@ TEST_F(SquadScenes, ARemodelChargesItsPriceOnceAndARefusalChangesNothing) {
     EXPECT_EQ(held(10001), coins - 300);
     EXPECT_EQ(USER_DATA()["partners"][1]["statusDetail"]["remodelStatus"]["atk"].number(), 6);
     EXPECT_TRUE(game.shows("+6"));
+}
+
+TEST_F(SquadScenes, ACostsIconInTheConfirmWindowOpensTheItemsDetails) {
+    game.open("old.mode_enhance", Record::map({{"charaData", USER_DATA()["partners"][1]}}));
+    game.tap(Point{160, 240}); // the page's first-visit help
+    game.settle();
+    game.pressName("cell1");
+    const std::vector<std::string> before = game.texts();
+    game.pressName("cost10001");
+    EXPECT_GT(game.texts().size(), before.size()) << "the coin's details";
+    EXPECT_TRUE(game.findName("yes").alive()) << "the window stays under the details";
+}
+
+TEST_F(SquadScenes, TheSixthCellDissolvesTheLockWhileTheBoardTakesNoTouch) {
+    for (int cell = 1; cell <= 5; ++cell)
+        ASSERT_TRUE(
+            game.server().ask(aid(), fmt::format("reqcode@4009&pid@1&boardNo@1&cellNo@{}", cell))["code"].is(0));
+    game.reload();
+    game.open("old.mode_enhance", Record::map({{"charaData", USER_DATA()["partners"][1]}}));
+    game.tap(Point{160, 240}); // the page's first-visit help
+    game.settle();
+    ASSERT_TRUE(game.findName("lock").visible());
+    game.pressName("cell6");
+    game.tap(game.findName("yes").contentBounds().center());
+    game.wait(1500);
+    const Node lock = game.findName("lock");
+    ASSERT_TRUE(lock.alive() && lock.visible()) << "the lock dissolves away before the board is drawn again";
+    EXPECT_EQ(lock.effect().kind, Effect::Kind::Dissolve);
+    EXPECT_LT(lock.effect().amount, 1);
+    (void)game.requests();
+    game.tap(Point{160, 340}); // the centre, while the presentation runs
+    game.wait(1000);
+    EXPECT_THAT(game.requests(), testing::Not(Contains(HasSubstr("reqcode@4009")))) << "the blocker took the tap";
+    EXPECT_FALSE(game.findName("lock").visible()) << "the board drawn again, its centre open";
 }
 
 TEST_F(SquadScenes, EveryCellOfTheFirstBoardShowsThePicturesOfItsCosts) {

@@ -1,9 +1,12 @@
+#include "core/download_ledger.hpp"
+#include "core/game_state.hpp"
 #include "core/loading_indicator.hpp"
 #include "core/saved_files.hpp"
 #include "old/common/data/earlier_state.hpp"
 #include "old/common/frame/bottom_menu.hpp"
 #include "old/common/frame/head_bar.hpp"
 #include "old/common/frame/navigator.hpp"
+#include "platform/files.hpp"
 #include "scenes/menu/requests.hpp"
 #include "scenes/title/requests.hpp"
 #include "tests/support/game.hpp"
@@ -13,6 +16,7 @@ namespace {
 
 using testing::AnyOf;
 using testing::Contains;
+using testing::HasSubstr;
 using testing::IsSupersetOf;
 using testing::MatchesRegex;
 using testing::Not;
@@ -183,6 +187,34 @@ TEST(EarlierRoad, LeadsAVeteranFromTheLoginToTheEarlierHome) {
     EarlierTitle game{{.account = Account::Veteran, .earlier = true}};
     ASSERT_TRUE(game.startToHome());
     EXPECT_THAT(game.requests(), Contains("reqcode@5000"));
+}
+
+/// A tutorial state that the title sends home brings the tutorial's group alone, and that group holds what the rest of
+/// the tutorial shows, also where a live manifest makes the file: the guided fights' effects, the guide's portrait, the
+/// commander's figure, the squad's voices and the drops.
+TEST(EarlierRoad, ATutorialStateSentHomeBringsTheTutorialsGroupWithTheEarlierArt) {
+    EarlierTitle game{{.account = Account::New, .tutorialState = 13, .earlier = true}};
+    // The live login before it brought every download: the device starts again without them.
+    for (const char* folder : {"image/document", "sound/document"})
+        files::remove(folder, Folder::Documents);
+    DownloadLedger::reset();
+    game.openTitle();
+    game.pressName("start");
+    ASSERT_TRUE(game.until([&] { return game.shows("はい"); })) << "the download's question";
+    game.wait(1000);
+    game.press("はい");
+    ASSERT_TRUE(game.reaches("old.mode_home"));
+    const auto requests = game.requests();
+    EXPECT_THAT(requests, Contains(StartsWith("reqcode@101&conditions@9=")));
+    EXPECT_THAT(requests, Not(Contains(HasSubstr("conditions@1="))));
+    std::vector<std::string> shown{"image/document/chara/chr_101.png", "image/document/live2d/000/standby/000.png",
+                                   "sound/document/voice/022/022_Teaming.wav", "image/document/icon/10030.png",
+                                   "image/document/live2d/016/standby/000.png"};
+    for (const Record& skill : _getMaster("skills").values())
+        for (const Record& effect : skill["effect_name"].values())
+            shown.push_back(fmt::format("image/document/battleEffect/{}/000.png", effect.text()));
+    for (const std::string& file : shown)
+        EXPECT_TRUE(files::exists(file, Folder::Documents)) << file;
 }
 
 TEST(EarlierRoad, AResumeAfterALongTimeAwayLeadsBackWithoutTheHomesBars) {

@@ -77,8 +77,10 @@ std::vector<Errand> menuErrands() {
         {"bench: ジェイル購入メニュー", [](Game& game) { return benchRow(game, "ジェイル購入メニュー"); }, 2},
         {"bench: 招待コード入力",
          [](Game& game) {
-             return benchRow(game, "招待コード入力") && typeInto(game, "タップしてコードを入力", "TV1") &&
-                    follow(game, {byText("送信")});
+             // The window's first opening on the device shows its hint, which a tap closes.
+             constexpr std::string_view hint = "招待してくれた人のコードを\n入力するとプレゼントがもらえます";
+             return benchRow(game, "招待コード入力") && (!game.shows(hint) || follow(game, {byText(hint)})) &&
+                    typeInto(game, "タップしてコードを入力", "TV1") && follow(game, {byText("送信")});
          },
          3},
         {"bench: 友達招待",

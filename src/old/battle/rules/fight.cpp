@@ -43,7 +43,8 @@ int Fight::masterAnimQuality() const {
     switch (setup_.effectLevel) {
     case EffectLevel::High: return 1;
     case EffectLevel::Low: return 2;
-    case EffectLevel::Lowest: return 5;
+    case EffectLevel::Lowest:
+    case EffectLevel::Other: return 5;
     }
     return 5;
 }
@@ -52,7 +53,8 @@ double Fight::masterAnimSpeed() const {
     switch (setup_.effectLevel) {
     case EffectLevel::High: return 10;
     case EffectLevel::Low: return 19;
-    case EffectLevel::Lowest: return 50;
+    case EffectLevel::Lowest:
+    case EffectLevel::Other: return 50;
     }
     return 50;
 }
@@ -129,6 +131,10 @@ bool Fight::setStartingStatus(Unit& u, const UnitRecord& record) {
     if (rules_.teamHp && u.unitType == Side::Player && record.teamHp) {
         if (*record.teamHp <= 0) return false;
         s.hp = *record.teamHp;
+    }
+    if (setup_.monsterTest) {
+        s.maxHP = s.hp = 10'000'000;
+        s.atk = s.anti_tank = s.guidance = 1;
     }
     u.baseStatus = u.status;
     return true;
@@ -413,7 +419,10 @@ void Fight::countdown() {
     // Each battle second on the own clock takes one from the time limit and counts the no-damage window.
     ownTransSet(1000, [this] {
         if (timeLimit_) *timeLimit_ -= 1;
-        if (noDamageActive_ && ++noDamageCount_ >= setup_.noDamageTime) noDamageActive_ = false;
+        if (noDamageActive_ && ++noDamageCount_ > setup_.noDamageTime) {
+            noDamageActive_ = false;
+            noDamageCount_ = 0;
+        }
         countdown();
     });
 }
@@ -448,6 +457,12 @@ void Fight::continueWith(const std::array<std::optional<UnitRecord>, 6>& players
     // The offer's own time must not count as a frame of the fight.
     loopCheckTimer_ = 0;
     phase_ = Phase::Fighting;
+}
+
+void Fight::pressSkill(Unit& unit) {
+    unit.flagPlayActiveSkill = true;
+    SkillRef& skill = unit.activeSkill;
+    if (setup_.sandbox && skill && skill->cd_cnt < skill->MASTER.cd) skill->cd_cnt = std::floor(skill->MASTER.cd - 10);
 }
 
 int Fight::powerCountOf(const Unit& unit) const {

@@ -25,6 +25,7 @@ struct FightSetup {
     int speed = 1; ///< 1 to 3.
     bool autoMode = true;
     bool sandbox = false;
+    bool monsterTest = false; ///< The sandbox's fight against one chosen monster: every unit sturdy and harmless.
     std::optional<double> timeLimitSec; ///< None: no time limit.
     bool continueAllowed = false;
     double noDamageTime = 300; ///< Battle seconds of the no-damage window after a continue.
@@ -76,7 +77,9 @@ public:
     void continueWith(const std::array<std::optional<UnitRecord>, 6>& players);
 
     // What the controls change.
-    void pressSkill(Unit& unit) { unit.flagPlayActiveSkill = true; }
+    /// The skill button: the unit fires its active skill as soon as it may. A sandbox build also brings a skill that is
+    /// not ready to ten ticks short of it.
+    void pressSkill(Unit& unit);
     void setSpeed(int speed) { masterSpeed_ = speed; }
     void setAutoMode(bool on) { autoMode_ = on; }
 

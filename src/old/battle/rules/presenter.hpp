@@ -2,12 +2,19 @@
 
 #include "old/battle/rules/unit.hpp"
 
+#include <string>
 #include <string_view>
 #include <vector>
 
 namespace torva::old::battle {
 
-enum class EffectLevel { High, Low, Lowest };
+/// The option's effect level. Any other text of it steps frames as the lowest does but preloads what the highest does.
+enum class EffectLevel { High, Low, Lowest, Other };
+
+/// The level of the option's text ("high", "low", "lowest").
+[[nodiscard]] EffectLevel effectLevelOf(std::string_view text);
+/// The effects that the scene reads ahead of the fight at the level.
+[[nodiscard]] const std::vector<std::string>& preloadedEffects(EffectLevel level);
 
 /// A frame animation of "image/document/battleEffect/<name>/" on a unit.
 struct EffectRun {

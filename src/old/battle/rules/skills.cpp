@@ -16,6 +16,26 @@ constexpr std::string_view interceptionEffect = "s_atk4_B";
 
 } // namespace
 
+EffectLevel effectLevelOf(std::string_view text) {
+    if (text == "high") return EffectLevel::High;
+    if (text == "low") return EffectLevel::Low;
+    return text == "lowest" ? EffectLevel::Lowest : EffectLevel::Other;
+}
+
+const std::vector<std::string>& preloadedEffects(EffectLevel level) {
+    static const std::vector<std::string> high{"e_atk1_1", "e_atk2_1", "e_atk3_1", "e_atk4_1", "n_atk1_1",
+                                               "n_atk1_2", "n_atk2_1", "n_atk2_2", "s_atk2_1", "s_atk2_2",
+                                               "t_atk1_1", "t_atk1_2", "t_atk1_3"};
+    static const std::vector<std::string> low{"n_atk1_1", "n_atk1_2", "t_atk1_1", "n_atk2_1",
+                                              "n_atk2_2", "s_atk2_1", "s_atk2_2"};
+    static const std::vector<std::string> lowest{"t_atk1_1"};
+    switch (level) {
+    case EffectLevel::Low: return low;
+    case EffectLevel::Lowest: return lowest;
+    default: return high;
+    }
+}
+
 EffectRun generalEffectPlace(const Unit& unit, std::string_view name, const SkillMaster* skill) {
     struct ModelOffset {
         std::array<int, 4> units; ///< Unused places are 0, which no unit is.

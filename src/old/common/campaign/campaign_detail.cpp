@@ -188,6 +188,8 @@ private:
     void addStars() {
         if (quest_["type"].number() <= -1 || !quest_["star"].present()) return;
         const int stars = quest_["star"].integer();
+        // At the half scale of the list's stars: at a quarter the star stands 6 high, too small to read on the panel,
+        // and a larger picture would overrun the list's plate, where three stand one under another.
         for (int j = 0; j < 3; ++j) {
             const Image star = setImage(panel_, j < stars ? "image/ui/quest/star.png" : "image/ui/quest/star2.png");
             star.anchored(anchor::left).at(panelLeft() + 39 + j * (star.getWidth() + 2), 10.5);
@@ -302,10 +304,13 @@ private:
         }
     }
 
-    Group tooltip(Group layer, std::string_view text, Point above, Color box, Color outline, Color arrow) {
+    /// An enemy's words wrap at 210; a drop's name is one line fitted to 150.
+    Group tooltip(Group layer, std::string_view text, Point above, Color box, Color outline, Color arrow,
+                  bool oneLine = false) {
         const Group tip = newGroup(layer).withAlpha(0);
-        const Text words = newText(tip, text, {.size = 10, .color = white, .width = 210});
-        const double width = words.width() + 5;
+        const Text words = oneLine ? newText(tip, text, {.size = 10, .color = white}).fitWidth(150)
+                                   : newText(tip, text, {.size = 10, .color = white, .width = 210});
+        const double width = words.getWidth() + 5;
         const double x = std::clamp(above.x, panelLeft() + 15 + width / 2, panelRight() - 25 - width / 2);
         words.at(x, above.y - 10 - words.height() / 2);
         const Shape back =
@@ -355,7 +360,7 @@ private:
         if (thumb.getWidth() > 0) thumb.group.setScale(50 / thumb.getWidth());
         const Group layer = dropTips_.alive() ? dropTips_ : (dropTips_ = newGroup(area_));
         const Group tip = tooltip(layer, getITEMMASTER(no)["name"].text(), {at.x, at.y - 20}, rgb(30, 60, 170),
-                                  rgb(220, 220, 220), rgb(220, 220, 220));
+                                  rgb(220, 220, 220), rgb(220, 220, 220), true);
         thumb.group.onTouch([this, tip](const TouchEvent& touch) {
             if (touch.phase == TouchPhase::Began) showTip(tip, 1000, 1000);
             return true;

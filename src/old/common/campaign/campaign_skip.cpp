@@ -110,14 +110,15 @@ private:
     void addRunHeading(int run, const Record& entry) {
         const double y = contentY(cursor_);
         const Group bar = newGroup(content_).at(160, y);
-        setImage(bar, "image/ui/general/red_bar.png").withScale(0.4 * 0.5, 0.25 * 0.5).withAlpha(0.6);
+        // The scales are of the pictures' own pixels here, not over the half scale of `setImage`.
+        setImage(bar, "image/ui/general/red_bar.png").withScale(0.4, 0.25).withAlpha(0.6);
         newText(bar, getTextData(90028, {run}), {.size = 15, .color = white});
-        const Image exp = setImage(content_, "image/ui/result/icon_exp.png").scaledBy(0.4 / 0.5 * 0.5);
+        const Image exp = setImage(content_, "image/ui/result/icon_exp.png").withScale(0.4);
         exp.anchored(anchor::left).at(60, y + 22);
         drawText(content_, "+" + entry["exp"].text("0"), {.size = 12, .outline = Outline::Standard})
             .anchored(anchor::left)
             .at(60 + exp.getWidth() + 10, y + 22);
-        const Image gold = setImage(content_, "image/ui/general/icon_gold.png").scaledBy(0.27 / 0.5 * 0.5);
+        const Image gold = setImage(content_, "image/ui/general/icon_gold.png").withScale(0.27);
         gold.anchored(anchor::left).at(190, y + 22);
         drawText(content_, entry["gold"].text("0"), {.size = 12})
             .anchored(anchor::left)

@@ -46,6 +46,20 @@ std::unique_ptr<db::Database> openFile() {
     return db::Database::open(*path);
 }
 
+/// The device's one-time hints, each a `tutoChecks` row that starts unseen: the invite code's (1301).
+constexpr int oneTimeHints[] = {1301};
+
+/// A hint's row is made once on the device, unseen; a row that is there keeps its flag.
+void addUnseenHints(db::Database& database) {
+    const db::Table* table = localTableShape("tutoChecks");
+    if (table == nullptr) return;
+    for (const int hint : oneTimeHints) {
+        const auto found = database.select(*table, {.conditions = {{.column = "no", .value = hint}}, .limit = 1});
+        if (found && found->empty())
+            database.insert(*table, {"no", "flag"}, {Record::map({{"no", hint}, {"flag", 0}})});
+    }
+}
+
 /// Opened on first use, in the documents folder; in memory when the file cannot be had.
 db::Database& database() {
     auto& state = perRun<LocalDatabaseState>();
@@ -57,6 +71,7 @@ db::Database& database() {
                 state.database->create(table);
             if (state.database->exists(table)) state.tables.insert(table.name);
         }
+        addUnseenHints(*state.database);
     }
     return *state.database;
 }

@@ -1,5 +1,6 @@
 #include "old/common/equipment/craft_info.hpp"
 
+#include "core/arithmetic.hpp"
 #include "core/game_state.hpp"
 #include "old/common/data/item_picture.hpp"
 #include "old/common/data/status_type.hpp"
@@ -10,6 +11,7 @@
 #include "toolkit/button.hpp"
 #include "toolkit/digits.hpp"
 #include "toolkit/icon.hpp"
+#include "toolkit/item_details.hpp"
 #include "toolkit/item_info.hpp"
 #include "toolkit/press.hpp"
 #include "toolkit/text.hpp"
@@ -269,15 +271,18 @@ private:
             const Point at{-22 + 89.0 * (k % 2), boxTop() + 90 + 22.0 * (k / 2)};
             cell(at);
             if (k >= 2) continue;
-            const Record value = master_["value" + std::to_string(k + 1)];
-            if (!value.present() || value.number() == 0) continue;
+            const Record expression = master_["value" + std::to_string(k + 1)];
+            if (!expression.present() || expression.is(0)) continue;
+            // The master gives the value as a formula of the level: at the first level it is worked out with 1.
+            const std::optional<double> value = getMathsValue(withLevel(expression.text(), 1));
+            if (!value) continue;
             const std::optional<StatusKind> kind = getStatusType(master_["attribute" + std::to_string(k + 1)].text());
             newText(popup_, kind ? kind->name : master_["attribute" + std::to_string(k + 1)].text(),
                     {.size = 10, .color = white})
                 .anchored(anchor::left)
                 .at(at.x - 40, at.y);
             const Group digits = newGroup(popup_);
-            drawNumOld(digits, value, {.position = {0, 0}, .prefix = "d_", .step = 6, .scale = 0.2});
+            drawNumOld(digits, *value, {.position = {0, 0}, .prefix = "d_", .step = 6, .scale = 0.2});
             digits.at(at.x + 27, at.y);
             if (digits.width() > 22) digits.setXScale(20.9 / digits.width());
         }
@@ -340,6 +345,7 @@ private:
         countText_ = newText(popup_, "", {.size = 8, .color = white}).anchored(anchor::right).at(-25, 65);
         setImage(popup_, "image/ui/common/fight_drop_bg.png").at(gauge.infoY, 65);
         newText(popup_, gauge.priceText, {.size = 8, .color = white}).anchored(anchor::left).at(gauge.infoY - 50, 65);
+        // Half the 36 the row was drawn with: at 36 the icon would reach over the slider's knob 25 above it.
         setImage(popup_, itemPicture(gauge.icon)).at(gauge.infoY, 65).sized(18, 18);
         totalText_ = newText(popup_, "", {.size = 8, .color = white}).anchored(anchor::left).at(gauge.infoY + 10, 65);
         const Image track = setImage(popup_, "image/ui/common/gauge_bg.png").anchored(anchor::left);

@@ -47,9 +47,9 @@ void openStage(Owner owner, const Record& entry, const Record& row) {
                            const std::string messe = reply["messe"].text();
                            return (void)makeNotice(messe.empty() ? "まだいけません" : messe);
                        }
-                       gm().setView("mode_adventure", Record::map({{"startChapterNo", entry["chapter"]},
-                                                                   {"startMapNo", row["mapno"]},
-                                                                   {"startStageNo", entry["stage"]}}));
+                       gm().setView("mode_map", Record::map({{"startChapterNo", entry["chapter"]},
+                                                             {"startMapNo", row["mapno"]},
+                                                             {"startStageNo", entry["stage"]}}));
                    });
 }
 

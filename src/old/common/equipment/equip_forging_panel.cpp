@@ -143,7 +143,8 @@ private:
             improve.onPress(openWhole);
         }
         if (tutorialEndCheck()) {
-            const Button bulk = detailButton(area_, "image/ui/button/button_y.png", "一括セット", 13, {90, 24})
+            // Wider than its neighbours, as its picture is drawn 0.7 across to their 0.6.
+            const Button bulk = detailButton(area_, "image/ui/button/button_y.png", "一括セット", 13, {105, 24})
                                     .at(0, buttonsY)
                                     .named("forgeBulkSet");
             if (state_.filled >= slotCount)

@@ -185,7 +185,7 @@ void EquipDetail::buildWearerMark(Point place) {
     if (wearer == 0 || !heroes.isMap()) return;
     const Group parent = mannequin_.alive() ? mannequin_ : mainView_;
     const HeroThumb thumb = makeHeroThum(parent, Record(wearer), HeroThumbOptions::none());
-    thumb.group.setScale(0.6 * 40 / std::max(1.0, thumb.getHeight()));
+    thumb.group.setScale(thumb.group.xScale() * 0.6);
     thumb.group.at(place);
     const double half = thumb.getHeight() * thumb.group.yScale() / 2;
     drawText(parent, "E", {.size = 14, .color = rgb(0, 255, 0), .outline = Outline::Full})
@@ -228,7 +228,7 @@ void EquipDetail::buildLabels() {
         double x = start;
         for (const std::string& path : icons) {
             const Image icon = setImage(mainView_, path);
-            icon.setScale(16 / std::max(1.0, icon.height()));
+            icon.setScale(18 / std::max(1.0, icon.height()));
             icon.at(x, top() + 10);
             x += 25;
         }

@@ -175,6 +175,8 @@ private:
     void send(const std::string& use) {
         EquipDetail& detail = *detail_;
         level_.setText(levelText("熟練Lv ", detail.record["lv"].integer(), getEquipLvMax()));
+        // The playback counts up from where the piece stands, not from the preview.
+        restoreGauge();
         retryGetDBdata(group_, equipment_requests::inventoryScript,
                        equipment_requests::levelUp(detail.record["id"].integer64(), use),
                        [this](const Record& reply) { answered(reply); });

@@ -54,13 +54,13 @@ public:
             shown += hasSkill(skills_, skill) ? 1 : 0;
         for (int skill = 1; skill <= skillCount; ++skill) {
             if (!hasSkill(skills_, skill)) continue;
-            placeColumn(skill, (column - (shown - 1) / 2.0) * columnGap);
+            placeColumn(skill, column, (column - (shown - 1) / 2.0) * columnGap);
             ++column;
         }
     }
 
 private:
-    void placeColumn(int skill, double x) {
+    void placeColumn(int skill, int column, double x) {
         const int level = state_[field(skill, "lv")].integer();
         const Record maxLevel = state_[field(skill, "_Maxlv")];
         Image icon =
@@ -72,10 +72,10 @@ private:
                 .at(x - 12, -30);
         onTapped(icon, [this, skill, x] { describe(skill, x); });
         if (level > 0) {
-            drawText(panel_, "Lv " + std::to_string(level), {.size = 12}).anchored(anchor::left).at(x + 8, -10);
+            drawText(panel_, "Lv " + std::to_string(level), {.size = 13}).anchored(anchor::left).at(x + 8, -10);
         } else {
             icon.changeEffect();
-            drawText(panel_, "未習得", {.size = 11}).anchored(anchor::left).at(x + 8, -10);
+            drawText(panel_, "未習得", {.size = 13}).anchored(anchor::left).at(x + 8, -10);
         }
         drawText(panel_, skills_[field(skill, "name")], {.size = 12, .outline = Outline::Full}).at(x, 8).fitWidth(94);
         if (maxLevel.present())
@@ -84,10 +84,10 @@ private:
                                            : fmt::format("Lv{}で習得可能", state_[field(skill, "_Startlv")].integer()),
                      {.size = 11})
                 .at(x, 22);
-        if (level >= 0 && level < maxLevel.integer()) placeAction(skill, x, level);
+        if (level >= 0 && level < maxLevel.integer()) placeAction(skill, column, x, level);
     }
 
-    void placeAction(int skill, double x, int level) {
+    void placeAction(int skill, int column, double x, int level) {
         const Record cost = state_[field(skill, "_Cost")];
         if (cost.present()) {
             newRect(panel_, 75, 12).at(x, 37).filled(black).withAlpha(200.0 / 255);
@@ -108,7 +108,7 @@ private:
         if (level == 0) flashing(button);
         const Image arrow = setImage(group_, "image/ui/general/arrow.png").rotated(90).at(x, 57);
         arrow.setScale(arrow.xScale() * 0.3, arrow.yScale() * 0.7);
-        after(arrow, 50.0 * (skill - 1), [arrow] { repeatMotionB(arrow, 1200, {.y = arrow.y() + 3}); });
+        after(arrow, 50.0 * column, [arrow] { repeatMotionB(arrow, 1200, {.y = arrow.y() + 3}); });
         button.onPress([this, skill] { skillUp(skill); });
     }
 

@@ -10,6 +10,8 @@
 #include "toolkit/image.hpp"
 #include "toolkit/popup.hpp"
 #include "toolkit/scroll_view.hpp"
+#include "toolkit/text.hpp"
+#include "toolkit/window.hpp"
 
 #include <fmt/format.h>
 
@@ -61,7 +63,7 @@ public:
         rows.setPosition({0, 0});
         sc::set(
             {.group = rows, .maskGroup = host, .controlRect = {size.width / 2, 0, size.width - 15, size.height - 20}});
-        drawText(popup_, "表示の設定", {.size = 15, .outline = Outline::Full}).at(0, -size.height / 2 - 2);
+        setWindowTitle(popup_, "表示の設定").at(0, -size.height / 2);
         makeGeneralButton(popup_, "image/ui/button/button_y.png", "OK", {.size = 14})
             .at(0, size.height / 2 + 24)
             .named("settingsOk")
@@ -82,9 +84,12 @@ private:
         for (std::size_t index = 0; index < keys.size(); ++index) {
             const auto& [title, field] = keys[index];
             const Button button = makeGeneralButton(rows, "image/ui/button/button_y_l.png", title, {.size = 10});
+            // Three to a row within the scrolling area, which the long button would overrun at its own size.
+            const double room = (width() - 15 - 2 * 10) / 3;
+            if (button.getWidth() > room) button.setScale(button.xScale() * room / button.getWidth(), button.yScale());
             const double step = button.getWidth() + 10;
             button.at(width() / 2 + (static_cast<double>(index % 3) - 1) * step,
-                      y + 40 + 30 * static_cast<double>(index / 3));
+                      y + 40 + 34 * static_cast<double>(index / 3));
             light(button, working_["orderField"].is(field));
             button.onPress([this, index] { chooseKey(index); });
             keyButtons_.push_back(button);
@@ -134,8 +139,11 @@ private:
         const bool types = map == "equipTypeView";
         for (std::size_t index = 0; index < values.size(); ++index) {
             const int value = values[index];
+            // The armour types' buttons are wider (their picture at 0.74 for the weapons' 0.5) and 15 apart.
+            const bool armour = types && value > 100;
             const Button button =
-                makeGeneralButton(rows, "image/ui/button/button_y_s.png", label(value), {.size = types ? 10.0 : 14.0});
+                makeGeneralButton(rows, "image/ui/button/button_y_s.png", label(value),
+                                  {.size = types ? 10.0 : 14.0, .xScale = armour ? 0.74 : 0.5, .yScale = 0.5});
             int column = static_cast<int>(index);
             int line = 0;
             int perLine = static_cast<int>(values.size());
@@ -145,9 +153,9 @@ private:
                 line = value < 100 ? within / 7 : (value < 200 ? 2 : 3);
                 column = within % perLine;
             }
-            const double step = std::min(width() / perLine, button.getWidth() + 4);
+            const double step = armour ? button.getWidth() + 15 : std::min(width() / perLine, button.getWidth() + 4);
             button.at(width() / 2 + (column - (perLine - 1) / 2.0) * step, y + 40 + 28 * line);
-            const Text mark = drawText(button, "オフ", {.size = 9, .color = rgb(230, 230, 230)});
+            const Text mark = newText(button, "オフ", {.size = 9, .color = rgb(230, 230, 230), .outline = off});
             mark.at(button.getWidth() / 2 - 10, 8);
             const auto show = [this, map, value, button, mark] {
                 const bool hidden =

@@ -159,7 +159,8 @@ private:
                 .at(start + word.getWidth() + number.getWidth(), 10);
             const Image plus = setImage(header_, "image/ui/equip/tab/plus.png");
             plus.at(start - 14, 10).named("expandButton");
-            Push(plus, [this] { expand(); });
+            // The plus and a tap anywhere on the header ask for more places.
+            Push(header_, [this] { expand(); });
         }
         after(header_, 100, [header = header_] { header.setVisible(true); });
         top_ = 22;
@@ -170,7 +171,9 @@ private:
         gridGroup_ = newGroup(content_).named("grid");
         double y = 0;
         int n = 0;
+        int place = -1;
         for (const Record& record : records) {
+            ++place;
             const bool remove = record["type"].is("equipsRemove");
             const Record master = record["master"];
             if (!remove && !master["hiddenflag"].is(0) && master["hiddenflag"].present()) continue;
@@ -181,7 +184,7 @@ private:
             const double x = grid_.margin + column * grid_.cell + grid_.cell / 2;
             cell.group.at(x, y + grid_.cell / 2);
             rowHeight_ = grid_.cell + 9 + (label.empty() ? 0 : 8);
-            if (transFlag) slideIn(cell.group, n);
+            if (transFlag) slideIn(cell.group, place);
             cells_.push_back(cell);
             ++n;
         }
@@ -193,6 +196,8 @@ private:
         if (record["type"].is("equipsRemove")) {
             const Image image = setImage(cell.group, "image/ui/general/thum_remove.png");
             image.setScale(size / std::max(1.0, image.width()));
+            // A cell without an item carries its own outline.
+            newRoundedRect(cell.group, size - 1, size - 1, 4).filled(white.withAlpha(0)).stroked(2, green);
         } else {
             const Record master = record["master"];
             ItemThumbOptions thumb{.lv = record["lv"].integer(),
@@ -202,9 +207,12 @@ private:
                                    .mix = record["color"].integer()};
             if (!options_.multiSelect && record["qty"].present()) thumb.qty = record["qty"].number();
             cell.thumb = makeItemThum(cell.group, record["no"], thumb);
-            cell.thumb.group.setScale(size / std::max(1.0, cell.thumb.getWidth()));
+            const double scale = size / std::max(1.0, cell.thumb.getWidth());
+            cell.thumb.group.setScale(scale);
             if (!label.empty())
-                drawText(cell.group, label, {.size = 9, .color = green}).at(0, size / 2 + 16).fitWidth(size + 8);
+                drawText(cell.group, label, {.size = 9 * scale, .color = green})
+                    .at(0, size / 2 + 16)
+                    .fitWidth(size + 8);
             if (options_.equipsChange) markWearing(cell, master, size);
             if (options_.equipsChange && record["heroNo"].integer() != 0) cell.thumb.changeEffect();
         }
@@ -231,7 +239,8 @@ private:
 
     void slideIn(Group cell, int k) const {
         const int row = k / grid_.columns;
-        if (row > grid_.columns) return;
+        // Only the first screens' worth slides in: k / columns up to columns, as a fraction.
+        if (k > grid_.columns * grid_.columns) return;
         const double x = cell.x();
         cell.setAlpha(0);
         cell.setX(x + (row % 2 == 0 ? 50 : -50));
@@ -250,7 +259,8 @@ private:
                            .scroll = {.inset = 14, .width = 6, .track = true}});
         if (!startId) return;
         for (const Cell& cell : cells_)
-            if (cell.record["id"].integer64() == *startId) scroll_.setYpos(cell.group.y() - 1.5 * grid_.cell, 0);
+            if (cell.record["id"].integer64() == *startId)
+                scroll_.setYpos(cell.group.y() - 1.5 * (grid_.cell - grid_.inset), 0);
     }
 
     void placeControls() {
@@ -269,7 +279,7 @@ private:
             sort = makeGeneralButton(content_, "image/ui/button/button_b.png", "並べ替え").at(contentWidth_ - 45, y);
         else
             sort = setImage(content_, "image/ui/button/system/sort.png").at(contentWidth_ / 2, y);
-        sort.setName("sortButton");
+        sort.setName("sortBT");
         Push(sort, [this] {
             openInventorySettings(settings_, options_.sortName, options_.sortEquipType, [this] { makeFunc({}, true); });
         });
@@ -288,11 +298,7 @@ private:
             return changeSale(cell);
         }
         InventoryPress press{.item = record, .group = cell.group};
-        if (remove) {
-            if (onPress_) onPress_(press);
-            return close();
-        }
-        press.itemMaster = record["master"];
+        if (!remove) press.itemMaster = record["master"];
         press.itemID = record["id"].integer64(-1);
         press.itemNo = record["no"].integer64(-1);
         if (onPress_) return onPress_(press);
@@ -339,8 +345,6 @@ private:
                            [this](const Record& report) { reported(report); });
     }
 
-    void close() const { outer_.removeChildren(); }
-
     void enterSale() {
         makeFunc({}, false, true);
         bulk_.setVisible(false);
@@ -351,7 +355,8 @@ private:
     }
 
     void makeSaleBar() {
-        const Point middle{contentWidth_ / 2, height_ - 24};
+        const Size screen = screen::size();
+        const Point middle = content_.contentToLocal({screen.width / 2, screen.height - 118});
         saleBar_ = newGroup(content_).at(middle).named("saleBar");
         setImage(saleBar_, "image/ui/button/system/bulksale_base.png");
         saleCount_ = drawText(saleBar_, 0, {.size = 13}).anchored(anchor::right).at(-73, 9.5).named("saleCount");

@@ -17,6 +17,7 @@
 #include "toolkit/scroll_view.hpp"
 #include "toolkit/text.hpp"
 
+#include <algorithm>
 #include <fmt/format.h>
 
 namespace torva::old {
@@ -60,8 +61,9 @@ private:
     [[nodiscard]] double top() const { return -height_ / 2; }
 
     void placeThumbAndName() {
-        const ItemThumb thumb =
-            makeItemThum(popup_, master_["no"], {.lv = record_["lv"].integer(), .evo = record_["star"].integer()});
+        const ItemThumb thumb = makeItemThum(
+            popup_, master_["no"],
+            {.type = 0, .attackType = "none", .lv = record_["lv"].integer(), .evo = record_["star"].integer()});
         thumb.group.setScale(thumb.group.xScale() * 1.1);
         const double size = thumb.getWidth() * 1.1;
         thumb.group.at(left() + 13 + size / 2, top() + 10 + size / 2);
@@ -88,19 +90,27 @@ private:
             icon(fmt::format("image/ui/general/attribute/{}.png", master_["attribute"].integer()));
         if (master_["attackType"].is("m")) icon("image/ui/general/magic.png");
         if (record_["qty"].present()) {
-            drawText(popup_, "所持数", {.size = 13}).anchored(anchor::left).at(x + 10, iconY);
-            drawText(popup_, "×" + record_["qty"].text(), {.size = 13}).anchored(anchor::left).at(x + 60, iconY);
+            // 10 right of the thumbnail, or after the icons where they reach further.
+            const double start = std::max(thumb.group.x() + size / 2 + 10, x + 10);
+            const Text word = drawText(popup_, "所持数", {.size = 13}).anchored(anchor::left).at(start, iconY);
+            drawText(popup_, "×" + record_["qty"].text(), {.size = 13})
+                .anchored(anchor::left)
+                .at(start + word.getWidth() + 10, iconY);
         }
         const int wearer = record_["heroNo"].integer();
         if (wearer > 0) {
             const HeroThumb hero = makeHeroThum(popup_, wearer);
-            hero.group.setScale(hero.group.xScale() * 0.75);
+            const double heroSize = 0.75 * size;
+            hero.group.setScale(hero.group.xScale() * heroSize / std::max(1.0, hero.group.getWidth()));
             hero.group.at(thumb.group.x(), thumb.group.y() + 65);
             drawText(popup_, inventory::shortHeroName(getHEROMASTER(wearer)["name"]),
                      {.size = 10, .outline = Outline::Full})
-                .at(thumb.group.x(), thumb.group.y() + 95)
-                .fitWidth(size + 5);
-            drawText(popup_, "E", {.size = 12, .color = rgb(0, 255, 0)}).at(thumb.group.x() - 16, thumb.group.y() + 50);
+                .anchored(anchor::top)
+                .at(thumb.group.x(), hero.group.y() + heroSize / 2 + 1)
+                .fitWidth(heroSize + 5);
+            drawText(popup_, "E", {.size = 12, .color = rgb(0, 255, 0)})
+                .anchored(anchor::topLeft)
+                .at(hero.group.x() - heroSize / 2, hero.group.y() - heroSize / 2);
         }
         setImage(popup_, "image/ui/line/line.png").scaledBy(0.9).at(plateX, top() + 56);
     }
@@ -123,13 +133,16 @@ private:
         }
         if (const std::string text = descriptionOf(master_); !text.empty())
             drawText(rows, text, {.wrap = descriptionWidth, .size = 12}).anchored(anchor::topLeft).at(0, y + 4);
-        const Group host = newGroup(popup_).at(plateX() - 100, top() + 62);
+        const Group host = newGroup(popup_).at(-100, top() + 62);
         host.insert(rows);
         rows.setPosition({0, 0});
-        if (equipment()) sc::set({.group = rows, .maskGroup = host, .controlRect = {110, 0, 220, height_ - 55 - 12}});
+        // 55 less than the window would run past its lower edge, for the list starts 62 below the top.
+        if (equipment())
+            sc::set({.group = rows,
+                     .maskGroup = host,
+                     .controlRect = {110, 0, 220, height_ - 55 - 12},
+                     .scroll = {.inset = 4, .width = 2}});
     }
-
-    [[nodiscard]] static double plateX() { return 15; }
 
     void placeSell() {
         const bool kind = master_["typeName"].is("equip") || master_["type"].is(2501) || isSimulator();
@@ -151,6 +164,7 @@ private:
 
     void placeArrows() {
         if (!browse_) return;
+        if (const Node close = popup_.closeBt(); close.alive()) close.setY(close.y() - 5);
         const auto arrow = [this](int index, double x, double turn) {
             const Button button = makeGeneralButton(popup_, "image/ui/button/button_y_l.png", "▲");
             button.setScale(button.xScale() * 0.5, button.yScale() * 0.8);

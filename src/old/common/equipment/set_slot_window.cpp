@@ -75,6 +75,7 @@ private:
 
     void build(bool animated, bool composing) {
         root_.removeChildren();
+        opened_ = composing;
         panels_.clear();
         material_ = getITEMMASTER(options_.slotItemNo);
         qty_ = owned(options_.slotItemNo);
@@ -281,7 +282,9 @@ private:
             panel.group.remove();
         panels_.clear();
         pushPanel(options_.slotItemNo);
-        if (!animated) return;
+        // Only the first opening of a build slides in; the upper panel stands raised after it.
+        if (!animated || opened_) return;
+        opened_ = true;
         const double areaY = area_.y();
         area_.setY(areaY + 120);
         area_.setAlpha(0.5);
@@ -468,16 +471,13 @@ private:
         }
         const bool trial = entry["cate"].is("ordeal");
         const bool closed = trial && entry["open"].is(0);
+        // A ready entry is taken as no hard stage, whatever it carries.
         QuestTint tint = QuestTint::None;
         if (closed)
             tint = QuestTint::Closed;
         else if (trial)
             tint = QuestTint::Trial;
-        else if (entry["type"].is(1))
-            tint = QuestTint::Hard;
-        std::string caption = entry["name"].text();
-        if (tint == QuestTint::Hard) caption += "(ハード)";
-        questPlate(rows, {0, y}, caption, tint, [this, entry, trial, closed] {
+        questPlate(rows, {0, y}, entry["name"].text(), tint, [this, entry, trial, closed] {
             if (closed)
                 return (void)makeNotice(entry["messe"].text().empty() ? "今はいけません" : entry["messe"].text());
             if (trial) return (void)gm().setView("mode_adventure", Record::map({{"phase", 30}}));
@@ -532,6 +532,7 @@ private:
     std::vector<Panel> panels_;
     bool setting_ = false;
     bool composing_ = false;
+    bool opened_ = false;
     bool closed_ = false;
 };
 

@@ -177,14 +177,12 @@ private:
         });
     }
 
-    /// A swell of light every four seconds for as long as the picture stands.
+    /// A swell of light, up to 0.8 and back within 400 ms, every four seconds for as long as the picture stands.
     static void glimmer(Node picture, double delay) {
         after(picture, delay, [picture] {
             picture.setEffect(effect::exposure(0));
-            tween::to(picture, {.time = 400, .effect = 0.8, .onComplete = [picture] {
-                                    tween::to(picture, {.time = 400, .effect = 0, .onComplete = [picture] {
-                                                            glimmer(picture, 4000);
-                                                        }});
+            tween::to(picture, {.time = 400, .effect = 0.8, .easing = Easing::ContinuousLoop, .onComplete = [picture] {
+                                    glimmer(picture, 4000);
                                 }});
         });
     }

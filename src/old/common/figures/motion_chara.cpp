@@ -48,8 +48,12 @@ Record weaponMotionSet(const std::string& key, MotionGroup& motion) {
                      .clone();
     if (!own.isMap()) own = Record::map();
     const Record common = commonSet(key, type, motion.weapon);
+    // The skill motions are always the weapon type's: one that the common set lacks is none.
     for (const std::string_view name : {"skill1", "skill2", "a.skill"})
-        if (common[name].present()) own.set(name, common[name].clone());
+        if (common[name].present())
+            own.set(name, common[name].clone());
+        else
+            own.erase(name);
     const Record item = motion.weapon > 0 ? getITEMMASTER(Record(motion.weapon)) : Record{};
     if (listFieldHolds(item["onlyEquip"], key)) {
         replaceLongMotions(own, loadCharaModule(fmt::format("data.chara.{}.{}.m_data", key, motion.weapon)));

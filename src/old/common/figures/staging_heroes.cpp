@@ -12,6 +12,7 @@
 #include "platform/effect.hpp"
 #include "platform/files.hpp"
 #include "platform/particles.hpp"
+#include "platform/runtime.hpp"
 #include "platform/tween.hpp"
 #include "toolkit/back_button.hpp"
 #include "toolkit/image.hpp"
@@ -19,8 +20,6 @@
 #include "toolkit/press.hpp"
 #include "toolkit/scroll_view.hpp"
 #include "toolkit/text.hpp"
-
-#include <random>
 
 namespace torva::old {
 namespace {
@@ -49,9 +48,12 @@ Record heroMaster(int no) {
 }
 
 /// The program-wide voice channel of the earlier generation, which a new voice stops first.
+struct VoiceChannel {
+    int channel = 0;
+};
+
 int& voiceChannel() {
-    static int channel = 0;
-    return channel;
+    return perRun<VoiceChannel>().channel;
 }
 
 class Staging {
@@ -89,8 +91,8 @@ private:
     void speak() {
         const std::vector<std::string> voices = decideVoices(no_);
         if (voices.empty()) return;
-        static std::mt19937 pick{std::random_device{}()};
-        const std::string& file = voices[std::uniform_int_distribution<std::size_t>(0, voices.size() - 1)(pick)];
+        const std::string& file =
+            voices[static_cast<std::size_t>(chance().between(0, static_cast<int>(voices.size()) - 1))];
         sound().stop(voiceChannel());
         voiceChannel() = sound().play(fmt::format("sound/{}/{}.wav", no_, file));
     }

@@ -54,11 +54,12 @@ private:
     void addParagraphs(const Record& paragraphs, double fontSize) {
         const double width = popup_.getWidth();
         const double wrap = width - 30;
+        wrap_ = wrap;
         const double padding = reply_["linePadding"].number(3);
         double cursor = 0;
         for (const Record& paragraph : paragraphs.values()) {
             if (!paragraph.present()) break;
-            const LaidParagraph laid = layParagraph(paragraph.text(), fontSize, width, wrap);
+            const LaidParagraph laid = layParagraph(paragraph.text(), fontSize, width);
             for (const InlinePicture& picture : laid.pictures)
                 addPicture(picture, fontSize, cursor);
             const Text words = newText(body_, laid.text, {.size = fontSize, .color = white, .width = wrap})
@@ -73,12 +74,14 @@ private:
         const Image image = setImage(body_, "image/" + picture.path);
         if (image.nonImg()) return image.remove();
         if (image.height() > 0) image.setScale(fontSize * 1.3 / image.height());
-        image.at(picture.x - image.getWidth() / 2, cursor + image.getHeight() / 2 + 1 + fontSize * 1.4 * picture.lines);
+        const PictureLine line = pictureLine(picture.x - image.getWidth() / 2, fontSize, wrap_);
+        image.at(line.x, cursor + image.getHeight() / 2 + 1 + fontSize * 1.4 * line.lines);
     }
 
     Popup popup_;
     Record reply_;
     Group body_;
+    double wrap_ = 0;
 };
 
 void showHelp(const Record& reply) {
@@ -91,7 +94,7 @@ void showHelp(const Record& reply) {
 
 } // namespace
 
-LaidParagraph layParagraph(std::string_view paragraph, double fontSize, double popupWidth, double wrap) {
+LaidParagraph layParagraph(std::string_view paragraph, double fontSize, double popupWidth) {
     LaidParagraph laid{std::string(paragraph), {}};
     for (int n = 0; n < mostPictures; ++n) {
         const std::size_t start = laid.text.find(markerStart);
@@ -100,15 +103,20 @@ LaidParagraph layParagraph(std::string_view paragraph, double fontSize, double p
         if (end == std::string::npos) break;
         const std::string path = laid.text.substr(start + markerStart.size(), end - start - markerStart.size());
         const double k = static_cast<double>(start) / 3 + 1;
-        InlinePicture picture{isSafeImagePath(path) ? path : std::string(), -popupWidth / 2 + fontSize * (k + 0.5), 0};
-        for (int line = 0; line < mostPictures && picture.x > wrap / 2; ++line) {
-            picture.x -= wrap - fontSize;
-            ++picture.lines;
-        }
-        laid.pictures.push_back(picture);
+        laid.pictures.push_back({isSafeImagePath(path) ? path : std::string(), -popupWidth / 2 + fontSize * (k + 0.5)});
         laid.text.replace(start, end - start + 1, ideographicSpace);
     }
     return laid;
+}
+
+PictureLine pictureLine(double x, double fontSize, double wrap) {
+    constexpr int mostLines = 11;
+    PictureLine line{x, 0};
+    for (int n = 0; n < mostLines && line.x > wrap / 2; ++n) {
+        line.x -= wrap - fontSize;
+        ++line.lines;
+    }
+    return line;
 }
 
 void makeHelpView(std::string_view topic) {

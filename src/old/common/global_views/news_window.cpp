@@ -182,16 +182,17 @@ private:
         const Group host = newGroup(detail);
         const Group content = newGroup(host).at(0, contentTop);
         double y = 0;
-        if (!addPictures(content, entry["headerImg"], y, entry)) return;
+        addPictures(content, entry["headerImg"], y, entry);
         addLines(content, entry["text"].text(), y);
-        if (!addPictures(content, entry["footerImg"], y, entry)) return;
+        addPictures(content, entry["footerImg"], y, entry);
         sc::set({.group = content,
                  .maskGroup = host,
                  .controlRect = {0, contentTop, windowSize.width - 20, contentHeight}});
     }
 
-    /// False when a picture had to be fetched: the detail is built again once it has come.
-    bool addPictures(Group content, const Record& paths, double& y, const Record& entry) {
+    /// A picture that is not on the device yet is fetched, and the rest of its list is left out until the detail is
+    /// built again once it has come.
+    void addPictures(Group content, const Record& paths, double& y, const Record& entry) {
         for (const Record& path : paths.values()) {
             const std::string file = path.text();
             if (file.empty()) continue;
@@ -203,13 +204,12 @@ private:
                         showEntry(entry);
                     }
                 });
-                return true;
+                return;
             }
             const Image picture = setImage(content, file);
             picture.at(0, y + picture.getHeight() / 2);
             y += picture.getHeight();
         }
-        return true;
     }
 
     void addLines(Group content, const std::string& text, double& y) {

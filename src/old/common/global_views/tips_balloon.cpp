@@ -109,7 +109,8 @@ TipsBalloon makeTips(Group parent, const Record& messages, const std::vector<std
     state.balloon = group;
     const Anim navi = addNavigator(group, {25, 0}, voices.empty() ? defaultVoices() : voices);
     const Image balloon = setImage(group, "image/ui/home/tipsbg.png");
-    balloon.at(0, navi.y() - navi.height() / 2 - balloon.getHeight() / 2 + 20);
+    // Its lower 20 reach over the navigator's top edge, as the navigator stands at its half scale.
+    balloon.at(0, navi.y() - navi.getHeight() / 2 - balloon.getHeight() / 2 + 20);
     navi.toFront();
     const Size shape = screen::size();
     group.at(shape.width - 2 - balloon.getWidth() / 2,

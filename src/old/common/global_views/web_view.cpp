@@ -91,8 +91,8 @@ bool webViewFunc(Group layer, std::string_view url, std::string_view kind) {
     touchOff(ground);
     const Image bar =
         setImage(page, kind == "credit" ? "image/webview/top_window_credit.png" : "image/webview/top_window.png");
-    if (bar.width() > 0) bar.setScale(screenSize.width / (bar.width() / bar.xScale()));
-    bar.at(screenSize.width / 2, bar.height() / 2);
+    if (bar.width() > 0) bar.setScale(screenSize.width / bar.width());
+    bar.at(screenSize.width / 2, bar.getHeight() / 2);
     touchOff(bar);
     makeCloseMark(page, [layer] {
         keyboard::release();

@@ -15,6 +15,7 @@
 #include "platform/display.hpp"
 #include "platform/keyboard.hpp"
 #include "platform/text_field.hpp"
+#include "platform/tween.hpp"
 #include "toolkit/back_button.hpp"
 #include "toolkit/button.hpp"
 #include "toolkit/image.hpp"
@@ -35,6 +36,7 @@ constexpr Point boxCentre{125, 112};
 constexpr double rowTop = 280;
 constexpr double rowHeight = 61;
 constexpr int hintRow = 1301;
+constexpr double hintFadeMs = 100;
 
 std::string refusalWords(int id) {
     switch (id) {
@@ -182,7 +184,7 @@ private:
         ScrollView view = sc::set({.group = rows,
                                    .maskGroup = candidates_,
                                    .controlRect = {width_ / 2, 340 - 185.0 / 2, 280, 185},
-                                   .scroll = scrollbar::thin(3)});
+                                   .scroll = {.inset = 24, .width = 3}});
         view.setViewHeight(candidateScrollRange(candidates.size()));
     }
 
@@ -218,17 +220,23 @@ private:
         const Group hint = newGroup(layers().now_front);
         const Size size = screen::size();
         const Shape veil =
-            newRect(hint, size.width, size.height).at(size.width / 2, size.height / 2).filled(black).withAlpha(0.8);
-        const Text text = drawText(hint, textOr(600075, "招待してくれた人のコードを\n入力するとプレゼントがもらえます"),
-                                   {.size = 14, .outline = Outline::Standard})
-                              .at(160, 250);
-        newRect(hint, text.width() + 40, text.height() + 40).at(160, 250).filled(rgb(30, 40, 60));
-        text.toFront();
+            newRect(hint, size.width, size.height).at(size.width / 2, size.height / 2).filled(black).withAlpha(0);
+        touchOff(veil);
+        // The words come once the veil is up.
+        tween::to(veil, {.time = hintFadeMs, .alpha = 0.8, .onComplete = [hint] { addHintWords(hint); }});
         const Record id = row["id"];
         onTappedOrBack(veil, [hint, id] {
             hint.remove();
             updateLocalRows("tutoChecks", Record::map({{"flag", 1}}), {{.column = "id", .value = id}});
         });
+    }
+
+    static void addHintWords(Group hint) {
+        const Text text = drawText(hint, textOr(600075, "招待してくれた人のコードを\n入力するとプレゼントがもらえます"),
+                                   {.size = 14, .outline = Outline::Standard})
+                              .at(160, 250);
+        newRect(hint, text.width() + 40, text.height() + 40).at(160, 250).filled(rgb(30, 40, 60));
+        text.toFront();
     }
 
     Group layer_;

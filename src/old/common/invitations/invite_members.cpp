@@ -1,5 +1,6 @@
 #include "old/common/invitations/invite_members.hpp"
 
+#include "core/game_state.hpp"
 #include "core/layers.hpp"
 #include "core/loading_indicator.hpp"
 #include "core/sound_player.hpp"
@@ -29,6 +30,13 @@ namespace {
 constexpr std::string_view script = "invite.php";
 constexpr std::string_view networkError = "通信エラーが発生しました";
 constexpr double mailBottom = 280;
+
+/// The signature's name: the earlier account's `NAME` when one was given, else the name of its user record, which the
+/// login loads and a rename changes.
+std::string playerName() {
+    const std::string& name = earlier().NAME;
+    return name.empty() ? USER_DATA()["name"].text() : name;
+}
 
 /// The toast of a refusal: the reason's own text, or the network error.
 void showRefusal(int text) {
@@ -129,8 +137,9 @@ private:
         y += 15;
         setImage(content, "image/ui/general/line.png").at(width_ / 2, y).withScale(0.5 * artScale, 0.6 * artScale);
         y += 5;
-        const std::string body = mail["data"].text() + "\n\n" + textOr(600048, "{1}より", {Record(earlier().NAME)});
-        const Text text = drawText(content, body, {.wrap = 220, .size = 12.5, .color = rgb(40, 40, 40)})
+        const std::string body = mail["data"].text() + "\n\n" + textOr(600048, "{1}より", {Record(playerName())});
+        // Light on the dark window, where the dark grey of a light one could not be read.
+        const Text text = drawText(content, body, {.wrap = 220, .size = 12.5, .color = rgb(225, 228, 235)})
                               .anchored(anchor::topLeft)
                               .at(55, y);
         y += text.height() + 5;

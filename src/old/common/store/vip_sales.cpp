@@ -92,7 +92,8 @@ private:
         drawText(uvip_, "VIP" + Record(level).text(), {.size = 15}).anchored(anchor::left).at(32, 85);
         const Group gaugeGroup = newGroup(uvip_).at(182, 85);
         const ImgGauge gauge = makeImgGauge(gaugeGroup, 182, 15, "gem_shop");
-        updateImgGauge(point + next > 0 ? point / (point + next) * 100 : 100, 100, gauge);
+        // Updated once at the group's origin, so that the bar stands in the trough, not on its bottom line.
+        updateImgGauge(point + next > 0 ? point / (point + next) * 100 : 100, 100, gauge, Point{0, 0});
         drawText(uvip_, Record(point).text() + "/" + Record(point + next).text(),
                  {.size = 13, .outline = Outline::Standard})
             .at(182, 85);

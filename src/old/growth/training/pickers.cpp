@@ -102,8 +102,12 @@ void addSkillRow(SkillTrainingScene& scene, Group rows, int index, const SkillRo
     setImage(row, "image/ui/base/skilltitle.png").withScale(1.2 * 0.5);
     setImage(row, "image/ui/card/card_skill-80.png").at(-95, 0).withScale(0.9 * 0.5);
     setImage(row, "image/document/icon/skill/" + skill["icon"].text() + ".png").at(-95, 0).withScale(0.9 * 0.45);
-    newText(row, "スキル名", {.size = 11, .color = white}).at(-30, -14);
-    newText(row, skill["name"].text(), {.size = 13, .color = white, .outline = outlineFull}).at(-30, 4);
+    newText(row, "スキル名", {.size = 11, .color = white}).fitWidth(124).at(-30, -14);
+    // A long name stops short of the icon and of the experience.
+    newText(row, skill["name"].text(), {.size = 13, .color = white, .outline = outlineFull})
+        .fitWidth(90)
+        .at(-30, 4)
+        .named("skillName");
     if (const auto line = experienceLine(entry, _getMaster("skill_lvs"))) {
         newText(row, "EXP", {.size = 11, .color = white}).at(50, -14);
         newText(row, *line, {.size = 12, .color = white}).at(50, 4);
