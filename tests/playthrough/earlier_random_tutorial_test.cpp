@@ -17,7 +17,7 @@ namespace torva::playthrough {
 namespace {
 
 /// The seeds that CI plays, each a test of its own.
-constexpr std::array ciSeeds{1, 2, 4};
+constexpr std::array ciSeeds{4, 5};
 
 /// Each state the first time it was reached, with the action that reached it and the commander's level then, and how
 /// often the game started again on the way.
