@@ -95,9 +95,9 @@ void playEarlierTutorial(Game& game, bool restarts) {
     // Below its level the home leaves the last guide waiting.
     game.wait(2000);
     EXPECT_EQ(tutorialState(), 100);
-    // The commander's level comes from the main rounds, fought as the result leads on from one to the next.
-    ASSERT_TRUE(player.playUntil([&] { return game.scene() == "old.mode_home"; }, 60)) << player.lastMoves(25);
-    ASSERT_TRUE(clearEarlierHome(game));
+    // The commander's level comes from the main rounds, fought as the result leads on from one to the next. The
+    // guide leads there meanwhile: the fights set out from the home, wherever it has led.
+    ASSERT_TRUE(backToEarlierHome(game, 60)) << player.lastMoves(25);
     ASSERT_TRUE(fightBossesUntil(game, [] { return USER_DATA()["level"].integer() >= lastGuideLevel; })) << missed();
     EXPECT_EQ(game.server().ask(game.uid(), "reqcode@103")["level"].integer(), USER_DATA()["level"].integer());
     const auto finished = [&] { return tutorialState() >= 1000 && game.scene() == "old.mode_home"; };

@@ -58,17 +58,22 @@ std::string Player::tryInTurn(const std::vector<Point>& points, std::string_view
     return tapAndSettle(points[tries_ % points.size()], std::string(what));
 }
 
+std::optional<Point> fingerTip(Game& game) {
+    const Node shownFinger = game.findImage(finger);
+    if (!shownFinger.alive()) return std::nullopt;
+    return shownFinger.localToContent({24, -28});
+}
+
 std::string Player::followPointer() {
-    const Node shownFinger = game_.findImage(finger);
-    // Unturned, the finger points up and to the right, at a hole about this far from it.
-    const Point tip = shownFinger.alive() ? shownFinger.localToContent({24, -28}) : screen::middle();
+    const std::optional<Point> shownTip = fingerTip(game_);
+    const Point tip = shownTip.value_or(screen::middle());
     // A pointer whose finger stands off the screen leaves a window in its hole, whose answer is what leads on.
-    if (!shownFinger.alive() || tip.y > screen::size().height)
+    if (!shownTip || tip.y > screen::size().height)
         if (auto done = answerWindow(); !done.empty()) return done;
     // The veil itself takes touches too; the control beneath the hole lies nearest the finger.
     std::vector<Point> points = inspection::pressable();
     std::ranges::sort(points, [&](Point a, Point b) { return torva::distance(a, tip) < torva::distance(b, tip); });
-    if (options_.tapAtFinger && shownFinger.alive()) points.insert(points.begin(), tip);
+    if (options_.tapAtFinger && shownTip) points.insert(points.begin(), tip);
     return tryInTurn(points, "the pointer's hole");
 }
 
@@ -119,7 +124,8 @@ std::string Player::move() {
         game_.settle();
         return "typed the name";
     }
-    if (game_.findName("tutoPointer").alive()) return followPointer();
+    // A finger without a veil leads on as a pointer does: its line has no tap to take it away.
+    if (game_.findName("tutoPointer").alive() || (guided() && fingerTip(game_))) return followPointer();
     if (guided()) {
         if (auto done = answerWindow(); !done.empty()) return done;
         return tapAndSettle(screen::middle(), "a line of the guide");

@@ -14,6 +14,9 @@ struct PlayerOptions {
     bool tapAtFinger = false;
 };
 
+/// Where the tutorial's finger points, when one shows: about this far above and right of it, unturned.
+[[nodiscard]] std::optional<Point> fingerTip(Game& game);
+
 class Player {
 public:
     explicit Player(Game& game, PlayerOptions options = {}) : game_(game), options_(options) {}

@@ -3,6 +3,7 @@
 #include "platform/inspection.hpp"
 #include "platform/keyboard.hpp"
 #include "platform/runtime.hpp"
+#include "tests/playthrough/player.hpp"
 
 #include <cstdlib>
 #include <fmt/format.h>
@@ -32,6 +33,12 @@ std::string Monkey::act() {
         game_.key("enter");
         game_.step(1 + pick(30));
         return fmt::format("typed {} on {}", typedName, game_.scene());
+    }
+    if (followsFinger_) {
+        const std::optional<Point> tip = fingerTip(game_);
+        const Size size = screen::size();
+        if (tip && tip->x >= 0 && tip->y >= 0 && tip->x < size.width && tip->y < size.height && pick(3) == 0)
+            return tapAt(*tip);
     }
     const int kind = pick(100);
     if (kind < 45) return tapAt(anywhere());

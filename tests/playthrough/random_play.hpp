@@ -16,7 +16,10 @@ namespace torva::playthrough {
 /// back keys and waits.
 class Monkey {
 public:
-    Monkey(Game& game, std::uint64_t seed) : game_(game), random_(seed) {}
+    /// `followsFinger`: a player new to the game, who taps where the tutorial's finger points now and then, as a
+    /// person's eye goes to it.
+    Monkey(Game& game, std::uint64_t seed, bool followsFinger = false)
+        : game_(game), random_(seed), followsFinger_(followsFinger) {}
 
     /// One random thing; gives what it was.
     std::string act();
@@ -30,6 +33,7 @@ private:
 
     Game& game_;
     std::mt19937_64 random_;
+    bool followsFinger_;
 };
 
 /// The quit question's yes ends the run, once its button has sprung back; the player starts the game again from the

@@ -1,6 +1,7 @@
 #include "old/battle/boss_start.hpp"
 
 #include "old/battle/auto_repeat.hpp"
+#include "old/common/data/earlier_state.hpp"
 #include "old/common/data/item_picture.hpp"
 #include "old/common/frame/navigator.hpp"
 #include "old/common/frame/popup.hpp"
@@ -104,10 +105,14 @@ void bossStartConfirm(Owner owner, BattleState& battle, std::function<void()> on
     makeGeneralButton(popup, "image/ui/button/generic_m2.png", "いいえ", {.size = 12}).at(-62, 166).onPress(close);
     if (battle.kind != BattleKind::DailyBoss && !battle.tutorial()) addRepeatSwitch(popup, {40, 202});
     // The guided fights lead on to the boss through the question's "はい", with words that say so.
+    const Point yes{screen::middle().x + 62, screen::middle().y + 166};
     if (battle.tutorial()) {
-        const Point middle = screen::middle();
-        host.insert(makeTutoPointCiecle(
-            {.hole = {middle.x + 62, middle.y + 166}, .xScale = 1.2, .yScale = 0.8, .mask = "mask_r"}));
+        host.insert(makeTutoPointCiecle({.hole = yes, .xScale = 1.2, .yScale = 0.8, .mask = "mask_r"}));
+        host.insert(makeLocalNavi("battle1-4_1", {48, 80}, {.boxY = 50}));
+    } else if (battle.kind == BattleKind::Normal && belowLastGuideLevel()) {
+        // Below the last guide's level the main rounds' bosses bring it: the finger alone, with no veil, so that the
+        // question keeps its "いいえ".
+        newGuideFinger(host, {.position = yes + Point{-24, 28}});
         host.insert(makeLocalNavi("battle1-4_1", {48, 80}, {.boxY = 50}));
     }
 }

@@ -3,6 +3,7 @@
 
 #include "old/battle/field_view.hpp"
 
+#include "old/common/data/earlier_state.hpp"
 #include "old/common/frame/navigator.hpp"
 #include "platform/tween.hpp"
 #include "scenes/common/guide/pointer.hpp"
@@ -125,6 +126,12 @@ void FieldView::buildBossChallenge(const RoundStart& round) {
         setImage(bossButton_, "image/ui/battle/battle_consumption.png").at(0, -22);
         newText(bossButton_, fmt::format("-{}", cost), {.size = 10, .color = white, .outline = black}).at(12, -22);
     }
+    // Below the last guide's level the main rounds' bosses bring it: a finger at the challenge, with no veil, so that
+    // the field's other ways stay open, and a line without its speaker below the field.
+    if (!options_.tutorial && belowLastGuideLevel()) {
+        newGuideFinger(newGroup(bossButton_).named("bossLead"), {.position = {-24, 28}});
+        frontGroup_.insert(makeLocalNavi("battle1-6_1", screen::middle(), {.boxY = bossButtonPlace().y - 70}));
+    }
 }
 
 void FieldView::giveWayToResult() {
@@ -134,6 +141,8 @@ void FieldView::giveWayToResult() {
         tween::cancel(skillCutin_);
         tween::to(skillCutin_, {.time = 150, .alpha = 0, .onComplete = [this] { endCutIn(); }});
     }
+    // The lead to the boss has no word for the result.
+    if (!options_.tutorial && options_.tutorialState == lastGuideState) removeLocalNavi();
 }
 
 void FieldView::buildHelp() {

@@ -35,6 +35,54 @@ protected:
     [[nodiscard]] double coins() const { return itemCount(10001); }
 };
 
+/// A new player at the home's last guide, below its level, with the round progress that the earlier title loads.
+class StageHubBelowTheLastGuide : public EarlierGame {
+protected:
+    StageHubBelowTheLastGuide() : EarlierGame({.account = Account::New, .tutorialState = 100, .earlier = true}) {
+        DB_MASTER_DATA().set("items", game.server().ask(aid(), "reqcode@100&table@items")["db"]["items"]);
+        USER_DATA().set("round", game.server().ask(aid(), "reqcode@103")["round"]);
+    }
+
+    /// Whether the tutorial's finger points into that control.
+    [[nodiscard]] bool pointsAt(Node control) const {
+        const Node finger = game.findImage("image/ui/Search_tap_finger.png");
+        return finger.alive() && control.alive() && control.contentBounds().contains(finger.localToContent({24, -28}));
+    }
+};
+
+TEST_F(StageHubBelowTheLastGuide, TheWayToTheNewestRoundsBossIsPointedAtWithNoVeil) {
+    game.open("old.mode_stage");
+    game.wait(500);
+    EXPECT_TRUE(pointsAt(game.findName("stage_name_main")));
+    EXPECT_TRUE(game.shows("メインステージのボスを倒すと\n司令官のレベルが上がります。"));
+    EXPECT_FALSE(game.findName("tutoPointer").alive()) << "the hub's other ways stay open";
+    EXPECT_TRUE(inspection::pressable().size() > 5);
+    game.pressName("stage_name_main");
+    game.wait(500);
+    EXPECT_TRUE(pointsAt(game.findName("round1")));
+    EXPECT_TRUE(game.shows("光っているステージを選んで\n「バトル開始」で出撃です！"));
+    game.pressName("round1");
+    ASSERT_TRUE(game.shows("バトル開始"));
+    EXPECT_TRUE(pointsAt(game.findName("battleStart")));
+    game.press("バトル開始");
+    ASSERT_TRUE(game.until([&] { return game.findImage("image/ui/battle/btnChallengeBoss.png").alive(); }, 20'000));
+    game.wait(500);
+    EXPECT_TRUE(pointsAt(game.findImage("image/ui/battle/btnChallengeBoss.png")));
+    EXPECT_TRUE(game.shows("ボスを倒すとステージクリアです。\n「ボスに挑戦」を押しましょう！"));
+    game.press(game.findImage("image/ui/battle/btnChallengeBoss.png"));
+    ASSERT_TRUE(game.shows("燃料を消費してボス戦を開始しますか？"));
+    EXPECT_TRUE(pointsAt(game.findText("はい")));
+    EXPECT_TRUE(game.shows("「はい」を押して\nボスに挑みましょう！"));
+    game.press("いいえ");
+    EXPECT_FALSE(game.shows("燃料を消費してボス戦を開始しますか？")) << "the question keeps its no";
+
+    // At the guide's level the home's last guide comes, and the hub leads no more.
+    USER_DATA().set("level", 10);
+    game.open("old.mode_stage");
+    game.wait(500);
+    EXPECT_FALSE(game.findImage("image/ui/Search_tap_finger.png").alive());
+}
+
 TEST_F(StageHub, TheTopPageLeadsToEachPageAndMarksWhatWaits) {
     openPage("top");
     EXPECT_TRUE(onTopPage());

@@ -353,6 +353,51 @@ TEST_F(EarlierGachaTutorial, TheFirstSingleDrawSavesTheNextStepAndTheByteShopSta
     EXPECT_FALSE(game.shows("もう一度")) << "the tap on the button's middle fell on the veil";
 }
 
+/// The lesson in a build for players, whose shop goes through the store.
+class EarlierGachaLesson : public EarlierGame {
+protected:
+    EarlierGachaLesson() : EarlierGame({.account = Account::New, .tutorialState = 5, .earlier = true}) {}
+};
+
+/// A ten-draw during the lesson, paid with gems bought in the shop, as a new player who strays from the pointer may:
+/// its results lead on through "終了" back to the gacha, where the lesson of the first single draw starts again.
+TEST_F(EarlierGachaLesson, ATenDrawWithBoughtGemsLeadsBackToTheLesson) {
+    const auto openLesson = [&] {
+        game.open("old.mode_gacha");
+        game.wait(300);
+        for (int line = 0; line < 3; ++line) {
+            game.tap(Point{160, 240});
+            game.settle();
+        }
+        game.press("ユニット募集");
+        game.wait(300);
+    };
+    openLesson();
+    game.press("10回");
+    ASSERT_TRUE(game.shows("ジェイルが足りません")) << "a new player's gems pay no ten-draw";
+    game.press("購入する");
+    ASSERT_EQ(game.scene(), "old.mode_shop");
+    game.press("￥980");
+    game.press("購入する");
+    game.wait(1000);
+    ASSERT_GE(held(gems), 450);
+
+    openLesson();
+    game.press("10回");
+    game.press("はい");
+    ASSERT_TRUE(game.until([&] { return game.shows("終了"); }, 60'000));
+    game.wait(500);
+    EXPECT_FALSE(game.findName("tutoPointer").alive()) << "the results stand under no veil";
+    EXPECT_FALSE(game.findImage("image/ui/Search_tap_finger.png").alive());
+    EXPECT_EQ(USER_DATA()["tutorialState"].integer(), 5) << "only the first single draw is the lesson's";
+    game.press(std::string_view("終了"));
+    game.wait(300);
+    EXPECT_EQ(game.scene(), "old.mode_gacha");
+    EXPECT_FALSE(game.shows("もう一度(10回)"));
+    EXPECT_TRUE(game.findName("navi").alive()) << "the lesson's lines again";
+    EXPECT_EQ(game.server().ask(aid(), "reqcode@103")["tutorialState"].integer(), 5);
+}
+
 TEST(EarlierGachaGuide, TheBackKeyLeadsTheGuidesLinesOnAsATapDoes) {
     const auto start = [] {
         auto game = std::make_unique<Game>(GameOptions{.account = Account::New, .tutorialState = 5, .earlier = true});

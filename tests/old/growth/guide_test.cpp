@@ -39,6 +39,21 @@ TEST(GrowthGuide, ATapCatcherLeftBehindByItsSceneLeadsNowhere) {
     }
 }
 
+/// A new player who holds nothing that the unit could wear (the box's piece spent or never taken) is not kept at the
+/// equipment's lesson: its line says the way to the next battle, and a tap saves 17 and points at 出撃.
+TEST(GrowthGuide, TheEquipmentsLessonPassesOnWhenNothingCanBeWorn) {
+    Game game{{.account = Account::New, .tutorialState = 15, .earlier = true}};
+    game.open("old.mode_equip");
+    game.wait(500);
+    EXPECT_FALSE(game.shows("光っている枠を押して\n付ける装備を選びましょう。"));
+    EXPECT_TRUE(game.shows("では下の「出撃」を押して\n次の作戦へ向かいましょう！"));
+    game.tap(screen::middle());
+    game.settle();
+    EXPECT_EQ(USER_DATA()["tutorialState"].integer(), 17);
+    EXPECT_EQ(game.server().ask(game.uid(), "reqcode@103")["tutorialState"].integer(), 17);
+    EXPECT_TRUE(game.findName("tutoPointer").alive());
+}
+
 TEST(GrowthGuide, TheBackKeyLeadsEachLineOnAsATapDoes) {
     // The guides of the warehouse, the squads, the equipment and the enhancement speak line by line, each line waiting
     // for a tap anywhere: the key leads on alike, where it asked to quit over the line.

@@ -94,7 +94,8 @@ TEST(TutorialSteps, ActOnTheHomesStatesOnly) {
     EXPECT_FALSE(tutorialStep(13, 1)->saves) << "the pointer alone";
     EXPECT_EQ(tutorialStep(15, 1)->pointerX, 63);
     EXPECT_EQ(tutorialStep(19, 1)->end, StepEnd::UpdateAndHome);
-    EXPECT_FALSE(tutorialStep(100, 9));
+    EXPECT_FALSE(tutorialStep(100, 9)->saves) << "below its level the last guide waits, pointing at the stage";
+    EXPECT_EQ(tutorialStep(100, 9)->end, StepEnd::PointAtFoot);
     EXPECT_EQ(tutorialStep(100, 10)->saves, 110);
     EXPECT_FALSE(tutorialStep(110, 30));
 }

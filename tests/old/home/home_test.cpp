@@ -443,12 +443,20 @@ TEST_F(EarlierHome, TheLastStepOfTheChainEndsTheTutorial) {
     EXPECT_THAT(requests, Contains("reqcode@5010")) << "the home, entered afresh, greets with the login bonus";
 }
 
-TEST_F(EarlierHome, StateOneHundredBelowLevelTenRunsNoChain) {
+/// Below level 10 the last guide runs no chain and saves nothing: its pointer, with words that say so, leads to the
+/// stage hub, whose main rounds bring the level.
+TEST_F(EarlierHome, StateOneHundredBelowLevelTenPointsAtTheStageAndSavesNothing) {
     atTutorial(100, 9);
     openHome();
     game.tap(Point{160, 240});
     game.settle();
     EXPECT_THAT(game.requests(), Not(Contains(StartsWith("reqcode@4005"))));
+    ASSERT_TRUE(game.findName("tutoPointer").alive());
+    EXPECT_TRUE(game.shows("下の「出撃」から戦いましょう"));
+    game.press(game.findText("出撃").contentBounds().center());
+    game.wait(500);
+    EXPECT_EQ(game.scene(), "old.mode_stage");
+    EXPECT_EQ(USER_DATA()["tutorialState"].integer(), 100);
 }
 
 /// The way to the title leaves the home's head bar and bottom menu behind: the title shows its own version and number.

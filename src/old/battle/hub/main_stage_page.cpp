@@ -6,6 +6,7 @@
 #include "old/battle/hub/page_parts.hpp"
 #include "old/battle/hub/requests.hpp"
 #include "old/battle/hub/stage_hub_scene.hpp"
+#include "old/common/data/earlier_state.hpp"
 #include "old/common/data/item_picture.hpp"
 #include "old/common/frame/head_bar.hpp"
 #include "old/common/frame/top_values.hpp"
@@ -130,6 +131,9 @@ void MainStagePage::addRound(std::size_t pageIndex, const Record& round, int pos
         flashing(frame);
         repeatMotion(frame, 10000, {.rotation = 360});
         setImage(cell, "image/ui/common/new_55.png").at(0, -frame.getHeight() / 2);
+        // The guide's line stands over the chests, below the rounds, or over the chapter's title above a last round.
+        const double lineY = boss ? setting().HEADER_HEIGHT + 37 : screen::size().height - 108;
+        if (belowLastGuideLevel()) leadOn(page.group, at, "stage1-1_2", lineY);
     }
     for (int i = 1; i <= 3; ++i) {
         const Point star{(i - 2) * 12.0, 38};
@@ -174,6 +178,8 @@ void MainStagePage::openDetail(const Record& round) {
         popup.closeWindowFunc();
         startBattle(round);
     });
+    if (belowLastGuideLevel() && roundState(round["no"].number(), hub_.progress) == RoundState::Newest)
+        leadOn(popup, start.position());
 }
 
 void MainStagePage::startBattle(const Record& round) {

@@ -1,6 +1,8 @@
 #include "old/battle/hub/page_parts.hpp"
 
+#include "old/common/frame/navigator.hpp"
 #include "platform/effect.hpp"
+#include "scenes/common/guide/pointer.hpp"
 #include "toolkit/press.hpp"
 
 #include <algorithm>
@@ -36,6 +38,14 @@ void greyOut(Node node) {
 
 Group centredPage(Group parent, std::string_view name) {
     return newGroup(parent).at(screen::middle()).named(name);
+}
+
+void leadOn(Group parent, Point at, std::string_view line, double lineY) {
+    // Unturned, the finger stands below and left of what it points at.
+    newGuideFinger(newGroup(parent).named("stageLead"), {.position = at + Point{-24, 28}});
+    // The line, without its speaker, whom the page has no room for, stands for the whole page, so that a window over it
+    // keeps it; it ends with the scene.
+    if (!line.empty()) makeLocalNavi(line, screen::middle(), {.boxY = lineY});
 }
 
 } // namespace torva::old::battle

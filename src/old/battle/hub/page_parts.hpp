@@ -15,4 +15,10 @@ void greyOut(Node node);
 /// The parent's origin on the screen at the centre of the portrait screen.
 [[nodiscard]] Group centredPage(Group parent, std::string_view name);
 
+/// Where the tutorial's last guide waits for the commander's level, the way to the main rounds that bring it: a finger
+/// at the control that leads on (a place of the parent) and, unless empty, the guide's line for the page, its box
+/// centred at that height of the screen. Nothing is veiled, so that the hub's other ways, the units and the squads
+/// among them, stay open.
+void leadOn(Group parent, Point at, std::string_view line = {}, double lineY = 0);
+
 } // namespace torva::old::battle

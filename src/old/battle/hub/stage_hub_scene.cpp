@@ -12,6 +12,7 @@
 #include "old/battle/hub/page_parts.hpp"
 #include "old/battle/hub/requests.hpp"
 #include "old/common/data/common_requests.hpp"
+#include "old/common/data/earlier_state.hpp"
 #include "old/common/frame/bottom_menu.hpp"
 #include "old/common/frame/head_and_menu.hpp"
 #include "old/common/frame/head_bar.hpp"
@@ -184,6 +185,8 @@ void StageHubScene::topView() {
     commander.setPosition({screen::middle().x - 90, screen::middle().y + 70});
     const Group page = newGroup(mainGroup_).named("topPage");
     addTopEntries(page);
+    // The guide's line stands over the dispatch's emblem, below the main stages' at which it points.
+    if (belowLastGuideLevel()) leadOn(page, mainEntry.at, "stage1-1_1", screen::size().height - 110);
     showFirstVisitHelp(popupGroup_, "stage", "image/ui/tutorial/tutorialImage12.png");
 }
 

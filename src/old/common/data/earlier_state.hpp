@@ -42,4 +42,11 @@ struct EarlierAccount {
 /// The earlier tutorial is over from this story progress on.
 inline constexpr int earlierTutorialFinished = 10000;
 
+/// The tutorial state of the home's last guide, which waits for the commander's level.
+inline constexpr int lastGuideState = 100;
+inline constexpr int lastGuideLevel = 10;
+/// Whether the player stands at the last guide below its level: the home and the stage hub lead on to the main rounds,
+/// whose fights bring it.
+[[nodiscard]] bool belowLastGuideLevel();
+
 } // namespace torva::old

@@ -326,6 +326,9 @@ void EquipScene::compose(Record piece) {
 void EquipScene::tutorialSteps() {
     const Record state = USER_DATA()["tutorialState"];
     if (state.is(15)) {
+        // A lesson does not wait for what the player no longer holds: with nothing to wear in the first slot (spent,
+        // or never taken from the box), it passes on to the way to the next battle.
+        if (!anyWearable(selectChara_, slotRoles_[1])) return tutorialGuide(3);
         const Point hole{slotPlaces[0].x + iconInPanel.x, slotPlaces[0].y + iconInPanel.y};
         nextNaviGroup_.insert(makeTutoPointCiecle({.hole = hole, .xScale = 1.3, .mask = "mask_r"}));
         nextNaviGroup_.insert(

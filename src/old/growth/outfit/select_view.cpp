@@ -25,6 +25,8 @@
 #include "toolkit/scroll_view.hpp"
 #include "toolkit/toast.hpp"
 
+#include <algorithm>
+
 namespace torva::old::growth::outfit {
 namespace {
 
@@ -242,6 +244,10 @@ void SelectView::speak() {
     sound().stop(lastVoice());
     const int k = chance().between(1, 2);
     lastVoice() = sound().play(equipVoice(host_.unit["no"].integer(), k));
+}
+
+bool anyWearable(const Record& unit, const Record& slotRole) {
+    return std::ranges::any_of(preparedPieces(), [&](const Record& piece) { return listable(piece, unit, slotRole); });
 }
 
 } // namespace torva::old::growth::outfit

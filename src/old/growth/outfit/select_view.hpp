@@ -11,6 +11,9 @@
 namespace torva::old::growth::outfit {
 
 /// What the selection needs of the equipment scene.
+/// Whether the player holds a piece that the unit could wear in the slot of that role, as the selection would list it.
+[[nodiscard]] bool anyWearable(const Record& unit, const Record& slotRole);
+
 struct SelectHost {
     Owner owner;
     Record unit;      ///< The unit shown, as `partners` holds it.

@@ -1,5 +1,7 @@
 #include "old/home/rules/home_rules.hpp"
 
+#include "old/common/data/earlier_state.hpp"
+
 #include <algorithm>
 #include <cmath>
 
@@ -135,8 +137,9 @@ std::optional<TutorialStep> tutorialStep(int state, int level) {
         return TutorialStep{.lines = {{"home1-5_1"}, {"home1-5_2", true}, {"home1-5_3", true}, {"home1-5_4", true}},
                             .saves = 100,
                             .end = StepEnd::UpdateAndHome};
-    case 100:
-        if (level < 10) return std::nullopt;
+    case lastGuideState:
+        // Below its level the last guide waits; the pointer leads to the stage hub, whose main rounds bring the level.
+        if (level < lastGuideLevel) return TutorialStep{.end = StepEnd::PointAtFoot, .pointerLine = "home1-7_4"};
         return TutorialStep{.lines = {{"home1-6_1"}, {"home1-6_2"}, {"home1-6_3"}, {"home1-6_4"}, {"home1-6_5"}},
                             .saves = 110,
                             .end = StepEnd::Plain,
