@@ -75,10 +75,18 @@ private:
         if (!step_.saves) return pointAtEnd();
         HomeScene& scene = scene_;
         const TutorialStep step = step_;
+        // The whole download comes before the save of the step that leaves the guided lessons: from the state after
+        // it the title brings the tutorial's files alone, so a player who quit while it ran would never get the rest.
+        // Quit before the save, the player comes back to this step and its download.
+        if (step.end == StepEnd::UpdateAndHome)
+            return networkFileDL(scene, DownloadKind::All, [&scene, step] { save(scene, step); });
+        save(scene, step);
+    }
+
+    static void save(HomeScene& scene, const TutorialStep& step) {
         saveTutorialState(scene, *step.saves, [&scene, step](const Reply& reply) {
             if (reply["tutorialState"].integer() >= tutorialEnd) return endTutorial(reply);
-            if (step.end == StepEnd::UpdateAndHome)
-                return networkFileDL(scene, DownloadKind::All, [] { leadTo("mode_home"); });
+            if (step.end == StepEnd::UpdateAndHome) return leadTo("mode_home");
             if (step.end == StepEnd::PointAtGacha)
                 return pointAt(scene, scene.gachaPointerPlace(), step.xScale, step.yScale);
             if (step.end == StepEnd::PointAtFoot) pointAt(scene, footPoint(step.pointerX), step.xScale, step.yScale);

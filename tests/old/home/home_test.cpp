@@ -1,8 +1,10 @@
+#include "core/download_ledger.hpp"
 #include "core/first_visit.hpp"
 #include "core/game_state.hpp"
 #include "localserver/local_server.hpp"
 #include "old/common/data/earlier_state.hpp"
 #include "old/home/home_scene.hpp"
+#include "platform/files.hpp"
 #include "scenes/common/guide/navigator.hpp"
 #include "tests/old/common/earlier_game.hpp"
 
@@ -457,6 +459,25 @@ TEST_F(EarlierHome, StateOneHundredBelowLevelTenPointsAtTheStageAndSavesNothing)
     game.wait(500);
     EXPECT_EQ(game.scene(), "old.mode_stage");
     EXPECT_EQ(USER_DATA()["tutorialState"].integer(), 100);
+}
+
+/// The last guide's whole download comes before its save: a player who quits while it runs comes back to the guide, not
+/// to a state whose title brings the tutorial's files alone.
+TEST_F(EarlierHome, TheLastGuideSavesItsStateOnlyOnceTheWholeDownloadHasCome) {
+    atTutorial(19, 1);
+    for (const char* folder : {"image/document", "sound/document"})
+        files::remove(folder, Folder::Documents);
+    DownloadLedger::reset();
+    openHome();
+    for (int tap = 0; tap < 20 && !game.shows("はい"); ++tap) {
+        game.wait(300);
+        game.tap(Point{160, 240});
+        game.settle();
+    }
+    ASSERT_TRUE(game.shows("はい")) << "the whole download's question";
+    EXPECT_EQ(game.server().account(aid())["tutorialState"].integer(), 19) << "saved before the download came";
+    game.press("はい");
+    EXPECT_TRUE(game.until([&] { return game.server().account(aid())["tutorialState"].integer() == 100; }, 120'000));
 }
 
 /// The way to the title leaves the home's head bar and bottom menu behind: the title shows its own version and number.
