@@ -279,6 +279,13 @@ TEST_F(HomeWindows, AnAuthorsCardShowsItsUnionAndABlockTakesTheirMessagesAway) {
     ASSERT_TRUE(details.alive());
     const Bounds card = Popup(game.findName("userCard").id()).window().contentBounds();
     EXPECT_LE(details.contentBounds().bottom, card.bottom - 12) << card.top << " to " << card.bottom;
+    // The details hold the emblem faint behind them at double scale, where the card's own stands at a quarter.
+    game.press("詳細");
+    const Node emblem = game.findName("unionEmblemBehind");
+    ASSERT_TRUE(emblem.alive());
+    EXPECT_NEAR(emblem.contentBounds().width(), 2 * 128, 1) << "the emblem's art is 128 wide";
+    game.key("back");
+    game.settle();
     game.press("ブロックする");
     game.press("はい");
     game.press("いいえ");
