@@ -309,7 +309,10 @@ void BaseScene::openConfirmation(Facility& facility, Popup window) {
         .at(60, 65)
         .onPress([this, &facility, confirmation] {
             confirmation.remove();
-            facility.kind == FacilityKind::Coin ? baseCoinLevelUpRequest() : baseOilLevelUpRequest();
+            if (facility.kind == FacilityKind::Coin) return baseCoinLevelUpRequest();
+            // The energy plant's also builds the view afresh at once; the coin mine's waits for the new entry.
+            baseOilLevelUpRequest();
+            initView();
         });
     makeGeneralButton(confirmation, "image/ui/button/generic_s4.png", "いいえ", {.size = 14})
         .at(-60, 65)

@@ -131,6 +131,28 @@ TEST_F(Base, TheFacilityWindowShowsTenStepsAnHour) {
     EXPECT_TRUE(game.shows("獲得+300"));
 }
 
+/// The energy plant's "はい" builds the view afresh at once, the coin mine's does not: a refusal shows which ran.
+TEST_F(Base, OnlyTheEnergyPlantsLevelUpRebuildsTheViewAtOnce) {
+    game.refuse(4052, "コインが足りません");
+    startCoinLevelUp();
+    game.wait(500);
+    EXPECT_THAT(game.requests(), Not(Contains("reqcode@4061")));
+    game.open("old.mode_base");
+    game.wait(500);
+    (void)game.requests();
+    game.refuse(4058, "コインが足りません");
+    game.press(energyPlant);
+    game.press("レベルアップ");
+    game.press("はい");
+    game.wait(500);
+    const auto sent = game.requests();
+    const auto levelUp = std::find_if(sent.begin(), sent.end(),
+                                      [](const std::string& request) { return request.starts_with("reqcode@4058&"); });
+    ASSERT_NE(levelUp, sent.end()) << testing::PrintToString(sent);
+    EXPECT_NE(std::find(levelUp, sent.end(), "reqcode@4061"), sent.end()) << "the build follows the request";
+    EXPECT_TRUE(game.shows("パワープラントLv1")) << "the facility window stays over the new view";
+}
+
 TEST_F(Base, ALevelUpRunsByTheClockAndItsCompletionIsReceivedOnce) {
     startCoinLevelUp();
     game.wait(800);
