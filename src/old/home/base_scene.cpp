@@ -13,6 +13,7 @@
 #include "old/common/frame/head_bar.hpp"
 #include "old/common/frame/navigator.hpp"
 #include "old/common/frame/popup.hpp"
+#include "old/common/frame/scene_exit.hpp"
 #include "old/common/frame/top_values.hpp"
 #include "old/common/icon.hpp"
 #include "old/home/window_requests.hpp"
@@ -97,7 +98,7 @@ void BaseScene::touch(const TouchEvent&) {
 }
 
 void BaseScene::final() {
-    keyboard::release();
+    leaveScene();
     guideCatcher_.remove();
     tween::cancel("base");
 }

@@ -1,6 +1,7 @@
 #include "core/first_visit.hpp"
 #include "core/game_state.hpp"
 #include "old/home/rules/base.hpp"
+#include "platform/device.hpp"
 #include "platform/display.hpp"
 #include "tests/old/common/earlier_game.hpp"
 
@@ -151,6 +152,12 @@ TEST_F(Base, OnlyTheEnergyPlantsLevelUpRebuildsTheViewAtOnce) {
     ASSERT_NE(levelUp, sent.end()) << testing::PrintToString(sent);
     EXPECT_NE(std::find(levelUp, sent.end(), "reqcode@4061"), sent.end()) << "the build follows the request";
     EXPECT_TRUE(game.shows("パワープラントLv1")) << "the facility window stays over the new view";
+}
+
+TEST_F(Base, LeavingLetsTheDeviceSleepAgain) {
+    device::setIdleTimer(false);
+    game.open("old.mode_skill_levelup");
+    EXPECT_TRUE(device::state().idleTimer);
 }
 
 TEST_F(Base, ALevelUpRunsByTheClockAndItsCompletionIsReceivedOnce) {
