@@ -3,6 +3,7 @@
 #include "base/utf8.hpp"
 #include "platform/keyboard.hpp"
 #include "platform/text_field.hpp"
+#include "toolkit/image.hpp"
 #include "toolkit/press.hpp"
 #include "toolkit/text.hpp"
 
@@ -33,9 +34,9 @@ public:
         const Point center{options.x.value_or((shown.width - besideField) / 2), options.y.value_or(size.height / 2)};
         addField(size, box).at(center).focus();
         if (options.decideBelow)
-            addDecideButtonBelow().at(
-                center +
-                Point{0, options.decideBelowBy.value_or((size.height + decideBelowSize.height) / 2 + decideBelowGap)});
+            addDecideButtonBelow(options.decideImage)
+                .at(center + Point{0, options.decideBelowBy.value_or((size.height + decideBelowSize.height) / 2 +
+                                                                     decideBelowGap)});
         else if (box)
             addDecideButton().at(center + Point{(size.width + decideSize) / 2, 0});
     }
@@ -58,8 +59,14 @@ private:
         return button;
     }
 
-    Group addDecideButtonBelow() {
+    Group addDecideButtonBelow(const std::string& picture) {
         const Group button = newGroup(root_).named("textEntryDecide");
+        if (!picture.empty()) {
+            setImage(button, picture);
+            newText(button, "決定", {.size = 20, .color = white});
+            Push(button, [this] { decide(); });
+            return button;
+        }
         newRoundedRect(button, decideBelowSize.width, decideBelowSize.height, 6)
             .filled(rgb(22, 128, 120))
             .stroked(2, rgb(96, 226, 214));

@@ -14,6 +14,8 @@ struct TextEntryOptions {
     bool decideBelow = false;
     /// With `decideBelow`, from the field's centre down to the button's, in place of a small gap between them.
     std::optional<double> decideBelowBy;
+    /// With `decideBelow`, the picture that "決定" is drawn on, in place of the plain button, its word at size 20.
+    std::string decideImage;
     /// "決定" hands the text over and leaves the entry open, for a caller that may refuse it: the caller removes the
     /// group that `textField` returns once the text is taken. The end of editing then only keeps the text.
     bool keepOpen = false;

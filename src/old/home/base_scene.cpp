@@ -13,6 +13,7 @@
 #include "old/common/frame/head_bar.hpp"
 #include "old/common/frame/navigator.hpp"
 #include "old/common/frame/popup.hpp"
+#include "old/common/frame/scene_exit.hpp"
 #include "old/common/frame/top_values.hpp"
 #include "old/common/icon.hpp"
 #include "old/home/window_requests.hpp"
@@ -97,7 +98,7 @@ void BaseScene::touch(const TouchEvent&) {
 }
 
 void BaseScene::final() {
-    keyboard::release();
+    leaveScene();
     guideCatcher_.remove();
     tween::cancel("base");
 }
@@ -309,7 +310,10 @@ void BaseScene::openConfirmation(Facility& facility, Popup window) {
         .at(60, 65)
         .onPress([this, &facility, confirmation] {
             confirmation.remove();
-            facility.kind == FacilityKind::Coin ? baseCoinLevelUpRequest() : baseOilLevelUpRequest();
+            if (facility.kind == FacilityKind::Coin) return baseCoinLevelUpRequest();
+            // The energy plant's also builds the view afresh at once; the coin mine's waits for the new entry.
+            baseOilLevelUpRequest();
+            initView();
         });
     makeGeneralButton(confirmation, "image/ui/button/generic_s4.png", "いいえ", {.size = 14})
         .at(-60, 65)

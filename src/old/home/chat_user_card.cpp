@@ -111,8 +111,8 @@ private:
         label(card_, "コメント:", left + 56, y + 54, 10, rgb(200, 200, 200));
         const Group comment = newGroup(card_).at(left + 106, y + 54);
         newText(comment, guild["comment"].text(), {.size = 11, .color = white}).anchored(anchor::left);
-        // As far as the card's inner edge; the rest is in the details.
-        comment.setClip({0, -8, cardWidth / 2 - 16 - comment.x(), 8});
+        // A box 100 wide and one line high; the rest is in the details.
+        comment.setClip({0, -8, 100, 8});
         applied_ = label(card_, "申請済み", cardWidth / 2 - 66, y + 78, 12, appliedGreen);
         const bool pending = guild["is_apply"].integer() != 0;
         applied_.setVisible(pending);
@@ -131,7 +131,7 @@ private:
         handles(board_).details = details;
         const double top = -details.getHeight() / 2;
         const std::string icon = fmt::format("image/ui/union/unionIcon/uni_icon{}.png", guild["icon"].integer(1));
-        setImage(details, icon).withScale(1).filled(rgb(0, 0, 0)).withAlpha(0.2);
+        setImage(details, icon).withScale(2).filled(rgb(0, 0, 0)).withAlpha(0.2).named("unionEmblemBehind");
         label(details, "ID : " + guild["gid"].text(), -120, top + 30, 13);
         makeGeneralButton(details, "image/ui/button/generic_s4.png", "コピー", {.size = 11})
             .at(60, top + 30)

@@ -38,7 +38,13 @@ public:
         touchOff(ground);
         setImage(body, "image/ui/bag/bagmaterial_2.png").at(0, -shape.height / 2 + 6);
         setImage(body, "image/ui/bag/bagmaterial_2.png").at(0, shape.height / 2 - 6).setYScale(-artScale);
-        newRect(body, shape.width - 16, boardArea).anchored(anchor::top).at(0, -220).filled(rgb(0, 0, 0, 190));
+        setImage(body, "image/ui/common/gray_bg.png")
+            .anchored(anchor::top)
+            .at(0, -220)
+            .sized(shape.width - 16, boardArea)
+            .filled(black)
+            .withAlpha(0.75)
+            .named("chatBoardPanel");
         newText(body, "メッセージが入力されます", {.size = 12, .color = rgb(150, 150, 150)}).at(0, -208);
         makeGeneralButton(body, "image/ui/common/option_btn.png", "< ホームへ戻る",
                           {.size = 15, .xScale = 0.35, .yScale = 0.35})
@@ -66,23 +72,27 @@ private:
     void edit() {
         // A box across the middle of the portrait screen, its top 120 below the screen's, with "決定" under it. The
         // pending text follows every edit, so a tap beside the box keeps it, though the label stays as it was.
-        textField(root_,
-                  {.lines = mostMessageLines,
-                   .text = pending_,
-                   .decideBelow = true,
-                   .decideBelowBy = 90,
-                   .tapBesideDismisses = true,
-                   .onEdit = [this](const std::string& typed) { pending_ = typed; },
-                   .x = screen::size().width / 2,
-                   .y = 170,
-                   .width = 280,
-                   .height = 100},
-                  [this](const std::string& typed) {
-                      keyboard::release();
-                      pending_ = typed;
-                      entryLabel_.setText(pending_.empty() ? std::string(entryHint) : pending_);
-                      entryLabel_.fitWidth(190);
-                  });
+        // The end of editing keeps the text and drops the keyboard; only "決定" sets the label and lifts the layer.
+        entry_ = textField(root_,
+                           {.lines = mostMessageLines,
+                            .text = pending_,
+                            .decideBelow = true,
+                            .decideBelowBy = 90,
+                            .decideImage = "image/ui/button/generic_m1.png",
+                            .keepOpen = true,
+                            .tapBesideDismisses = true,
+                            .onEdit = [this](const std::string& typed) { pending_ = typed; },
+                            .x = screen::size().width / 2,
+                            .y = 170,
+                            .width = 280,
+                            .height = 100},
+                           [this](const std::string& typed) {
+                               keyboard::release();
+                               pending_ = typed;
+                               entryLabel_.setText(pending_.empty() ? std::string(entryHint) : pending_);
+                               entryLabel_.fitWidth(190);
+                               entry_.remove();
+                           });
     }
 
     void sendPending() {
@@ -120,6 +130,7 @@ private:
 
     Group root_;
     Group messageGroup_;
+    Group entry_;
     Text entryLabel_;
     std::string pending_;
     double pollMs_;

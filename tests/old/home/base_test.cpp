@@ -1,6 +1,7 @@
 #include "core/first_visit.hpp"
 #include "core/game_state.hpp"
 #include "old/home/rules/base.hpp"
+#include "platform/device.hpp"
 #include "platform/display.hpp"
 #include "tests/old/common/earlier_game.hpp"
 
@@ -129,6 +130,34 @@ TEST_F(Base, TheFacilityWindowShowsTenStepsAnHour) {
     EXPECT_TRUE(game.shows("獲得/1h：500")) << "gen 50, ten steps of 360 seconds";
     game.press("レベルアップ");
     EXPECT_TRUE(game.shows("獲得+300"));
+}
+
+/// The energy plant's "はい" builds the view afresh at once, the coin mine's does not: a refusal shows which ran.
+TEST_F(Base, OnlyTheEnergyPlantsLevelUpRebuildsTheViewAtOnce) {
+    game.refuse(4052, "コインが足りません");
+    startCoinLevelUp();
+    game.wait(500);
+    EXPECT_THAT(game.requests(), Not(Contains("reqcode@4061")));
+    game.open("old.mode_base");
+    game.wait(500);
+    (void)game.requests();
+    game.refuse(4058, "コインが足りません");
+    game.press(energyPlant);
+    game.press("レベルアップ");
+    game.press("はい");
+    game.wait(500);
+    const auto sent = game.requests();
+    const auto levelUp = std::find_if(sent.begin(), sent.end(),
+                                      [](const std::string& request) { return request.starts_with("reqcode@4058&"); });
+    ASSERT_NE(levelUp, sent.end()) << testing::PrintToString(sent);
+    EXPECT_NE(std::find(levelUp, sent.end(), "reqcode@4061"), sent.end()) << "the build follows the request";
+    EXPECT_TRUE(game.shows("パワープラントLv1")) << "the facility window stays over the new view";
+}
+
+TEST_F(Base, LeavingLetsTheDeviceSleepAgain) {
+    device::setIdleTimer(false);
+    game.open("old.mode_skill_levelup");
+    EXPECT_TRUE(device::state().idleTimer);
 }
 
 TEST_F(Base, ALevelUpRunsByTheClockAndItsCompletionIsReceivedOnce) {

@@ -246,6 +246,27 @@ TEST_F(HomeWindows, TheChatEntryStandsAcrossTheScreenWithItsButtonUnderItAndATap
     EXPECT_THAT(game.requests(), Contains("reqcode@4702&message@またね"));
 }
 
+/// The end of editing only keeps the text and drops the keyboard: the layer stays until "決定", drawn on its plate,
+/// which sets the label; the board's panel is the grey plate darkened.
+TEST_F(HomeWindows, TheChatEntryStaysOpenWhenEditingEndsUntilItsDecideButton) {
+    openWorldChat(host);
+    game.settle();
+    EXPECT_TRUE(game.findImage("image/ui/common/gray_bg.png").alive());
+    game.press("メッセージを入力");
+    game.type("またね");
+    game.key("back");
+    game.step();
+    EXPECT_TRUE(game.findName("textEntryField").alive()) << "the end of editing leaves the layer";
+    EXPECT_TRUE(game.shows("メッセージが入力されます")) << "and the window";
+    EXPECT_TRUE(game.findImage("image/ui/button/generic_m1.png").alive());
+    game.press("決定");
+    EXPECT_FALSE(game.findName("textEntryField").alive());
+    EXPECT_TRUE(game.shows("またね"));
+    (void)game.requests();
+    game.press("送信");
+    EXPECT_THAT(game.requests(), Contains("reqcode@4702&message@またね"));
+}
+
 TEST_F(HomeWindows, AnAuthorsCardShowsItsUnionAndABlockTakesTheirMessagesAway) {
     openWorldChat(host);
     game.settle();
@@ -258,6 +279,13 @@ TEST_F(HomeWindows, AnAuthorsCardShowsItsUnionAndABlockTakesTheirMessagesAway) {
     ASSERT_TRUE(details.alive());
     const Bounds card = Popup(game.findName("userCard").id()).window().contentBounds();
     EXPECT_LE(details.contentBounds().bottom, card.bottom - 12) << card.top << " to " << card.bottom;
+    // The details hold the emblem faint behind them at double scale, where the card's own stands at a quarter.
+    game.press("詳細");
+    const Node emblem = game.findName("unionEmblemBehind");
+    ASSERT_TRUE(emblem.alive());
+    EXPECT_NEAR(emblem.contentBounds().width(), 2 * 128, 1) << "the emblem's art is 128 wide";
+    game.key("back");
+    game.settle();
     game.press("ブロックする");
     game.press("はい");
     game.press("いいえ");
