@@ -588,7 +588,7 @@ void TeamScene::heal(int slot) {
                       healed.set("team_hp", reply["team_hp"]);
                       for (const Record& item : reply["new_items"].values())
                           SetUserData(item);
-                      setTopValue();
+                      makeGlobalMenuUpdate();
                   });
                   send(*this, request, [this](const Reply& reply) {
                       if (!reply.ok()) {
