@@ -191,6 +191,28 @@ TEST_F(SquadScenes, EachHurtUnitOfAnEventSquadUnderWayIsHealedByItsOwnButton) {
     }
 }
 
+TEST_F(SquadScenes, TheSortieButtonCoversNoSlotsNameOrGauge) {
+    const auto ask = [&](std::string_view request) { return game.server().ask(aid(), request); };
+    ASSERT_TRUE(ask("reqcode@4450&tid@5&team_pid@1,2,3,7,8,-1&team_leader_pos@1")["code"].is(0));
+    ASSERT_TRUE(ask("reqcode@4450&tid@10&team_pid@1,2,3,7,8,-1&team_leader_pos@1")["code"].is(0));
+    ASSERT_TRUE(ask("reqcode@4312&resid@1&team_pid@5&win@0&damage@90&boss_hp@-1&team_hp@1:25,2:30,4:10")["code"].is(0));
+    game.reload();
+    for (const Record& post : {Record::map({{"case", "event"}, {"team_id", 5}, {"team_num", 3}, {"team_flag", false}}),
+                               Record::map({{"case", "union"}, {"team_id", 10}, {"team_num", 2}})}) {
+        game.open("old.mode_team", post);
+        const Bounds sortie = game.findName("sortie").contentBounds();
+        std::vector<std::pair<std::string, Bounds>> marks;
+        for (const inspection::Visible& text : inspection::texts())
+            if (text.bounds.top > 150 && text.bounds.bottom < 320) marks.emplace_back(text.content, text.bounds);
+        for (const inspection::Visible& image : inspection::images())
+            if (image.content.find("dispatch_gauge") != std::string::npos)
+                marks.emplace_back(image.content, image.bounds);
+        EXPECT_GE(marks.size(), post["case"].is("event") ? 15U : 5U) << "the names, and the gauges under way";
+        for (const auto& [content, bounds] : marks)
+            EXPECT_FALSE(sortie.overlaps(bounds)) << post["case"].text() << ": " << content;
+    }
+}
+
 TEST_F(SquadScenes, ASquadChangeRefusedAfterTheSceneHasGoneLeavesTheSquadAsTheServerKeepsIt) {
     game.open("old.mode_team", Record::map({{"case", "union"}, {"team_id", 10}, {"team_num", 2}}));
     game.pressName("slot4");
