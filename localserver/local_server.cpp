@@ -193,7 +193,9 @@ std::string LocalServer::baseUrl() const {
 }
 
 Record LocalServer::ask(int uid, std::string_view request) {
-    const std::string reply = parts_->answer(RequestItems(fmt::format("{}&uid@{}&language@jp", request, uid)));
+    // Japanese, unless the request names its language itself.
+    const std::string_view language = request.find("&language@") == std::string_view::npos ? "&language@jp" : "";
+    const std::string reply = parts_->answer(RequestItems(fmt::format("{}&uid@{}{}", request, uid, language)));
     Record decoded = Record::parse(reply);
     return decoded.present() ? decoded : Record(reply);
 }

@@ -76,7 +76,7 @@ public:
     [[nodiscard]] std::string baseUrl() const;
 
     /// Answers a request string, "reqcode@200&name@アイ", as if that account had sent it from its device; no HTTP and
-    /// no faults. A plain answer ("INSERT") comes as a text.
+    /// no faults; in Japanese unless it names its language ("&language@tw"). A plain answer ("INSERT") comes as a text.
     Record ask(int uid, std::string_view request);
     /// Answers a body posted to an earlier script, "t@mainStatus&mid@5", in the same way.
     Record askScript(std::string_view script, std::string_view body);

@@ -20,6 +20,25 @@ TEST_F(Account, BelongsToItsDevice) {
     EXPECT_THAT(server.account(uid).json(), testing::Not(testing::HasSubstr("PHONE-A")));
 }
 
+/// A unit's name comes in the player's language where the master holds its Traditional Chinese form.
+TEST_F(Account, MastersComeInThePlayersLanguage) {
+    const int uid = logIn(-1, "PHONE-A")["uid"].integer();
+    const auto unit = [&](std::string_view language) {
+        return server.ask(uid,
+                          "reqcode@100&table@chara_master&language@" + std::string(language))["db"]["chara_master"];
+    };
+    const auto named = [](const Record& table, int no) {
+        for (const Record& row : table.values())
+            if (row["no"].is(no)) return row;
+        return Record();
+    };
+    EXPECT_EQ(named(unit("tw"), 102)["name"].text(), "鐵山岩音");
+    EXPECT_EQ(named(unit("jp"), 102)["name"].text(), "鉄山イワネ");
+    EXPECT_THAT(unit("tw").json(), testing::Not(testing::HasSubstr("name_tw")));
+    EXPECT_THAT(unit("jp").json(), testing::Not(testing::HasSubstr("name_tw")));
+    EXPECT_EQ(named(unit("jp"), 102)["name"].text(), "鉄山イワネ") << "a Chinese answer changes no other";
+}
+
 /// A number file that names another device's account, of either generation, leads to the device's own account, or
 /// says what is wrong when the device has none; never to the other device's account.
 TEST_F(Account, ANumberOfAnotherDevicesAccountFindsTheDevicesOwnOrSaysSo) {

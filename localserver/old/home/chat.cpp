@@ -1,4 +1,5 @@
 #include "localserver/handler.hpp"
+#include "localserver/old/common/chat_unions.hpp"
 #include "localserver/old/common/earlier_account.hpp"
 #include "localserver/old/common/earlier_routes.hpp"
 #include "localserver/old/common/install.hpp"
@@ -7,7 +8,8 @@
 
 /// The earlier world chat: one board for every earlier account, its authors' cards, the block list of each viewer,
 /// a developer's delete, and applications to the authors' unions. The board starts with the sample messages of
-/// "old/home/chat.json", whose authors and unions are kept there too.
+/// "old/home/chat.json", whose authors are kept there too; each names the sample union it belongs to, and a card
+/// shows that union, or an account's own, as the union list does, so that an application from the card reaches it.
 namespace torva::server::old {
 namespace {
 
@@ -147,6 +149,9 @@ Record cardOf(Call& call, int uid) {
             Record card = author.clone();
             card.child("userData").set("logout", call.now() - author["userData"]["away"].integer64() * 60);
             card.child("userData").erase("away");
+            card.erase("union");
+            if (const Record shown = unionCardNamed(call, author["union"].text()); shown.isMap())
+                card.set("guildData", shown);
             return card;
         }
     Player* player = call.findPlayer(uid);
@@ -154,25 +159,23 @@ Record cardOf(Call& call, int uid) {
     std::int64_t power = 0;
     for (const Record& unit : partners(*player).values())
         power += 1000 + 120 * unit["lv"].integer64(1);
-    return Record::map({{"userData", Record::map({{"uid", uid},
-                                                  {"name", player->name()},
-                                                  {"lv", player->level()},
-                                                  {"favorite_partner", secretaryOf(*player)},
-                                                  {"logout", player->document()["last_login"].integer64(call.now())}})},
-                        {"teamData", Record::map({{"total_fp", power}})}});
+    Record card =
+        Record::map({{"userData", Record::map({{"uid", uid},
+                                               {"name", player->name()},
+                                               {"lv", player->level()},
+                                               {"favorite_partner", secretaryOf(*player)},
+                                               {"logout", player->document()["last_login"].integer64(call.now())}})},
+                     {"teamData", Record::map({{"total_fp", power}})}});
+    if (const Record shown = unionCardOf(call, *player); shown.isMap()) card.set("guildData", shown);
+    return card;
 }
 
 Answer card(Call& call) {
     Player& viewer = call.player();
     Record info = cardOf(call, call.integer("show_uid"));
     if (!info.isMap()) return Refusal{"ユーザーが見つかりません"};
-    if (info["guildData"].isMap()) {
-        const Record applied = viewerState(viewer)["applied"];
-        for (const Record& gid : applied.values())
-            if (gid.is(info["guildData"]["gid"].number())) info.child("guildData").set("is_apply", 1);
-    }
     return {{"uid", viewer.uid()},
-            {"gid", viewerState(viewer)["joined"].integer()},
+            {"gid", callersUnion(call)},
             {"apply_level", viewer.level() >= applyLevel},
             {"user_info", info}};
 }

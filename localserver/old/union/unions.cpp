@@ -5,6 +5,7 @@
 #include "base/utf8.hpp"
 #include "localserver/frame/content.hpp"
 #include "localserver/handler.hpp"
+#include "localserver/old/common/chat_unions.hpp"
 #include "localserver/old/common/earlier_routes.hpp"
 #include "localserver/old/common/install.hpp"
 #include "localserver/old/union/donations.hpp"
@@ -621,7 +622,41 @@ Answer claimMilestone(Call& call) {
     return {};
 }
 
+/// A union as a chat card shows it to the caller.
+Record cardOf(Call& call, const Record& document) {
+    return Record::map({{"gid", document["id"]},
+                        {"name", document["name"]},
+                        {"icon", document["icon"]},
+                        {"level", document["level"]},
+                        {"member_count", document["members"].size()},
+                        {"member_count_max", capacity(call, document)},
+                        {"join_check", document["join_check"]},
+                        {"comment", document["comment"]},
+                        {"style", document["style"]},
+                        {"is_apply", document["applications"][call.uid()].isSet() ? 1 : 0}});
+}
+
 } // namespace
+
+Record unionCardOf(Call& call, Player& member) {
+    seed(call);
+    const int gid = membership(member);
+    if (gid == 0) return {};
+    const Record document = call.store().find(std::string(kind), gid);
+    if (document.absent() || document["members"][member.uid()].absent()) return {};
+    return cardOf(call, document);
+}
+
+Record unionCardNamed(Call& call, std::string_view name) {
+    seed(call);
+    for (const Record& document : call.store().all(std::string(kind)))
+        if (document["name"].text() == name) return cardOf(call, document);
+    return {};
+}
+
+int callersUnion(Call& call) {
+    return unionOf(call)["id"].integer();
+}
 
 void installUnions(Registry& registry) {
     handleEarlier(registry,

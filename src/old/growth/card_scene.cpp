@@ -304,7 +304,7 @@ void CardScene::tutorialPointer() {
     state_.nextNaviGroup.removeChildren();
     state_.nextNaviGroup.insert(makeTutoPointCiecle(*pointer));
     // The words go with the pointer, the box below the bar that it points into.
-    state_.nextNaviGroup.insert(makeLocalNavi(line, {40, 400}, {.boxY = 360}));
+    state_.nextNaviGroup.insert(makeLocalNavi(line, {40, 400}, {.boxY = 360, .aboveBottomMenu = true}));
 }
 
 void CardScene::touch(const TouchEvent&) {

@@ -143,7 +143,13 @@ void HomeScene::readHomeData(const Reply& reply) {
             if (homeData_["userDatas"][theirs].present()) USER_DATA().set(mine, homeData_["userDatas"][theirs]);
     }
     if (!homeData_["openFlag"].isMap()) homeData_.set("openFlag", Record::map());
-    phase_ = Phase::DataIn;
+    if (_getMaster("user_lvs").isMap()) {
+        phase_ = Phase::DataIn;
+        return;
+    }
+    // Reached without the earlier title, which fills the master cache, the head panel would find no level to
+    // measure the experience by: the table is asked for first; without it the needed amount stays 0.
+    loadMasterTables(*this, {"user_lvs"}, [this](const Reply&) { phase_ = Phase::DataIn; });
 }
 
 void HomeScene::initView() {

@@ -20,7 +20,8 @@ constexpr std::string_view bubbleTag = "serifview";
 constexpr int lineCount = 5;
 constexpr double typingStartMs = 300;
 constexpr double typingStepMs = 30;
-constexpr double bubbleShownMs = 7000;
+/// From the tap: the bubble opens 100 ms after it and begins to close 7000 ms after it.
+constexpr double bubbleClosesAfterMs = 7000;
 constexpr double skillFramesDelayMs = 500;
 /// The hub's secretary stands this far left of her place, so that her face shows between the option gear and the
 /// feature buttons, which stand over her right side.
@@ -124,7 +125,7 @@ void Secretary::speak(const std::string& line) {
         bubble_,
         {.time = 300, .delay = 100, .yScale = 1, .alpha = 1, .easing = Easing::OutQuad, .tag = std::string(bubbleTag)});
     tween::to(bubble_, {.time = 300,
-                        .delay = 100 + 300 + bubbleShownMs,
+                        .delay = bubbleClosesAfterMs,
                         .yScale = 0.1,
                         .alpha = 0,
                         .easing = Easing::OutQuad,

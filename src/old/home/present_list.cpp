@@ -19,6 +19,9 @@ namespace {
 
 constexpr double windowHeight = listWindowHeight;
 constexpr Point windowPlace = listWindowPlace;
+/// The empty list's picture stands this far above the window's middle, clear of the notice across the middle of the
+/// screen that the claim of the last gifts shows.
+constexpr double noDataAboveMiddle = 70;
 constexpr double rowSpacing = 72;
 
 struct ListPlace {
@@ -82,7 +85,7 @@ void build(Group host, const Reply& reply) {
     newText(popup, "プレゼント", {.size = 17, .color = white}).at(0, top);
     const bool listed = reply["allflag"].isSet() && reply["allflag"].isBool();
     if (!listed) {
-        setImage(popup, "image/ui/base/no_data.png");
+        setImage(popup, "image/ui/base/no_data.png").at(0, -noDataAboveMiddle).named("noData");
         return;
     }
     // The button stands inside the window's foot, below the list.

@@ -347,7 +347,8 @@ private:
 
     void drawApplications(const Record& list) {
         if (list.empty()) {
-            setImage(area_, "image/ui/base/no_data.png").sized(200, 60).at(0, 0);
+            // Above the middle, clear of the notice of the answer to the last application.
+            setImage(area_, "image/ui/base/no_data.png").sized(200, 60).at(0, -70).named("noData");
             return;
         }
         const Group mask = newGroup(area_);

@@ -60,5 +60,23 @@ TEST(GrowthGuide, TheBackKeyLeadsEachLineOnAsATapDoes) {
     }
 }
 
+TEST(GrowthGuide, TheSpeakerBesideAPointerStandsClearOfTheBottomMenu) {
+    // The lines of the unit list and the warehouse stand beside the bottom menu, which the pointers point into.
+    const struct {
+        int state;
+        const char* scene;
+    } cases[] = {{8, "old.mode_card"}, {17, "old.mode_card"}, {13, "old.mode_bag"}};
+    for (const auto& [state, scene] : cases) {
+        Game game{{.account = Account::New, .tutorialState = state, .earlier = true}};
+        game.open(scene);
+        game.wait(1500);
+        const Node speaker = game.findImage("image/document/chara/chr_101.png");
+        ASSERT_TRUE(speaker.alive()) << scene << " at " << state;
+        const Node menu = game.findImage("image/ui/old/footer_bg.png");
+        ASSERT_TRUE(menu.alive()) << scene << " at " << state;
+        EXPECT_LE(speaker.contentBounds().bottom, menu.contentBounds().top + 0.5) << scene << " at " << state;
+    }
+}
+
 } // namespace
 } // namespace torva::old::growth

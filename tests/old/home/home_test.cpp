@@ -7,6 +7,7 @@
 #include "old/home/home_scene.hpp"
 #include "platform/display.hpp"
 #include "platform/inspection.hpp"
+#include "scenes/common/guide/navigator.hpp"
 #include "tests/old/common/earlier_game.hpp"
 
 namespace torva::old::home {
@@ -110,6 +111,18 @@ TEST_F(EarlierHome, TheHomeDataGiveTheLevelAndTheExperienceAsTheServerKeepsThem)
     openHome();
     EXPECT_EQ(USER_DATA()["level"].integer(), 41);
     EXPECT_EQ(USER_DATA()["exp"].integer64(), 130500) << "what another screen paid and did not report";
+}
+
+/// The head panel measures the experience within the level by the level table, which the home asks for when the
+/// cache lacks it, as it does when the home opens without the earlier title before it.
+TEST_F(EarlierHome, TheHeadPanelShowsTheExperienceWithinTheLevelAlsoWithoutTheTitleBeforeIt) {
+    DB_MASTER_DATA().erase("user_lvs");
+    game.server().editAccount(aid(), [](Record& account) {
+        account.set("level", 2);
+        account.set("exp", 300);
+    });
+    openHome();
+    EXPECT_TRUE(game.shows("28/416")) << "300 is 28 into level 2, which takes 688 - 272";
 }
 
 TEST_F(EarlierHome, ARefusedHomeDataKeepsTheLevelShowsTheErrorAndBuildsAnEmptyHub) {
@@ -385,6 +398,18 @@ TEST_F(EarlierHome, ATutorialStateRunsItsLinesAndSavesTheNext) {
     tapThroughLines(5);
     EXPECT_THAT(game.requests(), Contains("reqcode@4005&tutorialState@3"));
     EXPECT_EQ(USER_DATA()["tutorialState"].integer(), 3);
+}
+
+/// The earlier guide's lines are the game's own words: in Traditional Chinese it speaks them in that language, every
+/// one.
+TEST(EarlierGuideLanguage, InTraditionalChineseTheGuideSpeaksItsChineseLines) {
+    Game game{{.account = Account::New, .tutorialState = 1, .earlier = true, .language = "tw"}};
+    game.open("old.mode_home");
+    game.wait(1500);
+    EXPECT_TRUE(game.shows("歡迎，司令官！"));
+    EXPECT_FALSE(game.shows("ようこそ、司令官！"));
+    for (const auto& [key, line] : loadNaviLines("guide_old").entries())
+        EXPECT_FALSE(line["tw"].text().empty()) << key;
 }
 
 /// The pointer after the gacha's lines opens a hole 1.9 by 0.9 of the mask's: the gacha button lies whole in it, and no

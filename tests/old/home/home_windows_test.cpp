@@ -251,7 +251,7 @@ TEST_F(HomeWindows, AnAuthorsCardShowsItsUnionAndABlockTakesTheirMessagesAway) {
     game.settle();
     game.press("対空の高いユニットを前に置くと安定します");
     EXPECT_TRUE(game.shows("鉄血のガレス"));
-    EXPECT_TRUE(game.shows("所属ユニオン : 蒼の旅団"));
+    EXPECT_TRUE(game.shows("所属ユニオン : 鋼鉄旅団"));
     EXPECT_TRUE(game.shows("最終ログイン : 3時間前"));
     // The union's details button stands inside the card's foot, clear of the frame's edge, 13 thick.
     const Node details = game.findImage("image/ui/button/generic_s4.png");
@@ -266,7 +266,7 @@ TEST_F(HomeWindows, AnAuthorsCardShowsItsUnionAndABlockTakesTheirMessagesAway) {
     game.key("back");
     game.settle();
     EXPECT_FALSE(game.shows("ブロックしますか")) << "the question over the card takes the back key";
-    EXPECT_TRUE(game.shows("所属ユニオン : 蒼の旅団")) << "and the card stays";
+    EXPECT_TRUE(game.shows("所属ユニオン : 鋼鉄旅団")) << "and the card stays";
     game.press("ブロックする");
     game.press("はい");
     game.press("はい");
@@ -281,6 +281,32 @@ TEST_F(HomeWindows, AnAuthorsCardShowsItsUnionAndABlockTakesTheirMessagesAway) {
     game.press("自分の発言");
     EXPECT_TRUE(game.shows("所属ユニオン : 所属していません"));
     EXPECT_FALSE(game.shows("ブロックする")) << "the viewer's own card";
+}
+
+/// The card's union is one that the server holds: its button sends the application and says what came of it.
+TEST_F(HomeWindows, TheUnionOnAnAuthorsCardTakesAnApplicationOrAMemberAndSaysSo) {
+    openWorldChat(host);
+    game.settle();
+    game.press("パワープラントを先に上げるとエネルギーが楽になりますよ");
+    game.press("詳細");
+    (void)game.requests();
+    game.press("申請");
+    game.press("はい");
+    EXPECT_THAT(game.requests(), Contains(HasSubstr("reqcode@4655&apply_gid@")));
+    EXPECT_TRUE(game.shows("申請しました"));
+    EXPECT_TRUE(game.shows("申請済み"));
+    EXPECT_FALSE(game.shows("申請可否無し")) << "the details have closed";
+    EXPECT_EQ(game.server().ask(aid(), "reqcode@4704&show_uid@900001")["user_info"]["guildData"]["is_apply"].integer(),
+              1);
+
+    game.key("back");
+    game.settle();
+    game.press("対空の高いユニットを前に置くと安定します");
+    game.press("詳細");
+    game.press("加入");
+    game.press("はい");
+    EXPECT_TRUE(game.shows("鋼鉄旅団に加入しました"));
+    EXPECT_EQ(game.server().ask(aid(), "reqcode@4651")["guild_info"]["name"].text(), "鋼鉄旅団");
 }
 
 TEST_F(HomeWindows, PresentsAreListedByIdAndClaimedIntoTheAccount) {
@@ -317,6 +343,12 @@ TEST_F(HomeWindows, PresentsAreListedByIdAndClaimedIntoTheAccount) {
     game.wait(3000);
     game.press("一括受け取り");
     EXPECT_TRUE(game.until([&] { return game.shows("6個受け取りました"); }, 2000));
+    // The notice's band across the middle leaves the emptied list's picture clear: the band reaches 5 beyond its line.
+    ASSERT_TRUE(game.until([&] { return game.showsImage("image/ui/base/no_data.png"); }, 2000));
+    const Bounds notice = game.findText("6個受け取りました").contentBounds();
+    const Bounds empty = game.findImage("image/ui/base/no_data.png").contentBounds();
+    EXPECT_TRUE(empty.bottom <= notice.top - 5 || empty.top >= notice.bottom + 5)
+        << empty.top << " to " << empty.bottom << " under the band of " << notice.top << " to " << notice.bottom;
     game.wait(12000);
     EXPECT_EQ(held(10003), energy + 30);
     bool filed = false;

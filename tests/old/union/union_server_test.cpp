@@ -58,6 +58,33 @@ TEST_F(EarlierUnions, ASecondAccountFindsJoinsIsAppointedDeposedAndExpelled) {
 }
 
 /// What a member writes goes to every member: no control character or direction mark, nothing past the limits.
+/// The chat's user card shows the union that its author is in, and an application made from it reaches that union.
+TEST_F(EarlierUnions, AChatCardShowsTheAuthorsUnionWhichAnApplicationFromItReaches) {
+    const int leader = earlier("リーダー");
+    const int viewer = earlier("ビューア");
+    (void)ask(leader, "reqcode@4659&guild_name@鉄の輪&icon@2&check@1&comment@ようこそ&style@3");
+    const int gid = ask(leader, "reqcode@4651")["guild_info"]["gid"].integer();
+    ASSERT_GT(gid, 0);
+    const auto card = [&](int uid) { return ask(viewer, "reqcode@4704&show_uid@" + std::to_string(uid)); };
+    const Record leaders = card(leader)["user_info"]["guildData"];
+    EXPECT_EQ(leaders["gid"].integer(), gid);
+    EXPECT_EQ(leaders["name"].text(), "鉄の輪");
+    EXPECT_EQ(leaders["join_check"].integer(), 1);
+    EXPECT_EQ(leaders["is_apply"].integer(), 0);
+    EXPECT_EQ(card(leader)["gid"].integer(), 0) << "the viewer is in no union";
+    EXPECT_EQ(ask(viewer, "reqcode@4655&apply_gid@" + std::to_string(gid))["check"].integer(), 1);
+    EXPECT_EQ(card(leader)["user_info"]["guildData"]["is_apply"].integer(), 1);
+    EXPECT_TRUE(applied(ask(leader, "reqcode@4663"), viewer));
+
+    // A sample author's union is one of the sample unions, which takes a member at once.
+    const Record sample = card(900002)["user_info"]["guildData"];
+    ASSERT_TRUE(sample.isMap());
+    EXPECT_EQ(ask(viewer, "reqcode@4655&apply_gid@" + sample["gid"].text())["check"].integer(), 0);
+    EXPECT_EQ(ask(viewer, "reqcode@4651")["guild_info"]["name"].text(), sample["name"].text());
+    EXPECT_EQ(card(900002)["gid"].integer(), sample["gid"].integer()) << "the viewer's own union";
+    EXPECT_FALSE(card(900003)["user_info"]["guildData"].present()) << "an author in no union";
+}
+
 TEST_F(EarlierUnions, TextsKeepToTheirLimitsAndHoldNothingThatChangesHowTheyShow) {
     const int leader = earlier("リーダー");
     const std::string tooLong(101, 'a');

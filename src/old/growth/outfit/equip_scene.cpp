@@ -328,7 +328,8 @@ void EquipScene::tutorialSteps() {
     if (state.is(15)) {
         const Point hole{slotPlaces[0].x + iconInPanel.x, slotPlaces[0].y + iconInPanel.y};
         nextNaviGroup_.insert(makeTutoPointCiecle({.hole = hole, .xScale = 1.3, .mask = "mask_r"}));
-        nextNaviGroup_.insert(makeLocalNavi("equip1-3_1", {280, 400}, {.mirrored = true, .boxY = 360}));
+        nextNaviGroup_.insert(
+            makeLocalNavi("equip1-3_1", {280, 400}, {.mirrored = true, .boxY = 360, .aboveBottomMenu = true}));
     } else if (state.is(17)) {
         tutorialGuide(1);
     }
