@@ -68,7 +68,16 @@ Record Content::table(std::string_view name, Generation generation) {
     const Generation other = generation == Generation::Earlier ? Generation::Live : Generation::Earlier;
     // A table of one generation alone is the whole table, the very one that the master request answers; it is kept
     // under this generation's name too, so that the files are read once and not at every row asked for.
-    const Record found = own.empty() || gather(name, ofGeneration(other)).empty() ? table(name) : own;
+    Record found = own;
+    if (own.empty()) {
+        found = table(name);
+    } else if (gather(name, ofGeneration(other)).empty()) {
+        // The other generation adds no row, so this one's rows are the whole table, which need not be read again.
+        if (const auto whole = tables_.find(name); whole != tables_.end())
+            found = whole->second;
+        else
+            tables_.emplace(name, own);
+    }
     if (!found.empty()) generationTables_.emplace(key, found);
     return found;
 }

@@ -86,7 +86,8 @@ Answer Game::transact(const RequestItems& request, const Handler& handler, const
     if (answer.refused())
         store.rollBack();
     else if (store.commit(reply))
-        return answer;
+        // The kept reply is the one given, the first time as when it comes again, and its fields are written once.
+        return reply ? Answer::plain(std::move(reply->body)) : answer;
     if (store.error().empty()) return answer;
     fmt::print(stderr, "The local server could not serve request {}: {}\n", request.code(), store.error());
     return Refusal{"データを保存できませんでした"};

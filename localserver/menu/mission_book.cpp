@@ -64,8 +64,7 @@ std::string tablePrefix(MissionPeriod period) {
 } // namespace
 
 MissionBook::MissionBook(Player& player, MissionPeriod period)
-    : player_(player), table_(player.call().content().table(tablePrefix(period) + "_master")),
-      bonusTable_(player.call().content().table(tablePrefix(period) + "_bonus_master")),
+    : player_(player), table_(player.call().content().table(tablePrefix(period) + "_master")), period_(period),
       state_(stateOf(player, period)) {}
 
 void MissionBook::note(const Event& event) {
@@ -95,7 +94,7 @@ bool MissionBook::received(const Record& mission) const {
 }
 
 std::vector<Record> MissionBook::bonusSteps() const {
-    return bonusTable_.clone().valuesByKey();
+    return bonusTable().clone().valuesByKey();
 }
 
 bool MissionBook::bonusReceived(const Record& step) const {
@@ -116,9 +115,13 @@ Answer MissionBook::claim(int no) {
 }
 
 Answer MissionBook::claimBonus(int no) {
-    const Record step = bonusTable_[no];
+    const Record step = bonusTable()[no];
     if (step.absent() || !bonusReached(step)) return Refusal::badRequest();
     return pay("bonus", step);
+}
+
+Record MissionBook::bonusTable() const {
+    return player_.call().content().table(tablePrefix(period_) + "_bonus_master");
 }
 
 bool MissionBook::shows(const Record& mission) const {

@@ -31,13 +31,15 @@ public:
     [[nodiscard]] Answer claimBonus(int no);
 
 private:
+    /// Read when asked for, not at each announcement that a book notes.
+    [[nodiscard]] Record bonusTable() const;
     [[nodiscard]] bool shows(const Record& mission) const;
     [[nodiscard]] bool bonusReached(const Record& step) const;
     [[nodiscard]] Answer pay(const char* ledger, const Record& row);
 
     Player& player_;
     Record table_;
-    Record bonusTable_;
+    MissionPeriod period_;
     Record state_;
 };
 
