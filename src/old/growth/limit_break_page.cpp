@@ -31,11 +31,15 @@ constexpr double ringY = 230;
 constexpr double ringRadius = 100;
 
 /// What a break or a retry took and gave, filed into the unit's record: its statuses and the plus value of the status
-/// broken. Filed when the reply comes, also when the screen has gone before it.
-void fileLimitBreak(const Reply& reply, Record unit) {
+/// broken. Filed when the reply comes, also when the screen has gone before it. A break refreshes the head bar with
+/// the player's figures, which also file the counts of the materials spent; a retry puts the head bar up anew.
+void fileLimitBreak(const Reply& reply, Record unit, bool retried) {
     for (const Record& item : reply["new_items"].values())
         SetUserData(item);
-    setTopValue();
+    if (retried)
+        setTopValue();
+    else
+        makeGlobalMenuUpdate();
     if (!unit.isMap()) return;
     if (reply["chara_status"].isMap()) unit.set("status", reply["chara_status"]);
     if (reply["chara_statusDetail"].isMap()) unit.set("statusDetail", reply["chara_statusDetail"]);
@@ -157,7 +161,7 @@ void LimitBreakPage::sendBreak(int material, const BreakStatus& status) {
                             .breakMax = status.breakMax}),
          [this, visit, pid](const Reply& reply) {
              if (!visit.alive()) {
-                 if (reply.ok()) fileLimitBreak(reply, USER_DATA()["partners"][pid.integer64()]);
+                 if (reply.ok()) fileLimitBreak(reply, USER_DATA()["partners"][pid.integer64()], false);
                  return;
              }
              if (!reply.ok()) {
@@ -169,9 +173,9 @@ void LimitBreakPage::sendBreak(int material, const BreakStatus& status) {
          });
 }
 
-void LimitBreakPage::fileBreak(const Reply& reply) {
+void LimitBreakPage::fileBreak(const Reply& reply, bool retried) {
     const Record stored = unit_.current();
-    fileLimitBreak(reply, stored);
+    fileLimitBreak(reply, stored, retried);
     unit_.chara = stored;
 }
 
@@ -191,7 +195,7 @@ void LimitBreakPage::showResult(const Reply& reply) {
     layers().front_ui.setVisible(false);
     help_.setVisible(false);
     before_ = plusValueOf(unit_.current(), reply["key"].integer());
-    fileBreak(reply);
+    fileBreak(reply, false);
     RingNode* node = selectedNode();
     result_ = newGroup(over_);
     (void)newBlocker(result_);
@@ -294,12 +298,12 @@ void LimitBreakPage::retry() {
                        {.pid = pid, .key = status.no, .retry = true, .payment = payment, .breakMax = status.breakMax}),
                    [this, visit, pid](const Reply& reply) {
                        if (!visit.alive()) {
-                           if (reply.ok()) fileLimitBreak(reply, USER_DATA()["partners"][pid.integer64()]);
+                           if (reply.ok()) fileLimitBreak(reply, USER_DATA()["partners"][pid.integer64()], true);
                            return;
                        }
                        if (!reply.ok()) return makeNoticeWindow(reply.errorText());
                        sound().play("sound/card/break3.wav");
-                       fileBreak(reply);
+                       fileBreak(reply, true);
                        showBreak(reply);
                    });
           }});

@@ -45,7 +45,7 @@ private:
     void retry();
     void confirmResult();
     /// Files what a break or a retry took and gave into the unit.
-    void fileBreak(const Reply& reply);
+    void fileBreak(const Reply& reply, bool retried);
     /// Shows the status's new value on its node and on the result.
     void showBreak(const Reply& reply);
 

@@ -51,7 +51,7 @@ Record fileRemodel(const Reply& reply, const Record& pid, const Record& shown, b
     if (stored.isMap())
         for (const char* field : {"status", "statusDetail", "skill_list"})
             if (reply["chara_data"][field].isCollection()) stored.set(field, reply["chara_data"][field]);
-    setTopValue();
+    makeGlobalMenuUpdate();
     return stored;
 }
 

@@ -484,9 +484,12 @@ void TeamScene::save(const Record& before, std::function<void()> done) {
 
 void TeamScene::drawSortie() {
     if (entry_.kind == "normal") return;
-    const Image button = setImage(main_, "image/ui/team/formation_sortie.png")
-                             .at(screen::middle().x + 100, pickerTop - 42)
-                             .named("sortie");
+    // The slots stand lower than the middle of the screen, so that the button would cover the name of the middle
+    // front slot and its HP gauge: beside the picker it stands a little to the right of that name; over a locked
+    // squad, whose picker's place is free, under the gauges.
+    const Point at =
+        entry_.editable ? Point{screen::middle().x + 116, pickerTop - 42} : Point{screen::middle().x + 100, pickerTop};
+    const Image button = setImage(main_, "image/ui/team/formation_sortie.png").at(at).named("sortie");
     Push(button, [this] { sortie(); });
 }
 
@@ -588,7 +591,7 @@ void TeamScene::heal(int slot) {
                       healed.set("team_hp", reply["team_hp"]);
                       for (const Record& item : reply["new_items"].values())
                           SetUserData(item);
-                      setTopValue();
+                      makeGlobalMenuUpdate();
                   });
                   send(*this, request, [this](const Reply& reply) {
                       if (!reply.ok()) {

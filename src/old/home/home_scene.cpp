@@ -14,7 +14,6 @@
 #include "old/common/frame/head_bar.hpp"
 #include "old/common/frame/scene_exit.hpp"
 #include "old/common/frame/top_values.hpp"
-#include "old/common/global_views/option_window.hpp"
 #include "old/home/daily_missions.hpp"
 #include "old/home/home_carousel.hpp"
 #include "old/home/home_requests.hpp"
@@ -34,6 +33,7 @@
 #include "platform/keyboard.hpp"
 #include "platform/tween.hpp"
 #include "scenes/common/global_menu/global_menu.hpp"
+#include "scenes/menu/options_window.hpp"
 #include "toolkit/button.hpp"
 #include "toolkit/particle.hpp"
 #include "toolkit/plain_button.hpp"
@@ -361,8 +361,14 @@ void HomeScene::addOptionGear() {
     const Button gear = makeGeneralButton(mainGroup_, "image/ui/common/generic_pict_option.png").at(place::gear);
     gear.setName("optionGear");
     fadeIn(gear, 300);
-    // The earlier options change only the volumes, so the hub stays as it is.
-    gear.onPress([] { makeOptionWindow(); });
+    // The options of the menu windows, laid out for the portrait screen; a changed option enters the hub afresh.
+    gear.onPress([] {
+        menu::makeOptionScene(
+            [](bool changedOption) {
+                if (changedOption) leadTo("mode_home");
+            },
+            menu::portraitOptions);
+    });
 }
 
 void HomeScene::checkNotice() {

@@ -6,7 +6,6 @@
 #include "core/scene_manager.hpp"
 #include "core/settings.hpp"
 #include "old/common/frame/popup.hpp"
-#include "old/common/global_views/option_window.hpp"
 #include "old/common/icon.hpp"
 #include "old/home/home_requests.hpp"
 #include "old/home/home_scene.hpp"
@@ -16,6 +15,7 @@
 #include "platform/input.hpp"
 #include "platform/tween.hpp"
 #include "scenes/common/guide/story.hpp"
+#include "scenes/menu/options_window.hpp"
 #include "scenes/menu/transfer_windows.hpp"
 #include "toolkit/back_button.hpp"
 #include "toolkit/button.hpp"
@@ -58,7 +58,7 @@ void runEntry(HomeScene& scene, const std::string& key, std::size_t index) {
     if (key == "help") return openURL(APPMASTERS()["helpURL"].text() + "?uid=" + USER_DATA()["uid"].text());
     if (key == "sinario") return openScenarioArchive(scene);
     if (key == "login") return openLoginCalendar(scene);
-    if (key == "option") return void(makeOptionWindow());
+    if (key == "option") return menu::makeOptionScene({}, menu::portraitOptions);
     if (key == "inheriting") return menu::newInheritingWindow(menu::portraitTransfer);
     if (key == "URL") return openURL(index == 0 ? setting().appRuleURL : setting().kessaiURL);
     if (key == "toTotle") leadTo("mode_title");

@@ -16,7 +16,6 @@
 namespace torva::menu {
 namespace {
 
-constexpr double trackLength = 250;
 constexpr double volumeSteps = 10;
 
 struct VolumeControl {
@@ -33,17 +32,21 @@ double volumeAt(double share) {
 
 class VolumeSlider {
 public:
-    VolumeSlider(Group row, const VolumeControl& control) : control_(control) {
-        setImage(row, "image/ui/option_row.png");
-        const Text caption = newLabel(row, control.caption, 14, {-trackLength / 2 - 34, -20});
+    VolumeSlider(Group row, const VolumeControl& control, const OptionsLayout& layout)
+        : control_(control), trackLength_(layout.trackLength) {
+        const Image panel = setImage(row, "image/ui/option_row.png");
+        panel.sized(layout.rowWidth, panel.getHeight());
+        const Text caption = newLabel(row, control.caption, 14, {-trackLength_ / 2 - 34, -20});
         percentage_ = newLabel(row, "", 13, rightOf(caption, 8), accentColor);
         addStepButton(row, "minus", -1);
         addStepButton(row, "plus", 1);
 
-        slider_ = newGroup(row).at(-trackLength / 2, 14).named(control.file);
-        newRect(slider_, trackLength, 28).anchored(anchor::left).filled(black).withAlpha(0.01);
-        setImage(slider_, "image/ui/option_track.png").anchored(anchor::left);
-        fill_ = makeWipeGauge(setImage(slider_, "image/ui/option_fill.png").anchored(anchor::left), 0);
+        slider_ = newGroup(row).at(-trackLength_ / 2, 14).named(control.file);
+        newRect(slider_, trackLength_, 28).anchored(anchor::left).filled(black).withAlpha(0.01);
+        const Image track = setImage(slider_, "image/ui/option_track.png").anchored(anchor::left);
+        track.sized(trackLength_, track.getHeight());
+        const Image fill = setImage(slider_, "image/ui/option_fill.png").anchored(anchor::left);
+        fill_ = makeWipeGauge(fill.sized(trackLength_, fill.getHeight()), 0);
         knob_ = setImage(slider_, "image/ui/option_knob.png");
         slider_.onTouch([this](const TouchEvent& event) { return touch(event), true; });
         show(control.volume);
@@ -53,7 +56,7 @@ private:
     /// The marks at the track's ends move the volume a tenth at a time, for a finger too large for the knob.
     void addStepButton(Group row, const char* name, int direction) {
         const Group button =
-            newGroup(row).at(direction * (trackLength / 2 + 26), 14).named(fmt::format("{}_{}", control_.file, name));
+            newGroup(row).at(direction * (trackLength_ / 2 + 26), 14).named(fmt::format("{}_{}", control_.file, name));
         newRect(button, 40, 40).filled(black).withAlpha(0.01);
         setImage(button, fmt::format("image/ui/option_{}.png", name));
         Push(button, [this, direction] { step(direction); });
@@ -76,7 +79,7 @@ private:
             dataSaveSys(control_.file, formatNumber(control_.volume));
             releaseFocus();
         } else if (dragging_) {
-            dragTo(std::clamp(slider_.contentToLocal(event.position).x / trackLength, 0.0, 1.0));
+            dragTo(std::clamp(slider_.contentToLocal(event.position).x / trackLength_, 0.0, 1.0));
         }
     }
 
@@ -87,12 +90,13 @@ private:
     }
 
     void show(double share) const {
-        knob_.setX(share * trackLength);
+        knob_.setX(share * trackLength_);
         fill_.setProgress(share);
         percentage_.setText(fmt::format("({}%)", floorToInt(control_.volume * 100)));
     }
 
     VolumeControl control_;
+    double trackLength_;
     Text percentage_;
     Group slider_;
     WipeGauge fill_;
@@ -100,22 +104,22 @@ private:
     bool dragging_ = false;
 };
 
-void addVolumeRow(Group window, double y, const VolumeControl& control) {
+void addVolumeRow(Group window, double y, const VolumeControl& control, const OptionsLayout& layout) {
     const Group row = newGroup(window).at(0, y);
-    row.attach<VolumeSlider>(row, control);
+    row.attach<VolumeSlider>(row, control, layout);
 }
 
 } // namespace
 
-void makeOptionScene(std::function<void(bool changedOption)> onClose) {
+void makeOptionScene(std::function<void(bool changedOption)> onClose, const OptionsLayout& layout) {
     const auto report = [onClose = std::move(onClose)] {
         reportPreferences();
         if (onClose) onClose(false);
     };
     const FullScreenWindow window = openFullScreenWindow({.fadeIn = 150, .startAlpha = 0.2, .onClosed = report});
     addWindowTitle(window, "オプション");
-    addVolumeRow(window, -50, {"BGM", "bgmVol", bgm().volume, true});
-    addVolumeRow(window, 45, {"SE/VOICE　　", "seVol", sound().volume});
+    addVolumeRow(window, -50, {"BGM", "bgmVol", bgm().volume, true}, layout);
+    addVolumeRow(window, 45, {"SE/VOICE　　", "seVol", sound().volume}, layout);
 }
 
 } // namespace torva::menu

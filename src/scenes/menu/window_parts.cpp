@@ -27,7 +27,8 @@ void endWithScene(Node window) {
 }
 
 void addWindowTitle(Group window, std::string_view title) {
-    const Point corner{-screen::centerX, -screen::centerY + 20};
+    // Of the screen's shape that shows, as the window itself.
+    const Point corner{-screen::middle().x, -screen::middle().y + 20};
     setImage(window, "image/ui/menu_title.png").anchored(anchor::left).at(corner);
     newLabel(window, title, 15, corner + Point{20, 0});
 }

@@ -7,6 +7,8 @@
 #include "platform/inspection.hpp"
 #include "tests/old/common/earlier_game.hpp"
 
+#include <algorithm>
+
 #include <fmt/format.h>
 
 namespace torva::old::growth {
@@ -189,6 +191,28 @@ TEST_F(SquadScenes, EachHurtUnitOfAnEventSquadUnderWayIsHealedByItsOwnButton) {
     }
 }
 
+TEST_F(SquadScenes, TheSortieButtonCoversNoSlotsNameOrGauge) {
+    const auto ask = [&](std::string_view request) { return game.server().ask(aid(), request); };
+    ASSERT_TRUE(ask("reqcode@4450&tid@5&team_pid@1,2,3,7,8,-1&team_leader_pos@1")["code"].is(0));
+    ASSERT_TRUE(ask("reqcode@4450&tid@10&team_pid@1,2,3,7,8,-1&team_leader_pos@1")["code"].is(0));
+    ASSERT_TRUE(ask("reqcode@4312&resid@1&team_pid@5&win@0&damage@90&boss_hp@-1&team_hp@1:25,2:30,4:10")["code"].is(0));
+    game.reload();
+    for (const Record& post : {Record::map({{"case", "event"}, {"team_id", 5}, {"team_num", 3}, {"team_flag", false}}),
+                               Record::map({{"case", "union"}, {"team_id", 10}, {"team_num", 2}})}) {
+        game.open("old.mode_team", post);
+        const Bounds sortie = game.findName("sortie").contentBounds();
+        std::vector<std::pair<std::string, Bounds>> marks;
+        for (const inspection::Visible& text : inspection::texts())
+            if (text.bounds.top > 150 && text.bounds.bottom < 320) marks.emplace_back(text.content, text.bounds);
+        for (const inspection::Visible& image : inspection::images())
+            if (image.content.find("dispatch_gauge") != std::string::npos)
+                marks.emplace_back(image.content, image.bounds);
+        EXPECT_GE(marks.size(), post["case"].is("event") ? 15U : 5U) << "the names, and the gauges under way";
+        for (const auto& [content, bounds] : marks)
+            EXPECT_FALSE(sortie.overlaps(bounds)) << post["case"].text() << ": " << content;
+    }
+}
+
 TEST_F(SquadScenes, ASquadChangeRefusedAfterTheSceneHasGoneLeavesTheSquadAsTheServerKeepsIt) {
     game.open("old.mode_team", Record::map({{"case", "union"}, {"team_id", 10}, {"team_num", 2}}));
     game.pressName("slot4");
@@ -246,6 +270,40 @@ TEST_F(SquadScenes, ARemodelChargesItsPriceOnceAndARefusalChangesNothing) {
     EXPECT_EQ(held(10001), coins - 300);
     EXPECT_EQ(USER_DATA()["partners"][1]["statusDetail"]["remodelStatus"]["atk"].number(), 6);
     EXPECT_TRUE(game.shows("+6"));
+}
+
+/// A heal, a remodel and a limit break refresh the head bar with the player's figures, asked for after the action.
+TEST_F(SquadScenes, AHealARemodelAndABreakAskForThePlayersFiguresAfterTheirReply) {
+    const auto askedAfter = [&](std::string_view action) {
+        const std::vector<std::string> sent = game.requests();
+        const auto done =
+            std::ranges::find_if(sent, [&](const std::string& one) { return one.find(action) != std::string::npos; });
+        EXPECT_NE(done, sent.end()) << action;
+        return std::any_of(done, sent.end(), [](const std::string& one) { return one.starts_with("reqcode@111&"); });
+    };
+    ASSERT_TRUE(
+        game.server().ask(aid(), "reqcode@4450&tid@5&team_pid@1,2,-1,-1,-1,-1&team_leader_pos@1")["code"].is(0));
+    ASSERT_TRUE(game.server()
+                    .ask(aid(), "reqcode@4312&resid@1&team_pid@5&win@0&damage@90&boss_hp@-1&team_hp@1:25,2:30")["code"]
+                    .is(0));
+    game.reload();
+    game.open("old.mode_team", Record::map({{"case", "event"}, {"team_id", 5}, {"team_num", 3}, {"team_flag", false}}));
+    (void)game.requests();
+    game.pressName("heal1");
+    game.press("はい");
+    EXPECT_TRUE(askedAfter("reqcode@4901&"));
+
+    ASSERT_NO_FATAL_FAILURE(openLimitBreakPage());
+    (void)game.requests();
+    game.pressName("break");
+    game.pressName("yes");
+    EXPECT_TRUE(askedAfter("reqcode@4011&"));
+
+    game.open("old.mode_enhance", Record::map({{"charaData", USER_DATA()["partners"][2]}}));
+    (void)game.requests();
+    game.pressName("cell1"); // past the first-visit help, seen with the break
+    game.pressName("yes");
+    EXPECT_TRUE(askedAfter("reqcode@4009&"));
 }
 
 TEST_F(SquadScenes, ACostsIconInTheConfirmWindowOpensTheItemsDetails) {

@@ -1,10 +1,14 @@
 #include "core/download_ledger.hpp"
 #include "core/first_visit.hpp"
 #include "core/game_state.hpp"
+#include "core/music_player.hpp"
+#include "core/saved_files.hpp"
 #include "localserver/local_server.hpp"
 #include "old/common/data/earlier_state.hpp"
 #include "old/home/home_scene.hpp"
+#include "platform/display.hpp"
 #include "platform/files.hpp"
+#include "platform/inspection.hpp"
 #include "scenes/common/guide/navigator.hpp"
 #include "tests/old/common/earlier_game.hpp"
 
@@ -491,6 +495,48 @@ TEST_F(EarlierHome, TheOtherMenusWayToTheTitleLeavesTheHeadBarAndBottomMenuBehin
     EXPECT_FALSE(game.shows("ホーム")) << "the bottom menu";
     EXPECT_FALSE(game.findName("footer_home").alive());
     EXPECT_FALSE(game.shows("120/120")) << "the head bar's stamina";
+}
+
+/// The gear and the other menu's "オプション" open the menu windows' options, laid out whole on the portrait screen.
+TEST_F(EarlierHome, TheOptionsOfTheGearAndTheOtherMenuStandWholeOnThePortraitScreenAndWork) {
+    openHome();
+    tapThroughBonus();
+    const Bounds shown{0, 0, screen::size().width, screen::size().height};
+    for (const bool fromMenu : {false, true}) {
+        bgm().volume = 0.5;
+        if (fromMenu) {
+            game.press(game.findName("otherButton"));
+            game.press(game.findName("other.option"));
+        } else {
+            game.press(game.findName("optionGear"));
+        }
+        ASSERT_TRUE(game.findName("bgmVol").alive()) << fromMenu;
+        // Each part measured whole, also where the screen cuts it.
+        std::vector<std::pair<std::string, Node>> parts;
+        for (const char* name : {"bgmVol", "bgmVol_minus", "bgmVol_plus", "seVol", "seVol_minus", "seVol_plus"})
+            parts.emplace_back(name, game.findName(name));
+        for (const char* text : {"オプション", "BGM", "SE/VOICE　　", "(50%)"})
+            parts.emplace_back(text, game.findText(text));
+        parts.emplace_back("title", game.findImage("image/ui/menu_title.png"));
+        parts.emplace_back("row", game.findImage("image/ui/option_row.png"));
+        for (const auto& [what, part] : parts) {
+            ASSERT_TRUE(part.alive()) << what;
+            const Bounds bounds = part.contentBounds();
+            EXPECT_TRUE(shown.contains({bounds.left, bounds.top}) && shown.contains({bounds.right, bounds.bottom}))
+                << what << " is cut off";
+        }
+        game.pressName("bgmVol_plus");
+        EXPECT_TRUE(game.shows("(60%)"));
+        EXPECT_EQ(loadSavedText("bgmVol"), "0.6");
+        const Point knob = game.findImage("image/ui/option_knob.png").localToContent();
+        game.drag(knob, Point{0, knob.y});
+        EXPECT_TRUE(game.shows("(0%)")) << "dragged to the track's left end";
+        (void)game.requests();
+        game.pressName("back");
+        EXPECT_THAT(game.requests(), Contains(StartsWith("reqcode@106&")));
+        EXPECT_FALSE(game.findName("bgmVol").alive());
+        EXPECT_EQ(game.scene(), "old.mode_home");
+    }
 }
 
 TEST_F(EarlierHome, TheOtherMenuLeavesOutTheHelpWithoutAnAddressAndShowsTheCalendarAndArchive) {
