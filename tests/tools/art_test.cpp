@@ -1,12 +1,15 @@
 #include "base/disk.hpp"
 #include "base/strings.hpp"
 #include "tools/art/build.hpp"
+#include "tools/art/catalog.hpp"
 #include "tools/art/paint/sheet.hpp"
 #include "tools/art/pattern.hpp"
 #include "tools/art/styles.hpp"
 
+#include <array>
 #include <cairo.h>
 #include <fcntl.h>
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 #include <sys/file.h>
 #include <thread>
@@ -270,6 +273,84 @@ TEST(Styles, EveryKindOfEveryStyleDrawsSomething) {
                 EXPECT_THAT(render("a.png", recipeOf(line)), testing::Optional(testing::Ne(*blank))) << line;
             }
         }
+    }
+}
+
+/// The opaque runs of a row of a picture, and whether a row is clear, of a monster drawn 100 pixels square.
+class MonsterShape {
+public:
+    explicit MonsterShape(std::string_view kind) {
+        const disk::ScratchFolder scratch;
+        const fs::path file = scratch.path() / "a.png";
+        EXPECT_TRUE(disk::replace(file, render("a.png", recipeOf(fmt::format("100 monster kind={}", kind))).value()));
+        cairo_surface_t* image = cairo_image_surface_create_from_png(file.c_str());
+        const auto* data = reinterpret_cast<const std::uint32_t*>(cairo_image_surface_get_data(image));
+        const int stride = cairo_image_surface_get_stride(image) / 4;
+        for (int y = 0; y < 100; ++y)
+            for (int x = 0; x < 100; ++x)
+                opaque_[y][x] = (data[y * stride + x] >> 24) > 0x80;
+        cairo_surface_destroy(image);
+    }
+
+    [[nodiscard]] int runs(int y) const {
+        int count = 0;
+        for (int x = 0; x < 100; ++x)
+            if (opaque_[y][x] && (x == 0 || !opaque_[y][x - 1])) ++count;
+        return count;
+    }
+    [[nodiscard]] bool clear(int y) const { return runs(y) == 0; }
+    /// The lowest row of the figure above its shadow on the ground.
+    [[nodiscard]] int lowest() const {
+        for (int y = 86; y > 0; --y)
+            if (!clear(y)) return y;
+        return 0;
+    }
+
+private:
+    std::array<std::array<bool, 100>, 100> opaque_{};
+};
+
+/// The enemies look like what they are named: a drone hovers over its shadow on four rotors, a dog stands on four
+/// legs, a dragon raises its wings high above its back.
+TEST(Styles, EachKindOfMonsterHasTheShapeOfItsName) {
+    const MonsterShape drone("drone"), dog("dog"), dragon("dragon"), walker("walker");
+    EXPECT_LT(drone.lowest(), 82) << "a drone floats clear of the ground";
+    for (const MonsterShape* standing : {&dog, &dragon, &walker})
+        EXPECT_GE(standing->lowest(), 85) << "it stands on the ground";
+    const auto mostRuns = [](const MonsterShape& shape, int from, int to) {
+        int most = 0;
+        for (int y = from; y <= to; ++y)
+            most = std::max(most, shape.runs(y));
+        return most;
+    };
+    EXPECT_EQ(mostRuns(dog, 76, 86), 4) << "four legs";
+    EXPECT_GE(mostRuns(drone, 20, 28), 4) << "rotors on four arms, two of them seen";
+    EXPECT_FALSE(dragon.clear(6)) << "wings raised high above the back";
+    EXPECT_TRUE(walker.clear(6));
+}
+
+/// A unit of the earlier generation is one person wherever it shows: the gacha's reveal draws its portrait and the
+/// result its face, the home and the battle its standby art, face icons and skill button.
+TEST(GameArt, AnEarlierUnitIsOnePersonInEveryPictureOfIt) {
+    Report report;
+    const Catalog catalog = readCatalog(TORVA_CONTENT, report);
+    ASSERT_THAT(report.errors, IsEmpty());
+    for (int no = 16; no <= 25; ++no) {
+        const std::vector<std::string> pictures{
+            fmt::format("image/document/chara/chr_{}.png", no),
+            fmt::format("image/document/icon/role_{}.png", no),
+            fmt::format("image/document/icon/R{:03}_Icon.png", no),
+            fmt::format("image/document/live2d/{:03}/standby/000.png", no),
+            fmt::format("image/document/iconFightSkill/fight_role_{}.png", no),
+        };
+        const auto person = [&](const std::string& path) {
+            const auto found = catalog.game.find(path);
+            if (found == catalog.game.end()) return std::string("none");
+            const Recipe& recipe = found->second.recipe;
+            return fmt::format("seed {} hair {} clothes {}", recipe.seed(), recipe.text("hair"), recipe.text("color"));
+        };
+        for (const std::string& path : pictures)
+            EXPECT_EQ(person(path), person(pictures.front())) << path << " and " << pictures.front();
     }
 }
 

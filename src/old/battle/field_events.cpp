@@ -185,14 +185,18 @@ void FieldView::playCutIn(const Unit& unit) {
     sound().stop(skillVoiceChannel_);
     skillVoiceChannel_ = sound().play("sound/document/voice/" + unit.serialNo + "/" + unit.serialNo + "_Skill.wav");
     skillCutinImg_ = art;
+    skillCutin_ = cutIn;
     for (const auto& [part, x] : {std::pair{art, 75.0}, std::pair{Node(bubble), 75 + bubbleRight}}) {
         tween::to(part, {.time = 2000, .delay = 1000, .alpha = 0});
         tween::to(part, {.time = 3000, .x = x});
     }
-    tween::to(cutIn, {.time = 3000, .onComplete = [this, cutIn] {
-                          cutIn.remove();
-                          skillCutinImg_ = {};
-                      }});
+    tween::to(cutIn, {.time = 3000, .onComplete = [this] { endCutIn(); }});
+}
+
+void FieldView::endCutIn() {
+    skillCutin_.remove();
+    skillCutin_ = {};
+    skillCutinImg_ = {};
 }
 
 /// At the lowest effect level the unit's first idle frame, rocking; else its standby art, still.
@@ -325,12 +329,69 @@ void FieldView::showNumber(const Unit& target, const HitNumber& number) {
                          .color = number.amount < 0 ? numberColor(NumberStyle::Heal) : numberColor(number.style),
                          .outline = black})
                     .anchored({0.5, 1})
-                    .at(figure->group.x() + number.dx, numberBase(*figure) + number.dy - number.hit * 6)
                     .named("hitNumber");
     text.setRotation(-bgTopGroup_.rotation());
+    placeNumber(*figure, target, number, text);
     // It rises on the fight's own clock, so that it follows the battle's speed and stands while the fight is paused.
     if (!clock_) return text.remove();
     clock_->ownTransSet(1500, {moveY(text, text.y() - 20)}, [text] { text.remove(); });
+}
+
+/// A damage number stands aside of its unit, right of an enemy and left of a player, and each further hit of one
+/// attack 3 to the right of the one before and a line below it (the earlier digits' 8 was their height), the last at
+/// the unit's base, above which its scatter stays. Numbers stand 1500 ms and each hit is scattered, so several come
+/// to stand at once: a number that would cover one still standing, or an enemy's plate, moves to the first free
+/// place above it, beside it or else below it that keeps within the field, and stays where it was when there is none.
+void FieldView::placeNumber(const Figure& figure, const Unit& target, const HitNumber& number, Text text) {
+    constexpr double scatter = 8;
+    double x = figure.group.x() + number.dx;
+    double y = numberBase(figure) + number.dy - scatter;
+    const bool landed = !number.miss;
+    if (landed && number.amount > 0) x += target.isPlayer() ? -20 : 20;
+    if (landed && number.hits > 1) {
+        x += 3.0 * number.hit;
+        y += text.getHeight() * (number.hit - number.hits);
+    }
+    std::erase_if(standingNumbers_, [](const Text& standing) { return !standing.alive(); });
+    const Point shift = freePlace({x, y}, {text.getWidth(), text.getHeight()});
+    text.at(x + shift.x, y + shift.y);
+    standingNumbers_.push_back(text);
+}
+
+/// How far a number whose foot stands at that point of the field moves to cover no number standing, no plate and no
+/// control of the header:
+/// not at all, or a line up, a column aside, and so on; over its unit's figure only when the field above is full.
+Point FieldView::freePlace(Point foot, Size size) const {
+    // A number rises 20 as it stands, and keeps clear of the header bar, 38 high, all the while.
+    constexpr double headerBottom = 38, rise = 20;
+    std::vector<Bounds> taken;
+    for (const Text& standing : standingNumbers_)
+        taken.push_back(standing.contentBounds());
+    for (const auto& [unit, figure] : figures_)
+        if (figure.plate.alive()) taken.push_back(figure.plate.contentBounds());
+    // The header's controls and plates (auto mode, the time limit, the speed) stand over the field.
+    for (const Node& part : frontGroup_.children())
+        if (part.visible() && part.alpha() > 0)
+            for (const Node& piece : asGroup(part).children())
+                if (piece.visible() && piece.alpha() > 0) taken.push_back(piece.contentBounds());
+    const auto boxAt = [&](Point shift) {
+        const Point at = bgTopGroup_.localToContent({foot.x + shift.x, foot.y + shift.y});
+        return Bounds{at.x - size.width / 2, at.y - size.height, at.x + size.width / 2, at.y};
+    };
+    const auto free = [&](const Bounds& box, double highest) {
+        if (box.top < highest || box.left < 0 || box.right > screen::size().width) return false;
+        return std::ranges::none_of(taken, [&](const Bounds& other) {
+            return box.left < other.right && other.left < box.right && box.top < other.bottom && other.top < box.bottom;
+        });
+    };
+    const double line = size.height + 1, column = size.width + 2;
+    // Where it stands at first it may rise under the bar, as its place gives. Moved, it keeps clear of the bar as it
+    // rises; over a crowded unit near the bar it may rise under it, which is better than to cover another.
+    for (double highest : {std::min(boxAt({}).top, headerBottom + rise), std::min(boxAt({}).top, headerBottom)})
+        for (int up : {0, 1, 2, 3, -1, -2, -3, -4})
+            for (int aside : {0, 1, -1, 2, -2})
+                if (const Point shift{aside * column, -up * line}; free(boxAt(shift), highest)) return shift;
+    return {};
 }
 
 /// The row of the unit's buff icons, laid out anew whenever a buff comes or goes. The icons of a buff that has gone

@@ -129,6 +129,11 @@ void FieldView::buildBossChallenge(const RoundStart& round) {
 
 void FieldView::giveWayToResult() {
     if (bossButton_.alive()) tween::to(bossButton_, {.time = 300, .alpha = 0});
+    // A cut-in still playing fades before the emblem unfolds, so that its picture and words stand under no banner.
+    if (skillCutin_.alive()) {
+        tween::cancel(skillCutin_);
+        tween::to(skillCutin_, {.time = 150, .alpha = 0, .onComplete = [this] { endCutIn(); }});
+    }
 }
 
 void FieldView::buildHelp() {

@@ -109,6 +109,8 @@ private:
         int meterJolt = 0; ///< Counts the hits, so that only the newest one moves the meter.
     };
     [[nodiscard]] double numberBase(const Figure& figure) const;
+    void placeNumber(const Figure& figure, const Unit& target, const HitNumber& number, Text text);
+    [[nodiscard]] Point freePlace(Point foot, Size size) const;
     struct SkillButton {
         Group group;
         Image portrait;
@@ -149,6 +151,7 @@ private:
     void playCutIn(const Unit& unit);
     [[nodiscard]] Node cutInArt(Group cutIn, const Unit& unit);
     void addSpeechBubble(Group cutIn, const Unit& unit);
+    void endCutIn();
 
     Owner owner_;
     Group bgGroup_, mainGroup_, frontGroup_;
@@ -173,8 +176,11 @@ private:
     std::map<int, const Unit*> effectHosts_;
     std::map<std::string, int, std::less<>> frameCounts_;
     Record monsterNames_;
+    /// The hits' numbers that still rise over the field.
+    std::vector<Text> standingNumbers_;
     /// The one cut-in that plays at a time, and the channel of its voice.
     Node skillCutinImg_;
+    Group skillCutin_; ///< The group that holds the cut-in's picture and words.
     int skillVoiceChannel_ = 0;
 };
 

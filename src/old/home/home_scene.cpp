@@ -186,7 +186,8 @@ void HomeScene::offerReviewOnceClear() {
 }
 
 void HomeScene::addBackground() {
-    const bool alternative = !tutorialCheck() && homeData_["homeBG"].isSet() && homeData_["homeBG"].is(1);
+    const Record flag = homeData_["homeBG"];
+    const bool alternative = !tutorialCheck() && (flag.isBool() ? flag.isSet() : flag.is(1));
     const Image background =
         setImage(bgGroup_, alternative ? "image/document/adv_bg/SBG_home_2.png" : "image/ui/bg/SBG_home.png")
             .at(screen::middle());

@@ -21,6 +21,8 @@
 #include "toolkit/press.hpp"
 #include "toolkit/toast.hpp"
 
+#include <algorithm>
+
 namespace torva::old::home {
 namespace {
 
@@ -29,6 +31,11 @@ constexpr double rowGap = 60;
 constexpr double deleteGuardMs = 1800;
 constexpr std::string_view dragonbone = "image/document/dragonbone";
 constexpr std::string_view spine = "image/document/spine";
+
+/// Removes a documents folder that holds nothing.
+void removeIfEmpty(const std::string& folder) {
+    if (files::list(folder, Folder::Documents).empty()) files::remove(folder, Folder::Documents);
+}
 
 /// Files go at once, folders after a short pause, each emptied the same way.
 void emptyFolder(std::string folder) {
@@ -173,9 +180,21 @@ void addTitleOptionButton(Group parent) {
 
 void tidyAnimationData() {
     const std::string base(dragonbone);
+    const std::vector<std::string> held = files::list(dragonbone, Folder::Documents);
     for (const std::string& name : files::list(spine, Folder::Documents)) {
-        const std::string path = base + "/" + name;
-        if (files::isFolder(path, Folder::Documents)) files::remove(path, Folder::Documents);
+        if (std::ranges::find(held, name) == held.end()) continue;
+        // A model's folder holds one folder of frames for each motion; anything else in it is not ours to remove,
+        // and keeps the folder that holds it.
+        const std::string model = base + "/" + name;
+        for (const std::string& motion : files::list(model, Folder::Documents)) {
+            const std::string frames = model + "/" + motion;
+            if (!files::isFolder(frames, Folder::Documents)) continue;
+            for (const std::string& frame : files::list(frames, Folder::Documents))
+                if (!files::isFolder(frames + "/" + frame, Folder::Documents))
+                    files::remove(frames + "/" + frame, Folder::Documents);
+            removeIfEmpty(frames);
+        }
+        removeIfEmpty(model);
     }
 }
 

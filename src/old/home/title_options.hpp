@@ -22,7 +22,7 @@ struct TitleOption {
 void addTitleOptionButton(Group parent);
 
 /// Removes the downloaded skeletons that the newer format holds too: the names of "image/document/spine" that are
-/// also folders of "image/document/dragonbone".
+/// also folders of "image/document/dragonbone": the frames of each motion, the motions' folders and then the model's.
 void tidyAnimationData();
 
 } // namespace torva::old::home

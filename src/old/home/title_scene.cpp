@@ -1,5 +1,6 @@
 #include "old/home/title_scene.hpp"
 
+#include "base/utf8.hpp"
 #include "core/game_state.hpp"
 #include "core/gate.hpp"
 #include "core/layers.hpp"
@@ -13,6 +14,7 @@
 #include "old/common/frame/frame.hpp"
 #include "old/common/frame/head_bar.hpp"
 #include "old/common/frame/scene_exit.hpp"
+#include "old/home/idle_reward.hpp"
 #include "old/home/requests.hpp"
 #include "old/home/rules/routing.hpp"
 #include "old/home/scene_links.hpp"
@@ -25,8 +27,22 @@
 #include "scenes/title/login_steps.hpp"
 #include "scenes/title/push_registration.hpp"
 #include "scenes/title/saved_state.hpp"
+#include "toolkit/preload.hpp"
+
+#include <fmt/format.h>
 
 namespace torva::old::home {
+
+namespace {
+void readyHome() {
+    // The secretary's frames are in before the home stands, and the wait for the idle reward runs from here.
+    if (const Record favorite = USER_DATA()["favorite_pid"]; favorite.present())
+        preloadTexture(Preload::Set, fmt::format("image/document/live2d/{}/", utf8::slice(favorite.text(), 1, 3)),
+                       {.subfolders = {"standby"}});
+    armIdleReward();
+}
+
+} // namespace
 
 std::vector<MasterSet> earlierMasterSets() {
     return {
@@ -131,8 +147,11 @@ void TitleScene::route() const {
     const std::string scene = earlierSceneFor(route.scene);
     if (route.downloads == Downloads::None) return gm().setViewWhenFree(scene);
     // The tutorial's group holds every file that the earlier tutorial shows.
-    networkFileDL(*this, route.downloads == Downloads::Tutorial ? DownloadKind::Tutorial : DownloadKind::All,
-                  [scene] { gm().setViewWhenFree(scene); });
+    const bool finished = route.downloads == Downloads::All;
+    networkFileDL(*this, finished ? DownloadKind::All : DownloadKind::Tutorial, [scene, finished] {
+        if (finished) readyHome();
+        gm().setViewWhenFree(scene);
+    });
 }
 
 } // namespace torva::old::home

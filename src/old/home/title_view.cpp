@@ -6,6 +6,9 @@
 #include "old/home/title_options.hpp"
 #include "old/home/title_tools.hpp"
 #include "platform/clock.hpp"
+#include "platform/effect.hpp"
+#include "platform/files.hpp"
+#include "platform/runtime.hpp"
 #include "platform/tween.hpp"
 #include "scenes/title/sandbox_tools.hpp"
 #include "toolkit/image.hpp"
@@ -14,6 +17,9 @@
 #include "toolkit/press.hpp"
 #include "toolkit/text.hpp"
 
+#include <algorithm>
+#include <cctype>
+
 namespace torva::old::home {
 namespace {
 
@@ -21,6 +27,7 @@ constexpr double barelyThere = 0.02;
 constexpr double startGuardMs = 800;
 constexpr double idleSpinMs = 300000;
 constexpr double idlePulseMs = 1800000;
+constexpr std::string_view glimmerTag = "resultEffectTimer";
 /// How far the figures sink and rise again once they stand.
 constexpr double swayDepth = 5;
 
@@ -46,6 +53,17 @@ void addRing(Group parent, const Ring& ring, double y, double flatten) {
 }
 
 } // namespace
+
+std::string titleCallVoice(const std::vector<std::string>& speakers) {
+    if (speakers.empty()) return "voice/001_TITLE.wav";
+    std::string name = speakers[chance().index(speakers.size())];
+    // Costumes carry their unit's number in their last three digits, and speak with its voice.
+    const bool number =
+        !name.empty() && std::ranges::all_of(name, [](unsigned char c) { return std::isdigit(c) != 0; });
+    if (number && name.find_first_not_of('0') != std::string::npos && name.size() - name.find_first_not_of('0') >= 4)
+        name = name.substr(name.size() - 3);
+    return "sound/document/voice/" + name + "/" + name + "_TITLE.wav";
+}
 
 void coverScreen(Image art) {
     const Size shown = screen::size();
@@ -120,7 +138,8 @@ void TitleView::addFigures() {
                  sway(art, place);
              }});
     }
-    after(background_, 1500, [] { sound().play("voice/001_TITLE.wav"); });
+    after(background_, 1500,
+          [] { sound().play(titleCallVoice(files::list("sound/document/voice", Folder::Documents))); });
 }
 
 void TitleView::addLogo() {
@@ -174,7 +193,12 @@ void TitleView::addTexts() const {
 }
 
 void TitleView::glimmerLogo() const {
-    repeatMotionB(logoImg_, 1200, {.alpha = 0.85}, "resultEffectTimer");
+    logoImg_.setEffect(effect::crystallize(1000));
+    every(logoImg_, 3000, [logo = logoImg_] {
+        tween::to(logo, {.time = 800, .effect = 80, .easing = Easing::ContinuousLoop, .tag = std::string(glimmerTag)});
+        tween::to(logo,
+                  {.time = 1200, .alpha = 0.85, .easing = Easing::ContinuousLoop, .tag = std::string(glimmerTag)});
+    });
 }
 
 void TitleView::addTapArea(Action onStart) {

@@ -2,6 +2,7 @@
 
 #include "toolkit/image.hpp"
 
+#include <string>
 #include <vector>
 
 namespace torva::old::home {
@@ -45,6 +46,10 @@ private:
     /// The start's guard is closed: a tap ends the entrance rather than start the game.
     bool entering_ = true;
 };
+
+/// The title's call: one of the speakers whose voices are downloaded, at random, or the built-in voice when there are
+/// none.
+[[nodiscard]] std::string titleCallVoice(const std::vector<std::string>& speakers);
 
 /// Scales the picture evenly until it covers the screen that shows now.
 void coverScreen(Image art);

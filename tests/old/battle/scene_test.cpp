@@ -569,6 +569,52 @@ std::string boxes(const Bounds& a, const Bounds& b) {
                        b.bottom);
 }
 
+/// The numbers stand 1500 ms, so that the hits of several units, and the several hits of one, come to stand at once:
+/// each stands clear of all the others.
+TEST(BattleScene, TheNumbersStandingAtOnceCoverNoneOfEachOther) {
+    BattleGame battle{rounds(1e9, 1)};
+    battle.open();
+    ASSERT_TRUE(battle.game.until([&] { return battle.state().phase == ScenePhase::Fighting; }, 30'000));
+    Node first;
+    ASSERT_TRUE(battle.game.until([&] { return (first = battle.game.findName("hitNumber")).alive(); }, 30'000));
+    const Group field = first.parent();
+    std::size_t most = 0;
+    for (int sample = 0; sample < 150; ++sample) {
+        battle.game.step(4);
+        std::vector<Node> numbers;
+        for (const Node& node : field.children())
+            if (node.name() == "hitNumber" && node.visible()) numbers.push_back(node);
+        most = std::max(most, numbers.size());
+        for (std::size_t one = 0; one < numbers.size(); ++one) {
+            const Bounds a = numbers[one].contentBounds();
+            for (std::size_t other = one + 1; other < numbers.size(); ++other)
+                EXPECT_FALSE(overlap(a, numbers[other].contentBounds()))
+                    << "two numbers cover each other: " << boxes(a, numbers[other].contentBounds()) << " at sample "
+                    << sample;
+        }
+        if (HasFailure()) break;
+    }
+    EXPECT_GE(most, 4U) << "the fight showed several numbers at once";
+}
+
+/// The result's emblem unfolds 200 ms after the result shows: a skill's cut-in, which plays 3000 ms in real time,
+/// has gone by then, its picture and its words with it.
+TEST(BattleScene, NoCutInStandsUnderTheVictoryEmblem) {
+    BattleGame battle{rounds(1e9, 1)};
+    battle.open(Record::parse(R"({"flagBoss": true})"));
+    ASSERT_TRUE(battle.game.until([&] { return battle.game.showsImage("image/ui/home/serif.png"); }, 60'000))
+        << "a skill's cut-in speaks";
+    for (int slot = 1; slot <= 6; ++slot)
+        if (Unit* enemy = battle.state().fight->slot(Side::Enemy, slot))
+            battle.state().fight->AddHP(*enemy, -enemy->status.hp);
+    ASSERT_TRUE(battle.game.until([&] { return battle.game.showsImage("image/ui/battle/victory_name.png"); }, 10'000));
+    battle.game.wait(200);
+    for (const std::string& image : battle.game.images()) {
+        EXPECT_THAT(image, Not(StartsWith("image/document/live2d/"))) << "the cut-in's picture";
+        EXPECT_NE(image, "image/ui/home/serif.png") << "the cut-in's words";
+    }
+}
+
 TEST(BattleScene, TheHeaderMarksTheFuelAndTheCoinEachWithItsOwnIcon) {
     BattleGame battle{rounds(1e9, 1)};
     battle.open();

@@ -107,6 +107,7 @@ TEST_F(EarlierHome, TheHomeDataGiveTheLevelAndTheExperienceAsTheServerKeepsThem)
     openHome();
     EXPECT_EQ(USER_DATA()["level"].integer(), 41);
     EXPECT_EQ(USER_DATA()["exp"].integer64(), 130500) << "what another screen paid and did not report";
+    EXPECT_TRUE(game.showsImage("image/document/adv_bg/SBG_home_2.png")) << "the level opens the other background";
 }
 
 /// The head panel measures the experience within the level by the level table, which the home asks for when the

@@ -6,6 +6,7 @@
 #include "old/common/frame/bottom_menu.hpp"
 #include "old/common/frame/head_bar.hpp"
 #include "old/common/frame/navigator.hpp"
+#include "old/home/title_view.hpp"
 #include "platform/files.hpp"
 #include "scenes/menu/requests.hpp"
 #include "scenes/title/requests.hpp"
@@ -227,6 +228,21 @@ TEST(EarlierRoad, AResumeAfterALongTimeAwayLeadsBackWithoutTheHomesBars) {
     ASSERT_TRUE(game.reaches("old.mode_title_message"));
     EXPECT_FALSE(game.shows("ホーム")) << "the bottom menu stands over the notice";
     EXPECT_FALSE(headBar().headerGroup.alive()) << "and the head bar";
+}
+
+TEST(EarlierTitleView, CallsWithADownloadedVoiceAndACostumeWithItsUnits) {
+    EarlierTitle game{{.account = Account::Veteran, .earlier = true}};
+    const struct {
+        std::vector<std::string> speakers;
+        std::string voice;
+    } cases[] = {{{}, "voice/001_TITLE.wav"},
+                 {{"016"}, "sound/document/voice/016/016_TITLE.wav"},
+                 {{"1016"}, "sound/document/voice/016/016_TITLE.wav"},
+                 {{"999"}, "sound/document/voice/999/999_TITLE.wav"},
+                 {{"0999"}, "sound/document/voice/0999/0999_TITLE.wav"},
+                 {{"mob"}, "sound/document/voice/mob/mob_TITLE.wav"}};
+    for (const auto& [speakers, voice] : cases)
+        EXPECT_EQ(titleCallVoice(speakers), voice);
 }
 
 TEST(EarlierTitleView, ATapDuringTheEntranceEndsItAtOnceAndTheNextOneStarts) {

@@ -70,13 +70,19 @@ TEST(TitleTools, TheBackKeyClosesTheServerListAsItsButtonDoes) {
 
 TEST(TitleOptions, TheTidyUpRemovesOnlyTheNamesThatBothFoldersHold) {
     Game game{{.account = Account::None, .earlier = true}};
-    for (const char* file : {"image/document/dragonbone/both/skeleton.json", "image/document/dragonbone/only/a.png",
-                             "image/document/spine/both/skeleton.json", "image/document/spine/new/b.png"})
+    for (const char* file :
+         {"image/document/dragonbone/both/idle/001.png", "image/document/dragonbone/both/die/060.png",
+          "image/document/dragonbone/kept/idle/001.png", "image/document/dragonbone/kept/notes.txt",
+          "image/document/dragonbone/only/idle/001.png", "image/document/spine/both/skeleton.json",
+          "image/document/spine/kept/skeleton.json", "image/document/spine/new/b.png"})
         ASSERT_TRUE(files::write(file, Folder::Documents, "{}"));
     tidyAnimationData();
     EXPECT_FALSE(files::exists("image/document/dragonbone/both", Folder::Documents));
-    EXPECT_TRUE(files::exists("image/document/dragonbone/only/a.png", Folder::Documents));
+    EXPECT_TRUE(files::exists("image/document/dragonbone/only/idle/001.png", Folder::Documents));
     EXPECT_TRUE(files::exists("image/document/spine/both/skeleton.json", Folder::Documents));
+    // Only the motions' frames go: a stray file stays, and so does the folder that holds it.
+    EXPECT_FALSE(files::exists("image/document/dragonbone/kept/idle", Folder::Documents));
+    EXPECT_TRUE(files::exists("image/document/dragonbone/kept/notes.txt", Folder::Documents));
 }
 
 TEST(AssetList, WalksOnlyRealFoldersAndKeepsEveryNameWhole) {

@@ -3,6 +3,9 @@
 #include "tools/art/paint/sheet.hpp"
 
 #include <array>
+#include <cmath>
+#include <fmt/format.h>
+#include <numbers>
 
 namespace torva::art {
 namespace {
@@ -106,12 +109,99 @@ void paintWalker(Sheet& sheet, Color color, Color light) {
         lamp(sheet, (eye - (eyes - 1) / 2.0) * 10, 46.5, eyes == 1 ? 5 : 2.8, light);
 }
 
+/// A hovering drone: a round hull between four arms, a spinning rotor at the end of each and a camera eye below.
+void paintDrone(Sheet& sheet, Color color, Color light) {
+    const double turn = sheet.progress() * 180;
+    sheet.ellipse(0, 92, 22, 3).fill(black.withAlpha(0.25));
+    sheet.mirrored([&] {
+        armour(sheet, "M8 44L36 30 40 34 12 52Z", gunmetal, 30, 52);
+        armour(sheet, "M8 54L30 62 28 67 6 60Z", darker(gunmetal, 0.3), 54, 68);
+        armour(sheet, "R31 24 10 8 2", color, 24, 32);
+        sheet.ellipse(36, 24, 17, 3.4).fill(lighter(color, 0.5).withAlpha(0.35)).stroke(lighter(color, 0.6), 0.6);
+        // The blade, seen from the side: foreshortened as it turns in the rotor's disc.
+        const double bladeX = 16 * std::cos(turn * std::numbers::pi / 180);
+        const double bladeY = 3.4 * std::sin(turn * std::numbers::pi / 180);
+        sheet.path(fmt::format("M{} {}L{} {}", 36 - bladeX, 24 - bladeY, 36 + bladeX, 24 + bladeY))
+            .stroke(theme::ink.withAlpha(0.8), 2.4);
+        sheet.circle(36, 24, 2).fill(theme::ink);
+        sheet.path("M4 68L10 80H20").stroke(gunmetal, 2);
+    });
+    armour(sheet, "E0 50 20 15", color, 35, 65).within([&] {
+        sheet.path("M-20 54H20V66H-20Z").fill(black.withAlpha(0.16));
+        sheet.path("M-12 40Q0 34 12 40").stroke(lighter(color, 0.4), 1.2);
+    });
+    armour(sheet, "R-8 58 16 10 4", theme::ink, 58, 68);
+    lamp(sheet, 0, 63, 3.4, light);
+}
+
+/// A four-legged armoured dog, facing left: plated back, a square muzzle with a lit eye, ears laid back and a stub
+/// of a tail.
+void paintDog(Sheet& sheet, Color color, Color light) {
+    sheet.ellipse(0, 92, 40, 3.5).fill(black.withAlpha(0.35));
+    // The far legs, in shade, then the near ones.
+    for (const double x : {-12.0, 6.0})
+        armour(sheet, fmt::format("M{0} 56H{1}L{2} 86H{3}Z", x - 5, x + 5, x + 3, x - 6), darker(color, 0.45), 56, 88);
+    for (const double x : {-28.0, 22.0}) {
+        armour(sheet, fmt::format("M{0} 54H{1}L{2} 72 {3} 88H{4}L{5} 72Z", x - 6, x + 6, x + 4, x + 2, x - 9, x - 5),
+               color, 54, 90);
+        armour(sheet, fmt::format("R{} 84 12 6 2", x - 10), gunmetal, 84, 90);
+    }
+    armour(sheet, "M30 44L44 34 46 38 34 50Z", gunmetal, 34, 50);
+    armour(sheet, "M-34 42Q-30 34 -18 34H24Q34 36 34 48L30 62H-30Z", color, 34, 62).within([&] {
+        sheet.path("M-34 54H36V64H-34Z").fill(black.withAlpha(0.18));
+        sheet.path("M-14 34V58M2 34V58M18 35V58").stroke(darker(color, 0.7), 0.8);
+    });
+    armour(sheet, "M-30 44L-38 30 -34 26 -22 38Z", darker(color, 0.2), 26, 46);
+    armour(sheet, "M-36 22H-50L-56 32 -54 40H-40L-32 34Z", color, 22, 42);
+    armour(sheet, "M-52 34H-42L-44 40H-54Z", theme::ink, 34, 40);
+    armour(sheet, "M-38 22L-34 10 -30 24Z", darker(color, 0.3), 10, 24);
+    lamp(sheet, -46, 28, 2.2, light);
+}
+
+/// A dragon of black iron: a long neck that rises to a horned head facing left, two wings raised from its back,
+/// two thick legs and a tail.
+void paintDragon(Sheet& sheet, Color color, Color light) {
+    const double flap = std::sin(sheet.progress() * 2 * std::numbers::pi) * 4;
+    sheet.ellipse(4, 92, 42, 4).fill(black.withAlpha(0.35));
+    const auto wing = [&](double lift, Color shade) {
+        const std::string outline = fmt::format("M2 46L10 {0}L30 {1}L46 {2}L36 {3}L28 {4}L18 {5}L10 52Z", 10 - lift,
+                                                2 - lift, 14 - lift, 28 - lift / 2, 34 - lift / 2, 42 - lift / 3);
+        armour(sheet, outline, shade, 0, 52);
+        sheet
+            .path(fmt::format("M10 {0}L18 {1}M10 {0}L28 {2}M10 {0}L36 {3}", 10 - lift, 42 - lift / 3, 34 - lift / 2,
+                              28 - lift / 2))
+            .stroke(darker(shade, 0.6), 1);
+    };
+    wing(flap - 6, darker(color, 0.35));
+    armour(sheet, "M22 62Q40 62 48 78L40 76Q34 70 20 70Z", darker(color, 0.2), 60, 80);
+    armour(sheet, "M6 66L2 88H14L16 66Z", darker(color, 0.4), 64, 90);
+    armour(sheet, "M-16 48Q-4 40 16 44Q30 48 26 62Q18 72 -6 70Q-20 66 -16 48Z", color, 40, 72).within([&] {
+        sheet.path("M-20 62H30V74H-20Z").fill(black.withAlpha(0.18));
+        sheet.path("M-8 46Q-10 58 -4 68M4 44Q2 58 8 70").stroke(darker(color, 0.7), 0.8);
+    });
+    armour(sheet, "M-12 50Q-22 34 -26 22L-18 18Q-12 32 -2 46Z", color, 18, 52);
+    armour(sheet, "M-20 14L-34 12 -46 18 -44 24 -30 24 -18 24Z", color, 10, 26);
+    armour(sheet, "M-44 22L-32 22 -36 27 -44 26Z", theme::ink, 22, 28);
+    armour(sheet, "M-22 14L-14 4 -18 16Z", darker(color, 0.3), 4, 16);
+    armour(sheet, "M-4 68L-8 88H6L8 68Z", color, 66, 90);
+    wing(flap, color);
+    lamp(sheet, -32, 17, 1.8, light);
+}
+
 void paintMonster(Sheet& sheet) {
     constexpr std::array paints{hex(0x6b7284), hex(0x8a4a45), hex(0x5d5688),
                                 hex(0x4d6f68), hex(0x9a8058), hex(0x476288)};
     constexpr std::array lights{theme::red, hex(0xff8a33), hex(0xff4fd0)};
     const Color color = sheet.color(sheet.pick(paints));
-    sheet.at(50, 0, 1, 1, 0, [&] { paintWalker(sheet, color, sheet.pick(lights)); });
+    const Color light = sheet.pick(lights);
+    const std::string kind = sheet.recipe.text("kind", "walker");
+    // The dog's muzzle reaches further left than the others' parts.
+    sheet.at(kind == "dog" ? 56 : 50, 0, 1, 1, 0, [&] {
+        if (kind == "drone") return paintDrone(sheet, color, light);
+        if (kind == "dog") return paintDog(sheet, color, light);
+        if (kind == "dragon") return paintDragon(sheet, color, light);
+        paintWalker(sheet, color, light);
+    });
 }
 
 void paintBooster(Sheet& sheet) {
@@ -189,7 +279,7 @@ void drawCrate(Sheet& sheet) {
 
 constexpr ImageStyle styles[] = {
     {"tank", drawThing<paintTankInColor>},
-    {"monster", drawThing<paintMonster>},
+    {"monster", drawThing<paintMonster>, "walker drone dog dragon"},
     {"booster", drawThing<paintBooster>},
     {"building", drawThing<paintBuilding>},
     {"crate", drawCrate},
