@@ -12,11 +12,13 @@
 #include "tests/playthrough/player.hpp"
 
 #include <algorithm>
+#include <array>
 #include <chrono>
 #include <cstdlib>
 #include <fmt/format.h>
 #include <fmt/ranges.h>
 #include <iterator>
+#include <ostream>
 
 namespace torva::playthrough {
 namespace {
@@ -157,6 +159,59 @@ Toured tour(const EarlierSent& losing = {}, const TourOptions& options = {}, boo
     return toured;
 }
 
+/// The features whose errands the tour takes, in its order; each feature's errands make a test of their own, from the
+/// veteran's account.
+constexpr std::array<std::string_view, 6> errandFeatures{"home", "growth", "commerce", "union", "battle", "bench"};
+
+/// The feature of an errand, by its name.
+std::string_view featureOf(std::string_view errand) {
+    return errand.substr(0, errand.find(':'));
+}
+
+std::string_view featureOf(const Errand& errand) {
+    return featureOf(errand.name);
+}
+
+/// The feature's errands alone, from the veteran's account: a tour up to its last errand takes all of them, in their
+/// order. None when the feature has no errand, or when an errand before the last begins with its name, where the tour
+/// would stop.
+TourOptions errandsOf(std::string_view feature) {
+    std::vector<std::string_view> names;
+    for (const Errand& errand : earlierErrands())
+        if (featureOf(errand) == feature) names.push_back(errand.name);
+    EXPECT_FALSE(names.empty()) << feature;
+    if (names.empty()) return {.entries = false, .errands = false};
+    for (std::size_t i = 0; i + 1 < names.size(); ++i)
+        if (names[i].starts_with(names.back())) {
+            ADD_FAILURE() << "the tour would stop at " << names[i];
+            return {.entries = false, .errands = false};
+        }
+    return {.entries = false, .upToErrand = names.back()};
+}
+
+/// The purchases and draws that charge the account: the shop's and its limited goods', the store's packs and crystals,
+/// the union's shop and the gacha's draw, and a test build's crystals (which the tour's build, without the sandbox,
+/// never buys).
+constexpr std::array<int, 7> purchaseCodes{4076, 4078, 4080, 4081, 4088, 4089, 4402};
+
+/// The parts of the tour that play their purchases through lost replies, side by side: the home's entries, and a
+/// feature's errands from the veteran's account, as the lost replies' tests take them. Each names the purchases that
+/// it is the first of the whole tour to send, which it must send; it loses the replies of all that it sends.
+struct PurchasePart {
+    std::string_view name;
+    std::vector<int> firstSends;
+};
+
+const PurchasePart purchaseParts[] = {
+    {.name = "entries", .firstSends = {4080, 4081, 4402}},
+    {.name = "commerce", .firstSends = {4076, 4078}},
+    {.name = "union", .firstSends = {4088}},
+};
+
+void PrintTo(const PurchasePart& part, std::ostream* out) {
+    *out << part.name;
+}
+
 /// The tour reaches the earlier scenes and sends their requests; what the server knows and the tour never sends is
 /// listed, for the reader.
 TEST(EarlierBadDays, TheTourSendsTheEarlierRequestsAndEndsAsTheServerKeepsTheAccount) {
@@ -176,6 +231,17 @@ TEST(EarlierBadDays, TheTourSendsTheEarlierRequestsAndEndsAsTheServerKeepsTheAcc
     // Files the content does not hold yet are listed, not failed on: they are drawn as placeholders.
     if (!calm.sent.missing.empty())
         std::fprintf(stderr, "missing: %s\n", fmt::format("{}", fmt::join(calm.sent.missing, ", ")).c_str());
+    // Each purchase of the tour loses its reply in the part that sends it first, the way in being the entries'; one
+    // that the tour never sends, in none.
+    for (const int code : purchaseCodes) {
+        const auto first = calm.sent.codeFirstSentIn.find(code);
+        const std::string_view sender = first == calm.sent.codeFirstSentIn.end() ? "no part"
+                                        : first->second.empty()                  ? "entries"
+                                                                                 : featureOf(first->second);
+        for (const PurchasePart& part : purchaseParts)
+            EXPECT_EQ(std::ranges::find(part.firstSends, code) != part.firstSends.end(), part.name == sender)
+                << code << " is first sent by " << sender << ", and the part " << part.name << " says otherwise";
+    }
 }
 
 /// No request does anything twice when its reply is lost and it is sent again: every code and operation of the tour
@@ -188,14 +254,6 @@ TEST(EarlierBadDays, EveryFirstReplyLostOnTheHomesEntriesChangesNothing) {
     EXPECT_THAT(differences(troubled.account, calm.account), IsEmpty());
 }
 
-/// The features whose errands the tour takes, in its order; each feature's errands make a test of their own, from the
-/// veteran's account.
-constexpr std::array<std::string_view, 6> errandFeatures{"home", "growth", "commerce", "union", "battle", "bench"};
-
-std::string_view featureOf(const Errand& errand) {
-    return errand.name.substr(0, errand.name.find(':'));
-}
-
 TEST(EarlierBadDays, EveryErrandBelongsToAFeatureWhoseLostRepliesArePlayed) {
     for (const Errand& errand : earlierErrands())
         EXPECT_THAT(errandFeatures, testing::Contains(featureOf(errand))) << errand.name;
@@ -204,14 +262,8 @@ TEST(EarlierBadDays, EveryErrandBelongsToAFeatureWhoseLostRepliesArePlayed) {
 class EarlierLostReplies : public testing::TestWithParam<std::string_view> {};
 
 TEST_P(EarlierLostReplies, EveryFirstReplyLostOnTheFeaturesErrandsChangesNothing) {
-    // A tour up to the feature's last errand takes that feature's errands, all of them, in their order.
-    std::vector<std::string_view> names;
-    for (const Errand& errand : earlierErrands())
-        if (featureOf(errand) == GetParam()) names.push_back(errand.name);
-    ASSERT_FALSE(names.empty());
-    for (std::size_t i = 0; i + 1 < names.size(); ++i)
-        ASSERT_FALSE(names[i].starts_with(names.back())) << "the tour would stop at " << names[i];
-    const TourOptions errands{.entries = false, .upToErrand = names.back()};
+    const TourOptions errands = errandsOf(GetParam());
+    ASSERT_FALSE(errands.upToErrand.empty());
     const Toured calm = tour({}, errands);
     const Toured troubled = tour(calm.sent, errands);
     EXPECT_THAT(differences(troubled.account, calm.account), IsEmpty());
@@ -220,17 +272,27 @@ TEST_P(EarlierLostReplies, EveryFirstReplyLostOnTheFeaturesErrandsChangesNothing
 INSTANTIATE_TEST_SUITE_P(Errands, EarlierLostReplies, testing::ValuesIn(errandFeatures),
                          [](const auto& feature) { return std::string(feature.param); });
 
-/// The shop's purchases, the store's and the draws of the tour lose their replies as the server stops, and are sent
-/// again to the server as it has started anew: each is charged and granted once.
-TEST(EarlierBadDays, APurchaseWhoseReplyIsLostAsTheServerRestartsIsChargedOnce) {
-    const Toured calm = tour();
+class EarlierChargedOnce : public testing::TestWithParam<PurchasePart> {};
+
+/// The shop's purchases, the store's and the draws of a part of the tour lose their replies as the server stops, and
+/// are sent again to the server as it has started anew: each is charged and granted once.
+TEST_P(EarlierChargedOnce, APurchaseWhoseReplyIsLostAsTheServerRestartsIsChargedOnce) {
+    const PurchasePart& part = GetParam();
+    const TourOptions options = part.name == "entries" ? TourOptions{.errands = false} : errandsOf(part.name);
+    ASSERT_TRUE(part.name == "entries" || !options.upToErrand.empty());
+    const Toured calm = tour({}, options);
     EarlierSent buying;
-    for (const int code : {4076, 4078, 4080, 4081, 4088, 4089, 4402})
+    for (const int code : purchaseCodes)
         if (calm.sent.codes.contains(code)) buying.codes.insert(code);
-    ASSERT_TRUE(buying.codes.contains(4078)) << "the tour buys nothing in the shop";
-    const Toured troubled = tour(buying, {}, true);
+    std::fprintf(stderr, "buys with %s\n", fmt::format("{}", fmt::join(buying.codes, " ")).c_str());
+    for (const int code : part.firstSends)
+        ASSERT_TRUE(buying.codes.contains(code)) << "the part never sends " << code;
+    const Toured troubled = tour(buying, options, true);
     EXPECT_THAT(differences(troubled.account, calm.account), IsEmpty());
 }
+
+INSTANTIATE_TEST_SUITE_P(Parts, EarlierChargedOnce, testing::ValuesIn(purchaseParts),
+                         [](const auto& part) { return std::string(part.param.name); });
 
 /// A script's reply held back stays held while its scene stands, and comes once that scene has gone; a body of another
 /// operation of the same script goes by.
