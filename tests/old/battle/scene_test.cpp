@@ -56,6 +56,11 @@ public:
         game.open("old.mode_battle", post);
         (void)game.requests();
     }
+    /// Opens the round and waits until its fight is under way.
+    [[nodiscard]] bool openFighting(const Record& post = {}) {
+        open(post);
+        return game.until([&] { return state().phase == ScenePhase::Fighting; }, 30'000);
+    }
     [[nodiscard]] const BattleState& state() const { return dynamic_cast<BattleScene&>(*gm().nowView()).state(); }
     [[nodiscard]] bool inBattle() const { return game.scene() == "old.mode_battle"; }
     [[nodiscard]] int sent(std::string_view start) {
@@ -434,8 +439,7 @@ TEST(BattleScene, EverySampleSkillReachesItsHitFrames) {
 
 TEST(BattleScene, AHitsMeterJoltStandsStillWhileTheFightIsPaused) {
     BattleGame battle{rounds(1e9, 1)};
-    battle.open();
-    ASSERT_TRUE(battle.game.until([&] { return battle.state().phase == ScenePhase::Fighting; }, 30'000));
+    ASSERT_TRUE(battle.openFighting());
     const Node meter = battle.game.findName("enemyMeter1");
     ASSERT_TRUE(meter.alive());
     ASSERT_TRUE(battle.game.until([&] { return meter.x() > 0; }, 30'000)) << "a hit jolts the meter";
@@ -451,8 +455,7 @@ TEST(BattleScene, AHitsMeterJoltStandsStillWhileTheFightIsPaused) {
 
 TEST(BattleScene, ADamageNumberRisesOnTheFightsClockAndStandsWhileItIsPaused) {
     BattleGame battle{rounds(1e9, 1)};
-    battle.open();
-    ASSERT_TRUE(battle.game.until([&] { return battle.state().phase == ScenePhase::Fighting; }, 30'000));
+    ASSERT_TRUE(battle.openFighting());
     Node shown;
     ASSERT_TRUE(battle.game.until([&] { return (shown = battle.game.findName("hitNumber")).alive(); }, 30'000));
     auto& state = const_cast<BattleState&>(battle.state());
@@ -472,16 +475,14 @@ TEST(BattleScene, ADamageNumberRisesOnTheFightsClockAndStandsWhileItIsPaused) {
 
 TEST(BattleScene, APassivesLabelRisesAndStandsOnTheFightsClock) {
     BattleGame battle{rounds(1e9, 1)};
-    battle.open();
-    ASSERT_TRUE(battle.game.until([&] { return battle.state().phase == ScenePhase::Fighting; }, 30'000));
+    ASSERT_TRUE(battle.openFighting());
     // Once the tables have come, the monster learns a passive, which goes off at its first step of the next entry.
     Record monster = DB_MASTER_DATA()["monsters"]["1"];
     ASSERT_TRUE(monster.isMap());
     monster.set("skill_4", 99901);
     DB_MASTER_DATA().child("skills").set(
         "99901", Record::map({{"no", 99901}, {"skill_type", 2}, {"pre_cd", 0}, {"cd", 100}, {"name", "装甲強化"}}));
-    battle.open();
-    ASSERT_TRUE(battle.game.until([&] { return battle.state().phase == ScenePhase::Fighting; }, 30'000));
+    ASSERT_TRUE(battle.openFighting());
     Node label;
     ASSERT_TRUE(battle.game.until([&] { return (label = battle.game.findName("passiveLabel")).alive(); }, 60'000));
     const double first = label.y();
@@ -501,8 +502,7 @@ TEST(BattleScene, APassivesLabelRisesAndStandsOnTheFightsClock) {
 
 TEST(BattleScene, TheDamageASecondReadsWithOneDecimal) {
     BattleGame battle{rounds(1e9, 1)};
-    battle.open();
-    ASSERT_TRUE(battle.game.until([&] { return battle.state().phase == ScenePhase::Fighting; }, 30'000));
+    ASSERT_TRUE(battle.openFighting());
     battle.game.wait(3000);
     int seen = 0;
     for (const inspection::Visible& text : inspection::texts())
@@ -515,8 +515,7 @@ TEST(BattleScene, TheDamageASecondReadsWithOneDecimal) {
 
 TEST(BattleScene, ANormalAttacksTargetLinesTakeTheirSidesColourAndGoInRealTime) {
     BattleGame battle{rounds(1e9, 1)};
-    battle.open();
-    ASSERT_TRUE(battle.game.until([&] { return battle.state().phase == ScenePhase::Fighting; }, 30'000));
+    ASSERT_TRUE(battle.openFighting());
     const Color blue{0.3, 0.65, 0.9, 0.9}, red{1, 0.37, 0.46, 0.8};
     std::set<std::string> sides;
     Node line;
@@ -541,8 +540,7 @@ TEST(BattleScene, ANormalAttacksTargetLinesTakeTheirSidesColourAndGoInRealTime) 
 
 TEST(BattleScene, BuffIconsReadArightOnBothSides) {
     BattleGame battle{rounds(1e9, 1)};
-    battle.open();
-    ASSERT_TRUE(battle.game.until([&] { return battle.state().phase == ScenePhase::Fighting; }, 30'000));
+    ASSERT_TRUE(battle.openFighting());
     Fight& fight = *const_cast<BattleState&>(battle.state()).fight;
     Unit* player = fight.slot(Side::Player, 1);
     Unit* enemy = fight.slot(Side::Enemy, 1);
@@ -573,8 +571,7 @@ std::string boxes(const Bounds& a, const Bounds& b) {
 /// each stands clear of all the others.
 TEST(BattleScene, TheNumbersStandingAtOnceCoverNoneOfEachOther) {
     BattleGame battle{rounds(1e9, 1)};
-    battle.open();
-    ASSERT_TRUE(battle.game.until([&] { return battle.state().phase == ScenePhase::Fighting; }, 30'000));
+    ASSERT_TRUE(battle.openFighting());
     Node first;
     ASSERT_TRUE(battle.game.until([&] { return (first = battle.game.findName("hitNumber")).alive(); }, 30'000));
     const Group field = first.parent();
@@ -617,8 +614,7 @@ TEST(BattleScene, NoCutInStandsUnderTheVictoryEmblem) {
 
 TEST(BattleScene, TheHeaderMarksTheFuelAndTheCoinEachWithItsOwnIcon) {
     BattleGame battle{rounds(1e9, 1)};
-    battle.open();
-    ASSERT_TRUE(battle.game.until([&] { return battle.state().phase == ScenePhase::Fighting; }, 30'000));
+    ASSERT_TRUE(battle.openFighting());
     EXPECT_TRUE(battle.game.showsImage("image/ui/globalmenu/head_icon1.png")) << "the fuel's";
     EXPECT_TRUE(battle.game.showsImage("image/ui/globalmenu/head_icon2.png")) << "the coin's";
     EXPECT_FALSE(battle.game.showsImage("image/ui/globalmenu/head_icon3.png")) << "the crystals' is no counter here";
@@ -644,8 +640,7 @@ TEST(BattleScene, TheHeaderThePlatesAndTheNumbersKeepClearOfEachOther) {
                         {.earlier = true});
     };
     BattleGame battle{sixMonsters};
-    battle.open();
-    ASSERT_TRUE(battle.game.until([&] { return battle.state().phase == ScenePhase::Fighting; }, 30'000));
+    ASSERT_TRUE(battle.openFighting());
     const Bounds round = battle.game.findName("roundName").contentBounds();
     const Bounds chapter = battle.game.findText("凍てつく港湾").contentBounds();
     const Bounds coin = battle.game.findImage("image/ui/icon/fight_drop_coin.png").contentBounds();
