@@ -53,10 +53,17 @@ int quality(Call& call, int unit) {
     return std::clamp(call.master("roles", unit)["quality"].integer(1), 1, 3);
 }
 
-/// The tutorial's guided single draw brings what its squad step places: the gacha's "tutorial_pool", where it has one.
-std::vector<Record> poolFor(const Record& gacha, const Player& player, int count) {
-    const bool guided = count == 1 && player.tutorialState() < squadTutorialState && gacha["tutorial_pool"].isList();
-    return gacha[guided ? "tutorial_pool" : "pool"].values();
+/// The tutorial's guided single draw brings what its squad step places: the gacha's "tutorial_pool", or the first
+/// gacha's that has one. The tutorial moves on after a single draw on any banner, and its squad step waits for a unit
+/// that is not yet in the squad: a draw of coins from another gacha would leave the first unit alone, with nothing to
+/// place.
+std::vector<Record> poolFor(const Record& data, const Record& gacha, const Player& player, int count) {
+    if (count == 1 && player.tutorialState() < squadTutorialState) {
+        if (gacha["tutorial_pool"].isList()) return gacha["tutorial_pool"].values();
+        for (const Record& other : data["gachas"].values())
+            if (other["tutorial_pool"].isList()) return other["tutorial_pool"].values();
+    }
+    return gacha["pool"].values();
 }
 
 bool ownsUnit(Player& player, int unit) {
@@ -91,7 +98,7 @@ Answer draw(Call& call) {
     Record partnersGiven = Record::list();
     Record rareCounts = Record::map();
     int maxRare = 0;
-    const std::vector<Record> pool = poolFor(gacha, player, count);
+    const std::vector<Record> pool = poolFor(data, gacha, player, count);
     for (int turn = 0; turn < count; ++turn) {
         const Record prize = call.draw(pool);
         Record result = Record::map();

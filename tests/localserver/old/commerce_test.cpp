@@ -63,5 +63,24 @@ TEST_F(EarlierPurchases, EachCreditedStorePurchaseCountsOnceTowardTheBonus) {
     EXPECT_EQ(standing()[2], total + 60);
 }
 
+using EarlierGachas = ServerTest;
+
+/// The tutorial moves on after a single draw on any banner, and its squad step waits for a unit to place beside the
+/// first: the guided draw brings that unit whichever gacha it is drawn on, the coin gacha as well.
+TEST_F(EarlierGachas, TheTutorialsSingleDrawOnAnyBannerBringsTheUnitThatTheSquadStepPlaces) {
+    constexpr int unitGacha = 1;
+    constexpr int coinGacha = 2;
+    constexpr int placedBackUnit = 22;
+    for (const int gacha : {unitGacha, coinGacha}) {
+        const int player = server.makeAccount({.tutorialState = 5, .earlier = true});
+        ASSERT_GE(held(player, old::item::coin), 1000) << "the coin gacha's single draw is paid";
+        std::vector<int> units;
+        const Record reply = server.ask(player, fmt::format("reqcode@4402&flag@{}&count@1", gacha));
+        for (const Record& partner : reply["getPartners"].values())
+            units.push_back(partner["no"].integer());
+        EXPECT_THAT(units, testing::ElementsAre(placedBackUnit)) << "gacha " << gacha;
+    }
+}
+
 } // namespace
 } // namespace torva::server
