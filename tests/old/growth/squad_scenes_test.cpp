@@ -1,6 +1,7 @@
 #include "core/scene_manager.hpp"
 #include "core/vocabulary.hpp"
 #include "old/common/sort_window.hpp"
+#include "old/growth/rules/squads.hpp"
 #include "old/growth/rules/units.hpp"
 #include "platform/display.hpp"
 #include "platform/effect.hpp"
@@ -188,6 +189,34 @@ TEST_F(SquadScenes, EachHurtUnitOfAnEventSquadUnderWayIsHealedByItsOwnButton) {
         ASSERT_TRUE(game.shows("HPを回復しますか")) << "slot " << slot;
         game.press("はい");
         EXPECT_THAT(game.requests(), Contains(HasSubstr("reqcode@4901&team_id@5&slot@" + std::to_string(slot))));
+    }
+}
+
+TEST_F(SquadScenes, AnEventSquadsHealButtonsClearEveryNameAndGaugeAndItsGaugesStayOnTheScreen) {
+    const auto ask = [&](std::string_view request) { return game.server().ask(aid(), request); };
+    ASSERT_TRUE(ask("reqcode@4450&tid@5&team_pid@1,2,3,9,8,7&team_leader_pos@1")["code"].is(0));
+    ASSERT_TRUE(
+        ask("reqcode@4312&resid@1&team_pid@5&win@0&damage@90&boss_hp@-1&team_hp@1:25,2:30,3:0,9:10,8:40,7:50")["code"]
+            .is(0));
+    game.reload();
+    game.open("old.mode_team", Record::map({{"case", "event"}, {"team_id", 5}, {"team_num", 3}, {"team_flag", false}}));
+    std::vector<std::pair<std::string, Bounds>> marks;
+    for (int slot = 1; slot <= partyMax; ++slot) {
+        const Record no = USER_DATA()["team"][5]["team_no"][slot];
+        const Node name = game.findText(_getMaster("role_resources", no)["name"].text());
+        const Node bar = game.findName("hpBar" + std::to_string(slot));
+        ASSERT_TRUE(name.alive() && bar.alive()) << "slot " << slot;
+        marks.emplace_back("the name of slot " + std::to_string(slot), name.contentBounds());
+        marks.emplace_back("the gauge of slot " + std::to_string(slot), bar.contentBounds());
+        EXPECT_GE(bar.contentBounds().left, 0) << "slot " << slot;
+        EXPECT_LE(bar.contentBounds().right, screen::size().width) << "slot " << slot;
+    }
+    for (int slot = 1; slot <= partyMax; ++slot) {
+        const Node heal = game.findName("heal" + std::to_string(slot));
+        ASSERT_TRUE(heal.alive()) << "every unit is hurt: slot " << slot;
+        for (const auto& [mark, bounds] : marks)
+            EXPECT_FALSE(heal.contentBounds().overlaps(bounds))
+                << "the heal button of slot " << slot << " meets " << mark;
     }
 }
 
