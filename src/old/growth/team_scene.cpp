@@ -490,10 +490,10 @@ void TeamScene::save(const Record& before, std::function<void()> done) {
 void TeamScene::drawSortie() {
     if (entry_.kind == "normal") return;
     // The slots stand lower than the middle of the screen, so that the button would cover the name of the middle
-    // front slot and its HP gauge: beside the picker it stands a little to the right of that name; over a locked
-    // squad, whose picker's place is free, under the gauges.
+    // front slot and its HP gauge: beside the picker it stands a little to the right of that name and of the rest
+    // countdown under it; over a locked squad, whose picker's place is free, under the gauges.
     const Point at =
-        entry_.editable ? Point{screen::middle().x + 116, pickerTop - 42} : Point{screen::middle().x + 100, pickerTop};
+        entry_.editable ? Point{screen::middle().x + 120, pickerTop - 42} : Point{screen::middle().x + 100, pickerTop};
     const Image button = setImage(main_, "image/ui/team/formation_sortie.png").at(at).named("sortie");
     Push(button, [this] { sortie(); });
 }

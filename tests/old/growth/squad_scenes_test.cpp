@@ -220,11 +220,12 @@ TEST_F(SquadScenes, AnEventSquadsHealButtonsClearEveryNameAndGaugeAndItsGaugesSt
     }
 }
 
-TEST_F(SquadScenes, TheSortieButtonCoversNoSlotsNameOrGauge) {
+TEST_F(SquadScenes, TheSortieButtonCoversNoSlotsNameGaugeOrRestCountdown) {
     const auto ask = [&](std::string_view request) { return game.server().ask(aid(), request); };
     ASSERT_TRUE(ask("reqcode@4450&tid@5&team_pid@1,2,3,7,8,-1&team_leader_pos@1")["code"].is(0));
     ASSERT_TRUE(ask("reqcode@4450&tid@10&team_pid@1,2,3,7,8,-1&team_leader_pos@1")["code"].is(0));
     ASSERT_TRUE(ask("reqcode@4312&resid@1&team_pid@5&win@0&damage@90&boss_hp@-1&team_hp@1:25,2:30,4:10")["code"].is(0));
+    ASSERT_TRUE(ask("reqcode@4698&team_pid@1,2,3,7,8,-1")["code"].is(0)); // the union squad rests
     game.reload();
     for (const Record& post : {Record::map({{"case", "event"}, {"team_id", 5}, {"team_num", 3}, {"team_flag", false}}),
                                Record::map({{"case", "union"}, {"team_id", 10}, {"team_num", 2}})}) {
@@ -236,7 +237,8 @@ TEST_F(SquadScenes, TheSortieButtonCoversNoSlotsNameOrGauge) {
         for (const inspection::Visible& image : inspection::images())
             if (image.content.find("dispatch_gauge") != std::string::npos)
                 marks.emplace_back(image.content, image.bounds);
-        EXPECT_GE(marks.size(), post["case"].is("event") ? 15U : 5U) << "the names, and the gauges under way";
+        EXPECT_GE(marks.size(), post["case"].is("event") ? 15U : 10U)
+            << "the names, and the gauges under way or the rests' countdowns";
         for (const auto& [content, bounds] : marks)
             EXPECT_FALSE(sortie.overlaps(bounds)) << post["case"].text() << ": " << content;
     }
