@@ -102,6 +102,8 @@ void TeamScene::init(const Record& post) {
     back_ = setBackButton(layers().front_ui, [this] { goBack(); }).at(24, 58).named("back");
     entry_ = squadEntryOf(post);
     shown_ = entry_.first;
+    // The rest labels' entries stay while the scene lives; a build replaces those of the units that it shows.
+    restChara_.clear();
     phase_ = 0;
 }
 
@@ -176,7 +178,6 @@ double TeamScene::fuelHeld() const {
 void TeamScene::buildBoard(std::optional<int> kept) {
     main_.removeChildren();
     bg_.removeChildren();
-    restChara_.clear();
     lastPressed_.reset();
     slotShown_ = false;
     kept_.reset();
