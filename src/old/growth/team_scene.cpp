@@ -60,7 +60,7 @@ constexpr double badgeSide = 33;
 /// The diagonals stand a little right of the middle, so that the left badge of the lowest back slot stays on the
 /// screen as the right badge of the highest front slot does.
 constexpr double boardShift = 6;
-/// A heal button's height over its slot. Seven below the slot, where Part 16.203 puts it, it would cover the slot's
+/// A heal button's height over its slot. Seven below the slot, the heal button's own place, it would cover the slot's
 /// name and meet the gauges of the row above, which run one below the slot (35 under a slot a row of 34 higher); so
 /// it stands on the unit's legs, the least above them that clears the name and those gauges.
 constexpr double healRise = 16;
