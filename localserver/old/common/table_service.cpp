@@ -235,12 +235,22 @@ Answer queryRows(Call& call) {
     return found.empty() ? Answer::plain("MISS") : Answer::plain(found.json());
 }
 
+/// The app-master record's pages that this server holds: the sample names them by file, and each becomes the address
+/// that this server serves it at.
+void addressPages(Call& call, Record& row) {
+    for (const char* field : {"supurl", "creditURL"})
+        if (const std::string page = row[field].text(); !page.empty() && !page.starts_with("http"))
+            row.set(field, call.packsUrl() + "pages/old/" + page);
+}
+
 /// Only the app-master record is served by this old loader.
 Answer loadRow(Call& call) {
     const Record row = call.data("old/common/accounts.json")["table_rows"][call.text("table")];
     const Record key = equalities(call.text("key"));
     if (row.absent() || !key.isMap() || !matches(row, key)) return Answer::plain("NoData");
-    return Answer(row.clone());
+    Record served = row.clone();
+    addressPages(call, served);
+    return Answer(served);
 }
 
 } // namespace

@@ -340,7 +340,7 @@ void FieldView::showNumber(const Unit& target, const HitNumber& number) {
 /// A damage number stands aside of its unit, right of an enemy and left of a player, and each further hit of one
 /// attack 3 to the right of the one before and a line below it (the earlier digits' 8 was their height), the last at
 /// the unit's base, above which its scatter stays. Numbers stand 1500 ms and each hit is scattered, so several come
-/// to stand at once: a number that would cover one still standing, or an enemy's plate, moves to the first free
+/// to stand at once: a number that would cover one still standing, or rise under a plate, moves to the first free
 /// place above it, beside it or else below it that keeps within the field, and stays where it was when there is none.
 void FieldView::placeNumber(const Figure& figure, const Unit& target, const HitNumber& number, Text text) {
     constexpr double scatter = 8;
@@ -358,39 +358,46 @@ void FieldView::placeNumber(const Figure& figure, const Unit& target, const HitN
     standingNumbers_.push_back(text);
 }
 
-/// How far a number whose foot stands at that point of the field moves to cover no number standing, no plate and no
-/// control of the header:
-/// not at all, or a line up, a column aside, and so on; over its unit's figure only when the field above is full.
+/// How far a number whose foot stands at that point of the field moves to cover no number standing, and never a
+/// plate, the boss fight's title or a control of the header, all the way it rises:
+/// not at all, or a line up, a column aside, and so on; over its unit's figure only when the field above is full, and
+/// over another number only when no place beside the numbers is clear of the plates.
 Point FieldView::freePlace(Point foot, Size size) const {
-    // A number rises 20 as it stands, and keeps clear of the header bar, 38 high, all the while.
-    constexpr double headerBottom = 38, rise = 20;
-    std::vector<Bounds> taken;
+    // A number rises 20 as it stands, and keeps clear of the header bar, 39 high, all the while.
+    constexpr double headerBottom = 39, rise = 20;
+    // The numbers rise as one, so that each keeps clear of the others where it stands now; what stands still it
+    // passes over as it rises.
+    std::vector<Bounds> numbers;
     for (const Text& standing : standingNumbers_)
-        taken.push_back(standing.contentBounds());
+        numbers.push_back(standing.contentBounds());
+    std::vector<Bounds> fixed = restingControls_;
     for (const auto& [unit, figure] : figures_)
-        if (figure.plate.alive()) taken.push_back(figure.plate.contentBounds());
+        if (figure.plate.alive()) fixed.push_back(figure.plate.contentBounds());
+    if (bossTitle_.alive()) fixed.push_back(bossTitle_.contentBounds());
     // The header's controls and plates (auto mode, the time limit, the speed) stand over the field.
     for (const Node& part : frontGroup_.children())
         if (part.visible() && part.alpha() > 0)
             for (const Node& piece : asGroup(part).children())
-                if (piece.visible() && piece.alpha() > 0) taken.push_back(piece.contentBounds());
+                if (piece.visible() && piece.alpha() > 0) fixed.push_back(piece.contentBounds());
     const auto boxAt = [&](Point shift) {
         const Point at = bgTopGroup_.localToContent({foot.x + shift.x, foot.y + shift.y});
         return Bounds{at.x - size.width / 2, at.y - size.height, at.x + size.width / 2, at.y};
     };
-    const auto free = [&](const Bounds& box, double highest) {
-        if (box.top < highest || box.left < 0 || box.right > screen::size().width) return false;
-        return std::ranges::none_of(taken, [&](const Bounds& other) {
+    const auto covers = [](const Bounds& box, const std::vector<Bounds>& others) {
+        return std::ranges::any_of(others, [&](const Bounds& other) {
             return box.left < other.right && other.left < box.right && box.top < other.bottom && other.top < box.bottom;
         });
     };
+    const auto free = [&](const Bounds& box, bool besideNumbers) {
+        const Bounds risen{box.left, box.top - rise, box.right, box.bottom};
+        if (risen.top < headerBottom || box.left < 0 || box.right > screen::size().width) return false;
+        return !covers(risen, fixed) && !(besideNumbers && covers(box, numbers));
+    };
     const double line = size.height + 1, column = size.width + 2;
-    // Where it stands at first it may rise under the bar, as its place gives. Moved, it keeps clear of the bar as it
-    // rises; over a crowded unit near the bar it may rise under it, which is better than to cover another.
-    for (double highest : {std::min(boxAt({}).top, headerBottom + rise), std::min(boxAt({}).top, headerBottom)})
-        for (int up : {0, 1, 2, 3, -1, -2, -3, -4})
-            for (int aside : {0, 1, -1, 2, -2})
-                if (const Point shift{aside * column, -up * line}; free(boxAt(shift), highest)) return shift;
+    for (bool besideNumbers : {true, false})
+        for (int up : {0, 1, 2, 3, -1, -2, -3, -4, -5, -6, -7, -8})
+            for (int aside : {0, 1, -1, 2, -2, 3, -3})
+                if (const Point shift{aside * column, -up * line}; free(boxAt(shift), besideNumbers)) return shift;
     return {};
 }
 

@@ -65,8 +65,8 @@ FieldView::FieldView(Owner owner, Group bgGroup, Group mainGroup, Group frontGro
     buildSkillButtons();
     buildCentralGauge();
     if (options_.boss && !options_.tutorial)
-        newText(mainGroup_, "Boss Battle", {.size = 14, .color = white, .outline = rgb(255, 112, 112)})
-            .at(screen::middle().x, 52);
+        bossTitle_ = newText(mainGroup_, "Boss Battle", {.size = 14, .color = white, .outline = rgb(255, 112, 112)})
+                         .at(screen::middle().x, 52);
     buildBossChallenge(round);
     buildHelp();
     buildDebugButton();

@@ -70,6 +70,8 @@ public:
     /// Puts the units in, once the fight has made them; and again for the units of a continue.
     void placeUnits(Fight& fight);
     void setHeaderDps(Text text) { headerDps_ = text; }
+    /// Where the header's controls come to rest as they slide in: the numbers keep clear of them while they slide.
+    void keepNumbersClearOf(std::vector<Bounds> places) { restingControls_ = std::move(places); }
     void stopTutorialGuide();
     /// The boss challenge fades with the HUD as the result comes up.
     void giveWayToResult();
@@ -178,6 +180,8 @@ private:
     Record monsterNames_;
     /// The hits' numbers that still rise over the field.
     std::vector<Text> standingNumbers_;
+    std::vector<Bounds> restingControls_;
+    Text bossTitle_;
     /// The one cut-in that plays at a time, and the channel of its voice.
     Node skillCutinImg_;
     Group skillCutin_; ///< The group that holds the cut-in's picture and words.

@@ -3,6 +3,7 @@
 #include "core/game_state.hpp"
 #include "core/request.hpp"
 #include "core/settings.hpp"
+#include "old/battle/field_view.hpp"
 #include "old/battle/result_view.hpp"
 #include "platform/tween.hpp"
 #include "toolkit/back_button.hpp"
@@ -23,6 +24,15 @@ Text fitted(Group parent, std::string_view text, double width, double size) {
     Text shown = newText(parent, text, {.size = size, .color = white, .outline = black});
     if (shown.width() > width && shown.width() > 0) shown.setScale(std::max(width, 1.0) / shown.width());
     return shown;
+}
+
+/// Where a control that slides in to that x comes to rest.
+Bounds restingBounds(Node control, double x) {
+    const double start = control.x();
+    control.setX(x);
+    const Bounds rest = control.contentBounds();
+    control.setX(start);
+    return rest;
 }
 
 } // namespace
@@ -99,8 +109,18 @@ void HeaderBar::showAuto(Node button) {
 }
 
 void HeaderBar::buildControls() {
+    buildSlidingControls();
+    // The numbers of the hits keep clear of the controls from the first hit, while they still slide in.
+    if (battle_.field && !battle_.tutorial()) battle_.field->keepNumbersClearOf(restingPlaces_);
+}
+
+void HeaderBar::buildSlidingControls() {
     const Size size = screen::size();
     const double top = 58;
+    const auto slide = [this](Node control, double x) {
+        restingPlaces_.push_back(restingBounds(control, x));
+        tween::to(control, {.time = 500, .x = x});
+    };
     if (!battle_.tutorial()) {
         Button autoButton = makeGeneralButton(left_, "image/ui/battle/battle_auto.png").at(-40, top);
         autoButton.onPress([this, autoButton] {
@@ -110,13 +130,13 @@ void HeaderBar::buildControls() {
             showAuto(autoButton);
         });
         showAuto(autoButton);
-        tween::to(autoButton, {.time = 500, .x = 26});
+        slide(autoButton, 26);
     }
     if (battle_.fight && battle_.fight->timeLimit()) {
         Group plate = newGroup(left_).at(-60, top + 32);
         setImage(plate, "image/ui/common/chapter_0.png");
         limit_ = newText(plate, "制限時間 00:00", {.size = 9, .color = white, .outline = black});
-        tween::to(plate, {.time = 500, .x = 46});
+        slide(plate, 46);
         update();
     }
     if (battle_.tutorial()) return;
@@ -129,7 +149,7 @@ void HeaderBar::buildControls() {
             button.onPress([this, name] {
                 battle_.leaveTo(name, name == "mode_stage" ? Record::map({{"case", "mainstage"}}) : Record{});
             });
-            tween::to(button, {.time = 500, .x = size.width - 26});
+            slide(button, size.width - 26);
             y += 34;
         }
     }
@@ -143,7 +163,7 @@ void HeaderBar::buildControls() {
             if (battle_.fight) battle_.fight->setSpeed(battle_.masterSpeed);
             picture.setPath(fmt::format("image/ui/battle/battle_speed{}.png", battle_.masterSpeed));
         });
-        tween::to(speed, {.time = 500, .x = size.width - 26});
+        slide(speed, size.width - 26);
     }
 }
 

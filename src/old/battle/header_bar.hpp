@@ -4,6 +4,8 @@
 
 #include "toolkit/text.hpp"
 
+#include <vector>
+
 /// The earlier battle's header bar: the way out, the DPS total, the round, the fuel and coin counts and the hourly
 /// yields; beside it auto mode, the time limit, the formation and stage buttons and the speed.
 namespace torva::old::battle {
@@ -20,6 +22,7 @@ private:
     void buildBar();
     void addRoundName(const Record& round, double right);
     void buildControls();
+    void buildSlidingControls();
     void pressBack();
     void leaveBoss();
     void showAuto(Node button);
@@ -29,6 +32,7 @@ private:
     Group bar_, left_, right_;
     Text playerDPStext_;
     Text limit_;
+    std::vector<Bounds> restingPlaces_; ///< Of the controls that slide in beside the bar.
 };
 
 } // namespace torva::old::battle

@@ -37,6 +37,7 @@
 #include "toolkit/scroll_view.hpp"
 #include "toolkit/toast.hpp"
 
+#include <algorithm>
 #include <tuple>
 
 #include <fmt/format.h>
@@ -59,6 +60,10 @@ constexpr double badgeSide = 33;
 /// The diagonals stand a little right of the middle, so that the left badge of the lowest back slot stays on the
 /// screen as the right badge of the highest front slot does.
 constexpr double boardShift = 6;
+/// A heal button's height over its slot. Seven below the slot, the heal button's own place, it would cover the slot's
+/// name and meet the gauges of the row above, which run one below the slot (35 under a slot a row of 34 higher); so
+/// it stands on the unit's legs, the least above them that clears the name and those gauges.
+constexpr double healRise = 16;
 
 Point slotPlace(int slot) {
     const int row = (slot - 1) % 3;
@@ -97,6 +102,8 @@ void TeamScene::init(const Record& post) {
     back_ = setBackButton(layers().front_ui, [this] { goBack(); }).at(24, 58).named("back");
     entry_ = squadEntryOf(post);
     shown_ = entry_.first;
+    // The rest labels' entries stay while the scene lives; a build replaces those of the units that it shows.
+    restChara_.clear();
     phase_ = 0;
 }
 
@@ -171,7 +178,6 @@ double TeamScene::fuelHeld() const {
 void TeamScene::buildBoard(std::optional<int> kept) {
     main_.removeChildren();
     bg_.removeChildren();
-    restChara_.clear();
     lastPressed_.reset();
     slotShown_ = false;
     kept_.reset();
@@ -485,10 +491,10 @@ void TeamScene::save(const Record& before, std::function<void()> done) {
 void TeamScene::drawSortie() {
     if (entry_.kind == "normal") return;
     // The slots stand lower than the middle of the screen, so that the button would cover the name of the middle
-    // front slot and its HP gauge: beside the picker it stands a little to the right of that name; over a locked
-    // squad, whose picker's place is free, under the gauges.
+    // front slot and its HP gauge: beside the picker it stands a little to the right of that name and of the rest
+    // countdown under it; over a locked squad, whose picker's place is free, under the gauges.
     const Point at =
-        entry_.editable ? Point{screen::middle().x + 116, pickerTop - 42} : Point{screen::middle().x + 100, pickerTop};
+        entry_.editable ? Point{screen::middle().x + 120, pickerTop - 42} : Point{screen::middle().x + 100, pickerTop};
     const Image button = setImage(main_, "image/ui/team/formation_sortie.png").at(at).named("sortie");
     Push(button, [this] { sortie(); });
 }
@@ -509,6 +515,10 @@ void TeamScene::drawHpGauge(Group parent, const Record& unit, Point at, int slot
     const HpGauge gauge = hpGaugeOf(hpState, unit["pid"], unit["status"]["hp"].number());
     const Group group = newGroup(parent).at(at.x, at.y + 35).withScale(0.8);
     setImage(group, "image/ui/dispatch/dispatch_gauge_bg.png").filled(black);
+    // The outer slots stand farther apart than the screen is wide less a gauge: a gauge that would pass an edge of
+    // the screen moves in to it.
+    const double half = group.getWidth() / 2;
+    group.setX(std::clamp(at.x, half, screen::size().width - half));
     // The bar is revealed from the left to the share of HP left, not squeezed.
     setImage(group, "image/ui/dispatch/dispatch_gauge.png")
         .named("hpBar" + std::to_string(slot))
@@ -517,7 +527,7 @@ void TeamScene::drawHpGauge(Group parent, const Record& unit, Point at, int slot
         .fitWidth(55);
     if (gauge.healable) {
         const Image button = setImage(heals_, "image/ui/team/formation_heel.png")
-                                 .at(at.x, at.y + 7)
+                                 .at(at.x, at.y - healRise)
                                  .named("heal" + std::to_string(slot));
         Push(button, [this, slot] { heal(slot); });
     }

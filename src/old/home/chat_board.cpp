@@ -18,8 +18,9 @@ constexpr Color othersTint = rgb(61, 105, 122);
 constexpr Color ownTint = rgb(51, 145, 163);
 constexpr Color ink = rgb(1, 1, 1);
 constexpr double wrapWidth = 190;
-/// The board's top strip holds its grey hint; the rows, and the mask they scroll in, begin below it.
-constexpr double hintStrip = 20;
+/// The board's top strip holds its grey hint, whose line ends 200 above the board's centre; the rows, and the mask they
+/// scroll in, begin 4 below it, so that a row cut at the list's top stands clear of the hint.
+constexpr double hintStrip = 24;
 constexpr double listTop = -220 + hintStrip;
 constexpr double listArea = boardArea - hintStrip;
 

@@ -257,7 +257,10 @@ TEST_F(Earlier, TheOlderTableServiceWritesOnlyWhatIsTheSendersOwn) {
              "findCase@sql&table@players&fields@password" + own})
         EXPECT_TRUE(ask(refused)["code"].is(1)) << refused;
 
-    EXPECT_EQ(server.ask(-1, "type@first&findCase@load&table@appMasters&key@`id` = 1&limit@1")["id"].integer(), 1);
+    const Record appMasters = server.ask(-1, "type@first&findCase@load&table@appMasters&key@`id` = 1&limit@1");
+    EXPECT_EQ(appMasters["id"].integer(), 1);
+    EXPECT_THAT(appMasters["supurl"].text(), testing::EndsWith("pages/old/support.html"));
+    EXPECT_THAT(appMasters["creditURL"].text(), testing::EndsWith("pages/old/credits.html"));
     EXPECT_EQ(server.ask(-1, "type@first&findCase@load&table@players&key@`id` = 1").text(), "NoData");
 }
 

@@ -594,6 +594,32 @@ TEST(BattleScene, TheNumbersStandingAtOnceCoverNoneOfEachOther) {
     EXPECT_GE(most, 4U) << "the fight showed several numbers at once";
 }
 
+/// The header's controls slide in over the first half second of the fight and a number rises 20 as it stands: from
+/// the first hit on, no number stands under where a fixed plate of the boss fight's screen comes to rest.
+TEST(BattleScene, NoNumberStandsUnderAFixedPlateFromTheBossFightsStart) {
+    BattleGame battle{rounds(1e9, 1)};
+    ASSERT_TRUE(battle.openFighting(Record::parse(R"({"flagBoss": true})")));
+    std::vector<std::pair<std::string, Bounds>> seen;
+    for (int frame = 0; frame < 180; frame += 2) {
+        battle.game.step(2);
+        for (const inspection::Visible& text : inspection::texts())
+            if (text.node.name() == "hitNumber") seen.emplace_back(text.content, text.node.contentBounds());
+    }
+    ASSERT_FALSE(seen.empty()) << "the fight's first three seconds showed numbers";
+    std::vector<std::pair<std::string, Bounds>> plates{
+        {"the title", battle.game.findText("Boss Battle").contentBounds()},
+        {"the header", battle.game.findImage("image/ui/battle/battle_header.png").contentBounds()},
+        {"auto mode", battle.game.findImage("image/ui/battle/battle_auto.png").contentBounds()},
+        {"the speed", battle.game.findImage("image/ui/battle/battle_speedbase.png").contentBounds()}};
+    for (const inspection::Visible& text : inspection::texts())
+        if (text.content.starts_with("制限時間"))
+            plates.emplace_back("the time limit", text.node.parent().contentBounds());
+    ASSERT_EQ(plates.size(), 5U);
+    for (const auto& [number, box] : seen)
+        for (const auto& [plate, bounds] : plates)
+            EXPECT_FALSE(overlap(box, bounds)) << number << " stands under " << plate << ": " << boxes(box, bounds);
+}
+
 /// The result's emblem unfolds 200 ms after the result shows: a skill's cut-in, which plays 3000 ms in real time,
 /// has gone by then, its picture and its words with it.
 TEST(BattleScene, NoCutInStandsUnderTheVictoryEmblem) {

@@ -1,6 +1,7 @@
 #include "core/scene_manager.hpp"
 #include "core/vocabulary.hpp"
 #include "old/common/sort_window.hpp"
+#include "old/growth/rules/squads.hpp"
 #include "old/growth/rules/units.hpp"
 #include "platform/display.hpp"
 #include "platform/effect.hpp"
@@ -191,11 +192,40 @@ TEST_F(SquadScenes, EachHurtUnitOfAnEventSquadUnderWayIsHealedByItsOwnButton) {
     }
 }
 
-TEST_F(SquadScenes, TheSortieButtonCoversNoSlotsNameOrGauge) {
+TEST_F(SquadScenes, AnEventSquadsHealButtonsClearEveryNameAndGaugeAndItsGaugesStayOnTheScreen) {
+    const auto ask = [&](std::string_view request) { return game.server().ask(aid(), request); };
+    ASSERT_TRUE(ask("reqcode@4450&tid@5&team_pid@1,2,3,9,8,7&team_leader_pos@1")["code"].is(0));
+    ASSERT_TRUE(
+        ask("reqcode@4312&resid@1&team_pid@5&win@0&damage@90&boss_hp@-1&team_hp@1:25,2:30,3:0,9:10,8:40,7:50")["code"]
+            .is(0));
+    game.reload();
+    game.open("old.mode_team", Record::map({{"case", "event"}, {"team_id", 5}, {"team_num", 3}, {"team_flag", false}}));
+    std::vector<std::pair<std::string, Bounds>> marks;
+    for (int slot = 1; slot <= partyMax; ++slot) {
+        const Record no = USER_DATA()["team"][5]["team_no"][slot];
+        const Node name = game.findText(_getMaster("role_resources", no)["name"].text());
+        const Node bar = game.findName("hpBar" + std::to_string(slot));
+        ASSERT_TRUE(name.alive() && bar.alive()) << "slot " << slot;
+        marks.emplace_back("the name of slot " + std::to_string(slot), name.contentBounds());
+        marks.emplace_back("the gauge of slot " + std::to_string(slot), bar.contentBounds());
+        EXPECT_GE(bar.contentBounds().left, 0) << "slot " << slot;
+        EXPECT_LE(bar.contentBounds().right, screen::size().width) << "slot " << slot;
+    }
+    for (int slot = 1; slot <= partyMax; ++slot) {
+        const Node heal = game.findName("heal" + std::to_string(slot));
+        ASSERT_TRUE(heal.alive()) << "every unit is hurt: slot " << slot;
+        for (const auto& [mark, bounds] : marks)
+            EXPECT_FALSE(heal.contentBounds().overlaps(bounds))
+                << "the heal button of slot " << slot << " meets " << mark;
+    }
+}
+
+TEST_F(SquadScenes, TheSortieButtonCoversNoSlotsNameGaugeOrRestCountdown) {
     const auto ask = [&](std::string_view request) { return game.server().ask(aid(), request); };
     ASSERT_TRUE(ask("reqcode@4450&tid@5&team_pid@1,2,3,7,8,-1&team_leader_pos@1")["code"].is(0));
     ASSERT_TRUE(ask("reqcode@4450&tid@10&team_pid@1,2,3,7,8,-1&team_leader_pos@1")["code"].is(0));
     ASSERT_TRUE(ask("reqcode@4312&resid@1&team_pid@5&win@0&damage@90&boss_hp@-1&team_hp@1:25,2:30,4:10")["code"].is(0));
+    ASSERT_TRUE(ask("reqcode@4698&team_pid@1,2,3,7,8,-1")["code"].is(0)); // the union squad rests
     game.reload();
     for (const Record& post : {Record::map({{"case", "event"}, {"team_id", 5}, {"team_num", 3}, {"team_flag", false}}),
                                Record::map({{"case", "union"}, {"team_id", 10}, {"team_num", 2}})}) {
@@ -207,7 +237,8 @@ TEST_F(SquadScenes, TheSortieButtonCoversNoSlotsNameOrGauge) {
         for (const inspection::Visible& image : inspection::images())
             if (image.content.find("dispatch_gauge") != std::string::npos)
                 marks.emplace_back(image.content, image.bounds);
-        EXPECT_GE(marks.size(), post["case"].is("event") ? 15U : 5U) << "the names, and the gauges under way";
+        EXPECT_GE(marks.size(), post["case"].is("event") ? 15U : 10U)
+            << "the names, and the gauges under way or the rests' countdowns";
         for (const auto& [content, bounds] : marks)
             EXPECT_FALSE(sortie.overlaps(bounds)) << post["case"].text() << ": " << content;
     }

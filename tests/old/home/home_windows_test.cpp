@@ -8,6 +8,7 @@
 #include "old/home/rules/home_windows.hpp"
 #include "old/home/window_requests.hpp"
 #include "old/home/world_chat.hpp"
+#include "platform/inspection.hpp"
 #include "scenes/title/saved_state.hpp"
 #include "tests/old/common/earlier_game.hpp"
 #include "toolkit/popup.hpp"
@@ -200,9 +201,34 @@ TEST_F(HomeWindows, AnAppendScrollsAsFarAsTheRowsHeightsLessTheArea) {
     boardList(board, messages(1, 1), 0, true);
     const double oneRow = boardTextHeight(board);
     boardList(board, messages(2, 11), 0, false);
-    ASSERT_GT(boardTextHeight(board), 380);
+    ASSERT_GT(boardTextHeight(board), 376);
     EXPECT_DOUBLE_EQ(boardTextHeight(board), 12 * oneRow);
-    EXPECT_DOUBLE_EQ(boardRange(board), boardTextHeight(board) - 380);
+    EXPECT_DOUBLE_EQ(boardRange(board), boardTextHeight(board) - 376);
+}
+
+/// The board opens at its newest end, its oldest row in sight cut at the list's top: what shows of the rows stands
+/// below the grey hint, with a gap between, and none of it reaches under the hint.
+TEST_F(HomeWindows, TheBoardsRowsShowOnlyBelowItsHintWithAGap) {
+    openWorldChat(host);
+    game.settle();
+    const Bounds hint = game.findText("メッセージが入力されます").contentBounds();
+    const Group rows = game.findImage("image/ui/union/union_chat2.png").parent().parent().parent();
+    ASSERT_TRUE(rows.alive());
+    const auto inRows = [&](Node node) {
+        for (Group up = node.parent(); up.alive(); up = up.parent())
+            if (up == rows) return true;
+        return false;
+    };
+    std::vector<inspection::Visible> shown = inspection::texts();
+    for (inspection::Visible& image : inspection::images())
+        shown.push_back(std::move(image));
+    int cut = 0;
+    for (const inspection::Visible& seen : shown) {
+        if (!inRows(seen.node)) continue;
+        EXPECT_GE(seen.bounds.top, hint.bottom + 4) << seen.content << " shows under the hint or against it";
+        if (seen.bounds.top > seen.node.contentBounds().top) ++cut;
+    }
+    EXPECT_GT(cut, 0) << "a row is cut at the list's top";
 }
 
 TEST_F(HomeWindows, ARefusedPostKeepsTheTextAndAnEmptyOneIsNotSent) {
