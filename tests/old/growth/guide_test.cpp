@@ -3,6 +3,8 @@
 #include "tests/old/common/earlier_game.hpp"
 #include "tests/support/game.hpp"
 
+#include <fmt/format.h>
+
 namespace torva::old::growth {
 namespace {
 
@@ -90,6 +92,38 @@ TEST(GrowthGuide, TheSpeakerBesideAPointerStandsClearOfTheBottomMenu) {
         const Node menu = game.findImage("image/ui/old/footer_bg.png");
         ASSERT_TRUE(menu.alive()) << scene << " at " << state;
         EXPECT_LE(speaker.contentBounds().bottom, menu.contentBounds().top + 0.5) << scene << " at " << state;
+    }
+}
+
+/// The pointers that lead out of the warehouse's lesson (to the units, at 15) and out of the remodel's (home, at 19)
+/// come with a line that names the button they mark, where the finger stood alone after lines about other things.
+TEST(GrowthGuide, APointerIntoTheBottomMenuComesWithALineNamingItsButton) {
+    const struct {
+        int state;
+        const char* scene;
+        int taps;
+        const char* button;
+        const char* next;
+    } cases[] = {{15, "old.mode_bag", 1, "ユニット", "old.mode_card"},
+                 {19, "old.mode_enhance", 4, "ホーム", "old.mode_home"}};
+    for (const auto& [state, scene, taps, button, next] : cases) {
+        Game game{{.account = Account::New, .tutorialState = state, .earlier = true}};
+        game.open(scene);
+        game.wait(1500);
+        for (int tap = 0; tap < taps; ++tap) {
+            game.tap(screen::middle());
+            game.settle();
+        }
+        ASSERT_TRUE(game.findName("tutoPointer").alive()) << scene << " at " << state;
+        const std::string quoted = fmt::format("「{}」", button);
+        const bool named = std::ranges::any_of(
+            game.texts(), [&quoted](const std::string& text) { return text.find(quoted) != std::string::npos; });
+        EXPECT_TRUE(named) << scene << " at " << state << " points with no line that names " << quoted;
+        // The line leaves the button open to the finger.
+        game.tap(std::string_view(button));
+        game.settle();
+        EXPECT_EQ(game.scene(), next) << scene << " at " << state;
+        EXPECT_FALSE(game.shows(quoted)) << scene << " at " << state << " leaves its line behind";
     }
 }
 
