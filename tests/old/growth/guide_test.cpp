@@ -1,3 +1,5 @@
+#include "core/layers.hpp"
+#include "core/settings.hpp"
 #include "old/common/frame/navigator.hpp"
 #include "scenes/common/guide/tutorial.hpp"
 #include "tests/old/common/earlier_game.hpp"
@@ -125,6 +127,22 @@ TEST(GrowthGuide, APointerIntoTheBottomMenuComesWithALineNamingItsButton) {
         EXPECT_EQ(game.scene(), next) << scene << " at " << state;
         EXPECT_FALSE(game.shows(quoted)) << scene << " at " << state << " leaves its line behind";
     }
+}
+
+/// The line over the warehouse's box at 13 stands above the head bar, whose plate covered its first line.
+TEST(GrowthGuide, TheBoxLineIsNotCoveredByTheHeadBar) {
+    Game game{{.account = Account::New, .tutorialState = 13, .earlier = true}};
+    game.open("old.mode_bag");
+    game.wait(1500);
+    game.tap(Point{40, 160});
+    game.settle();
+    const Node line = game.findText(naviText("bag1-1_2"));
+    ASSERT_TRUE(line.alive());
+    bool aboveHeadBar = false;
+    for (Group at = line.parent(); at.alive(); at = at.parent())
+        if (at == layers().now_front) aboveHeadBar = true;
+    EXPECT_TRUE(aboveHeadBar || line.contentBounds().top >= setting().HEADER_HEIGHT)
+        << "the line's top stands at " << line.contentBounds().top << ", under the head bar";
 }
 
 } // namespace
