@@ -145,5 +145,23 @@ TEST(GrowthGuide, TheBoxLineIsNotCoveredByTheHeadBar) {
         << "the line's top stands at " << line.contentBounds().top << ", under the head bar";
 }
 
+/// The remodel guide's picture at its fourth line stands above the speaker's name plate, which it covered.
+TEST(GrowthGuide, TheRemodelPictureLeavesTheSpeakersNameClear) {
+    Game game{{.account = Account::New, .tutorialState = 19, .earlier = true}};
+    game.open("old.mode_enhance");
+    game.wait(1500);
+    for (int tap = 0; tap < 3; ++tap) {
+        game.tap(screen::middle());
+        game.settle();
+    }
+    const Node picture = game.findImage("image/ui/tutorial/tutorialImage2.png");
+    ASSERT_TRUE(picture.alive());
+    const Node name = game.findText("ヒナタ");
+    ASSERT_TRUE(name.alive());
+    EXPECT_LE(picture.contentBounds().bottom, name.contentBounds().top)
+        << "the picture reaches " << picture.contentBounds().bottom << ", the name starts at "
+        << name.contentBounds().top;
+}
+
 } // namespace
 } // namespace torva::old::growth
