@@ -188,7 +188,9 @@ void EnhanceScene::remodelGuide(int box) {
         makeLocalNavi(fmt::format("enhance1-2_{}", box), speaker, {.mirrored = true});
         Image picture;
         if (box == 4)
-            picture = setImage(layers().now_front, "image/ui/tutorial/tutorialImage2.png").at(screen::middle());
+            // Above the middle, so that it leaves the speaker's name plate clear.
+            picture = setImage(layers().now_front, "image/ui/tutorial/tutorialImage2.png")
+                          .at(screen::middle().x, screen::middle().y - 20);
         frontRect(Owner(*this).bind([this, box, picture] {
             if (picture.alive()) picture.remove();
             remodelGuide(box + 1);
@@ -203,6 +205,8 @@ void EnhanceScene::remodelGuide(int box) {
         nextNaviGroup2_.removeChildren();
         nextNaviGroup2_.insert(makeTutoPointCiecle(
             {.hole = {screen::middle().x - 130, getHeight() - 40}, .xScale = 1.3, .mask = "mask_r"}));
+        // A line that names the button the finger marks.
+        makeLocalNavi("enhance1-2_5", {280, 400}, {.mirrored = true, .boxY = 360, .aboveBottomMenu = true});
     });
 }
 

@@ -257,6 +257,7 @@ private:
     void close() {
         layer_.remove();
         host_.pointers.removeChildren();
+        removeLocalNavi();
         if (!USER_DATA()["tutorialState"].is(tutorialBoxState)) return;
         USER_DATA().set("tutorialState", tutorialEquipState);
         send(host_.owner, tutorialSaveRequest(tutorialEquipState), [host = host_](const Reply&) {
@@ -604,7 +605,8 @@ void openEntry(const WarehouseHost& host, Record entry) {
                                                   .mask = "mask_r",
                                                   .fingerX = 160,
                                                   .fingerY = 320}));
-        host.pointers.insert(makeLocalNavi("bag1-1_2", {48, 80}, {.boxY = 50}));
+        // The line stays on the dialogs' layer, above the head bar, which covered its first line from the scene's.
+        makeLocalNavi("bag1-1_2", {48, 80}, {.boxY = 50});
     }
 }
 

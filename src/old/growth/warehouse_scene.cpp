@@ -301,6 +301,8 @@ void WarehouseScene::tutorialSteps() {
                                            .xScale = 1.2,
                                            .yScale = 1.3,
                                            .mask = "mask_r"});
+                // A line that names the button the finger marks.
+                makeLocalNavi("equip1-1_2", {280, 400}, {.mirrored = true, .boxY = 360, .aboveBottomMenu = true});
             });
         }));
     }

@@ -1,7 +1,11 @@
+#include "core/layers.hpp"
+#include "core/settings.hpp"
 #include "old/common/frame/navigator.hpp"
 #include "scenes/common/guide/tutorial.hpp"
 #include "tests/old/common/earlier_game.hpp"
 #include "tests/support/game.hpp"
+
+#include <fmt/format.h>
 
 namespace torva::old::growth {
 namespace {
@@ -91,6 +95,72 @@ TEST(GrowthGuide, TheSpeakerBesideAPointerStandsClearOfTheBottomMenu) {
         ASSERT_TRUE(menu.alive()) << scene << " at " << state;
         EXPECT_LE(speaker.contentBounds().bottom, menu.contentBounds().top + 0.5) << scene << " at " << state;
     }
+}
+
+/// The pointers that lead out of the warehouse's lesson (to the units, at 15) and out of the remodel's (home, at 19)
+/// come with a line that names the button they mark, where the finger stood alone after lines about other things.
+TEST(GrowthGuide, APointerIntoTheBottomMenuComesWithALineNamingItsButton) {
+    const struct {
+        int state;
+        const char* scene;
+        int taps;
+        const char* button;
+        const char* next;
+    } cases[] = {{15, "old.mode_bag", 1, "ユニット", "old.mode_card"},
+                 {19, "old.mode_enhance", 4, "ホーム", "old.mode_home"}};
+    for (const auto& [state, scene, taps, button, next] : cases) {
+        Game game{{.account = Account::New, .tutorialState = state, .earlier = true}};
+        game.open(scene);
+        game.wait(1500);
+        for (int tap = 0; tap < taps; ++tap) {
+            game.tap(screen::middle());
+            game.settle();
+        }
+        ASSERT_TRUE(game.findName("tutoPointer").alive()) << scene << " at " << state;
+        const std::string quoted = fmt::format("「{}」", button);
+        const bool named = std::ranges::any_of(
+            game.texts(), [&quoted](const std::string& text) { return text.find(quoted) != std::string::npos; });
+        EXPECT_TRUE(named) << scene << " at " << state << " points with no line that names " << quoted;
+        // The line leaves the button open to the finger.
+        game.tap(std::string_view(button));
+        game.settle();
+        EXPECT_EQ(game.scene(), next) << scene << " at " << state;
+        EXPECT_FALSE(game.shows(quoted)) << scene << " at " << state << " leaves its line behind";
+    }
+}
+
+/// The line over the warehouse's box at 13 stands above the head bar, whose plate covered its first line.
+TEST(GrowthGuide, TheBoxLineIsNotCoveredByTheHeadBar) {
+    Game game{{.account = Account::New, .tutorialState = 13, .earlier = true}};
+    game.open("old.mode_bag");
+    game.wait(1500);
+    game.tap(Point{40, 160});
+    game.settle();
+    const Node line = game.findText(naviText("bag1-1_2"));
+    ASSERT_TRUE(line.alive());
+    bool aboveHeadBar = false;
+    for (Group at = line.parent(); at.alive(); at = at.parent())
+        if (at == layers().now_front) aboveHeadBar = true;
+    EXPECT_TRUE(aboveHeadBar || line.contentBounds().top >= setting().HEADER_HEIGHT)
+        << "the line's top stands at " << line.contentBounds().top << ", under the head bar";
+}
+
+/// The remodel guide's picture at its fourth line stands above the speaker's name plate, which it covered.
+TEST(GrowthGuide, TheRemodelPictureLeavesTheSpeakersNameClear) {
+    Game game{{.account = Account::New, .tutorialState = 19, .earlier = true}};
+    game.open("old.mode_enhance");
+    game.wait(1500);
+    for (int tap = 0; tap < 3; ++tap) {
+        game.tap(screen::middle());
+        game.settle();
+    }
+    const Node picture = game.findImage("image/ui/tutorial/tutorialImage2.png");
+    ASSERT_TRUE(picture.alive());
+    const Node name = game.findText("ヒナタ");
+    ASSERT_TRUE(name.alive());
+    EXPECT_LE(picture.contentBounds().bottom, name.contentBounds().top)
+        << "the picture reaches " << picture.contentBounds().bottom << ", the name starts at "
+        << name.contentBounds().top;
 }
 
 } // namespace

@@ -162,5 +162,14 @@ TEST_F(CharaGrowth, TheOverlaysGiftFollowsTheCandyInStock) {
     EXPECT_EQ(chara()["affection_exp"], 60);
 }
 
+TEST(CharaList, NamesItsFilterInThePlayersLanguage) {
+    // The filter button's word is the table's 4141, which has a Chinese form.
+    for (const auto& [language, label] : {std::pair{"jp", "フィルター:OFF"}, std::pair{"tw", "篩選:OFF"}}) {
+        Game game{{.account = Account::New, .language = language}};
+        game.open("mode_team", Record::map({{"view", "chara"}}));
+        EXPECT_TRUE(game.shows(label)) << language;
+    }
+}
+
 } // namespace
 } // namespace torva::team

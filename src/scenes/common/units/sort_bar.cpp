@@ -25,7 +25,8 @@ struct SortControls {
         const bool ascending = settings.order == SortOrder::Ascending;
         const bool filtered = settings.filter.active();
         if (!settings.key.name.empty()) piece.button("sort").setText(settings.key.name);
-        piece.button("filter").setText(filtered ? "フィルター:ON" : "フィルター:OFF");
+        // The table's word in the player's language: "フィルター:ON" in Japanese.
+        piece.button("filter").setText(getTextData(filterText) + (filtered ? ":ON" : ":OFF"));
         piece["order"].setRotation(ascending ? 180 : 0);
         piece["asc"].setVisible(ascending);
         piece["desc"].setVisible(!ascending);
