@@ -1,6 +1,7 @@
 #include "core/layers.hpp"
 #include "core/settings.hpp"
 #include "old/common/frame/navigator.hpp"
+#include "platform/inspection.hpp"
 #include "scenes/common/guide/tutorial.hpp"
 #include "tests/old/common/earlier_game.hpp"
 #include "tests/support/game.hpp"
@@ -130,7 +131,7 @@ TEST(GrowthGuide, APointerIntoTheBottomMenuComesWithALineNamingItsButton) {
 }
 
 /// The line over the warehouse's box at 13 stands above the head bar, whose plate covered its first line.
-TEST(GrowthGuide, TheBoxLineIsNotCoveredByTheHeadBar) {
+TEST(GrowthGuide, TheBoxLineStandsClearOfTheHeadBarAndTheBox) {
     Game game{{.account = Account::New, .tutorialState = 13, .earlier = true}};
     game.open("old.mode_bag");
     game.wait(1500);
@@ -143,6 +144,17 @@ TEST(GrowthGuide, TheBoxLineIsNotCoveredByTheHeadBar) {
         if (at == layers().now_front) aboveHeadBar = true;
     EXPECT_TRUE(aboveHeadBar || line.contentBounds().top >= setting().HEADER_HEIGHT)
         << "the line's top stands at " << line.contentBounds().top << ", under the head bar";
+
+    // The box fills the middle, so the line speaks without the speaker's picture, which would hang over its icon.
+    std::vector<Bounds> icons;
+    std::vector<Bounds> speakers;
+    for (const inspection::Visible& image : inspection::images()) {
+        if (image.content.starts_with("image/document/icon/")) icons.push_back(image.bounds);
+        if (image.content.starts_with("image/document/chara/")) speakers.push_back(image.bounds);
+    }
+    ASSERT_FALSE(icons.empty());
+    for (const Bounds& speaker : speakers)
+        EXPECT_FALSE(speaker.overlaps(icons.back())) << "the speaker's picture stands over the box's icon";
 }
 
 /// The remodel guide's picture at its fourth line stands above the speaker's name plate, which it covered.
