@@ -354,6 +354,23 @@ TEST_F(StageHub, TheEventShopSellsForPointsAndRebuilds) {
     EXPECT_NE(game.scene(), "old.mode_stage") << "a refused purchase leaves for the home";
 }
 
+TEST_F(StageHub, EveryEventGoodsPopupSaysWhatItsItemIs) {
+    // As a start in the earlier generation leaves it: the item popups read the earlier items.
+    DB_MASTER_DATA().set("item_master", DB_MASTER_DATA()["items"]);
+    const std::vector<Record> items = DB_MASTER_DATA()["items"].values();
+    openPage("eventshop");
+    for (const int goods : {1, 2, 3, 4, 5}) {
+        SCOPED_TRACE(goods);
+        game.pressName(fmt::format("goods{}", goods));
+        ASSERT_TRUE(game.findText("購入").alive());
+        bool described = false;
+        for (const Record& row : items)
+            if (!row["info"].text().empty() && game.shows(row["info"].text())) described = true;
+        EXPECT_TRUE(described) << "the popup tells what the item is";
+        game.key("back");
+    }
+}
+
 /// Through the squad screen into the fight and back: the daily boss with the round of its row and the squad shown,
 /// the event boss with the first squad of the event's range.
 TEST_F(StageHub, DailyAndEventSortiesGoThroughTheSquadsToTheFightAndBack) {
