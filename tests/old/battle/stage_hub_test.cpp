@@ -93,7 +93,7 @@ TEST_F(StageHub, TheTopPageLeadsToEachPageAndMarksWhatWaits) {
     EXPECT_FALSE(game.shows("準備中")) << "a chapter without rounds ends the list";
     game.open("old.mode_stage");
     game.pressName("stage_name_daily");
-    EXPECT_TRUE(game.shows("全天候訓練"));
+    EXPECT_TRUE(game.shows("全曜日開放")) << "the daily stages";
     game.open("old.mode_stage");
     game.pressName("stage_name_event");
     EXPECT_TRUE(game.shows("イベント情報"));
@@ -201,6 +201,8 @@ TEST_F(StageHub, ChaptersThatCannotBeReadLeaveTheTopPage) {
 }
 
 TEST_F(StageHub, DailyStagesShowTheirDaysAndTries) {
+    // Stage 4 without its banner.
+    game.server().editMaster("dailyrounds", [](Record& rows) { rows.child("4").set("img", ""); });
     // A Monday, with no tries left on stage 1.
     game.server().setFault(4200, {.body = R"({"code":0,"day_of_week":1,"challenge_times":{"1":0}})", .times = 1});
     openPage("dailystage");
@@ -405,7 +407,7 @@ TEST_F(StageHub, DailyAndEventSortiesGoThroughTheSquadsToTheFightAndBack) {
     EXPECT_EQ(dynamic_cast<BattleScene&>(*gm().nowView()).state().kind, BattleKind::DailyBoss);
     EXPECT_EQ(dynamic_cast<BattleScene&>(*gm().nowView()).state().entry.roundNo, 542);
     backAfterTheResult();
-    EXPECT_TRUE(game.shows("全天候訓練")) << "the daily page again";
+    EXPECT_TRUE(game.shows("全曜日開放")) << "the daily page again";
 
     openPage("eventstage", "event");
     // The veteran is in the middle of a stage with empty squads, which are fixed until it retires.
