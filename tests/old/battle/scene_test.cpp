@@ -584,29 +584,33 @@ std::string boxes(const Bounds& a, const Bounds& b) {
 
 /// The numbers stand 1500 ms, so that the hits of several units, and the several hits of one, come to stand at once:
 /// each stands clear of all the others.
+/// Also while the guided fight's lines stand over the field, whose tap catcher covers the whole screen.
 TEST(BattleScene, TheNumbersStandingAtOnceCoverNoneOfEachOther) {
-    BattleGame battle{rounds(1e9, 1)};
-    ASSERT_TRUE(battle.openFighting());
-    Node first;
-    ASSERT_TRUE(battle.game.until([&] { return (first = battle.game.findName("hitNumber")).alive(); }, 30'000));
-    const Group field = first.parent();
-    std::size_t most = 0;
-    for (int sample = 0; sample < 150; ++sample) {
-        battle.game.step(4);
-        std::vector<Node> numbers;
-        for (const Node& node : field.children())
-            if (node.name() == "hitNumber" && node.visible()) numbers.push_back(node);
-        most = std::max(most, numbers.size());
-        for (std::size_t one = 0; one < numbers.size(); ++one) {
-            const Bounds a = numbers[one].contentBounds();
-            for (std::size_t other = one + 1; other < numbers.size(); ++other)
-                EXPECT_FALSE(overlap(a, numbers[other].contentBounds()))
-                    << "two numbers cover each other: " << boxes(a, numbers[other].contentBounds()) << " at sample "
-                    << sample;
+    for (const int state : {1000, tutorialBattle2}) {
+        SCOPED_TRACE(state);
+        BattleGame battle{rounds(1e9, 1), state};
+        ASSERT_TRUE(battle.openFighting());
+        Node first;
+        ASSERT_TRUE(battle.game.until([&] { return (first = battle.game.findName("hitNumber")).alive(); }, 30'000));
+        const Group field = first.parent();
+        std::size_t most = 0;
+        for (int sample = 0; sample < 150; ++sample) {
+            battle.game.step(4);
+            std::vector<Node> numbers;
+            for (const Node& node : field.children())
+                if (node.name() == "hitNumber" && node.visible()) numbers.push_back(node);
+            most = std::max(most, numbers.size());
+            for (std::size_t one = 0; one < numbers.size(); ++one) {
+                const Bounds a = numbers[one].contentBounds();
+                for (std::size_t other = one + 1; other < numbers.size(); ++other)
+                    EXPECT_FALSE(overlap(a, numbers[other].contentBounds()))
+                        << "two numbers cover each other: " << boxes(a, numbers[other].contentBounds()) << " at sample "
+                        << sample;
+            }
+            if (HasFailure()) return;
         }
-        if (HasFailure()) break;
+        EXPECT_GE(most, 4U) << "the fight showed several numbers at once";
     }
-    EXPECT_GE(most, 4U) << "the fight showed several numbers at once";
 }
 
 /// The header's controls slide in over the first half second of the fight and a number rises 20 as it stands: from
