@@ -52,7 +52,8 @@ void addRepeatSwitch(Group parent, Point place) {
 
 void bossStartConfirm(Owner owner, BattleState& battle, std::function<void()> onStart) {
     battle.pauseFlag = true;
-    Group host = newGroup(battle.frontGroup);
+    // A rematch asks from a boss's result, over which the question stands, so that its answers can be pressed.
+    Group host = newGroup(onStart ? battle.resultGroup : battle.frontGroup);
     const double cost = battle.cost();
     if (cost <= 0) return start(battle, onStart);
     const bool enough = enoughFuel(battle.fuel(), cost);

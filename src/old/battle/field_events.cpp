@@ -374,11 +374,13 @@ Point FieldView::freePlace(Point foot, Size size) const {
     for (const auto& [unit, figure] : figures_)
         if (figure.plate.alive()) fixed.push_back(figure.plate.contentBounds());
     if (bossTitle_.alive()) fixed.push_back(bossTitle_.contentBounds());
-    // The header's controls and plates (auto mode, the time limit, the speed) stand over the field.
+    // The header's controls and plates (auto mode, the time limit, the speed) stand over the field; a guide's tap
+    // catcher, all but clear across the whole screen, is none, or no place would be free of it while the guide speaks.
+    constexpr double clear = 0.05;
     for (const Node& part : frontGroup_.children())
         if (part.visible() && part.alpha() > 0)
             for (const Node& piece : asGroup(part).children())
-                if (piece.visible() && piece.alpha() > 0) fixed.push_back(piece.contentBounds());
+                if (piece.visible() && piece.alpha() > clear) fixed.push_back(piece.contentBounds());
     const auto boxAt = [&](Point shift) {
         const Point at = bgTopGroup_.localToContent({foot.x + shift.x, foot.y + shift.y});
         return Bounds{at.x - size.width / 2, at.y - size.height, at.x + size.width / 2, at.y};

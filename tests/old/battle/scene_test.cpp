@@ -25,15 +25,16 @@ using testing::HasSubstr;
 using testing::Not;
 using testing::StartsWith;
 
-/// A round of one monster, weak or overwhelming, with whatever else a test adds to the reply.
-std::function<void(server::Registry&)> rounds(double monsterHp, double monsterAtk, std::string_view extra = "") {
+/// A round of one monster, weak or overwhelming, with whatever else a test adds to the reply, costing that much fuel.
+std::function<void(server::Registry&)> rounds(double monsterHp, double monsterAtk, std::string_view extra = "",
+                                              int cost = 0) {
     const std::string json = fmt::format(
-        R"({{"roundDatas": {{"no": 31, "name": "1-1", "chapterName": "平原", "cost_value": 0, "boss_timelimit": 60,
+        R"({{"roundDatas": {{"no": 31, "name": "1-1", "chapterName": "平原", "cost_value": {3}, "boss_timelimit": 60,
             "startype_1": 1, "starvalue_1": 0, "startype_2": 2, "starvalue_2": 60, "startype_3": 3, "starvalue_3": 1,
             "monsterDatas": [{{"no": 1, "status": {{"hp": {0}, "atk": {1}, "acc": 100}}}}],
             "bossDatas": [{{"no": 7, "status": {{"hp": {0}, "atk": {1}, "acc": 100}}}}]}},
             "clearStar": "000"{2}}})",
-        monsterHp, monsterAtk, extra);
+        monsterHp, monsterAtk, extra, cost);
     return [json](server::Registry& registry) {
         const auto answer = [json](server::Call&) -> server::Answer { return Record::parse(json); };
         for (int code : {4300, 4306, 4350})
@@ -349,6 +350,20 @@ TEST(BattleScene, AWonBossResultShowsItsFirstDropsWithinItsWindowAndClearOfTheEx
     EXPECT_GT(shown, 0) << "the first-clear drops lie below the window, out of sight";
 }
 
+TEST(BattleScene, TheRematchsQuestionStandsOverTheBossResultAndItsYesFightsAgain) {
+    BattleGame battle{rounds(10, 1, "", 5)};
+    battle.open(Record::map({{"flagBoss", true}, {"preloadLoding", false}}));
+    ASSERT_TRUE(battle.game.until([&] { return battle.game.shows("再戦する"); }, 120'000));
+    battle.game.wait(1000); // the buttons have risen in
+    battle.game.press("再戦する");
+    ASSERT_TRUE(battle.game.shows("燃料を消費してボス戦を開始しますか？"));
+    (void)battle.game.requests();
+    battle.game.press("はい");
+    battle.game.settle();
+    EXPECT_EQ(battle.sent("reqcode@4300"), 1) << "the boss is fought again";
+    EXPECT_FALSE(battle.game.shows("燃料を消費してボス戦を開始しますか？"));
+}
+
 /// Leaving a union boss's fight costs the fight; the squad's experience that the server gives for it is filed.
 TEST(BattleScene, LeavingAUnionBossFightFilesTheSquadsExperience) {
     BattleGame battle{rounds(1e9, 1)};
@@ -569,29 +584,33 @@ std::string boxes(const Bounds& a, const Bounds& b) {
 
 /// The numbers stand 1500 ms, so that the hits of several units, and the several hits of one, come to stand at once:
 /// each stands clear of all the others.
+/// Also while the guided fight's lines stand over the field, whose tap catcher covers the whole screen.
 TEST(BattleScene, TheNumbersStandingAtOnceCoverNoneOfEachOther) {
-    BattleGame battle{rounds(1e9, 1)};
-    ASSERT_TRUE(battle.openFighting());
-    Node first;
-    ASSERT_TRUE(battle.game.until([&] { return (first = battle.game.findName("hitNumber")).alive(); }, 30'000));
-    const Group field = first.parent();
-    std::size_t most = 0;
-    for (int sample = 0; sample < 150; ++sample) {
-        battle.game.step(4);
-        std::vector<Node> numbers;
-        for (const Node& node : field.children())
-            if (node.name() == "hitNumber" && node.visible()) numbers.push_back(node);
-        most = std::max(most, numbers.size());
-        for (std::size_t one = 0; one < numbers.size(); ++one) {
-            const Bounds a = numbers[one].contentBounds();
-            for (std::size_t other = one + 1; other < numbers.size(); ++other)
-                EXPECT_FALSE(overlap(a, numbers[other].contentBounds()))
-                    << "two numbers cover each other: " << boxes(a, numbers[other].contentBounds()) << " at sample "
-                    << sample;
+    for (const int state : {1000, tutorialBattle2}) {
+        SCOPED_TRACE(state);
+        BattleGame battle{rounds(1e9, 1), state};
+        ASSERT_TRUE(battle.openFighting());
+        Node first;
+        ASSERT_TRUE(battle.game.until([&] { return (first = battle.game.findName("hitNumber")).alive(); }, 30'000));
+        const Group field = first.parent();
+        std::size_t most = 0;
+        for (int sample = 0; sample < 150; ++sample) {
+            battle.game.step(4);
+            std::vector<Node> numbers;
+            for (const Node& node : field.children())
+                if (node.name() == "hitNumber" && node.visible()) numbers.push_back(node);
+            most = std::max(most, numbers.size());
+            for (std::size_t one = 0; one < numbers.size(); ++one) {
+                const Bounds a = numbers[one].contentBounds();
+                for (std::size_t other = one + 1; other < numbers.size(); ++other)
+                    EXPECT_FALSE(overlap(a, numbers[other].contentBounds()))
+                        << "two numbers cover each other: " << boxes(a, numbers[other].contentBounds()) << " at sample "
+                        << sample;
+            }
+            if (HasFailure()) return;
         }
-        if (HasFailure()) break;
+        EXPECT_GE(most, 4U) << "the fight showed several numbers at once";
     }
-    EXPECT_GE(most, 4U) << "the fight showed several numbers at once";
 }
 
 /// The header's controls slide in over the first half second of the fight and a number rises 20 as it stands: from

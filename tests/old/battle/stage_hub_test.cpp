@@ -93,7 +93,7 @@ TEST_F(StageHub, TheTopPageLeadsToEachPageAndMarksWhatWaits) {
     EXPECT_FALSE(game.shows("準備中")) << "a chapter without rounds ends the list";
     game.open("old.mode_stage");
     game.pressName("stage_name_daily");
-    EXPECT_TRUE(game.shows("全天候訓練"));
+    EXPECT_TRUE(game.shows("全曜日開放")) << "the daily stages";
     game.open("old.mode_stage");
     game.pressName("stage_name_event");
     EXPECT_TRUE(game.shows("イベント情報"));
@@ -201,6 +201,8 @@ TEST_F(StageHub, ChaptersThatCannotBeReadLeaveTheTopPage) {
 }
 
 TEST_F(StageHub, DailyStagesShowTheirDaysAndTries) {
+    // Stage 4 without its banner.
+    game.server().editMaster("dailyrounds", [](Record& rows) { rows.child("4").set("img", ""); });
     // A Monday, with no tries left on stage 1.
     game.server().setFault(4200, {.body = R"({"code":0,"day_of_week":1,"challenge_times":{"1":0}})", .times = 1});
     openPage("dailystage");
@@ -354,6 +356,23 @@ TEST_F(StageHub, TheEventShopSellsForPointsAndRebuilds) {
     EXPECT_NE(game.scene(), "old.mode_stage") << "a refused purchase leaves for the home";
 }
 
+TEST_F(StageHub, EveryEventGoodsPopupSaysWhatItsItemIs) {
+    // As a start in the earlier generation leaves it: the item popups read the earlier items.
+    DB_MASTER_DATA().set("item_master", DB_MASTER_DATA()["items"]);
+    const std::vector<Record> items = DB_MASTER_DATA()["items"].values();
+    openPage("eventshop");
+    for (const int goods : {1, 2, 3, 4, 5}) {
+        SCOPED_TRACE(goods);
+        game.pressName(fmt::format("goods{}", goods));
+        ASSERT_TRUE(game.findText("購入").alive());
+        bool described = false;
+        for (const Record& row : items)
+            if (!row["info"].text().empty() && game.shows(row["info"].text())) described = true;
+        EXPECT_TRUE(described) << "the popup tells what the item is";
+        game.key("back");
+    }
+}
+
 /// Through the squad screen into the fight and back: the daily boss with the round of its row and the squad shown,
 /// the event boss with the first squad of the event's range.
 TEST_F(StageHub, DailyAndEventSortiesGoThroughTheSquadsToTheFightAndBack) {
@@ -388,7 +407,7 @@ TEST_F(StageHub, DailyAndEventSortiesGoThroughTheSquadsToTheFightAndBack) {
     EXPECT_EQ(dynamic_cast<BattleScene&>(*gm().nowView()).state().kind, BattleKind::DailyBoss);
     EXPECT_EQ(dynamic_cast<BattleScene&>(*gm().nowView()).state().entry.roundNo, 542);
     backAfterTheResult();
-    EXPECT_TRUE(game.shows("全天候訓練")) << "the daily page again";
+    EXPECT_TRUE(game.shows("全曜日開放")) << "the daily page again";
 
     openPage("eventstage", "event");
     // The veteran is in the middle of a stage with empty squads, which are fixed until it retires.
