@@ -141,6 +141,11 @@ void FieldView::giveWayToResult() {
         tween::cancel(skillCutin_);
         tween::to(skillCutin_, {.time = 150, .alpha = 0, .onComplete = [this] { endCutIn(); }});
     }
+    // The numbers rise on the fight's clock, which stops with the fight: those still standing would stay frozen under
+    // the result, so they fade with the cut-in.
+    for (const Text& number : standingNumbers_)
+        if (number.alive()) tween::to(number, {.time = 150, .alpha = 0, .onComplete = [number] { number.remove(); }});
+    standingNumbers_.clear();
     // The lead to the boss has no word for the result.
     if (!options_.tutorial && options_.tutorialState == lastGuideState) removeLocalNavi();
 }

@@ -640,8 +640,8 @@ TEST(BattleScene, NoNumberStandsUnderAFixedPlateFromTheBossFightsStart) {
 }
 
 /// The result's emblem unfolds 200 ms after the result shows: a skill's cut-in, which plays 3000 ms in real time,
-/// has gone by then, its picture and its words with it.
-TEST(BattleScene, NoCutInStandsUnderTheVictoryEmblem) {
+/// has gone by then, its picture and its words with it, and so have the damage numbers.
+TEST(BattleScene, NoCutInOrNumberStandsUnderTheVictoryEmblem) {
     BattleGame battle{rounds(1e9, 1)};
     battle.open(Record::parse(R"({"flagBoss": true})"));
     ASSERT_TRUE(battle.game.until([&] { return battle.game.showsImage("image/ui/home/serif.png"); }, 60'000))
@@ -655,6 +655,8 @@ TEST(BattleScene, NoCutInStandsUnderTheVictoryEmblem) {
         EXPECT_THAT(image, Not(StartsWith("image/document/live2d/"))) << "the cut-in's picture";
         EXPECT_NE(image, "image/ui/home/serif.png") << "the cut-in's words";
     }
+    // The numbers stood on the fight's clock, which has stopped: they go with the fight rather than stay frozen.
+    EXPECT_FALSE(battle.game.findName("hitNumber").alive()) << "a damage number stands under the result";
 }
 
 TEST(BattleScene, TheHeaderMarksTheFuelAndTheCoinEachWithItsOwnIcon) {
