@@ -109,8 +109,10 @@ void PrologueScene::submitName() {
         sending_ = false;
         if (!reply.ok()) return void(makeNotice(reply.errorText(), belowTheEntry()));
         USER_DATA().set("name", reply["name"]);
-        // The field is drawn above everything, the download's question too.
+        // The field is drawn above everything, the download's question too; hidden, it gives up the keys that
+        // "決定" left it.
         entry_.setVisible(false);
+        keyboard::release();
         startTutorial();
     });
 }

@@ -8,6 +8,7 @@
 #include "old/common/frame/navigator.hpp"
 #include "old/home/title_view.hpp"
 #include "platform/files.hpp"
+#include "platform/keyboard.hpp"
 #include "scenes/menu/requests.hpp"
 #include "scenes/title/requests.hpp"
 #include "tests/support/game.hpp"
@@ -182,6 +183,24 @@ TEST(EarlierRoad, LeadsFromAnEmptyFolderThroughTheLoginToANewEarlierAccount) {
     game.wait(2000);
     EXPECT_FALSE(naviText("home1-2_1").empty());
     EXPECT_TRUE(game.shows(naviText("home1-2_1"))) << "the home's first tutorial line";
+}
+
+/// The name's field hides once the name is taken; pressing "決定" leaves it no hold on the keys under the question
+/// that follows.
+TEST(EarlierRoad, TheNameTakenByItsButtonLeavesNoFieldTyping) {
+    EarlierTitle game{{.account = Account::None, .earlier = true}};
+    ASSERT_TRUE(game.reaches("old.mode_title"));
+    game.wait(1500);
+    game.pressName("start");
+    ASSERT_TRUE(game.reaches("old.mode_prologue"));
+    game.wait(500);
+    game.tap(Point{160, 240});
+    game.tap(Point{160, 220});
+    ASSERT_TRUE(keyboard::typing()) << "the name's field has the keys";
+    game.type("アオバ");
+    game.press(std::string_view("決定"));
+    ASSERT_TRUE(game.shows("はい")) << "the download's question";
+    EXPECT_FALSE(keyboard::typing()) << "the hidden field still takes typing";
 }
 
 TEST(EarlierRoad, LeadsAVeteranFromTheLoginToTheEarlierHome) {
