@@ -364,7 +364,7 @@ void FieldView::placeNumber(const Figure& figure, const Unit& target, const HitN
 /// over another number only when no place beside the numbers is clear of the plates.
 Point FieldView::freePlace(Point foot, Size size) const {
     // A number rises 20 as it stands, and keeps clear of the header bar, 39 high, all the while.
-    constexpr double headerBottom = 39, rise = 20;
+    constexpr double headerBottom = 39, rise = 20, numberGap = 4;
     // The numbers rise as one, so that each keeps clear of the others where it stands now; what stands still it
     // passes over as it rises.
     std::vector<Bounds> numbers;
@@ -393,9 +393,11 @@ Point FieldView::freePlace(Point foot, Size size) const {
     const auto free = [&](const Bounds& box, bool besideNumbers) {
         const Bounds risen{box.left, box.top - rise, box.right, box.bottom};
         if (risen.top < headerBottom || box.left < 0 || box.right > screen::size().width) return false;
-        return !covers(risen, fixed) && !(besideNumbers && covers(box, numbers));
+        // Numbers side by side keep a gap, or two would read as one ("410" and "300" as "410300").
+        const Bounds spaced{box.left - numberGap, box.top, box.right + numberGap, box.bottom};
+        return !covers(risen, fixed) && !(besideNumbers && covers(spaced, numbers));
     };
-    const double line = size.height + 1, column = size.width + 2;
+    const double line = size.height + 1, column = size.width + numberGap + 1;
     for (bool besideNumbers : {true, false})
         for (int up : {0, 1, 2, 3, -1, -2, -3, -4, -5, -6, -7, -8})
             for (int aside : {0, 1, -1, 2, -2, 3, -3})

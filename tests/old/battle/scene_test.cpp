@@ -583,7 +583,7 @@ std::string boxes(const Bounds& a, const Bounds& b) {
 }
 
 /// The numbers stand 1500 ms, so that the hits of several units, and the several hits of one, come to stand at once:
-/// each stands clear of all the others.
+/// each stands clear of all the others, with a gap beside it.
 /// Also while the guided fight's lines stand over the field, whose tap catcher covers the whole screen.
 TEST(BattleScene, TheNumbersStandingAtOnceCoverNoneOfEachOther) {
     for (const int state : {1000, tutorialBattle2}) {
@@ -601,11 +601,13 @@ TEST(BattleScene, TheNumbersStandingAtOnceCoverNoneOfEachOther) {
                 if (node.name() == "hitNumber" && node.visible()) numbers.push_back(node);
             most = std::max(most, numbers.size());
             for (std::size_t one = 0; one < numbers.size(); ++one) {
-                const Bounds a = numbers[one].contentBounds();
+                // Side by side, two numbers keep a gap, or they would read as one.
+                const Bounds own = numbers[one].contentBounds();
+                const Bounds a{own.left - 3, own.top, own.right + 3, own.bottom};
                 for (std::size_t other = one + 1; other < numbers.size(); ++other)
                     EXPECT_FALSE(overlap(a, numbers[other].contentBounds()))
-                        << "two numbers cover each other: " << boxes(a, numbers[other].contentBounds()) << " at sample "
-                        << sample;
+                        << "two numbers cover or touch each other: " << boxes(own, numbers[other].contentBounds())
+                        << " at sample " << sample;
             }
             if (HasFailure()) return;
         }
