@@ -21,6 +21,9 @@ namespace torva::old::battle {
 namespace {
 
 constexpr std::string_view fuelName = "燃料";
+/// What the guide's line at the top of the screen takes of the question's height: its box ends 88 from the top, and
+/// the window's frame, 13 inside the question's top, then starts 11 below it.
+constexpr double guideLineRoom = 72;
 
 void start(BattleState& battle, const std::function<void()>& onStart) {
     newRect(battle.frontGroup, screen::bothShapes.width, screen::bothShapes.height)
@@ -57,8 +60,15 @@ void bossStartConfirm(Owner owner, BattleState& battle, std::function<void()> on
     const double cost = battle.cost();
     if (cost <= 0) return start(battle, onStart);
     const bool enough = enoughFuel(battle.fuel(), cost);
-    Popup popup = makePopupWindow(
-        {.position = screen::middle(), .width = 296, .height = 452, .closeMode = CloseMode::ByCaller, .onClose = {}});
+    // The guided fights' line stands at the top of the screen: the window then starts below it, its lower edge and what
+    // stands along it where they are, and its panel holds that much less.
+    const bool guided = battle.tutorial() || (battle.kind == BattleKind::Normal && belowLastGuideLevel());
+    const double lowered = guided ? guideLineRoom / 2 : 0;
+    Popup popup = makePopupWindow({.position = screen::middle() + Point{0, lowered},
+                                   .width = 296,
+                                   .height = 452 - 2 * lowered,
+                                   .closeMode = CloseMode::ByCaller,
+                                   .onClose = {}});
     insertPopup(host, popup);
     const auto close = [&battle, host] {
         battle.pauseFlag = false;
@@ -75,19 +85,19 @@ void bossStartConfirm(Owner owner, BattleState& battle, std::function<void()> on
         for (int star : *battle.start.clearStar)
             stars.push(star);
     // The panel scrolls within its window, above the question.
-    Group window = newGroup(popup).at(0, -212);
-    window.setClip({-142, 0, 284, 296});
-    StageDetail detail =
-        newStageDetailData(window, round, stars, StageDetailPart::All, {.pictureOf = old::itemPictureNo});
+    Group window = newGroup(popup).at(0, -212 + lowered);
+    window.setClip({-142, 0, 284, 296 - 2 * lowered});
+    StageDetail detail = newStageDetailData(window, round, stars, StageDetailPart::All,
+                                            {.pictureOf = old::itemPictureNo, .tallest = 330 - 2 * lowered});
     (void)detail;
     newText(popup, fmt::format("{}を消費してボス戦を開始しますか？", fuelName), {.size = 11, .color = white})
-        .at(0, 108);
-    setImage(popup, "image/ui/icon/10003.png").at(-18, 130).withScale(0.35);
+        .at(0, 108 - lowered);
+    setImage(popup, "image/ui/icon/10003.png").at(-18, 130 - lowered).withScale(0.35);
     newText(popup, fmt::format(" -{}", cost), {.size = 12, .color = enough ? white : rgb(255, 70, 70)})
         .anchored({0, 0.5})
-        .at(-8, 130);
+        .at(-8, 130 - lowered);
     makeGeneralButton(popup, "image/ui/button/generic_m2.png", "はい", {.size = 12})
-        .at(62, 166)
+        .at(62, 166 - lowered)
         .onPress([owner, &battle, onStart, enough, host] {
             if (enoughFuel(battle.fuel(), battle.cost())) {
                 host.remove();
@@ -103,8 +113,10 @@ void bossStartConfirm(Owner owner, BattleState& battle, std::function<void()> on
                 });
             (void)enough;
         });
-    makeGeneralButton(popup, "image/ui/button/generic_m2.png", "いいえ", {.size = 12}).at(-62, 166).onPress(close);
-    if (battle.kind != BattleKind::DailyBoss && !battle.tutorial()) addRepeatSwitch(popup, {40, 202});
+    makeGeneralButton(popup, "image/ui/button/generic_m2.png", "いいえ", {.size = 12})
+        .at(-62, 166 - lowered)
+        .onPress(close);
+    if (battle.kind != BattleKind::DailyBoss && !battle.tutorial()) addRepeatSwitch(popup, {40, 202 - lowered});
     // The guided fights lead on to the boss through the question's "はい", with words that say so.
     const Point yes{screen::middle().x + 62, screen::middle().y + 166};
     if (battle.tutorial()) {

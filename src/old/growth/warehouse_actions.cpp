@@ -142,9 +142,10 @@ private:
     double height_ = 0;
 };
 
-/// The information popup of an item by its number alone, as a press on a drop or a cost shows it.
-void showItemInfo(const WarehouseHost& host, const Record& no) {
-    Record entry = Record::map({{"no", no}, {"num", USER_DATA()["items"][no.integer64()]["num"].number()}});
+/// The information popup of an item by its number alone, as a press on a drop or a cost shows it; the drops of a box
+/// just opened are held, though the pieces they made are not filed yet.
+void showItemInfo(const WarehouseHost& host, const Record& no, const std::vector<Record>& drops = {}) {
+    Record entry = Record::map({{"no", no}, {"num", heldCount(USER_DATA(), no, drops)}});
     const Record master = _getMaster("items", no);
     entry.set("masterData", master.isMap() ? master : _getMaster("equips", no));
     entry.set("quality", master["quality"]);
@@ -198,18 +199,18 @@ private:
         const Icon icon = newIcon(layer_, no, {0, 0});
         icon.img().setEffect(effect::pixelate(10));
         sound().play("sound/gacha/gachaSE05.wav");
-        tween::to(icon.img(), {.time = 1000, .effect = 1, .onComplete = [self = shared_from_this(), icon, no] {
-                                   const Text name = newText(self->layer_, _getMaster("equips", no)["name"].text(),
-                                                             {.size = 25, .color = white, .outline = outlineFull});
-                                   name.at(0, -50);
-                                   if (name.width() > 200) name.setScale(200 / name.width());
-                                   name.setEffect(effect::dissolve(0));
-                                   tween::to(name, {.time = 1000, .effect = 1, .onComplete = [self, icon, no] {
-                                                        Push(icon,
-                                                             [host = self->host_, no] { showItemInfo(host, no); });
-                                                        self->finish(60);
-                                                    }});
-                               }});
+        tween::to(icon.img(),
+                  {.time = 1000, .effect = 1, .onComplete = [self = shared_from_this(), icon, no] {
+                       const Text name = newText(self->layer_, _getMaster("equips", no)["name"].text(),
+                                                 {.size = 25, .color = white, .outline = outlineFull});
+                       name.at(0, -50);
+                       if (name.width() > 200) name.setScale(200 / name.width());
+                       name.setEffect(effect::dissolve(0));
+                       tween::to(name, {.time = 1000, .effect = 1, .onComplete = [self, icon, no] {
+                                            Push(icon, [self, no] { showItemInfo(self->host_, no, self->drops_); });
+                                            self->finish(60);
+                                        }});
+                   }});
     }
 
     void revealAll() {
@@ -229,7 +230,7 @@ private:
                 icon.img(),
                 {.time = 500, .delay = 50.0 * index, .effect = 1, .onComplete = [self = shared_from_this(), icon, no] {
                      icon.img().clearEffect();
-                     Push(icon, [host = self->host_, no] { showItemInfo(host, no); });
+                     Push(icon, [self, no] { showItemInfo(self->host_, no, self->drops_); });
                      if (self->progress_.dropShown()) self->finish(110);
                  }});
         }

@@ -83,6 +83,30 @@ TEST_F(StageHubBelowTheLastGuide, TheWayToTheNewestRoundsBossIsPointedAtWithNoVe
     EXPECT_FALSE(game.findImage("image/ui/Search_tap_finger.png").alive());
 }
 
+/// The guide's line over the boss question stands clear of the question's heading and of its window, which starts
+/// below the line; the pointer stays on "はい".
+TEST_F(StageHubBelowTheLastGuide, TheBossQuestionsHeadingStandsClearOfTheGuidesLine) {
+    game.open("old.mode_stage");
+    game.wait(500);
+    game.pressName("stage_name_main");
+    game.wait(500);
+    game.pressName("round1");
+    game.press("バトル開始");
+    ASSERT_TRUE(game.until([&] { return game.findImage("image/ui/battle/btnChallengeBoss.png").alive(); }, 20'000));
+    game.wait(500);
+    game.press(game.findImage("image/ui/battle/btnChallengeBoss.png"));
+    ASSERT_TRUE(game.shows("「はい」を押して\nボスに挑みましょう！"));
+    EXPECT_TRUE(pointsAt(game.findText("はい")));
+    const Bounds heading = game.findText("ボスミッション").contentBounds();
+    const Bounds window = game.findImage("image/ui/window/base_1.png").contentBounds();
+    const Group navi = asGroup(game.findName("navi"));
+    ASSERT_TRUE(navi.alive());
+    for (const Node part : navi.children()) {
+        EXPECT_FALSE(part.contentBounds().overlaps(heading)) << part.name() << " covers the heading";
+        EXPECT_FALSE(part.contentBounds().overlaps(window)) << part.name() << " stands over the question";
+    }
+}
+
 TEST_F(StageHub, TheTopPageLeadsToEachPageAndMarksWhatWaits) {
     openPage("top");
     EXPECT_TRUE(onTopPage());

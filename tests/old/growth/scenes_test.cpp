@@ -6,6 +6,8 @@
 #include "platform/inspection.hpp"
 #include "tests/old/common/earlier_game.hpp"
 
+#include <map>
+
 namespace torva::old::growth {
 namespace {
 
@@ -76,6 +78,34 @@ TEST_F(WarehouseScene, OpeningOneBoxLowersTheCountThatItsPopupShows) {
     game.wait(3000);
     EXPECT_TRUE(game.shows("所持数 " + std::to_string(boxes - 1)));
     EXPECT_FALSE(game.shows("所持数 " + std::to_string(boxes)));
+}
+
+/// The piece a box gives is held from the moment it shows: its information counts it with the pieces of its number
+/// that the equipment tab listed, though the opening's reply brings no record of it and the list is not fetched again.
+TEST_F(WarehouseScene, ThePieceThatABoxGaveCountsAsHeldInItsInformation) {
+    const auto pieces = [this] {
+        std::map<std::string, int> held;
+        game.server().withPlayer(aid(), [&](server::Player& player) {
+            for (const Record& piece : server::old::growthEquips(player).values())
+                if (!piece["hidden"].is(2)) held[piece["resid"].text()] += piece["equip_num"].integer(1);
+        });
+        return held;
+    };
+    const std::map<std::string, int> before = pieces();
+    game.open("old.mode_bag", Record::map({{"tab", "EQUIP"}}));
+    game.settle();
+    openItems();
+    game.pressName(cellOf(20101));
+    game.pressName("openOne");
+    game.wait(3000);
+    std::string given;
+    for (const auto& [resid, count] : pieces())
+        if (count > (before.contains(resid) ? before.at(resid) : 0)) given = resid;
+    ASSERT_FALSE(given.empty()) << "the box gave a piece";
+    game.tap(screen::middle());
+    game.settle();
+    EXPECT_TRUE(game.shows("所持数 " + std::to_string(pieces()[given])));
+    EXPECT_FALSE(game.shows("所持数 0"));
 }
 
 TEST_F(WarehouseScene, ARefusedOpeningChangesNothingAndSaysWhy) {

@@ -189,6 +189,16 @@ Record sortValueOf(const Record& entry, const Record& choice) {
     return child.empty() ? entry[key] : entry[child][key];
 }
 
+double heldCount(const Record& user, const Record& no, const std::vector<Record>& drops) {
+    if (!isEquipmentNo(no.integer64())) return user["items"][no.integer64()]["num"].number();
+    double count = 0;
+    for (const Record& piece : user["equips"].values())
+        if (piece.isMap() && piece["resid"] == no && !piece["hidden"].is(2)) count += stackSize(piece);
+    for (const Record& drop : drops)
+        if (drop["resid"] == no && (drop["eid"].absent() || !user["equips"][drop["eid"].integer64()].isMap())) ++count;
+    return count;
+}
+
 void updateItem(Record items, const Record& reply) {
     for (const Record& record : reply["new_items"].values()) {
         const std::int64_t no = record["no"].integer64();

@@ -58,6 +58,11 @@ struct Cell {
 /// A piece's value of the sort key, in its child record or in itself.
 [[nodiscard]] Record sortValueOf(const Record& entry, const Record& choice);
 
+/// The count of a number that the player holds: an item's `num` in `items`, or, for an equipment number, the pieces of
+/// `equips` of that number (a stack counts its size) with those of `drops` (records `{resid, eid}` of a box opening)
+/// that `equips` does not hold yet, for the reply of an opening brings no piece records.
+[[nodiscard]] double heldCount(const Record& user, const Record& no, const std::vector<Record>& drops = {});
+
 /// `new_items` of a reply: an entry that `items` lacks is added whole, an entry that it has takes only `num`.
 void updateItem(Record items, const Record& reply);
 

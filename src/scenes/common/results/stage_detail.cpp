@@ -16,7 +16,6 @@
 namespace torva {
 namespace {
 
-constexpr double tallestView = 330;
 constexpr double margin = 10;
 constexpr int earnedBefore = 1;
 constexpr int earnedNow = 2;
@@ -142,12 +141,12 @@ private:
     double height_ = 0;
 };
 
-Group putInScrollView(Group parent, Group content, double contentHeight) {
-    const double height = std::min(contentHeight, tallestView);
+Group putInScrollView(Group parent, Group content, double contentHeight, double tallest) {
+    const double height = std::min(contentHeight, tallest);
     const Group view = newGroup(parent);
     const ScrollWidget scroller = newScrollWidget(
         view,
-        {.size = {screen::width, height}, .length = contentHeight + 2 * margin, .locked = contentHeight < tallestView});
+        {.size = {screen::width, height}, .length = contentHeight + 2 * margin, .locked = contentHeight < tallest});
     scroller.at(0, height / 2).content().insert(content.at(screen::centerX, margin));
     return view;
 }
@@ -165,7 +164,7 @@ StageDetail newStageDetailData(Group parent, const Record& stage, const Record& 
     if (part == StageDetailPart::All && stage["exp_boss"].present()) sections.addBossExperience(stage["exp_boss"]);
     for (const auto& [field, title] : dropSections)
         if (stage[field].present()) sections.addDrops(title, stage[field].values());
-    return {putInScrollView(parent, content, sections.height()), missionTitle};
+    return {putInScrollView(parent, content, sections.height(), options.tallest), missionTitle};
 }
 
 } // namespace torva

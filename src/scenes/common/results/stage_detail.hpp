@@ -20,6 +20,8 @@ struct StageDetailOptions {
     /// The number whose picture shows a drop's item, where the caller's numbers name other things than the shared
     /// pictures do; the item's own number when unset.
     std::function<Record(const Record&)> pictureOf;
+    /// The most that the view stands high; a taller panel scrolls within it.
+    double tallest = 330;
 };
 
 /// The earlier generation's panel of a stage's star conditions, boss experience and drops. `stars` has one value for
