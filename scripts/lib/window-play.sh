@@ -13,6 +13,9 @@ finish() {
     rm -rf "$data"
 }
 trap finish EXIT
+# A step that fails outside the waits, in a function too, says which it was.
+set -E
+trap 'fail "the step \"$BASH_COMMAND\" failed"' ERR
 
 fail() {
     echo "$label: $*" >&2
@@ -91,8 +94,15 @@ start_game() {
     shift 2
     "$(dirname "$0")/../build/torva" --log --data "$data" "$@" >"$log" 2>&1 &
     game=$!
-    window=$(timeout "$limit" xdotool search --sync --onlyvisible --name . | head -n 1) || fail "no window appeared"
-    xdotool windowsize --sync "$window" "$width" "$height" windowfocus "$window"
+    # A window that the toolkit makes and destroys while it starts can be found first; xdotool then ends on the X error,
+    # so the search goes on until the window found takes its size.
+    local until=$((SECONDS + limit))
+    until window=$(timeout "$limit" xdotool search --sync --onlyvisible --name . 2>/dev/null | head -n 1) &&
+        xdotool windowsize --sync "$window" "$width" "$height" windowfocus "$window" 2>/dev/null; do
+        kill -0 "$game" 2>/dev/null || fail "the game ended before its window appeared"
+        ((SECONDS < until)) || fail "no window appeared"
+        sleep 0.2
+    done
 }
 
 # The back key, then a click where the quit question's "はい" stands, until the game has ended.
