@@ -1,13 +1,12 @@
 #pragma once
 
+#include "localserver/frame/forward.hpp"
+
 #include <string>
 #include <string_view>
 
 /// An account belongs to one device. The identifier is the key to the account, so only its hash is kept.
 namespace torva::server {
-
-class Call;
-class Player;
 
 inline constexpr const char* movedAway = "このアカウントは別の端末に引き継がれました";
 

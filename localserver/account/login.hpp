@@ -1,14 +1,12 @@
 #pragma once
 
 #include "localserver/frame/answer.hpp"
+#include "localserver/frame/forward.hpp"
 
 #include <functional>
 
 /// The login of a device, which each generation's title sends with the device's identifier as `oudid`.
 namespace torva::server {
-
-class Call;
-class Player;
 
 /// The login's `error_code` for a saved number that names another device's account while this device holds none of
 /// that generation: the player may start anew or bring the account by its transfer code.

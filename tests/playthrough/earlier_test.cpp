@@ -2,6 +2,7 @@
 #include "localserver/frame/call.hpp"
 #include "localserver/old/common/earlier_account.hpp"
 #include "scenes/common/guide/tutorial.hpp"
+#include "tests/old/common/earlier_game.hpp"
 #include "tests/playthrough/earlier_play.hpp"
 #include "tests/playthrough/errands.hpp"
 #include "tests/playthrough/play.hpp"
@@ -137,9 +138,8 @@ TEST(EarlierTutorial, AGuidesTapCatcherLeftBehindByItsSceneLeadsNowhere) {
         const char* scene;
     } cases[] = {{15, "old.mode_bag"}, {1, "old.mode_home"}, {19, "old.mode_home"}};
     for (const auto& [state, scene] : cases) {
-        Game game{{.account = Account::New, .tutorialState = state, .earlier = true}};
-        game.open(scene);
-        game.wait(1500);
+        const std::unique_ptr<Game> run = old::openInTutorial(state, scene);
+        Game& game = *run;
         game.open("old.mode_card");
         game.tap(screen::middle());
         game.settle();

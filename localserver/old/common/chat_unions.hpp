@@ -1,13 +1,9 @@
 #pragma once
 
 #include "base/record.hpp"
+#include "localserver/frame/forward.hpp"
 
 #include <string_view>
-
-namespace torva::server {
-class Call;
-class Player;
-} // namespace torva::server
 
 /// What the earlier unions tell the world chat, whose user card shows an author's union.
 namespace torva::server::old {

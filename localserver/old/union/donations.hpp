@@ -1,13 +1,9 @@
 #pragma once
 
 #include "base/record.hpp"
+#include "localserver/frame/forward.hpp"
 
 #include <cstdint>
-
-namespace torva::server {
-class Call;
-class Player;
-} // namespace torva::server
 
 namespace torva::server::old {
 

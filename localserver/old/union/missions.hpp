@@ -1,10 +1,7 @@
 #pragma once
 
 #include "base/record.hpp"
-
-namespace torva::server {
-class Call;
-}
+#include "localserver/frame/forward.hpp"
 
 namespace torva::server::old {
 

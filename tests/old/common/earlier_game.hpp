@@ -55,6 +55,14 @@ inline testing::AssertionResult backKeyLeadsAsATapDoes(const StartAtTapAnywhere&
     return testing::AssertionSuccess();
 }
 
+/// A new earlier account at a tutorial state, on one of its scenes once the scene has come in and its guide speaks.
+inline std::unique_ptr<Game> openInTutorial(int state, std::string_view scene) {
+    auto game = std::make_unique<Game>(GameOptions{.account = Account::New, .tutorialState = state, .earlier = true});
+    game->open(scene);
+    game->wait(1500);
+    return game;
+}
+
 /// A bare earlier scene, so that the run counts as inside the earlier generation.
 class EarlierProbe : public Scene {};
 

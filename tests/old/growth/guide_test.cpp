@@ -20,9 +20,8 @@ TEST(GrowthGuide, ATapCatcherLeftBehindByItsSceneLeadsNowhere) {
         int tapsBefore;
     } cases[] = {{8, "old.mode_team", 0}, {8, "old.mode_team", 1}, {10, "old.mode_team", 1}, {17, "old.mode_equip", 1}};
     for (const auto& [state, scene, tapsBefore] : cases) {
-        Game game{{.account = Account::New, .tutorialState = state, .earlier = true}};
-        game.open(scene);
-        game.wait(1500);
+        const std::unique_ptr<Game> run = openInTutorial(state, scene);
+        Game& game = *run;
         for (int tap = 0; tap < tapsBefore; ++tap) {
             game.tap(screen::middle());
             game.wait(500);
@@ -69,13 +68,7 @@ TEST(GrowthGuide, TheBackKeyLeadsEachLineOnAsATapDoes) {
     } cases[] = {{15, "old.mode_bag", 1},   {8, "old.mode_team", 2},     {10, "old.mode_team", 2},
                  {17, "old.mode_equip", 3}, {17, "old.mode_enhance", 2}, {19, "old.mode_enhance", 4}};
     for (const auto& [state, scene, steps] : cases) {
-        const auto start = [state, scene] {
-            auto game =
-                std::make_unique<Game>(GameOptions{.account = Account::New, .tutorialState = state, .earlier = true});
-            game->open(scene);
-            game->wait(1500);
-            return game;
-        };
+        const auto start = [state, scene] { return openInTutorial(state, scene); };
         EXPECT_TRUE(backKeyLeadsAsATapDoes(start, steps)) << scene << " at " << state;
     }
 }
@@ -87,9 +80,8 @@ TEST(GrowthGuide, TheSpeakerBesideAPointerStandsClearOfTheBottomMenu) {
         const char* scene;
     } cases[] = {{8, "old.mode_card"}, {17, "old.mode_card"}, {13, "old.mode_bag"}};
     for (const auto& [state, scene] : cases) {
-        Game game{{.account = Account::New, .tutorialState = state, .earlier = true}};
-        game.open(scene);
-        game.wait(1500);
+        const std::unique_ptr<Game> run = openInTutorial(state, scene);
+        Game& game = *run;
         const Node speaker = game.findImage("image/document/chara/chr_101.png");
         ASSERT_TRUE(speaker.alive()) << scene << " at " << state;
         const Node menu = game.findImage("image/ui/old/footer_bg.png");
@@ -110,9 +102,8 @@ TEST(GrowthGuide, APointerIntoTheBottomMenuComesWithALineNamingItsButton) {
     } cases[] = {{15, "old.mode_bag", 1, "ユニット", "old.mode_card"},
                  {19, "old.mode_enhance", 4, "ホーム", "old.mode_home"}};
     for (const auto& [state, scene, taps, button, next] : cases) {
-        Game game{{.account = Account::New, .tutorialState = state, .earlier = true}};
-        game.open(scene);
-        game.wait(1500);
+        const std::unique_ptr<Game> run = openInTutorial(state, scene);
+        Game& game = *run;
         for (int tap = 0; tap < taps; ++tap) {
             game.tap(screen::middle());
             game.settle();
