@@ -8,7 +8,7 @@
 #include "localserver/old/common/earlier_account.hpp"
 #include "localserver/old/growth/growth_state.hpp"
 #include "old/battle/battle_scene.hpp"
-#include "old/home/home_scene.hpp"
+#include "old/home/hub/home_scene.hpp"
 
 namespace torva {
 namespace {

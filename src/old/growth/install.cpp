@@ -3,13 +3,13 @@
 #include "core/layers.hpp"
 #include "core/scene_manager.hpp"
 #include "old/common/bench.hpp"
-#include "old/growth/card_scene.hpp"
-#include "old/growth/enhance_scene.hpp"
+#include "old/growth/card/card_scene.hpp"
+#include "old/growth/enhance/enhance_scene.hpp"
 #include "old/growth/outfit/equip_scene.hpp"
-#include "old/growth/team_scene.hpp"
+#include "old/growth/squad/team_scene.hpp"
 #include "old/growth/training/training_scene.hpp"
-#include "old/growth/warehouse_actions.hpp"
-#include "old/growth/warehouse_scene.hpp"
+#include "old/growth/warehouse/warehouse_actions.hpp"
+#include "old/growth/warehouse/warehouse_scene.hpp"
 
 namespace torva::old::growth {
 

@@ -1,13 +1,13 @@
 #include "old/home/install.hpp"
 
 #include "core/scene_manager.hpp"
-#include "old/home/base_scene.hpp"
-#include "old/home/home_exhibits.hpp"
-#include "old/home/home_scene.hpp"
-#include "old/home/maintenance_scene.hpp"
-#include "old/home/prologue_scene.hpp"
-#include "old/home/splash_scenes.hpp"
-#include "old/home/title_scene.hpp"
+#include "old/home/base/base_scene.hpp"
+#include "old/home/exhibits/home_exhibits.hpp"
+#include "old/home/hub/home_scene.hpp"
+#include "old/home/title/maintenance_scene.hpp"
+#include "old/home/title/prologue_scene.hpp"
+#include "old/home/title/splash_scenes.hpp"
+#include "old/home/title/title_scene.hpp"
 
 namespace torva::old::home {
 

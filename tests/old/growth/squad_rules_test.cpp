@@ -1,6 +1,6 @@
+#include "old/growth/parts/squad_requests.hpp"
 #include "old/growth/rules/enhance.hpp"
 #include "old/growth/rules/squads.hpp"
-#include "old/growth/squad_requests.hpp"
 #include "platform/runtime.hpp"
 
 #include <gtest/gtest.h>

@@ -1,4 +1,4 @@
-#include "old/home/home_carousel.hpp"
+#include "old/home/hub/home_carousel.hpp"
 #include "old/home/rules/home_rules.hpp"
 
 #include <gmock/gmock.h>

@@ -5,7 +5,7 @@
 #include "core/saved_files.hpp"
 #include "localserver/local_server.hpp"
 #include "old/common/data/earlier_state.hpp"
-#include "old/home/home_scene.hpp"
+#include "old/home/hub/home_scene.hpp"
 #include "platform/display.hpp"
 #include "platform/files.hpp"
 #include "platform/inspection.hpp"

@@ -1,6 +1,6 @@
 #include "old/home/requests.hpp"
 #include "old/home/rules/routing.hpp"
-#include "old/home/splash_scenes.hpp"
+#include "old/home/title/splash_scenes.hpp"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>

@@ -6,7 +6,7 @@
 #include "old/common/frame/bottom_menu.hpp"
 #include "old/common/frame/head_bar.hpp"
 #include "old/common/frame/navigator.hpp"
-#include "old/home/title_view.hpp"
+#include "old/home/title/title_view.hpp"
 #include "platform/files.hpp"
 #include "platform/keyboard.hpp"
 #include "scenes/menu/requests.hpp"

@@ -1,6 +1,6 @@
 #include "core/game_state.hpp"
 #include "core/saved_files.hpp"
-#include "old/home/title_options.hpp"
+#include "old/home/title/title_options.hpp"
 #include "platform/files.hpp"
 #include "tests/old/common/earlier_game.hpp"
 #include "tests/support/game.hpp"

@@ -1,0 +1,159 @@
+#include "old/home/hub/home_tutorial.hpp"
+
+#include "core/first_visit.hpp"
+#include "core/game_state.hpp"
+#include "core/loaders.hpp"
+#include "core/scene_manager.hpp"
+#include "old/common/frame/navigator.hpp"
+#include "old/home/hub/home_requests.hpp"
+#include "old/home/hub/home_scene.hpp"
+#include "old/home/hub/idle_reward.hpp"
+#include "old/home/parts/scene_links.hpp"
+#include "old/home/rules/home_rules.hpp"
+#include "platform/runtime.hpp"
+#include "scenes/common/download/downloader.hpp"
+#include "scenes/common/guide/pointer.hpp"
+#include "toolkit/button.hpp"
+#include "toolkit/dialog.hpp"
+#include "toolkit/image.hpp"
+#include "toolkit/motion.hpp"
+#include "toolkit/outside.hpp"
+#include "toolkit/press.hpp"
+#include "toolkit/toast.hpp"
+
+namespace torva::old::home {
+namespace {
+
+constexpr int reviewLevel = 20;
+constexpr int sandboxIdleMinutes = 120;
+constexpr double reviewBand = 220;
+constexpr std::string_view reviewText = "トルヴァをプレイしていただき、\n誠にありがとうございます。\n\n"
+                                        "このゲームをお楽しみでしたら\n"
+                                        "ストアレビューを書いていただけないでしょうか。";
+
+Point speakerPlace(bool right) {
+    return {right ? 240.0 : 80.0, screen::middle().y + 20};
+}
+
+Point footPoint(double fromCentre) {
+    return {screen::middle().x + fromCentre, screen::size().height - 40};
+}
+
+void pointAt(HomeScene& scene, Point hole, double xScale, double yScale) {
+    scene.nextNaviGroup().insert(
+        makeTutoPointCiecle({.hole = hole, .xScale = xScale, .yScale = yScale, .mask = "mask_r"}));
+}
+
+class TutorialChain {
+public:
+    TutorialChain(HomeScene& scene, Group holder, TutorialStep step)
+        : scene_(scene), holder_(holder), step_(std::move(step)) {}
+
+    void next() {
+        if (index_ >= step_.lines.size()) return finish();
+        const NaviLine& line = step_.lines[index_];
+        makeLocalNavi(line.key, speakerPlace(line.right), {.mirrored = line.right});
+        if (picture_.alive()) picture_.remove();
+        if (!line.picture.empty()) picture_ = setImage(scene_.nextNaviGroup(), line.picture).at(screen::middle());
+        if (step_.arrowOnSecond && index_ == 1) addArrow();
+        ++index_;
+        // The catcher lies over every scene; it leads on only while the home that holds this chain stands.
+        frontRect(Owner(holder_).bind([this] { next(); }));
+    }
+
+private:
+    void addArrow() {
+        const Point middle = screen::middle();
+        arrow_ = setImage(scene_.nextNaviGroup(), "image/ui/tutorial/arrow1.png").at(middle.x + 115, middle.y + 155);
+        repeatMotionB(arrow_, 1500, {.y = arrow_.y() + 5, .alpha = 0.3});
+    }
+
+    void finish() {
+        if (!step_.keepLastLine) removeLocalNavi();
+        if (arrow_.alive()) arrow_.remove();
+        if (picture_.alive()) picture_.remove();
+        if (!step_.saves) return pointAtEnd();
+        HomeScene& scene = scene_;
+        const TutorialStep step = step_;
+        // The whole download comes before the save of the step that leaves the guided lessons: from the state after
+        // it the title brings the tutorial's files alone, so a player who quit while it ran would never get the rest.
+        // Quit before the save, the player comes back to this step and its download.
+        if (step.end == StepEnd::UpdateAndHome)
+            return networkFileDL(scene, DownloadKind::All, [&scene, step] { save(scene, step); });
+        save(scene, step);
+    }
+
+    static void save(HomeScene& scene, const TutorialStep& step) {
+        saveTutorialState(scene, *step.saves, [&scene, step](const Reply& reply) {
+            if (reply["tutorialState"].integer() >= tutorialEnd) return endTutorial(reply);
+            if (step.end == StepEnd::UpdateAndHome) return leadTo("mode_home");
+            if (step.end == StepEnd::PointAtGacha)
+                return pointAt(scene, scene.gachaPointerPlace(), step.xScale, step.yScale);
+            if (step.end == StepEnd::PointAtFoot) pointAt(scene, footPoint(step.pointerX), step.xScale, step.yScale);
+        });
+    }
+
+    void pointAtEnd() const {
+        pointAt(scene_, footPoint(step_.pointerX), step_.xScale, step_.yScale);
+        if (!step_.pointerLine.empty()) makeLocalNavi(step_.pointerLine, speakerPlace(false));
+    }
+
+    /// The server has closed the chain: the home is entered afresh, now past the tutorial.
+    static void endTutorial(const Reply& reply) {
+        USER_DATA().set("tutorialState", reply["tutorialState"]);
+        leadTo("mode_home");
+    }
+
+    HomeScene& scene_;
+    Group holder_;
+    TutorialStep step_;
+    std::size_t index_ = 0;
+    Image picture_;
+    Image arrow_;
+};
+
+} // namespace
+
+void runTutorialStep(HomeScene& scene) {
+    if (!tutorialCheck()) return;
+    const auto step = tutorialStep(USER_DATA()["tutorialState"].integer(), USER_DATA()["level"].integer());
+    if (!step) return;
+    const Group holder = newGroup(scene.nextNaviGroup());
+    holder.setName("tutorialChain");
+    holder.attach<TutorialChain>(scene, holder, *step).next();
+}
+
+Group offerReview(HomeScene& scene) {
+    if (USER_DATA()["level"].integer() < reviewLevel || PAGE_TUTORIAL_FLAG()["review"].isSet()) return {};
+    // The band is made tall enough for the five lines above the buttons.
+    return showAlertB(
+        scene, reviewText, {"はい", "いいえ"},
+        [](int selected) {
+            markFirstVisitHelpSeen("review");
+            if (selected != 1) return;
+            openURL(USER_DATA()["os"].is(2) ? APPMASTERS()["url_ios"].text() : APPMASTERS()["url_android"].text());
+        },
+        reviewBand);
+}
+
+void addSandboxButtons(HomeScene& scene) {
+    const Group group = newGroup(scene.mainGroup());
+    group.setName("debugGroup");
+    makeRectButton(group, "キャラ全獲得", {.width = 80, .height = 22, .size = 10}).at(44, 140).onPress([&scene] {
+        // The units granted are filed even when the home has gone meanwhile; only its notice and new visit wait on it.
+        auto announce = Owner(scene).bind([] {
+            makeNotice("全キャラ獲得しました");
+            leadTo("mode_home");
+        });
+        grantAllUnits(Owner::application(), [announce](const Reply&) {
+            LoadUserData(Owner::application(), [announce](const Reply&) mutable { announce(); });
+        });
+    });
+    makeRectButton(group, "2時間放置", {.width = 80, .height = 22, .size = 10}).at(44, 168).onPress([&scene] {
+        USER_DATA().set("nonLoginHoutiMin", 1);
+        claimIdleRewardNow(scene, sandboxIdleMinutes);
+        USER_DATA().set("nonLoginHoutiMin", 0);
+    });
+}
+
+} // namespace torva::old::home
