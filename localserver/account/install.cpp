@@ -6,25 +6,14 @@
 #include "localserver/features.hpp"
 #include "localserver/frame/content.hpp"
 #include "localserver/handler.hpp"
+#include "protocol/account.hpp"
 
 #include <algorithm>
 
 namespace torva::server {
 namespace {
 
-enum class Code {
-    Masters = 100,
-    ChangedFiles = 101,
-    Login = 102,
-    UserRecord = 103,
-    Leave = 104,
-    DeviceReport = 105,
-    PushPlayer = 110,
-    Name = 200,
-    TutorialState = 305,
-    PrologueName = 4003,
-    DeleteAccount = 9000,
-};
+using Code = protocol::account::Code;
 
 constexpr int longestName = 8;
 /// The client asks for ten tables at most; each name costs a look through every feature's files.

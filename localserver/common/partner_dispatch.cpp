@@ -1,6 +1,7 @@
 #include "localserver/common/partner_dispatch.hpp"
 #include "localserver/common/dispatch_board.hpp"
 #include "localserver/player/partners.hpp"
+#include "protocol/partner_dispatch.hpp"
 
 #include <algorithm>
 #include <memory>
@@ -8,7 +9,7 @@
 namespace torva::server {
 namespace {
 
-enum class Code { List = 4220, Formation = 4222, Start = 4224, Collect = 4226, Cancel = 4228, EditTeam = 4450 };
+using Code = protocol::partner_dispatch::Code;
 
 constexpr std::size_t places = 6;
 

@@ -1,11 +1,12 @@
 #include "localserver/features.hpp"
 #include "localserver/gacha/boxes.hpp"
 #include "localserver/gacha/gachas.hpp"
+#include "protocol/gacha.hpp"
 
 namespace torva::server {
 namespace {
 
-enum class GachaCode { List = 1100, Roll, Rates, TimeWindow, Lineup, OpenBoxes = 2100, BoxContents };
+using GachaCode = protocol::gacha::Code;
 
 } // namespace
 

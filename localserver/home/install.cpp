@@ -1,17 +1,11 @@
 #include "localserver/features.hpp"
 #include "localserver/home/handlers.hpp"
+#include "protocol/home.hpp"
 
 namespace torva::server {
 namespace {
 
-enum class Code {
-    PlayerFigures = 111,
-    HomeData = 300,
-    BadgeCheck = 301,
-    LoginBonus = 302,
-    ReadChat = 307,
-    WriteChat = 308
-};
+using Code = protocol::home::Code;
 
 Answer completed(Record reply, Call& call, const std::vector<Registry::ReplyHook>& hooks) {
     for (const auto& hook : hooks)

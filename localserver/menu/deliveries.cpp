@@ -1,12 +1,13 @@
 #include "localserver/handler.hpp"
 #include "localserver/menu/services.hpp"
+#include "protocol/menu.hpp"
 
 #include <algorithm>
 
 namespace torva::server {
 namespace {
 
-enum class Code { Board = 1500, HandIn = 1503, Decline = 1505, EventBoard = 1509, EventHandIn = 1510 };
+using Code = protocol::menu::Code;
 
 constexpr int boardSlots = 4;
 
@@ -158,11 +159,11 @@ Answer handInForEvent(Call& call) {
 } // namespace
 
 void installDeliveries(Registry& registry) {
-    registry.handle(Code::Board, showBoard);
+    registry.handle(Code::DeliveryBoard, showBoard);
     registry.handle(Code::HandIn, handIn);
-    registry.handle(Code::Decline, decline);
-    registry.handle(Code::EventBoard, showEventBoard);
-    registry.handle(Code::EventHandIn, handInForEvent);
+    registry.handle(Code::DeclineDelivery, decline);
+    registry.handle(Code::EventDeliveryBoard, showEventBoard);
+    registry.handle(Code::HandInForEvent, handInForEvent);
 }
 
 } // namespace torva::server

@@ -1,12 +1,13 @@
 #include "localserver/handler.hpp"
 #include "localserver/menu/services.hpp"
+#include "protocol/menu.hpp"
 
 #include <algorithm>
 
 namespace torva::server {
 namespace {
 
-enum class Code { Claim = 3100 };
+using Code = protocol::menu::Code;
 
 /// Takes up to that many of the minutes that have passed and were not paid for yet, so asking twice earns nothing more.
 std::int64_t takeMinutes(Player& player, int asked, int mostKept) {
@@ -60,7 +61,7 @@ Answer claim(Call& call) {
 } // namespace
 
 void installIdleReward(Registry& registry) {
-    registry.handle(Code::Claim, claim);
+    registry.handle(Code::IdleReward, claim);
 }
 
 } // namespace torva::server

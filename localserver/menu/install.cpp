@@ -1,11 +1,12 @@
 #include "localserver/features.hpp"
 #include "localserver/handler.hpp"
 #include "localserver/menu/services.hpp"
+#include "protocol/menu.hpp"
 
 namespace torva::server {
 namespace {
 
-enum class Code { Preferences = 106, FirstRunState = 4005 };
+using Code = protocol::menu::Code;
 
 /// The preferences are the device's own; the report has no bearing on the account.
 Answer notePreferences(Call&) {

@@ -1,21 +1,13 @@
 #include "localserver/menu/mission_book.hpp"
 #include "localserver/menu/services.hpp"
+#include "protocol/menu.hpp"
 
 #include <algorithm>
 
 namespace torva::server {
 namespace {
 
-enum class Code {
-    DailyList = 1501,
-    LifetimeList = 1502,
-    ClaimLifetime = 1506,
-    ClaimDaily = 1507,
-    ClaimDailyBonus = 1508,
-    WeeklyList = 1511,
-    ClaimWeekly = 1512,
-    ClaimWeeklyBonus = 1513,
-};
+using Code = protocol::menu::Code;
 
 constexpr int missionLesson = 50;
 constexpr int afterMissionLesson = 60;
@@ -110,10 +102,11 @@ void handlePeriod(Registry& registry, MissionPeriod period, std::string view, Co
 void installMissions(Registry& registry) {
     registry.observe(countEvent);
     registry.onBadgeCheck(checkBadge);
-    registry.handle(Code::LifetimeList, listLifetime);
-    registry.handle(Code::ClaimLifetime, claimLifetime);
-    handlePeriod(registry, MissionPeriod::Day, "daily", Code::DailyList, Code::ClaimDaily, Code::ClaimDailyBonus);
-    handlePeriod(registry, MissionPeriod::Week, "weekly", Code::WeeklyList, Code::ClaimWeekly, Code::ClaimWeeklyBonus);
+    registry.handle(Code::CumulativeMissions, listLifetime);
+    registry.handle(Code::ClaimCumulative, claimLifetime);
+    handlePeriod(registry, MissionPeriod::Day, "daily", Code::DailyMissions, Code::ClaimDaily, Code::ClaimDailyBonus);
+    handlePeriod(registry, MissionPeriod::Week, "weekly", Code::WeeklyMissions, Code::ClaimWeekly,
+                 Code::ClaimWeeklyBonus);
 }
 
 } // namespace torva::server

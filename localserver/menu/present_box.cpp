@@ -1,10 +1,11 @@
 #include "localserver/handler.hpp"
 #include "localserver/menu/services.hpp"
+#include "protocol/menu.hpp"
 
 namespace torva::server {
 namespace {
 
-enum class Code { Receive = 2001, ReceiveAll = 2002, List = 2004 };
+using Code = protocol::menu::Code;
 
 void sendWelcomeGifts(Player& player) {
     for (const Record& gift : player.call().data("menu/welcome_gifts.json").values())
@@ -71,9 +72,9 @@ Answer receiveAll(Call& call) {
 
 void installPresentBox(Registry& registry) {
     registry.onNewAccount(sendWelcomeGifts);
-    registry.handle(Code::List, list);
-    registry.handle(Code::Receive, receive);
-    registry.handle(Code::ReceiveAll, receiveAll);
+    registry.handle(Code::Presents, list);
+    registry.handle(Code::ReceivePresent, receive);
+    registry.handle(Code::ReceiveAllPresents, receiveAll);
 }
 
 } // namespace torva::server

@@ -2,11 +2,12 @@
 #include "localserver/menu/services.hpp"
 #include "localserver/player/login_bonus.hpp"
 #include "localserver/player/stages.hpp"
+#include "protocol/menu.hpp"
 
 namespace torva::server {
 namespace {
 
-enum class Code { LoginBonusSchedule = 303, Archive = 310, News = 2005 };
+using Code = protocol::menu::Code;
 
 Answer listNews(Call& call) {
     const Record notices = call.data("menu/news.json");

@@ -2,6 +2,7 @@
 #include "localserver/frame/store.hpp"
 #include "localserver/handler.hpp"
 #include "localserver/menu/services.hpp"
+#include "protocol/menu.hpp"
 
 #include <sodium.h>
 
@@ -10,7 +11,7 @@
 namespace torva::server {
 namespace {
 
-enum class Code { SetUp = 107, Redeem = 108 };
+using Code = protocol::menu::Code;
 
 constexpr std::size_t longestPassword = 16;
 constexpr int codeLength = 10;
@@ -103,10 +104,10 @@ Answer redeem(Call& call) {
 } // namespace
 
 void installTransfer(Registry& registry) {
-    registry.handle(Code::SetUp, showCode, {.key = "type", .value = "check"});
-    registry.handle(Code::SetUp, renewCode, {.key = "type", .value = "refresh"});
-    registry.handle(Code::SetUp, setPassword, {.key = "type", .value = "setpass"});
-    registry.handle(Code::Redeem, redeem, {.anonymous = true});
+    registry.handle(Code::TransferSetUp, showCode, {.key = "type", .value = "check"});
+    registry.handle(Code::TransferSetUp, renewCode, {.key = "type", .value = "refresh"});
+    registry.handle(Code::TransferSetUp, setPassword, {.key = "type", .value = "setpass"});
+    registry.handle(Code::TransferRedeem, redeem, {.anonymous = true});
 }
 
 } // namespace torva::server

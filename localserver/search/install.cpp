@@ -1,5 +1,6 @@
 #include "localserver/features.hpp"
 #include "localserver/search/explorer.hpp"
+#include "protocol/search.hpp"
 
 #include <fmt/format.h>
 
@@ -9,20 +10,7 @@ namespace {
 using search::Explorer;
 using search::Lead;
 
-enum class Code {
-    Step = 701,
-    Fairy = 702,
-    BossKill = 703,
-    Item = 704,
-    AreaInfo = 705,
-    Clocks = 706,
-    Recovery = 707,
-    FeverEnd = 709,
-    BossHit = 710,
-    Encounter = 711,
-    Refill = 712,
-    OpenAreas = 713,
-};
+using Code = protocol::search::Code;
 
 /// A critical hit during a fever, by which the client multiplies the team's power.
 constexpr double strongestHit = 4;

@@ -1,11 +1,12 @@
 #include "localserver/handler.hpp"
 #include "localserver/shop/services.hpp"
+#include "protocol/shop.hpp"
 
 // The first payment earns a bonus. From the month after that is claimed, a campaign rewards each month's first payment.
 namespace torva::server::shop {
 namespace {
 
-enum class Code { Claim = 1216 };
+using Code = protocol::shop::Code;
 
 constexpr int campaignClaimed = 100;
 
@@ -54,7 +55,7 @@ void notePayment(Player& player) {
 }
 
 void installChargeBonus(Registry& registry) {
-    registry.handle(Code::Claim, claim);
+    registry.handle(Code::ChargeBonus, claim);
     registry.onUserRecord(addToUserRecord);
     registry.observe([](Player& player, const Event& event) {
         if (event.kind == EventKind::Paid) notePayment(player);

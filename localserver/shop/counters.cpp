@@ -2,6 +2,7 @@
 #include "localserver/player/stages.hpp"
 #include "localserver/shop/services.hpp"
 #include "localserver/shop/shelf.hpp"
+#include "protocol/shop.hpp"
 
 #include <algorithm>
 #include <array>
@@ -9,21 +10,7 @@
 namespace torva::server::shop {
 namespace {
 
-enum class Code {
-    Overview = 1200,
-    ExchangeList = 1202,
-    BuyGlow = 1205,
-    CoinTradeList,
-    BuyCoinTrade,
-    MedalList = 1213,
-    BuyForMedals,
-    GlowList = 1217,
-    CharaList,
-    BuyChara,
-    BuyExchange,
-    EventList,
-    BuyEvent,
-};
+using Code = protocol::shop::Code;
 
 /// By a request's `type`, from 1.
 constexpr std::array<std::string_view, 3> medalCounters{"guild", "world", "arena"};

@@ -1,13 +1,14 @@
 #include "localserver/common/receipts.hpp"
 #include "localserver/shop/services.hpp"
 #include "localserver/shop/shelf.hpp"
+#include "protocol/shop.hpp"
 
 #include <algorithm>
 
 namespace torva::server::shop {
 namespace {
 
-enum class Code { PriceList = 1201, Pack = 1204, TestCrystals = 1210, Crystals = 1212, Monthly = 1215 };
+using Code = protocol::shop::Code;
 
 constexpr int unlimitedStock = 999;
 constexpr int boxType = 4;
@@ -190,7 +191,7 @@ Answer sellPass(Call& call) {
 } // namespace
 
 void installStoreGoods(Registry& registry) {
-    registry.handle(Code::PriceList, listPrices);
+    registry.handle(Code::StoreList, listPrices);
     registry.handle(Code::Crystals, sellCrystals);
     registry.handle(Code::TestCrystals, sellCrystals);
     registry.handle(Code::Pack, sellPack);

@@ -2,13 +2,14 @@
 
 #include "localserver/handler.hpp"
 #include "localserver/team/growth.hpp"
+#include "protocol/team.hpp"
 
 #include <algorithm>
 
 namespace torva::server {
 namespace {
 
-enum class Code { Protagonist = 804, SwitchGender = 905, ChangeClass = 906, OpenClass = 908 };
+using Code = protocol::team::Code;
 
 Record classTree(const Call& call) {
     return call.data("growth/classes.json");

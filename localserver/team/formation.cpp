@@ -2,11 +2,12 @@
 
 #include "localserver/handler.hpp"
 #include "localserver/player/duties.hpp"
+#include "protocol/team.hpp"
 
 namespace torva::server {
 namespace {
 
-enum class Code { LoadTeam = 800, SetSlot = 801, SetPositions = 802, SetSkillAuto = 813, WakeMembers = 1726 };
+using Code = protocol::team::Code;
 
 /// By team type.
 constexpr const char* teamNames[] = {

@@ -3,13 +3,14 @@
 #include "localserver/frame/content.hpp"
 #include "localserver/handler.hpp"
 #include "localserver/team/skills.hpp"
+#include "protocol/team.hpp"
 
 #include <algorithm>
 
 namespace torva::server {
 namespace {
 
-enum class Code { RankUp = 901, Update = 902, Detail = 903, FeedChara = 909, FeedFairy = 910, Gift = 912 };
+using Code = protocol::team::Code;
 
 constexpr int candyNo = 10023;
 constexpr int candyExp = 20;
@@ -189,10 +190,10 @@ Record charaDetail(Player& player, int charaNo) {
 
 void installGrowth(Registry& registry) {
     registry.handle(Code::RankUp, rankUp);
-    registry.handle(Code::Update, update);
-    registry.handle(Code::Detail, detail);
+    registry.handle(Code::Awaken, update);
+    registry.handle(Code::UnitDetail, detail);
     registry.handle(Code::FeedChara, feedChara);
-    registry.handle(Code::FeedFairy, feedFairy);
+    registry.handle(Code::FeedBooster, feedFairy);
     registry.handle(Code::Gift, giveCandy);
 }
 

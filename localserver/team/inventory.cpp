@@ -1,6 +1,7 @@
 #include "localserver/team/inventory.hpp"
 
 #include "localserver/handler.hpp"
+#include "protocol/team.hpp"
 
 #include <algorithm>
 #include <set>
@@ -8,17 +9,7 @@
 namespace torva::server {
 namespace {
 
-enum class Code {
-    FitFairy = 803,
-    SetSkillSlot = 805,
-    SetDishSlot = 806,
-    FitEquip = 807,
-    SellEquips = 812,
-    WearAvatar = 814,
-    ToggleLock = 900,
-    ReleaseFairies = 911,
-    RaiseCap = 1006,
-};
+using Code = protocol::team::Code;
 
 enum class Lockable { Chara = 1, Fairy, Equip };
 

@@ -2,13 +2,14 @@
 
 #include "localserver/frame/content.hpp"
 #include "localserver/handler.hpp"
+#include "protocol/team.hpp"
 
 #include <algorithm>
 
 namespace torva::server {
 namespace {
 
-enum class Code { Raise = 904, Acquire = 907 };
+using Code = protocol::team::Code;
 
 struct SkillKind {
     std::string_view field;  ///< Of the master's skills, and of the stored slots once they differ.
@@ -79,7 +80,7 @@ Answer raiseSkill(Call& call) {
     const int skillNo = call.integer("skillNo", slottedSkills(call, chara, kind)[1].integer());
     const int level = levelOf(call, chara, kind, skillNo);
     const int steps = call.integer("level");
-    const bool acquires = call.code() == static_cast<int>(Code::Acquire);
+    const bool acquires = call.code() == static_cast<int>(Code::AcquireSkill);
     if (!holds(availableSkills(call, chara, kind), skillNo) || steps < 1 || acquires != (level == 0))
         return Refusal::badRequest();
     if (steps > call.master("skills", skillNo)["max_level"].integer() - level) return Refusal{"最大Lvです"};
@@ -111,8 +112,8 @@ void addSkillDetail(Record& reply, Player& player, int charaNo) {
 }
 
 void installSkills(Registry& registry) {
-    registry.handle(Code::Raise, raiseSkill);
-    registry.handle(Code::Acquire, raiseSkill);
+    registry.handle(Code::RaiseSkill, raiseSkill);
+    registry.handle(Code::AcquireSkill, raiseSkill);
 }
 
 } // namespace torva::server

@@ -2,11 +2,12 @@
 
 #include "localserver/frame/content.hpp"
 #include "localserver/handler.hpp"
+#include "protocol/team.hpp"
 
 namespace torva::server {
 namespace {
 
-enum class Code { UnitData = 810 };
+using Code = protocol::team::Code;
 
 Answer unitData(Call& call) {
     const auto levels = [&](std::string_view table) { return call.content().table(table).clone(); };

@@ -1,11 +1,12 @@
 #include "localserver/common/dispatch_board.hpp"
 #include "localserver/player/duties.hpp"
 #include "localserver/town/facilities.hpp"
+#include "protocol/town.hpp"
 
 namespace torva::server::town {
 namespace {
 
-enum class Code { List = 1400, Start = 1402, Collect = 1403 };
+using Code = protocol::town::Code;
 
 DispatchBoard boardOf(Player& player) {
     return {player, "dispatch_office"};
@@ -44,9 +45,9 @@ bool dispatchHasReturned(Player& player) {
 }
 
 void installDispatchOffice(Registry& registry) {
-    registry.handle(Code::List, [](Call& call) { return boardOf(call.player()).listing(); });
-    registry.handle(Code::Start, start);
-    registry.handle(Code::Collect, collect);
+    registry.handle(Code::DispatchList, [](Call& call) { return boardOf(call.player()).listing(); });
+    registry.handle(Code::DispatchStart, start);
+    registry.handle(Code::DispatchRewards, collect);
 }
 
 } // namespace torva::server::town

@@ -1,12 +1,13 @@
 #include "localserver/handler.hpp"
 #include "localserver/town/facilities.hpp"
+#include "protocol/town.hpp"
 
 #include <algorithm>
 
 namespace torva::server::town {
 namespace {
 
-enum class Code { Harvest = 1304, TownState = 1307 };
+using Code = protocol::town::Code;
 
 /// The farm grows with its commander.
 class Farm {

@@ -1,19 +1,13 @@
 #include "localserver/handler.hpp"
 #include "localserver/town/facilities.hpp"
+#include "protocol/town.hpp"
 
 #include <algorithm>
 
 namespace torva::server::town {
 namespace {
 
-enum class Code {
-    Recipes = 1000,
-    Create = 1001,
-    Synthesize = 1003,
-    FitGem = 1004,
-    RemoveGem = 1005,
-    GrantCoins = 9007
-};
+using Code = protocol::town::Code;
 
 constexpr int equipmentCraft = 1;
 constexpr int largestBatch = 10;

@@ -5,6 +5,7 @@
 #include "core/request.hpp"
 #include "core/text_table.hpp"
 #include "platform/tween.hpp"
+#include "protocol/gacha.hpp"
 #include "toolkit/icon.hpp"
 #include "toolkit/label.hpp"
 #include "toolkit/popup.hpp"
@@ -14,7 +15,7 @@
 namespace torva {
 namespace {
 
-enum class RequestCode { BoxContents = 2101 };
+using RequestCode = protocol::gacha::Code;
 
 constexpr int boxTitleText = 5014;
 /// In a pack's row, an item that is a box itself.

@@ -2,6 +2,7 @@
 #include "localserver/handler.hpp"
 #include "localserver/old/battle/stage_progress.hpp"
 #include "localserver/old/common/install.hpp"
+#include "protocol/old/battle.hpp"
 
 /// The daily stages' status (4200): today's weekday on the server, Monday 1 to Sunday 7 in Japan's time, and the tries
 /// left today of each stage of limited tries. The stages are the masters "dailyrounds" and "dailyround_difs"; their
@@ -9,7 +10,7 @@
 namespace torva::server::old {
 namespace {
 
-enum class Code { DailyStatus = 4200 };
+using Code = protocol::old::battle::Code;
 
 constexpr Timestamp japanOffset = 9 * 3600;
 /// The first day of the clock was a Thursday.

@@ -3,6 +3,7 @@
 #include "localserver/old/common/earlier_routes.hpp"
 #include "localserver/old/common/install.hpp"
 #include "localserver/player/goods.hpp"
+#include "protocol/old/battle.hpp"
 
 #include <fmt/format.h>
 
@@ -15,7 +16,7 @@
 namespace torva::server::old {
 namespace {
 
-enum class Code { ShopBuy = 4071, EventInfo = 4900, Retire = 4902, MoveStage = 4903 };
+using Code = protocol::old::battle::Code;
 
 constexpr std::string_view dataFile = "old/stage/event.json";
 
@@ -176,9 +177,9 @@ bool stageEventReady(Call& call) {
 void installStageEvent(Registry& registry) {
     handleEarlier(registry, {
                                 {Code::EventInfo, eventInfo},
-                                {Code::Retire, retire},
-                                {Code::MoveStage, moveStage},
-                                {Code::ShopBuy, buy},
+                                {Code::EventRetire, retire},
+                                {Code::EventMoveStage, moveStage},
+                                {Code::EventShopBuy, buy},
                             });
     registry.onEarlierVeteran([](Player& player) { (void)eventState(player, "veteran"); });
 }

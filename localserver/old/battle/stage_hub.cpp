@@ -5,6 +5,7 @@
 #include "localserver/old/common/earlier_routes.hpp"
 #include "localserver/old/common/install.hpp"
 #include "localserver/player/goods.hpp"
+#include "protocol/old/battle.hpp"
 
 #include <fmt/format.h>
 
@@ -14,7 +15,7 @@
 namespace torva::server::old {
 namespace {
 
-enum class Code { Chapters = 1400, ClaimChest = 1410, StartRound = 4600 };
+using Code = protocol::old::battle::Code;
 
 constexpr std::string_view dataFile = "old/stage/chapters.json";
 constexpr int chestCount = 3;
@@ -148,7 +149,7 @@ void installStageHub(Registry& registry) {
                     },
                     {.earlier = true});
     handleEarlier(registry, {
-                                {Code::ClaimChest, claimChest},
+                                {Code::ClaimStarChest, claimChest},
                                 {Code::StartRound, startRound},
                             });
     // The badges (5001) are the earlier home's answer; the hub lights its own.

@@ -5,6 +5,7 @@
 #include "localserver/old/common/earlier_account.hpp"
 #include "localserver/old/common/earlier_routes.hpp"
 #include "localserver/old/common/install.hpp"
+#include "protocol/old/commerce.hpp"
 
 #include <algorithm>
 
@@ -15,7 +16,7 @@
 namespace torva::server::old {
 namespace {
 
-enum class Code { FirstPurchase = 4800, List = 4801, Claim = 4802, BuyPass = 4804, WeeklyList = 4805 };
+using Code = protocol::old::commerce::Code;
 
 enum Type { Login = 1, Total = 2, Daily = 3, Weekly = 4 };
 
@@ -191,7 +192,7 @@ void recordCharge(Player& player, std::int64_t amount) {
 
 void installCampaigns(Registry& registry) {
     handleEarlier(registry, {
-                                {Code::List, list},
+                                {Code::CampaignList, list},
                                 {Code::WeeklyList, list},
                                 {Code::Claim, claim},
                                 {Code::FirstPurchase, claimFirstPurchase},

@@ -3,6 +3,7 @@
 #include "localserver/old/common/earlier_account.hpp"
 #include "localserver/old/common/earlier_routes.hpp"
 #include "localserver/old/common/install.hpp"
+#include "protocol/old/commerce.hpp"
 
 #include <fmt/format.h>
 
@@ -10,7 +11,7 @@
 namespace torva::server::old {
 namespace {
 
-enum class Code { ByteShop = 4084, ByteExchange = 4086, GachaList = 4400, GachaDraw = 4402, GachaRates = 4403 };
+using Code = protocol::old::commerce::Code;
 
 constexpr std::string_view dataFile = "old/commerce/gachas.json";
 constexpr std::int64_t veteranBytes = 500;

@@ -4,22 +4,14 @@
 #include "localserver/old/common/earlier_account.hpp"
 #include "localserver/old/common/earlier_routes.hpp"
 #include "localserver/old/common/install.hpp"
+#include "protocol/old/commerce.hpp"
 
 /// The earlier shop: the permanent and limited lineups, their purchases, the refresher and the renewal clock; and
 /// the crystal products and packs sold through the store.
 namespace torva::server::old {
 namespace {
 
-enum class Code {
-    PackUpload = 4076,
-    NormalBuy = 4078,
-    RefreshTime = 4079,
-    LimitBuy = 4080,
-    CrystalUpload = 4081,
-    Refresh = 4082,
-    Lineup = 4085,
-    TestCrystals = 4089,
-};
+using Code = protocol::old::commerce::Code;
 
 constexpr Timestamp renewalSeconds = 6 * 3600;
 constexpr int lineupSize = 3;

@@ -3,17 +3,13 @@
 #include "localserver/old/common/earlier_account.hpp"
 #include "localserver/old/common/earlier_routes.hpp"
 #include "localserver/old/common/install.hpp"
+#include "protocol/old/login.hpp"
 
 /// The earlier title's login and device report, and the earlier tutorial's saves.
 namespace torva::server::old {
 namespace {
 
-enum class Code {
-    Login = 2000,
-    DeviceReport = 2011,
-    TutorialSave = 4005,
-    PushPlayer = 4212,
-};
+using Code = protocol::old::login::Code;
 
 /// A live account's number, which the titles' shared saved file may hold, leads to the device's earlier account.
 Answer logIn(Call& call) {

@@ -6,6 +6,7 @@
 #include "localserver/old/common/squads.hpp"
 #include "localserver/old/growth/growth_state.hpp"
 #include "localserver/old/growth/training.hpp"
+#include "protocol/old/growth.hpp"
 
 #include <algorithm>
 #include <cmath>
@@ -14,11 +15,7 @@
 namespace torva::server::old {
 namespace {
 
-enum class Code {
-    Remodel = 4009,
-    LimitBreak = 4011,
-    EnhanceLoad = 4014,
-};
+using Code = protocol::old::growth::Code;
 
 constexpr int centre = 7;
 /// The status numbers and types that a limit break knows, in the vocabulary's order.

@@ -2,16 +2,13 @@
 #include "localserver/old/common/earlier_routes.hpp"
 #include "localserver/old/common/install.hpp"
 #include "localserver/old/growth/growth_state.hpp"
+#include "protocol/old/growth.hpp"
 
 /// The earlier equipment scene: a piece put on a unit's slot, taken off one slot, or off every slot.
 namespace torva::server::old {
 namespace {
 
-enum class Code {
-    Wear = 4044,
-    TakeOff = 4046,
-    TakeOffAll = 4048,
-};
+using Code = protocol::old::growth::Code;
 
 constexpr int slotCount = 5;
 

@@ -5,6 +5,7 @@
 #include "localserver/old/common/earlier_routes.hpp"
 #include "localserver/old/common/install.hpp"
 #include "localserver/old/growth/growth_state.hpp"
+#include "protocol/old/growth.hpp"
 
 #include <algorithm>
 
@@ -12,12 +13,7 @@
 namespace torva::server::old {
 namespace {
 
-enum class Code {
-    SquadSave = 4450,
-    SquadLoad = 4452,
-    UnionSortie = 4698,
-    Heal = 4901,
-};
+using Code = protocol::old::growth::Code;
 
 constexpr int firstEventSquad = 5;
 

@@ -4,6 +4,7 @@
 #include "localserver/old/common/earlier_account.hpp"
 #include "localserver/old/common/earlier_routes.hpp"
 #include "localserver/old/common/install.hpp"
+#include "protocol/old/growth.hpp"
 
 #include <fmt/format.h>
 
@@ -13,14 +14,7 @@
 namespace torva::server::old {
 namespace {
 
-enum class Code {
-    Masters = 1001,
-    Status = 4061, // answered with the base's facilities (localserver/old/home/base.cpp)
-    FinishNow = 4091,
-    Start = 4096,
-    Collect = 4098,
-    Cancel = 4100,
-};
+using Code = protocol::old::growth::Code;
 
 constexpr std::string_view trainingData = "old/growth/training.json";
 constexpr int slotCount = 2;

@@ -2,6 +2,7 @@
 #include "localserver/old/common/earlier_routes.hpp"
 #include "localserver/old/common/install.hpp"
 #include "localserver/old/growth/growth_state.hpp"
+#include "protocol/old/growth.hpp"
 
 #include <cmath>
 
@@ -9,13 +10,7 @@
 namespace torva::server::old {
 namespace {
 
-enum class Code {
-    UnitList = 4016,
-    Secretary = 4018,
-    Dress = 4013,
-    Candy = 4020,
-    Episodes = 4015,
-};
+using Code = protocol::old::growth::Code;
 
 constexpr int candyNo = 10013;
 

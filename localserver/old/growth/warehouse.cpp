@@ -2,6 +2,7 @@
 #include "localserver/old/common/earlier_routes.hpp"
 #include "localserver/old/common/install.hpp"
 #include "localserver/old/growth/growth_state.hpp"
+#include "protocol/old/growth.hpp"
 
 #include <algorithm>
 #include <cmath>
@@ -12,13 +13,7 @@
 namespace torva::server::old {
 namespace {
 
-enum class Code {
-    SellOrConvert = 4030,
-    ComposeUnit = 4032,
-    OpenBoxes = 4034,
-    Dismantle = 4036,
-    EquipList = 4006,
-};
+using Code = protocol::old::growth::Code;
 
 /// One opening never takes more boxes than this.
 constexpr int mostBoxesAtOnce = 100;

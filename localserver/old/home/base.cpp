@@ -2,6 +2,7 @@
 #include "localserver/old/common/earlier_account.hpp"
 #include "localserver/old/common/earlier_routes.hpp"
 #include "localserver/old/common/install.hpp"
+#include "protocol/old/home.hpp"
 
 #include <algorithm>
 
@@ -11,15 +12,7 @@
 namespace torva::server::old {
 namespace {
 
-enum class Code {
-    CoinCollect = 4050,
-    CoinLevelUp = 4052,
-    CoinComplete = 4054,
-    EnergyCollect = 4056,
-    EnergyLevelUp = 4058,
-    EnergyComplete = 4060,
-    Status = 4061,
-};
+using Code = protocol::old::home::Code;
 
 constexpr Timestamp step = 360;
 constexpr int producing = 1;
@@ -119,7 +112,7 @@ Answer complete(Call& call, const Facility& facility) {
 
 void installBase(Registry& registry) {
     handleEarlier(registry, {
-                                {Code::Status, status},
+                                {Code::BaseStatus, status},
                                 {Code::CoinCollect, [](Call& call) { return collect(call, coinMine); }},
                                 {Code::EnergyCollect, [](Call& call) { return collect(call, energyPlant); }},
                                 {Code::CoinLevelUp, [](Call& call) { return levelUp(call, coinMine); }},

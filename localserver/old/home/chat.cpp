@@ -3,6 +3,7 @@
 #include "localserver/old/common/earlier_account.hpp"
 #include "localserver/old/common/earlier_routes.hpp"
 #include "localserver/old/common/install.hpp"
+#include "protocol/old/home.hpp"
 
 #include <algorithm>
 
@@ -13,7 +14,7 @@
 namespace torva::server::old {
 namespace {
 
-enum class Code { Open = 4700, Post = 4702, Card = 4704, Delete = 4710, Block = 4714 };
+using Code = protocol::old::home::Code;
 
 constexpr int keptMessages = 50;
 constexpr int longestMessage = 256;
@@ -196,11 +197,11 @@ Answer block(Call& call) {
 
 void installHomeChat(Registry& registry) {
     handleEarlier(registry, {
-                                {Code::Open, open},
-                                {Code::Post, post},
-                                {Code::Card, card},
-                                {Code::Delete, remove},
-                                {Code::Block, block},
+                                {Code::ChatOpen, open},
+                                {Code::ChatPost, post},
+                                {Code::UserCard, card},
+                                {Code::ChatDelete, remove},
+                                {Code::BlockUser, block},
                             });
     // An application from a card (4655) is the earlier union's (localserver/old/union/unions.cpp).
 }

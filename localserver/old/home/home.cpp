@@ -1,3 +1,4 @@
+#include "protocol/old/home.hpp"
 #include "base/calendar.hpp"
 #include "localserver/handler.hpp"
 #include "localserver/old/common/earlier_account.hpp"
@@ -12,19 +13,7 @@
 namespace torva::server::old {
 namespace {
 
-enum class Code {
-    ScenarioArchive = 1210,
-    IdleReward = 3100,
-    UnionGate = 4652,
-    DailyMissions = 4716,
-    ClaimMission = 4718,
-    ClaimMissionBonus = 4720,
-    HomeData = 5000,
-    Badges = 5001,
-    LoginBonus = 5010,
-    LoginCalendar = 5011,
-    GrantAllUnits = 9001,
-};
+using Code = protocol::old::home::Code;
 
 constexpr std::string_view dataFile = "old/home/home.json";
 constexpr int unionLevel = 10;

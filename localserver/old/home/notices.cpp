@@ -1,12 +1,13 @@
 #include "localserver/handler.hpp"
 #include "localserver/old/common/install.hpp"
+#include "protocol/old/home.hpp"
 
 /// The earlier home's notices (4611): the operator's list of "old/home/notices.json", with a page for those that
 /// have one among the server's pages.
 namespace torva::server::old {
 namespace {
 
-enum class Code { Notices = 4611 };
+using Code = protocol::old::home::Code;
 
 Answer notices(Call& call) {
     Record mails = Record::list();
@@ -24,7 +25,7 @@ Answer notices(Call& call) {
 } // namespace
 
 void installHomeNotices(Registry& registry) {
-    registry.handle(Code::Notices, notices, {.earlier = true});
+    registry.handle(Code::NewsList, notices, {.earlier = true});
 }
 
 } // namespace torva::server::old

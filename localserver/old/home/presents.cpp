@@ -2,13 +2,14 @@
 #include "localserver/old/common/earlier_account.hpp"
 #include "localserver/old/common/earlier_routes.hpp"
 #include "localserver/old/common/install.hpp"
+#include "protocol/old/home.hpp"
 
 /// The earlier present box: gifts that wait in the account's "old_presents", listed by 4607 and claimed one by one
 /// (4603) or all at once (4609). A unit that the account already has turns into data.
 namespace torva::server::old {
 namespace {
 
-enum class Code { Claim = 4603, List = 4607, ClaimAll = 4609 };
+using Code = protocol::old::home::Code;
 
 constexpr std::string_view never = "0000-00-00 00:00:00";
 
@@ -122,9 +123,9 @@ void fillBox(Player& player, std::string_view kit) {
 
 void installHomePresents(Registry& registry) {
     handleEarlier(registry, {
-                                {Code::List, list},
-                                {Code::Claim, claim},
-                                {Code::ClaimAll, claimAll},
+                                {Code::PresentList, list},
+                                {Code::PresentClaim, claim},
+                                {Code::PresentClaimAll, claimAll},
                             });
     registry.onNewEarlierAccount([](Player& player) { fillBox(player, "starter"); });
     registry.onEarlierVeteran([](Player& player) { fillBox(player, "veteran"); });

@@ -10,6 +10,7 @@
 #include "localserver/old/common/install.hpp"
 #include "localserver/old/union/donations.hpp"
 #include "localserver/old/union/missions.hpp"
+#include "protocol/old/union.hpp"
 
 namespace torva::server::old {
 namespace {
@@ -22,31 +23,7 @@ constexpr int boardKept = 50;
 /// A union's name is one line, as short as the live guild's.
 constexpr int longestName = 12;
 
-enum class Code {
-    Load = 4651,
-    List = 4653,
-    Settings = 4654,
-    Apply = 4655,
-    Search = 4657,
-    Found = 4659,
-    Members = 4661,
-    Applicants = 4663,
-    Appoint = 4665,
-    Expel = 4667,
-    Depose = 4669,
-    Leave = 4671,
-    Accept = 4676,
-    Refuse = 4678,
-    DeleteMessage = 4686,
-    Board = 4688,
-    Write = 4692,
-    Notice = 4694,
-    Shop = 4087,
-    Buy = 4088,
-    Construction = 4680,
-    Donate = 4682,
-    ClaimMilestone = 4684,
-};
+using Code = protocol::old::unions::Code;
 
 Record samples(Call& call) {
     return call.data("old/union/samples.json");

@@ -1,17 +1,12 @@
 #pragma once
 
 #include "core/request.hpp"
+#include "protocol/old/commerce.hpp"
 
 /// The earlier gacha's requests.
 namespace torva::old::commerce {
 
-enum class RequestCode {
-    ByteShop = 4084,
-    ByteExchange = 4086,
-    GachaList = 4400,
-    GachaDraw = 4402,
-    GachaRates = 4403,
-};
+using RequestCode = protocol::old::commerce::Code;
 
 [[nodiscard]] Request gachaList();
 [[nodiscard]] Request gachaDraw(int gachaNo, int draws);
@@ -23,13 +18,7 @@ enum class RequestCode {
 
 namespace torva::old::commerce {
 
-enum class ShopCode {
-    NormalBuy = 4078,
-    RefreshTime = 4079,
-    LimitBuy = 4080,
-    Refresh = 4082,
-    Lineup = 4085,
-};
+using ShopCode = protocol::old::commerce::Code;
 
 [[nodiscard]] Request shopMasters();
 [[nodiscard]] Request shopLineup();
@@ -42,11 +31,7 @@ enum class ShopCode {
 
 namespace torva::old::commerce {
 
-enum class StoreCode {
-    PackUpload = 4076,
-    CrystalUpload = 4081,
-    TestCrystals = 4089,
-};
+using StoreCode = protocol::old::commerce::Code;
 
 /// The receipt and signature of a store transaction go as it gives them; a missing one as 0.
 [[nodiscard]] Request crystalUpload(int chageType, std::string_view receipt, std::string_view signature);
@@ -60,13 +45,7 @@ enum class StoreCode {
 /// The purchase-bonus campaign screen's requests.
 namespace torva::old::commerce {
 
-enum class PayCode {
-    FirstPurchase = 4800,
-    CampaignList = 4801,
-    Claim = 4802,
-    BuyPass = 4804,
-    WeeklyList = 4805,
-};
+using PayCode = protocol::old::commerce::Code;
 
 [[nodiscard]] Request payMasters();
 /// 4801 with the type, and 4805 for the weekly charge.

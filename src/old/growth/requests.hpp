@@ -1,22 +1,12 @@
 #pragma once
 
 #include "core/request.hpp"
+#include "protocol/old/growth.hpp"
 
 /// The requests of the earlier warehouse and unit scene, typed.
 namespace torva::old::growth {
 
-enum class RequestCode {
-    EquipList = 4006,
-    Dress = 4013,
-    Episodes = 4015,
-    UnitList = 4016,
-    Secretary = 4018,
-    Candy = 4020,
-    SellOrConvert = 4030,
-    ComposeUnit = 4032,
-    OpenBoxes = 4034,
-    Dismantle = 4036,
-};
+using RequestCode = protocol::old::growth::Code;
 
 [[nodiscard]] Request equipListRequest();
 [[nodiscard]] Request openBoxesRequest(int box, double count);

@@ -4,17 +4,14 @@
 #include "core/request_layer.hpp"
 #include "core/settings.hpp"
 #include "old/common/frame/frame.hpp"
+#include "protocol/old/login.hpp"
 #include "scenes/title/requests.hpp"
 #include "scenes/title/saved_state.hpp"
 
 namespace torva::old::home {
 namespace {
 
-enum class RequestCode {
-    Login = 2000,
-    DeviceReport = 2011,
-    PushPlayer = 4212,
-};
+using RequestCode = protocol::old::login::Code;
 
 void adoptLogin(const Reply& reply) {
     const std::int64_t uid = reply["uid"].integer64();

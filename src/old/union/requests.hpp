@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/request.hpp"
+#include "protocol/old/union.hpp"
 
 #include <string_view>
 
@@ -8,32 +9,7 @@
 /// add or change an item of the request.
 namespace torva::old::unions {
 
-enum class RequestCode {
-    Shop = 4087,
-    Buy = 4088,
-    Load = 4651,
-    Gate = 4652,
-    List = 4653,
-    Settings = 4654,
-    Apply = 4655,
-    Search = 4657,
-    Found = 4659,
-    Members = 4661,
-    Applicants = 4663,
-    Appoint = 4665,
-    Expel = 4667,
-    Depose = 4669,
-    Leave = 4671,
-    Accept = 4676,
-    Refuse = 4678,
-    Construction = 4680,
-    Donate = 4682,
-    ClaimMilestone = 4684,
-    DeleteMessage = 4686,
-    Board = 4688,
-    Write = 4692,
-    Notice = 4694,
-};
+using RequestCode = protocol::old::unions::Code;
 
 struct UnionForm {
     std::string name;

@@ -2,12 +2,13 @@
 
 #include "core/game_state.hpp"
 #include "core/request.hpp"
+#include "protocol/shop.hpp"
 #include "toolkit/toast.hpp"
 
 namespace torva {
 namespace {
 
-enum class RequestCode { ChargeBonus = 1216 };
+using RequestCode = protocol::shop::Code;
 
 } // namespace
 

@@ -2,12 +2,13 @@
 
 #include "core/game_state.hpp"
 #include "core/request.hpp"
+#include "protocol/home.hpp"
 #include "scenes/common/global_menu/global_menu.hpp"
 
 namespace torva::home {
 namespace {
 
-enum class RequestCode { HomeData = 300, LoginBonus = 302 };
+using RequestCode = protocol::home::Code;
 
 void fileLoginGifts(const Reply& reply) {
     for (const Record& gift : reply["itemUpdate"].values()) {

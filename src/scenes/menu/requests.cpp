@@ -5,6 +5,7 @@
 #include "core/game_state.hpp"
 #include "core/saved_files.hpp"
 #include "core/settings.hpp"
+#include "protocol/menu.hpp"
 #include "scenes/common/game_options.hpp"
 #include "scenes/menu/rules/transfer.hpp"
 #include "toolkit/toast.hpp"
@@ -12,30 +13,7 @@
 namespace torva::menu {
 namespace {
 
-enum class RequestCode {
-    Preferences = 106,
-    TransferSetUp = 107,
-    TransferRedeem = 108,
-    LoginBonusSchedule = 303,
-    Archive = 310,
-    DeliveryBoard = 1500,
-    DailyMissions = 1501,
-    CumulativeMissions = 1502,
-    DeclineDelivery = 1505,
-    ClaimCumulative = 1506,
-    ClaimDaily = 1507,
-    ClaimDailyBonus = 1508,
-    EventDeliveryBoard = 1509,
-    WeeklyMissions = 1511,
-    ClaimWeekly = 1512,
-    ClaimWeeklyBonus = 1513,
-    ReceivePresent = 2001,
-    ReceiveAllPresents = 2002,
-    Presents = 2004,
-    News = 2005,
-    IdleReward = 3100,
-    FirstRunState = 4005,
-};
+using RequestCode = protocol::menu::Code;
 
 RequestCode listCode(MissionKind kind) {
     switch (kind) {

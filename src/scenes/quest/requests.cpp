@@ -1,30 +1,13 @@
 #include "scenes/quest/requests.hpp"
 
 #include "core/request.hpp"
+#include "protocol/quest.hpp"
 #include "scenes/quest/rules/run.hpp"
 
 namespace torva::quest {
 namespace {
 
-enum class RequestCode {
-    Overview = 400,
-    Chapter = 401,
-    DailyStages = 402,
-    WorldRaid = 403,
-    RaidRanking = 404,
-    CharaStages = 407,
-    Tower = 408,
-    TowerRestore = 409,
-    DailyRestore = 410,
-    Run = 500,
-    Retreat = 501,
-    UseDish = 502,
-    QuickClear = 614,
-    EventQuickClear = 615,
-    Rows = 802,
-    EventEntrance = 1600,
-    EventStages = 1601,
-};
+using RequestCode = protocol::quest::Code;
 
 } // namespace
 

@@ -1,25 +1,12 @@
 #include "scenes/search/requests.hpp"
 
+#include "protocol/search.hpp"
 #include "scenes/search/explorer.hpp"
 
 namespace torva::search {
 namespace {
 
-enum class RequestCode {
-    Step = 701,
-    Fairy = 702,
-    BossKill = 703,
-    Item = 704,
-    AreaInfo = 705,
-    Clocks = 706,
-    Recovery = 707,
-    FeverEnd = 709,
-    BossHit = 710,
-    Encounter = 711,
-    Refill = 712,
-    OpenAreas = 713,
-    ThirdRefill = 714,
-};
+using RequestCode = protocol::search::Code;
 
 void ask(Owner owner, Request request, const OnReply& onReply) {
     send(std::move(owner), request.onDropped([onReply] { onReply(Reply()); }), onReply);

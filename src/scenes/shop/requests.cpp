@@ -2,6 +2,7 @@
 
 #include "core/game_state.hpp"
 #include "core/request.hpp"
+#include "protocol/shop.hpp"
 #include "scenes/common/global_menu/global_menu.hpp"
 #include "scenes/common/guide/tutorial.hpp"
 #include "toolkit/toast.hpp"
@@ -9,26 +10,7 @@
 namespace torva::shop {
 namespace {
 
-enum class RequestCode {
-    Overview = 1200,
-    StoreList = 1201,
-    ExchangeList = 1202,
-    Pack = 1204,
-    BuyGlow = 1205,
-    CoinTradeList = 1206,
-    BuyCoinTrade = 1207,
-    TestCrystals = 1210,
-    Crystals = 1212,
-    MedalList = 1213,
-    BuyForMedals = 1214,
-    Monthly = 1215,
-    GlowList = 1217,
-    CharaList = 1218,
-    BuyChara = 1219,
-    BuyExchange = 1220,
-    EventList = 1221,
-    BuyEvent = 1222,
-};
+using RequestCode = protocol::shop::Code;
 
 Request& filingGoods(Request& request) {
     return request.grants({"equipstatus", "new_items", "new_chara", "new_fairy"});

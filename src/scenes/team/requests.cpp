@@ -1,11 +1,12 @@
 #include "scenes/team/requests.hpp"
 
 #include "core/units.hpp"
+#include "protocol/team.hpp"
 
 namespace torva::team {
 namespace {
 
-enum class RequestCode { ClassDetail = 804, UnitData = 810, RankUp = 901, Awaken = 902, UnitDetail = 903 };
+using RequestCode = protocol::team::Code;
 
 void sendGrowth(Owner owner, Request request, const Record& chara, OnReply onReply) {
     request.grants({"new_items"}).files([chara](const Reply& reply) { copyFieldsInto(chara, reply["chara"]); });
@@ -21,7 +22,7 @@ void requestUnitData(Owner owner, OnReply onReply) {
 void requestUnitDetail(Owner owner, const Record& unit, OnReply onReply) {
     const bool isBooster = unit["fid"].present();
     const bool isClass = !isBooster && isProtagonist(unit["no"].integer());
-    Request request{isClass ? RequestCode::ClassDetail : RequestCode::UnitDetail};
+    Request request{isClass ? RequestCode::Protagonist : RequestCode::UnitDetail};
     request.value("charaNo", unit["no"]);
     if (isBooster) request.value("fid", unit["fid"]);
     send(std::move(owner), request, std::move(onReply));

@@ -5,20 +5,13 @@
 #include "core/saved_files.hpp"
 #include "core/settings.hpp"
 #include "platform/device.hpp"
+#include "protocol/account.hpp"
 #include "scenes/title/saved_state.hpp"
 
 namespace torva::title {
 namespace {
 
-enum class RequestCode {
-    Login = 102,
-    DeviceReport = 105,
-    PushPlayer = 110,
-    Name = 200,
-    Retreat = 501,
-    PrologueName = 4003,
-    DeleteAccount = 9000,
-};
+using RequestCode = protocol::account::Code;
 
 enum class SystemKind { Android = 1, IOS = 2, Other = 3, Simulator = 4 };
 

@@ -5,22 +5,12 @@
 #include "core/loaders.hpp"
 #include "core/request.hpp"
 #include "core/settings.hpp"
+#include "protocol/town.hpp"
 
 namespace torva::town {
 namespace {
 
-enum class RequestCode {
-    Recipes = 1000,
-    Create = 1001,
-    Synthesize = 1003,
-    FitGem = 1004,
-    RemoveGem = 1005,
-    Harvest = 1304,
-    TownState = 1307,
-    DispatchList = 1400,
-    DispatchStart = 1402,
-    DispatchRewards = 1403,
-};
+using RequestCode = protocol::town::Code;
 
 void sendGemChange(Owner owner, Request request, OnReply onReply) {
     send(owner, request.grants({"equipstatus", "new_items", "chara"}), std::move(onReply));

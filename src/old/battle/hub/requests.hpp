@@ -1,20 +1,12 @@
 #pragma once
 
 #include "core/request.hpp"
+#include "protocol/old/battle.hpp"
 
 /// The stage hub's requests, one function each.
 namespace torva::old::battle {
 
-enum class HubCode {
-    Chapters = 1400,
-    ClaimStarChest = 1410,
-    DailyStatus = 4200,
-    StartRound = 4600,
-    EventShopBuy = 4071,
-    EventInfo = 4900,
-    EventRetire = 4902,
-    EventMoveStage = 4903,
-};
+using HubCode = protocol::old::battle::Code;
 
 void requestChapters(Owner owner, OnReply onReply);
 /// Chest `no` (1 to 3) of the chapter.

@@ -1,21 +1,14 @@
 #pragma once
 
 #include "core/request.hpp"
+#include "protocol/old/growth.hpp"
 
 #include <optional>
 
 /// The requests of the earlier squad screen and of the remodel and limit-break scene, typed.
 namespace torva::old::growth {
 
-enum class SquadCode {
-    Remodel = 4009,
-    LimitBreak = 4011,
-    EnhanceLoad = 4014,
-    SquadSave = 4450,
-    SquadLoad = 4452,
-    UnionSortie = 4698,
-    Heal = 4901,
-};
+using SquadCode = protocol::old::growth::Code;
 
 [[nodiscard]] Request squadLoadRequest(int firstSquad);
 [[nodiscard]] Request squadSaveRequest(int squad, const Record& teamPid);

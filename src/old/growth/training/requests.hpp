@@ -1,18 +1,12 @@
 #pragma once
 
 #include "core/request.hpp"
+#include "protocol/old/growth.hpp"
 
 /// The requests of the skill training, typed.
 namespace torva::old::growth::training {
 
-enum class RequestCode {
-    Masters = 1001,
-    Status = 4061,
-    FinishNow = 4091,
-    Start = 4096,
-    Collect = 4098,
-    Cancel = 4100,
-};
+using RequestCode = protocol::old::growth::Code;
 
 /// The two tables that the training reads and no login set holds.
 [[nodiscard]] Request trainingMasters();

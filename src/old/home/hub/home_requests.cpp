@@ -3,24 +3,12 @@
 #include "core/game_state.hpp"
 #include "old/common/data/common_requests.hpp"
 #include "old/common/frame/top_values.hpp"
+#include "protocol/old/home.hpp"
 
 namespace torva::old::home {
 namespace {
 
-enum class RequestCode {
-    ScenarioArchive = 1210,
-    IdleReward = 3100,
-    UnionGate = 4652,
-    DailyMissions = 4716,
-    ClaimMission = 4718,
-    ClaimMissionBonus = 4720,
-    Campaigns = 4801,
-    WeeklyCampaigns = 4805,
-    HomeData = 5000,
-    LoginBonus = 5010,
-    LoginCalendar = 5011,
-    GrantAllUnits = 9001,
-};
+using RequestCode = protocol::old::home::Code;
 
 constexpr int weeklyType = 4;
 

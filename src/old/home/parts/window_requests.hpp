@@ -1,25 +1,13 @@
 #pragma once
 
 #include "core/request.hpp"
+#include "protocol/old/home.hpp"
 
 /// The requests of the home's windows and of the base. Typed text goes through `Request::text`, which drops the
 /// item separators, so that no message or name can add an item or change another.
 namespace torva::old::home {
 
-enum class WindowCode {
-    ChatOpen = 4700,
-    ChatPost = 4702,
-    UserCard = 4704,
-    ChatDelete = 4710,
-    BlockUser = 4714,
-    UnionApply = 4655,
-    PresentClaim = 4603,
-    PresentList = 4607,
-    PresentClaimAll = 4609,
-    NewsList = 4611,
-    Rename = 4003,
-    BaseStatus = 4061,
-};
+using WindowCode = protocol::old::home::Code;
 
 [[nodiscard]] Request chatOpening();
 /// The quiet poll for new messages; `timeUpdate` while the window still shows.

@@ -4,11 +4,12 @@
 #include "core/game_state.hpp"
 #include "core/loaders.hpp"
 #include "core/request.hpp"
+#include "protocol/partner_dispatch.hpp"
 
 namespace torva {
 namespace {
 
-enum class RequestCode { List = 4220, Formation = 4222, Start = 4224, Collect = 4226, Cancel = 4228, EditTeam = 4450 };
+using RequestCode = protocol::partner_dispatch::Code;
 
 constexpr int teamsBeforeDispatch = 12;
 

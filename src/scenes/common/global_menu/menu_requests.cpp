@@ -2,11 +2,12 @@
 
 #include "core/game_state.hpp"
 #include "core/request.hpp"
+#include "protocol/home.hpp"
 
 namespace torva {
 namespace {
 
-enum class RequestCode { PlayerFigures = 111, BadgeCheck = 301, ReadChat = 307, WriteChat = 308 };
+using RequestCode = protocol::home::Code;
 
 Request writeChat(ChatChannel channel) {
     return Request{RequestCode::WriteChat}.number("chatType", static_cast<int>(channel));

@@ -1,9 +1,10 @@
 #include "scenes/common/team/team_requests.hpp"
+#include "protocol/team.hpp"
 
 namespace torva {
 namespace {
 
-enum class RequestCode { LoadTeam = 800, SetSlot = 801, SetPositions = 802, SetSkillAuto = 813, WakeMembers = 1726 };
+using RequestCode = protocol::team::Code;
 
 bool saved(const Reply& reply) {
     return reply.ok() && reply["result"].isSet();

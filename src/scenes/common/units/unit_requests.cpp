@@ -2,24 +2,14 @@
 
 #include "core/game_state.hpp"
 #include "core/units.hpp"
+#include "protocol/menu.hpp"
+#include "protocol/team.hpp"
 #include "scenes/common/units/owned_units.hpp"
 
 namespace torva {
 namespace {
 
-enum class Code {
-    FitFairy = 803,
-    SetSkillSlot = 805,
-    SetDishSlot = 806,
-    FitEquip = 807,
-    SellEquips = 812,
-    WearAvatar = 814,
-    ToggleLock = 900,
-    ReleaseFairies = 911,
-    RaiseCap = 1006,
-    HandIn = 1503,
-    HandInForEvent = 1510,
-};
+using Code = protocol::team::Code;
 
 constexpr int nobodyWearsFairy = -1;
 constexpr int nobodyWearsEquip = 0;
@@ -129,7 +119,7 @@ void requestCapRaise(Owner owner, Holding holding, OnReply onReply) {
 
 void requestHandIn(Owner owner, const HandIn& handIn, OnReply onReply) {
     send(owner,
-         Request{handIn.event ? Code::HandInForEvent : Code::HandIn}
+         Request{handIn.event ? protocol::menu::Code::HandInForEvent : protocol::menu::Code::HandIn}
              .value("rewardKey", handIn.rewardKey)
              .list("equips", handIn.equips, ",")
              .list("dinners", handIn.dinners, ",")

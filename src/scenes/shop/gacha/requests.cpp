@@ -2,12 +2,13 @@
 
 #include "core/game_state.hpp"
 #include "core/request.hpp"
+#include "protocol/gacha.hpp"
 #include "toolkit/toast.hpp"
 
 namespace torva::shop::gacha {
 namespace {
 
-enum class RequestCode { List = 1100, Roll, Rates, TimeWindow, Lineup };
+using RequestCode = protocol::gacha::Code;
 
 void fileSteps(const Reply& reply) {
     USER_DATA().set("rollCount10s", reply["rollcount10"]);

@@ -1,6 +1,7 @@
 #include "scenes/team/growth/growth_requests.hpp"
 
 #include "core/game_state.hpp"
+#include "protocol/team.hpp"
 #include "scenes/common/units/owned_units.hpp"
 #include "scenes/team/growth/rules/skill_price.hpp"
 #include "scenes/team/requests.hpp"
@@ -8,17 +9,7 @@
 namespace torva::team {
 namespace {
 
-enum class RequestCode {
-    Protagonist = 804,
-    RaiseSkill = 904,
-    SwitchGender = 905,
-    ChangeClass = 906,
-    AcquireSkill = 907,
-    OpenClass = 908,
-    FeedChara = 909,
-    FeedBooster = 910,
-    Gift = 912,
-};
+using RequestCode = protocol::team::Code;
 
 /// The screens go on holding the record, so it is that one which is changed and filed.
 void fileChange(const Record& unit, const Record& changed) {
