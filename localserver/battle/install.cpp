@@ -1,10 +1,11 @@
 #include "localserver/battle/sortie.hpp"
 #include "localserver/features.hpp"
+#include "protocol/battle.hpp"
 
 namespace torva::server {
 namespace {
 
-enum class Code { Retreat = 501, Continue = 611 };
+using Code = protocol::battle::Code;
 
 } // namespace
 

@@ -13,7 +13,6 @@ enum class Code {
     PushPlayer = 110,
     Name = 200,
     TutorialState = 305,
-    Retreat = 501,
     PrologueName = 4003,
     DeleteAccount = 9000,
 };

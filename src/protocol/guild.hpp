@@ -4,9 +4,7 @@
 namespace torva::protocol::guild {
 
 enum class Code {
-    Rename = 200,
     ChoosePicture = 309,
-    Profile = 800,
     Load = 1700,
     Found = 1701,
     List = 1702,

@@ -14,11 +14,9 @@ enum class Code {
     TowerRestore = 409,
     DailyRestore = 410,
     Run = 500,
-    Retreat = 501,
     UseDish = 502,
     QuickClear = 614,
     EventQuickClear = 615,
-    Rows = 802,
     EventEntrance = 1600,
     EventStages = 1601,
 };

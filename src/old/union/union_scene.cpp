@@ -13,6 +13,7 @@
 #include "old/union/rules/mission_rules.hpp"
 #include "platform/clock.hpp"
 #include "platform/keyboard.hpp"
+#include "protocol/old/home.hpp"
 #include "toolkit/button.hpp"
 #include "toolkit/image.hpp"
 #include "toolkit/scroll_view.hpp"
@@ -200,7 +201,7 @@ void UnionScene::updateItem(const Reply& reply) {
 }
 
 void UnionScene::membershipCheck(Action open) {
-    send(*this, Request{RequestCode::Gate}, [this, open = std::move(open)](const Reply& reply) {
+    send(*this, Request{protocol::old::home::Code::UnionGate}, [this, open = std::move(open)](const Reply& reply) {
         if (!reply.ok()) return;
         if (const std::string flag = reply["union_flag"].text(); reply["union_flag"].isText()) {
             leaveTo("mode_home");

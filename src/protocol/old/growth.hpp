@@ -21,7 +21,6 @@ enum class Code {
     Wear = 4044,
     TakeOff = 4046,
     TakeOffAll = 4048,
-    Status = 4061,
     FinishNow = 4091,
     Start = 4096,
     Collect = 4098,

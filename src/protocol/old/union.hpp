@@ -7,7 +7,6 @@ enum class Code {
     Shop = 4087,
     Buy = 4088,
     Load = 4651,
-    Gate = 4652,
     List = 4653,
     Settings = 4654,
     Apply = 4655,

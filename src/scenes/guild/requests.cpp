@@ -2,7 +2,9 @@
 
 #include "core/game_state.hpp"
 #include "core/settings.hpp"
+#include "protocol/account.hpp"
 #include "protocol/guild.hpp"
+#include "protocol/team.hpp"
 #include "toolkit/toast.hpp"
 
 namespace torva::guild {
@@ -66,14 +68,14 @@ bool confirmed(const Reply& reply) {
 }
 
 void requestProfile(Owner owner, const Record& uid, int teamType, OnReply onReply) {
-    Request request{RequestCode::Profile};
+    Request request{protocol::team::Code::LoadTeam};
     request.value("anotherUid", uid).number("teamNo", 1).number("detail", 1).number("teamType", teamType);
     send(owner, request, std::move(onReply));
 }
 
 void requestRename(Owner owner, const std::string& name, OnReply onReply) {
     const auto file = [name](const Reply&) { USER_DATA().set("name", name); };
-    send(owner, Request{RequestCode::Rename}.text("name", name).files(file), std::move(onReply));
+    send(owner, Request{protocol::account::Code::Name}.text("name", name).files(file), std::move(onReply));
 }
 
 void requestPicture(Owner owner, PictureUse use, PictureKind kind, int no, OnReply onReply) {

@@ -1,7 +1,9 @@
 #include "scenes/quest/requests.hpp"
 
 #include "core/request.hpp"
+#include "protocol/battle.hpp"
 #include "protocol/quest.hpp"
+#include "protocol/team.hpp"
 #include "scenes/quest/rules/run.hpp"
 
 namespace torva::quest {
@@ -76,7 +78,7 @@ void requestRun(Owner owner, const RunPost& run, OnReply onReply) {
 }
 
 void requestRetreat(Owner owner, OnReply onReply) {
-    send(owner, Request{RequestCode::Retreat}.grants({"get_special_drop", "get_items"}), std::move(onReply));
+    send(owner, Request{protocol::battle::Code::Retreat}.grants({"get_special_drop", "get_items"}), std::move(onReply));
 }
 
 void requestDishUse(Owner owner, int teamNo, int slot, int charaNo, OnReply onReply) {
@@ -85,7 +87,7 @@ void requestDishUse(Owner owner, int teamNo, int slot, int charaNo, OnReply onRe
 }
 
 void requestRows(Owner owner, int teamNo, const std::vector<int>& positions, OnReply onReply) {
-    send(owner, Request{RequestCode::Rows}.number("teamNo", teamNo).list("position", positions, "/"),
+    send(owner, Request{protocol::team::Code::SetPositions}.number("teamNo", teamNo).list("position", positions, "/"),
          std::move(onReply));
 }
 

@@ -6,6 +6,7 @@
 #include "core/settings.hpp"
 #include "platform/device.hpp"
 #include "protocol/account.hpp"
+#include "protocol/battle.hpp"
 #include "scenes/title/saved_state.hpp"
 
 namespace torva::title {
@@ -83,7 +84,8 @@ void registerPrologueName(Owner owner, std::string_view name, OnReply onReply) {
 }
 
 void retreatFromStage(Owner owner, OnReply onReply) {
-    send(owner, Request{RequestCode::Retreat}.grants({"get_items"}).onDropped([onReply] { onReply({}); }), onReply);
+    send(owner, Request{protocol::battle::Code::Retreat}.grants({"get_items"}).onDropped([onReply] { onReply({}); }),
+         onReply);
 }
 
 void deleteAccount(Owner owner, OnReply onReply) {

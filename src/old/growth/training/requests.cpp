@@ -7,7 +7,7 @@ Request trainingMasters() {
 }
 
 Request slotStatus() {
-    return Request{RequestCode::Status};
+    return Request{protocol::old::home::Code::BaseStatus};
 }
 
 Request startRequest(const TrainingStart& start) {

@@ -2,6 +2,7 @@
 
 #include "core/request.hpp"
 #include "protocol/old/growth.hpp"
+#include "protocol/old/home.hpp"
 
 /// The requests of the skill training, typed.
 namespace torva::old::growth::training {

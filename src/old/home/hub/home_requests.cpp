@@ -3,6 +3,7 @@
 #include "core/game_state.hpp"
 #include "old/common/data/common_requests.hpp"
 #include "old/common/frame/top_values.hpp"
+#include "protocol/old/commerce.hpp"
 #include "protocol/old/home.hpp"
 
 namespace torva::old::home {
@@ -45,7 +46,8 @@ void requestHomeData(Owner owner, OnReply onReply) {
 }
 
 void requestCampaigns(Owner owner, int type, OnReply onReply) {
-    const RequestCode code = type == weeklyType ? RequestCode::WeeklyCampaigns : RequestCode::Campaigns;
+    using CampaignCode = protocol::old::commerce::Code;
+    const CampaignCode code = type == weeklyType ? CampaignCode::WeeklyList : CampaignCode::CampaignList;
     send(owner, Request{code}.number("type", type).quietly(), std::move(onReply));
 }
 

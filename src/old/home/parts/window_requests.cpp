@@ -1,6 +1,7 @@
 #include "old/home/parts/window_requests.hpp"
 
 #include "core/game_state.hpp"
+#include "protocol/old/union.hpp"
 
 namespace torva::old::home {
 
@@ -32,7 +33,7 @@ Request blockUser(const Record& uid) {
 }
 
 Request unionApplication(const Record& gid) {
-    return std::move(Request{WindowCode::UnionApply}.value("apply_gid", gid));
+    return std::move(Request{protocol::old::unions::Code::Apply}.value("apply_gid", gid));
 }
 
 Request presentList() {

@@ -2,6 +2,7 @@
 
 #include "base/numbers.hpp"
 #include "base/strings.hpp"
+#include "protocol/battle.hpp"
 #include "scenes/battle/rules/battle.hpp"
 
 #include <fmt/format.h>
@@ -9,8 +10,8 @@
 namespace torva::battle {
 namespace {
 
-constexpr int continueCode = 611;
-constexpr int retreatCode = 501;
+constexpr int continueCode = static_cast<int>(protocol::battle::Code::Continue);
+constexpr int retreatCode = static_cast<int>(protocol::battle::Code::Retreat);
 constexpr int reportedRows = 6;
 
 struct NewContent {
