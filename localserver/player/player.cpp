@@ -57,8 +57,10 @@ std::int64_t Player::nextExp() const {
 }
 
 int Player::staminaMax() const {
-    if (earlier()) return document_["stamina_max"].integer();
-    return levelRow(level())["stamina"].integer();
+    if (!earlier()) return levelRow(level())["stamina"].integer();
+    // The earlier table's row of a level holds its tank; an account kept from before the column came keeps its own.
+    const Record row = call_.content().table("user_lvs", Generation::Earlier)[level()];
+    return row["stamina"].integer(document_["stamina_max"].integer());
 }
 
 Timestamp Player::staminaInterval() const {

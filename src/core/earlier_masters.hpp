@@ -10,6 +10,9 @@ struct EarlierItemTexts {
     Upcall<std::string(const Record& item)> makeDescription;
     /// "sword", "blade" and so on for a weapon's type.
     Upcall<std::string(int type)> weaponKey;
+    /// The name of an earlier status kind ("crit_dam" is "Cri力"), which the live vocabulary does not hold; empty
+    /// for one that the earlier generation does not know either.
+    Upcall<std::string(std::string_view type)> statusName;
 };
 
 /// Maps from a record's number to the record.

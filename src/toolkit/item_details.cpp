@@ -2,6 +2,7 @@
 
 #include "base/numbers.hpp"
 #include "core/arithmetic.hpp"
+#include "core/earlier_masters.hpp"
 #include "core/game_state.hpp"
 #include "core/vocabulary.hpp"
 #include "toolkit/digits.hpp"
@@ -18,16 +19,19 @@ constexpr int equipmentType = 8;
 constexpr int sparklingQuality = 3;
 constexpr int statusSlots = 4;
 constexpr int initialStatuses = 2;
+constexpr double statusColumn = 89;
 
 template <class Entry>
 std::string nameOf(const std::optional<Entry>& entry) {
     return entry ? entry->name : "";
 }
 
-/// Older rows name a unit status by its position or by its key.
+/// Older rows name a unit status by its position or by its key; a piece of the earlier generation by a key of that
+/// generation's own, such as "crit_dam".
 std::string statusName(const Record& status) {
-    const auto position = status.asInteger();
-    return nameOf(position ? getStatusType(StatusGroup::Unit, *position) : getStatusType(status.text()));
+    if (const auto position = status.asInteger()) return nameOf(getStatusType(StatusGroup::Unit, *position));
+    if (const auto live = getStatusType(status.text())) return live->name;
+    return upcalls<EarlierItemTexts>().statusName(status.text());
 }
 
 void addEquipFacts(Group facts, const Record& equip) {
@@ -45,11 +49,14 @@ void addEquipFacts(Group facts, const Record& equip) {
     }
 }
 
+/// Two columns 89 apart: each plate takes a little less than its column, so that neither covers its neighbour's
+/// figure and the right one ends inside the window.
 std::vector<Group> addStatusSlots(Group popup, double fieldY) {
     std::vector<Group> slots;
     for (int i = 0; i < statusSlots; ++i) {
-        slots.push_back(newGroup(popup).at(-22 + i % 2 * 89, fieldY + 90 + i / 2 * 22));
-        setImage(slots.back(), "image/ui/equip/card_equipinfobg_1.png").scaledBy(0.8, 1.2);
+        slots.push_back(newGroup(popup).at(-22 + i % 2 * statusColumn, fieldY + 90 + i / 2 * 22));
+        const Image plate = setImage(slots.back(), "image/ui/equip/card_equipinfobg_1.png");
+        plate.sized(statusColumn - 3, plate.getHeight() * 1.2);
     }
     return slots;
 }

@@ -6,6 +6,7 @@
 #include "old/common/campaign/campaign_skip.hpp"
 #include "old/common/data/item_texts.hpp"
 #include "old/common/data/local_database.hpp"
+#include "old/common/data/status_type.hpp"
 #include "old/common/exhibits/equipment_window_exhibits.hpp"
 #include "old/common/exhibits/global_view_exhibits.hpp"
 #include "old/common/exhibits/motion_exhibits.hpp"
@@ -35,6 +36,10 @@ void install() {
     auto& texts = upcalls<EarlierItemTexts>();
     texts.makeDescription = [](const Record& item) { return makeDescription(item); };
     texts.weaponKey = [](int type) { return checkEquipTypeName(type); };
+    texts.statusName = [](std::string_view type) {
+        const auto kind = getStatusType(type);
+        return kind ? kind->name : std::string();
+    };
 }
 
 } // namespace torva::old

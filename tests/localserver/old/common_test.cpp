@@ -171,6 +171,36 @@ TEST_F(Earlier, TheIdleRewardsExperienceRaisesTheLevelItCrosses) {
     EXPECT_EQ(server.account(aid)["exp"].integer64(), end + 3);
 }
 
+TEST_F(Earlier, TheFuelTankGrowsWithTheCommandersLevelAndALevelFillsIt) {
+    const int aid = server.makeAccount({.earlier = true});
+    Record levels;
+    std::int64_t end = 0;
+    server.withPlayer(aid, [&](Player& player) {
+        levels = player.call().content().table("user_lvs", Generation::Earlier);
+        end = levels[1]["exp"].integer64();
+        player.document().set("exp", end - 2);
+    });
+    ASSERT_GT(levels[2]["stamina"].integer(), levels[1]["stamina"].integer());
+    EXPECT_EQ(status(aid)["staminaMax"].integer(), levels[1]["stamina"].integer());
+
+    const std::int64_t before = held(aid, old::item::stamina);
+    ASSERT_EQ(server.ask(aid, "reqcode@3100&roundNo@1&min@5")["level"].integer(), 2);
+    const Record risen = status(aid);
+    EXPECT_EQ(risen["staminaMax"].integer(), levels[2]["stamina"].integer());
+    EXPECT_EQ(risen["stamina"].integer64(), before + levels[2]["stamina"].integer64())
+        << "the new level fills the tank by its own size, above the maximum";
+
+    // Time brings a tank below the maximum back up to the level's, not to the first level's.
+    server.editAccount(aid, [&](Record& document) {
+        document.set("level", 40);
+        document.child("stacks").set(old::item::stamina, 0);
+        document.set("stamina_time", now.load() - 1000 * 360);
+    });
+    const Record refilled = status(aid);
+    EXPECT_EQ(refilled["staminaMax"].integer(), levels[40]["stamina"].integer());
+    EXPECT_EQ(refilled["stamina"].integer(), levels[40]["stamina"].integer());
+}
+
 TEST_F(Earlier, StaminaComesBackByTheEarlierInterval) {
     const int aid = server.makeAccount({.earlier = true});
     server.editAccount(aid, [&](Record& document) {

@@ -1,3 +1,4 @@
+#include "core/game_state.hpp"
 #include "core/layers.hpp"
 #include "core/music_player.hpp"
 #include "core/saved_files.hpp"
@@ -170,6 +171,57 @@ TEST_F(EarlierGame, TheToolkitsWindowsCoverAndCentreOnThePortraitScreen) {
     ASSERT_TRUE(info.alive());
     EXPECT_TRUE(within(info.window()));
     EXPECT_DOUBLE_EQ(info.window().contentBounds().center().x, screen::portrait.width / 2);
+}
+
+/// The pictures of that file under the group, in drawing order.
+std::vector<Node> picturesIn(Group group, std::string_view path) {
+    std::vector<Node> found;
+    for (const Node& child : group.children()) {
+        if (Sprite(child.id()).path() == path) found.push_back(child);
+        if (const Group inner = asGroup(child); inner.alive())
+            for (const Node& deeper : picturesIn(inner, path))
+                found.push_back(deeper);
+    }
+    return found;
+}
+
+/// An earlier piece names its statuses by the earlier kinds, "crit_dam" among them, which the live vocabulary lacks.
+TEST_F(SmallViews, APiecesStatusesStandEachWithItsNameOnItsOwnPlateInsideTheWindow) {
+    DB_MASTER_DATA().child("item_master").set("80002", Record::parse(R"({"no": 80002, "name": "主砲", "type": 8})"));
+    DB_MASTER_DATA().child("equip_master").set("80002", Record::parse(R"({"type": 1, "type_role": [1, 2]})"));
+    const Record piece =
+        Record::parse(R"({"no": 80002, "status": [{"type": "atk", "val": 55}, {"type": "crit_dam", "val": 10}]})");
+    const ItemInfoPopup info = itemInfo({}, Record(80002), {.equipData = piece});
+    game.settle();
+    ASSERT_TRUE(info.alive());
+    const std::vector<Node> plates = picturesIn(info, "image/ui/equip/card_equipinfobg_1.png");
+    ASSERT_EQ(plates.size(), 4u);
+    const Bounds window = info.window().contentBounds();
+    for (const Node& plate : plates) {
+        EXPECT_GE(plate.contentBounds().left, window.left);
+        EXPECT_LE(plate.contentBounds().right, window.right) << "a status row runs past the window's edge";
+    }
+    EXPECT_FALSE(plates[0].contentBounds().overlaps(plates[1].contentBounds()));
+
+    const auto onPlate = [&](const Node& shown) {
+        std::vector<int> under;
+        for (int k = 0; k < 4; ++k)
+            if (plates[k].contentBounds().contains(shown.contentBounds().center())) under.push_back(k);
+        return under;
+    };
+    const Node atk = game.findText("砲撃"), crit = game.findText("Cri力");
+    ASSERT_TRUE(atk.alive());
+    ASSERT_TRUE(crit.alive()) << "the earlier kind's name";
+    EXPECT_EQ(onPlate(atk), std::vector{0});
+    EXPECT_EQ(onPlate(crit), std::vector{1});
+    // 55 on the first plate alone, not under the second; 10 on the second.
+    for (const auto& [digit, plate] :
+         {std::pair{"image/font/d_5.png", 0}, {"image/font/d_1.png", 1}, {"image/font/d_0.png", 1}}) {
+        const std::vector<Node> shown = picturesIn(info, digit);
+        ASSERT_FALSE(shown.empty()) << digit;
+        for (const Node& one : shown)
+            EXPECT_EQ(onPlate(one), std::vector{plate}) << digit;
+    }
 }
 
 TEST_F(SmallViews, TipsTurnEveryThreeAndAHalfSeconds) {

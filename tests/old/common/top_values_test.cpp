@@ -4,6 +4,8 @@
 #include "old/common/frame/top_values.hpp"
 #include "tests/old/common/earlier_game.hpp"
 
+#include <fmt/format.h>
+
 namespace torva::old {
 namespace {
 
@@ -71,6 +73,26 @@ TEST_F(TopValues, StaminaComesBackByTimeAndTheCountdownShowsTheRest) {
     EXPECT_THAT(game.requests(), Contains(HasSubstr("t@stamina")));
     EXPECT_EQ(account.STAMINA, 11);
     EXPECT_TRUE(game.shows("11/120"));
+}
+
+TEST_F(TopValues, FuelAboveItsMaximumStandsInYellowAndTurnsWhiteAgainAtIt) {
+    game.server().editAccount(aid(), [](Record& document) { document.child("stacks").set(10003, 445); });
+    loadStatus();
+    const EarlierAccount& account = earlier();
+    ASSERT_EQ(account.STAMINA, 445);
+    const double most = account.STAMINA_MAX.value_or(0);
+    ASSERT_GT(445, most);
+    EXPECT_EQ(headBar().myStamina.text.text(), fmt::format("445/{}", most));
+    EXPECT_EQ(headBar().myStamina.text.fill(), rgb(255, 255, 0));
+    makeHeadBar();
+    EXPECT_EQ(headBar().myStamina.text.fill(), rgb(255, 255, 0)) << "a bar built anew";
+
+    for (const double stamina : {most, most - 1}) {
+        drawTopValue(account.MONEY, account.GEM, stamina, most);
+        EXPECT_EQ(headBar().myStamina.text.fill(), white) << stamina;
+    }
+    drawTopValue(account.MONEY, account.GEM, most + 1, most);
+    EXPECT_EQ(headBar().myStamina.text.fill(), rgb(255, 255, 0));
 }
 
 TEST_F(TopValues, TheTickWaitsForAStartAndAClock) {

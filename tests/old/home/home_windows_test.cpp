@@ -266,10 +266,13 @@ TEST_F(HomeWindows, TheChatEntryStandsAcrossTheScreenWithItsButtonUnderItAndATap
     EXPECT_NEAR(decide.center().x, field.center().x, 1);
     game.press(Point{10, 470});
     EXPECT_FALSE(game.findName("textEntryField").alive());
-    EXPECT_TRUE(game.shows("メッセージを入力"));
+    // The kept text is the one shown, so that "送信" posts what the player sees.
+    EXPECT_TRUE(game.shows("またね"));
+    EXPECT_FALSE(game.shows("メッセージを入力")) << "the entry's placeholder over a kept text";
     (void)game.requests();
     game.press("送信");
     EXPECT_THAT(game.requests(), Contains("reqcode@4702&message@またね"));
+    EXPECT_TRUE(game.shows("メッセージを入力")) << "a post empties the entry";
 }
 
 /// The end of editing only keeps the text and drops the keyboard: the layer stays until "決定", drawn on its plate,

@@ -25,6 +25,7 @@ constexpr Color barColor = rgb(12, 24, 40, 235);
 constexpr Color frameColor = rgb(40, 170, 190);
 constexpr Color gaugeBack = rgb(64, 80, 108);
 constexpr Color gaugeFill = rgb(90, 220, 120);
+constexpr Color overfullStamina = rgb(255, 255, 0);
 
 struct Slot {
     double iconX;
@@ -38,9 +39,10 @@ constexpr Slot moneySlot{138, "image/ui/globalmenu/head_icon2.png", 222, 70};
 constexpr Slot gemSlot{240, "image/ui/globalmenu/head_icon3.png", 312, 58};
 
 /// Before the first status the text is empty and counts as 0, so that the first redraw counts up from there.
-Action makeValue(HeadBarValue& value, Group bar, const Slot& slot, std::optional<double> shown, std::string_view text) {
+Action makeValue(HeadBarValue& value, Group bar, const Slot& slot, std::optional<double> shown, std::string_view text,
+                 Color color = white) {
     setImage(bar, slot.icon).at(slot.iconX, valueY).withScale(0.45);
-    value = {.text = newText(bar, text, {.size = valueSize, .color = white}),
+    value = {.text = newText(bar, text, {.size = valueSize, .color = color}),
              .shown = shown.value_or(0),
              .maxWidth = slot.maxWidth};
     value.text.fitWidth(slot.maxWidth);
@@ -55,6 +57,10 @@ std::string balanceText(const EarlierValue& value) {
 }
 
 } // namespace
+
+Color staminaColor(std::optional<double> stamina, std::optional<double> staminaMax) {
+    return stamina && staminaMax && *stamina > *staminaMax ? overfullStamina : white;
+}
 
 EarlierHeadBar& headBar() {
     return perRun<EarlierHeadBar>();
@@ -72,7 +78,8 @@ void makeHeadBar() {
     const std::string stamina = account.STAMINA && account.STAMINA_MAX
                                     ? fmt::format("{}/{}", *account.STAMINA, *account.STAMINA_MAX)
                                     : std::string();
-    bar.myStaminaCheckPosX = makeValue(bar.myStamina, bar.headerGroup, staminaSlot, account.STAMINA, stamina);
+    bar.myStaminaCheckPosX = makeValue(bar.myStamina, bar.headerGroup, staminaSlot, account.STAMINA, stamina,
+                                       staminaColor(account.STAMINA, account.STAMINA_MAX));
     bar.myMoneyCheckPosX =
         makeValue(bar.myMoney, bar.headerGroup, moneySlot, account.MONEY, balanceText(account.MONEY));
     bar.myGemCheckPosX = makeValue(bar.myGem, bar.headerGroup, gemSlot, account.GEM, balanceText(account.GEM));

@@ -26,6 +26,9 @@ struct EarlierHeadBar {
     Gauge staminaGauge;
 };
 
+/// The stamina's figure stands in yellow while a gift or a level has filled the tank above its maximum, else white.
+[[nodiscard]] Color staminaColor(std::optional<double> stamina, std::optional<double> staminaMax);
+
 /// The run's one earlier head bar; its group is dead while none shows.
 [[nodiscard]] EarlierHeadBar& headBar();
 

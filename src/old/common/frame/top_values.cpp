@@ -131,10 +131,10 @@ void countTo(const Text& text, double from, double to, const Action& realign) {
         static_cast<int>(values->size()));
 }
 
-Text replaceValue(HeadBarValue& value, std::string_view shown, double newValue) {
+Text replaceValue(HeadBarValue& value, std::string_view shown, double newValue, Color color = white) {
     EarlierHeadBar& bar = headBar();
     const Text old = value.text;
-    value.text = newText(bar.headerGroup, shown, {.size = valueSize, .color = white}).at(old.position());
+    value.text = newText(bar.headerGroup, shown, {.size = valueSize, .color = color}).at(old.position());
     value.text.fitWidth(value.maxWidth);
     old.remove();
     value.shown = newValue;
@@ -206,7 +206,7 @@ void drawTopValue(std::optional<double> money, std::optional<double> gem, std::o
     const Text moneyText = replaceValue(bar.myMoney, number_format(oldMoney), newMoney);
     const Text gemText = replaceValue(bar.myGem, number_format(oldGem), newGem);
     replaceValue(bar.myStamina, fmt::format("{}/{}", formatNumber(newStamina), formatNumber(staminaMax.value_or(0))),
-                 newStamina);
+                 newStamina, staminaColor(stamina, staminaMax));
     bar.myMoneyCheckPosX();
     bar.myGemCheckPosX();
     bar.myStaminaCheckPosX();

@@ -71,8 +71,9 @@ public:
 private:
     void edit() {
         // A box across the middle of the portrait screen, its top 120 below the screen's, with "決定" under it. The
-        // pending text follows every edit, so a tap beside the box keeps it, though the label stays as it was.
-        // The end of editing keeps the text and drops the keyboard; only "決定" sets the label and lifts the layer.
+        // pending text follows every edit, so a tap beside the box keeps it; the label follows it too, so that what
+        // "送信" posts is always what the player sees. The end of editing keeps the text and drops the keyboard; only
+        // "決定" lifts the layer.
         entry_ = textField(root_,
                            {.lines = mostMessageLines,
                             .text = pending_,
@@ -81,18 +82,22 @@ private:
                             .decideImage = "image/ui/button/generic_m1.png",
                             .keepOpen = true,
                             .tapBesideDismisses = true,
-                            .onEdit = [this](const std::string& typed) { pending_ = typed; },
+                            .onEdit = [this](const std::string& typed) { takePending(typed); },
                             .x = screen::size().width / 2,
                             .y = 170,
                             .width = 280,
                             .height = 100},
                            [this](const std::string& typed) {
                                keyboard::release();
-                               pending_ = typed;
-                               entryLabel_.setText(pending_.empty() ? std::string(entryHint) : pending_);
-                               entryLabel_.fitWidth(190);
+                               takePending(typed);
                                entry_.remove();
                            });
+    }
+
+    void takePending(const std::string& typed) {
+        pending_ = typed;
+        entryLabel_.setText(pending_.empty() ? std::string(entryHint) : pending_);
+        entryLabel_.fitWidth(190);
     }
 
     void sendPending() {
@@ -102,8 +107,7 @@ private:
         if (!fitsInRequest(pending_)) return (void)makeNotice("使用できない文字が含まれています");
         send(root_, chatPost(withoutCarriageReturns(pending_)), [this](const Reply& reply) {
             if (!reply.ok()) return makeNoticeWindow(reply.errorText());
-            pending_.clear();
-            entryLabel_.setText(entryHint);
+            takePending({});
             boardList(messageGroup_, reply["message_info"], reply["developer"], true);
         });
     }

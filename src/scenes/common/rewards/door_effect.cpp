@@ -24,6 +24,11 @@ namespace {
 constexpr double doorY = 25;
 constexpr double wallY = 40;
 constexpr int boltFrames = 25;
+/// The outer wall's rim as it shows over the white ground, and how far its reach on the portrait screen overlaps the
+/// rim: deep enough to fill the rounded corners, short of the wall's inner face.
+constexpr Color wallRim = rgb(60, 64, 75);
+constexpr double wallRimOverlap = 50;
+constexpr double wallReach = 600;
 
 struct Bolt {
     Point from, to, mirror;
@@ -128,8 +133,22 @@ private:
         addSmoke(1);
         addPart("wall2", -5, wallY);
         if (hints_.peeking) addPeekingChara();
-        addPart("wall3", -60, wallY);
+        addOuterWall(addPart("wall3", -60, wallY));
         if (hints_.dangling) addDanglingChara();
+    }
+
+    /// The outer wall covers the landscape screen; on the taller portrait one its rim runs on above and below it, in
+    /// the colour that the rim takes over the white ground, so that the ground shows only through the doorway.
+    void addOuterWall(Image wall) {
+        if (screen::size().width >= screen::width) return;
+        const double half = wall.getHeight() / 2;
+        const double width = wall.getWidth() + 2 * wallReach;
+        const double height = wallReach + wallRimOverlap;
+        for (const double side : {-1.0, 1.0}) {
+            const double offset = side * (half - wallRimOverlap + height / 2);
+            const Shape rim = newRect(door_, width, height).filled(wallRim).at(0, wall.y() + offset);
+            tween::to(rim, {.time = paced(900), .y = wallY + offset});
+        }
     }
 
     void addSmoke(double side) {
