@@ -80,11 +80,17 @@ Answer sendTime(Call& call) {
     return Answer::plain(std::to_string(call.now()));
 }
 
+/// The rows of that table that belong to the sender or, of `mails`, go to it, oldest first; read by an index, so that
+/// the rows of other accounts cost nothing.
+std::vector<Record> sendersRows(Call& call, const Table& table) {
+    return call.store().findBy(rowKind(table), "mid", std::to_string(call.uid()));
+}
+
 /// The sender's record of a store receipt, by its `pid`; absent when it has none.
 Record receiptRow(Call& call, const Record& pid) {
     if (pid.text().empty()) return {};
-    for (const Record& row : call.store().all("old table products"))
-        if (row["mid"].integer64() == call.uid() && row["pid"].text() == pid.text()) return row;
+    for (const Record& row : sendersRows(call, *tableNamed("products")))
+        if (row["pid"].text() == pid.text()) return row;
     return {};
 }
 
@@ -123,7 +129,10 @@ std::optional<std::int64_t> provenGems(Call& call, const Record& fields) {
 Answer insertRow(Call& call, const Table& table, Record fields) {
     for (const auto& [column, value] : fields.entries())
         if (!hasColumn(table, column) || column == "id") return Refusal::badRequest();
-    if (table.name == "mails" && !fields["mid"].asNumber()) return Refusal::badRequest(); // A mail goes to an account.
+    if (table.name == "mails") {
+        if (!fields["mid"].asNumber()) return Refusal::badRequest(); // A mail goes to an account.
+        fields.set("mid", fields["mid"].integer64());                // As the index reads it.
+    }
     // A receipt is recorded once: sent again, it is stored still, or settled once its credit has been written.
     const bool receipt = table.name == "products";
     if (receipt)
@@ -158,9 +167,9 @@ bool honoured(Call& call, const Record& receiptRow) {
 /// after its upload, and a receipt that credits nothing must not take the credit of a later one.
 Record uncreditedReceipt(Call& call) {
     Record latest;
-    for (const Record& row : call.store().all("old table products"))
-        if (row["mid"].integer64() == call.uid() && row["gems"].present() && !row["credited"].present() &&
-            !honoured(call, row) && (!latest.present() || row["uploaded"].integer() > latest["uploaded"].integer()))
+    for (const Record& row : sendersRows(call, *tableNamed("products")))
+        if (row["gems"].present() && !row["credited"].present() && !honoured(call, row) &&
+            (!latest.present() || row["uploaded"].integer() > latest["uploaded"].integer()))
             latest = row;
     return latest;
 }
@@ -227,8 +236,7 @@ Answer queryRows(Call& call) {
     if (table->name == "players")
         rows.push_back(playerRow(call.player()));
     else
-        for (const Record& row : call.store().all(rowKind(*table)))
-            if (row[table->name == "mails" ? "mid" : table->owner].integer64() == call.uid()) rows.push_back(row);
+        rows = sendersRows(call, *table);
     Record found = Record::list();
     for (const Record& row : rows)
         if (matches(row, key) && found.size() < limit) found.push(pick(row, fields));
