@@ -1,11 +1,13 @@
 #include "base/receipt.hpp"
 #include "base/strings.hpp"
+#include "localserver/frame/written_text.hpp"
 #include "localserver/handler.hpp"
 #include "localserver/old/common/earlier_account.hpp"
 #include "localserver/old/common/install.hpp"
 
 #include <algorithm>
 #include <cctype>
+#include <cmath>
 
 /// The older table service: the server's time, and reads and writes of a few of its tables. Its requests carry no
 /// code ("getTime", "findCase@save&table@mails...") and its answers are plain words or JSON without the envelope's
@@ -20,6 +22,9 @@ constexpr int mostRows = 100;
 constexpr const char* uploadCounter = "old table products uploads";
 constexpr int acceptedReceipt = 1;
 constexpr const char* unproven = "この購入は確認できませんでした";
+/// The client sends at most a hundred characters; its lines are bounded as the earlier chat's are.
+constexpr WrittenField mail{
+    .longest = 100, .mostLines = 5, .blank = "メッセージを入力してください", .tooLong = "メッセージは100文字までです"};
 
 struct Table {
     std::string_view name;
@@ -126,12 +131,20 @@ std::optional<std::int64_t> provenGems(Call& call, const Record& fields) {
     return gems;
 }
 
+/// A mail goes to an account, and its recipient reads it: its text, encoded for the form as the client sends it, keeps
+/// to the rule of every text that a player writes for another.
+Refused checkMail(const Record& fields) {
+    const std::optional<double> recipient = fields["mid"].asNumber();
+    if (!recipient || *recipient < 1 || *recipient != std::floor(*recipient)) return Refusal::badRequest();
+    return checkWrittenText(formDecoded(fields["data"].text()), mail);
+}
+
 Answer insertRow(Call& call, const Table& table, Record fields) {
     for (const auto& [column, value] : fields.entries())
         if (!hasColumn(table, column) || column == "id") return Refusal::badRequest();
     if (table.name == "mails") {
-        if (!fields["mid"].asNumber()) return Refusal::badRequest(); // A mail goes to an account.
-        fields.set("mid", fields["mid"].integer64());                // As the index reads it.
+        if (auto refusal = checkMail(fields)) return *refusal;
+        fields.set("mid", fields["mid"].integer64()); // As the index reads it.
     }
     // A receipt is recorded once: sent again, it is stored still, or settled once its credit has been written.
     const bool receipt = table.name == "products";
