@@ -1,14 +1,12 @@
 #include "base/strings.hpp"
-#include "base/utf8.hpp"
 #include "localserver/account/device.hpp"
 #include "localserver/account/login.hpp"
 #include "localserver/account/user_record.hpp"
 #include "localserver/features.hpp"
 #include "localserver/frame/content.hpp"
+#include "localserver/frame/written_text.hpp"
 #include "localserver/handler.hpp"
 #include "protocol/account.hpp"
-
-#include <algorithm>
 
 namespace torva::server {
 namespace {
@@ -102,12 +100,13 @@ Answer deleteAccount(Call& call) {
     return {};
 }
 
+/// A name stands on the player's card, in rankings, chats and guilds: both generations' players see it.
 Answer setName(Call& call) {
     const std::string name(trimmed(call.text("name")));
-    if (trimmed(replaceAll(name, "　", "")).empty()) return Refusal{"名前を入力してください"};
-    if (utf8::length(name) > longestName) return Refusal{"名前は8文字以内で入力してください"};
-    if (std::any_of(name.begin(), name.end(), [](unsigned char byte) { return byte < ' '; }))
-        return Refusal{"使用できない文字が含まれています"};
+    if (auto refusal = checkWrittenText(name, {.longest = longestName,
+                                               .blank = "名前を入力してください",
+                                               .tooLong = "名前は8文字以内で入力してください"}))
+        return *refusal;
     call.player().document().set("name", name);
     return {{"name", name}};
 }

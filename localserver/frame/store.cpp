@@ -54,6 +54,7 @@ Record Store::find(const std::string& kind, const Record& id) {
     if (const auto found = loaded_.find(key); found != loaded_.end()) return found->second.document;
     const auto rows = run("SELECT body FROM documents WHERE kind = ? AND id = ?", {kind, key.second});
     if (rows.empty()) return {};
+    ++documentsRead_;
     Record document = Record::parse(rows.front());
     if (document.absent()) fail("the document " + kind + " " + key.second + " is damaged");
     loaded_[key] = {document, rows.front()};

@@ -28,12 +28,15 @@ public:
     [[nodiscard]] Record create(const std::string& kind);
     /// Oldest first.
     [[nodiscard]] std::vector<Record> all(const std::string& kind);
-    /// The fields that the database keeps an index of, so that `findBy` reads no other document.
-    static constexpr std::string_view indexedFields[] = {"device", "awaits_device"};
+    /// The fields that the database keeps an index of, so that `findBy` reads no other document: the account's device,
+    /// and the account that a row of the earlier table service belongs to or goes to.
+    static constexpr std::string_view indexedFields[] = {"device", "awaits_device", "mid"};
     /// The documents of that kind whose field, one of `indexedFields`, holds that text (a flag that is set reads "1"),
     /// as this transaction has left them, by their `id` number.
     [[nodiscard]] std::vector<Record> findBy(const std::string& kind, std::string_view field, std::string_view text);
     void remove(const std::string& kind, const Record& id);
+    /// How many documents have been read from the database since it was opened: what the reads of a request cost.
+    [[nodiscard]] std::int64_t documentsRead() const { return documentsRead_; }
     /// 1 at the first call with that name, then 2, and so on.
     int nextNumber(const std::string& counter);
 
@@ -74,6 +77,7 @@ private:
     std::map<std::pair<std::string, std::string>, Loaded> loaded_;
     std::string error_;
     int changesBefore_ = 0;
+    std::int64_t documentsRead_ = 0;
 };
 
 } // namespace torva::server

@@ -1,34 +1,24 @@
 // Loading, founding, editing, finding and joining.
 
-#include "base/strings.hpp"
-#include "base/utf8.hpp"
+#include "localserver/frame/written_text.hpp"
 #include "localserver/guild/services.hpp"
 
 namespace torva::server::guild {
 namespace {
 
-constexpr int longestName = 12;
-constexpr int longestComment = 500;
-constexpr int longestNotice = 285;
 constexpr std::size_t longestList = 10;
 
-bool isWritable(std::string_view text, int longest, std::string_view allowedControls = "\r\n") {
-    return utf8::isValid(text) && utf8::length(text) <= longest && std::ranges::none_of(text, [&](char byte) {
-               return static_cast<unsigned char>(byte) < ' ' && allowedControls.find(byte) == std::string_view::npos;
-           });
-}
-
-Refusal unwritable() {
-    return {"使用できない文字が含まれています"};
-}
+constexpr WrittenField guildName{.longest = 12, .blank = "ユニオン名を入力してください"};
+/// A comment and a notice stand in boxes of some eighteen lines.
+constexpr WrittenField guildComment{.longest = 500, .mostLines = 20, .required = false};
+constexpr WrittenField guildNotice{.longest = 285, .mostLines = 20, .required = false};
 
 Refusal noSuchGuild() {
     return {"ユニオンが見つかりません"};
 }
 
 Refused checkName(const Guild& guild, const std::string& name) {
-    if (trimmed(replaceAll(name, "　", "")).empty()) return Refusal{"ユニオン名を入力してください"};
-    if (!isWritable(name, longestName, "")) return unwritable();
+    if (auto refusal = checkWrittenText(name, guildName)) return refusal;
     for (const Guild& other : Guild::ranked(guild.call()))
         if (other.gid() != guild.gid() && other["name"].is(name)) return Refusal{"その名前はすでに使われています"};
     return std::nullopt;
@@ -42,7 +32,7 @@ Refused applySettings(Call& call, const Guild& guild) {
         document.set("name", call.text("name"));
     }
     if (call.has("comment")) {
-        if (!isWritable(call.text("comment"), longestComment)) return unwritable();
+        if (auto refusal = checkWrittenText(call.text("comment"), guildComment)) return refusal;
         document.set("comment", call.text("comment"));
     }
     for (const auto& [key, highest] :
@@ -116,7 +106,7 @@ Answer edit(Call& call, const Guild& guild) {
 }
 
 Answer setNotice(Call& call, const Guild& guild) {
-    if (!isWritable(call.text("notice"), longestNotice)) return unwritable();
+    if (auto refusal = checkWrittenText(call.text("notice"), guildNotice)) return *refusal;
     guild.document().set("notice", call.text("notice"));
     return {};
 }

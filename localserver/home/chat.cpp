@@ -1,5 +1,4 @@
-#include "base/strings.hpp"
-#include "base/utf8.hpp"
+#include "localserver/frame/written_text.hpp"
 #include "localserver/home/handlers.hpp"
 #include "localserver/player/chat_rooms.hpp"
 
@@ -43,10 +42,8 @@ void addChannel(Record& reply, Call& call, const std::string& room, std::string_
     reply.set(fmt::format("new_count{}", suffix), unseen);
 }
 
-bool isSayable(std::string_view text) {
-    return !trimmed(text).empty() && utf8::isValid(text) && utf8::length(text) <= longestMessage &&
-           std::ranges::none_of(text, [](unsigned char byte) { return byte < ' '; });
-}
+/// One line; whatever is wrong with it, its refusal reads as the chat shows every refusal.
+constexpr WrittenField chatLine{.longest = longestMessage};
 
 } // namespace
 
@@ -63,7 +60,7 @@ Answer sendChatMessage(Call& call) {
     const std::string room = seatOf(call).writableRoom(call.integer("chatType"));
     const std::string text = call.text("message");
     if (room.empty()) return Refusal::badRequest();
-    if (!isSayable(text)) return Refusal{"使用できない文字が含まれています"};
+    if (auto refusal = checkWrittenText(text, chatLine)) return *refusal;
     Player& player = call.player();
     postChatMessage(
         call, room,

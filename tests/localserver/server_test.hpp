@@ -10,20 +10,22 @@
 
 namespace torva::server {
 
+/// Every byte but letters and digits as "%xx", as the earlier client encodes a value of the older table service.
+inline std::string formEncoded(std::string_view text) {
+    std::string form;
+    for (const char byte : text)
+        form += std::isalnum(static_cast<unsigned char>(byte))
+                    ? std::string(1, byte)
+                    : fmt::format("%{:02X}", static_cast<unsigned char>(byte));
+    return form;
+}
+
 /// A receipt of the gem sale as the earlier client uploads it, encoded for the form.
 inline std::string gemReceipt(std::string_view transaction, std::string_view product = "torva.old.gem100") {
     const std::string proof = receipt::write({std::string(product), std::string(transaction)});
-    const auto encoded = [](std::string_view text) {
-        std::string form;
-        for (const char byte : text)
-            form += std::isalnum(static_cast<unsigned char>(byte))
-                        ? std::string(1, byte)
-                        : fmt::format("%{:02X}", static_cast<unsigned char>(byte));
-        return form;
-    };
     return fmt::format("findCase@save&table@products&key@`id` = ''&values@pid={};opid=torva.old.gem100;inappid=2;"
                        "case=1;data={};sig={};state=10",
-                       transaction, encoded(proof), receipt::signatureOf(proof));
+                       transaction, formEncoded(proof), receipt::signatureOf(proof));
 }
 
 /// A server in memory, on a clock that the test moves, that honours test purchases as a test build's own does.

@@ -15,8 +15,8 @@ constexpr std::string_view shopFile = "old/common/gem_shop.json";
 /// logs that the client writes of them.
 std::int64_t vipPoints(Call& call) {
     std::int64_t points = 0;
-    for (const Record& row : call.store().all("old table products"))
-        if (row["mid"].integer64() == call.uid() && row["credited"].present()) points += row["gems"].integer64();
+    for (const Record& row : call.store().findBy("old table products", "mid", std::to_string(call.uid())))
+        if (row["credited"].present()) points += row["gems"].integer64();
     return points;
 }
 

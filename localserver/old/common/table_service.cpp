@@ -1,11 +1,13 @@
 #include "base/receipt.hpp"
 #include "base/strings.hpp"
+#include "localserver/frame/written_text.hpp"
 #include "localserver/handler.hpp"
 #include "localserver/old/common/earlier_account.hpp"
 #include "localserver/old/common/install.hpp"
 
 #include <algorithm>
 #include <cctype>
+#include <cmath>
 
 /// The older table service: the server's time, and reads and writes of a few of its tables. Its requests carry no
 /// code ("getTime", "findCase@save&table@mails...") and its answers are plain words or JSON without the envelope's
@@ -20,6 +22,9 @@ constexpr int mostRows = 100;
 constexpr const char* uploadCounter = "old table products uploads";
 constexpr int acceptedReceipt = 1;
 constexpr const char* unproven = "この購入は確認できませんでした";
+/// The client sends at most a hundred characters; its lines are bounded as the earlier chat's are.
+constexpr WrittenField mail{
+    .longest = 100, .mostLines = 5, .blank = "メッセージを入力してください", .tooLong = "メッセージは100文字までです"};
 
 struct Table {
     std::string_view name;
@@ -80,11 +85,17 @@ Answer sendTime(Call& call) {
     return Answer::plain(std::to_string(call.now()));
 }
 
+/// The rows of that table that belong to the sender or, of `mails`, go to it, oldest first; read by an index, so that
+/// the rows of other accounts cost nothing.
+std::vector<Record> sendersRows(Call& call, const Table& table) {
+    return call.store().findBy(rowKind(table), "mid", std::to_string(call.uid()));
+}
+
 /// The sender's record of a store receipt, by its `pid`; absent when it has none.
 Record receiptRow(Call& call, const Record& pid) {
     if (pid.text().empty()) return {};
-    for (const Record& row : call.store().all("old table products"))
-        if (row["mid"].integer64() == call.uid() && row["pid"].text() == pid.text()) return row;
+    for (const Record& row : sendersRows(call, *tableNamed("products")))
+        if (row["pid"].text() == pid.text()) return row;
     return {};
 }
 
@@ -120,10 +131,21 @@ std::optional<std::int64_t> provenGems(Call& call, const Record& fields) {
     return gems;
 }
 
+/// A mail goes to an account, and its recipient reads it: its text, encoded for the form as the client sends it, keeps
+/// to the rule of every text that a player writes for another.
+Refused checkMail(const Record& fields) {
+    const std::optional<double> recipient = fields["mid"].asNumber();
+    if (!recipient || *recipient < 1 || *recipient != std::floor(*recipient)) return Refusal::badRequest();
+    return checkWrittenText(formDecoded(fields["data"].text()), mail);
+}
+
 Answer insertRow(Call& call, const Table& table, Record fields) {
     for (const auto& [column, value] : fields.entries())
         if (!hasColumn(table, column) || column == "id") return Refusal::badRequest();
-    if (table.name == "mails" && !fields["mid"].asNumber()) return Refusal::badRequest(); // A mail goes to an account.
+    if (table.name == "mails") {
+        if (auto refusal = checkMail(fields)) return *refusal;
+        fields.set("mid", fields["mid"].integer64()); // As the index reads it.
+    }
     // A receipt is recorded once: sent again, it is stored still, or settled once its credit has been written.
     const bool receipt = table.name == "products";
     if (receipt)
@@ -158,9 +180,9 @@ bool honoured(Call& call, const Record& receiptRow) {
 /// after its upload, and a receipt that credits nothing must not take the credit of a later one.
 Record uncreditedReceipt(Call& call) {
     Record latest;
-    for (const Record& row : call.store().all("old table products"))
-        if (row["mid"].integer64() == call.uid() && row["gems"].present() && !row["credited"].present() &&
-            !honoured(call, row) && (!latest.present() || row["uploaded"].integer() > latest["uploaded"].integer()))
+    for (const Record& row : sendersRows(call, *tableNamed("products")))
+        if (row["gems"].present() && !row["credited"].present() && !honoured(call, row) &&
+            (!latest.present() || row["uploaded"].integer() > latest["uploaded"].integer()))
             latest = row;
     return latest;
 }
@@ -227,8 +249,7 @@ Answer queryRows(Call& call) {
     if (table->name == "players")
         rows.push_back(playerRow(call.player()));
     else
-        for (const Record& row : call.store().all(rowKind(*table)))
-            if (row[table->name == "mails" ? "mid" : table->owner].integer64() == call.uid()) rows.push_back(row);
+        rows = sendersRows(call, *table);
     Record found = Record::list();
     for (const Record& row : rows)
         if (matches(row, key) && found.size() < limit) found.push(pick(row, fields));

@@ -1,3 +1,4 @@
+#include "localserver/frame/written_text.hpp"
 #include "localserver/handler.hpp"
 #include "localserver/old/common/chat_unions.hpp"
 #include "localserver/old/common/earlier_account.hpp"
@@ -17,8 +18,8 @@ namespace {
 using Code = protocol::old::home::Code;
 
 constexpr int keptMessages = 50;
-constexpr int longestMessage = 256;
-constexpr int mostLines = 5;
+constexpr WrittenField chatMessage{
+    .longest = 256, .mostLines = 5, .blank = "メッセージを入力してください", .tooLong = "メッセージが長すぎます"};
 constexpr int pollMs = 10000;
 constexpr int applyLevel = 10;
 
@@ -96,20 +97,10 @@ Answer open(Call& call) {
     return reply;
 }
 
-int characters(std::string_view text) {
-    return static_cast<int>(
-        std::count_if(text.begin(), text.end(), [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; }));
-}
-
 Answer post(Call& call) {
     Player& viewer = call.player();
-    std::string text = call.text("message");
-    std::erase(text, '\r');
-    if (text.empty()) return Refusal{"メッセージを入力してください"};
-    if (characters(text) > longestMessage || std::count(text.begin(), text.end(), '\n') >= mostLines)
-        return Refusal{"メッセージが長すぎます"};
-    if (std::any_of(text.begin(), text.end(), [](unsigned char c) { return c < ' ' && c != '\n'; }))
-        return Refusal{"使用できない文字が含まれています"};
+    const std::string text = call.text("message");
+    if (auto refusal = checkWrittenText(text, chatMessage)) return *refusal;
     Record chat = board(call);
     const int serial = chat["serial"].integer() + 1;
     chat.set("serial", serial);

@@ -2,8 +2,8 @@
 // "content/old/server/union/samples.json" are founded once, by accounts that no device can log in to; its seekers,
 // accounts of the same kind in no union, apply to each union that a player founds to take applications.
 
-#include "base/utf8.hpp"
 #include "localserver/frame/content.hpp"
+#include "localserver/frame/written_text.hpp"
 #include "localserver/handler.hpp"
 #include "localserver/old/common/chat_unions.hpp"
 #include "localserver/old/common/earlier_routes.hpp"
@@ -22,6 +22,9 @@ constexpr int mostVices = 2;
 constexpr int boardKept = 50;
 /// A union's name is one line, as short as the live guild's.
 constexpr int longestName = 12;
+
+/// What a member writes: the union's name, a comment or notice, which may be empty, or a line of the board.
+enum class Writing { Name, Text, Message };
 
 using Code = protocol::old::unions::Code;
 
@@ -229,39 +232,29 @@ Answer search(Call& call) {
     return {{"guild", listEntry(call, document, call.player())}};
 }
 
-/// Whether the character would change how the text around it shows: a control character, or a mark that turns its
-/// direction or hides itself.
-bool isUnshowable(char32_t character) {
-    return character < U' ' || (character >= 0x7F && character <= 0x9F) ||
-           (character >= 0x200B && character <= 0x200F) || (character >= 0x202A && character <= 0x202E) ||
-           (character >= 0x2066 && character <= 0x2069) || character == 0xFEFF;
-}
-
-/// What a member writes is shown to every member: a name, a comment, a notice, a line of the board. It holds no
-/// character that changes how the text shows, but the line feeds of a text of several lines, and keeps to the limits
-/// by which the client checks it: at most `maxlen` characters and fewer lines than `maxheight`, the line feeds among
-/// the characters; a name is one line of at most `longestName`.
-Refused checkText(Call& call, std::string_view text, bool name = false) {
-    const std::u32string characters = utf8::decode(text);
-    if (!utf8::isValid(text) ||
-        std::ranges::any_of(characters, [&](char32_t c) { return isUnshowable(c) && (name || c != U'\n'); }))
-        return Refusal{"使用できない文字が含まれています"};
+/// What a member writes is shown to every member: a name, a comment, a notice, a line of the board. It keeps to the
+/// limits by which the client checks it: at most `maxlen` characters and fewer lines than `maxheight`, the line feeds
+/// among the characters; a name is one line of at most `longestName`.
+Refused checkText(Call& call, std::string_view text, Writing writing) {
     const Record data = samples(call);
-    const auto lines = std::ranges::count(characters, U'\n') + 1;
-    if (name ? characters.size() > longestName
-             : characters.size() > static_cast<std::size_t>(data["maxlen"].integer(100)) ||
-                   lines >= data["maxheight"].integer(5))
-        return Refusal{data["error_text"].text()};
-    return std::nullopt;
+    const std::string tooLong = data["error_text"].text();
+    if (writing == Writing::Name)
+        return checkWrittenText(text,
+                                {.longest = longestName, .blank = "ユニオン名を入力してください", .tooLong = tooLong});
+    return checkWrittenText(text,
+                            {.longest = data["maxlen"].integer(100),
+                             .mostLines = data["maxheight"].integer(5) - 1,
+                             .required = writing == Writing::Message,
+                             .blank = writing == Writing::Message ? "メッセージを入力してください" : unshowableText,
+                             .tooLong = tooLong});
 }
 
 Answer found(Call& call) {
     Player& player = call.player();
     if (unionOf(call).present()) return Refusal{"すでにユニオンに加入済みです"};
     const std::string name = call.text("guild_name");
-    if (name.empty()) return Refusal{"ユニオン名を入力してください"};
-    if (auto refusal = checkText(call, name, true)) return *refusal;
-    if (auto refusal = checkText(call, call.text("comment"))) return *refusal;
+    if (auto refusal = checkText(call, name, Writing::Name)) return *refusal;
+    if (auto refusal = checkText(call, call.text("comment"), Writing::Text)) return *refusal;
     if (auto refusal = player.charge(crystal, samples(call)["create_cost"].integer(300))) return *refusal;
     Record document = call.store().create(std::string(kind));
     document.set("name", name);
@@ -302,7 +295,7 @@ Answer apply(Call& call) {
 Answer settings(Call& call) {
     Record document = unionOf(call);
     if (auto refusal = needsPost(document, call, 1)) return *refusal;
-    if (auto refusal = checkText(call, call.text("comment"))) return *refusal;
+    if (auto refusal = checkText(call, call.text("comment"), Writing::Text)) return *refusal;
     document.set("icon", std::clamp(call.integer("icon"), 0, 9));
     document.set("join_check", call.integer("check") == 1 ? 1 : 0);
     document.set("comment", call.text("comment"));
@@ -453,8 +446,7 @@ Answer write(Call& call) {
     Record document = unionOf(call);
     if (document.absent()) return Refusal{"ユニオンに所属していません"};
     const std::string message = call.text("message");
-    if (message.empty()) return Refusal{"メッセージを入力してください"};
-    if (auto refusal = checkText(call, message)) return *refusal;
+    if (auto refusal = checkText(call, message, Writing::Message)) return *refusal;
     Record lines = document.child("board");
     // One second apart at least, so that a writer's time names one line.
     std::int64_t at = call.now();
@@ -489,7 +481,7 @@ Answer deleteMessage(Call& call) {
 Answer notice(Call& call) {
     Record document = unionOf(call);
     if (auto refusal = needsPost(document, call, 1)) return *refusal;
-    if (auto refusal = checkText(call, call.text("notice"))) return *refusal;
+    if (auto refusal = checkText(call, call.text("notice"), Writing::Text)) return *refusal;
     document.set("notice", call.text("notice"));
     return {{"notice", document["notice"]}};
 }

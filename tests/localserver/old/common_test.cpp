@@ -344,6 +344,40 @@ TEST_F(Earlier, TheGemSaleCreditsWhatAReceiptProvesOnce) {
         before + 210);
 }
 
+/// However many rows other accounts keep, the table service reads an account's own by an index, at the cost of a few
+/// documents.
+TEST_F(Earlier, TheTableServiceReadsTheRowsOfTheSenderAloneByAnIndex) {
+    const int aid = server.makeAccount({.earlier = true});
+    const int busy = server.makeAccount({.earlier = true});
+    const int stranger = server.makeAccount({.earlier = true});
+    constexpr int othersRows = 100;
+    for (int i = 0; i < othersRows; ++i) {
+        (void)server.ask(busy,
+                         fmt::format("findCase@save&table@mails&key@`id` = ''&values@mid={};data=x;open=0", stranger));
+        (void)server.ask(busy, "findCase@save&table@logs&key@`id` = ''&values@qty=1;after=1;case=1");
+        (void)server.ask(busy, fmt::format("findCase@save&table@products&key@`id` = ''&values@pid=p{};case=0", i));
+    }
+    ASSERT_EQ(server.ask(busy, gemReceipt("b1")).text(), "INSERT");
+    const auto documentsRead = [&] {
+        std::int64_t read = 0;
+        EXPECT_TRUE(server.withCall(aid, [&](Call& call) { read = call.store().documentsRead(); }));
+        return read;
+    };
+    const std::string own = std::to_string(aid);
+    const auto costOf = [&](const std::function<void()>& read) {
+        const std::int64_t before = documentsRead();
+        read();
+        return documentsRead() - before;
+    };
+    for (const std::string& request :
+         {std::string("findCase@sql&table@mails&key@`open` = 0"), std::string("findCase@sql&table@logs&key@`case` = 1"),
+          std::string("findCase@sql&table@products&key@`pid` = 'b1'"), gemReceipt("a1"),
+          "findCase@save&table@players&key@`id` = " + own + "&values@diamond=1"})
+        EXPECT_LT(costOf([&] { (void)server.ask(aid, request); }), 10) << request;
+    EXPECT_LT(costOf([&] { (void)server.askScript("gemshop.php", "t@check&mid@" + own); }), 10) << "VIP points";
+    EXPECT_EQ(held(aid, old::item::gem) - held(busy, old::item::gem), 100) << "the receipt was credited";
+}
+
 TEST_F(Earlier, ScriptsAnswerOverHttpWithTheirOwnFaults) {
     const int aid = server.makeAccount({.device = "device-1", .earlier = true});
     httplib::Client client(server.baseUrl().substr(0, server.baseUrl().size() - 1));

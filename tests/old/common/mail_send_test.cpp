@@ -45,6 +45,22 @@ TEST_F(MailSend, AMessageGoesIntoTheMailsTableEncodedSoThatItAddsNoField) {
     EXPECT_THAT(requests, Contains(HasSubstr("open=0")));
 }
 
+/// The server refuses a text that would turn its reader's line around: the player is told so, as the chat tells it,
+/// and keeps the message to mend it.
+TEST_F(MailSend, AMessageThatTheServerRefusesIsToldAndKeptForMending) {
+    openFor(aid());
+    game.tap(Point{160, 170});
+    game.type("逆\u202Eさま");
+    game.key("enter");
+    game.settle();
+    game.press("送信");
+    game.settle();
+    EXPECT_TRUE(game.shows("使用できない文字が含まれています"));
+    EXPECT_FALSE(game.shows("メッセージを送信しました"));
+    EXPECT_TRUE(game.shows("修正"));
+    EXPECT_NE(game.scene(), "mode_title");
+}
+
 TEST_F(MailSend, AHundredCharactersAreTakenAndOneMoreIsRefused) {
     openFor(aid());
     game.tap(Point{160, 170});

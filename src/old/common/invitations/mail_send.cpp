@@ -13,6 +13,7 @@
 #include "toolkit/image.hpp"
 #include "toolkit/message.hpp"
 #include "toolkit/press.hpp"
+#include "toolkit/toast.hpp"
 
 #include <fmt/format.h>
 
@@ -126,7 +127,13 @@ private:
         saveDB(
             page_, "mails", Record::map({{"id", ""}}), mail,
             [page, close](const Reply& reply) {
-                if (reply.body() != "INSERT") return NetworkErrorMessage();
+                if (reply.body() != "INSERT") {
+                    // The server's refusal of the text is told as the chat tells its own, over the page, which
+                    // keeps the message to be mended.
+                    if (!reply.data().isMap()) return NetworkErrorMessage();
+                    loading::stopFunc();
+                    return makeNoticeWindow(reply.errorText());
+                }
                 loading::stopFunc();
                 page.removeChildren();
                 close.removeChildren();
