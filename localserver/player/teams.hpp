@@ -1,24 +1,14 @@
 #pragma once
 
 #include "localserver/player/player.hpp"
+#include "protocol/team.hpp"
 
 #include <array>
 
 /// The player's teams, several of each type.
 namespace torva::server {
 
-enum class TeamType {
-    Quest = 1,
-    Search,
-    GuildRaid,
-    GvgRaid,
-    Arena,
-    AdvancedArena,
-    WorldRaid,
-    Dispatch,
-    ArenaDefence,
-    AdvancedArenaDefence,
-};
+using TeamType = protocol::team::TeamType;
 
 enum class Row { Front = 1, Back };
 

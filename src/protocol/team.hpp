@@ -1,6 +1,6 @@
 #pragma once
 
-/// The team's request codes (formation, units and their growth), for the client and the local server.
+/// The team's request codes (formation, units and their growth) and its kinds, for the client and the local server.
 namespace torva::protocol::team {
 
 enum class Code {
@@ -31,6 +31,20 @@ enum class Code {
     Gift = 912,
     RaiseCap = 1006,
     WakeMembers = 1726,
+};
+
+/// What a team is formed for, as the requests name it in `teamType`.
+enum class TeamType {
+    Quest = 1,
+    Search,
+    GuildRaid,
+    GvgRaid,
+    Arena,
+    AdvancedArena,
+    WorldRaid,
+    Dispatch,
+    ArenaDefence,
+    AdvancedArenaDefence,
 };
 
 } // namespace torva::protocol::team

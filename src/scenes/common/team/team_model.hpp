@@ -1,6 +1,7 @@
 #pragma once
 
 #include "base/record.hpp"
+#include "protocol/team.hpp"
 
 #include <string>
 #include <vector>
@@ -8,18 +9,7 @@
 namespace torva {
 
 /// What a team is formed for; the numbers are those of the requests.
-enum class TeamType {
-    Quest = 1,
-    Search,
-    GuildRaid,
-    GvgRaid,
-    Arena,
-    AdvancedArena,
-    WorldRaid,
-    Dispatch,
-    ArenaDefence,
-    AdvancedArenaDefence,
-};
+using TeamType = protocol::team::TeamType;
 
 /// Teams that never fight: they have no rows to choose, and their picker is a panel in the caller's own screen.
 [[nodiscard]] constexpr bool isErrandTeam(TeamType type) {
