@@ -374,10 +374,11 @@ TEST(BattleServerForANewPlayer, WinsGiveTheCommanderExperienceAndALevelFillsTheF
     EXPECT_EQ(boss["getExp"].integer(), 1820);
     EXPECT_EQ(boss["level"].integer(), 4);
     EXPECT_EQ(account()["level"].integer(), 4);
-    EXPECT_EQ(account()["stacks"]["10003"].integer(), 95) << "a level reached fills the fuel up";
+    // The 45 left and level 4's tank of 55.
+    EXPECT_EQ(account()["stacks"]["10003"].integer(), 100) << "a level reached fills the fuel up";
     bool fuelTold = false;
     for (const Record& stack : boss["getItemas"].values())
-        fuelTold = fuelTold || (stack["no"].is(10003) && stack["num"].is(95));
+        fuelTold = fuelTold || (stack["no"].is(10003) && stack["num"].is(100));
     EXPECT_TRUE(fuelTold) << boss["getItemas"].json();
 
     EXPECT_EQ(ask("reqcode@4302&resid@1&team_pid@1&flag@2&win@1&clearStar@100")["getExp"].integer(), 220)
