@@ -23,6 +23,11 @@ std::string fieldText(const Record& value) {
 /// A client sends a request again within seconds of the first, or when the player next starts the game; a reply is
 /// kept long past both.
 constexpr std::int64_t replySeconds = 24 * 60 * 60;
+/// A client sends a request again only until it is answered: at once after a network failure, then from the retry
+/// window, which stands over the screen until it is pressed. So what a device changes between a lost reply and its
+/// resend is what its screen had under way beside it, and the busiest start of a screen, the earlier home's first
+/// visit, sends fifteen requests in all. Kept past that, a device's replies stay few however many changes it makes.
+constexpr int repliesPerDevice = 16;
 
 } // namespace
 
@@ -127,8 +132,14 @@ bool Store::commit(const std::optional<KeptReply>& reply) {
             run("UPDATE documents SET body = ? WHERE kind = ? AND id = ?", {body, key.first, key.second});
     if (reply && sqlite3_total_changes(database_) != changesBefore_) {
         const std::string at = std::to_string(reply->at);
+        const std::string uid = std::to_string(reply->key.uid);
         run("INSERT OR REPLACE INTO replies VALUES (?, ?, ?, ?, ?)",
-            {std::to_string(reply->key.uid), reply->key.device, reply->key.serial, reply->body, at});
+            {uid, reply->key.device, reply->key.serial, reply->body, at});
+        // The primary key's index leads with the account and the device, so this reads only the device's few rows; a
+        // row's number grows with every insert, so the highest are its latest.
+        run("DELETE FROM replies WHERE uid = ?1 AND device = ?2 AND rowid NOT IN "
+            "(SELECT rowid FROM replies WHERE uid = ?1 AND device = ?2 ORDER BY rowid DESC LIMIT ?3)",
+            {uid, reply->key.device, std::to_string(repliesPerDevice)});
         run("DELETE FROM replies WHERE at < ? - ?", {at, std::to_string(replySeconds)});
     }
     run("COMMIT");

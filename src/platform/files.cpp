@@ -17,6 +17,10 @@ struct MissingFiles {
     std::vector<std::string> names;
 };
 
+struct PretendedSpace {
+    std::optional<std::uintmax_t> freeBytes;
+};
+
 fs::path rootOf(Folder folder) {
     const RuntimeOptions& options = Runtime::current().options();
     switch (folder) {
@@ -109,6 +113,22 @@ bool remove(std::string_view name, Folder folder) {
 
 void excludeFromBackup(std::string_view name, Folder) {
     print(fmt::format("backup: {} is left out", name));
+}
+
+std::optional<std::uintmax_t> freeBytes(Folder folder) {
+    if (const auto pretended = perRun<PretendedSpace>().freeBytes) return pretended;
+    // A folder not yet made is on the disk of the nearest one that is.
+    std::error_code error;
+    for (fs::path path = rootOf(folder); !path.empty(); path = path.parent_path()) {
+        const fs::space_info space = fs::space(path, error);
+        if (!error) return space.available;
+        if (path == path.parent_path()) break;
+    }
+    return std::nullopt;
+}
+
+void pretendFreeBytes(std::optional<std::uintmax_t> bytes) {
+    perRun<PretendedSpace>().freeBytes = bytes;
 }
 
 void reportMissing(std::string_view name) {

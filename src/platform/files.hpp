@@ -31,6 +31,10 @@ bool makeFolders(std::string_view name, Folder folder);
 bool remove(std::string_view name, Folder folder);
 /// Asks a phone to leave the file out of its cloud backup.
 void excludeFromBackup(std::string_view name, Folder folder);
+/// The bytes that the folder's disk has free; none when the system cannot tell.
+[[nodiscard]] std::optional<std::uintmax_t> freeBytes(Folder folder);
+/// A nearly full disk, for tests: `freeBytes` tells this from now on, or the disk's own again after none.
+void pretendFreeBytes(std::optional<std::uintmax_t> bytes);
 
 /// Notes a file that the game needed and did not find; the driver reports these.
 void reportMissing(std::string_view name);

@@ -7,25 +7,29 @@
 #include <sys/stat.h>
 #include <zip.h>
 
+#include <fmt/format.h>
+
 #include <array>
 #include <atomic>
 #include <cstdio>
 #include <deque>
 #include <future>
+#include <limits>
+#include <span>
 
 namespace torva::zip {
 namespace {
 
 namespace fs = std::filesystem;
 
-/// Far above any honest pack, and below what would fill a phone.
-constexpr std::uint64_t maxUnpackedBytes = 2ULL << 30U;
-
 struct Entry {
     zip_uint64_t index = 0;
     fs::path target;
     std::uint64_t size = 0;
     bool isFolder = false;
+
+    /// Where the entry is written until the whole archive has been: its own, since two entries may share a name.
+    [[nodiscard]] fs::path partial() const { return fmt::format("{}.{}.unpacking", target.string(), index); }
 };
 
 bool isLink(zip_t* archive, zip_uint64_t index) {
@@ -35,11 +39,10 @@ bool isLink(zip_t* archive, zip_uint64_t index) {
     return S_ISLNK(attributes >> 16U);
 }
 
-/// Nothing when any entry is unsafe.
-std::optional<std::vector<Entry>> listEntries(zip_t* archive, const fs::path& destination,
-                                              const std::function<bool(std::string_view)>& forbidden) {
+/// Nothing when any entry is unsafe, or when all of them would unpack to more than `room`.
+std::optional<std::vector<Entry>> listEntries(zip_t* archive, const fs::path& destination, const zip::Limits& limits,
+                                              std::uint64_t room) {
     std::vector<Entry> entries;
-    std::uint64_t room = maxUnpackedBytes;
     for (zip_uint64_t index = 0, count = zip_get_num_entries(archive, 0); index < count; ++index) {
         zip_stat_t status;
         if (zip_stat_index(archive, index, 0, &status) != 0 || status.size > room) return std::nullopt;
@@ -47,13 +50,14 @@ std::optional<std::vector<Entry>> listEntries(zip_t* archive, const fs::path& de
         const std::string name = replaceAll(status.name, "\\", "/");
         const auto target = disk::inside(destination, name);
         if (!target || name.empty() || contains("/" + name + "/", "/../") || isLink(archive, index) ||
-            (forbidden && forbidden(target->lexically_relative(destination).generic_string())))
+            (limits.forbidden && limits.forbidden(target->lexically_relative(destination).generic_string())))
             return std::nullopt;
         entries.push_back({index, *target, status.size, name.ends_with('/')});
     }
     return entries;
 }
 
+/// No more than the entry's size is written: an entry that grows past it fails.
 bool copyEntry(zip_t* archive, const Entry& entry, std::FILE* output) {
     const std::unique_ptr<zip_file_t, decltype(&zip_fclose)> input(zip_fopen_index(archive, entry.index, 0),
                                                                    zip_fclose);
@@ -68,35 +72,50 @@ bool copyEntry(zip_t* archive, const Entry& entry, std::FILE* output) {
     return left == 0;
 }
 
-/// A damaged entry leaves the file that it was to replace as it is.
-bool unpackEntry(zip_t* archive, const Entry& entry) {
+bool writePartial(zip_t* archive, const Entry& entry) {
     std::error_code error;
     fs::create_directories(entry.target.parent_path(), error);
     if (error || entry.isFolder) return !error;
-
-    const fs::path partial = entry.target.string() + ".unpacking";
-    std::FILE* output = std::fopen(partial.c_str(), "wbe");
+    std::FILE* output = std::fopen(entry.partial().c_str(), "wbe");
     if (!output) return false;
     const bool copied = copyEntry(archive, entry, output);
-    if (std::fclose(output) == 0 && copied && std::rename(partial.c_str(), entry.target.c_str()) == 0) return true;
-    fs::remove(partial, error);
-    return false;
+    return std::fclose(output) == 0 && copied;
 }
 
-bool unpack(const fs::path& file, const fs::path& destination, const std::function<bool(std::string_view)>& forbidden,
+void removePartials(std::span<const Entry> entries) {
+    std::error_code ignored;
+    for (const Entry& entry : entries)
+        if (!entry.isFolder) fs::remove(entry.partial(), ignored);
+}
+
+/// Every entry is written beside its place before any takes it, so that an archive that fails part of the way, its
+/// entries damaged, past their sizes or past the free space, leaves the files that it was to replace as they are.
+bool unpack(const fs::path& file, const fs::path& destination, const zip::Limits& limits, std::uint64_t room,
             const std::atomic<bool>& abandoned) {
     const std::unique_ptr<zip_t, decltype(&zip_discard)> archive(zip_open(file.c_str(), ZIP_RDONLY, nullptr),
                                                                  zip_discard);
-    const auto entries = archive ? listEntries(archive.get(), destination, forbidden) : std::nullopt;
-    return entries && std::all_of(entries->begin(), entries->end(),
-                                  [&](const Entry& entry) { return !abandoned && unpackEntry(archive.get(), entry); });
+    const auto entries = archive ? listEntries(archive.get(), destination, limits, room) : std::nullopt;
+    if (!entries) return false;
+    for (std::size_t written = 0; written < entries->size(); ++written)
+        if (abandoned || !writePartial(archive.get(), (*entries)[written])) {
+            removePartials(std::span(*entries).first(written + 1));
+            return false;
+        }
+    for (std::size_t placed = 0; placed < entries->size(); ++placed) {
+        const Entry& entry = (*entries)[placed];
+        if (!entry.isFolder && std::rename(entry.partial().c_str(), entry.target.c_str()) != 0) {
+            removePartials(std::span(*entries).subspan(placed));
+            return false;
+        }
+    }
+    return true;
 }
 
 struct Job {
     std::optional<fs::path> archive;
-    std::optional<fs::path> destination;
+    Folder destination = Folder::Documents;
     std::function<void(bool)> onEnd;
-    std::function<bool(std::string_view)> forbidden;
+    zip::Limits limits;
 };
 
 /// Runs one job at a time, since packs may hold the same file.
@@ -121,10 +140,16 @@ private:
         }
     }
 
+    /// The free space is read as the job begins, after those before it have written theirs.
     void begin(const Job& job) {
+        const auto destination =
+            job.destination == Folder::Resources ? std::nullopt : files::pathOf("", job.destination);
+        const std::uint64_t room = std::min<std::uint64_t>(
+            job.limits.mostBytes,
+            files::freeBytes(job.destination).value_or(std::numeric_limits<std::uintmax_t>::max()));
         const auto policy = Runtime::current().options().virtualTime ? std::launch::deferred : std::launch::async;
-        result_ = std::async(policy, [this, job] {
-            return job.archive && job.destination && unpack(*job.archive, *job.destination, job.forbidden, abandoned_);
+        result_ = std::async(policy, [this, job, destination, room] {
+            return job.archive && destination && unpack(*job.archive, *destination, job.limits, room, abandoned_);
         });
     }
 
@@ -136,10 +161,9 @@ private:
 } // namespace
 
 void extract(Owner owner, std::string_view archive, Folder folder, Folder destination, std::function<void(bool)> onEnd,
-             std::function<bool(std::string_view)> forbidden) {
-    perRun<Extractor>().add({files::pathOf(archive, folder),
-                             destination == Folder::Resources ? std::nullopt : files::pathOf("", destination),
-                             owner.bind(std::move(onEnd)), std::move(forbidden)});
+             Limits limits) {
+    perRun<Extractor>().add(
+        {files::pathOf(archive, folder), destination, owner.bind(std::move(onEnd)), std::move(limits)});
 }
 
 } // namespace torva::zip

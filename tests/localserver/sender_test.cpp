@@ -142,6 +142,38 @@ TEST(LostReplies, AreKeptPastOtherPlayersChangesAndForADay) {
     EXPECT_LT(coins(), afterOne) << "a serial of two days ago is a new request";
 }
 
+TEST(LostReplies, AreKeptForADevicesLatestChangesAlone) {
+    // A device that changes its name again and again with new serials, as one that floods the server would: its latest
+    // change is still served once, one of long ago is a new request, and another device's lost reply stands.
+    LocalServer server(stillOptions());
+    const int uid = server.makeAccount({.veteran = true, .device = phone});
+    const int other = server.makeAccount({.veteran = true, .device = "PHONE-B"});
+    const auto coins = [&](int whose) { return server.account(whose)["stacks"][item::raidCoin].integer64(); };
+    const Send elsewhere{.request = changes.front(), .device = "PHONE-B", .serial = "elsewhere"};
+    server.setFault(1214, Fault::lostReply(1));
+    ASSERT_TRUE(post(server, other, elsewhere).absent());
+    const auto othersCoins = coins(other);
+
+    const Send first{.request = "reqcode@200&name@むかし", .serial = "first"};
+    ASSERT_EQ(errorOf(post(server, uid, first)), "");
+    for (int i = 0; i < 40; ++i)
+        ASSERT_EQ(errorOf(post(server, uid,
+                               {.request = fmt::format("reqcode@200&name@なまえ{}", i % 10),
+                                .serial = fmt::format("flood-{}", i)})),
+                  "");
+    const Send latest{.request = changes.front(), .serial = "latest"};
+    server.setFault(1214, Fault::lostReply(1));
+    ASSERT_TRUE(post(server, uid, latest).absent());
+    const auto afterOne = coins(uid);
+
+    EXPECT_EQ(errorOf(post(server, uid, latest)), "");
+    EXPECT_EQ(coins(uid), afterOne) << "the latest change was made twice";
+    EXPECT_EQ(errorOf(post(server, uid, first)), "");
+    EXPECT_EQ(server.account(uid)["name"].text(), "むかし") << "a reply of 41 changes ago was still kept";
+    EXPECT_EQ(errorOf(post(server, other, elsewhere)), "");
+    EXPECT_EQ(coins(other), othersCoins) << "another device's reply went with this one's";
+}
+
 TEST(LostReplies, OutliveARestartOfTheServer) {
     // The server stops after the work of a request and before its reply; the device sends it again to the new one.
     const disk::ScratchFolder data;

@@ -12,13 +12,26 @@ using testing::ElementsAre;
 
 class Zip : public DisplayFixture {
 protected:
-    bool extract(const std::string& archive) {
+    bool extract(const std::string& archive, zip::Limits limits = {}) {
         EXPECT_TRUE(files::write("pack.zip", Folder::Caches, archive));
         std::optional<bool> result;
-        zip::extract(Owner::application(), "pack.zip", Folder::Caches, Folder::Documents,
-                     [&](bool succeeded) { result = succeeded; });
+        zip::extract(
+            Owner::application(), "pack.zip", Folder::Caches, Folder::Documents,
+            [&](bool succeeded) { result = succeeded; }, std::move(limits));
         step(2);
         return result.value();
+    }
+
+    /// What the documents folder holds, at every depth.
+    [[nodiscard]] std::vector<std::string> written() const {
+        std::vector<std::string> names;
+        const std::filesystem::path documents = files::pathOf("", Folder::Documents).value();
+        std::error_code error;
+        for (std::filesystem::recursive_directory_iterator entry(documents, error), end; !error && entry != end;
+             entry.increment(error))
+            if (entry->is_regular_file()) names.push_back(entry->path().lexically_relative(documents).string());
+        std::ranges::sort(names);
+        return names;
     }
 };
 
@@ -37,12 +50,34 @@ TEST_F(Zip, AnEntryThatLeavesTheFolderFailsTheWholeArchive) {
     }
 }
 
-TEST_F(Zip, ADamagedArchiveFails) {
-    std::string archive = zipArchive({{"a.txt", "content"}});
+/// A damaged entry after sound ones leaves the files that they were to replace as they were.
+TEST_F(Zip, ADamagedArchiveFailsAndKeepsNothingOfItself) {
+    ASSERT_TRUE(files::write("kept.txt", Folder::Documents, "before"));
+    std::string archive = zipArchive({{"kept.txt", "after"}, {"new/b.txt", "sound"}, {"a.txt", "content"}});
     EXPECT_FALSE(extract(archive.substr(0, archive.size() / 2)));
     archive[archive.find("content")] = 'C';
     EXPECT_FALSE(extract(archive));
-    EXPECT_FALSE(files::exists("a.txt", Folder::Documents));
+    EXPECT_EQ(files::read("kept.txt", Folder::Documents), "before");
+    EXPECT_THAT(written(), ElementsAre("kept.txt"));
+}
+
+/// Some 4 MB of zeros deflated into 27 KB, against what the archive may unpack to and what the disk has free.
+TEST_F(Zip, AnArchivePastItsBoundOrTheFreeSpaceFailsBeforeWritingAnything) {
+    constexpr std::uint64_t unpacked = 4U << 20U;
+    const std::string archive = zipOfZeros("image/zeros.bin", unpacked);
+    struct Case {
+        std::uint64_t mostBytes;
+        std::optional<std::uintmax_t> freeBytes;
+        bool unpacks;
+    };
+    for (const Case& test : {Case{unpacked - 1, std::nullopt, false}, Case{unpacked * 10, unpacked - 1, false},
+                             Case{unpacked, unpacked, true}}) {
+        SCOPED_TRACE(fmt::format("at most {}, {} free", test.mostBytes, test.freeBytes.value_or(0)));
+        files::pretendFreeBytes(test.freeBytes);
+        EXPECT_EQ(extract(archive, {.mostBytes = test.mostBytes}), test.unpacks);
+        EXPECT_EQ(files::sizeOf("image/zeros.bin", Folder::Documents).value_or(0), test.unpacks ? unpacked : 0);
+        EXPECT_EQ(written(), test.unpacks ? std::vector<std::string>{"image/zeros.bin"} : std::vector<std::string>{});
+    }
 }
 
 class Audio : public DisplayFixture {

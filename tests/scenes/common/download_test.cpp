@@ -32,12 +32,17 @@ protected:
         return std::exchange(fetched_, {});
     }
 
-    /// Runs up to the frame on which the first transfers have begun.
-    void begin() {
+    /// Starts a run and says yes to its download.
+    void agree() {
         APPMASTERS().set("resourceURL", endpoint_.packsUrl());
         networkFileDL(game.root(), DownloadKind::All, [this] { ++completions; });
         game.settle();
         game.tap("はい");
+    }
+
+    /// Runs up to the frame on which the first transfers have begun.
+    void begin() {
+        agree();
         ASSERT_TRUE(game.until([this] { return game.shows("%"); }));
     }
 
@@ -195,6 +200,34 @@ TEST_F(Download, AFileThatPassesItsListedSizeIsStoppedAndNeverKept) {
     EXPECT_EQ(files::read("big.png", Folder::Documents).value_or("").size(), body.size())
         << "the file that was there stays";
     EXPECT_THAT(files::list("", Folder::Documents), Not(Contains(HasSubstr(".part"))));
+}
+
+/// A pack listed at its own 27 KB that would unpack to 4 MB of zeros.
+TEST_F(Download, APackThatUnpacksFarPastItsSizeIsAnInstallationErrorAndKeepsNothing) {
+    const std::string bomb = zipOfZeros("image/zeros.bin", std::size_t{4} << 20U);
+    offer("bomb.zip", {.body = bomb}, static_cast<double>(bomb.size()));
+    offer("honest.zip", {.body = zipArchive({{"image/honest.txt", "text"}})});
+    begin();
+    ASSERT_TRUE(game.until([this] { return game.shows("インストールエラー"); }));
+    EXPECT_TRUE(game.until([this] { return completions > 0; }));
+    EXPECT_FALSE(arrived("image/zeros.bin"));
+    EXPECT_FALSE(arrived("bomb.zip"));
+    EXPECT_TRUE(arrived("image/honest.txt"));
+    EXPECT_THAT(files::list("image", Folder::Documents), Not(Contains(HasSubstr(".unpacking"))));
+}
+
+/// Room for the files as they come is not enough: the packs among them must fit as they unpack.
+TEST_F(Download, ARunThatWouldNotFitOnTheDiskFetchesNothing) {
+    const std::string pack = zipArchive({{"image/packed.txt", "text"}});
+    offer("pack.zip", {.body = pack}, static_cast<double>(pack.size()));
+    offer("loose.txt", {.body = "text"}, 4);
+    files::pretendFreeBytes(pack.size() + 4);
+    agree();
+    game.settle();
+    EXPECT_THAT(takeFetched(), IsEmpty());
+    game.press("ＯＫ");
+    EXPECT_FALSE(arrived("loose.txt") || arrived("image/packed.txt"));
+    EXPECT_EQ(completions, 0);
 }
 
 TEST_F(Download, APackThatFailsToUnpackIsFetchedAgain) {

@@ -14,6 +14,7 @@
 #include "core/transfer_queue.hpp"
 #include "platform/clock.hpp"
 #include "platform/device.hpp"
+#include "platform/files.hpp"
 #include "platform/zip.hpp"
 #include "scenes/common/download/waiting_screen.hpp"
 #include "toolkit/dialog.hpp"
@@ -28,6 +29,22 @@ namespace {
 enum class RequestCode { ChangedFiles = 101 };
 
 constexpr double closingPauseMs = 1200;
+
+/// The game's packs are stored, each file as it stands, since PNG and MP3 are compressed already, and unpack to a
+/// little less than their own size (0.91 to 0.9997 of it); deflated at its best, the same art and sound would unpack
+/// to 1.3 times at most. Twice a pack's size, and a mebibyte more for a small one with texts, holds every honest pack,
+/// and no pack that unpacks a hundredfold.
+constexpr double unpackedPerPackedByte = 2;
+constexpr double unpackedSlackBytes = 1 << 20U;
+
+double mostUnpackedBytes(double packBytes) {
+    return packBytes * unpackedPerPackedByte + unpackedSlackBytes;
+}
+
+bool hasRoomFor(double bytes) {
+    const auto free = files::freeBytes(Folder::Documents);
+    return !free || static_cast<double>(*free) >= bytes;
+}
 
 using Groups = std::variant<DownloadKind, std::vector<int>>;
 
@@ -80,6 +97,7 @@ private:
             if (!ledger_.needsFetch(file)) continue;
             wanted_.push_back(file);
             totalBytes_ += file.size;
+            writtenBytes_ += file.size + (isPack(file.path) ? mostUnpackedBytes(file.size) : 0);
         }
         listed_.empty() ? install() : askPlayer();
     }
@@ -102,6 +120,8 @@ private:
     }
 
     void transfer() {
+        // Refused before a byte is fetched, as a failed download, rather than filling the disk part of the way.
+        if (!hasRoomFor(writtenBytes_)) return giveUp();
         screen_.emplace(root_, totalBytes_);
         queue_.emplace(APPMASTERS()["resourceURL"].text(), wanted_,
                        TransferQueue::Events{
@@ -135,6 +155,9 @@ private:
     void unpack(std::size_t index) {
         if (index == packs_.size()) return finish();
         if (screen_) screen_->showPack(index + 1, packs_.size());
+        // Its transfer held the pack to its listed size, so its own size is at most that, for a pack left over from an
+        // earlier run too.
+        const auto packBytes = static_cast<double>(files::sizeOf(packs_[index], Folder::Documents).value_or(0));
         zip::extract(
             root_, packs_[index], Folder::Documents, Folder::Documents,
             [this, index](bool succeeded) {
@@ -142,7 +165,7 @@ private:
                 files::remove(packs_[index], Folder::Documents);
                 unpack(index + 1);
             },
-            isSavedFileName);
+            {.forbidden = isSavedFileName, .mostBytes = static_cast<std::uint64_t>(mostUnpackedBytes(packBytes))});
     }
 
     void reportBrokenPack(std::string_view pack) {
@@ -173,6 +196,8 @@ private:
     std::vector<ResourceFile> listed_;
     std::vector<ResourceFile> wanted_;
     double totalBytes_ = 0;
+    /// All that the run may write: the files as listed, and what each pack among them may unpack to.
+    double writtenBytes_ = 0;
     std::vector<std::string> packs_;
     std::optional<WaitingScreen> screen_;
     std::optional<TransferQueue> queue_;
