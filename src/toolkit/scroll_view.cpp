@@ -222,6 +222,10 @@ void ScrollView::setYpos(double position, double time) const {
     if (auto* scroller = attached<Scroller>()) scroller->scrollTo(-position, time);
 }
 
+void ScrollView::moveUp(double distance) const {
+    if (const auto* scroller = attached<Scroller>()) scroller->jumpTo(scroller->position() - distance);
+}
+
 double ScrollView::getHeight() const {
     const auto* scroller = attached<Scroller>();
     return scroller ? scroller->height() : 0;

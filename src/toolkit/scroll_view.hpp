@@ -52,6 +52,9 @@ public:
     [[nodiscard]] double getYpos() const;
     /// Scrolls there, within the range; at once when the time is 0.
     void setYpos(double position, double time = 400) const;
+    /// Moves the content up by that far at once, also past the end of the range, where it stays until a touch springs
+    /// it back.
+    void moveUp(double distance) const;
     /// Of the area.
     [[nodiscard]] double getHeight() const;
     /// Minus the range.

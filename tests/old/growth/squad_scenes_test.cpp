@@ -100,9 +100,9 @@ TEST_F(SquadScenes, APickerSortedByTheTimeObtainedShowsEachUnitsDate) {
     EXPECT_TRUE(game.shows(creationDate(unit["ctime"].number())));
 }
 
-TEST_F(SquadScenes, TheBoardsNamesClearEveryBadgeAndTheTotalsReadOverTheFigures) {
+TEST_F(SquadScenes, TheBoardsNamesClearEveryBadge) {
     game.open("old.mode_team");
-    game.pressName("unit7"); // a back-row figure under the middle of the totals
+    game.pressName("unit7");
     game.settle();
     std::vector<inspection::Visible> badges;
     for (const inspection::Visible& image : inspection::images())
@@ -120,11 +120,64 @@ TEST_F(SquadScenes, TheBoardsNamesClearEveryBadgeAndTheTotalsReadOverTheFigures)
             EXPECT_FALSE(name.contentBounds().overlaps(badge.bounds)) << unit.text() << " touches " << badge.content;
     }
     EXPECT_EQ(names, 4);
-    // The figures reach up to the totals, which lie on a band of their own.
-    const Bounds band = game.findName("totalsBand").contentBounds();
-    for (const char* caption : {"合計ステータス", "HP", "爆撃"}) {
-        const Bounds text = game.findText(caption).contentBounds();
-        EXPECT_TRUE(band.contains({text.left, text.top}) && band.contains({text.right, text.bottom})) << caption;
+}
+
+/// The slots stand where their places are: two diagonals from 113 right of and 65 above the screen's middle, 60 left
+/// and 34 down a row, the back row 113 left of the front. The title, the totals, the paging arrows and the panel of
+/// totals or details make room for the full squad's figures, names and badges, none of them over another.
+TEST_F(SquadScenes, TheSlotsStandAtTheirPlacesAndTheTotalsClearTheFullSquad) {
+    game.open("old.mode_team", Record::map({{"case", "daily"}, {"team_id", 1}, {"team_num", 2}}));
+    for (const auto& [slot, unit] : {std::pair{4, 9}, {5, 8}, {6, 7}}) {
+        game.pressName("slot" + std::to_string(slot));
+        game.pressName("unit" + std::to_string(unit));
+    }
+    ASSERT_EQ(USER_DATA()["team"][1]["team_pid"][6].integer(), 7);
+    const Point middle = screen::middle();
+    for (int slot = 1; slot <= 6; ++slot) {
+        const int row = (slot - 1) % 3;
+        const int column = slot <= 3 ? 0 : 1;
+        const Point at = game.findName("slot" + std::to_string(slot)).contentBounds().center();
+        EXPECT_NEAR(at.x, middle.x + 113 - 60 * row - 113 * column, 0.01) << "slot " << slot;
+        EXPECT_NEAR(at.y, middle.y - 65 + 34 * row, 0.01) << "slot " << slot;
+    }
+    // The slots' names, before a unit's details show the same names in the panel.
+    std::vector<Bounds> names;
+    for (const Record& unit : USER_DATA()["team"][1]["team_no"].values())
+        names.push_back(game.findText(_getMaster("role_resources", unit)["name"].text()).contentBounds());
+    for (const bool details : {false, true}) {
+        if (details) game.pressName("slot1");
+        std::vector<Bounds> board; // the figures, the slots' names and badges
+        std::vector<std::pair<std::string, Bounds>> ours;
+        const Group panel(game.findName(details ? "detail" : "totals").id());
+        ASSERT_TRUE(panel.alive() && panel.visible());
+        for (const inspection::Visible& image : inspection::images()) {
+            const std::string& path = image.content;
+            if (path.find("dragonbone") != std::string::npos || path.find("_icon.png") != std::string::npos ||
+                path.find("power_count") != std::string::npos) {
+                board.push_back(image.bounds);
+                EXPECT_GE(image.bounds.left, 0) << path;
+                EXPECT_LE(image.bounds.right, screen::size().width) << path;
+            }
+            if (path.find("formation_head") != std::string::npos || path.find("formation_total") != std::string::npos ||
+                path.find("formation_next") != std::string::npos ||
+                path.find("formation_sortie") != std::string::npos || path.find("card_sort") != std::string::npos ||
+                path == "image/ui/back.png")
+                ours.emplace_back(path, image.bounds);
+        }
+        EXPECT_EQ(board.size(), 18U) << "six figures and their twelve badges";
+        board.insert(board.end(), names.begin(), names.end());
+        ours.emplace_back("the panel", game.findName(details ? "detailBand" : "totalsBand").contentBounds());
+        for (const auto& [what, bounds] : ours)
+            for (const Bounds& shown : board)
+                EXPECT_FALSE(bounds.overlaps(shown)) << what << (details ? " with details" : "")
+                                                     << " meets the board at " << shown.left << "," << shown.top;
+        const Bounds band = game.findName(details ? "detailBand" : "totalsBand").contentBounds();
+        for (const Node text : panel.children()) {
+            if (!text.visible()) continue;
+            EXPECT_TRUE(band.contains({text.contentBounds().left, text.contentBounds().top}) &&
+                        band.contains({text.contentBounds().right, text.contentBounds().bottom}))
+                << "the panel stands on its band";
+        }
     }
 }
 

@@ -6,6 +6,7 @@
 #include "localserver/local_server.hpp"
 #include "old/common/data/earlier_state.hpp"
 #include "old/home/hub/home_scene.hpp"
+#include "old/home/rules/home_rules.hpp"
 #include "platform/display.hpp"
 #include "platform/files.hpp"
 #include "platform/inspection.hpp"
@@ -447,6 +448,31 @@ TEST_F(EarlierHome, TheLastStepOfTheChainEndsTheTutorial) {
     EXPECT_EQ(game.server().account(aid())["tutorialState"].integer(), 1000);
     EXPECT_EQ(USER_DATA()["tutorialState"].integer(), 1000);
     EXPECT_THAT(requests, Contains("reqcode@5010")) << "the home, entered afresh, greets with the login bonus";
+}
+
+/// At 13, 15 and 17 the home points at once into the bottom menu, 40 above its foot, and speaks no word; the lead below
+/// level 10 at 100, which no guide's step gives, keeps its line.
+TEST_F(EarlierHome, ThePointersAtThirteenFifteenAndSeventeenComeWithoutWords) {
+    const struct {
+        int state;
+        double x;
+    } cases[] = {{13, -65}, {15, 63}, {17, 63}};
+    for (const auto& [state, x] : cases) {
+        const std::optional<TutorialStep> step = tutorialStep(state, 1);
+        ASSERT_TRUE(step);
+        EXPECT_TRUE(step->lines.empty() && step->pointerLine.empty()) << state;
+        EXPECT_EQ(step->end, StepEnd::PointAtFoot) << state;
+        EXPECT_EQ(step->pointerX, x) << state;
+        EXPECT_EQ(step->xScale, 1.2) << state;
+        EXPECT_EQ(step->yScale, 1.3) << state;
+        atTutorial(state, 1);
+        openHome();
+        game.settle();
+        EXPECT_TRUE(game.findName("tutoPointer").alive()) << state;
+        EXPECT_FALSE(game.findName("navi").alive()) << state << " speaks";
+        EXPECT_THAT(game.requests(), Not(Contains(StartsWith("reqcode@4005")))) << state;
+    }
+    EXPECT_FALSE(tutorialStep(lastGuideState, lastGuideLevel - 1)->pointerLine.empty());
 }
 
 /// Below level 10 the last guide runs no chain and saves nothing: its pointer, with words that say so, leads to the

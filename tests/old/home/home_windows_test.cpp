@@ -188,8 +188,9 @@ TEST_F(HomeWindows, APostWithTheRequestsSeparatorsIsToldAndKeptBack) {
     EXPECT_TRUE(game.shows("よろしく&message@x"));
 }
 
-/// An append sets the range from the rows' own heights, less the list's area.
-TEST_F(HomeWindows, AnAppendScrollsAsFarAsTheRowsHeightsLessTheArea) {
+/// The list's area begins 220 above the board's centre and is 400 high; an append sets the range from the rows' own
+/// heights less that area, and a list at its newest end moves up by all the rows added, also past that range.
+TEST_F(HomeWindows, TheBoardKeepsItsListsAreaRangeAndMove) {
     const auto messages = [](int first, int count) {
         Record list = Record::list();
         for (int n = first; n < first + count; ++n)
@@ -197,21 +198,31 @@ TEST_F(HomeWindows, AnAppendScrollsAsFarAsTheRowsHeightsLessTheArea) {
                 Record::map({{"uid", n}, {"name", "n"}, {"message", "よろしく"}, {"message_time", 1'700'000'000}}));
         return list;
     };
-    const Group board = newGroup(host);
-    boardList(board, messages(1, 1), 0, true);
-    const double oneRow = boardTextHeight(board);
-    boardList(board, messages(2, 11), 0, false);
-    ASSERT_GT(boardTextHeight(board), 376);
-    EXPECT_DOUBLE_EQ(boardTextHeight(board), 12 * oneRow);
-    EXPECT_DOUBLE_EQ(boardRange(board), boardTextHeight(board) - 376);
+    const Group board = newGroup(host).at(screen::middle());
+    boardList(board, messages(1, 12), 0, true);
+    const Bounds area = boardListArea(board);
+    EXPECT_DOUBLE_EQ(area.top, screen::middle().y - 220);
+    EXPECT_DOUBLE_EQ(area.bottom - area.top, 400);
+    const double oneRow = boardTextHeight(board) / 12;
+    ASSERT_GT(boardTextHeight(board), 400);
+    const double before = boardScroll(board);
+    ASSERT_DOUBLE_EQ(before, boardNewestEnd(board)) << "the board opens at its newest end";
+
+    boardList(board, messages(13, 3), 0, false);
+    EXPECT_DOUBLE_EQ(boardRange(board), boardTextHeight(board) - 400);
+    EXPECT_DOUBLE_EQ(boardScroll(board), before + 3 * oneRow) << "the list follows by all three rows";
+    EXPECT_DOUBLE_EQ(boardNewestEnd(board), before + 3 * oneRow);
 }
 
-/// The board opens at its newest end, its oldest row in sight cut at the list's top: what shows of the rows stands
-/// below the grey hint, with a gap between, and none of it reaches under the hint.
-TEST_F(HomeWindows, TheBoardsRowsShowOnlyBelowItsHintWithAGap) {
+/// The rows scroll through the whole list's area, its top under the grey hint: the hint stands in front of them, on a
+/// strip of its own that hides what passes beneath it, and a row is cut there.
+TEST_F(HomeWindows, ARowAtTheListsTopPassesUnderTheHintsStrip) {
     openWorldChat(host);
     game.settle();
-    const Bounds hint = game.findText("メッセージが入力されます").contentBounds();
+    const Node hint = game.findText("メッセージが入力されます");
+    const Group strip(game.findName("chatHintStrip").id());
+    ASSERT_TRUE(hint.alive() && strip.alive());
+    const Bounds hintBounds = hint.contentBounds();
     const Group rows = game.findImage("image/ui/union/union_chat2.png").parent().parent().parent();
     ASSERT_TRUE(rows.alive());
     const auto inRows = [&](Node node) {
@@ -219,16 +230,22 @@ TEST_F(HomeWindows, TheBoardsRowsShowOnlyBelowItsHintWithAGap) {
             if (up == rows) return true;
         return false;
     };
-    std::vector<inspection::Visible> shown = inspection::texts();
-    for (inspection::Visible& image : inspection::images())
-        shown.push_back(std::move(image));
-    int cut = 0;
-    for (const inspection::Visible& seen : shown) {
-        if (!inRows(seen.node)) continue;
-        EXPECT_GE(seen.bounds.top, hint.bottom + 4) << seen.content << " shows under the hint or against it";
-        if (seen.bounds.top > seen.node.contentBounds().top) ++cut;
+    // Back to front: the hint after every row that it meets.
+    bool hintSeen = false;
+    int under = 0;
+    for (const inspection::Visible& seen : inspection::images()) {
+        if (seen.node.parent() == strip) continue;
+        if (!inRows(seen.node) || !seen.bounds.overlaps(hintBounds)) continue;
+        ++under;
     }
-    EXPECT_GT(cut, 0) << "a row is cut at the list's top";
+    for (const inspection::Visible& seen : inspection::texts()) {
+        if (seen.node == hint) hintSeen = true;
+        if (inRows(seen.node) && seen.bounds.overlaps(hintBounds)) {
+            EXPECT_FALSE(hintSeen) << seen.content;
+        }
+    }
+    EXPECT_TRUE(hintSeen);
+    EXPECT_GT(under, 0) << "a row reaches under the hint at the list's top";
 }
 
 TEST_F(HomeWindows, ARefusedPostKeepsTheTextAndAnEmptyOneIsNotSent) {

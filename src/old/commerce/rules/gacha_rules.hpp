@@ -26,7 +26,8 @@ struct GachaCost {
 
 [[nodiscard]] GachaCost readCost(const Record& entry);
 
-/// Free crystals count the free and the paid ones together; any other item its own count, 0 without a record.
+/// Each item counts its own record, 0 without one: 10001 is the earlier coin, so a price in it is met from coins alone,
+/// never with the crystals (10002) beside them.
 [[nodiscard]] double heldFor(int item, const Record& user);
 
 /// What the confirmation offers.

@@ -46,20 +46,27 @@ namespace torva::old::growth {
 namespace {
 
 constexpr Color cyan = rgb(75, 229, 252);
-/// The board's rows: the slots stand on two diagonals between the totals and the picker, low enough that the figures
-/// of the highest slots stay clear of the totals' rows.
-constexpr double slotsY = 204;
+/// The board's rows: the slots stand on two diagonals, the highest 65 above the screen's middle.
+constexpr double slotsY = -65;
 constexpr double rowStep = 34;
 /// Of the figure's ten-fold scale.
 constexpr double figureScale = 0.3;
-/// The totals and a unit's details, which share the place under the squad's totals.
-constexpr double panelY = 112;
-constexpr double pickerTop = 300;
-/// A slot's badges stand at the ends of its frame: above them they touch the names of the slots up the diagonal.
+/// The figures of the highest slots reach up to 78 above them: the title and the squad's two totals stand above that,
+/// and the totals panel and a unit's details, which share one place, in the band between the lowest slots' names and
+/// the picker; over a locked squad, whose picker's place is free, under the HP gauges.
+constexpr double totalsY = 87;
+constexpr double panelTop = 266;
+constexpr double lockedPanelTop = 300;
+/// The panel: its caption, or the unit's name, level and fuel, on the left, and three columns of values beside it.
+constexpr double panelHeight = 31;
+constexpr double panelLeft = 8;
+constexpr double columnsLeft = 96;
+constexpr double columnStep = 74;
+/// The picker's sort bar stands 14 above its top, 65 below the screen's middle.
+constexpr double pickerTop = 319;
+/// A slot's badges stand at the ends of its frame: above them they touch the names of the slots up the diagonal. The
+/// lowest back slot stands so near the edge that its left badge moves in to the screen.
 constexpr double badgeSide = 33;
-/// The diagonals stand a little right of the middle, so that the left badge of the lowest back slot stays on the
-/// screen as the right badge of the highest front slot does.
-constexpr double boardShift = 6;
 /// A heal button's height over its slot. Seven below the slot, the heal button's own place, it would cover the slot's
 /// name and meet the gauges of the row above, which run one below the slot (35 under a slot a row of 34 higher); so
 /// it stands on the unit's legs, the least above them that clears the name and those gauges.
@@ -68,7 +75,7 @@ constexpr double healRise = 16;
 Point slotPlace(int slot) {
     const int row = (slot - 1) % 3;
     const int column = slot <= 3 ? 0 : 1;
-    return {screen::middle().x + boardShift + 113 - 60.0 * row - 113.0 * column, slotsY + rowStep * row};
+    return {screen::middle().x + 113 - 60.0 * row - 113.0 * column, screen::middle().y + slotsY + rowStep * row};
 }
 
 int baseNo(const Record& unit) {
@@ -76,10 +83,9 @@ int baseNo(const Record& unit) {
     return role["base"].integer() > 0 ? role["base"].integer() : unit["no"].integer();
 }
 
-/// A dim band under a panel of totals. It lies beneath the units' figures, which reach up to it and stay whole; the
-/// panel's outlined text over them reads clear on it.
+/// A dim band under a panel, on which its outlined text reads clear over the background.
 Node underlay(Group bands, const Group& panel, double top, double bottom) {
-    return newRect(bands, 280, bottom - top)
+    return newRect(bands, 308, bottom - top)
         .at(screen::middle().x, panel.y() + (top + bottom) / 2)
         .filled(black)
         .withAlpha(0.6)
@@ -185,11 +191,12 @@ void TeamScene::buildBoard(std::optional<int> kept) {
     sortChoice_ = tutorialCheck() ? Record{} : readSortChoice(ListKind::Partner);
     drawHead();
     board_ = newGroup(main_);
-    const Image line = setImage(board_, "image/ui/team/formation_line.png").at(screen::middle().x, slotsY + rowStep);
+    const double lineY = slotPlace(2).y;
+    const Image line = setImage(board_, "image/ui/team/formation_line.png").at(screen::middle().x, lineY);
     flashing(line, 2000);
     for (const double side : {-500.0, 500.0}) {
         const Group copy = newGroup(board_).at(side, 0);
-        setImage(copy, "image/ui/team/formation_line.png").at(screen::middle().x, slotsY + rowStep);
+        setImage(copy, "image/ui/team/formation_line.png").at(screen::middle().x, lineY);
         for (int slot = 1; slot <= partyMax; ++slot)
             setImage(copy, slot <= 3 ? "image/ui/team/formation_front.png" : "image/ui/team/formation_back.png")
                 .at(slotPlace(slot));
@@ -207,7 +214,6 @@ void TeamScene::buildBoard(std::optional<int> kept) {
         drawSlot(slot, slotPlace(slot));
     // A lower figure stands in front of the slots up the diagonal; their names and badges stay over it.
     labels_.toFront();
-    // The title and the totals stand over the back row's figures, which reach up to them.
     setImage(board_, "image/ui/team/formation_head.png").at(screen::middle().x, 58);
     newText(board_, squadTitle(entry_, shown_), {.size = 15, .color = white}).at(screen::middle().x, 58);
     drawTotals(totals);
@@ -228,43 +234,47 @@ void TeamScene::drawHead() {
 }
 
 void TeamScene::drawTotals(const SquadTotals& totals) {
+    // One line a box, caption and value side by side, between the title and the figures of the highest slots.
     const auto box = [this](double x, std::string_view caption, std::string_view value) {
-        const Group group = newGroup(board_).at(x, 86);
-        setImage(group, "image/ui/team/formation_total.png");
-        newText(group, caption, {.size = 9, .color = cyan}).at(0, -7);
-        newText(group, value, {.size = 12, .color = white}).at(0, 7).named("value");
+        const Group group = newGroup(board_).at(x, totalsY);
+        setImage(group, "image/ui/team/formation_total.png").sized(118, 19);
+        newText(group, caption, {.size = 9, .color = cyan}).anchored(anchor::left).at(-50, 0);
+        newText(group, value, {.size = 12, .color = white}).anchored(anchor::right).at(50, 0).named("value");
     };
-    box(screen::middle().x - 70, "総戦闘力", number(totals.power));
-    box(screen::middle().x + 70, "総消費燃料", entry_.kind == "union" ? "-" : number(totals.fuel));
+    box(screen::middle().x - 64, "総戦闘力", number(totals.power));
+    box(screen::middle().x + 64, "総消費燃料", entry_.kind == "union" ? "-" : number(totals.fuel));
     if (entry_.count > 1) {
-        const Image right = setImage(board_, "image/ui/team/formation_next.png").at(screen::middle().x + 140, 86);
-        const Image left = setImage(board_, "image/ui/team/formation_next.png").at(screen::middle().x - 140, 86);
+        const Image right =
+            setImage(board_, "image/ui/team/formation_next.png").at(screen::middle().x + 138, totalsY).scaledBy(0.65);
+        const Image left =
+            setImage(board_, "image/ui/team/formation_next.png").at(screen::middle().x - 138, totalsY).scaledBy(0.65);
         left.setScale(-left.xScale(), left.yScale());
         breathing(right);
         breathing(left);
         Push(right.named("next"), [this] { page(1); });
         Push(left.named("previous"), [this] { page(-1); });
     }
-    totalsPanel_ = newGroup(board_).at(0, panelY).named("totals");
-    totalsBand_ = underlay(bands_, totalsPanel_, -8, 34);
+    const double top = entry_.editable ? panelTop : lockedPanelTop;
+    totalsPanel_ = newGroup(board_).at(0, top).named("totals");
+    totalsBand_ = underlay(bands_, totalsPanel_, 0, panelHeight);
     newText(totalsPanel_, "合計ステータス", {.size = 9, .color = cyan, .outline = panelOutline})
-        .at(40, 0)
+        .at(panelLeft, panelHeight / 2)
         .anchored(anchor::left);
     const std::vector<StatusKind>& kinds = getStatusType();
     for (std::size_t index = 1; index < 7 && index < kinds.size(); ++index) {
         double sum = 0;
         for (int slot = 1; slot <= partyMax; ++slot)
             if (team()["team_no"][slot].integer(-1) > 0) sum += unitIn(slot)["status"][kinds[index].type].number();
-        const double x = 40 + 85.0 * ((index - 1) % 3);
-        const double y = 14 + 14.0 * ((index - 1) / 3);
+        const double x = columnsLeft + columnStep * static_cast<double>((index - 1) % 3);
+        const double y = 9 + 14.0 * static_cast<double>((index - 1) / 3);
         newText(totalsPanel_, kinds[index].name, {.size = 9, .color = cyan, .outline = panelOutline})
             .at(x, y)
             .anchored(anchor::left);
         newText(totalsPanel_, number(sum), {.size = 9, .color = white, .outline = panelOutline})
-            .at(x + 78, y)
+            .at(x + columnStep - 4, y)
             .anchored(anchor::right);
     }
-    detail_ = newGroup(board_).at(0, panelY).named("detail").hidden();
+    detail_ = newGroup(board_).at(0, top).named("detail").hidden();
 }
 
 void TeamScene::drawSlot(int slot, Point at) {
@@ -284,16 +294,18 @@ void TeamScene::drawSlot(int slot, Point at) {
     newText(labels_, _getMaster("role_resources", unit["no"])["name"].text(role["name"].text()),
             {.size = 13 * 0.8, .color = white, .outline = outlineFull})
         .at(at.x, at.y + 14);
+    // A badge that would pass an edge of the screen moves in to it.
+    const auto badge = [this, at](const std::string& path, double side) {
+        const Image image = setImage(labels_, path).scaledBy(0.6);
+        const double half = image.getWidth() / 2;
+        image.at(std::clamp(at.x + side, half, screen::size().width - half), at.y - 2);
+    };
     if (role["def_type"].integer() > 0)
-        setImage(labels_, fmt::format("image/ui/card/type{}_icon.png", role["def_type"].integer()))
-            .at(at.x - badgeSide, at.y - 2)
-            .scaledBy(0.6);
+        badge(fmt::format("image/ui/card/type{}_icon.png", role["def_type"].integer()), -badgeSide);
     if (role["power_count"].integer() > 0)
-        setImage(labels_, fmt::format("image/ui/card/power_count{}.png", role["power_count"].integer()))
-            .at(at.x + badgeSide, at.y - 2)
-            .scaledBy(0.6);
+        badge(fmt::format("image/ui/card/power_count{}.png", role["power_count"].integer()), badgeSide);
     if (entry_.kind == "union" && resting(unit, static_cast<double>(wallClock()), recoveryTime_))
-        restMark(labels_, unit, {at.x, at.y + 16}, {at.x, at.y + 16});
+        restMark(labels_, unit, {at.x, at.y + 16}, {at.x, at.y + 16}, 0);
     drawHpGauge(labels_, unit, at, slot);
 }
 
@@ -310,31 +322,39 @@ void TeamScene::drawDetail(const Record& unit) {
     detail_.removeChildren();
     const Record role = roleOfUnit(unit);
     detailBand_.remove();
-    detailBand_ = underlay(bands_, detail_, -10, 45);
-    setImage(detail_, "image/ui/team/formation_name.png").at(screen::middle().x, 0).sized(240, 18);
-    setImage(detail_, rarityPicture(role)).sized(26, 13).at(screen::middle().x - 102, 0);
-    if (const auto type = getCharaType(role["type"].integer()))
-        newText(detail_, type->shortName, {.size = 9, .color = cyan}).anchored(anchor::left).at(76, 0);
+    detailBand_ = underlay(bands_, detail_, 0, panelHeight);
+    // On the left the name plate with the rarity, the type and the name, and under it the level and the fuel.
+    constexpr double plateY = 9;
+    constexpr double lowerY = 24;
+    setImage(detail_, "image/ui/team/formation_name.png").at(panelLeft + 43, plateY).sized(86, 17);
+    setImage(detail_, rarityPicture(role)).sized(22, 11).at(panelLeft + 11, plateY);
+    double nameLeft = panelLeft + 24;
+    if (const auto type = getCharaType(role["type"].integer())) {
+        const Text shortName =
+            newText(detail_, type->shortName, {.size = 9, .color = cyan}).anchored(anchor::left).at(nameLeft, plateY);
+        nameLeft += shortName.width() + 2;
+    }
     const Text name =
-        newText(detail_, role["name"].text(), {.size = 13, .color = white}).anchored(anchor::left).at(92, 0);
-    // A long name stops short of the fuel's caption.
-    if (name.width() > 84) name.setScale(84 / name.width());
-    drawNumOld(
-        detail_, fmt::format("Lv{}", unit["grade"].integer(1)),
-        {.position = {screen::middle().x + 82, 0}, .align = Align::Right, .prefix = "l_", .step = 7, .scale = 0.4});
-    newText(detail_, "消費燃料 " + number(unit["status"]["cost"].number()), {.size = 9, .color = cyan})
-        .at(screen::middle().x + 50, 0);
+        newText(detail_, role["name"].text(), {.size = 13, .color = white}).anchored(anchor::left).at(nameLeft, plateY);
+    // A long name stops short of the values.
+    const double room = columnsLeft - 6 - nameLeft;
+    if (name.width() > room) name.setScale(room / name.width());
+    drawNumOld(detail_, fmt::format("Lv{}", unit["grade"].integer(1)),
+               {.position = {panelLeft + 6, lowerY}, .align = Align::Right, .prefix = "l_", .step = 6, .scale = 0.35});
+    newText(detail_, "消費燃料 " + number(unit["status"]["cost"].number()), {.size = 8, .color = cyan})
+        .anchored(anchor::left)
+        .at(panelLeft + 36, lowerY);
     const std::vector<StatusKind>& kinds = getStatusType();
     for (std::size_t index = 0; index < 9 && index < kinds.size(); ++index) {
         const double value = unit["status"][kinds[index].type].number();
         const std::string shown = shownAsBonus(kinds[index]) ? "(+" + number(value) + ")" : number(value);
-        const double x = 40 + 85.0 * (index % 3);
-        const double y = 14 + 12.0 * (index / 3);
+        const double x = columnsLeft + columnStep * static_cast<double>(index % 3);
+        const double y = 5.5 + 10.0 * static_cast<double>(index / 3);
         newText(detail_, kinds[index].name, {.size = 8, .color = cyan, .outline = panelOutline})
             .at(x, y)
             .anchored(anchor::left);
         newText(detail_, shown, {.size = 8, .color = white, .outline = panelOutline})
-            .at(x + 78, y)
+            .at(x + columnStep - 4, y)
             .anchored(anchor::right);
     }
 }
@@ -370,7 +390,7 @@ void TeamScene::selectSlot(int slot) {
     if (USER_DATA()["tutorialState"].is(8)) {
         nextNaviGroup_.removeChildren();
         nextNaviGroup_.insert(
-            makeTutoPointCiecle({.hole = {screen::middle().x - 60, pickerTop + 30}, .xScale = 1, .mask = "mask_r"}));
+            makeTutoPointCiecle({.hole = screen::middle() + Point{-60, 100}, .xScale = 1, .mask = "mask_r"}));
     }
 }
 
@@ -490,22 +510,22 @@ void TeamScene::save(const Record& before, std::function<void()> done) {
 
 void TeamScene::drawSortie() {
     if (entry_.kind == "normal") return;
-    // The slots stand lower than the middle of the screen, so that the button would cover the name of the middle
-    // front slot and its HP gauge: beside the picker it stands a little to the right of that name and of the rest
-    // countdown under it; over a locked squad, whose picker's place is free, under the gauges.
-    const Point at =
-        entry_.editable ? Point{screen::middle().x + 120, pickerTop - 42} : Point{screen::middle().x + 100, pickerTop};
+    // At (centre + 100, centre + 20) the button would reach into the totals panel and over a locked squad's HP gauges:
+    // beside the picker it stands right of the middle front slot's name, under the highest slot's; over a locked squad,
+    // whose picker's place is free, under the panel.
+    const Point at = entry_.editable ? Point{screen::middle().x + 120, screen::middle().y - 8}
+                                     : Point{screen::middle().x + 100, lockedPanelTop + 60};
     const Image button = setImage(main_, "image/ui/team/formation_sortie.png").at(at).named("sortie");
     Push(button, [this] { sortie(); });
 }
 
-void TeamScene::restMark(Group parent, const Record& unit, Point backing, Point mark) {
+void TeamScene::restMark(Group parent, const Record& unit, Point backing, Point mark, double labelDrop) {
     setImage(parent, "image/ui/common/common_bg_6B.png").at(backing).scaledBy(0.2).filled(black);
     setImage(parent, "image/ui/team/formation_rest.png").at(mark).withAlpha(0.75);
     const double start = unit["union_battle_start"].number();
     const Text label = newText(parent, restText(recoveryTime_ - (static_cast<double>(wallClock()) - start)),
                                {.size = 10, .color = white})
-                           .at(backing.x, backing.y + 8);
+                           .at(backing.x, backing.y + labelDrop);
     restChara_[unit["pid"].integer64()] = {start, label};
 }
 
@@ -625,7 +645,8 @@ void TeamScene::tutorialSteps() {
             frontRect(Owner(*this).bind([this] {
                 removeLocalNavi();
                 nextNaviGroup_.removeChildren();
-                nextNaviGroup_.insert(makeTutoPointCiecle({.hole = slotPlace(4), .xScale = 1, .mask = "mask_r"}));
+                nextNaviGroup_.insert(
+                    makeTutoPointCiecle({.hole = screen::middle() + Point{0, -70}, .xScale = 1, .mask = "mask_r"}));
             }));
         }));
     } else if (state.is(10)) {

@@ -43,7 +43,8 @@ private:
     void save(const Record& before, std::function<void()> done);
     // Sorties, rests and heals.
     void drawSortie();
-    void restMark(Group parent, const Record& unit, Point backing, Point mark);
+    /// The countdown stands that far below the backing: on a slot it stands on it, clear of the panel under the board.
+    void restMark(Group parent, const Record& unit, Point backing, Point mark, double labelDrop = 8);
     void drawHpGauge(Group parent, const Record& unit, Point at, int slot);
     void sortie();
     void unionSortie();

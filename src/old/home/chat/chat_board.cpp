@@ -18,11 +18,10 @@ constexpr Color othersTint = rgb(61, 105, 122);
 constexpr Color ownTint = rgb(51, 145, 163);
 constexpr Color ink = rgb(1, 1, 1);
 constexpr double wrapWidth = 190;
-/// The board's top strip holds its grey hint, whose line ends 200 above the board's centre; the rows, and the mask they
-/// scroll in, begin 4 below it, so that a row cut at the list's top stands clear of the hint.
-constexpr double hintStrip = 24;
-constexpr double listTop = -220 + hintStrip;
-constexpr double listArea = boardArea - hintStrip;
+/// The list's area begins 220 above the board's centre; the rows scroll through all of it, past the window's grey hint
+/// at its top, which stands on a strip of its own in front of them.
+constexpr double listTop = -220;
+constexpr double listArea = boardArea;
 
 /// What the board keeps between a rebuild and the appends that follow it.
 struct BoardState {
@@ -139,12 +138,13 @@ void append(Group board, const Record& messages) {
         remembered = height + 10;
         ++state->count;
     }
-    // The range counts the rows' own heights, not the drawn content: the scroll view's end for the rows added.
+    // The range counts the rows' own heights, not the drawn content: the scroll view's end for the rows added. A list
+    // at its newest end moves up by all the rows added, also where that passes the range's end.
     if (state->textHeight <= listArea) return;
     state->view.setViewHeight(state->textHeight - listArea);
     const double offset = -state->view.getYpos();
     if (followsNewRows(offset, state->newestEnd, state->lastMessageHeight)) {
-        state->view.setYpos(state->view.getYpos() + added, 0);
+        state->view.moveUp(added);
         state->newestEnd -= added;
     }
     state->lastMessageHeight = remembered;
@@ -171,6 +171,14 @@ double boardScroll(Group board) {
 double boardRange(Group board) {
     const auto* state = board.attached<BoardState>();
     return state ? -state->view.getViewHeight() : 0;
+}
+
+Bounds boardListArea(Group board) {
+    const auto* state = board.attached<BoardState>();
+    if (!state) return {};
+    const Point origin = board.localToContent({0, listTop});
+    return {origin.x - screen::size().width, origin.y, origin.x + screen::size().width,
+            origin.y + state->view.getHeight()};
 }
 
 double boardTextHeight(Group board) {

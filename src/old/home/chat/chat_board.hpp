@@ -19,5 +19,7 @@ void boardList(Group board, const Record& messages, const Record& developer, boo
 /// How far the list may scroll, and the rows' heights, each with the 10 between rows, summed.
 [[nodiscard]] double boardRange(Group board);
 [[nodiscard]] double boardTextHeight(Group board);
+/// The list's area on the screen: where it scrolls and what it shows of its rows.
+[[nodiscard]] Bounds boardListArea(Group board);
 
 } // namespace torva::old::home

@@ -21,6 +21,34 @@ namespace {
 constexpr std::string_view entryHint = "メッセージを入力";
 constexpr double defaultPollMs = 60000;
 
+Image drawGround(Group parent, const std::string& path) {
+    const Size shape = screen::size();
+    const Image ground = setImage(parent, path);
+    ground.setScale(
+        std::max(shape.width / std::max(ground.width(), 1.0), shape.height / std::max(ground.height(), 1.0)));
+    return ground;
+}
+
+Image drawPanel(Group parent) {
+    return setImage(parent, "image/ui/common/gray_bg.png")
+        .anchored(anchor::top)
+        .at(0, -220)
+        .sized(screen::size().width - 16, boardArea)
+        .filled(black)
+        .withAlpha(0.75);
+}
+
+/// The grey hint at the top of the board, on a strip that shows the ground and the panel as they stand there: the rows
+/// scroll through the whole list's area, and a row at its top passes under the strip, not through the hint's words.
+void drawHint(Group body, const std::string& ground) {
+    constexpr double stripBottom = -196;
+    const Group strip = newGroup(body).named("chatHintStrip");
+    strip.setClip({-screen::size().width / 2, -220, screen::size().width / 2, stripBottom});
+    drawGround(strip, ground);
+    drawPanel(strip);
+    newText(strip, "メッセージが入力されます", {.size = 12, .color = rgb(150, 150, 150)}).at(0, -208);
+}
+
 class WorldChat {
 public:
     WorldChat(Group root, const Reply& opening)
@@ -32,20 +60,11 @@ public:
         const Size shape = screen::size();
         // A picture that the server names is shown only when it lies inside the game's folders.
         const std::string named = opening["bg_Img_path"].text();
-        const Image ground = setImage(body, isSafeImagePath(named) ? named : std::string("image/ui/bg/BG_common.png"));
-        ground.setScale(
-            std::max(shape.width / std::max(ground.width(), 1.0), shape.height / std::max(ground.height(), 1.0)));
-        touchOff(ground);
+        const std::string ground = isSafeImagePath(named) ? named : std::string("image/ui/bg/BG_common.png");
+        touchOff(drawGround(body, ground));
         setImage(body, "image/ui/bag/bagmaterial_2.png").at(0, -shape.height / 2 + 6);
         setImage(body, "image/ui/bag/bagmaterial_2.png").at(0, shape.height / 2 - 6).setYScale(-artScale);
-        setImage(body, "image/ui/common/gray_bg.png")
-            .anchored(anchor::top)
-            .at(0, -220)
-            .sized(shape.width - 16, boardArea)
-            .filled(black)
-            .withAlpha(0.75)
-            .named("chatBoardPanel");
-        newText(body, "メッセージが入力されます", {.size = 12, .color = rgb(150, 150, 150)}).at(0, -208);
+        drawPanel(body).named("chatBoardPanel");
         makeGeneralButton(body, "image/ui/common/option_btn.png", "< ホームへ戻る",
                           {.size = 15, .xScale = 0.35, .yScale = 0.35})
             .at(-90, 194)
@@ -59,6 +78,7 @@ public:
             .onPress([this] { sendPending(); });
         messageGroup_ = newGroup(body);
         boardList(messageGroup_, opening["message_info"], opening["developer"], true);
+        drawHint(body, ground);
         schedulePoll();
         // The device's back key goes home as the button does.
         onKey(root_, [this](const KeyEvent& event) {

@@ -127,12 +127,10 @@ std::optional<TutorialStep> tutorialStep(int state, int level) {
         return TutorialStep{.lines = {{"home1-4_1", true}, {"home1-4_2", true}, {"home1-4_3"}, {"home1-4_4", true}},
                             .saves = 12,
                             .end = StepEnd::PointAtFoot};
-    case 13:
-        return TutorialStep{.end = StepEnd::PointAtFoot, .pointerX = -65, .xScale = 1.2, .pointerLine = "home1-7_1"};
+    // The pointer alone, with no words.
+    case 13: return TutorialStep{.end = StepEnd::PointAtFoot, .pointerX = -65, .xScale = 1.2};
     case 15:
-        return TutorialStep{.end = StepEnd::PointAtFoot, .pointerX = 63, .xScale = 1.2, .pointerLine = "home1-7_2"};
-    case 17:
-        return TutorialStep{.end = StepEnd::PointAtFoot, .pointerX = 63, .xScale = 1.2, .pointerLine = "home1-7_3"};
+    case 17: return TutorialStep{.end = StepEnd::PointAtFoot, .pointerX = 63, .xScale = 1.2};
     case 19:
         return TutorialStep{.lines = {{"home1-5_1"}, {"home1-5_2", true}, {"home1-5_3", true}, {"home1-5_4", true}},
                             .saves = 100,

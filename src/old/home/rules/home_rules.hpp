@@ -70,7 +70,7 @@ struct TutorialStep {
     double yScale = 1.3;
     bool keepLastLine = false;
     bool arrowOnSecond = false;
-    /// A line shown with a pointer that comes at once, so that the pointer never stands without words.
+    /// A line shown with a pointer that comes at once: only where the game leads on past the guides' own steps.
     std::string pointerLine;
 };
 /// None for a state that the home does not act on.
