@@ -99,9 +99,9 @@ void bossStartConfirm(Owner owner, BattleState& battle, std::function<void()> on
     Group window = newGroup(popup).at(0, panelTop + lowered);
     window.setName("bossPanel");
     window.setClip({-142, 0, 284, panelHeight});
-    StageDetail detail = newStageDetailData(
-        window, round, stars, StageDetailPart::All,
-        {.pictureOf = old::itemPictureNo, .tallest = panelHeight, .inset = panelInset});
+    StageDetail detail =
+        newStageDetailData(window, round, stars, StageDetailPart::All,
+                           {.pictureOf = old::itemPictureNo, .tallest = panelHeight, .inset = panelInset});
     (void)detail;
     newText(popup, fmt::format("{}を消費してボス戦を開始しますか？", fuelName), {.size = 11, .color = white})
         .at(0, questionY - lowered);
