@@ -97,7 +97,6 @@ void bossStartConfirm(Owner owner, BattleState& battle, std::function<void()> on
     // so that every row can be scrolled into sight.
     const double panelHeight = panelBottom - panelTop - 2 * lowered;
     Group window = newGroup(popup).at(0, panelTop + lowered);
-    window.setName("bossPanel");
     window.setClip({-142, 0, 284, panelHeight});
     StageDetail detail =
         newStageDetailData(window, round, stars, StageDetailPart::All,
