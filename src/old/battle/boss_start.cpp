@@ -24,6 +24,15 @@ constexpr std::string_view fuelName = "燃料";
 /// What the guide's line at the top of the screen takes of the question's height: its box ends 88 from the top, and
 /// the window's frame, 13 inside the question's top, then starts 11 below it.
 constexpr double guideLineRoom = 72;
+/// The panel's top edge, just under the window's frame, and the question's line below it, both from the window's
+/// middle when no guide line stands at the top.
+constexpr double panelTop = -212;
+constexpr double questionY = 108;
+/// The panel reaches down to just above the question, so that the first-clear rewards stand whole in it, also when
+/// the guide line takes its room at the top; the rest scrolls into it.
+constexpr double panelBottom = questionY - 10;
+/// The frame and the line under it already part the panel's first title from the window's edge.
+constexpr double panelInset = 4;
 
 void start(BattleState& battle, const std::function<void()>& onStart) {
     newRect(battle.frontGroup, screen::bothShapes.width, screen::bothShapes.height)
@@ -84,14 +93,17 @@ void bossStartConfirm(Owner owner, BattleState& battle, std::function<void()> on
     if (battle.start.clearStar)
         for (int star : *battle.start.clearStar)
             stars.push(star);
-    // The panel scrolls within its window, above the question.
-    Group window = newGroup(popup).at(0, -212 + lowered);
-    window.setClip({-142, 0, 284, 296 - 2 * lowered});
-    StageDetail detail = newStageDetailData(window, round, stars, StageDetailPart::All,
-                                            {.pictureOf = old::itemPictureNo, .tallest = 330 - 2 * lowered});
+    // The panel scrolls within its window, above the question: the view is as high as what the window shows of it,
+    // so that every row can be scrolled into sight.
+    const double panelHeight = panelBottom - panelTop - 2 * lowered;
+    Group window = newGroup(popup).at(0, panelTop + lowered);
+    window.setClip({-142, 0, 284, panelHeight});
+    StageDetail detail =
+        newStageDetailData(window, round, stars, StageDetailPart::All,
+                           {.pictureOf = old::itemPictureNo, .tallest = panelHeight, .inset = panelInset});
     (void)detail;
     newText(popup, fmt::format("{}を消費してボス戦を開始しますか？", fuelName), {.size = 11, .color = white})
-        .at(0, 108 - lowered);
+        .at(0, questionY - lowered);
     setImage(popup, "image/ui/icon/10003.png").at(-18, 130 - lowered).withScale(0.35);
     newText(popup, fmt::format(" -{}", cost), {.size = 12, .color = enough ? white : rgb(255, 70, 70)})
         .anchored({0, 0.5})

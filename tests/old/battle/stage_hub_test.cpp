@@ -107,6 +107,69 @@ TEST_F(StageHubBelowTheLastGuide, TheBossQuestionsHeadingStandsClearOfTheGuidesL
     }
 }
 
+/// Opens the boss question of that round of the current chapter as a player does, from the hub through the fight.
+void askForTheBoss(Game& game, std::string_view round) {
+    game.open("old.mode_stage");
+    game.wait(500);
+    game.pressName("stage_name_main");
+    game.wait(500);
+    game.pressName(round);
+    game.press("バトル開始");
+    ASSERT_TRUE(game.until([&] { return game.findImage("image/ui/battle/btnChallengeBoss.png").alive(); }, 20'000));
+    game.wait(500);
+    game.press(game.findImage("image/ui/battle/btnChallengeBoss.png"));
+    ASSERT_TRUE(game.shows("燃料を消費してボス戦を開始しますか？"));
+    game.wait(1000); // the icons have slid in
+}
+
+/// The icons and counts in the row under the boss question's section of that title stand whole: nothing of them is
+/// cut away by the panel's edge, they lie above the question and on the screen, and at least one shows.
+void expectTheRowUnderWhole(Game& game, std::string_view title) {
+    const Node heading = game.findText(title);
+    ASSERT_TRUE(heading.alive()) << title << " is out of sight";
+    const Bounds under = heading.contentBounds();
+    const double question = game.findText("燃料を消費してボス戦を開始しますか？").contentBounds().top;
+    int shown = 0;
+    for (const inspection::Visible& image : inspection::images()) {
+        const Bounds own = image.node.contentBounds();
+        const bool inRow = own.top > under.bottom && own.top < under.bottom + 45;
+        const bool drawn =
+            image.content.starts_with("image/document/icon/") || image.content.starts_with("image/font/");
+        if (!inRow || !drawn) continue;
+        ++shown;
+        EXPECT_EQ(image.bounds.height(), own.height()) << title << ": " << image.content << " is cut";
+        EXPECT_LE(own.bottom, question) << title << ": " << image.content;
+        EXPECT_TRUE(own.left >= 0 && own.right <= screen::size().width) << image.content;
+    }
+    EXPECT_GE(shown, 2) << title << ": no icon with its count shows";
+}
+
+/// Pulls the boss question's panel up as far as it goes.
+void scrollThePanelToItsEnd(Game& game) {
+    const Bounds heading = game.findText("ボスミッション").contentBounds();
+    for (int pull = 0; pull < 3; ++pull) {
+        game.drag({60, heading.bottom + 150}, {60, heading.bottom}, 20);
+        game.wait(800);
+    }
+}
+
+/// A newcomer's first boss question stands below the guide's line and holds that much less: its first-clear rewards
+/// stand whole all the same, and the boss's drops at the end scroll into sight.
+TEST_F(StageHubBelowTheLastGuide, TheBossQuestionShowsItsFirstClearRewardsWholeAndScrollsToItsEnd) {
+    askForTheBoss(game, "round1");
+    ASSERT_TRUE(game.shows("「はい」を押して\nボスに挑みましょう！"));
+    expectTheRowUnderWhole(game, "初回クリアボーナス");
+    scrollThePanelToItsEnd(game);
+    expectTheRowUnderWhole(game, "ボスドロップアイテム");
+}
+
+TEST_F(StageHub, TheBossQuestionShowsItsRewardsWholeDownToItsLastSection) {
+    askForTheBoss(game, "round30");
+    expectTheRowUnderWhole(game, "初回クリアボーナス");
+    scrollThePanelToItsEnd(game);
+    expectTheRowUnderWhole(game, "ボスドロップアイテム");
+}
+
 TEST_F(StageHub, TheTopPageLeadsToEachPageAndMarksWhatWaits) {
     openPage("top");
     EXPECT_TRUE(onTopPage());

@@ -16,7 +16,6 @@
 namespace torva {
 namespace {
 
-constexpr double margin = 10;
 constexpr int earnedBefore = 1;
 constexpr int earnedNow = 2;
 
@@ -141,13 +140,13 @@ private:
     double height_ = 0;
 };
 
-Group putInScrollView(Group parent, Group content, double contentHeight, double tallest) {
-    const double height = std::min(contentHeight, tallest);
+Group putInScrollView(Group parent, Group content, double contentHeight, const StageDetailOptions& options) {
+    const double height = std::min(contentHeight, options.tallest);
     const Group view = newGroup(parent);
-    const ScrollWidget scroller = newScrollWidget(
-        view,
-        {.size = {screen::width, height}, .length = contentHeight + 2 * margin, .locked = contentHeight < tallest});
-    scroller.at(0, height / 2).content().insert(content.at(screen::centerX, margin));
+    const ScrollWidget scroller = newScrollWidget(view, {.size = {screen::width, height},
+                                                         .length = contentHeight + 2 * options.inset,
+                                                         .locked = contentHeight < options.tallest});
+    scroller.at(0, height / 2).content().insert(content.at(screen::centerX, options.inset));
     return view;
 }
 
@@ -164,7 +163,7 @@ StageDetail newStageDetailData(Group parent, const Record& stage, const Record& 
     if (part == StageDetailPart::All && stage["exp_boss"].present()) sections.addBossExperience(stage["exp_boss"]);
     for (const auto& [field, title] : dropSections)
         if (stage[field].present()) sections.addDrops(title, stage[field].values());
-    return {putInScrollView(parent, content, sections.height(), options.tallest), missionTitle};
+    return {putInScrollView(parent, content, sections.height(), options), missionTitle};
 }
 
 } // namespace torva

@@ -22,6 +22,8 @@ struct StageDetailOptions {
     std::function<Record(const Record&)> pictureOf;
     /// The most that the view stands high; a taller panel scrolls within it.
     double tallest = 330;
+    /// The room above the first section and below the last, within the view.
+    double inset = 10;
 };
 
 /// The earlier generation's panel of a stage's star conditions, boss experience and drops. `stars` has one value for
