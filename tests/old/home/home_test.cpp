@@ -449,6 +449,16 @@ TEST_F(EarlierHome, TheLastStepOfTheChainEndsTheTutorial) {
     EXPECT_THAT(requests, Contains("reqcode@5010")) << "the home, entered afresh, greets with the login bonus";
 }
 
+/// The guide reaches its last chain at level 10 or at any level past it, so its greeting holds for either.
+TEST_F(EarlierHome, TheLastChainsGreetingHoldsAtAnyLevelFromTen) {
+    for (const int level : {10, 15}) {
+        atTutorial(100, level);
+        openHome();
+        EXPECT_TRUE(game.shows("Lv10以上になりましたね")) << level;
+        EXPECT_FALSE(game.shows("到達")) << level;
+    }
+}
+
 /// Below level 10 the last guide runs no chain and saves nothing: its pointer, with words that say so, leads to the
 /// stage hub, whose main rounds bring the level.
 TEST_F(EarlierHome, StateOneHundredBelowLevelTenPointsAtTheStageAndSavesNothing) {
