@@ -3,6 +3,7 @@
 #include "core/game_state.hpp"
 #include "core/music_player.hpp"
 #include "core/saved_files.hpp"
+#include "core/settings.hpp"
 #include "localserver/local_server.hpp"
 #include "old/common/data/earlier_state.hpp"
 #include "old/home/hub/home_scene.hpp"
@@ -324,6 +325,27 @@ TEST_F(EarlierHome, TheReviewQuestionGoesWithTheHomeUnansweredAndComesAgainAtThe
     openHome();
     tapThroughBonus();
     EXPECT_TRUE(game.shows("誠にありがとうございます"));
+}
+
+/// Less than an hour away, the reward comes as a banner while the news window opens after the login bonus: the banner
+/// leaves the window's title and its tabs clear.
+TEST_F(EarlierHome, TheIdleRewardsBannerLeavesTheNewsWindowsTitleClear) {
+    USER_DATA().set("nonLoginHoutiMin", 30);
+    openHome();
+    game.wait(1000);
+    for (int page = 0; page < 8 && game.findName("loginBonusPage").alive(); ++page) {
+        game.tap(Point{160, 240});
+        game.wait(800);
+    }
+    game.wait(300);
+    ASSERT_TRUE(game.shows("お知らせ"));
+    const Node banner = game.findImage("image/ui/button/generic_message.png");
+    ASSERT_TRUE(banner.alive()) << "the reward's banner";
+    ASSERT_TRUE(game.shows("編成ユニットが戦場で"));
+    for (const char* text : {"お知らせ", "ALL"})
+        EXPECT_FALSE(banner.contentBounds().overlaps(game.findText(text).contentBounds())) << text;
+    EXPECT_LE(banner.contentBounds().bottom, screen::size().height - setting().FOOTER_HEIGHT)
+        << "above the bottom menu";
 }
 
 TEST_F(EarlierHome, AMinuteAwayIsClearedWithoutAReward) {
