@@ -1,5 +1,7 @@
 #include "toolkit/toast.hpp"
 
+#include "core/settings.hpp"
+#include "platform/display.hpp"
 #include "platform/runtime.hpp"
 #include "platform/tween.hpp"
 #include "toolkit/image.hpp"
@@ -31,6 +33,14 @@ void runToast(Group toast, Motion opening, double stayTime, double fadeTime) {
     tween::from(toast, std::move(opening));
 }
 
+/// Where the row of a stacking notice stands: down from under the head bar; on the portrait screen, whose windows carry
+/// their titles and close buttons just under the head bar, up from above the bottom menu.
+double infoRowY(double plateHeight, double pitch, int row) {
+    const Size shown = screen::size();
+    if (shown.height <= shown.width) return 60 + row * pitch;
+    return shown.height - setting().FOOTER_HEIGHT - plateHeight / 2 - 8 - row * pitch;
+}
+
 void addInfoText(Group toast, Image plate, std::string_view text, const TextStyle& style) {
     newText(toast, text, style).anchored(anchor::left).at(10 - plate.getWidth() / 2, 0).fitWidth(plate.getWidth() - 20);
 }
@@ -38,7 +48,7 @@ void addInfoText(Group toast, Image plate, std::string_view text, const TextStyl
 void fillInfoMessage(Group toast, std::string_view text, int row) {
     // Solid, so that its light words stay readable over a pale field or page; at 80% they were lost there.
     const Image plate = setImage(toast, "image/ui/button/generic_message.png").scaledBy(0.8, 1.2);
-    toast.at(screen::middle().x, 60 + row * (plate.getHeight() - 5)).withAlpha(0.95);
+    toast.at(screen::middle().x, infoRowY(plate.getHeight(), plate.getHeight() - 5, row)).withAlpha(0.95);
     addInfoText(toast, plate, text, {.size = 10, .color = rgb(225, 240, 255)});
     const Image close = setImage(toast, "image/ui/button/generic_closeup.png").scaledBy(0.6);
     Push(close.at(plate.getWidth() / 2, -plate.getHeight() / 2), [toast, close] {
@@ -50,7 +60,7 @@ void fillInfoMessage(Group toast, std::string_view text, int row) {
 
 void fillInfoBanner(Group toast, std::string_view text, int row) {
     const Image plate = setImage(toast, "image/ui/common/card_archivetitlebg.png");
-    toast.at(plate.getWidth() / 2, 60 + row * (plate.getHeight() + 3));
+    toast.at(plate.getWidth() / 2, infoRowY(plate.getHeight(), plate.getHeight() + 3, row));
     addInfoText(toast, plate, text, {.size = 9, .color = white});
 }
 

@@ -25,7 +25,8 @@ void deleteNoticeWindow();
 
 enum class InfoStyle { Message, Banner };
 
-/// A toast that stands for two seconds in the row below those already shown, above everything.
+/// A toast that stands for two seconds in the row below those already shown, above everything; on the portrait screen
+/// the rows rise from above the bottom menu, clear of the windows' titles under the head bar.
 void newInfomation(std::string_view text, InfoStyle style = InfoStyle::Message);
 
 } // namespace torva

@@ -110,6 +110,22 @@ TEST_F(EarlierDispatch, ShowsItsFirstVisitHelpOnce) {
     const Bounds picture = game.findImage("image/ui/tutorial/tutorialImage13.png").contentBounds();
     EXPECT_GE(picture.left, 0) << "the picture shows whole on the portrait screen";
     EXPECT_LE(picture.right, screen::size().width);
+    // Over the list, a veil that dims the whole screen, and a window's frame round the picture.
+    const Group help = asGroup(game.findName("firstVisitHelp"));
+    ASSERT_TRUE(help.alive());
+    bool dimmed = false, framed = false;
+    for (const Node child : help.children()) {
+        const Bounds box = child.contentBounds();
+        if (box.left <= 0 && box.top <= 0 && box.right >= screen::size().width && box.bottom >= screen::size().height)
+            dimmed = dimmed || std::abs(child.alpha() * child.fill().a - 0.5) < 0.01;
+        else if (asGroup(child).alive() && box.left < picture.left && box.right > picture.right &&
+                 box.top < picture.top && box.bottom > picture.bottom)
+            framed = true;
+    }
+    EXPECT_TRUE(dimmed);
+    EXPECT_TRUE(framed);
+    const Bounds head = game.findName("earlierHeadBar").contentBounds();
+    EXPECT_GE(picture.top, head.bottom) << "the picture stands below the head bar";
     game.press(Point{160, 240});
     game.settle();
     EXPECT_FALSE(game.showsImage("image/ui/tutorial/tutorialImage13.png"));

@@ -23,7 +23,7 @@ protected:
     }
 };
 
-TEST_F(TopValues, TheEarlierAccountsBalancesReachTheHeadBarWithACount) {
+TEST_F(TopValues, TheEarlierAccountsBalancesReachTheHeadBar) {
     loadStatus();
     const EarlierAccount& account = earlier();
     EXPECT_EQ(account.MONEY, 2'000'000);
@@ -36,6 +36,22 @@ TEST_F(TopValues, TheEarlierAccountsBalancesReachTheHeadBarWithACount) {
     EXPECT_TRUE(game.shows("30,000"));
     EXPECT_TRUE(game.shows("120/120"));
     EXPECT_TRUE(ticking());
+}
+
+TEST_F(TopValues, TheFirstStatusShowsTheAccountsFiguresAtOnceAndAKnownOneCountsOnFromThere) {
+    makeHeadBar();
+    EXPECT_THAT(game.texts(), Not(Contains("0"))) << "no figure stands in the bar before the account's";
+    setTopValue();
+    game.settle();
+    EXPECT_THAT(game.texts(), Contains("2,000,000")) << "the first frame that shows a figure shows the account's";
+    EXPECT_THAT(game.texts(), Contains("30,000"));
+    EXPECT_THAT(game.texts(), Not(Contains("0")));
+
+    drawTopValue(1'000'000, 30'000, 120, 120);
+    game.step(2);
+    EXPECT_THAT(game.texts(), Not(Contains("1,000,000"))) << "a change of a figure shown counts";
+    game.wait(1500);
+    EXPECT_THAT(game.texts(), Contains("1,000,000"));
 }
 
 TEST_F(TopValues, ARefusedOrEmptyStatusChangesNothing) {

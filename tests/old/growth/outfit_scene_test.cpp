@@ -140,3 +140,33 @@ TEST_F(OutfitScene, ChangesAnsweredAfterTheSceneHasGoneReachTheRecords) {
 
 } // namespace
 } // namespace torva::old::growth
+
+namespace torva::old::growth {
+namespace {
+
+/// At state 15 the guide speaks over the question on the piece chosen: the speaker stands wholly above the question's
+/// window, none of her over the piece's icon or the question.
+TEST_F(OutfitScene, TheGuidesLineOverTheQuestionLeavesTheQuestionClear) {
+    game.pressName("slot1");
+    game.press("解除");
+    game.settle();
+    USER_DATA().set("tutorialState", 15);
+    game.open("old.mode_equip", Record::map({{"charaData", unit()}}));
+    game.settle();
+    game.press(Point{172, 100}); // the first slot's icon, where the pointer's hole stands
+    game.settle();
+    game.press(Point{40, 180}); // the first piece of the list, where the next hole stands
+    game.settle();
+    ASSERT_TRUE(game.shows("「はい」を押すと"));
+    const Node question = game.findText("装備しますか？");
+    ASSERT_TRUE(question.alive());
+    const Node window = question.parent();
+    const Bounds asked = window.contentBounds();
+    const Node speaker = game.findImage("image/document/chara/chr_101.png");
+    if (speaker.alive() && speaker.visible()) {
+        EXPECT_FALSE(speaker.contentBounds().overlaps(asked)) << "the guide's figure stands over the question";
+    }
+}
+
+} // namespace
+} // namespace torva::old::growth

@@ -520,6 +520,28 @@ TEST_F(SquadScenes, ALimitBreakAnsweredAfterItsScreenHasGoneIsFiledAllTheSame) {
 /// The squad and remodel screens' back buttons stand above the scene: a way out by the bottom menu or by another
 /// scene's opening takes them away too, so that they never stand on the next screen, calling back into a scene that
 /// has gone.
+/// The back button stands above the help's veil: each help picture, the first visit's and the help button's, with its
+/// title along its top, stands wholly below the button and on the screen.
+TEST_F(SquadScenes, TheRemodelHelpsPicturesStandBelowTheBackButton) {
+    game.open("old.mode_enhance", Record::map({{"charaData", USER_DATA()["partners"][1]}}));
+    const Bounds back = game.findName("back").contentBounds();
+    const auto clearOfTheButton = [&](std::string_view picture) {
+        ASSERT_TRUE(game.showsImage(picture)) << picture;
+        const Bounds shown = game.findImage(picture).contentBounds();
+        EXPECT_GT(shown.top, back.bottom) << picture;
+        EXPECT_LE(shown.bottom, screen::size().height) << picture;
+    };
+    clearOfTheButton("image/ui/tutorial/tutorialImage8.png");
+    game.tap(Point{160, 240});
+    game.settle();
+    game.pressName("help");
+    clearOfTheButton("image/ui/tutorial/tutorialImage8.png");
+    game.tap(Point{160, 240});
+    game.settle();
+    game.pressName("breakTab");
+    clearOfTheButton("image/ui/tutorial/tutorialImage9.png");
+}
+
 TEST_F(SquadScenes, TheBackButtonGoesWithItsScreenWhicheverWayItIsLeft) {
     struct Case {
         std::string scene;

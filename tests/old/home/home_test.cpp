@@ -3,6 +3,7 @@
 #include "core/game_state.hpp"
 #include "core/music_player.hpp"
 #include "core/saved_files.hpp"
+#include "core/settings.hpp"
 #include "localserver/local_server.hpp"
 #include "old/common/data/earlier_state.hpp"
 #include "old/home/hub/home_scene.hpp"
@@ -327,6 +328,27 @@ TEST_F(EarlierHome, TheReviewQuestionGoesWithTheHomeUnansweredAndComesAgainAtThe
     EXPECT_TRUE(game.shows("誠にありがとうございます"));
 }
 
+/// Less than an hour away, the reward comes as a banner while the news window opens after the login bonus: the banner
+/// leaves the window's title and its tabs clear.
+TEST_F(EarlierHome, TheIdleRewardsBannerLeavesTheNewsWindowsTitleClear) {
+    USER_DATA().set("nonLoginHoutiMin", 30);
+    openHome();
+    game.wait(1000);
+    for (int page = 0; page < 8 && game.findName("loginBonusPage").alive(); ++page) {
+        game.tap(Point{160, 240});
+        game.wait(800);
+    }
+    game.wait(300);
+    ASSERT_TRUE(game.shows("お知らせ"));
+    const Node banner = game.findImage("image/ui/button/generic_message.png");
+    ASSERT_TRUE(banner.alive()) << "the reward's banner";
+    ASSERT_TRUE(game.shows("編成ユニットが戦場で"));
+    for (const char* text : {"お知らせ", "ALL"})
+        EXPECT_FALSE(banner.contentBounds().overlaps(game.findText(text).contentBounds())) << text;
+    EXPECT_LE(banner.contentBounds().bottom, screen::size().height - setting().FOOTER_HEIGHT)
+        << "above the bottom menu";
+}
+
 TEST_F(EarlierHome, AMinuteAwayIsClearedWithoutAReward) {
     USER_DATA().set("nonLoginHoutiMin", 1);
     openHome();
@@ -473,6 +495,16 @@ TEST_F(EarlierHome, ThePointersAtThirteenFifteenAndSeventeenComeWithoutWords) {
         EXPECT_THAT(game.requests(), Not(Contains(StartsWith("reqcode@4005")))) << state;
     }
     EXPECT_FALSE(tutorialStep(lastGuideState, lastGuideLevel - 1)->pointerLine.empty());
+}
+
+/// The guide reaches its last chain at level 10 or at any level past it, so its greeting holds for either.
+TEST_F(EarlierHome, TheLastChainsGreetingHoldsAtAnyLevelFromTen) {
+    for (const int level : {10, 15}) {
+        atTutorial(100, level);
+        openHome();
+        EXPECT_TRUE(game.shows("Lv10以上になりましたね")) << level;
+        EXPECT_FALSE(game.shows("到達")) << level;
+    }
 }
 
 /// Below level 10 the last guide runs no chain and saves nothing: its pointer, with words that say so, leads to the

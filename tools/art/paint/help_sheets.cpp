@@ -19,10 +19,11 @@ enum class Piece {
     Rows,       ///< a list of rows
     Button,     ///< a button with its word
     Panel,      ///< a window or a plate, with its word
-    Ring,       ///< a marker ring
+    Ring,       ///< a marker ring, or a round button with its word
     Gauge,      ///< a bar that fills
     Stars,      ///< a row of three stars
-    Hexes,      ///< a board of hexagonal cells
+    HexRing,    ///< six hexagonal cells in a ring round a unit's tile
+    Tab,        ///< a tab of a page not shown, with its word
 };
 
 struct Part {
@@ -115,11 +116,16 @@ const std::vector<Screen>& screens() {
          {{0.26, 0.14}, {0.06, 0.6}, {0.3, 0.76}}},
         {"remodel",
          {{P::HeadBar, 0, 0, 1, 0.08},
-          {P::Hexes, 0.08, 0.12, 0.84, 0.46},
-          {P::Rows, 0.08, 0.6, 0.84, 0.12},
-          {P::Button, 0.3, 0.75, 0.4, 0.08, "改造"},
-          {P::BottomMenu, 0, 0.87, 1, 0.13}},
-         {{0.08, 0.12}, {0.08, 0.6}, {0.3, 0.75}}},
+          {P::Panel, 0.01, 0.09, 0.14, 0.06},
+          {P::Button, 0.21, 0.09, 0.3, 0.07, "改造"},
+          {P::Tab, 0.5, 0.09, 0.3, 0.07, "突破"},
+          {P::Ring, 0.87, 0.09, 0.1, 0.06, "?"},
+          {P::Panel, 0.01, 0.21, 0.98, 0.12},
+          {P::Person, 0.03, 0.215, 0.13, 0.11},
+          {P::Rows, 0.06, 0.33, 0.41, 0.1},
+          {P::Rows, 0.53, 0.33, 0.41, 0.1},
+          {P::HexRing, 0.04, 0.49, 0.92, 0.44}},
+         {{0.22, 0.56}, {0.5, 0.38}, {0.22, 0.27}}},
         {"break",
          {{P::HeadBar, 0, 0, 1, 0.08},
           {P::Person, 0.06, 0.12, 0.36, 0.4},
@@ -291,7 +297,11 @@ private:
             break;
         case Piece::Ring:
             sheet_.ellipse(box.middleX(), box.middleY(), box.height * 0.48, box.height * 0.48).stroke(theme::accent, 3);
-            drawGlyph(sheet_, *findGlyph("flag"), box.inset(box.width * 0.3, box.height * 0.25), theme::paper);
+            // A ring with a word is a round button; without one, a stage's marker.
+            if (part.word.empty())
+                drawGlyph(sheet_, *findGlyph("flag"), box.inset(box.width * 0.3, box.height * 0.25), theme::paper);
+            else
+                drawWord(part.word, box.inset(box.width * 0.1, 0));
             break;
         case Piece::Gauge:
             sheet_.box(box, box.height / 2).fill(theme::ink);
@@ -304,19 +314,34 @@ private:
                     .fill(star < 2 ? theme::gold : theme::steel);
             }
             break;
-        case Piece::Hexes:
-            for (int row = 0; row < 4; ++row)
-                for (int column = 0; column < 4; ++column) {
-                    const double radius = box.width / 9;
-                    const double x = box.x + radius * 1.2 + column * radius * 2 + (row % 2) * radius;
-                    const double y = box.y + radius + row * radius * 1.75;
-                    sheet_.move(x + radius, y);
-                    for (int corner = 1; corner < 6; ++corner)
-                        sheet_.line(x + radius * std::cos(corner * M_PI / 3), y + radius * std::sin(corner * M_PI / 3));
-                    sheet_.close()
-                        .fill(mix(theme::steel, theme::accent, (row + column) % 4 == 0 ? 0.6 : 0.15))
-                        .stroke(theme::mist.withAlpha(0.6), 1.5);
-                }
+        case Piece::HexRing: {
+            const double radius = box.width * 0.11;
+            const double middleX = box.middleX(), middleY = box.middleY();
+            sheet_.ellipse(middleX, middleY, box.height * 0.3, box.height * 0.3).stroke(theme::accent, 2);
+            sheet_.ellipse(middleX, middleY, box.height * 0.4, box.height * 0.4).stroke(theme::steel, 1.5);
+            const double tile = box.height * 0.22;
+            sheet_.box({middleX - tile / 2, middleY - tile / 2, tile, tile}, tile * 0.15)
+                .fill(mix(theme::mist, theme::accent, 0.25))
+                .stroke(theme::gold, 2);
+            // Two columns of three, as the board's cells stand round the unit.
+            for (int cell = 0; cell < 6; ++cell) {
+                const double side = cell < 3 ? -1 : 1;
+                const double row = cell % 3;
+                const double x = middleX + side * box.width * (row == 1 ? 0.4 : 0.3);
+                const double y = box.y + radius + row * (box.height - 2 * radius) / 2;
+                sheet_.move(x + radius * std::cos(M_PI / 6), y + radius * std::sin(M_PI / 6));
+                for (int corner = 1; corner < 6; ++corner)
+                    sheet_.line(x + radius * std::cos(M_PI / 6 + corner * M_PI / 3),
+                                y + radius * std::sin(M_PI / 6 + corner * M_PI / 3));
+                sheet_.close()
+                    .fill(mix(theme::steel, theme::accent, cell == 0 ? 0.6 : 0.15))
+                    .stroke(theme::mist.withAlpha(0.6), 1.5);
+            }
+            break;
+        }
+        case Piece::Tab:
+            sheet_.chamfer(box, box.height * 0.25).fill(theme::steel.withAlpha(0.8));
+            drawWord(part.word, box, theme::mist);
             break;
         }
     }

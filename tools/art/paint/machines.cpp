@@ -235,7 +235,36 @@ void paintTankInColor(Sheet& sheet) {
     paintTank(sheet, sheet.color(sheet.pick(paints)));
 }
 
+/// The base's works on one ground: a mine's mouth in its hill with a cart of ore on the rails that leave it, and a
+/// power plant with its stack and a bolt on its wall.
+void paintWorks(Sheet& sheet) {
+    armour(sheet, "M50 52L98 76 50 99 2 76Z", hex(0x44523f), 52, 100);
+    // The plant, behind on the right: a hall and its stack.
+    armour(sheet, "M80 12H90L92 56H78Z", hex(0x8d96a0), 12, 56);
+    sheet.path("M79 20H91V24H79ZM79 32H91V35H79Z").fill(theme::red.withAlpha(0.85));
+    sheet.circle(84, 8, 4).fill(theme::mist.withAlpha(0.5)).circle(88, 3, 3).fill(theme::mist.withAlpha(0.35));
+    armour(sheet, "M56 44L74 36 94 46V70L74 80 56 72Z", hex(0xa6a9a0), 36, 80);
+    armour(sheet, "M74 36L94 46V70L74 80Z", darker(hex(0xa6a9a0), 0.3), 36, 80);
+    drawGlyph(sheet, *findGlyph("bolt"), {76, 50, 14, 16}, theme::gold);
+    // The mine, in front on the left: a rocky hill, the timbered mouth and the dark gallery.
+    armour(sheet, "M4 74Q10 38 30 34Q48 32 56 50L60 74L32 88Z", hex(0x7a6650), 34, 88);
+    sheet.path("M12 56L20 52 26 58ZM40 44L46 42 48 48Z").fill(hex(0x9a8468));
+    sheet.path("M20 78V60Q28 52 36 60V82Z").fill(hex(0x5b4630));
+    sheet.path("M23 78V62Q28 57 33 62V80Z").fill(theme::ink);
+    // Rails out of the mouth, and the cart heaped with ore.
+    sheet.path("M25 80L36 96M32 82L46 94").stroke(hex(0x8b8f96), 1.6);
+    armour(sheet, "M34 74H54L51 86H37Z", gunmetal, 74, 86);
+    sheet.circle(39, 88, 2.6).fill(theme::ink).circle(49, 88, 2.6).fill(theme::ink);
+    sheet.circle(39, 72, 4)
+        .fill(hex(0x8f949c))
+        .circle(46, 70, 4.5)
+        .fill(theme::gold)
+        .circle(52, 73, 3.5)
+        .fill(hex(0x8f949c));
+}
+
 void paintBuilding(Sheet& sheet) {
+    if (sheet.recipe.text("kind", "") == "works") return paintWorks(sheet);
     const Color roof = sheet.color(theme::accent);
     const Color wall = hex(0xb9b4a6);
     armour(sheet, "M50 56L97 77 50 98 3 77Z", hex(0x44523f), 56, 110);
@@ -281,7 +310,7 @@ constexpr ImageStyle styles[] = {
     {"tank", drawThing<paintTankInColor>},
     {"monster", drawThing<paintMonster>, "walker drone dog dragon"},
     {"booster", drawThing<paintBooster>},
-    {"building", drawThing<paintBuilding>},
+    {"building", drawThing<paintBuilding>, "house works"},
     {"crate", drawCrate},
 };
 

@@ -8,9 +8,11 @@
 #include "old/common/data/item_picture.hpp"
 #include "old/common/frame/head_and_menu.hpp"
 #include "old/common/frame/top_values.hpp"
+#include "old/common/global_views/first_visit_help.hpp"
 #include "old/common/icon.hpp"
 #include "toolkit/back_button.hpp"
 #include "toolkit/image.hpp"
+#include "toolkit/window.hpp"
 
 namespace torva::old::commerce {
 namespace {
@@ -73,6 +75,21 @@ void DispatchScene::final() {
 
 void DispatchScene::refreshBalances() {
     setTopValue();
+}
+
+void DispatchScene::showFirstVisitHelp() {
+    // Over the list, under the head bar and the bottom menu, as the earlier screens' helps stand.
+    const Group help = old::showFirstVisitHelp(root(), "dispatch", "image/ui/tutorial/tutorialImage13.png");
+    if (!help.alive()) return;
+    // The picture is laid out for the wide screen: it shrinks to the portrait's width, in a window's frame.
+    const Image picture{help.find("picture").id()};
+    const double room = width - 24;
+    if (picture.getWidth() > room) picture.scaledBy(room / picture.getWidth());
+    const Bounds shown = picture.contentBounds();
+    const GeneralWindow frame = makeGeneralWindow(
+        help, {.center = shown.center(), .width = shown.width() + 14, .height = shown.height() + 14, .style = 2});
+    // Between the veil and the picture.
+    help.insertAt(1, frame);
 }
 
 void DispatchScene::drawListFrame(Group background, Group) {

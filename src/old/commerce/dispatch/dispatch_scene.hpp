@@ -16,6 +16,7 @@ public:
 private:
     void drawListFrame(Group background, Group front) override;
     void refreshBalances() override;
+    void showFirstVisitHelp() override;
 };
 
 } // namespace torva::old::commerce

@@ -38,13 +38,13 @@ constexpr Slot staminaSlot{14, "image/ui/globalmenu/head_icon1.png", 118, 80};
 constexpr Slot moneySlot{138, "image/ui/globalmenu/head_icon2.png", 222, 70};
 constexpr Slot gemSlot{240, "image/ui/globalmenu/head_icon3.png", 312, 58};
 
-/// Before the first status the text is empty and counts as 0, so that the first redraw counts up from there.
+/// Before the first status the text is empty and carries no value, so that the first redraw shows the account's figure
+/// at once instead of counting up to it from a figure that was never the account's.
 Action makeValue(HeadBarValue& value, Group bar, const Slot& slot, std::optional<double> shown, std::string_view text,
                  Color color = white) {
     setImage(bar, slot.icon).at(slot.iconX, valueY).withScale(0.45);
-    value = {.text = newText(bar, text, {.size = valueSize, .color = color}),
-             .shown = shown.value_or(0),
-             .maxWidth = slot.maxWidth};
+    value = {
+        .text = newText(bar, text, {.size = valueSize, .color = color}), .shown = shown, .maxWidth = slot.maxWidth};
     value.text.fitWidth(slot.maxWidth);
     // Reached through the bar, since a redraw replaces the text.
     Action checkPosX = [&value, slot] { value.text.anchored(anchor::right).at(slot.textRight, valueY); };

@@ -195,13 +195,13 @@ void takeBalances(std::optional<double> money, std::optional<double> gem) {
 void drawTopValue(std::optional<double> money, std::optional<double> gem, std::optional<double> stamina,
                   std::optional<double> staminaMax) {
     EarlierHeadBar& bar = headBar();
-    if (!bar.headerGroup.alive() || !bar.myMoney.text.alive() || !bar.myMoney.shown || !bar.myGem.text.alive() ||
-        !bar.myStamina.text.alive())
+    if (!bar.headerGroup.alive() || !bar.myMoney.text.alive() || !bar.myGem.text.alive() || !bar.myStamina.text.alive())
         return;
-    const double oldMoney = *bar.myMoney.shown;
-    const double oldGem = bar.myGem.shown.value_or(0);
-    const double oldStamina = bar.myStamina.shown.value_or(0);
     const double newMoney = money.value_or(0), newGem = gem.value_or(0), newStamina = stamina.value_or(0);
+    // A figure that the bar has not shown yet appears as it is: a count needs a figure of the account to start from.
+    const double oldMoney = bar.myMoney.shown.value_or(newMoney);
+    const double oldGem = bar.myGem.shown.value_or(newGem);
+    const double oldStamina = bar.myStamina.shown.value_or(newStamina);
 
     const Text moneyText = replaceValue(bar.myMoney, number_format(oldMoney), newMoney);
     const Text gemText = replaceValue(bar.myGem, number_format(oldGem), newGem);

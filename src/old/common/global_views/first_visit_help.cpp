@@ -16,23 +16,24 @@ Point screenCentre() {
     return {size.width / 2, size.height / 2};
 }
 
-/// Between the head bar and the bottom menu, which stand above the veil, where the picture fits there.
-Point picturePlace(const Image& picture) {
-    const double top = setting().HEADER_HEIGHT;
-    const double bottom = screen::size().height - setting().FOOTER_HEIGHT;
+/// In the band of the room, by default between the head bar and the bottom menu, which stand above the veil, where the
+/// picture fits there; otherwise at the screen's centre.
+Point picturePlace(const Image& picture, const HelpRoom& room) {
+    const double top = room.top.value_or(setting().HEADER_HEIGHT);
+    const double bottom = room.bottom.value_or(screen::size().height - setting().FOOTER_HEIGHT);
     if (picture.getHeight() > bottom - top) return screenCentre();
     return {screen::size().width / 2, (top + bottom) / 2};
 }
 
 /// The veil and the picture; the caller adds the catcher.
-Group newHelpLayer(Group parent, std::string_view image) {
+Group newHelpLayer(Group parent, std::string_view image, const HelpRoom& room) {
     const Group layer = newGroup(parent).named("firstVisitHelp");
     const Size size = screen::size();
     const Shape veil =
         newRect(layer, size.width * veilSpan, size.height * veilSpan).at(screenCentre()).filled(black).withAlpha(0.5);
     touchOff(veil);
     const Image picture = setImage(layer, image).named("picture");
-    picture.at(picturePlace(picture));
+    picture.at(picturePlace(picture, room));
     return layer;
 }
 
@@ -64,12 +65,13 @@ void awaitTap(Group layer) {
 
 } // namespace
 
-Group showFirstVisitHelp(Group parent, std::string_view key, std::string_view image, Action done) {
+Group showFirstVisitHelp(Group parent, std::string_view key, std::string_view image, Action done,
+                         const HelpRoom& room) {
     if (!firstVisitHelpDue(key)) {
         if (done) done();
         return {};
     }
-    const Group layer = newHelpLayer(parent, image);
+    const Group layer = newHelpLayer(parent, image, room);
     catchTap(layer, [layer, key = std::string(key), done = std::move(done)] {
         markFirstVisitHelpSeen(key);
         layer.remove();
@@ -78,12 +80,12 @@ Group showFirstVisitHelp(Group parent, std::string_view key, std::string_view im
     return layer;
 }
 
-Group showHelpPictures(Group parent, std::vector<std::string> images, Action done) {
+Group showHelpPictures(Group parent, std::vector<std::string> images, Action done, const HelpRoom& room) {
     if (images.empty()) {
         if (done) done();
         return {};
     }
-    const Group layer = newHelpLayer(parent, images.front());
+    const Group layer = newHelpLayer(parent, images.front(), room);
     layer.attach<Pages>(Pages{std::move(images), 0, std::move(done)});
     awaitTap(layer);
     return layer;

@@ -128,11 +128,13 @@ void EnhanceScene::showPage(bool remodel) {
 void EnhanceScene::showHelp(bool remodel, std::optional<std::string> flag) {
     const std::string picture =
         remodel ? "image/ui/tutorial/tutorialImage8.png" : "image/ui/tutorial/tutorialImage9.png";
+    // The back button stands above the veil: the picture stands below it, and the scene has no bottom menu.
+    const HelpRoom room{.top = back_.contentBounds().bottom + 4, .bottom = screen::size().height};
     if (flag) {
-        if (!tutorialCheck()) (void)showFirstVisitHelp(main_, *flag, picture);
+        if (!tutorialCheck()) (void)showFirstVisitHelp(main_, *flag, picture, {}, room);
         return;
     }
-    (void)showHelpPictures(main_, {picture});
+    (void)showHelpPictures(main_, {picture}, {}, room);
 }
 
 void EnhanceScene::ask(ConsumeQuestion question) {

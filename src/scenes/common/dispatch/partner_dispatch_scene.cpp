@@ -53,7 +53,17 @@ void addRewards(Group strip, const Record& rewards, bool extra, const DispatchLi
     }
 }
 
-void showFirstVisitHelp() {
+} // namespace
+
+void PartnerDispatchScene::init(const Record&) {
+    requestPartnerMissions(*this, [this](const Reply& reply) {
+        if (reply.refused()) makeNoticeWindow(reply.errorText());
+        missions_ = DispatchMissions(reply["common_delegation_info"]);
+        initView();
+    });
+}
+
+void PartnerDispatchScene::showFirstVisitHelp() {
     if (!firstVisitHelpDue("dispatch")) return;
     const Group help = newGroup(layers().now_front).at(screen::middle());
     touchOff(newRect(help, screen::size().width, screen::size().height).filled(black.withAlpha(0.5)));
@@ -64,16 +74,6 @@ void showFirstVisitHelp() {
     frontRect([help] {
         markFirstVisitHelpSeen("dispatch");
         help.remove();
-    });
-}
-
-} // namespace
-
-void PartnerDispatchScene::init(const Record&) {
-    requestPartnerMissions(*this, [this](const Reply& reply) {
-        if (reply.refused()) makeNoticeWindow(reply.errorText());
-        missions_ = DispatchMissions(reply["common_delegation_info"]);
-        initView();
     });
 }
 

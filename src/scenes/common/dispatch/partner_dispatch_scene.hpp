@@ -48,6 +48,9 @@ protected:
     virtual void drawListFrame(Group background, Group front) = 0;
     /// Shows the balances that a collect has changed.
     virtual void refreshBalances();
+    /// The first visit's help over the list, once the list stands: a dim veil over the whole screen and the help
+    /// picture, both gone at the next tap, which marks the help seen.
+    virtual void showFirstVisitHelp();
 
 private:
     void initView();
