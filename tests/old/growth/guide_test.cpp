@@ -1,12 +1,7 @@
-#include "core/layers.hpp"
-#include "core/settings.hpp"
 #include "old/common/frame/navigator.hpp"
-#include "platform/inspection.hpp"
 #include "scenes/common/guide/tutorial.hpp"
 #include "tests/old/common/earlier_game.hpp"
 #include "tests/support/game.hpp"
-
-#include <fmt/format.h>
 
 namespace torva::old::growth {
 namespace {
@@ -34,12 +29,7 @@ TEST(GrowthGuide, ATapCatcherLeftBehindByItsSceneLeadsNowhere) {
         }
         EXPECT_EQ(tutorialState(), state) << scene << " at " << state;
         EXPECT_EQ(game.scene(), "old.mode_card") << scene << " at " << state;
-        // The unit list speaks its own line beside its pointer (states 8 and 17), and no other scene's.
-        const std::string own = state == 8 ? naviText("card1-1_1") : state == 17 ? naviText("card1-3_1") : "";
-        EXPECT_EQ(game.findName("navi").alive(), !own.empty()) << scene << " at " << state << " leaves its speaker";
-        if (!own.empty()) {
-            EXPECT_TRUE(game.shows(own)) << scene << " at " << state << " leaves its speaker behind";
-        }
+        EXPECT_FALSE(game.findName("navi").alive()) << scene << " at " << state << " leaves its speaker behind";
     }
 }
 
@@ -73,79 +63,62 @@ TEST(GrowthGuide, TheBackKeyLeadsEachLineOnAsATapDoes) {
     }
 }
 
-TEST(GrowthGuide, TheSpeakerBesideAPointerStandsClearOfTheBottomMenu) {
-    // The lines of the unit list and the warehouse stand beside the bottom menu, which the pointers point into.
-    const struct {
-        int state;
-        const char* scene;
-    } cases[] = {{8, "old.mode_card"}, {17, "old.mode_card"}, {13, "old.mode_bag"}};
-    for (const auto& [state, scene] : cases) {
-        const std::unique_ptr<Game> run = openInTutorial(state, scene);
-        Game& game = *run;
-        const Node speaker = game.findImage("image/document/chara/chr_101.png");
-        ASSERT_TRUE(speaker.alive()) << scene << " at " << state;
-        const Node menu = game.findImage("image/ui/old/footer_bg.png");
-        ASSERT_TRUE(menu.alive()) << scene << " at " << state;
-        EXPECT_LE(speaker.contentBounds().bottom, menu.contentBounds().top + 0.5) << scene << " at " << state;
-    }
+/// A pointer that its lesson gives alone stands with no line beside it.
+testing::AssertionResult pointsWithoutWords(Game& game) {
+    if (!game.findName("tutoPointer").alive()) return testing::AssertionFailure() << "no pointer";
+    if (game.findName("navi").alive()) return testing::AssertionFailure() << "a line beside the pointer";
+    return testing::AssertionSuccess();
 }
 
-/// The pointers that lead out of the warehouse's lesson (to the units, at 15) and out of the remodel's (home, at 19)
-/// come with a line that names the button they mark, where the finger stood alone after lines about other things.
-TEST(GrowthGuide, APointerIntoTheBottomMenuComesWithALineNamingItsButton) {
+/// The unit list's pointers at 8 and 17 and the remodel's way home at 19 come alone, and what they mark leads on.
+TEST(GrowthGuide, APointerThatTheLessonGivesAloneComesWithoutWords) {
     const struct {
         int state;
         const char* scene;
-        int taps;
-        const char* button;
+        int lines; ///< The guide's lines before the pointer, each led on by a tap.
         const char* next;
-    } cases[] = {{15, "old.mode_bag", 1, "ユニット", "old.mode_card"},
+        const char* nextScene;
+    } cases[] = {{8, "old.mode_card", 0, "", ""},
+                 {17, "old.mode_card", 0, "", ""},
                  {19, "old.mode_enhance", 4, "ホーム", "old.mode_home"}};
-    for (const auto& [state, scene, taps, button, next] : cases) {
+    for (const auto& [state, scene, lines, next, nextScene] : cases) {
         const std::unique_ptr<Game> run = openInTutorial(state, scene);
         Game& game = *run;
-        for (int tap = 0; tap < taps; ++tap) {
+        for (int line = 0; line < lines; ++line) {
             game.tap(screen::middle());
             game.settle();
         }
-        ASSERT_TRUE(game.findName("tutoPointer").alive()) << scene << " at " << state;
-        const std::string quoted = fmt::format("「{}」", button);
-        const bool named = std::ranges::any_of(
-            game.texts(), [&quoted](const std::string& text) { return text.find(quoted) != std::string::npos; });
-        EXPECT_TRUE(named) << scene << " at " << state << " points with no line that names " << quoted;
-        // The line leaves the button open to the finger.
-        game.tap(std::string_view(button));
-        game.settle();
-        EXPECT_EQ(game.scene(), next) << scene << " at " << state;
-        EXPECT_FALSE(game.shows(quoted)) << scene << " at " << state << " leaves its line behind";
+        EXPECT_TRUE(pointsWithoutWords(game)) << scene << " at " << state;
+        if (*next == '\0') continue;
+        game.press(std::string_view(next));
+        EXPECT_EQ(game.scene(), nextScene) << scene << " at " << state;
     }
 }
 
-/// The line over the warehouse's box at 13 stands above the head bar, whose plate covered its first line.
-TEST(GrowthGuide, TheBoxLineStandsClearOfTheHeadBarAndTheBox) {
-    Game game{{.account = Account::New, .tutorialState = 13, .earlier = true}};
-    game.open("old.mode_bag");
-    game.wait(1500);
-    game.tap(Point{40, 160});
+/// From the warehouse's box to the equipment's list the pointers come alone; the warehouse's one line at 15, which
+/// comes before its pointer, is the only one spoken.
+TEST(GrowthGuide, TheLessonFromTheBoxToTheEquipmentPointsWithoutWords) {
+    const std::unique_ptr<Game> run = openInTutorial(13, "old.mode_bag");
+    Game& game = *run;
+    EXPECT_TRUE(pointsWithoutWords(game)) << "at the box";
+    game.press(Point{40, 160});
+    EXPECT_TRUE(pointsWithoutWords(game)) << "at the box's popup";
+    game.pressName("openOne");
+    game.wait(3000);
+    game.press("確認");
+    ASSERT_EQ(tutorialState(), 15);
+    EXPECT_TRUE(game.shows(naviText("equip1-1_1")));
+    game.tap(screen::middle());
     game.settle();
-    const Node line = game.findText(naviText("bag1-1_2"));
-    ASSERT_TRUE(line.alive());
-    bool aboveHeadBar = false;
-    for (Group at = line.parent(); at.alive(); at = at.parent())
-        if (at == layers().now_front) aboveHeadBar = true;
-    EXPECT_TRUE(aboveHeadBar || line.contentBounds().top >= setting().HEADER_HEIGHT)
-        << "the line's top stands at " << line.contentBounds().top << ", under the head bar";
-
-    // The box fills the middle, so the line speaks without the speaker's picture, which would hang over its icon.
-    std::vector<Bounds> icons;
-    std::vector<Bounds> speakers;
-    for (const inspection::Visible& image : inspection::images()) {
-        if (image.content.starts_with("image/document/icon/")) icons.push_back(image.bounds);
-        if (image.content.starts_with("image/document/chara/")) speakers.push_back(image.bounds);
-    }
-    ASSERT_FALSE(icons.empty());
-    for (const Bounds& speaker : speakers)
-        EXPECT_FALSE(speaker.overlaps(icons.back())) << "the speaker's picture stands over the box's icon";
+    EXPECT_TRUE(pointsWithoutWords(game)) << "at the way to the units";
+    game.press("ユニット");
+    ASSERT_EQ(game.scene(), "old.mode_card");
+    EXPECT_TRUE(pointsWithoutWords(game)) << "at the unit list's equipment button";
+    game.press(Point{290, 150});
+    ASSERT_EQ(game.scene(), "old.mode_equip");
+    EXPECT_TRUE(pointsWithoutWords(game)) << "at the first slot";
+    game.press(Point{172, 100});
+    EXPECT_TRUE(pointsWithoutWords(game)) << "at the selection's first cell";
 }
 
 /// The remodel guide's picture at its fourth line stands above the speaker's name plate, which it covered.

@@ -1,8 +1,6 @@
 #include "old/common/frame/navigator.hpp"
 
 #include "core/layers.hpp"
-#include "core/settings.hpp"
-#include "platform/display.hpp"
 #include "platform/runtime.hpp"
 #include "platform/tween.hpp"
 #include "scenes/common/guide/cast.hpp"
@@ -46,12 +44,9 @@ Group makeLocalNavi(std::string_view key, Point speaker, const NaviOptions& opti
     const Record line = navigator.lines[key].orElse(Record::map({{"jp", key}}));
     const int speakerNo = line["speaker"].integer(defaultSpeaker);
     if (line["picture"].orElse(true).isSet()) {
-        const Image picture = newSpeakerPicture(navi, speakerNo)
-                                  .at(speaker)
-                                  .scaledBy(speakerScale * (options.mirrored ? -1 : 1), speakerScale);
-        const double menuTop = screen::size().height - setting().FOOTER_HEIGHT;
-        if (const double over = picture.contentBounds().bottom - menuTop; options.aboveBottomMenu && over > 0)
-            picture.at(speaker.x, speaker.y - over);
+        newSpeakerPicture(navi, speakerNo)
+            .at(speaker)
+            .scaledBy(speakerScale * (options.mirrored ? -1 : 1), speakerScale);
     }
     const std::string name = line["name"].present() ? spokenText(line["name"]) : speakerName(speakerNo);
     const double boxY = options.boxY.value_or(speaker.y > lowSpeakerY ? upperBoxY : lowerBoxY);

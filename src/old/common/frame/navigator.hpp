@@ -12,9 +12,6 @@ namespace torva::old {
 struct NaviOptions {
     bool mirrored = false;      ///< The earlier flip value -1.
     std::optional<double> boxY; ///< The box's centre; by default above or below the speaker, whichever has room.
-    /// The speaker's picture is lifted, as far as needed, to stand on the bottom menu's top edge, clear of its
-    /// buttons.
-    bool aboveBottomMenu = false;
 };
 
 /// One speech box with the key's line, in place of the one before, on `now_front`; the caller may move it into a group

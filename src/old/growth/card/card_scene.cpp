@@ -9,7 +9,6 @@
 #include "old/common/data/common_requests.hpp"
 #include "old/common/frame/head_and_menu.hpp"
 #include "old/common/frame/load_phases.hpp"
-#include "old/common/frame/navigator.hpp"
 #include "old/common/frame/scene_exit.hpp"
 #include "old/common/icon.hpp"
 #include "old/common/sort_window.hpp"
@@ -294,17 +293,12 @@ void CardScene::setSecretary() {
 void CardScene::tutorialPointer() {
     const Record state = USER_DATA()["tutorialState"];
     std::optional<TutoPointer> pointer;
-    std::string_view line;
-    if (state.is(8)) pointer = TutoPointer{.hole = {224, barY}, .xScale = 1, .mask = "mask_r"}, line = "card1-1_1";
-    if (state.is(15))
-        pointer = TutoPointer{.hole = {290, 150}, .xScale = 1.8, .yScale = 1.5, .mask = "mask_r"}, line = "card1-2_1";
-    if (state.is(17))
-        pointer = TutoPointer{.hole = {96, barY}, .xScale = 1.5, .yScale = 1.5, .mask = "mask_r"}, line = "card1-3_1";
+    if (state.is(8)) pointer = TutoPointer{.hole = {224, barY}, .xScale = 1, .mask = "mask_r"};
+    if (state.is(15)) pointer = TutoPointer{.hole = {290, 150}, .xScale = 1.8, .yScale = 1.5, .mask = "mask_r"};
+    if (state.is(17)) pointer = TutoPointer{.hole = {96, barY}, .xScale = 1.5, .yScale = 1.5, .mask = "mask_r"};
     if (!pointer) return;
     state_.nextNaviGroup.removeChildren();
     state_.nextNaviGroup.insert(makeTutoPointCiecle(*pointer));
-    // The words go with the pointer, the box below the bar that it points into.
-    state_.nextNaviGroup.insert(makeLocalNavi(line, {40, 400}, {.boxY = 360, .aboveBottomMenu = true}));
 }
 
 void CardScene::touch(const TouchEvent&) {

@@ -207,8 +207,6 @@ void EnhanceScene::remodelGuide(int box) {
         nextNaviGroup2_.removeChildren();
         nextNaviGroup2_.insert(makeTutoPointCiecle(
             {.hole = {screen::middle().x - 130, getHeight() - 40}, .xScale = 1.3, .mask = "mask_r"}));
-        // A line that names the button the finger marks.
-        makeLocalNavi("enhance1-2_5", {280, 400}, {.mirrored = true, .boxY = 360, .aboveBottomMenu = true});
     });
 }
 

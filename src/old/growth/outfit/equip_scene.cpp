@@ -331,8 +331,6 @@ void EquipScene::tutorialSteps() {
         if (!anyWearable(selectChara_, slotRoles_[1])) return tutorialGuide(3);
         const Point hole{slotPlaces[0].x + iconInPanel.x, slotPlaces[0].y + iconInPanel.y};
         nextNaviGroup_.insert(makeTutoPointCiecle({.hole = hole, .xScale = 1.3, .mask = "mask_r"}));
-        nextNaviGroup_.insert(
-            makeLocalNavi("equip1-3_1", {280, 400}, {.mirrored = true, .boxY = 360, .aboveBottomMenu = true}));
     } else if (state.is(17)) {
         tutorialGuide(1);
     }

@@ -185,7 +185,6 @@ void SelectView::fillList(const std::vector<Record>& sorted) {
 
 void SelectView::pointAtFirstCell() {
     list_.insert(makeTutoPointCiecle({.hole = {40, listTop + 35}, .xScale = 1.3, .mask = "mask_r"}));
-    list_.insert(makeLocalNavi("equip1-3_2", {280, 400}, {.mirrored = true, .boxY = 360, .aboveBottomMenu = true}));
 }
 
 void SelectView::ask(Record piece) {

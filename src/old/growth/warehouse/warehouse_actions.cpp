@@ -606,8 +606,6 @@ void openEntry(const WarehouseHost& host, Record entry) {
                                                   .mask = "mask_r",
                                                   .fingerX = 160,
                                                   .fingerY = 320}));
-        // The line stays on the dialogs' layer, above the head bar, which covered its first line from the scene's.
-        makeLocalNavi("bag1-1_2", {48, 80}, {.boxY = 50});
     }
 }
 

@@ -281,8 +281,6 @@ void WarehouseScene::tutorialSteps() {
         const Cell first = cellOf(static_cast<int>(box - shown_.begin()), false);
         pointers1_.insert(makeTutoPointCiecle(
             {.hole = {gridX + first.x, gridY + first.y}, .xScale = 1.3, .yScale = 1.3, .mask = "mask_r"}));
-        pointers1_.insert(
-            makeLocalNavi("bag1-1_1", {280, 400}, {.mirrored = true, .boxY = 360, .aboveBottomMenu = true}));
     } else if (state.is(15)) {
         const Group navi = makeLocalNavi("equip1-1_1", {80, middle.y + 20});
         main_.insert(navi);
@@ -297,8 +295,6 @@ void WarehouseScene::tutorialSteps() {
                                            .xScale = 1.2,
                                            .yScale = 1.3,
                                            .mask = "mask_r"});
-                // A line that names the button the finger marks.
-                makeLocalNavi("equip1-1_2", {280, 400}, {.mirrored = true, .boxY = 360, .aboveBottomMenu = true});
             });
         }));
     }
