@@ -15,7 +15,8 @@ Answer showOverview(Call& call) {
     std::vector<Record> chapters = call.masterRows("chapter_master");
     std::erase_if(chapters, [&](const Record& row) { return row["no"].integer() > reached["new_chapter"].integer(); });
     return {{"chapters", Record::list(chapters)},
-            {"diff_name", Record::list({"ノーマル", "ハード", "エクストラ"})},
+            {"diff_name", call.text("language") == "tw" ? Record::list({"普通", "困難", "極限"})
+                                                        : Record::list({"ノーマル", "ハード", "エクストラ"})},
             {"event_open", runningEvent(call).present()},
             {"raid_open", true},
             {"tower_open", true},

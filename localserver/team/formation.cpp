@@ -9,10 +9,16 @@ namespace {
 
 using Code = protocol::team::Code;
 
-/// By team type.
-constexpr const char* teamNames[] = {
-    "クエスト",         "探索",           "ギルドレイド", "GvGレイド",    "アリーナ攻撃",
-    "上級アリーナ攻撃", "ワールドレイド", "派遣",         "アリーナ防衛", "上級アリーナ防衛"};
+struct TeamName {
+    const char* japanese;
+    const char* chinese;
+};
+/// By team type, in the languages of the player.
+constexpr TeamName teamNames[] = {{"クエスト", "任務"},           {"探索", "探索"},
+                                  {"ギルドレイド", "公會突襲"},   {"GvGレイド", "GvG突襲"},
+                                  {"アリーナ攻撃", "競技場進攻"}, {"上級アリーナ攻撃", "高級競技場進攻"},
+                                  {"ワールドレイド", "世界突襲"}, {"派遣", "派遣"},
+                                  {"アリーナ防衛", "競技場防守"}, {"上級アリーナ防衛", "高級競技場防守"}};
 /// In percent, for each hundred of the team's fairy language.
 constexpr int fairyBonus = 5;
 
@@ -64,8 +70,10 @@ Record describe(Player& player, const AddressedTeam& team) {
                         {"fairy_bonus", fairyBonus}});
 }
 
-void addTeamTypes(Record& reply) {
-    for (int type = 1; const char* name : teamNames) {
+void addTeamTypes(const Call& call, Record& reply) {
+    const bool chinese = call.text("language") == "tw";
+    for (int type = 1; const TeamName& names : teamNames) {
+        const char* name = chinese ? names.chinese : names.japanese;
         reply.child("team_name").set(type, name);
         reply.child("team_list").set(type, Record::map({{"no", type}, {"name", name}}));
         ++type;
@@ -94,7 +102,7 @@ Answer showTeam(Call& call) {
     if (!team) return Refusal::badRequest();
     player.state("formation").set("shown_type", static_cast<int>(team->type));
     Record reply = describe(player, *team);
-    addTeamTypes(reply);
+    addTeamTypes(call, reply);
     addDuties(player, team->type, reply);
     return reply;
 }

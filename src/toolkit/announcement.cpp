@@ -2,6 +2,7 @@
 
 #include "core/sound_player.hpp"
 #include "platform/tween.hpp"
+#include "toolkit/back_button.hpp"
 #include "toolkit/image.hpp"
 #include "toolkit/modal.hpp"
 #include "toolkit/movieclip.hpp"
@@ -17,10 +18,10 @@ constexpr double fadeTime = 200;
 constexpr double cornerArm = 18;
 constexpr Color noticeTeal = rgb(96, 226, 214);
 
-/// For the end of a typed text: after a moment to read it, a tap on the backdrop closes.
+/// For the end of a typed text: after a moment to read it, a tap on the backdrop, or the back key, closes.
 Action closeOnTapSoon(const Modal& modal, Action close) {
     return [modal, close = std::move(close)] {
-        after(modal.root, readingTime, [backdrop = modal.backdrop, close] { onTapped(backdrop, close); });
+        after(modal.root, readingTime, [backdrop = modal.backdrop, close] { onBackdropTappedOrBack(backdrop, close); });
     };
 }
 
@@ -79,6 +80,7 @@ public:
         band_ = newRect(modal_.root, 400, 30).filled({1, 1, 0, 0.2}).withScale(0.01).withAlpha(0);
         cancel_ = setImage(modal_.root, "image/ui/btn_cancel.png").at(220, -120).withAlpha(0);
         Push(cancel_, [this] { close(); });
+        markBackWay(cancel_);
         tween::to(frame_, {.time = 200, .delay = 200, .xScale = 1, .alpha = 1, .onComplete = [this] { showBody(); }});
         tween::to(band_, {.time = 200, .delay = 200, .y = -95, .xScale = 1, .alpha = 1, .onComplete = [this] {
                               showTitle();

@@ -64,6 +64,11 @@ void onTappedOrBack(Node cover, Action action) {
     markBackWay(cover, screen::middle(), std::move(action));
 }
 
+void onBackdropTappedOrBack(Node backdrop, Action action) {
+    onTapped(backdrop, action);
+    markBackWay(backdrop, {2, 2}, std::move(action));
+}
+
 void holdBackKey(Node cover) {
     markBackWay(cover, screen::middle(), [] {});
 }

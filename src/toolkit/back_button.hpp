@@ -16,6 +16,9 @@ void markBackWay(Node way, Point at, Action onBack);
 /// A cover that any tap leads on from, such as a guide's line or a page that a tap closes: a tap on it runs `action` at
 /// once, as `onTapped` does, and so does the back key while a tap at the screen's middle would reach the cover.
 void onTappedOrBack(Node cover, Action action);
+/// A backdrop that a tap on closes its window: a tap on it runs `action`, as `onTapped` does, and so does the back key
+/// while a tap at the screen's corner, which a window's content leaves to the backdrop, would reach it.
+void onBackdropTappedOrBack(Node backdrop, Action action);
 /// A cover whose taps do nothing, such as one over a presentation before its way on shows: the back key does nothing
 /// either while a tap at the screen's middle would reach the cover.
 void holdBackKey(Node cover);

@@ -1,5 +1,6 @@
 #include "toolkit/help.hpp"
 
+#include "toolkit/back_button.hpp"
 #include "toolkit/button.hpp"
 #include "toolkit/modal.hpp"
 #include "toolkit/press.hpp"
@@ -22,7 +23,9 @@ Button newHelpTab(Group parent, std::string_view name) {
 void showHelp(const Record& tabs) {
     const Group panel = openModal({.fadeTime = fadeTime, .startAlpha = 0}).root;
     newNoticePanel(panel, 500, 270).at(0, 10);
-    Push(setImage(panel, "image/ui/btn_cancel.png").at(250, -125), [panel] { closeModal(panel, fadeTime); });
+    const Image cancel = setImage(panel, "image/ui/btn_cancel.png").at(250, -125);
+    Push(cancel, [panel] { closeModal(panel, fadeTime); });
+    markBackWay(cancel);
 
     const Group body = newGroup(panel).at(-230, -108);
     TabGroup row;

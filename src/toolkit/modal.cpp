@@ -1,6 +1,7 @@
 #include "toolkit/modal.hpp"
 
 #include "core/layers.hpp"
+#include "platform/runtime.hpp"
 #include "platform/tween.hpp"
 #include "toolkit/popup.hpp"
 #include "toolkit/press.hpp"
@@ -10,6 +11,10 @@ namespace {
 
 struct Closing {};
 
+struct OpenModals {
+    std::vector<Group> roots;
+};
+
 } // namespace
 
 Modal openModal(const ModalStyle& style) {
@@ -17,7 +22,14 @@ Modal openModal(const ModalStyle& style) {
     const Sprite backdrop = newBlurredBackdrop(root, style.tint);
     tween::protect(root);
     tween::from(root, {.time = style.fadeTime, .alpha = style.startAlpha});
+    std::vector<Group>& open = perRun<OpenModals>().roots;
+    std::erase_if(open, [](Group kept) { return !kept.alive(); });
+    open.push_back(root);
     return {root, backdrop};
+}
+
+bool modalShows() {
+    return std::ranges::any_of(perRun<OpenModals>().roots, [](Group root) { return root.alive(); });
 }
 
 bool closeModal(Group root, double time, Action done) {

@@ -20,6 +20,9 @@ struct ModalStyle {
 /// Fades in over the blurred screen.
 Modal openModal(const ModalStyle& style = {});
 
+/// Whether such a window is open, until it is removed: the back key is then the window's own.
+[[nodiscard]] bool modalShows();
+
 /// Blocks all input, fades the group out, removes it and calls `done`. False when it is already closing or gone.
 bool closeModal(Group root, double time, Action done = {});
 

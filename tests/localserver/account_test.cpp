@@ -39,6 +39,30 @@ TEST_F(Account, MastersComeInThePlayersLanguage) {
     EXPECT_EQ(named(unit("jp"), 102)["name"].text(), "鉄山イワネ") << "a Chinese answer changes no other";
 }
 
+/// The names that the server gives of its own, the team types' and the difficulties', are the player's language's.
+TEST_F(Account, TheServersOwnNamesComeInThePlayersLanguage) {
+    const int uid = logIn(-1, "PHONE-A")["uid"].integer();
+    struct Case {
+        const char* request;
+        const char* field;
+        int entry;
+        const char* japanese;
+        const char* chinese;
+    };
+    const Case cases[] = {{"reqcode@800&teamNo@1&teamType@1", "team_name", 1, "クエスト", "任務"},
+                          {"reqcode@800&teamNo@1&teamType@1", "team_list", 9, "アリーナ防衛", "競技場防守"},
+                          {"reqcode@400", "diff_name", 1, "ノーマル", "普通"},
+                          {"reqcode@400", "diff_name", 2, "ハード", "困難"}};
+    for (const Case& name : cases) {
+        const auto answer = [&](std::string_view language) {
+            const Record entry = server.ask(uid, fmt::format("{}&language@{}", name.request, language))[name.field];
+            return entry[name.entry]["name"].orElse(entry[name.entry]).text();
+        };
+        EXPECT_EQ(answer("jp"), name.japanese) << name.request;
+        EXPECT_EQ(answer("tw"), name.chinese) << name.request;
+    }
+}
+
 /// A number file that names another device's account, of either generation, leads to the device's own account, or
 /// says what is wrong when the device has none; never to the other device's account.
 TEST_F(Account, ANumberOfAnotherDevicesAccountFindsTheDevicesOwnOrSaysSo) {

@@ -259,6 +259,27 @@ TEST_F(Render, OneCallDrawsMoreQuadsThanShortIndicesReach) {
     EXPECT_TRUE(shows({300, 200}, red));
 }
 
+/// A Traditional Chinese text is drawn in the weight of the Japanese one: the same characters take as much ink.
+TEST_F(Render, ChineseTextsAreAsHeavyAsJapaneseOnes) {
+    newRect(stage(), 2000, 2000).filled(black);
+    const std::pair<const char*, Point> fonts[] = {{"mplus-2p-heavy", {282, 80}}, {"cwtexhei-zhonly", {282, 240}}};
+    for (const auto& [font, place] : fonts)
+        newTextNode(stage(), "任務編成強化中文\nデータのインストール", {.font = font, .size = 24})
+            .at(place)
+            .filled(white);
+    draw();
+    std::vector<double> inks;
+    for (const auto& [font, place] : fonts) {
+        double ink = 0;
+        for (int y = static_cast<int>(place.y - 70) * 2; y < static_cast<int>(place.y + 70) * 2; ++y)
+            for (int x = 0; x < frame.width; ++x)
+                ink += frame.at(x, y)[0] / 255.0;
+        inks.push_back(ink);
+    }
+    EXPECT_GT(inks[0], 0);
+    EXPECT_NEAR(inks[1] / inks[0], 1, 0.1) << inks[0] << " " << inks[1];
+}
+
 TEST_F(Render, ThePortraitScreenTurnsTheFrameAndItsCaptures) {
     const Shape low = newRect(stage(), 40, 40).at(160, 450).filled(red);
     draw();

@@ -54,13 +54,11 @@ TEST_F(Text, GivesTheKanaTheirFontsWeight) {
     const detail::Face* kana = fonts.faceFor(U'\u30ED', "mplus-2p-heavy");
     for (const char32_t character : std::u32string_view{U"\u30FC\u30FB\u3042"})
         EXPECT_EQ(fonts.faceFor(character, "mplus-2p-heavy"), kana);
-    // The Chinese font lacks the long vowel mark and 戦, and draws its kana small, so all of them come from the weight
-    // that matches its own.
+    // A Japanese word, a long vowel mark or a Japanese kanji such as 戦 among Chinese characters comes from the same
+    // face as they, so that it neither stands out of its word nor falls apart into small letters.
     const detail::Face* chinese = fonts.faceFor(U'\u6230', "cwtexhei-zhonly");
-    for (const char32_t character : std::u32string_view{U"\u30FC\u6226\u30C8\u3092"}) {
-        EXPECT_NE(fonts.faceFor(character, "cwtexhei-zhonly"), chinese);
-        EXPECT_THAT(fonts.faceFor(character, "cwtexhei-zhonly")->file().path, testing::HasSubstr("Regular"));
-    }
+    for (const char32_t character : std::u32string_view{U"\u30FC\u6226\u30C8\u3092\u9AD4"})
+        EXPECT_EQ(fonts.faceFor(character, "cwtexhei-zhonly"), chinese);
 }
 
 } // namespace

@@ -5,10 +5,12 @@
 #include "platform/tree/texture.hpp"
 #include "platform/tween.hpp"
 #include "tests/support/game.hpp"
+#include "toolkit/announcement.hpp"
 #include "toolkit/button.hpp"
 #include "toolkit/content_list.hpp"
 #include "toolkit/cost_check.hpp"
 #include "toolkit/countdown.hpp"
+#include "toolkit/dialog.hpp"
 #include "toolkit/image.hpp"
 #include "toolkit/item_details.hpp"
 #include "toolkit/layout.hpp"
@@ -135,6 +137,46 @@ TEST_F(Widgets, TheBackKeyAnswersTheQuestionOverAPopupBeforeClosingIt) {
     game.settle();
     EXPECT_FALSE(popup.alive());
     EXPECT_EQ(calls, 1);
+}
+
+/// A window over the screen takes the back key: it closes as its way back would, or stays where it offers none, and the
+/// game never asks to quit over it.
+TEST_F(Widgets, TheBackKeyBelongsToTheWindowInFront) {
+    struct Case {
+        const char* name;
+        std::function<void(Owner, Action)> open;
+        const char* shown;
+        bool closes;
+    };
+    const Case cases[] = {
+        {"the only answer",
+         [](Owner owner, Action done) { showAlert(owner, "一つ", {"確認"}, [done](int) { done(); }); }, "一つ", true},
+        {"no declining answer",
+         [](Owner owner, Action done) {
+             showAlert(owner, "二つ", {"進む", "戻らない"}, [done](int) { done(); });
+         },
+         "二つ", false},
+        {"a notice once read", [](Owner owner, Action done) { showAlertNormal(owner, "お知らせ", "本文", done); },
+         "本文", true},
+        {"a cut-in once read", [](Owner owner, Action done) { showAlertSuper(owner, "開放", done); }, "開放", true},
+        {"a check window", [](Owner, Action done) { makeGeneralCheckWindow({.endFunc = done}); }, "", true},
+        {"a check window that holds",
+         [](Owner, Action done) { makeGeneralCheckWindow({.bgCancel = true, .endFunc = done}); }, "", false},
+    };
+    for (const Case& window : cases) {
+        game.open("blank");
+        calls = 0;
+        window.open(game.root(), [this] { ++calls; });
+        game.settle();
+        game.wait(1000);
+        game.key("back");
+        game.settle();
+        EXPECT_EQ(calls, window.closes ? 1 : 0) << window.name;
+        if (*window.shown) {
+            EXPECT_EQ(game.shows(window.shown), !window.closes) << window.name;
+        }
+        EXPECT_FALSE(game.shows("アプリを終了しますか？")) << window.name;
+    }
 }
 
 TEST_F(Widgets, ADialogGuardsTheSceneAndAnswersOnce) {

@@ -6,6 +6,7 @@
 #include <cstring>
 #include <ft2build.h>
 #include FT_FREETYPE_H
+#include FT_OUTLINE_H
 
 namespace torva::detail {
 namespace {
@@ -56,8 +57,15 @@ std::size_t GlyphStore::Hash::operator()(const Key& key) const {
 GlyphStore::Picture GlyphStore::rasterise(const Key& key) {
     const FT_Face face = open(*key.face);
     if (!face || FT_Set_Char_Size(face, 0, floorToInt(key.pixelSize * 64), 72, 72) != 0 ||
-        FT_Load_Glyph(face, key.glyph, FT_LOAD_RENDER | FT_LOAD_NO_HINTING | FT_LOAD_NO_BITMAP) != 0)
+        FT_Load_Glyph(face, key.glyph, FT_LOAD_NO_HINTING | FT_LOAD_NO_BITMAP) != 0)
         return {};
+    // Strokes grow on both sides alike, so the glyph keeps its place and its advance.
+    if (const double embolden = key.face->file().embolden;
+        embolden > 0 && face->glyph->format == FT_GLYPH_FORMAT_OUTLINE) {
+        const auto strength = static_cast<FT_Pos>(std::lround(embolden * key.pixelSize * 64));
+        FT_Outline_EmboldenXY(&face->glyph->outline, strength, strength);
+    }
+    if (FT_Render_Glyph(face->glyph, FT_RENDER_MODE_NORMAL) != 0) return {};
     const FT_Bitmap& glyph = face->glyph->bitmap;
     const int margin = key.outline + 1;
     Bitmap bitmap(static_cast<int>(glyph.width) + 2 * margin, static_cast<int>(glyph.rows) + 2 * margin);

@@ -17,33 +17,29 @@ struct Family {
     const char* usualPath;
     int usualIndex;
     const char* pattern;
+    double embolden = 0;
 };
 
 namespace {
 
 constexpr const char* notoPath = "/usr/share/fonts/opentype/noto/NotoSansCJK-Bold.ttc";
+/// The bold sans serif drawn a little heavier comes to the weight of the Japanese font: the same ink on a character.
+constexpr double notoToJapaneseWeight = 0.02;
 constexpr Family mplus{"/usr/share/fonts/opentype/mplus/Mplus2-ExtraBold.otf", 0, "M PLUS 2:extrabold:lang=ja"};
+constexpr Family notoJapanese{notoPath, 0, "Noto Sans CJK JP:bold:lang=ja", notoToJapaneseWeight};
+/// Traditional Chinese is drawn in the weight of the Japanese beside it. The Chinese black font is no more than medium,
+/// half the ink of the Japanese, and draws kana small in its squares; made heavier it clogs, so it only stands in for
+/// what the sans serif lacks.
+constexpr Family notoChinese{notoPath, 3, "Noto Sans CJK TC:bold:lang=zh-tw", notoToJapaneseWeight};
 constexpr Family cwtex{"/usr/share/fonts/truetype/cwtex/cwheib.ttf", 0, "cwTeXHeiBold:lang=zh-tw"};
-constexpr Family notoJapanese{notoPath, 0, "Noto Sans CJK JP:bold:lang=ja"};
-/// The Chinese font is lighter than the bold one, whose characters (the long vowel mark, a Japanese kanji such as 戦)
-/// stood out of their words.
-constexpr Family notoChinese{"/usr/share/fonts/opentype/noto/NotoSansCJK-Regular.ttc", 3,
-                             "Noto Sans CJK TC:regular:lang=zh-tw"};
 
 constexpr std::array japanese{&mplus, &notoJapanese};
-constexpr std::array chinese{&cwtex, &notoChinese};
-/// The Chinese font draws kana small in its squares, so that a katakana word among its characters fell apart into
-/// letters with gaps between them; the regular stand-in draws them full, in a weight that matches.
-constexpr std::array kanaAmongChinese{&notoChinese, &cwtex};
-
-[[nodiscard]] bool isKana(char32_t character) {
-    return (character >= U'\u3041' && character <= U'\u30ff') || (character >= U'\u31f0' && character <= U'\u31ff');
-}
+constexpr std::array chinese{&notoChinese, &cwtex};
 
 /// The Japanese font also stands in for every name that is not known.
-std::span<const Family* const> familiesOf(std::string_view font, char32_t character) {
+std::span<const Family* const> familiesOf(std::string_view font) {
     if (font.find("cwtex") == std::string_view::npos) return japanese;
-    return isKana(character) ? std::span<const Family* const>(kanaAmongChinese) : chinese;
+    return chinese;
 }
 
 /// The installed font that comes nearest to the pattern.
@@ -66,8 +62,11 @@ std::optional<FontFile> nearestInstalled(const char* description) {
 
 std::optional<FontFile> locate(const Family& family) {
     std::error_code error;
-    if (std::filesystem::exists(family.usualPath, error)) return FontFile{family.usualPath, family.usualIndex};
-    return nearestInstalled(family.pattern);
+    std::optional<FontFile> file = std::filesystem::exists(family.usualPath, error)
+                                       ? FontFile{family.usualPath, family.usualIndex}
+                                       : nearestInstalled(family.pattern);
+    if (file) file->embolden = family.embolden;
+    return file;
 }
 
 } // namespace
@@ -113,7 +112,7 @@ std::vector<ShapedGlyph> Face::shape(std::u32string_view run) const {
 
 const Face* Fonts::faceFor(char32_t character, std::string_view font) {
     const Face* last = nullptr;
-    for (const Family* family : familiesOf(font, character)) {
+    for (const Family* family : familiesOf(font)) {
         const Face* face = open(*family);
         if (face && face->has(character)) return face;
         if (face) last = face;

@@ -14,6 +14,8 @@ namespace torva::detail {
 struct FontFile {
     std::string path;
     int index = 0; ///< Within a collection.
+    /// How much heavier its glyphs are drawn than the file has them, as a share of the font size.
+    double embolden = 0;
 };
 
 /// One glyph of a shaped run; lengths are fractions of the font size.

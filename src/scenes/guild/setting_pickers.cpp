@@ -3,6 +3,7 @@
 #include "platform/files.hpp"
 #include "scenes/common/units/icon_grid.hpp"
 #include "scenes/guild/widgets.hpp"
+#include "toolkit/back_button.hpp"
 #include "toolkit/dialog.hpp"
 #include "toolkit/modal.hpp"
 
@@ -71,7 +72,7 @@ void styleApplyWindow(Owner owner, const Record& styles, StyleChoice first, std:
     applyRow.add("あり", 1, 0);
     applyRow.add("なし", 0, 1);
 
-    onTapped(modal.backdrop, [root = modal.root, &choice, onClose = owner.bind(std::move(onClose))] {
+    onBackdropTappedOrBack(modal.backdrop, [root = modal.root, &choice, onClose = owner.bind(std::move(onClose))] {
         closeModal(root, 200, std::bind_front(onClose, choice));
     });
 }

@@ -3,7 +3,9 @@
 #include "core/scene_manager.hpp"
 #include "core/settings.hpp"
 #include "platform/runtime.hpp"
+#include "toolkit/back_button.hpp"
 #include "toolkit/dialog.hpp"
+#include "toolkit/modal.hpp"
 
 namespace torva::system_views {
 namespace {
@@ -27,6 +29,10 @@ void answer(int selected) {
 
 bool handleQuitKey(const KeyEvent& event) {
     if (event.phase != KeyPhase::Up || !isBackKey(event)) return false;
+    // Over a window of the live game the key is the window's, as it is a popup's: it does what the window's way back
+    // does (a declining answer, a cross, a backdrop that a tap closes), and nothing while the window offers none. The
+    // earlier generation has answered the key before, and asks to quit where its windows offer no way back.
+    if (!gm().inEarlierGeneration() && modalShows()) return (void)pressBackWay(), true;
     if (!std::exchange(perRun<QuitDialog>().open, true))
         showAlertB(Owner::application(), "アプリを終了しますか？", {"はい", "いいえ"}, answer, 110);
     return true;

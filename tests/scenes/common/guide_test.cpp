@@ -112,6 +112,17 @@ TEST(Story, TypesItsLinesAndEndsOnceWhetherReadOrSkipped) {
     EXPECT_FALSE(game.findName("story").alive());
 }
 
+/// The skip button is the game's own, so its word is the player's language's.
+TEST(Story, ItsSkipButtonSpeaksThePlayersLanguage) {
+    Game game{{.language = "tw"}};
+    int ends = 0;
+    makeScenario(gm().visit(), Record::parse(R"([{"text": "終"}])"), [&] { ++ends; });
+    game.settle();
+    EXPECT_FALSE(game.shows("スキップ"));
+    game.press("跳過");
+    EXPECT_EQ(ends, 1);
+}
+
 TEST(Story, ADialogueIsFetchedAndEndsWithItsScene) {
     Game game;
     std::string events;

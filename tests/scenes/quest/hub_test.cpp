@@ -181,6 +181,23 @@ TEST(QuestPages, TheListIsDraggedAndNoticesFollowOneAnother) {
     EXPECT_TRUE(game.onHub() && game.showsImage("chapter_3"));
 }
 
+/// The back key over a notice of what a battle opened leads on as a tap or its button does, and never asks to quit.
+TEST(QuestPages, TheBackKeyLeadsThroughTheNoticesOfWhatOpened) {
+    QuestGame game;
+    const std::string opened = "新たな探索先「森」が開放されました!";
+    game.openPage("mainStage", Record::parse(R"({"chapterNo": 1, "open_content": [
+        {"typeName": "super", "text": "第1章クリア"}, {"typeName": "normal", "text": ")" +
+                                             opened + R"("}]})"));
+    game.wait(1000);
+    for (const bool openedShows : {false, true}) {
+        EXPECT_EQ(game.shows(opened), openedShows);
+        game.key("back");
+        game.settle();
+        EXPECT_NE(game.shows(opened), openedShows);
+        EXPECT_FALSE(game.shows("アプリを終了しますか？")) << openedShows;
+    }
+}
+
 TEST(QuestPages, TheDialTurnsToTheEntryAtWhichItIsLetGo) {
     QuestGame game;
     QuestVisit visit{.detailGroup = newGroup(game.root())};

@@ -3,6 +3,7 @@
 #include "base/utf8.hpp"
 #include "core/music_player.hpp"
 #include "core/sound_player.hpp"
+#include "core/text_table.hpp"
 #include "platform/clock.hpp"
 #include "platform/tween.hpp"
 #include "scenes/common/guide/cast.hpp"
@@ -45,7 +46,7 @@ public:
         scenery_ = newGroup(picture_);
         actors_ = newGroup(picture_);
         addBox();
-        makeGeneralButton(picture_, "image/ui/adv_skip.png", "スキップ", {.size = 10})
+        makeGeneralButton(picture_, "image/ui/adv_skip.png", inPlayersLanguage("スキップ", "跳過"), {.size = 10})
             .at(layout_.shown.width / 2 - 44, -layout_.shown.height / 2 + 20)
             .onPress([this] { finish(); });
         tween::to(picture_, {.time = fadeInTime, .alpha = 1, .onComplete = std::move(onStart)});

@@ -8,6 +8,7 @@
 #include "scenes/common/global_menu/global_menu.hpp"
 #include "scenes/common/results/experience_bar.hpp"
 #include "scenes/common/rewards/reward_window.hpp"
+#include "toolkit/back_button.hpp"
 #include "toolkit/dialog.hpp"
 #include "toolkit/label.hpp"
 #include "toolkit/modal.hpp"
@@ -142,7 +143,7 @@ void makeResultWindow(Owner owner, const Record& result, Action onEnd) {
     const auto close = [owner, window, rewards = result["affection_reward"].entries(), onEnd = std::move(onEnd)] {
         if (closeModal(window.root, 100)) showAffectionRewards(owner, rewards, 0, onEnd);
     };
-    after(window.root, 300, [window, close] { onTapped(window.backdrop, close); });
+    after(window.root, 300, [window, close] { onBackdropTappedOrBack(window.backdrop, close); });
 }
 
 } // namespace torva

@@ -1,6 +1,7 @@
 #include "scenes/common/rewards/presentation.hpp"
 
 #include "core/layers.hpp"
+#include "core/text_table.hpp"
 #include "platform/display.hpp"
 #include "toolkit/back_button.hpp"
 
@@ -25,7 +26,9 @@ Group replacePresentation(Group& slot) {
 }
 
 Button newSkipButton(Group parent, Point right, double scale) {
-    const Button button = makeGeneralButton(parent, "image/ui/adv_skip.png", "スキップ", {.size = 10}).scaledBy(scale);
+    const Button button =
+        makeGeneralButton(parent, "image/ui/adv_skip.png", inPlayersLanguage("スキップ", "跳過"), {.size = 10})
+            .scaledBy(scale);
     // The back key skips while the button shows, where it would ask to quit over the presentation.
     markBackWay(button);
     return button.at(right.x - button.getWidth() / 2, right.y);

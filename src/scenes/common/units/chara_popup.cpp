@@ -4,6 +4,7 @@
 #include "core/units.hpp"
 #include "scenes/common/units/skill_views.hpp"
 #include "scenes/common/units/status_rows.hpp"
+#include "toolkit/back_button.hpp"
 #include "toolkit/label.hpp"
 #include "toolkit/modal.hpp"
 #include "toolkit/press.hpp"
@@ -56,7 +57,7 @@ Group newCharaNamePlate(Group parent, const Record& chara) {
 
 void charaInfoStatus(const Record& chara) {
     const auto [popup, backdrop] = openModal({.fadeTime = fadeTime, .startAlpha = 0.01, .tint = grey(0.6)});
-    onTapped(backdrop, [popup = popup] { closeModal(popup, fadeTime); });
+    onBackdropTappedOrBack(backdrop, [popup = popup] { closeModal(popup, fadeTime); });
 
     const Record place = portraitMaster(chara)["profile_pos"];
     setImage(popup, portraitPath(chara)).at(place[1].number() - 100, place[2].number()).withScale(place[3].number(0.5));

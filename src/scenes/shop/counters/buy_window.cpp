@@ -7,6 +7,7 @@
 #include "scenes/common/guide/pointer.hpp"
 #include "scenes/shop/counters/product_card.hpp"
 #include "scenes/shop/page_parts.hpp"
+#include "toolkit/back_button.hpp"
 #include "toolkit/button.hpp"
 #include "toolkit/content_list.hpp"
 #include "toolkit/label.hpp"
@@ -26,7 +27,7 @@ class BuyWindow {
 public:
     BuyWindow(const Modal& modal, Product product, std::function<void(int)> onConfirm)
         : root_(modal.root), product_(std::move(product)), onConfirm_(std::move(onConfirm)) {
-        onTapped(modal.backdrop, [this] {
+        onBackdropTappedOrBack(modal.backdrop, [this] {
             if (!tutorialPointerOn(root_)) closeModal(root_, 100);
         });
         makeShopItemCard(root_, product_).at(-65, -65);
