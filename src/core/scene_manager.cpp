@@ -86,6 +86,10 @@ Owner SceneManager::visit() const {
     return nowView_ ? Owner(*nowView_) : Owner();
 }
 
+Group SceneManager::visitRoot() const {
+    return nowView_ ? nowView_->root_ : Group();
+}
+
 bool SceneManager::switching() const {
     return !nextView_.empty() || fade_.cased() != Fade::State::Stop;
 }

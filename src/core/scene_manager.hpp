@@ -67,6 +67,8 @@ public:
     [[nodiscard]] const std::string& nowViewName() const { return nowViewName_; }
     /// The owner of the current visit.
     [[nodiscard]] Owner visit() const;
+    /// The current scene's own group, removed when its visit ends; a dead handle before the first switch.
+    [[nodiscard]] Group visitRoot() const;
     /// From an accepted request until the fade after the switch has ended.
     [[nodiscard]] bool switching() const;
     [[nodiscard]] Fade& fade() { return fade_; }

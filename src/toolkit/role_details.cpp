@@ -17,6 +17,10 @@ namespace {
 
 constexpr int firstSkillSlot = 2;
 constexpr int lastSkillSlot = 5;
+/// The remodel's note, at the detail pane's foot.
+constexpr double noteY = 34;
+/// The skill's badge and name, at the pane's head, within its edge.
+constexpr double headY = -31;
 
 /// A unit's picture: units and items share numbers, so an item's icon of the same number would be another thing's.
 std::string rolePicture(const Record& no) {
@@ -54,7 +58,8 @@ private:
 
     void addNamePlate(const CharaType& type) {
         const Group plate = newGroup(root_).at(-60, -80);
-        addCardArt(plate, "card_name_force", "force_type");
+        // The faction's emblem heads the row of the unit's marks, below the name, as small as the type's icon.
+        addCardArt(plate, "card_name_force", "force_type").sized(18, 18).at(-40, 10.5);
         newText(plate, type.shortName, {.size = 11, .color = white}).at(1, 10);
         addCardArt(plate, "type", "def_type", "_icon").at(-16, 10.5).scaledBy(0.35);
         newLabel(plate, role_["name"].text(), 14, {-40, -6.5}).fitWidth(100);
@@ -107,16 +112,18 @@ private:
     void showSkill(int slot) {
         const Record skill = skillOf(slot);
         pane_.removeChildren();
-        setImage(pane_, "image/ui/base/tipsbg2.png").scaledBy(0.85);
-        addSkillBadge(pane_, slot, 0.2).at(-115, -34);
+        // The pane stands within the window, below the slots, and holds the note at its foot.
+        setImage(pane_, "image/ui/base/tipsbg2.png").sized(272, 92).at(0, -3);
+        addSkillBadge(pane_, slot, 0.2).at(-115, headY);
         newText(pane_, skill["name"].text(), {.size = 10, .outline = rgb(28, 50, 71)})
             .anchored(anchor::left)
-            .at(-95, -34)
+            .at(-95, headY)
             .fitWidth(210);
         newLabel(pane_, skill["info"].text(), 10, {-110, -15}).anchored(anchor::topLeft).fitWidth(220);
         if (slot <= role_["start_skill"].number()) return;
-        setImage(pane_, "image/ui/common/fight_drop_bg.png").at(0, 40).scaledBy(1.9, 0.8);
-        newText(pane_, "改造を進めることで獲得することができます", {.size = 10, .color = rgb(255, 255, 50)}).at(0, 40);
+        setImage(pane_, "image/ui/common/fight_drop_bg.png").at(0, noteY).scaledBy(1.9, 0.8);
+        newText(pane_, "改造を進めることで獲得することができます", {.size = 10, .color = rgb(255, 255, 50)})
+            .at(0, noteY);
     }
 
     Group root_;

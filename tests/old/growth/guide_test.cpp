@@ -6,15 +6,20 @@
 namespace torva::old::growth {
 namespace {
 
-TEST(GrowthGuide, ATapCatcherLeftBehindByItsSceneLeadsNowhere) {
-    // A line of the guide waits for a tap over the whole screen; another scene may open before that tap comes, and
-    // the taps that follow must neither speak, nor point, nor move the tutorial on.
+TEST(GrowthGuide, ALinesTapCatcherGoesWithItsScene) {
+    // A line of the guide waits for a tap over the whole screen; another scene may open before that tap comes. The
+    // catcher goes with its scene: the first tap on the next one reaches the button under it, and neither speaks the
+    // line that waited, nor points, nor moves the tutorial on.
     const struct {
         int state;
         const char* scene;
         int tapsBefore;
-    } cases[] = {{8, "old.mode_team", 0}, {8, "old.mode_team", 1}, {10, "old.mode_team", 1}, {17, "old.mode_equip", 1}};
-    for (const auto& [state, scene, tapsBefore] : cases) {
+        const char* waiting; ///< The line that the tap would have brought, if any.
+    } cases[] = {{8, "old.mode_team", 0, "team1-1_2"},
+                 {8, "old.mode_team", 1, ""},
+                 {10, "old.mode_team", 1, ""},
+                 {17, "old.mode_equip", 1, ""}};
+    for (const auto& [state, scene, tapsBefore, waiting] : cases) {
         const std::unique_ptr<Game> run = openInTutorial(state, scene);
         Game& game = *run;
         for (int tap = 0; tap < tapsBefore; ++tap) {
@@ -22,14 +27,18 @@ TEST(GrowthGuide, ATapCatcherLeftBehindByItsSceneLeadsNowhere) {
             game.wait(500);
         }
         ASSERT_TRUE(game.findName("navi").alive()) << scene << " at " << state << " speaks a line first";
-        game.open("old.mode_card");
-        for (int tap = 0; tap < 3; ++tap) {
-            game.tap(screen::middle());
-            game.settle();
-        }
+        game.open("old.mode_stage");
+        game.wait(500);
+        const Node mainStages = game.findName("stage_name_main");
+        ASSERT_TRUE(mainStages.alive()) << scene << " at " << state;
+        game.tap(mainStages.contentBounds().center());
+        game.settle();
+        EXPECT_TRUE(game.findName("chapterStrip").alive()) << scene << " at " << state << ": the first tap is lost";
         EXPECT_EQ(tutorialState(), state) << scene << " at " << state;
-        EXPECT_EQ(game.scene(), "old.mode_card") << scene << " at " << state;
-        EXPECT_FALSE(game.findName("navi").alive()) << scene << " at " << state << " leaves its speaker behind";
+        EXPECT_FALSE(game.findName("tutoPointer").alive()) << scene << " at " << state << " points";
+        if (*waiting) {
+            EXPECT_FALSE(game.shows(naviText(waiting))) << scene << " at " << state << " speaks on";
+        }
     }
 }
 

@@ -521,6 +521,10 @@ TEST_F(EarlierHome, StateOneHundredBelowLevelTenPointsAtTheStageAndSavesNothing)
     game.wait(500);
     EXPECT_EQ(game.scene(), "old.mode_stage");
     EXPECT_EQ(USER_DATA()["tutorialState"].integer(), 100);
+    // Nothing that the home left takes the first tap on the hub.
+    game.tap(game.findName("stage_name_main").contentBounds().center());
+    game.settle();
+    EXPECT_TRUE(game.findName("chapterStrip").alive());
 }
 
 /// The last guide's whole download comes before its save: a player who quits while it runs comes back to the guide, not

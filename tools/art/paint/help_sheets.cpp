@@ -24,6 +24,7 @@ enum class Piece {
     Stars,      ///< a row of three stars
     HexRing,    ///< six hexagonal cells in a ring round a unit's tile
     Tab,        ///< a tab of a page not shown, with its word
+    Entry,      ///< a round entry of the stage hub, its name on a plate across it
 };
 
 struct Part {
@@ -153,13 +154,13 @@ const std::vector<Screen>& screens() {
          {{0.06, 0.22}, {0.1, 0.68}, {0.3, 0.76}}},
         {"stage",
          {{P::HeadBar, 0, 0, 1, 0.08},
-          {P::Rows, 0.04, 0.1, 0.92, 0.06, "メイン　デイリー　イベント"},
-          {P::Ring, 0.12, 0.3, 0.18, 0.12},
-          {P::Ring, 0.42, 0.4, 0.18, 0.12},
-          {P::Ring, 0.7, 0.52, 0.18, 0.12},
-          {P::Panel, 0.08, 0.68, 0.84, 0.12, "始まりの平原"},
+          {P::Person, 0, 0.4, 0.4, 0.44},
+          {P::Entry, 0.36, 0.22, 0.375, 0.25, "メインステージ"},
+          {P::Entry, 0.13, 0.59, 0.24, 0.16, "イベント"},
+          {P::Entry, 0.65, 0.53, 0.24, 0.16, "デイリー"},
+          {P::Entry, 0.48, 0.68, 0.24, 0.16, "派遣"},
           {P::BottomMenu, 0, 0.85, 1, 0.15}},
-         {{0.05, 0.1}, {0.41, 0.39}, {0.08, 0.68}}},
+         {{0.4, 0.24}, {0.15, 0.6}, {0.67, 0.54}, {0.5, 0.69}}},
     };
     return all;
 }
@@ -343,6 +344,15 @@ private:
             sheet_.chamfer(box, box.height * 0.25).fill(theme::steel.withAlpha(0.8));
             drawWord(part.word, box, theme::mist);
             break;
+        case Piece::Entry: {
+            const double radius = std::min(box.width, box.height) * 0.48;
+            sheet_.circle(box.middleX(), box.middleY(), radius).fill(theme::ink.withAlpha(0.85)).stroke(theme::gold, 2);
+            sheet_.circle(box.middleX(), box.middleY(), radius * 0.75).stroke(theme::accent, 2);
+            const Box plate{box.middleX() - radius * 1.1, box.middleY() - radius * 0.3, radius * 2.2, radius * 0.6};
+            sheet_.chamfer(plate, plate.height * 0.3).fill(mix(theme::steel, theme::accent, 0.5));
+            sheet_.letters(part.word, plate.inset(plate.height * 0.12), {}).fill(white);
+            break;
+        }
         }
     }
 

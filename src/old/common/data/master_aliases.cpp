@@ -14,7 +14,8 @@ constexpr Alias aliases[] = {{"item_master", "items"},
                              {"equip_master", "equips"},
                              {"equip_lv_cost_master", "equip_lv_costs"},
                              {"role_master", "roles"},
-                             {"role_resource_master", "role_resources"}};
+                             {"role_resource_master", "role_resources"},
+                             {"skill_master", "skills"}};
 
 } // namespace
 

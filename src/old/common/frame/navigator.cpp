@@ -1,10 +1,12 @@
 #include "old/common/frame/navigator.hpp"
 
 #include "core/layers.hpp"
+#include "core/scene_manager.hpp"
 #include "platform/runtime.hpp"
 #include "platform/tween.hpp"
 #include "scenes/common/guide/cast.hpp"
 #include "scenes/common/guide/navigator.hpp"
+#include "toolkit/press.hpp"
 
 namespace torva::old {
 namespace {
@@ -57,6 +59,12 @@ Group makeLocalNavi(std::string_view key, Point speaker, const NaviOptions& opti
 
 void removeLocalNavi() {
     perRun<Navigator>().shown.remove();
+}
+
+Node guideCatcher(Action onTap) {
+    const Node catcher = frontRect(std::move(onTap));
+    if (const Group scene = gm().visitRoot(); scene.alive()) scene.onRemove([catcher] { catcher.remove(); });
+    return catcher;
 }
 
 } // namespace torva::old

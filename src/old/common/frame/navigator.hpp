@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/node.hpp"
+#include "platform/owner.hpp"
 
 #include <optional>
 
@@ -18,6 +19,11 @@ struct NaviOptions {
 /// of its own. A key without a line is shown as it stands.
 Group makeLocalNavi(std::string_view key, Point speaker, const NaviOptions& options = {});
 void removeLocalNavi();
+
+/// The catcher over the whole screen, above every layer, that waits for the tap after a guide's line: the first tap
+/// removes it and runs `onTap`. It goes with the scene that shows when it is made, so that a line still waiting when
+/// another scene opens takes no tap there.
+Node guideCatcher(Action onTap);
 
 /// The line of a key in the player's language; empty when there is none.
 [[nodiscard]] std::string naviText(std::string_view key);

@@ -89,7 +89,7 @@ private:
         if (done) done();
     }
 
-    static void waitForTap(Action next) { frontRect(Owner(hints().guide).bind(std::move(next))); }
+    static void waitForTap(Action next) { guideCatcher(Owner(hints().guide).bind(std::move(next))); }
 
     Action tutoMaterialRare3_;
     Action onDone_;

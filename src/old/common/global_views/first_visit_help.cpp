@@ -2,6 +2,7 @@
 
 #include "core/first_visit.hpp"
 #include "core/settings.hpp"
+#include "old/common/frame/navigator.hpp"
 #include "platform/display.hpp"
 #include "toolkit/image.hpp"
 #include "toolkit/press.hpp"
@@ -45,7 +46,7 @@ struct Pages {
 
 /// The catcher over everything, which goes with the layer when a scene switch takes the layer first.
 void catchTap(Group layer, Action onTap) {
-    const Node catcher = frontRect(std::move(onTap));
+    const Node catcher = guideCatcher(std::move(onTap));
     layer.onRemove([catcher] { catcher.remove(); });
 }
 

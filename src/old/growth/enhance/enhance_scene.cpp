@@ -171,10 +171,10 @@ void EnhanceScene::tutorialSteps(int state) {
     const NaviOptions mirrored{.mirrored = true};
     if (state == 17) {
         makeLocalNavi("enhance1-1_1", speaker, mirrored);
-        // The catchers lie over every scene: bound to this visit, they do nothing once the scene has gone.
-        frontRect(Owner(*this).bind([this, speaker, mirrored] {
+        // The catchers go with this visit, and their taps are bound to it too.
+        guideCatcher(Owner(*this).bind([this, speaker, mirrored] {
             makeLocalNavi("enhance1-1_2", speaker, mirrored);
-            frontRect(Owner(*this).bind([this] {
+            guideCatcher(Owner(*this).bind([this] {
                 removeLocalNavi();
                 pointAtFirstCell();
             }));
@@ -193,7 +193,7 @@ void EnhanceScene::remodelGuide(int box) {
             // Above the middle, so that it leaves the speaker's name plate clear.
             picture = setImage(layers().now_front, "image/ui/tutorial/tutorialImage2.png")
                           .at(screen::middle().x, screen::middle().y - 20);
-        frontRect(Owner(*this).bind([this, box, picture] {
+        guideCatcher(Owner(*this).bind([this, box, picture] {
             if (picture.alive()) picture.remove();
             remodelGuide(box + 1);
         }));

@@ -346,8 +346,8 @@ void EquipScene::tutorialGuide(int step) {
         return;
     }
     nextNaviGroup_.insert(makeLocalNavi(fmt::format("equip1-2_{}", step), {80, screen::middle().y + 20}));
-    // The catcher lies over every scene: bound to this visit, it does nothing once the scene has gone.
-    const Node catcher = frontRect(Owner(*this).bind([this, step] { tutorialGuide(step + 1); }));
+    // The catcher goes with this visit, and the tap is bound to it too.
+    const Node catcher = guideCatcher(Owner(*this).bind([this, step] { tutorialGuide(step + 1); }));
     nextNaviGroup_.insert(catcher);
 }
 

@@ -639,10 +639,10 @@ void TeamScene::tutorialSteps() {
     const Point speaker{80, screen::middle().y + 20};
     if (state.is(8)) {
         makeLocalNavi("team1-1_1", speaker);
-        // The catchers lie over every scene: bound to this visit, they do nothing once the scene has gone.
-        frontRect(Owner(*this).bind([this, speaker] {
+        // The catchers go with this visit, and their taps are bound to it too.
+        guideCatcher(Owner(*this).bind([this, speaker] {
             makeLocalNavi("team1-1_2", speaker);
-            frontRect(Owner(*this).bind([this] {
+            guideCatcher(Owner(*this).bind([this] {
                 removeLocalNavi();
                 nextNaviGroup_.removeChildren();
                 nextNaviGroup_.insert(
@@ -651,11 +651,11 @@ void TeamScene::tutorialSteps() {
         }));
     } else if (state.is(10)) {
         makeLocalNavi("team1-2_1", speaker);
-        frontRect(Owner(*this).bind([this, speaker] {
+        guideCatcher(Owner(*this).bind([this, speaker] {
             makeLocalNavi("team1-2_2", speaker);
             const Image picture =
                 setImage(nextNaviGroup2_, "image/ui/tutorial/tutorialImage4.png").at(screen::middle());
-            frontRect(Owner(*this).bind([this, picture] {
+            guideCatcher(Owner(*this).bind([this, picture] {
                 removeLocalNavi();
                 picture.remove();
                 USER_DATA().set("tutorialState", 11);

@@ -284,8 +284,8 @@ void WarehouseScene::tutorialSteps() {
     } else if (state.is(15)) {
         const Group navi = makeLocalNavi("equip1-1_1", {80, middle.y + 20});
         main_.insert(navi);
-        // The catcher lies over every scene: bound to this visit, it does nothing once the scene has gone.
-        frontRect(Owner(*this).bind([this, navi] {
+        // The catcher goes with this visit, and the tap is bound to it too.
+        guideCatcher(Owner(*this).bind([this, navi] {
             navi.remove();
             USER_DATA().set("tutorialState", 15);
             send(*this, tutorialSaveRequest(15), [this](const Reply&) {

@@ -429,7 +429,7 @@ void BaseScene::runGuide(int step) {
     // The catcher stands on the stage, over every layer. It goes with the guide's box and with the scene, and is bound
     // to this visit, so that it never steps the guide of a base that has gone.
     const Action next = Owner(*this).bind([this, step] { runGuide(step + 1); });
-    const Node catcher = frontRect(next);
+    const Node catcher = guideCatcher(next);
     box.onRemove([catcher] { catcher.remove(); });
     guideCatcher_ = catcher;
 }

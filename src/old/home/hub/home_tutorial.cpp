@@ -57,8 +57,8 @@ public:
         if (!line.picture.empty()) picture_ = setImage(scene_.nextNaviGroup(), line.picture).at(screen::middle());
         if (step_.arrowOnSecond && index_ == 1) addArrow();
         ++index_;
-        // The catcher lies over every scene; it leads on only while the home that holds this chain stands.
-        frontRect(Owner(holder_).bind([this] { next(); }));
+        // The catcher goes with the home; it leads on only while the chain that it waits for stands.
+        guideCatcher(Owner(holder_).bind([this] { next(); }));
     }
 
 private:

@@ -66,9 +66,9 @@ public:
                 if (shown.ringTurns) repeatMotion(ring, 20000, {.rotation = -360});
             }
         }
-        // The catcher stands on the stage, over every scene: it goes with the line it waits on, which the next scene
-        // takes away, and is bound to this visit, so that it never steps the guide of a hub that has gone.
-        const Node catcher = frontRect(Owner(scene_).bind([this, n] { step(n + 1); }));
+        // The catcher stands on the stage, over every layer: it goes with the line it waits on and with the scene, and
+        // is bound to this visit, so that it never steps the guide of a hub that has gone.
+        const Node catcher = guideCatcher(Owner(scene_).bind([this, n] { step(n + 1); }));
         navi.onRemove([catcher] { catcher.remove(); });
     }
 
