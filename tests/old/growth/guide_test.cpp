@@ -1,10 +1,73 @@
+#include "localserver/local_server.hpp"
+#include "localserver/player/player.hpp"
 #include "old/common/frame/navigator.hpp"
 #include "scenes/common/guide/tutorial.hpp"
 #include "tests/old/common/earlier_game.hpp"
 #include "tests/support/game.hpp"
 
+#include <algorithm>
+#include <fmt/format.h>
+#include <functional>
+
 namespace torva::old::growth {
 namespace {
+
+/// Taps where the lesson's finger points, as a player who follows it does, until `done`; a line without a finger is
+/// tapped on at the screen's middle. Gives whether it came to be done.
+bool followTheFinger(Game& game, const std::function<bool()>& done, int taps = 12) {
+    for (int tap = 0; tap < taps && !done(); ++tap) {
+        const Node finger = game.findImage("image/ui/Search_tap_finger.png");
+        game.tap(finger.alive() ? finger.localToContent({24, -28}) : screen::middle());
+        game.settle();
+        game.wait(600);
+    }
+    return done();
+}
+
+Point centreOf(Node node) {
+    const Bounds bounds = node.contentBounds();
+    return {(bounds.left + bounds.right) / 2, (bounds.top + bounds.bottom) / 2};
+}
+
+/// The point of the named control nearest to `toward`, a little inside it: where a tap at the edge of the lesson's
+/// hole reaches a neighbour of the control the finger marks.
+Point edgeOf(Game& game, std::string_view name, Point toward) {
+    const Bounds bounds = game.findName(name).contentBounds();
+    return {std::clamp(toward.x, bounds.left + 3, bounds.right - 3),
+            std::clamp(toward.y, bounds.top + 3, bounds.bottom - 3)};
+}
+
+/// A new earlier account at the squads' lesson (state 8), with the squad as the player left it on the squad screen
+/// before the lesson; `drawn`: holding the unit of the tutorial's draw, drawn on the server at state 5 as the gacha's
+/// lesson draws it.
+std::unique_ptr<Game> atTheSquadsLesson(bool drawn, std::string_view squad) {
+    auto game = std::make_unique<Game>(GameOptions{.account = Account::New, .tutorialState = 5, .earlier = true});
+    const auto saveSquad = [&](std::string_view slots) {
+        const Record saved =
+            game->server().ask(game->uid(), fmt::format("reqcode@4450&tid@1&team_pid@{}&team_leader_pos@1", slots));
+        EXPECT_EQ(saved["code"].integer(-1), 0);
+    };
+    // The squad as the battles before the draw left it, with the first unit alone.
+    saveSquad("1,-1,-1,-1,-1,-1");
+    if (drawn) {
+        EXPECT_EQ(game->server().ask(game->uid(), "reqcode@4402&flag@1&count@1")["code"].integer(-1), 0);
+    }
+    (void)game->server().ask(game->uid(), "reqcode@4005&tutorialState@8");
+    if (!squad.empty()) saveSquad(squad);
+    game->reload();
+    // The way in of the lesson: the unit list, which takes the units held afresh, and its squad button.
+    game->open("old.mode_card");
+    game->wait(1000);
+    game->open("old.mode_team");
+    game->wait(1500);
+    return game;
+}
+
+/// A new earlier account at a tutorial state, on one of its scenes once its guide speaks; at the squads' lesson it
+/// holds the unit of the tutorial's draw, which the lesson places.
+std::unique_ptr<Game> openLesson(int state, std::string_view scene) {
+    return state == 8 && scene == "old.mode_team" ? atTheSquadsLesson(true, "") : openInTutorial(state, scene);
+}
 
 TEST(GrowthGuide, ALinesTapCatcherGoesWithItsScene) {
     // A line of the guide waits for a tap over the whole screen; another scene may open before that tap comes. The
@@ -20,7 +83,7 @@ TEST(GrowthGuide, ALinesTapCatcherGoesWithItsScene) {
                  {10, "old.mode_team", 1, ""},
                  {17, "old.mode_equip", 1, ""}};
     for (const auto& [state, scene, tapsBefore, waiting] : cases) {
-        const std::unique_ptr<Game> run = openInTutorial(state, scene);
+        const std::unique_ptr<Game> run = openLesson(state, scene);
         Game& game = *run;
         for (int tap = 0; tap < tapsBefore; ++tap) {
             game.tap(screen::middle());
@@ -67,7 +130,7 @@ TEST(GrowthGuide, TheBackKeyLeadsEachLineOnAsATapDoes) {
     } cases[] = {{15, "old.mode_bag", 1},   {8, "old.mode_team", 2},     {10, "old.mode_team", 2},
                  {17, "old.mode_equip", 3}, {17, "old.mode_enhance", 2}, {19, "old.mode_enhance", 4}};
     for (const auto& [state, scene, steps] : cases) {
-        const auto start = [state, scene] { return openInTutorial(state, scene); };
+        const auto start = [state, scene] { return openLesson(state, scene); };
         EXPECT_TRUE(backKeyLeadsAsATapDoes(start, steps)) << scene << " at " << state;
     }
 }
@@ -146,6 +209,83 @@ TEST(GrowthGuide, TheRemodelPictureLeavesTheSpeakersNameClear) {
     EXPECT_LE(picture.contentBounds().bottom, name.contentBounds().top)
         << "the picture reaches " << picture.contentBounds().bottom << ", the name starts at "
         << name.contentBounds().top;
+}
+
+/// The squads' lesson leads on from the squad as the player left it: with the drawn unit waiting it is placed as the
+/// finger shows, and with every unit held already in the squad (the drawn one placed in another slot, or none drawn)
+/// the lesson's goal is met and it passes on, where the finger pointed at an empty cell of the picker for good.
+TEST(GrowthGuide, TheSquadsLessonLeadsOnFromWhereTheUnitsStand) {
+    const struct {
+        const char* what;
+        bool drawn;
+        const char* squad;
+        bool cornerTapped;
+    } cases[] = {{"the drawn unit waiting", true, "", false},
+                 {"the second slot chosen through the hole's corner", true, "-1,1,-1,-1,-1,-1", true},
+                 {"the drawn unit already in the fifth slot", true, "1,-1,-1,-1,2,-1", false},
+                 {"nothing drawn, the one unit in the squad", false, "", false}};
+    for (const auto& [what, drawn, squad, cornerTapped] : cases) {
+        const std::unique_ptr<Game> run = atTheSquadsLesson(drawn, squad);
+        Game& game = *run;
+        if (cornerTapped) {
+            // Past the two lines the hole over the fourth slot shows a corner of the second, where the first unit
+            // stands and no other unit of its row waits: taps at that corner, as close to the hole as the slot
+            // reaches, until one chooses it.
+            for (int tap = 0; tap < 2; ++tap) {
+                game.tap(screen::middle());
+                game.wait(600);
+            }
+            const Bounds second = game.findName("slot2").contentBounds();
+            const Point slot2 = centreOf(game.findName("slot2"));
+            const auto cursorOnSecond = [&] {
+                return distance(centreOf(game.findImage("image/ui/button/generic_choice1.png")), slot2) < 5;
+            };
+            for (int step = 0; step < 16 && !cursorOnSecond(); ++step) {
+                game.tap(Point{second.left + 1 + 3.0 * (step % 4), second.top + 1 + 3.0 * (step / 4)});
+                game.settle();
+            }
+            ASSERT_TRUE(cursorOnSecond()) << what << ": a tap at the corner chose the second slot";
+        }
+        EXPECT_TRUE(followTheFinger(game, [] { return tutorialState() == 11; })) << what;
+        EXPECT_EQ(game.server().ask(game.uid(), "reqcode@103")["tutorialState"].integer(), 11) << what;
+        const std::vector<Record> slots = USER_DATA()["team"][1]["team_pid"].values();
+        EXPECT_EQ(std::ranges::any_of(slots, [](const Record& pid) { return pid.is(2); }), drawn)
+            << what << ": the drawn unit stands in the squad";
+    }
+}
+
+/// A player who remodelled the first cell before the remodel's lesson is pointed at the next cell still open, whose
+/// confirmation moves the lesson on, rather than at the finished cell, whose press does nothing.
+TEST(GrowthGuide, TheRemodelsLessonPointsAtTheFirstCellStillOpen) {
+    Game game{{.account = Account::New, .tutorialState = 17, .earlier = true}};
+    game.server().withPlayer(game.uid(), [](server::Player& player) {
+        for (const int material : {40002, 40004})
+            (void)player.grant(material, 10);
+    });
+    ASSERT_EQ(game.server().ask(game.uid(), "reqcode@4009&pid@1&boardNo@1&cellNo@1")["code"].integer(-1), 0);
+    game.reload();
+    game.open("old.mode_enhance", Record::map({{"charaData", USER_DATA()["partners"][1]}}));
+    game.wait(1500);
+    EXPECT_TRUE(followTheFinger(game, [] { return tutorialState() == 19; }));
+    EXPECT_EQ(game.server().ask(game.uid(), "reqcode@103")["tutorialState"].integer(), 19);
+    EXPECT_EQ(game.server().ask(game.uid(), "reqcode@4014&pid@1")["remodelingMaster"]["1"]["2"]["set"].integer(), 1)
+        << "the second cell is the one remodelled";
+}
+
+/// The unit's profile, opened by a tap at the edge of the lit 強化 button's hole, stands over the lesson's veil with
+/// its own back button; once it is closed the finger leads on to the remodel.
+TEST(GrowthGuide, TheProfileOpenedOverTheLitButtonLeavesItsWayBack) {
+    Game game{{.account = Account::New, .tutorialState = 17, .earlier = true}};
+    game.open("old.mode_card");
+    game.wait(1500);
+    game.tap(edgeOf(game, "profile", centreOf(game.findName("powerUp"))));
+    game.settle();
+    ASSERT_TRUE(game.findName("profileBack").alive()) << "the tap opened the profile";
+    game.tapName("profileBack");
+    game.settle();
+    EXPECT_FALSE(game.findName("profileBack").alive()) << "the profile's own back button closes it";
+    EXPECT_TRUE(followTheFinger(
+        game, [&] { return game.scene() == "old.mode_enhance"; }, 3));
 }
 
 } // namespace

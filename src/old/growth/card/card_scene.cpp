@@ -77,6 +77,10 @@ void CardScene::init(const Record& post) {
 
 void CardScene::play() {
     (void)stepLoadPhases(phase_, {.load = [this] { initFucn(); }, .show = [this] { initView(); }});
+    // A page or window opened over the unit screen, such as the profile over the lit button, keeps its own way back:
+    // the lesson's pointer stands aside until it has closed.
+    if (state_.nextNaviGroup.alive() && state_.popUpGroup.alive())
+        state_.nextNaviGroup.setVisible(state_.popUpGroup.childCount() == 0);
 }
 
 void CardScene::initFucn() {

@@ -138,9 +138,9 @@ void EnhanceScene::showHelp(bool remodel, std::optional<std::string> flag) {
 }
 
 void EnhanceScene::ask(ConsumeQuestion question) {
-    // The state-17 guide leads on to the window's "はい", and back to the first cell when the window is left.
+    // The state-17 guide leads on to the window's "はい", and back to the cell when the window is left.
     const bool guided = USER_DATA()["tutorialState"].is(17);
-    if (guided) question.onLeft = [this] { pointAtFirstCell(); };
+    if (guided) question.onLeft = [this] { pointAtOpenCell(); };
     question.onYes = [this, onYes = std::move(question.onYes)] {
         if (onYes) onYes();
         if (USER_DATA()["tutorialState"].is(17)) {
@@ -158,8 +158,16 @@ void EnhanceScene::pointAt(Point hole, double xScale, double yScale) {
     nextNaviGroup_.insert(makeTutoPointCiecle({.hole = hole, .xScale = xScale, .yScale = yScale, .mask = "mask_r"}));
 }
 
-void EnhanceScene::pointAtFirstCell() {
-    pointAt(RemodelBoard::firstCell(), 1.3, 1.3);
+void EnhanceScene::pointAtOpenCell() {
+    const std::optional<Point> cell = remodel_.openCell();
+    if (!cell) {
+        // With nothing left to remodel, the lesson's goal stands met: it passes on to the next.
+        nextNaviGroup_.removeChildren();
+        USER_DATA().set("tutorialState", 19);
+        send(*this, tutorialSaveRequest(19));
+        return remodelGuide(1);
+    }
+    pointAt(*cell, 1.3, 1.3);
 }
 
 void EnhanceScene::boardDrawn() {
@@ -176,7 +184,8 @@ void EnhanceScene::tutorialSteps(int state) {
             makeLocalNavi("enhance1-1_2", speaker, mirrored);
             guideCatcher(Owner(*this).bind([this] {
                 removeLocalNavi();
-                pointAtFirstCell();
+                // The first cell not yet done: a player may have remodelled cells before the lesson.
+                pointAtOpenCell();
             }));
         }));
         return;

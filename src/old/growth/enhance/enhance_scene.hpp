@@ -38,7 +38,7 @@ private:
     /// The state-19 guide from its box on.
     void remodelGuide(int box);
     void pointAt(Point hole, double xScale, double yScale);
-    void pointAtFirstCell();
+    void pointAtOpenCell();
     void goBack();
 
     int phase_ = 0;

@@ -57,8 +57,18 @@ Record fileRemodel(const Reply& reply, const Record& pid, const Record& shown, b
 
 } // namespace
 
-Point RemodelBoard::firstCell() {
-    return {screen::middle().x + cellPlaces[0].x, boardY + cellPlaces[0].y};
+std::optional<Point> RemodelBoard::openCell() const {
+    const int board = currentBoard(master_, range_);
+    const auto place = [](int cell) {
+        return Point{screen::middle().x + cellPlaces[cell - 1].x, boardY + cellPlaces[cell - 1].y};
+    };
+    // A refused load leaves no boards: the guide stands on the first cell, as though nothing were done, and never
+    // passes on for it.
+    if (!master_[std::to_string(board)].isMap()) return place(1);
+    for (int cell = 1; cell <= 6; ++cell)
+        if (cellBuyable(master_, board, cell)) return place(cell);
+    if (cellBuyable(master_, board, centreCell)) return Point{screen::middle().x, boardY};
+    return std::nullopt;
 }
 
 void RemodelBoard::setBoards(const Record& remodelingMaster, int rankMax) {

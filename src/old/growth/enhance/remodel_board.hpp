@@ -23,8 +23,10 @@ public:
     /// Builds the page on `page`.
     void build(Group page);
 
-    /// The first cell's centre on the screen, where the guide points.
-    [[nodiscard]] static Point firstCell();
+    /// The centre on the screen of the first cell that the board shown can remodel now, where the guide points: the
+    /// first outer cell not yet done, else the centre once it is open (the first cell while no boards are loaded); none
+    /// when the board holds nothing left to remodel.
+    [[nodiscard]] std::optional<Point> openCell() const;
 
 private:
     void draw();

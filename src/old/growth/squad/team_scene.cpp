@@ -388,6 +388,9 @@ void TeamScene::selectSlot(int slot) {
     selected_ = slot;
     buildPicker();
     if (USER_DATA()["tutorialState"].is(8)) {
+        // A slot that no unit can go into points the lesson back to one that a unit can.
+        if (pickerUnits(USER_DATA()["partners"], USER_DATA()["team"], entry_, shown_, slot).empty())
+            return pointAtLessonSlot();
         nextNaviGroup_.removeChildren();
         nextNaviGroup_.insert(
             makeTutoPointCiecle({.hole = screen::middle() + Point{-60, 100}, .xScale = 1, .mask = "mask_r"}));
@@ -634,22 +637,41 @@ void TeamScene::heal(int slot) {
               });
 }
 
+std::optional<int> TeamScene::lessonSlot() const {
+    if (!entry_.editable) return std::nullopt;
+    for (const int slot : {4, 1, 2, 3, 5, 6})
+        if (!pickerUnits(USER_DATA()["partners"], USER_DATA()["team"], entry_, shown_, slot).empty()) return slot;
+    return std::nullopt;
+}
+
+void TeamScene::pointAtLessonSlot() {
+    nextNaviGroup_.removeChildren();
+    if (const std::optional<int> slot = lessonSlot())
+        // The fourth slot's pointer stands where the lesson has always put it, a little above the slot's middle.
+        nextNaviGroup_.insert(makeTutoPointCiecle(
+            {.hole = *slot == 4 ? screen::middle() + Point{0, -70} : slotPlace(*slot), .xScale = 1, .mask = "mask_r"}));
+}
+
 void TeamScene::tutorialSteps() {
-    const Record state = USER_DATA()["tutorialState"];
+    int state = USER_DATA()["tutorialState"].integer();
     const Point speaker{80, screen::middle().y + 20};
-    if (state.is(8)) {
+    // A player who has already put every unit held into the squad has met the lesson's goal: it passes on to the next.
+    if (state == 8 && entry_.editable && !lessonSlot()) {
+        state = 10;
+        USER_DATA().set("tutorialState", state);
+        send(*this, tutorialSaveRequest(state));
+    }
+    if (state == 8) {
         makeLocalNavi("team1-1_1", speaker);
         // The catchers go with this visit, and their taps are bound to it too.
         guideCatcher(Owner(*this).bind([this, speaker] {
             makeLocalNavi("team1-1_2", speaker);
             guideCatcher(Owner(*this).bind([this] {
                 removeLocalNavi();
-                nextNaviGroup_.removeChildren();
-                nextNaviGroup_.insert(
-                    makeTutoPointCiecle({.hole = screen::middle() + Point{0, -70}, .xScale = 1, .mask = "mask_r"}));
+                pointAtLessonSlot();
             }));
         }));
-    } else if (state.is(10)) {
+    } else if (state == 10) {
         makeLocalNavi("team1-2_1", speaker);
         guideCatcher(Owner(*this).bind([this, speaker] {
             makeLocalNavi("team1-2_2", speaker);

@@ -50,6 +50,10 @@ private:
     void unionSortie();
     void heal(int slot);
     void tutorialSteps();
+    /// The slot that the squad's lesson marks as the squad now stands: the fourth while a unit can be placed there,
+    /// else the first that one can be placed in; none once every unit the player holds stands in the squad.
+    [[nodiscard]] std::optional<int> lessonSlot() const;
+    void pointAtLessonSlot();
     void goBack();
 
     [[nodiscard]] Record team() const;
