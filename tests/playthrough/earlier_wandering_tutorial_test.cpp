@@ -1,11 +1,11 @@
 // A new earlier player who wanders first, tapping at random among what can be pressed, and only then follows the
 // tutorial's finger, finishes the tutorial from wherever the wandering left it: each lesson leads on from what the
 // player did before it. RANDOM_SEED=7 plays another seed in place of the test's, WANDERING_TAPS a longer or shorter
-// wander and FOLLOWING_TAPS another cap on the taps after it.
+// wander and FOLLOWING_TAPS another cap on the taps after it; WANDERING_TRACE=1 prints every tap with the state after
+// it.
 
 #include "platform/inspection.hpp"
 #include "platform/keyboard.hpp"
-#include "platform/runtime.hpp"
 #include "scenes/common/guide/tutorial.hpp"
 #include "tests/playthrough/player.hpp"
 #include "tests/playthrough/random_play.hpp"
@@ -19,9 +19,10 @@
 namespace torva::playthrough {
 namespace {
 
-/// The seeds that CI plays, each a test of its own; together their wanderings leave the player before the squad's, the
-/// unit's and the remodel's lessons in each of the ways that once stranded it.
-constexpr std::array ciSeeds{1, 2, 3};
+/// The seeds that CI plays, each a test of its own. Between them the players meet each lesson that a wandering once
+/// stranded them in: seed 4 chooses at the squads' lesson a slot that no unit can go into, seed 8 opens the unit's
+/// profile over the lit 強化 button, and seed 10 comes to the remodel's lesson with the first cell remodelled.
+constexpr std::array ciSeeds{4, 8, 10};
 
 /// The frames between two taps, as a player looks at what each did.
 constexpr int framesBetweenTaps = 20;
