@@ -527,6 +527,37 @@ TEST_F(EarlierHome, StateOneHundredBelowLevelTenPointsAtTheStageAndSavesNothing)
     EXPECT_TRUE(game.findName("chapterStrip").alive());
 }
 
+/// A player who leaves the gacha in the midst of its lessons (5, its first draw; 6, the way on after it) finds at the
+/// home no lesson of its own: the pointer, with a line, stands on the gacha button at once and saves nothing, and
+/// through it the gacha's lesson goes on where it was left.
+TEST_F(EarlierHome, AtTheGachasStatesTheHomeLeadsBackToTheGacha) {
+    const Record lines = loadNaviLines("guide_old");
+    const auto firstLine = [&](std::string_view key) {
+        const std::string text = lines[key]["jp"].text();
+        return text.substr(0, text.find('\n'));
+    };
+    const struct {
+        int state;
+        std::string_view gachaLine;
+    } cases[] = {{5, "gacha1-1_1"}, {6, "gacha1-2_1"}};
+    for (const auto& [state, gachaLine] : cases) {
+        atTutorial(state, 1);
+        openHome();
+        game.settle();
+        ASSERT_TRUE(game.findName("tutoPointer").alive()) << state;
+        EXPECT_TRUE(game.shows(firstLine("home1-8_1"))) << state;
+        EXPECT_EQ(home()->gachaPointerPlace().y, game.findName("gachaButton").contentBounds().center().y) << state;
+        game.tap(game.findName("gachaButton").contentBounds().center());
+        ASSERT_TRUE(game.until([&] { return game.scene() == "old.mode_gacha"; })) << state;
+        EXPECT_THAT(game.requests(), Not(Contains(StartsWith("reqcode@4005")))) << state;
+        EXPECT_EQ(game.server().account(aid())["tutorialState"].integer(), state);
+        EXPECT_TRUE(game.until([&] { return game.shows(firstLine(gachaLine)); })) << state << " the gacha's lesson";
+    }
+    // The gacha's lesson at 6 ends by saving 8, the way on to the squads.
+    tapThroughLines(3);
+    EXPECT_TRUE(game.until([&] { return game.server().account(aid())["tutorialState"].integer() == 8; }));
+}
+
 /// The last guide's whole download comes before its save: a player who quits while it runs comes back to the guide, not
 /// to a state whose title brings the tutorial's files alone.
 TEST_F(EarlierHome, TheLastGuideSavesItsStateOnlyOnceTheWholeDownloadHasCome) {

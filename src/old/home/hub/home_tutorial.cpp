@@ -94,7 +94,8 @@ private:
     }
 
     void pointAtEnd() const {
-        pointAt(scene_, footPoint(step_.pointerX), step_.xScale, step_.yScale);
+        const Point hole = step_.end == StepEnd::PointAtGacha ? scene_.gachaPointerPlace() : footPoint(step_.pointerX);
+        pointAt(scene_, hole, step_.xScale, step_.yScale);
         if (!step_.pointerLine.empty()) makeLocalNavi(step_.pointerLine, speakerPlace(false));
     }
 

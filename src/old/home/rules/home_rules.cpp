@@ -123,6 +123,9 @@ std::optional<TutorialStep> tutorialStep(int state, int level) {
                             .end = StepEnd::PointAtGacha,
                             .xScale = 1.9,
                             .yScale = 0.9};
+    // A player who left the gacha in the midst of its lessons is led back to it; the gacha goes on with them there.
+    case 5:
+    case 6: return TutorialStep{.end = StepEnd::PointAtGacha, .xScale = 1.9, .yScale = 0.9, .pointerLine = "home1-8_1"};
     case 11:
         return TutorialStep{.lines = {{"home1-4_1", true}, {"home1-4_2", true}, {"home1-4_3"}, {"home1-4_4", true}},
                             .saves = 12,

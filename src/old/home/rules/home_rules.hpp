@@ -56,8 +56,8 @@ struct NaviLine {
 };
 enum class StepEnd {
     None,
-    PointAtFoot,  ///< The pointer at the foot after the save.
-    PointAtGacha, ///< The pointer on the gacha button after the save.
+    PointAtFoot,  ///< The pointer at the foot after the save, or at once where the step saves nothing.
+    PointAtGacha, ///< The pointer on the gacha button after the save, or at once where the step saves nothing.
     UpdateAndHome,
     Plain,
 };
