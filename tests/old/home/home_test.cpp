@@ -577,6 +577,22 @@ TEST_F(EarlierHome, TheLastGuideSavesItsStateOnlyOnceTheWholeDownloadHasCome) {
     EXPECT_TRUE(game.until([&] { return game.server().account(aid())["tutorialState"].integer() == 100; }, 120'000));
 }
 
+/// With every file already at hand the last guide's download only unpacks and closes: the bottom menu takes no tap
+/// meanwhile, so the save that follows it is not lost to a tap that leaves the home.
+TEST_F(EarlierHome, TheLastGuidesQuietDownloadTakesNoTapOnTheBottomMenu) {
+    atTutorial(19, 1);
+    openHome();
+    for (int line = 0; line < 4; ++line) {
+        game.wait(300);
+        game.tap(Point{160, 240});
+    }
+    game.step(20);
+    ASSERT_FALSE(game.shows("はい")) << "a question, not the quiet download";
+    game.tap(game.findText("ユニット").contentBounds().center());
+    EXPECT_TRUE(game.until([&] { return game.server().account(aid())["tutorialState"].integer() == 100; }, 20'000));
+    EXPECT_EQ(game.scene(), "old.mode_home");
+}
+
 /// The way to the title leaves the home's head bar and bottom menu behind: the title shows its own version and number.
 TEST_F(EarlierHome, TheOtherMenusWayToTheTitleLeavesTheHeadBarAndBottomMenuBehind) {
     openHome();

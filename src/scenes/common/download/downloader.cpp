@@ -19,6 +19,7 @@
 #include "scenes/common/download/waiting_screen.hpp"
 #include "toolkit/dialog.hpp"
 #include "toolkit/message.hpp"
+#include "toolkit/press.hpp"
 
 #include <span>
 #include <variant>
@@ -149,6 +150,9 @@ private:
         for (const std::string& name : files::list("", Folder::Documents))
             if (isPack(name)) packs_.push_back(name);
         if (screen_) screen_->beginInstalling(packs_.size());
+        // With nothing to fetch no waiting screen stands, yet the run goes on to unpack and close: the scene below
+        // takes no tap meanwhile, as under the waiting screen, so that no way out of it ends the run unfinished.
+        if (!screen_) newBlocker(root_);
         unpack(0);
     }
 
