@@ -41,13 +41,26 @@ Record inPlayersLanguage(const Record& table, bool chinese) {
     return copy;
 }
 
+/// Each client gets the rows of both generations of a table that both hold; an earlier sender gets the rows of its own
+/// generation as its files write them ("items": the town's rows give its coin, 10001, the free crystal's picture).
+Record servedTable(const Call& call, std::string_view name) {
+    const Record whole = call.content().table(name);
+    if (call.generation() != Generation::Earlier) return whole;
+    const Record own = call.content().table(name, Generation::Earlier);
+    if (own.sharesObjectWith(whole)) return whole;
+    Record served = whole.clone();
+    for (const auto& [no, row] : own.entries())
+        served.set(no, row);
+    return served;
+}
+
 Answer sendMasters(Call& call) {
     const std::vector<std::string> names = call.texts("table");
     if (names.size() > mostTablesAsked) return Refusal::badRequest();
     const bool chinese = call.text("language") == "tw";
     Record tables = Record::map();
     for (const std::string& name : names)
-        if (tables[name].absent()) tables.set(name, inPlayersLanguage(call.content().table(name), chinese));
+        if (tables[name].absent()) tables.set(name, inPlayersLanguage(servedTable(call, name), chinese));
     if (Record app = tables["app_masters"].clone(); app.present()) {
         app.child(1).set("resourceURL", call.packsUrl());
         tables.set("app_masters", app);

@@ -4,6 +4,7 @@
 #include "core/arithmetic.hpp"
 #include "core/earlier_masters.hpp"
 #include "core/game_state.hpp"
+#include "core/scene_manager.hpp"
 #include "core/vocabulary.hpp"
 #include "toolkit/digits.hpp"
 #include "toolkit/icon.hpp"
@@ -120,12 +121,20 @@ DetailHead drawDetailHead(Group popup, const Record& no, double height, const De
     return {icon, field};
 }
 
+ItemDetailsSource itemDetailsSource(const Record& no) {
+    const EarlierOwnItem own = gm().inEarlierGeneration() ? upcalls<EarlierItemTexts>().ownItem(no) : EarlierOwnItem{};
+    if (own.picture.empty()) return {.row = _getMaster("item_master", no)};
+    return {.row = own.row.present() ? own.row : _getMaster("item_master", no), .picture = own.picture};
+}
+
 void drawItemDetails(Group popup, const Record& no, double height, const ItemInfoOptions& options) {
-    const Record item = _getMaster("item_master", no);
+    const auto [item, picture] = itemDetailsSource(no);
     const double quality = item["quality"].number();
-    const auto [icon, field] = drawDetailHead(
-        popup, no, height,
-        {.name = item["name"].text(), .text = item["info"].text(), .sparkles = quality >= sparklingQuality});
+    const auto [icon, field] = drawDetailHead(popup, no, height,
+                                              {.name = item["name"].text(),
+                                               .text = item["info"].text(),
+                                               .sparkles = quality >= sparklingQuality,
+                                               .picture = picture});
     if (item["quality"].present())
         setImage(popup, fmt::format("image/ui/card/rare_{}.png", formatNumber(quality - 1)))
             .at(-90, 15 - height / 2)

@@ -5,6 +5,14 @@
 /// What stands inside `itemInfo`.
 namespace torva {
 
+/// What the popup shows of an item: the `item_master` row and the item's own picture, except that inside the earlier
+/// generation a number that names another thing there than in the live world shows that generation's row and picture.
+struct ItemDetailsSource {
+    Record row;
+    /// Empty for the item's icon.
+    std::string picture;
+};
+[[nodiscard]] ItemDetailsSource itemDetailsSource(const Record& no);
 /// An item's picture, name and text, and for equipment its type and the statuses that the options ask for.
 void drawItemDetails(Group popup, const Record& no, double height, const ItemInfoOptions& options);
 /// A unit's name plate, figure and skills.

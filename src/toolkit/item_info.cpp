@@ -129,7 +129,7 @@ ItemInfoPopup ItemInfoPopup::reload(std::optional<ItemInfoOptions> options) cons
 }
 
 ItemInfoPopup itemInfo(Owner owner, const Record& no, ItemInfoOptions options) {
-    const bool item = _getMaster("item_master", no).present();
+    const bool item = itemDetailsSource(no).row.present();
     if (!item && _getMaster("role_master", no).absent()) return {};
     const double height = options.height.value_or(item ? itemHeight : roleHeight);
     const Popup popup = makePopupWindow(

@@ -4,6 +4,7 @@
 #include "old/common/bench.hpp"
 #include "old/common/campaign/campaign_detail.hpp"
 #include "old/common/campaign/campaign_skip.hpp"
+#include "old/common/data/item_picture.hpp"
 #include "old/common/data/item_texts.hpp"
 #include "old/common/data/local_database.hpp"
 #include "old/common/data/status_type.hpp"
@@ -40,6 +41,7 @@ void install() {
         const auto kind = getStatusType(type);
         return kind ? kind->name : std::string();
     };
+    texts.ownItem = [](const Record& no) { return ownItem(no); };
 }
 
 } // namespace torva::old

@@ -1,8 +1,13 @@
 #include "core/game_state.hpp"
+#include "core/layers.hpp"
+#include "core/loaders.hpp"
+#include "core/units.hpp"
 #include "old/common/data/item_picture.hpp"
 #include "old/common/icon.hpp"
 #include "old/common/store/shop_icon.hpp"
+#include "tests/old/common/earlier_game.hpp"
 #include "tests/support/game.hpp"
+#include "toolkit/item_info.hpp"
 
 namespace torva::old {
 namespace {
@@ -74,6 +79,48 @@ TEST_F(EarlierIcon, TheCoinShowsTheCoinsPictureNotTheCrystals) {
     EXPECT_EQ(itemPicture(10002), "image/document/icon/10002.png");
     EXPECT_EQ(itemPicture(100010), "image/document/icon/100010.png");
     EXPECT_EQ(newIcon(game.root(), 10001, {}, 5).img().path(), "image/document/icon/10000.png");
+}
+
+class EarlierCoin : public EarlierGame {
+protected:
+    EarlierCoin() {
+        gm().add<EarlierProbe>("live_probe"); // a bare live scene
+        loadMasterTables(layers().now_front, {"items"});
+        game.settle();
+    }
+
+    /// The name and the picture that the item information window shows for 10001.
+    std::pair<bool, bool> infoShows(std::string_view name, const std::string& picture) {
+        const ItemInfoPopup info = itemInfo({}, Record(10001));
+        EXPECT_TRUE(info.alive());
+        const std::pair shown{game.shows(name), game.showsImage(picture)};
+        info.remove();
+        return shown;
+    }
+};
+
+/// 10001 is the coin here: the earlier master's row, the earlier icon and the item information window that the earlier
+/// screens open give it one name and one picture, also with the live table loaded, where 10001 is the free crystal,
+/// which the live screens go on showing as before.
+TEST_F(EarlierCoin, HasOneNameAndOnePictureEverywhere) {
+    const Record row = _getMaster("items", 10001);
+    ASSERT_TRUE(row.present());
+    EXPECT_EQ(row["name"].text(), "コイン");
+    const std::string coin = itemPicture(10001);
+    EXPECT_EQ(itemIconPath(row["icon"]), coin) << "the master's picture is the icon's";
+    const std::string crystal = itemIconPath(10001);
+    const Record liveCrystal = Record::map({{"no", 10001}, {"name", "クリスタル"}, {"type", 1}, {"icon", 10001}});
+    for (const bool liveLoaded : {false, true}) {
+        if (liveLoaded) DB_MASTER_DATA().set("item_master", Record::map({{"10001", liveCrystal}}));
+        const Icon icon = newIcon(layers().now_front, 10001, {}, 5);
+        EXPECT_TRUE(game.showsImage(coin) && !game.showsImage(crystal)) << liveLoaded;
+        icon.remove();
+        EXPECT_EQ(infoShows("コイン", coin), std::pair(true, true)) << liveLoaded;
+        EXPECT_EQ(infoShows("クリスタル", crystal), std::pair(false, false)) << liveLoaded;
+    }
+    game.open("live_probe");
+    EXPECT_EQ(infoShows("クリスタル", crystal), std::pair(true, true)) << "the live window";
+    EXPECT_EQ(infoShows("コイン", coin), std::pair(false, false)) << "the live window";
 }
 
 TEST_F(EarlierIcon, TheShopTileShowsTheEarlierIconUnderItsPrice) {

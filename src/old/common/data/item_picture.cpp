@@ -1,5 +1,7 @@
 #include "old/common/data/item_picture.hpp"
 
+#include "core/game_state.hpp"
+
 #include <fmt/format.h>
 
 namespace torva::old {
@@ -17,6 +19,11 @@ Record itemPictureNo(const Record& no) {
 
 std::string itemPicture(const Record& no) {
     return fmt::format("image/document/icon/{}.png", itemPictureNo(no).text());
+}
+
+EarlierOwnItem ownItem(const Record& no) {
+    if (no.text() != std::to_string(earlierCoin)) return {};
+    return {.row = _getMaster("items", no), .picture = itemPicture(no)};
 }
 
 } // namespace torva::old

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "base/record.hpp"
+#include "core/earlier_masters.hpp"
 
 #include <string>
 
@@ -12,5 +13,8 @@ namespace torva::old {
 [[nodiscard]] std::string itemPicture(const Record& no);
 /// The number whose picture `itemPicture` gives.
 [[nodiscard]] Record itemPictureNo(const Record& no);
+/// For the coin, whose number is the live free crystal's, its row of `items` and its picture, which the shared
+/// services that read the live tables show in its place; nothing for another number.
+[[nodiscard]] EarlierOwnItem ownItem(const Record& no);
 
 } // namespace torva::old

@@ -50,11 +50,17 @@ constexpr Color cyan = rgb(75, 229, 252);
 constexpr double slotsY = -65;
 constexpr double rowStep = 34;
 /// Of the figure's ten-fold scale.
-constexpr double figureScale = 0.3;
-/// The figures of the highest slots reach up to 78 above them: the title and the squad's two totals stand above that,
-/// and the totals panel and a unit's details, which share one place, in the band between the lowest slots' names and
-/// the picker; over a locked squad, whose picker's place is free, under the HP gauges.
-constexpr double totalsY = 87;
+constexpr double figureScale = 0.35;
+/// The figures of the highest slots reach up to 89 above them: the title, right under the head bar, and the squad's two
+/// totals stand above that, and the totals panel and a unit's details, which share one place, in the band between the
+/// lowest slots' names and the picker; over a locked squad, whose picker's place is free, under the HP gauges.
+constexpr double headY = 54;
+constexpr double totalsY = 76;
+/// The total boxes and the paging arrows beside them stand between the back button and the screen's middle and their
+/// mirror images right of it.
+constexpr double totalWidth = 88;
+constexpr double totalHeight = 18;
+constexpr double totalsGap = 8;
 constexpr double panelTop = 266;
 constexpr double lockedPanelTop = 300;
 /// The panel: its caption, or the unit's name, level and fuel, on the left, and three columns of values beside it.
@@ -214,8 +220,8 @@ void TeamScene::buildBoard(std::optional<int> kept) {
         drawSlot(slot, slotPlace(slot));
     // A lower figure stands in front of the slots up the diagonal; their names and badges stay over it.
     labels_.toFront();
-    setImage(board_, "image/ui/team/formation_head.png").at(screen::middle().x, 58);
-    newText(board_, squadTitle(entry_, shown_), {.size = 15, .color = white}).at(screen::middle().x, 58);
+    setImage(board_, "image/ui/team/formation_head.png").at(screen::middle().x, headY);
+    newText(board_, squadTitle(entry_, shown_), {.size = 15, .color = white}).at(screen::middle().x, headY);
     drawTotals(totals);
     cursor_.at(slotPlace(selected_));
     board_.insert(cursor_);
@@ -237,17 +243,22 @@ void TeamScene::drawTotals(const SquadTotals& totals) {
     // One line a box, caption and value side by side, between the title and the figures of the highest slots.
     const auto box = [this](double x, std::string_view caption, std::string_view value) {
         const Group group = newGroup(board_).at(x, totalsY);
-        setImage(group, "image/ui/team/formation_total.png").sized(118, 19);
-        newText(group, caption, {.size = 9, .color = cyan}).anchored(anchor::left).at(-50, 0);
-        newText(group, value, {.size = 12, .color = white}).anchored(anchor::right).at(50, 0).named("value");
+        setImage(group, "image/ui/team/formation_total.png").sized(totalWidth, totalHeight);
+        constexpr double inset = totalWidth / 2 - 5;
+        newText(group, caption, {.size = 9, .color = cyan}).anchored(anchor::left).at(-inset, 0);
+        newText(group, value, {.size = 12, .color = white}).anchored(anchor::right).at(inset, 0).named("value");
     };
-    box(screen::middle().x - 64, "総戦闘力", number(totals.power));
-    box(screen::middle().x + 64, "総消費燃料", entry_.kind == "union" ? "-" : number(totals.fuel));
+    constexpr double boxOffset = (totalsGap + totalWidth) / 2;
+    box(screen::middle().x - boxOffset, "総戦闘力", number(totals.power));
+    box(screen::middle().x + boxOffset, "総消費燃料", entry_.kind == "union" ? "-" : number(totals.fuel));
     if (entry_.count > 1) {
-        const Image right =
-            setImage(board_, "image/ui/team/formation_next.png").at(screen::middle().x + 138, totalsY).scaledBy(0.65);
-        const Image left =
-            setImage(board_, "image/ui/team/formation_next.png").at(screen::middle().x - 138, totalsY).scaledBy(0.65);
+        const auto arrow = [this](double side) {
+            const Image image = setImage(board_, "image/ui/team/formation_next.png").scaledBy(0.65);
+            image.at(screen::middle().x + side * (totalsGap / 2 + totalWidth + 2 + image.getWidth() / 2), totalsY);
+            return image;
+        };
+        const Image right = arrow(1);
+        const Image left = arrow(-1);
         left.setScale(-left.xScale(), left.yScale());
         breathing(right);
         breathing(left);
