@@ -10,6 +10,14 @@ namespace {
 constexpr std::size_t mostUnknownRequestsKept = 1000;
 
 constexpr const char* foreignDevice = "このアカウントはこの端末では利用できません";
+constexpr const char* unlikeDevice = "端末の識別情報が正しくありません";
+
+/// A login or a transfer binds the account to the identifier of its body, and every later request names the device
+/// in its header alone: an identifier that the header does not carry as it stands (a space at either end, which HTTP
+/// drops) would bind the account to a device that no request can name.
+bool namesAnotherDevice(const Call& call, const std::optional<std::string>& device) {
+    return device && call.has("oudid") && call.text("oudid") != *device;
+}
 
 } // namespace
 
@@ -38,6 +46,7 @@ std::string Game::once(const RequestItems& request, const Sender& sender, const 
 Answer Game::serve(Routes routes, const RequestItems& request, const std::optional<std::string>& device,
                    const Keeping* keeping) {
     const auto handle = [routes, &device](Call& call) -> Answer {
+        if (namesAnotherDevice(call, device)) return Refusal{unlikeDevice};
         Player* sender = nullptr;
         const Registry::Route* route = routes.live;
         if (routes.earlier != routes.live) {
