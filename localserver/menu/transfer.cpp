@@ -26,10 +26,10 @@ std::string drawCode() {
     return code;
 }
 
+/// By the database's index of the codes, which reads no other account.
 Player* holderOf(Call& call, const std::string& code) {
-    for (Player* player : call.allPlayers())
-        if (player->keptState("transfer")["code"].is(code)) return player;
-    return nullptr;
+    const std::vector<Player*> holders = call.playersWhere("transfer_code", code);
+    return holders.empty() ? nullptr : holders.front();
 }
 
 void issueCode(Player& player) {
