@@ -80,7 +80,8 @@ Answer Game::transact(const RequestItems& request, const Handler& handler) {
 }
 
 /// A refusal changed nothing and is not kept, so the same request may succeed once its reason has gone; nor is a reply
-/// that changed nothing, which may be served again as it stands.
+/// that changed nothing, which may be served again as it stands. A refusal that keeps its changes is written, and
+/// still not kept.
 Answer Game::transact(const RequestItems& request, const Handler& handler, const Keeping* keeping) {
     store.begin();
     if (keeping)
@@ -92,7 +93,7 @@ Answer Game::transact(const RequestItems& request, const Handler& handler, const
     Answer answer = handler(call);
     std::optional<Store::KeptReply> reply;
     if (keeping && !answer.refused()) reply = {keeping->key, (answer.*keeping->body)(), call.now()};
-    if (answer.refused())
+    if (answer.refused() && !answer.keepsChanges())
         store.rollBack();
     else if (store.commit(reply))
         // The kept reply is the one given, the first time as when it comes again, and its fields are written once.
