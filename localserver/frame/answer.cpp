@@ -13,7 +13,8 @@ std::string withoutSignals(const std::string& json) {
 
 } // namespace
 
-Answer::Answer(const Refusal& refusal) : fields_(refusal.fields.clone()), refused_(true), refusalText_(refusal.text) {
+Answer::Answer(const Refusal& refusal)
+    : fields_(refusal.fields.clone()), refused_(true), keepsChanges_(refusal.keepsChanges), refusalText_(refusal.text) {
     const Record error = Record::map({{"error_code", refusal.code}, {"error_msg", refusal.text}});
     fields_.set("code", refusal.code);
     fields_.set("__bastion", Record::map({{"error_data", error}}));

@@ -4,12 +4,16 @@
 
 namespace torva::server {
 
-/// Why a request is turned down, in words that the player reads. It undoes all that the handler has changed.
+/// Why a request is turned down, in words that the player reads. It undoes all that the handler has changed, unless
+/// it keeps it.
 struct Refusal {
     std::string text;
     int code = 1;
     /// Fields beside the envelope, for the few refusals that carry some.
     Record fields;
+    /// What the handler has changed is written all the same, as a count of wrong guesses must be. The reply is never
+    /// kept for a second send, nor is anything filed as granted.
+    bool keepsChanges = false;
 
     /// For what no honest client asks: a number that names nothing, a thing that the player does not own.
     [[nodiscard]] static Refusal badRequest() { return {"リクエストが正しくありません"}; }
@@ -31,6 +35,8 @@ public:
     [[nodiscard]] static Answer plain(std::string text);
 
     [[nodiscard]] bool refused() const { return refused_; }
+    /// A refusal whose handler's changes are written.
+    [[nodiscard]] bool keepsChanges() const { return keepsChanges_; }
     /// The fields in the reply envelope, as JSON; a plain answer as it stands.
     [[nodiscard]] std::string body() const;
     /// The reply of an earlier script: `result` "OK" beside the fields, or "error" with the refusal's text as `messe`
@@ -40,6 +46,7 @@ public:
 private:
     Record fields_;
     bool refused_ = false;
+    bool keepsChanges_ = false;
     std::optional<std::string> plain_;
     std::string refusalText_;
 };

@@ -44,6 +44,14 @@ std::vector<Player*> Call::playersWhere(std::string_view field, std::string_view
     return players;
 }
 
+std::vector<Player*> Call::topPlayersWhere(std::string_view field, std::string_view text, std::string_view rank,
+                                           std::size_t count) {
+    std::vector<Player*> players;
+    for (const Record& document : store().highestBy(accountKind, field, text, rank, count))
+        if (Player* player = findPlayer(document["id"].integer())) players.push_back(player);
+    return players;
+}
+
 Player& Call::createPlayer() {
     const Record document = store().create(accountKind);
     Player& player = players_.try_emplace(document["id"].integer(), *this, document).first->second;

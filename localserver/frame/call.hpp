@@ -28,6 +28,10 @@ public:
     [[nodiscard]] std::vector<Player*> allPlayers();
     /// The accounts whose document holds that text in that field, one of `Store::indexedFields`.
     [[nodiscard]] std::vector<Player*> playersWhere(std::string_view field, std::string_view text);
+    /// At most `count` accounts whose document holds that text in that field, the highest number in `rank` first:
+    /// one of `Store::rankedFields`.
+    [[nodiscard]] std::vector<Player*> topPlayersWhere(std::string_view field, std::string_view text,
+                                                       std::string_view rank, std::size_t count);
     /// A new account with its starting kit, bound to no device.
     Player& createPlayer();
     /// A new account of the earlier generation, bound to no device: the earlier features give it their kit.

@@ -10,6 +10,14 @@ namespace {
 constexpr std::size_t mostUnknownRequestsKept = 1000;
 
 constexpr const char* foreignDevice = "このアカウントはこの端末では利用できません";
+constexpr const char* unlikeDevice = "端末の識別情報が正しくありません";
+
+/// A login or a transfer binds the account to the identifier of its body, and every later request names the device
+/// in its header alone: an identifier that the header does not carry as it stands (a space at either end, which HTTP
+/// drops) would bind the account to a device that no request can name.
+bool namesAnotherDevice(const Call& call, const std::optional<std::string>& device) {
+    return device && call.has("oudid") && call.text("oudid") != *device;
+}
 
 } // namespace
 
@@ -38,6 +46,7 @@ std::string Game::once(const RequestItems& request, const Sender& sender, const 
 Answer Game::serve(Routes routes, const RequestItems& request, const std::optional<std::string>& device,
                    const Keeping* keeping) {
     const auto handle = [routes, &device](Call& call) -> Answer {
+        if (namesAnotherDevice(call, device)) return Refusal{unlikeDevice};
         Player* sender = nullptr;
         const Registry::Route* route = routes.live;
         if (routes.earlier != routes.live) {
@@ -71,7 +80,8 @@ Answer Game::transact(const RequestItems& request, const Handler& handler) {
 }
 
 /// A refusal changed nothing and is not kept, so the same request may succeed once its reason has gone; nor is a reply
-/// that changed nothing, which may be served again as it stands.
+/// that changed nothing, which may be served again as it stands. A refusal that keeps its changes is written, and
+/// still not kept.
 Answer Game::transact(const RequestItems& request, const Handler& handler, const Keeping* keeping) {
     store.begin();
     if (keeping)
@@ -83,7 +93,7 @@ Answer Game::transact(const RequestItems& request, const Handler& handler, const
     Answer answer = handler(call);
     std::optional<Store::KeptReply> reply;
     if (keeping && !answer.refused()) reply = {keeping->key, (answer.*keeping->body)(), call.now()};
-    if (answer.refused())
+    if (answer.refused() && !answer.keepsChanges())
         store.rollBack();
     else if (store.commit(reply))
         // The kept reply is the one given, the first time as when it comes again, and its fields are written once.

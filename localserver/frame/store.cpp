@@ -4,6 +4,7 @@
 #include <sqlite3.h>
 
 #include <algorithm>
+#include <ranges>
 
 namespace torva::server {
 namespace {
@@ -11,8 +12,21 @@ namespace {
 constexpr int busyMilliseconds = 2000;
 
 /// How SQL reads an indexed field: the same expression makes the index and looks in it.
-std::string fieldExpression(std::string_view field) {
-    return fmt::format("CAST(json_extract(body, '$.{}') AS TEXT)", field);
+std::string fieldExpression(std::string_view path) {
+    return fmt::format("CAST(json_extract(body, '$.{}') AS TEXT)", path);
+}
+
+/// How SQL reads the number that a ranked field is ranked by.
+std::string rankExpression(std::string_view path) {
+    return fmt::format("json_extract(body, '$.{}')", path);
+}
+
+/// The value at the end of the path's keys.
+Record valueAt(const Record& document, std::string_view path) {
+    Record value = document;
+    for (const auto key : std::views::split(path, '.'))
+        value = value[std::string_view(key.begin(), key.end())];
+    return value;
 }
 
 /// A field's value as `fieldExpression` reads it.
@@ -20,6 +34,18 @@ std::string fieldText(const Record& value) {
     if (value.isBool()) return value.isSet() ? "1" : "0";
     return value.text();
 }
+
+const Store::IndexedField* indexedField(std::string_view name) {
+    const auto found = std::ranges::find(Store::indexedFields, name, &Store::IndexedField::name);
+    return found == std::end(Store::indexedFields) ? nullptr : found;
+}
+
+const Store::RankedField* rankedField(std::string_view name, std::string_view rank) {
+    for (const Store::RankedField& ranked : Store::rankedFields)
+        if (ranked.field.name == name && ranked.rank.name == rank) return &ranked;
+    return nullptr;
+}
+
 /// A client sends a request again within seconds of the first, or when the player next starts the game; a reply is
 /// kept long past both.
 constexpr std::int64_t replySeconds = 24 * 60 * 60;
@@ -44,9 +70,14 @@ Store::Store(const std::filesystem::path& folder) {
     run("CREATE TABLE IF NOT EXISTS replies (uid TEXT, device TEXT, serial TEXT, body TEXT NOT NULL, "
         "at INTEGER NOT NULL, PRIMARY KEY (uid, device, serial))");
     run("CREATE INDEX IF NOT EXISTS replies_by_age ON replies (at)");
-    for (const std::string_view field : indexedFields)
-        run(fmt::format("CREATE INDEX IF NOT EXISTS documents_by_{0} ON documents (kind, {1})", field,
-                        fieldExpression(field))
+    // An index that a database of an older version lacks is made from the documents that it holds.
+    for (const IndexedField& field : indexedFields)
+        run(fmt::format("CREATE INDEX IF NOT EXISTS documents_by_{} ON documents (kind, {})", field.name,
+                        fieldExpression(field.path))
+                .c_str());
+    for (const auto& [field, rank] : rankedFields)
+        run(fmt::format("CREATE INDEX IF NOT EXISTS documents_by_{}_and_{} ON documents (kind, {}, {})", field.name,
+                        rank.name, fieldExpression(field.path), rankExpression(rank.path))
                 .c_str());
 }
 
@@ -86,18 +117,49 @@ std::vector<Record> Store::all(const std::string& kind) {
 }
 
 std::vector<Record> Store::findBy(const std::string& kind, std::string_view field, std::string_view text) {
-    if (std::ranges::find(indexedFields, field) == std::end(indexedFields)) {
+    const IndexedField* indexed = indexedField(field);
+    if (!indexed) {
         fail(fmt::format("no index of {}", field));
         return {};
     }
     // The database holds the documents as the last commit left them; those read since may have changed.
-    std::vector<Record> found;
-    for (const auto& [key, loaded] : loaded_)
-        if (key.first == kind && fieldText(loaded.document[field]) == text) found.push_back(loaded.document);
-    const std::string sql = fmt::format("SELECT id FROM documents WHERE kind = ? AND {} = ?", fieldExpression(field));
+    std::vector<Record> found = loadedWhere(kind, indexed->path, text);
+    const std::string sql =
+        fmt::format("SELECT id FROM documents WHERE kind = ? AND {} = ?", fieldExpression(indexed->path));
     for (const std::string& id : run(sql.c_str(), {kind, text}))
         if (!loaded_.contains({kind, id})) found.push_back(find(kind, id));
     std::ranges::stable_sort(found, {}, [](const Record& document) { return document["id"].integer64(); });
+    return found;
+}
+
+std::vector<Record> Store::highestBy(const std::string& kind, std::string_view field, std::string_view text,
+                                     std::string_view rank, std::size_t count) {
+    const RankedField* ranked = rankedField(field, rank);
+    if (!ranked) {
+        fail(fmt::format("no index of {} by {}", field, rank));
+        return {};
+    }
+    std::vector<Record> found = loadedWhere(kind, ranked->field.path, text);
+    // Those read in this transaction stand in the database as they were, and may take places in its ranking that
+    // are theirs no longer: the rest fill at most as many places as there are, and as many more as those hold.
+    const std::string sql =
+        fmt::format("SELECT id FROM documents WHERE kind = ? AND {} = ? ORDER BY {} DESC LIMIT {}",
+                    fieldExpression(ranked->field.path), rankExpression(ranked->rank.path), count + loaded_.size());
+    for (const std::string& id : run(sql.c_str(), {kind, text}))
+        if (!loaded_.contains({kind, id})) found.push_back(find(kind, id));
+    const auto rankOf = [&](const Record& document) {
+        const Record value = valueAt(document, ranked->rank.path);
+        return std::pair(value.present(), value.number());
+    };
+    std::ranges::stable_sort(found, std::greater{}, rankOf);
+    if (found.size() > count) found.resize(count);
+    return found;
+}
+
+std::vector<Record> Store::loadedWhere(const std::string& kind, std::string_view path, std::string_view text) const {
+    std::vector<Record> found;
+    for (const auto& [key, loaded] : loaded_)
+        if (key.first == kind && fieldText(valueAt(loaded.document, path)) == text) found.push_back(loaded.document);
     return found;
 }
 

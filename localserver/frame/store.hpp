@@ -28,12 +28,35 @@ public:
     [[nodiscard]] Record create(const std::string& kind);
     /// Oldest first.
     [[nodiscard]] std::vector<Record> all(const std::string& kind);
-    /// The fields that the database keeps an index of, so that `findBy` reads no other document: the account's device,
-    /// and the account that a row of the earlier table service belongs to or goes to.
-    static constexpr std::string_view indexedFields[] = {"device", "awaits_device", "mid"};
+    /// A field that the database keeps an index of, so that a search by it reads no other document: its name, and
+    /// the keys that lead to it in a document. The account's device, the account that a row of the earlier table
+    /// service belongs to or goes to, and the account's transfer code.
+    struct IndexedField {
+        std::string_view name;
+        std::string_view path; ///< "features.transfer.code"
+    };
+    static constexpr IndexedField indexedFields[] = {
+        {"device", "device"},
+        {"awaits_device", "awaits_device"},
+        {"mid", "mid"},
+        {"transfer_code", "features.transfer.code"},
+    };
+    /// A field to match and a number to rank by, indexed together, so that the first few in the ranking are read
+    /// without the rest.
+    struct RankedField {
+        IndexedField field;
+        IndexedField rank;
+    };
+    static constexpr RankedField rankedFields[] = {{{"generation", "generation"}, {"last_seen", "last_seen"}}};
+
     /// The documents of that kind whose field, one of `indexedFields`, holds that text (a flag that is set reads "1"),
     /// as this transaction has left them, by their `id` number.
     [[nodiscard]] std::vector<Record> findBy(const std::string& kind, std::string_view field, std::string_view text);
+    /// At most `count` documents of that kind whose field holds that text, the highest number in the ranking field
+    /// first (the two are one of `rankedFields`; a document without the number comes last), as this transaction
+    /// has left them.
+    [[nodiscard]] std::vector<Record> highestBy(const std::string& kind, std::string_view field, std::string_view text,
+                                                std::string_view rank, std::size_t count);
     void remove(const std::string& kind, const Record& id);
     /// How many documents have been read from the database since it was opened: what the reads of a request cost.
     [[nodiscard]] std::int64_t documentsRead() const { return documentsRead_; }
@@ -69,6 +92,9 @@ private:
         std::string stored;
     };
 
+    /// Those of the documents that this transaction has read whose field at that path holds that text.
+    [[nodiscard]] std::vector<Record> loadedWhere(const std::string& kind, std::string_view path,
+                                                  std::string_view text) const;
     /// Returns the first column of every row.
     std::vector<std::string> run(const char* sql, std::initializer_list<std::string_view> arguments = {});
     void fail(std::string reason);

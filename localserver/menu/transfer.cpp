@@ -4,6 +4,7 @@
 #include "localserver/menu/services.hpp"
 #include "protocol/menu.hpp"
 
+#include <fmt/format.h>
 #include <sodium.h>
 
 #include <algorithm>
@@ -14,6 +15,11 @@ namespace {
 using Code = protocol::menu::Code;
 
 constexpr std::size_t longestPassword = 16;
+/// A player types the password unseen, one mark a character, and may miss it a few times; a guesser at a known code
+/// gets five tries each quarter of an hour, which leaves a password of six letters and digits unguessed for years.
+constexpr int mostMisses = 5;
+constexpr Timestamp closedSeconds = 15 * secondsPerMinute;
+constexpr const char* wrongCodeOrPassword = "引き継ぎコードまたはパスワードが違います";
 constexpr int codeLength = 10;
 /// Without the letters and digits that are taken for one another.
 constexpr std::string_view codeAlphabet = "ABCDEFGHJKLMNPQRSTUVWXYZ23456789";
@@ -26,17 +32,21 @@ std::string drawCode() {
     return code;
 }
 
+/// By the database's index of the codes, which reads no other account.
 Player* holderOf(Call& call, const std::string& code) {
-    for (Player* player : call.allPlayers())
-        if (player->keptState("transfer")["code"].is(code)) return player;
-    return nullptr;
+    const std::vector<Player*> holders = call.playersWhere("transfer_code", code);
+    return holders.empty() ? nullptr : holders.front();
 }
 
+/// A new code is open to guesses again.
 void issueCode(Player& player) {
     std::string code = drawCode();
     while (holderOf(player.call(), code))
         code = drawCode();
-    player.state("transfer").set("code", code);
+    Record transfer = player.state("transfer");
+    transfer.set("code", code);
+    transfer.erase("misses");
+    transfer.erase("closed_until");
 }
 
 bool isPassword(std::string_view text) {
@@ -59,6 +69,29 @@ bool opens(Player& player, const std::string& password) {
     const Record hash = player.state("transfer")["password_hash"];
     return hash.present() && sodium_init() >= 0 &&
            crypto_pwhash_str_verify(hash.text().c_str(), password.data(), password.size()) == 0;
+}
+
+/// Why a code takes no guess now, the right password included; nothing while it takes them.
+std::optional<Refusal> closedCode(Call& call, const Record& transfer) {
+    const Timestamp left = transfer["closed_until"].integer64() - call.now();
+    if (left <= 0) return std::nullopt;
+    const Timestamp minutes = (left + secondsPerMinute - 1) / secondsPerMinute;
+    return Refusal{fmt::format("パスワードを続けて間違えたため\nこの引き継ぎコードはあと{}分使えません", minutes)};
+}
+
+/// Counts a wrong password against the code, and closes it to guesses at the last one allowed. The count is
+/// written though the request is refused, and starts again once the code opens.
+Refusal missedPassword(Call& call, Record transfer) {
+    const int misses = transfer["misses"].integer() + 1;
+    if (misses < mostMisses) {
+        transfer.set("misses", misses);
+        return {.text = wrongCodeOrPassword, .keepsChanges = true};
+    }
+    transfer.erase("misses");
+    transfer.set("closed_until", call.now() + closedSeconds);
+    Refusal closed = *closedCode(call, transfer);
+    closed.keepsChanges = true;
+    return closed;
 }
 
 Answer showCode(Call& call) {
@@ -88,16 +121,19 @@ Answer setPassword(Call& call) {
 Answer redeem(Call& call) {
     const std::string device = call.text("oudid");
     if (device.empty()) return Refusal::badRequest();
-    Record arrival = call.store().open("transfer_arrival", deviceKey(device));
+    const Record arrival = call.store().find("transfer_arrival", deviceKey(device));
     if (arrival["time"].present() && call.now() - arrival["time"].integer64() < secondsPerDay)
         return Refusal{"24時間は同じ端末での引き継ぎはできません"};
 
     Player* player = holderOf(call, call.text("code"));
-    if (!player || !opens(*player, call.text("pass"))) return Refusal{"引き継ぎコードまたはパスワードが違います"};
+    if (!player) return Refusal{wrongCodeOrPassword};
+    Record transfer = player->state("transfer");
+    if (auto closed = closedCode(call, transfer)) return *closed;
+    if (!opens(*player, call.text("pass"))) return missedPassword(call, transfer);
     bindDevice(*player, device);
-    player->state("transfer").erase("code");
-    player->state("transfer").erase("password_hash");
-    arrival.set("time", call.now());
+    for (const char* field : {"code", "password_hash", "misses", "closed_until"})
+        transfer.erase(field);
+    call.store().open("transfer_arrival", deviceKey(device)).set("time", call.now());
     return {{"result", 1}, {"newUid", player->uid()}};
 }
 

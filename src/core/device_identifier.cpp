@@ -1,6 +1,7 @@
 #include "core/device_identifier.hpp"
 
 #include "base/utf8.hpp"
+#include "core/request.hpp"
 #include "core/saved_files.hpp"
 #include "platform/clock.hpp"
 #include "platform/device.hpp"
@@ -22,8 +23,13 @@ bool isHex(char letter) {
     return (letter >= '0' && letter <= '9') || (letter >= 'A' && letter <= 'F') || (letter >= 'a' && letter <= 'f');
 }
 
-/// Whether the text is the start of the form that `newDeviceIdentifier` makes, cut off before the time at its end.
-bool isCutIdentifierForm(std::string_view text) {
+bool isDigit(char letter) {
+    return letter >= '0' && letter <= '9';
+}
+
+/// Whether the text begins as the form that `newDeviceIdentifier` makes and is not that form whole: cut off before
+/// the time at its end, or with more than digits after its UUID.
+bool isDeformedIdentifierForm(std::string_view text) {
     for (const int length : uuidGroups) {
         const auto size = static_cast<std::size_t>(length);
         const std::string_view group = text.substr(0, size);
@@ -32,7 +38,13 @@ bool isCutIdentifierForm(std::string_view text) {
         if (text[size] != '-') return false;
         text.remove_prefix(size + 1);
     }
-    return text.empty();
+    return text.empty() || !std::ranges::all_of(text, isDigit);
+}
+
+/// Whether the server would hear the identifier as the device sends it, one text in the request and in its header:
+/// the header drops a space at either end, and the request "&" and "@".
+bool travelsAsItStands(std::string_view text) {
+    return !text.starts_with(' ') && !text.ends_with(' ') && fitsInRequest(text);
 }
 
 bool isReadable(std::string_view text) {
@@ -53,7 +65,8 @@ std::string newDeviceIdentifier() {
 }
 
 bool isDamagedDeviceIdentifier(std::string_view identifier) {
-    return identifier.empty() || !isReadable(identifier) || isCutIdentifierForm(identifier);
+    return identifier.empty() || !isReadable(identifier) || !travelsAsItStands(identifier) ||
+           isDeformedIdentifierForm(identifier);
 }
 
 void noteLoginRefused() {

@@ -10,8 +10,9 @@ namespace torva {
 [[nodiscard]] std::string newDeviceIdentifier();
 
 /// Whether a saved identifier bears the marks of damage: emptied, unreadable (not UTF-8, or holding control
-/// characters), or cut short of the form that `newDeviceIdentifier` makes. One of another form is not: an older client
-/// or another platform may have saved it, and the server knows the device by it.
+/// characters), unable to reach the server as it stands (a space at either end, "&" or "@"), or begun in the form
+/// that `newDeviceIdentifier` makes and not that form whole (cut short, or with more than the time at its end). One of
+/// another form is not: an older client or another platform may have saved it, and the server knows the device by it.
 [[nodiscard]] bool isDamagedDeviceIdentifier(std::string_view identifier);
 
 /// The server has refused this run's login of the device.

@@ -65,8 +65,13 @@ Request& Request::onDropped(Action action) {
     return *this;
 }
 
+Request& Request::device(std::string_view identifier) {
+    device_ = identifier;
+    return *this;
+}
+
 void send(Owner owner, const Request& request, OnReply onReply) {
-    RequestOptions options{.loading = request.showsIndicator_};
+    RequestOptions options{.loading = request.showsIndicator_, .device = request.device_};
     if (!onReply && request.filing_.empty()) return getDBdata(request.string_, {}, std::move(options));
 
     options.onDropped = [owner, unlock = request.onDropped_, visit = gm().visit()] {

@@ -39,6 +39,9 @@ public:
     Request& files(OnReply file);
     /// Runs, bound to the sender, when maintenance swallows the reply: the place to unlock what waited for it.
     Request& onDropped(Action action);
+    /// Names the device in the header by this identifier, in place of the one that the title read: the one that the
+    /// request's body names the device by, which the server takes only when the two are one.
+    Request& device(std::string_view identifier);
 
     [[nodiscard]] const std::string& string() const { return string_; }
 
@@ -49,6 +52,7 @@ private:
     bool showsIndicator_ = true;
     std::vector<OnReply> filing_;
     Action onDropped_;
+    std::string device_;
 };
 
 /// Sends the request. The layer itself deals with network failures, HTTP errors and maintenance; every other reply,

@@ -109,7 +109,8 @@ void post(Exchange exchange) {
     if (exchange.options.loading) loading::playFunc();
     postForm(
         exchange.options.address, formBody(exchange.string),
-        [exchange](const http::Response& response) { handle(exchange, response); }, exchange.serial);
+        [exchange](const http::Response& response) { handle(exchange, response); }, exchange.serial,
+        exchange.options.device);
 }
 
 bool isAsciiAlphanumeric(char byte) {
@@ -139,7 +140,8 @@ std::string escape(std::string_view text) {
     return encoded;
 }
 
-void postForm(std::string address, std::string body, http::OnResponse onResponse, std::string_view serial) {
+void postForm(std::string address, std::string body, http::OnResponse onResponse, std::string_view serial,
+              std::string_view device) {
     http::Headers headers{{"Content-Type", "application/x-www-form-urlencoded"}, {"Accept-Language", "en-US"}};
     const auto fits = [](std::string_view value) {
         return !value.empty() && value.find_first_of("\r\n") == std::string_view::npos;
@@ -149,7 +151,8 @@ void postForm(std::string address, std::string body, http::OnResponse onResponse
     // endpoint, or under their own base.
     const auto under = [&](const std::string& base) { return !base.empty() && address.starts_with(base); };
     if (under(setting().baseUrl()) || under(setting().url_php)) {
-        if (fits(setting().oudid)) headers.emplace_back("X-Device", setting().oudid);
+        if (const std::string_view named = device.empty() ? setting().oudid : device; fits(named))
+            headers.emplace_back("X-Device", named);
         if (fits(serial)) headers.emplace_back("X-Request-Serial", serial);
     }
     http::post(Owner::application(), std::move(address), headers, std::move(body), std::move(onResponse));

@@ -12,6 +12,8 @@ struct RequestOptions {
     bool loading = true; ///< Shows the loading indicator.
     /// Runs when maintenance has swallowed the reply, once the alert is closed.
     Action onDropped;
+    /// The identifier that the header names the device by; the one that the title read when empty.
+    std::string device;
 };
 
 /// Without a callback the request is sent once and forgotten. Callbacks are not bound to any owner here.
@@ -24,7 +26,9 @@ void getDBdata(std::string requestString, OnReply onReply = {}, RequestOptions o
 [[nodiscard]] std::string withoutSeparators(std::string_view text);
 
 /// Posts a form body as it stands, with the protocol's headers. Every send of one request carries the same serial.
-void postForm(std::string address, std::string body, http::OnResponse onResponse, std::string_view serial = {});
+/// The device is the title's unless one is named.
+void postForm(std::string address, std::string body, http::OnResponse onResponse, std::string_view serial = {},
+              std::string_view device = {});
 
 /// A new serial for `postForm`, unlike any other.
 [[nodiscard]] std::string newSerial();

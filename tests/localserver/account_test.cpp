@@ -1,6 +1,8 @@
 #include "localserver/account/login.hpp"
 #include "tests/localserver/server_test.hpp"
 
+#include <sqlite3.h>
+
 namespace torva::server {
 namespace {
 
@@ -124,6 +126,86 @@ TEST_F(Account, TheVeteranWaitsForANewDeviceAndOwnsEverything) {
             EXPECT_TRUE(unit["fairy"]["fid"].present() && unit["active_skill_data"][1]["charge_time"].present());
         }
     });
+}
+
+/// Runs a statement on the database of a server's folder beside the server, as another program might, and gives the
+/// first column of its rows.
+std::vector<std::string> runOnDatabase(const std::filesystem::path& folder, const std::string& sql) {
+    std::vector<std::string> rows;
+    sqlite3* database = nullptr;
+    sqlite3_open((folder / "server.sqlite").c_str(), &database);
+    sqlite3_stmt* statement = nullptr;
+    EXPECT_EQ(sqlite3_prepare_v2(database, sql.c_str(), -1, &statement, nullptr), SQLITE_OK) << sql;
+    int status = SQLITE_ROW;
+    while ((status = sqlite3_step(statement)) == SQLITE_ROW)
+        rows.emplace_back(reinterpret_cast<const char*>(sqlite3_column_text(statement, 0)));
+    EXPECT_EQ(status, SQLITE_DONE) << sql;
+    sqlite3_finalize(statement);
+    sqlite3_close(database);
+    return rows;
+}
+
+/// A transfer code and an invite code each lead straight to their account, through an index of the database that a
+/// database of before gains at its opening, and the invitation's list reads the few players it shows: however many
+/// other accounts there are, each of these requests reads a few documents.
+TEST(AccountCodes, LeadToTheirAccountAndReadNoOther) {
+    const disk::ScratchFolder folder;
+    std::optional<LocalServer> server(std::in_place, ServerOptions{.dataFolder = folder.path()});
+    const int holder = server->makeAccount({.device = "HOLDER"});
+    server->ask(holder, "reqcode@107&type@setpass&pass@Secret42");
+    const std::string code = server->ask(holder, "reqcode@107&type@check")["inheritingCode"].text();
+    const int inviter = server->makeAccount({.device = "INVITER", .earlier = true});
+    const int invitee = server->makeAccount({.tutorialState = 1, .device = "INVITEE", .earlier = true});
+    server->ask(inviter, "reqcode@2000&oudid@INVITER&os@1");
+    constexpr int others = 40;
+    for (int other = 0; other < others; ++other)
+        (void)server->makeAccount({.device = fmt::format("OTHER-{}", other), .earlier = other % 2 == 0});
+    server.reset();
+    const std::vector<std::string> newIndexes = {"documents_by_generation_and_last_seen", "documents_by_transfer_code"};
+    for (const std::string& index : newIndexes)
+        runOnDatabase(folder.path(), "DROP INDEX IF EXISTS " + index);
+
+    server.emplace(ServerOptions{.dataFolder = folder.path()});
+    EXPECT_THAT(runOnDatabase(folder.path(), "SELECT name FROM sqlite_master WHERE type = 'index'"),
+                testing::IsSupersetOf(newIndexes));
+    const auto documentsRead = [&] {
+        std::int64_t read = 0;
+        EXPECT_TRUE(server->withCall(holder, [&](Call& call) { read = call.store().documentsRead(); }));
+        return read;
+    };
+    Record reply;
+    const auto costOf = [&](const std::function<Record()>& request) {
+        const std::int64_t before = documentsRead();
+        reply = request();
+        return documentsRead() - before;
+    };
+    const auto errorOf = [](const Record& reply) { return reply["__bastion"]["error_data"]["error_msg"].text(); };
+    const auto ask = [&](int uid, const std::string& request) {
+        return [&, uid, request] { return server->ask(uid, request); };
+    };
+    const auto invite = [&](const std::string& body, int mid) {
+        return [&, body, mid] { return server->askScript("invite.php", fmt::format("t@{}&mid@{}", body, mid)); };
+    };
+    constexpr int few = 10;
+
+    EXPECT_LT(costOf(ask(-1, "reqcode@108&code@MADEUPCODE&pass@Secret42&oudid@NEW")), few);
+    EXPECT_EQ(errorOf(reply), "引き継ぎコードまたはパスワードが違います");
+    EXPECT_LT(costOf(ask(holder, "reqcode@107&type@refresh")), few);
+    const std::string renewed = server->ask(holder, "reqcode@107&type@check")["inheritingCode"].text();
+    EXPECT_NE(renewed, code);
+    EXPECT_LT(costOf(ask(-1, "reqcode@108&pass@Secret42&oudid@NEW&code@" + renewed)), few);
+    EXPECT_TRUE(reply["newUid"].is(holder));
+
+    EXPECT_LT(costOf(invite("inviteCheck", invitee)), 2 * few);
+    ASSERT_EQ(reply["list"].size(), few);
+    EXPECT_EQ(reply["list"][1]["inviteId"].text(), fmt::format("TV{}", inviter)) << "the one seen last first";
+    EXPECT_THAT(reply["list"].json(), testing::Not(testing::HasSubstr(fmt::format("\"TV{}\"", invitee))));
+    EXPECT_LT(costOf(invite(fmt::format("inviteInput&inviteId@TV{}", inviter), invitee)), few);
+    EXPECT_TRUE(reply["result"].is("OK"));
+    for (const std::string& madeUp : {fmt::format("TV0{}", inviter), fmt::format("TV{}", holder), std::string("TV")}) {
+        EXPECT_LT(costOf(invite("inviteInput&inviteId@" + madeUp, inviter)), few) << madeUp;
+        EXPECT_TRUE(reply["info"].is("inviteId")) << madeUp;
+    }
 }
 
 } // namespace

@@ -123,5 +123,41 @@ TEST_F(Menu, ATransferCodeLeavesTheOtherAccountsAsTheyWere) {
     EXPECT_EQ(server.account(earlier).json(), earlierBefore.json());
 }
 
+/// After five wrong passwords in a row a code takes none for a quarter of an hour, the right one included, and says
+/// for how long. The count outlives a restart of the server, and a new code is open to guesses at once.
+TEST(TransferGuesses, FiveWrongPasswordsCloseTheCodeForAQuarterOfAnHour) {
+    const disk::ScratchFolder folder;
+    std::atomic<Timestamp> now = toTimestamp({.year = 2024, .month = 5, .day = 1, .hour = 12});
+    const ServerOptions options{.dataFolder = folder.path(), .clock = [&] { return now.load(); }};
+    std::optional<LocalServer> server(std::in_place, options);
+    const int uid = server->makeAccount({.device = "OLD"});
+    server->ask(uid, "reqcode@107&type@setpass&pass@Secret42");
+    const auto codeOf = [&] { return server->ask(uid, "reqcode@107&type@check")["inheritingCode"].text(); };
+    const auto redeem = [&](const std::string& code, std::string_view password) {
+        return server->ask(-1, fmt::format("reqcode@108&code@{}&pass@{}&oudid@NEW", code, password));
+    };
+    const auto errorOf = [](const Record& reply) { return reply["__bastion"]["error_data"]["error_msg"].text(); };
+    const auto closedFor = [](int minutes) {
+        return fmt::format("パスワードを続けて間違えたため\nこの引き継ぎコードはあと{}分使えません", minutes);
+    };
+
+    const std::string code = codeOf();
+    for (int miss = 1; miss < 5; ++miss)
+        EXPECT_EQ(errorOf(redeem(code, "wrong")), "引き継ぎコードまたはパスワードが違います") << miss;
+    EXPECT_EQ(errorOf(redeem(code, "wrong")), closedFor(15));
+    server.emplace(options);
+    EXPECT_EQ(errorOf(redeem(code, "Secret42")), closedFor(15));
+    now += 14 * secondsPerMinute + 1;
+    EXPECT_EQ(errorOf(redeem(code, "Secret42")), closedFor(1));
+    now += secondsPerMinute;
+    for (int miss = 1; miss < 5; ++miss)
+        EXPECT_EQ(errorOf(redeem(code, "wrong")), "引き継ぎコードまたはパスワードが違います") << "open again";
+    EXPECT_EQ(errorOf(redeem(code, "wrong")), closedFor(15));
+
+    server->ask(uid, "reqcode@107&type@refresh");
+    EXPECT_TRUE(redeem(codeOf(), "Secret42")["newUid"].is(uid)) << "a new code takes guesses at once";
+    EXPECT_EQ(server->account(uid)["features"]["transfer"].json(), "{}") << "nothing of the code is left";
+}
+
 } // namespace
 } // namespace torva::server

@@ -284,6 +284,40 @@ TEST(Devices, TwoClientsOnOneMachineKeepTwoAccounts) {
     EXPECT_EQ(server.account(second)["name"].text(), "に");
 }
 
+/// The login and the transfer bind an account to the identifier of their body, which later requests name in their
+/// header alone: one that the header does not carry as it stands, as with a space at either end, which HTTP drops, or
+/// one of another device, binds no account and takes none from its device.
+TEST(Devices, AnIdentifierUnlikeTheHeadersBindsNothing) {
+    LocalServer server;
+    const int holder = server.makeAccount({.device = "OLD"});
+    server.ask(holder, "reqcode@107&type@setpass&pass@Secret42");
+    const std::string code = server.ask(holder, "reqcode@107&type@check")["inheritingCode"].text();
+    struct Case {
+        const char* body;
+        const char* header;
+    };
+    for (const Case& sent : {Case{"NEW ", "NEW "}, Case{" NEW", " NEW"}, Case{"NEW", "OTHER"}, Case{"NEW", ""}}) {
+        SCOPED_TRACE(fmt::format("'{}' in the body, '{}' in the header", sent.body, sent.header));
+        for (const char* login : {"reqcode@102", "reqcode@2000&os@1"}) {
+            const Record reply =
+                post(server, -1, {.request = fmt::format("{}&oudid@{}", login, sent.body), .device = sent.header});
+            EXPECT_EQ(errorOf(reply), "端末の識別情報が正しくありません") << login;
+            EXPECT_TRUE(reply["uid"].absent()) << login;
+        }
+        const Record transfer =
+            post(server, -1,
+                 {.request = fmt::format("reqcode@108&code@{}&pass@Secret42&oudid@{}", code, sent.body),
+                  .device = sent.header});
+        EXPECT_EQ(errorOf(transfer), "端末の識別情報が正しくありません");
+        EXPECT_EQ(errorOf(post(server, holder, {.request = "reqcode@103", .device = "OLD"})), "")
+            << "the account stays with its device";
+    }
+    const Record moved = post(
+        server, -1, {.request = fmt::format("reqcode@108&code@{}&pass@Secret42&oudid@NEW", code), .device = "NEW"});
+    EXPECT_TRUE(moved["newUid"].is(holder));
+    EXPECT_EQ(errorOf(post(server, holder, {.request = "reqcode@103", .device = "NEW"})), "");
+}
+
 TEST(StalledConnections, HoldUpNoOtherRequest) {
     LocalServer server;
     std::vector<std::unique_ptr<StalledConnection>> stalled;

@@ -2,6 +2,8 @@
 #include "localserver/old/common/earlier_account.hpp"
 #include "localserver/old/common/install.hpp"
 
+#include <charconv>
+
 /// "invite.php": a player's invite code, and the code of the player who invited it, entered once; the members a
 /// player invited, the rewards their number and their levels earn, the mail that calls them back, and their removal
 /// once they have stayed away long enough.
@@ -14,22 +16,38 @@ constexpr int lastLevel = 30; ///< Above it a player is no longer new enough to 
 constexpr std::string_view inviteFile = "old/common/invite.json";
 constexpr std::int64_t mailInterval = 24 * 3600;
 
+constexpr std::string_view codePrefix = "TV";
+constexpr int mostCandidates = 10;
+
 std::string codeOf(const Player& player) {
-    return fmt::format("TV{}", player.uid());
+    return fmt::format("{}{}", codePrefix, player.uid());
 }
 
+/// The earlier account whose code that is. A code holds its account's number, so no other account is read.
+Player* inviterOf(Call& call, std::string_view code) {
+    if (!code.starts_with(codePrefix)) return nullptr;
+    const std::string_view number = code.substr(codePrefix.size());
+    int uid = 0;
+    const auto [end, error] = std::from_chars(number.data(), number.data() + number.size(), uid);
+    if (error != std::errc() || end != number.data() + number.size()) return nullptr;
+    Player* other = call.findPlayer(uid);
+    return other && other->earlier() && codeOf(*other) == code ? other : nullptr;
+}
+
+/// The earlier players who logged in last, by the database's index of logins, which reads no other account.
 Record candidates(Call& call) {
     Record list = Record::list();
-    for (Player* other : call.allPlayers()) {
-        if (!other->earlier() || other->uid() == call.uid()) continue;
+    for (Player* other :
+         call.topPlayersWhere("generation", Player::earlierGeneration, "last_seen", mostCandidates + 1)) {
+        if (list.size() >= mostCandidates) break;
+        if (other->uid() == call.uid()) continue;
         list.push(Record::map({{"name", other->name()},
                                {"avatar", other->document()["favorite_avatar"].integer(10031)},
                                {"lv", other->level()},
                                {"vip", 1},
                                {"power", other->level() * 100},
-                               {"login", other->document()["last_login"].integer64(call.now())},
+                               {"login", other->document()["last_seen"].integer64(call.now())},
                                {"inviteId", codeOf(*other)}}));
-        if (list.size() >= 10) break;
     }
     return list;
 }
@@ -50,20 +68,17 @@ Answer input(Call& call) {
     Player& player = call.player();
     if (player.document()["invited_by"].isSet())
         return Refusal{"すでに入力済みです", 1, Record::map({{"info", "already"}})};
-    const std::string code = call.text("inviteId");
-    for (Player* other : call.allPlayers()) {
-        if (!other->earlier() || other->uid() == player.uid() || codeOf(*other) != code) continue;
-        Record invited = other->document().child("invited");
-        if (invited.size() >= mostInvited)
-            return Refusal{"招待人数が上限です", 1, Record::map({{"info", "inviteMax"}})};
-        if (player.level() > lastLevel) return Refusal{"レベルが条件を超えています", 1, Record::map({{"info", "lv"}})};
-        invited.set(player.uid(), call.now());
-        player.document().set("invited_by", other->uid());
-        player.grant(item::gem, 50);
-        other->grant(item::gem, 50);
-        return {};
-    }
-    return Refusal{"招待コードが見つかりません", 1, Record::map({{"info", "inviteId"}})};
+    Player* other = inviterOf(call, call.text("inviteId"));
+    if (!other || other->uid() == player.uid())
+        return Refusal{"招待コードが見つかりません", 1, Record::map({{"info", "inviteId"}})};
+    Record invited = other->document().child("invited");
+    if (invited.size() >= mostInvited) return Refusal{"招待人数が上限です", 1, Record::map({{"info", "inviteMax"}})};
+    if (player.level() > lastLevel) return Refusal{"レベルが条件を超えています", 1, Record::map({{"info", "lv"}})};
+    invited.set(player.uid(), call.now());
+    player.document().set("invited_by", other->uid());
+    player.grant(item::gem, 50);
+    other->grant(item::gem, 50);
+    return {};
 }
 
 /// The invited members: the accounts that entered the player's code, and the sample members a ready-made account

@@ -104,13 +104,15 @@ void setTransferPassword(Owner owner, std::string_view password, OnReply onReply
 void redeemTransfer(Owner owner, std::string_view code, std::string_view password, OnReply onReply) {
     std::string device = loadSavedText(perServer("uuid"));
     // A lost identifier, or one that the server refused and that is damaged, gives way to a new one, kept once the
-    // account is bound to it. Any other is the device's name, which its other accounts may be bound to.
+    // account is bound to it. Any other is the device's name, which its other accounts may be bound to. The header
+    // names the device as the body does, or the server would take neither.
     if (device.empty() || deviceIdentifierDamaged()) device = newDeviceIdentifier();
     send(owner,
          Request{RequestCode::TransferRedeem}
              .text("code", code)
              .text("pass", password)
              .text("oudid", device)
+             .device(device)
              .files([device, file = accountNumberFile()](const Reply& reply) { adoptAccount(reply, device, file); }),
          std::move(onReply));
 }

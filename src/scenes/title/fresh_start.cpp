@@ -18,7 +18,7 @@ constexpr const char* freshStartText =
 
 /// The server's words would blame another device when the identifier is damaged.
 std::string noticeFor(const Reply& loginReply) {
-    if (deviceIdentifierLost()) return lostIdentifierText;
+    if (deviceIdentifierLost() || deviceIdentifierDamaged()) return lostIdentifierText;
     return loginFailureText(loginReply) + "\n" + wayOnText;
 }
 
@@ -27,7 +27,9 @@ std::string noticeFor(const Reply& loginReply) {
 bool needsFreshStart(const Reply& loginReply) {
     if (!loginReply.refused()) return false;
     noteLoginRefused();
-    return deviceIdentifierLost() || loginReply.errorCode().is(foreignNumberCode);
+    // A damaged identifier may hold no account yet, and the server refuses it all the same when it cannot reach the
+    // server as it stands.
+    return deviceIdentifierLost() || deviceIdentifierDamaged() || loginReply.errorCode().is(foreignNumberCode);
 }
 
 void offerFreshStart(Owner owner, const Reply& loginReply, std::function<void()> logIn) {

@@ -329,17 +329,24 @@ TEST(EarlierLogin, AFailureLeavesTheAccountAndTheTitleReady) {
 }
 
 /// With the saved device identifier damaged the server cannot know the device: the title says so and offers a new
-/// start or the transfer, as the live one does, in place of the server's words that blame another device.
+/// start or the transfer, as the live one does, in place of the server's words that blame another device. One with a
+/// space at its end, which the header that names the device drops, is refused too where it holds no account yet.
 TEST(EarlierLogin, ADamagedIdentifierOffersANewStartOrTheTransfer) {
-    for (const char* kind : {"truncated", "garbled", "emptied"}) {
-        SCOPED_TRACE(kind);
+    const struct {
+        std::string_view kind;
+        bool numbered;
+    } cases[] = {{"truncated", true}, {"garbled", true}, {"emptied", true}, {"padded", true}, {"padded", false}};
+    for (const auto& [kind, numbered] : cases) {
+        SCOPED_TRACE(fmt::format("{}, {}", kind, numbered ? "with its number" : "without a number"));
         EarlierTitle game{{.account = Account::Veteran, .earlier = true}};
         const std::string former = loadSavedText("earlier_uid_1");
         ASSERT_GT(std::stoll(former), 0);
         const std::string identifier = loadSavedText("uuid_1");
-        dataSaveSys("uuid_1", kind == std::string_view("truncated") ? identifier.substr(0, 20)
-                              : kind == std::string_view("garbled") ? "\xff\xfe\x01" + identifier.substr(3)
-                                                                    : "");
+        dataSaveSys("uuid_1", kind == "truncated" ? identifier.substr(0, 20)
+                              : kind == "garbled" ? "\xff\xfe\x01" + identifier.substr(3)
+                              : kind == "padded"  ? identifier + " "
+                                                  : "");
+        if (!numbered) dataSaveSys("earlier_uid_1", "-1");
         game.openTitle();
         game.pressName("start");
         game.settle();

@@ -1,5 +1,6 @@
 #include "core/loaders.hpp"
 #include "core/saved_files.hpp"
+#include "core/settings.hpp"
 #include "platform/clipboard.hpp"
 #include "scenes/menu/present_box.hpp"
 #include "scenes/menu/transfer_windows.hpp"
@@ -85,6 +86,25 @@ TEST(Transfer, TheRightPasswordBringsTheAccountAndAWrongOneChangesNothing) {
     gm().add<Scene>("mode_logo");
     game.press("OK");
     EXPECT_EQ(game.scene(), "mode_logo");
+}
+
+/// A code that wrong passwords have closed says so as the transfer's other refusals do, and brings nothing, though the
+/// server has written the count.
+TEST(Transfer, ACodeClosedByWrongPasswordsSaysSoAndBringsNothing) {
+    Game game;
+    const int own = game.uid();
+    const int other = game.server().makeAccount({.device = "OLD"});
+    game.server().ask(other, "reqcode@107&type@setpass&pass@right");
+    const std::string code = game.server().ask(other, "reqcode@107&type@check")["inheritingCode"].text();
+    for (int miss = 0; miss < 5; ++miss)
+        game.server().ask(-1, "reqcode@108&pass@wrong&oudid@GUESSER&code@" + code);
+
+    redeem(game, code, "right");
+    EXPECT_TRUE(game.shows("この引き継ぎコードはあと15分使えません"));
+    EXPECT_FALSE(game.shows("データ引き継ぎが完了しました"));
+    EXPECT_EQ(UID(), own);
+    EXPECT_EQ(loadSavedText(perServer("uid")), std::to_string(own));
+    EXPECT_EQ(loadSavedText(perServer("uuid")), setting().oudid);
 }
 
 TEST(Transfer, TheOldDeviceIsRefusedAtOnceAndSentToTheLogo) {

@@ -25,10 +25,13 @@ constexpr std::string_view identifierForm = "[0-9A-F]{8}-[0-9A-F]{4}-4[0-9A-F]{3
 constexpr std::string_view movedAway = "別の端末に引き継がれました";
 constexpr std::string_view damagedNotice = "アカウント情報が壊れている";
 
-/// What may become of the saved identifier of a veteran's device.
+/// What may become of the saved identifier of a veteran's device. A space at either end does not reach the server in
+/// the header, which names the device to every request after the login.
 std::string damage(std::string_view kind, const std::string& identifier) {
     if (kind == "truncated") return identifier.substr(0, 20);
     if (kind == "garbled") return std::string("\xff\xfe\x01 ", 4) + identifier.substr(3) + "&uid@1";
+    if (kind == "padded") return identifier + " ";
+    if (kind == "indented") return " " + identifier;
     if (kind == "kept") return identifier;
     return "";
 }
@@ -42,7 +45,7 @@ void logInDamaged(TitleGame& game, std::string_view kind) {
 }
 
 TEST(DeviceIdentifier, ADamagedOneIsToldAndTheNewStartMakesAnAccountOfItsOwn) {
-    for (const char* kind : {"truncated", "garbled", "emptied"}) {
+    for (const char* kind : {"truncated", "garbled", "emptied", "padded", "indented"}) {
         SCOPED_TRACE(kind);
         TitleGame game;
         const int former = game.uid();
@@ -73,30 +76,48 @@ TEST(DeviceIdentifier, ADamagedOneIsToldAndTheNewStartMakesAnAccountOfItsOwn) {
     }
 }
 
+/// The new identifier is the one that the transfer names the device by, in its body and in its header alike.
 TEST(DeviceIdentifier, ADamagedOneGivesWayToTheAccountOfTheTransferCode) {
-    TitleGame game;
-    const int former = game.uid();
-    game.server().ask(former, "reqcode@107&type@setpass&pass@right");
-    const std::string code = game.server().ask(former, "reqcode@107&type@check")["inheritingCode"].text();
-    logInDamaged(game, "garbled");
-    game.press("引き継ぐ");
-    game.settle();
-    for (const auto& [box, text] :
-         {std::pair{"transferCode", code}, std::pair{"transferPassword", std::string("right")}}) {
-        game.pressName(box);
-        game.type(text);
-        game.key("enter");
+    for (const char* kind : {"garbled", "padded"}) {
+        SCOPED_TRACE(kind);
+        TitleGame game;
+        const int former = game.uid();
+        game.server().ask(former, "reqcode@107&type@setpass&pass@right");
+        const std::string code = game.server().ask(former, "reqcode@107&type@check")["inheritingCode"].text();
+        logInDamaged(game, kind);
+        game.press("引き継ぐ");
         game.settle();
+        enter(game, "transferCode", code);
+        enter(game, "transferPassword", "right");
+        game.press("データ引き継ぎ実行");
+        game.press("OK");
+        ASSERT_TRUE(game.reaches("mode_title"));
+        EXPECT_THAT(loadSavedText(perServer("uuid")), MatchesRegex(std::string(identifierForm)));
+        game.wait(1500);
+        game.start();
+        EXPECT_EQ(game.scene(), "mode_home");
+        EXPECT_EQ(UID(), former);
+        EXPECT_EQ(savedAccount(), std::to_string(former));
     }
-    game.press("データ引き継ぎ実行");
-    game.press("OK");
-    ASSERT_TRUE(game.reaches("mode_title"));
+}
+
+/// A device with no account yet whose identifier cannot reach the server as it stands is refused at its first login,
+/// and its new start goes on under a sound identifier, where it would otherwise make an account that no later
+/// request could use.
+TEST(DeviceIdentifier, OneThatCannotReachTheServerAsItStandsGivesWayAtAFirstStart) {
+    TitleGame game;
+    saveAccountNumber("-1");
+    logInDamaged(game, "padded");
+    ASSERT_TRUE(game.shows(damagedNotice));
+    game.press("新しく始める");
+    game.press("はい");
+    game.wait(2000);
+    game.settle();
     EXPECT_THAT(loadSavedText(perServer("uuid")), MatchesRegex(std::string(identifierForm)));
-    game.wait(1500);
-    game.start();
-    EXPECT_EQ(game.scene(), "mode_home");
-    EXPECT_EQ(UID(), former);
-    EXPECT_EQ(savedAccount(), std::to_string(former));
+    EXPECT_GT(UID().value_or(-1), 0);
+    EXPECT_EQ(savedAccount(), std::to_string(UID().value_or(-1)));
+    EXPECT_EQ(tutorialState(), 0);
+    EXPECT_FALSE(game.shows("この端末"));
 }
 
 /// An identifier of another form than ours, as an older client or another platform may have saved it, is the device's
