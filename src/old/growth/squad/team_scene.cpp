@@ -22,6 +22,7 @@
 #include "old/growth/parts/squad_requests.hpp"
 #include "old/growth/parts/unit_rows.hpp"
 #include "old/growth/rules/units.hpp"
+#include "old/growth/squad/board_places.hpp"
 #include "platform/clock.hpp"
 #include "platform/effect.hpp"
 #include "platform/keyboard.hpp"
@@ -45,44 +46,7 @@
 namespace torva::old::growth {
 namespace {
 
-constexpr Color cyan = rgb(75, 229, 252);
-/// The board's rows: the slots stand on two diagonals, the highest 65 above the screen's middle.
-constexpr double slotsY = -65;
-constexpr double rowStep = 34;
-/// Of the figure's ten-fold scale.
-constexpr double figureScale = 0.35;
-/// The figures of the highest slots reach up to 89 above them: the title, right under the head bar, and the squad's two
-/// totals stand above that, and the totals panel and a unit's details, which share one place, in the band between the
-/// lowest slots' names and the picker; over a locked squad, whose picker's place is free, under the HP gauges.
-constexpr double headY = 54;
-constexpr double totalsY = 76;
-/// The total boxes and the paging arrows beside them stand between the back button and the screen's middle and their
-/// mirror images right of it.
-constexpr double totalWidth = 88;
-constexpr double totalHeight = 18;
-constexpr double totalsGap = 8;
-constexpr double panelTop = 266;
-constexpr double lockedPanelTop = 300;
-/// The panel: its caption, or the unit's name, level and fuel, on the left, and three columns of values beside it.
-constexpr double panelHeight = 31;
-constexpr double panelLeft = 8;
-constexpr double columnsLeft = 96;
-constexpr double columnStep = 74;
-/// The picker's sort bar stands 14 above its top, 65 below the screen's middle.
-constexpr double pickerTop = 319;
-/// A slot's badges stand at the ends of its frame: above them they touch the names of the slots up the diagonal. The
-/// lowest back slot stands so near the edge that its left badge moves in to the screen.
-constexpr double badgeSide = 33;
-/// A heal button's height over its slot. Seven below the slot, the heal button's own place, it would cover the slot's
-/// name and meet the gauges of the row above, which run one below the slot (35 under a slot a row of 34 higher); so
-/// it stands on the unit's legs, the least above them that clears the name and those gauges.
-constexpr double healRise = 16;
-
-Point slotPlace(int slot) {
-    const int row = (slot - 1) % 3;
-    const int column = slot <= 3 ? 0 : 1;
-    return {screen::middle().x + 113 - 60.0 * row - 113.0 * column, screen::middle().y + slotsY + rowStep * row};
-}
+using namespace board;
 
 int baseNo(const Record& unit) {
     const Record role = roleOfUnit(unit);
@@ -100,11 +64,6 @@ Node underlay(Group bands, const Group& panel, double top, double bottom) {
 
 /// The panels' text, which stands over the figures.
 constexpr Color panelOutline = black;
-
-std::string number(double value) {
-    return fmt::format("{}", static_cast<long long>(value));
-}
-
 } // namespace
 
 void TeamScene::init(const Record& post) {
@@ -520,186 +479,6 @@ void TeamScene::save(const Record& before, std::function<void()> done) {
              teamHp_.set(std::to_string(shown_), kept["team_hp"]);
              done();
          });
-}
-
-void TeamScene::drawSortie() {
-    if (entry_.kind == "normal") return;
-    // At (centre + 100, centre + 20) the button would reach into the totals panel and over a locked squad's HP gauges:
-    // beside the picker it stands right of the middle front slot's name, under the highest slot's; over a locked squad,
-    // whose picker's place is free, under the panel.
-    const Point at = entry_.editable ? Point{screen::middle().x + 120, screen::middle().y - 8}
-                                     : Point{screen::middle().x + 100, lockedPanelTop + 60};
-    const Image button = setImage(main_, "image/ui/team/formation_sortie.png").at(at).named("sortie");
-    Push(button, [this] { sortie(); });
-}
-
-void TeamScene::restMark(Group parent, const Record& unit, Point backing, Point mark, double labelDrop) {
-    setImage(parent, "image/ui/common/common_bg_6B.png").at(backing).scaledBy(0.2).filled(black);
-    setImage(parent, "image/ui/team/formation_rest.png").at(mark).withAlpha(0.75);
-    const double start = unit["union_battle_start"].number();
-    const Text label = newText(parent, restText(recoveryTime_ - (static_cast<double>(wallClock()) - start)),
-                               {.size = 10, .color = white})
-                           .at(backing.x, backing.y + labelDrop);
-    restChara_[unit["pid"].integer64()] = {start, label};
-}
-
-void TeamScene::drawHpGauge(Group parent, const Record& unit, Point at, int slot) {
-    const Record hpState = team()["team_hp"];
-    if (entry_.kind != "event" || entry_.editable || hpState.absent()) return;
-    const HpGauge gauge = hpGaugeOf(hpState, unit["pid"], unit["status"]["hp"].number());
-    const Group group = newGroup(parent).at(at.x, at.y + 35).withScale(0.8);
-    setImage(group, "image/ui/dispatch/dispatch_gauge_bg.png").filled(black);
-    // The outer slots stand farther apart than the screen is wide less a gauge: a gauge that would pass an edge of
-    // the screen moves in to it.
-    const double half = group.getWidth() / 2;
-    group.setX(std::clamp(at.x, half, screen::size().width - half));
-    // The bar is revealed from the left to the share of HP left, not squeezed.
-    setImage(group, "image/ui/dispatch/dispatch_gauge.png")
-        .named("hpBar" + std::to_string(slot))
-        .setEffect(effect::linearWipe(gauge.fill, {1, 0}, 0.01));
-    newText(group, fmt::format("HP {}/{}", number(gauge.hp), number(gauge.max)), {.size = 8, .color = white})
-        .fitWidth(55);
-    if (gauge.healable) {
-        const Image button = setImage(heals_, "image/ui/team/formation_heel.png")
-                                 .at(at.x, at.y - healRise)
-                                 .named("heal" + std::to_string(slot));
-        Push(button, [this, slot] { heal(slot); });
-    }
-}
-
-void TeamScene::sortie() {
-    const SquadTotals totals = squadTotals(entry_, USER_DATA()["team"], shown_, USER_DATA()["partners"]);
-    if (entry_.kind == "union") return unionSortie();
-    if (entry_.kind == "daily") {
-        if (!fuelEnough(fuelHeld(), totals.fuel)) return (void)makeNotice("燃料が足りません");
-        gm().setView("mode_battle", Record::map({{"flagDailyBoss", true}, {"roundNo", entry_.roundNo}}), "mosaic");
-        return;
-    }
-    if (totals.fuel <= 0) return (void)makeNotice("1人以上編成しておく必要があります");
-    const int squad = eventSortieSquad(entry_, USER_DATA()["team"]);
-    const auto go = [squad] {
-        gm().setView("mode_battle", Record::map({{"flagEventBoss", true}, {"team_id", squad}}), "mosaic");
-    };
-    if (challenge_ > 0) return go();
-    showAlert(*this, "ステージ途中で編成の変更はできませんが出撃しますか？\n燃料は3部隊分消費します",
-              {"はい", "いいえ"}, [this, go, total = totals.fuel](int choice) {
-                  if (choice != 1) return;
-                  if (!fuelEnough(fuelHeld(), total)) return (void)makeNotice("燃料が足りません");
-                  go();
-              });
-}
-
-void TeamScene::unionSortie() {
-    const UnionSortie counted =
-        unionSortieOf(team(), USER_DATA()["partners"], static_cast<double>(wallClock()), recoveryTime_, recoveryCost_);
-    if (counted.units == 0) return (void)makeNotice("1人以上編成しておく必要があります");
-    const auto send4698 = [this](std::optional<int> recovery) {
-        // The units' rest and the recovery paid are filed even when the scene has gone by the time the reply comes.
-        Request request = unionSortieRequest(team()["team_pid"], recovery);
-        request.files([recovery](const Reply& reply) {
-            if (!reply.ok()) return;
-            for (const auto& [pid, start] : reply["rest_chara"].entries())
-                if (Record unit = USER_DATA()["partners"][Record(pid).integer64()]; unit.isMap())
-                    unit.set("union_battle_start", start);
-            if (recovery)
-                for (const Record& item : reply["new_items"].values())
-                    SetUserData(item);
-        });
-        send(*this, request, [this](const Reply& reply) {
-            if (!reply.ok()) {
-                const std::string error = reply.errorText();
-                if (error.empty()) return;
-                makeNotice(error);
-                gm().setView("mode_union");
-                return;
-            }
-            gm().setView("mode_battle", Record::map({{"flagUnionBoss", true}, {"team_id", shown_}}), "mosaic");
-        });
-    };
-    if (counted.resting == 0) return send4698(std::nullopt);
-    showAlert(*this, unionSortieQuestion(counted), {"はい", "いいえ"}, [this, send4698](int choice) {
-        if (choice == 1) send4698(shown_);
-    });
-}
-
-void TeamScene::heal(int slot) {
-    showAlert(*this, fmt::format("クリスタルを{}消費してHPを回復しますか？", number(healCost_)), {"はい", "いいえ"},
-              [this, slot](int choice) {
-                  if (choice != 1) return;
-                  // The squad's hit points and the crystals paid are filed even when the scene has gone by the
-                  // time the reply comes.
-                  Request request = healRequest(shown_, slot);
-                  request.files([squad = team()](const Reply& reply) {
-                      if (!reply.ok()) return;
-                      Record healed = squad;
-                      healed.set("team_hp", reply["team_hp"]);
-                      for (const Record& item : reply["new_items"].values())
-                          SetUserData(item);
-                      makeGlobalMenuUpdate();
-                  });
-                  send(*this, request, [this](const Reply& reply) {
-                      if (!reply.ok()) {
-                          if (!reply.errorText().empty()) makeNotice(reply.errorText());
-                          return;
-                      }
-                      teamHp_.set(std::to_string(shown_), reply["team_hp"]);
-                      buildBoard();
-                  });
-              });
-}
-
-std::optional<int> TeamScene::lessonSlot() const {
-    if (!entry_.editable) return std::nullopt;
-    for (const int slot : {4, 1, 2, 3, 5, 6})
-        if (!pickerUnits(USER_DATA()["partners"], USER_DATA()["team"], entry_, shown_, slot).empty()) return slot;
-    return std::nullopt;
-}
-
-void TeamScene::pointAtLessonSlot() {
-    nextNaviGroup_.removeChildren();
-    if (const std::optional<int> slot = lessonSlot())
-        // The fourth slot's pointer stands where the lesson has always put it, a little above the slot's middle.
-        nextNaviGroup_.insert(makeTutoPointCiecle(
-            {.hole = *slot == 4 ? screen::middle() + Point{0, -70} : slotPlace(*slot), .xScale = 1, .mask = "mask_r"}));
-}
-
-void TeamScene::tutorialSteps() {
-    int state = USER_DATA()["tutorialState"].integer();
-    const Point speaker{80, screen::middle().y + 20};
-    // A player who has already put every unit held into the squad has met the lesson's goal: it passes on to the next.
-    if (state == 8 && entry_.editable && !lessonSlot()) {
-        state = 10;
-        USER_DATA().set("tutorialState", state);
-        send(*this, tutorialSaveRequest(state));
-    }
-    if (state == 8) {
-        makeLocalNavi("team1-1_1", speaker);
-        // The catchers go with this visit, and their taps are bound to it too.
-        guideCatcher(Owner(*this).bind([this, speaker] {
-            makeLocalNavi("team1-1_2", speaker);
-            guideCatcher(Owner(*this).bind([this] {
-                removeLocalNavi();
-                pointAtLessonSlot();
-            }));
-        }));
-    } else if (state == 10) {
-        makeLocalNavi("team1-2_1", speaker);
-        guideCatcher(Owner(*this).bind([this, speaker] {
-            makeLocalNavi("team1-2_2", speaker);
-            const Image picture =
-                setImage(nextNaviGroup2_, "image/ui/tutorial/tutorialImage4.png").at(screen::middle());
-            guideCatcher(Owner(*this).bind([this, picture] {
-                removeLocalNavi();
-                picture.remove();
-                USER_DATA().set("tutorialState", 11);
-                send(*this, tutorialSaveRequest(11), [this](const Reply&) {
-                    nextNaviGroup2_.removeChildren();
-                    nextNaviGroup2_.insert(makeTutoPointCiecle(
-                        {.hole = {screen::middle().x - 130, getHeight() - 40}, .xScale = 1.3, .mask = "mask_r"}));
-                });
-            }));
-        }));
-    }
 }
 
 void TeamScene::goBack() {
