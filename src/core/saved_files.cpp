@@ -46,6 +46,7 @@ constexpr SavedName savedNames[] = {
     {"battleSpeed"},
     {"battleAutoRepeat"},
     {"eventAdvCheck"},
+    {"openingStory_", true},
     {"makeSQL"},
     // The earlier generation's local database, and the journal and others that SQLite keeps beside it.
     {"localdb.sqlite", true},

@@ -1,6 +1,7 @@
 #include "scenes/title/entrance.hpp"
 
 #include "core/game_state.hpp"
+#include "core/saved_files.hpp"
 #include "core/scene_manager.hpp"
 #include "scenes/common/download/downloader.hpp"
 #include "scenes/common/guide/story.hpp"
@@ -21,9 +22,36 @@ void goHome() {
     gm().setViewWhenFree("mode_home");
 }
 
+/// The name is taken before the downloads, so a player whose first download failed comes back at the state of a named
+/// player who has seen the story. A mark saved with the name, for that account, keeps the story owed until it has
+/// been told.
+std::string openingMarkFile() {
+    return perServer("openingStory");
+}
+
+void oweOpening() {
+    if (UID()) dataSaveSys(openingMarkFile(), std::to_string(*UID()));
+}
+
+[[nodiscard]] bool openingOwed() {
+    return UID() && tutorialState() == static_cast<int>(TutorialStep::Welcome) &&
+           loadSavedText(openingMarkFile()) == std::to_string(*UID());
+}
+
+void settleOpening() {
+    dataSaveSys(openingMarkFile(), "");
+}
+
+void endOpening() {
+    settleOpening();
+    goHome();
+}
+
 void playOpening(Group front) {
     requestScenario(front, openingStory, [front](const Reply& reply) {
-        if (!reply.ok() || !makeScenario(front, reply["scenario_data"], goHome)) return goHome();
+        // A refusal leaves the story owed, to be asked for at the next start; a story of nothing is told.
+        if (!reply.ok()) return goHome();
+        if (!makeScenario(front, reply["scenario_data"], endOpening)) return endOpening();
         // The story ends on black, and the white veil must not flash up after it.
         newRect(front, 2 * screen::width, 2 * screen::height).at(screen::center).filled(black);
     });
@@ -63,9 +91,14 @@ void enterGame(Group front) {
     const auto openScene = [route] { gm().setViewWhenFree(route.scene); };
     switch (route.road) {
     case Road::NameEntry:
-        return openNameEntry(front, [front] { afterDownloads(front, [front] { playOpening(front); }); });
+        return openNameEntry(front, [front] {
+            oweOpening();
+            afterDownloads(front, [front] { playOpening(front); });
+        });
     case Road::AtOnce: return openScene();
-    case Road::AfterDownload: return afterDownloads(front, openScene);
+    case Road::AfterDownload:
+        if (openingOwed()) return afterDownloads(front, [front] { playOpening(front); });
+        return afterDownloads(front, openScene);
     case Road::AfterResumeOffer: return afterDownloads(front, [front] { offerResume(front); });
     }
 }

@@ -230,6 +230,20 @@ TEST_F(Download, ARunThatWouldNotFitOnTheDiskFetchesNothing) {
     EXPECT_EQ(completions, 0);
 }
 
+/// The packs unpack one at a time, each removed once unpacked: the disk must hold the files as listed and what the
+/// largest pack may write beside itself, not every pack's bound at once.
+TEST_F(Download, ARunThatFitsAsItsPacksUnpackInTurnIsFetched) {
+    const std::string first = zipArchive({{"image/first.txt", std::string(40000, 'a')}});
+    const std::string second = zipArchive({{"image/second.txt", std::string(30000, 'b')}});
+    offer("first.zip", {.body = first}, static_cast<double>(first.size()));
+    offer("second.zip", {.body = second}, static_cast<double>(second.size()));
+    const std::uintmax_t listed = first.size() + second.size();
+    files::pretendFreeBytes(listed + 2 * std::max(first.size(), second.size()) + (1U << 20U));
+    agree();
+    ASSERT_TRUE(game.until([this] { return completions > 0; }));
+    EXPECT_TRUE(arrived("image/first.txt") && arrived("image/second.txt"));
+}
+
 TEST_F(Download, APackThatFailsToUnpackIsFetchedAgain) {
     offer("good.txt", {.body = "text"});
     offer("pack.zip", {.body = "no archive"});

@@ -197,6 +197,40 @@ TEST(NameEntry, StaysUntilTheServerAcceptsAName) {
     EXPECT_EQ(tutorialState(), 10);
 }
 
+/// The name is taken before the downloads: a first download that failed is fetched again at the next start, and the
+/// opening story still comes after it, once, however the game was left in between.
+TEST(Opening, IsToldAfterAFirstDownloadThatFailed) {
+    TitleGame game{{.account = Account::None}};
+    ASSERT_TRUE(game.reaches("mode_title"));
+    game.wait(1500);
+    game.start();
+    game.server().setFault(server::LocalServer::downloads, {.status = 500});
+    game.enterName("アイ");
+    game.tap("はい");
+    ASSERT_TRUE(game.until([&] { return game.shows("t2022"); }));
+    game.server().clearFaults();
+    game.press("ＯＫ");
+    ASSERT_TRUE(game.reaches("mode_title"));
+
+    game.restartAtLogo();
+    ASSERT_TRUE(game.reaches("mode_title"));
+    game.wait(1500);
+    game.start();
+    game.tap("はい");
+    ASSERT_TRUE(game.until([&] { return game.shows("スキップ"); })) << "the story follows the download";
+    EXPECT_THAT(game.requests(), Contains("reqcode@405&scenarioNo@1"));
+    game.wait(1000);
+    game.press("スキップ");
+    ASSERT_TRUE(game.reaches("mode_home"));
+
+    game.restartAtLogo();
+    ASSERT_TRUE(game.reaches("mode_title"));
+    game.wait(1500);
+    game.start();
+    EXPECT_EQ(game.scene(), "mode_home") << "a story told is not told again";
+    EXPECT_THAT(game.requests(), Not(Contains("reqcode@405&scenarioNo@1")));
+}
+
 TEST(Opening, IsPassedOverWhenThereIsNone) {
     for (const char* body : {R"({"code":1})", R"({"code":0,"scenario_data":[]})"}) {
         TitleGame game{{.tutorialState = 0}};

@@ -21,6 +21,7 @@
 #include "toolkit/message.hpp"
 #include "toolkit/press.hpp"
 
+#include <algorithm>
 #include <span>
 #include <variant>
 
@@ -98,7 +99,7 @@ private:
             if (!ledger_.needsFetch(file)) continue;
             wanted_.push_back(file);
             totalBytes_ += file.size;
-            writtenBytes_ += file.size + (isPack(file.path) ? mostUnpackedBytes(file.size) : 0);
+            if (isPack(file.path)) largestUnpacking_ = std::max(largestUnpacking_, mostUnpackedBytes(file.size));
         }
         listed_.empty() ? install() : askPlayer();
     }
@@ -122,7 +123,7 @@ private:
 
     void transfer() {
         // Refused before a byte is fetched, as a failed download, rather than filling the disk part of the way.
-        if (!hasRoomFor(writtenBytes_)) return giveUp();
+        if (!hasRoomFor(roomNeeded())) return giveUp();
         screen_.emplace(root_, totalBytes_);
         queue_.emplace(APPMASTERS()["resourceURL"].text(), wanted_,
                        TransferQueue::Events{
@@ -199,9 +200,15 @@ private:
     DownloadLedger ledger_;
     std::vector<ResourceFile> listed_;
     std::vector<ResourceFile> wanted_;
+    /// The most that the run holds on the disk at once. The packs unpack one at a time, each removed once it has
+    /// unpacked to about its own size (a stored pack's files take 0.91 to 0.9997 of it), so the disk holds the files
+    /// as listed and, while a pack unpacks, what it may write beside itself. Counting every pack's bound at once would
+    /// ask three times the download's size and refuse a disk on which it fits.
+    [[nodiscard]] double roomNeeded() const { return totalBytes_ + largestUnpacking_; }
+
     double totalBytes_ = 0;
-    /// All that the run may write: the files as listed, and what each pack among them may unpack to.
-    double writtenBytes_ = 0;
+    /// What the largest pack of the run may write as it unpacks.
+    double largestUnpacking_ = 0;
     std::vector<std::string> packs_;
     std::optional<WaitingScreen> screen_;
     std::optional<TransferQueue> queue_;
