@@ -4,6 +4,7 @@
 #include "localserver/account/user_record.hpp"
 #include "localserver/features.hpp"
 #include "localserver/frame/content.hpp"
+#include "localserver/frame/language.hpp"
 #include "localserver/frame/written_text.hpp"
 #include "localserver/handler.hpp"
 #include "protocol/account.hpp"
@@ -24,23 +25,6 @@ bool hasMovedAway(Call& call) {
     return player && call.has("deviceCheck") && hasLeft(*player, call.text("deviceCheck"));
 }
 
-/// A master row's field may have a Traditional Chinese form beside it, under its name followed by "_tw": a player in
-/// that language gets the form in place of the field, and neither gets the form as a field of its own.
-Record inPlayersLanguage(const Record& table, bool chinese) {
-    constexpr std::string_view suffix = "_tw";
-    if (!table.isCollection()) return table;
-    const Record copy = table.clone();
-    for (Record row : copy.values()) {
-        if (!row.isMap()) continue;
-        for (const auto& [field, form] : row.entries()) {
-            if (field.size() <= suffix.size() || !field.ends_with(suffix)) continue;
-            if (chinese) row.set(std::string_view(field).substr(0, field.size() - suffix.size()), form);
-            row.erase(field);
-        }
-    }
-    return copy;
-}
-
 /// Each client gets the rows of both generations of a table that both hold; an earlier sender gets the rows of its own
 /// generation as its files write them ("items": the town's rows give its coin, 10001, the free crystal's picture).
 Record servedTable(const Call& call, std::string_view name) {
@@ -57,10 +41,13 @@ Record servedTable(const Call& call, std::string_view name) {
 Answer sendMasters(Call& call) {
     const std::vector<std::string> names = call.texts("table");
     if (names.size() > mostTablesAsked) return Refusal::badRequest();
-    const bool chinese = call.text("language") == "tw";
     Record tables = Record::map();
     for (const std::string& name : names)
-        if (tables[name].absent()) tables.set(name, inPlayersLanguage(servedTable(call, name), chinese));
+        if (tables[name].absent()) {
+            const Record table = servedTable(call, name).clone();
+            putInLanguage(table, call.speaksChinese());
+            tables.set(name, table);
+        }
     if (Record app = tables["app_masters"].clone(); app.present()) {
         app.child(1).set("resourceURL", call.packsUrl());
         tables.set("app_masters", app);

@@ -1,6 +1,7 @@
 #include "localserver/frame/call.hpp"
 
 #include "localserver/frame/game.hpp"
+#include "localserver/frame/language.hpp"
 #include "localserver/player/starting_kit.hpp"
 
 #include <fmt/format.h>
@@ -102,11 +103,15 @@ Record Call::draw(const std::vector<Record>& rows, std::string_view weightField)
 }
 
 Record Call::master(std::string_view table, std::int64_t no) const {
-    return content().table(table, generation_)[no].clone();
+    const Record row = content().table(table, generation_)[no].clone();
+    putInLanguage(row, speaksChinese());
+    return row;
 }
 
 std::vector<Record> Call::masterRows(std::string_view table) const {
-    return content().table(table, generation_).clone().valuesByKey();
+    const Record rows = content().table(table, generation_).clone();
+    putInLanguage(rows, speaksChinese());
+    return rows.valuesByKey();
 }
 
 Record Call::data(std::string_view path) const {

@@ -53,7 +53,11 @@ public:
     void serveFor(Generation generation) { generation_ = generation; }
     [[nodiscard]] Generation generation() const { return generation_; }
 
-    /// Copies, free to be changed and put into a reply. A row that does not exist is absent.
+    /// Whether the sender reads Traditional Chinese ("&language@tw"); else Japanese.
+    [[nodiscard]] bool speaksChinese() const { return text("language") == "tw"; }
+
+    /// Copies, free to be changed and put into a reply, with their texts in the sender's language
+    /// (`putInLanguage`). A row that does not exist is absent.
     [[nodiscard]] Record master(std::string_view table, std::int64_t no) const;
     [[nodiscard]] std::vector<Record> masterRows(std::string_view table) const;
     [[nodiscard]] Record data(std::string_view path) const;

@@ -41,6 +41,28 @@ TEST_F(Account, MastersComeInThePlayersLanguage) {
     EXPECT_EQ(named(unit("jp"), 102)["name"].text(), "鉄山イワネ") << "a Chinese answer changes no other";
 }
 
+/// What a reply carries of the masters comes in the player's language, down to the effects within a skill: the units
+/// of the record that the client keeps, with their skills, and never a form as a field of its own.
+TEST_F(Account, TheUnitsOfTheRecordComeInThePlayersLanguage) {
+    const int uid = server.makeAccount();
+    const auto unit = [&](std::string_view language, int no) {
+        const Record record = server.ask(uid, "reqcode@103&language@" + std::string(language));
+        EXPECT_THAT(record.json(), testing::Not(testing::HasSubstr("_tw\""))) << language;
+        for (const Record& chara : record["charas"].values())
+            if (chara["no"].is(no)) return chara;
+        return Record();
+    };
+    const Record chinese = unit("tw", 101);
+    EXPECT_EQ(chinese["name"].text(), "朝霧日向");
+    EXPECT_EQ(chinese["info"]["like"].text(), "鹽味飯糰");
+    EXPECT_EQ(chinese["active_skill_data"][1]["name"].text(), "直球穿甲彈");
+    EXPECT_EQ(chinese["passive_skill_data"][1]["buff"][1]["info"].text(), "砲擊+rate%");
+    const Record japanese = unit("jp", 101);
+    EXPECT_EQ(japanese["name"].text(), "朝霧ヒナタ");
+    EXPECT_EQ(japanese["active_skill_data"][1]["name"].text(), "まっすぐ徹甲弾");
+    EXPECT_EQ(japanese["passive_skill_data"][1]["buff"][1]["info"].text(), "砲撃+rate%");
+}
+
 /// The names that the server gives of its own, the team types' and the difficulties', are the player's language's.
 TEST_F(Account, TheServersOwnNamesComeInThePlayersLanguage) {
     const int uid = logIn(-1, "PHONE-A")["uid"].integer();
