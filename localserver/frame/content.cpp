@@ -1,6 +1,7 @@
 #include "localserver/frame/content.hpp"
 
 #include "base/disk.hpp"
+#include "localserver/frame/language.hpp"
 
 #include <fmt/format.h>
 
@@ -32,8 +33,12 @@ void mergeRows(Record& table, const Record& rows) {
     for (const auto& [key, row] : rows.entries()) {
         const std::string number = rows.isList() ? numberOf(row, key) : key;
         if (Record earlier = table[number]; earlier.isMap())
-            for (const auto& [field, value] : row.entries())
+            for (const auto& [field, value] : row.entries()) {
+                // The form that stood beside a text which this row writes anew is the old text's, not this one's.
+                const std::string form = formOf(field);
+                if (!isForm(field) && row[form].absent() && earlier[field] != value) earlier.erase(form);
                 earlier.set(field, value);
+            }
         else
             table.set(number, row);
     }

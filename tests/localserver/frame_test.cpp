@@ -117,6 +117,29 @@ TEST(LocalServer, MergesMastersAndServesOnlyPacks) {
     EXPECT_EQ(clientOf(server).Get("/packs/../secret.json")->status, 404);
 }
 
+/// A text's Traditional Chinese form stands beside it at any depth of a row and reaches a player of that language in
+/// the text's place. A feature that writes a text anew without its own form takes the old text's form away with it.
+TEST(LocalServer, ServesEachTextsFormAtAnyDepthAndNoFormOfAnotherText) {
+    const disk::ScratchFolder assets;
+    for (
+        const auto& [name, text] : std::map<std::string, std::string>{
+            {"server/world/masters/t.json",
+             R"([{"no":1,"name":"イ","name_tw":"一","buff":[{"info":"ア","info_tw":"阿"}],"lines":["ウ"],"lines_tw":["烏"]},)"
+             R"({"no":2,"name":"エ","name_tw":"欸","info":"オ","info_tw":"噢","kind":"カ","kind_tw":"卡"}])"},
+            {"server/arena/masters/t.json", R"({"2":{"name":"キ","kind":"カ"}})"}}) {
+        std::filesystem::create_directories((assets.path() / name).parent_path());
+        std::ofstream(assets.path() / name) << text;
+    }
+    LocalServer server({.assetsFolder = assets.path()});
+    const auto table = [&](std::string_view language) {
+        return server.ask(-1, fmt::format("reqcode@100&table@t&language@{}", language))["db"]["t"];
+    };
+    EXPECT_EQ(table("tw").json(), R"({"1":{"no":1,"name":"一","buff":[{"info":"阿"}],"lines":["烏"]},)"
+                                  R"("2":{"no":2,"name":"キ","info":"噢","kind":"卡"}})");
+    EXPECT_EQ(table("jp").json(), R"({"1":{"no":1,"name":"イ","buff":[{"info":"ア"}],"lines":["ウ"]},)"
+                                  R"("2":{"no":2,"name":"キ","info":"オ","kind":"カ"}})");
+}
+
 TEST(LocalServer, KeepsNoMissingTableAndBoundsTheNamesOfOneRequest) {
     const disk::ScratchFolder assets;
     std::filesystem::create_directories(assets.path() / "server/world/masters");
