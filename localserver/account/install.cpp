@@ -102,8 +102,9 @@ Answer deleteAccount(Call& call) {
 
 /// A name stands on the player's card, in rankings, chats and guilds: both generations' players see it.
 Answer setName(Call& call) {
-    const std::string name(trimmed(call.text("name")));
+    std::string name(trimmed(call.text("name")));
     if (auto refusal = checkWrittenText(name, {.longest = longestName,
+                                               .isName = true,
                                                .blank = "名前を入力してください",
                                                .tooLong = "名前は8文字以内で入力してください"}))
         return *refusal;

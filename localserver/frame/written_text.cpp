@@ -3,12 +3,36 @@
 #include "base/utf8.hpp"
 
 #include <algorithm>
-#include <span>
+#include <array>
+#include <memory>
+#include <optional>
+#include <unicode/normalizer2.h>
+#include <unicode/uchar.h>
+#include <unicode/uniset.h>
+#include <unicode/unistr.h>
+#include <unicode/uscript.h>
+#include <unicode/uspoof.h>
+#include <vector>
 
 namespace torva::server {
 namespace {
 
-/// How a character stands in a text that others read.
+/// More marks than this on one character climb out of its line into the lines about it.
+constexpr int mostMarksOnACharacter = 4;
+
+/// The braille pattern of no dots draws nothing, yet Unicode counts it a symbol and no space.
+constexpr UChar32 brailleBlank = 0x2800;
+
+/// Names that speak for the game itself, in Japanese and Traditional Chinese: a player may bear none of them, nor a
+/// name that passes for one.
+constexpr std::array reservedNames{
+    "運営",           "運営事務局", "運営チーム",     "運営スタッフ",  "公式",
+    "公式アカウント", "GM",         "ゲームマスター", "システム",      "システムメッセージ",
+    "管理者",         "管理人",     "admin",          "administrator", "營運",
+    "營運團隊",       "營運事務局", "營運者",         "官方",          "系統",
+    "系統訊息",       "系統公告",   "管理員",         "客服",          "遊戲管理員",
+};
+
 enum class Showing {
     Visible,
     /// Shows as empty space or not at all, harmless beside others: a text of these alone shows nothing.
@@ -17,79 +41,168 @@ enum class Showing {
     Never,
 };
 
-struct Span {
-    char32_t first;
-    char32_t last;
-};
-
-constexpr Span neverShown[] = {
-    {0x0000, 0x001F}, // controls; a field of several lines takes its line feeds
-    {0x007F, 0x009F}, // delete and the second controls, the next line among them
-    {0x00AD, 0x00AD}, // soft hyphen
-    {0x061C, 0x061C}, // Arabic letter mark
-    {0x180E, 0x180E}, // Mongolian vowel separator
-    {0x200B, 0x200F}, // zero-width space, non-joiner and joiner; the direction marks
-    {0x2028, 0x202E}, // line and paragraph separators; embeddings and overrides of direction
-    {0x2060, 0x206F}, // word joiner, invisible operators, isolates of direction, deprecated formatting
-    {0xFDD0, 0xFDEF}, // noncharacters
-    {0xFEFF, 0xFEFF}, // zero-width no-break space
-    {0xFFF9, 0xFFFB}, // interlinear annotation, which hides what it annotates
+Showing showingOf(UChar32 character) {
+    switch (u_charType(character)) {
+    case U_CONTROL_CHAR:
+    case U_FORMAT_CHAR:
+    case U_SURROGATE:
+    case U_PRIVATE_USE_CHAR:
+    case U_UNASSIGNED:
+    case U_LINE_SEPARATOR:
+    case U_PARAGRAPH_SEPARATOR: return Showing::Never;
+    default: break;
+    }
     // The door mends broken bytes into the replacement mark: a text that holds one was not whole.
-    {0xFFFD, 0xFFFD},
-    {0x1BCA0, 0x1BCA3}, // shorthand formatting
-    {0x1D173, 0x1D17A}, // musical formatting
-    {0xE0000, 0xE007F}, // tags
-};
-
-constexpr Span blanks[] = {
-    {0x0020, 0x0020},   // space
-    {0x00A0, 0x00A0},   // no-break space
-    {0x034F, 0x034F},   // combining grapheme joiner
-    {0x115F, 0x1160},   // Hangul fillers
-    {0x1680, 0x1680},   // ogham space
-    {0x17B4, 0x17B5},   // Khmer inherent vowels
-    {0x180B, 0x180D},   // Mongolian variation selectors
-    {0x180F, 0x180F},   // Mongolian variation selector
-    {0x2000, 0x200A},   // spaces of every width
-    {0x202F, 0x202F},   // narrow no-break space
-    {0x205F, 0x205F},   // mathematical space
-    {0x2800, 0x2800},   // braille blank
-    {0x3000, 0x3000},   // ideographic space
-    {0x3164, 0x3164},   // Hangul filler
-    {0xFE00, 0xFE0F},   // variation selectors
-    {0xFFA0, 0xFFA0},   // halfwidth Hangul filler
-    {0xE0100, 0xE01EF}, // variation selectors
-};
-
-bool within(char32_t character, std::span<const Span> spans) {
-    return std::ranges::any_of(spans, [&](Span span) { return character >= span.first && character <= span.last; });
-}
-
-/// Every plane ends in two noncharacters.
-bool isNoncharacter(char32_t character) {
-    return (character & 0xFFFE) == 0xFFFE;
-}
-
-Showing showingOf(char32_t character) {
-    if (within(character, neverShown) || isNoncharacter(character)) return Showing::Never;
-    if (within(character, blanks)) return Showing::Blank;
+    if (character == static_cast<UChar32>(utf8::replacementMark)) return Showing::Never;
+    if (u_hasBinaryProperty(character, UCHAR_WHITE_SPACE) ||
+        u_hasBinaryProperty(character, UCHAR_DEFAULT_IGNORABLE_CODE_POINT) || character == brailleBlank)
+        return Showing::Blank;
     return Showing::Visible;
+}
+
+bool isMark(UChar32 character) {
+    return (U_GET_GC_MASK(character) & U_GC_M_MASK) != 0;
+}
+
+/// Marks are counted as they stand apart, so that a letter composed with one carries it still: é and four more are
+/// five.
+bool pilesMarks(const icu::UnicodeString& text) {
+    UErrorCode status = U_ZERO_ERROR;
+    const icu::UnicodeString apart = icu::Normalizer2::getNFDInstance(status)->normalize(text, status);
+    int marks = 0;
+    for (int at = 0; at < apart.length(); at = apart.moveIndex32(at, 1)) {
+        marks = isMark(apart.char32At(at)) ? marks + 1 : 0;
+        if (marks > mostMarksOnACharacter) return true;
+    }
+    return false;
+}
+
+const icu::Normalizer2& composition() {
+    UErrorCode status = U_ZERO_ERROR;
+    return *icu::Normalizer2::getNFCInstance(status);
+}
+
+icu::UnicodeString normalized(const icu::Normalizer2& form, const icu::UnicodeString& text) {
+    UErrorCode status = U_ZERO_ERROR;
+    return form.normalize(text, status);
+}
+
+std::string toUtf8(const icu::UnicodeString& text) {
+    std::string bytes;
+    text.toUTF8String(bytes);
+    return bytes;
+}
+
+/// One checker serves every request: once made, its checks may run on any thread.
+const USpoofChecker& spoofChecker() {
+    static const std::unique_ptr<USpoofChecker, decltype(&uspoof_close)> checker = [] {
+        UErrorCode status = U_ZERO_ERROR;
+        USpoofChecker* made = uspoof_open(&status);
+        uspoof_setChecks(made, USPOOF_RESTRICTION_LEVEL | USPOOF_AUX_INFO, &status);
+        uspoof_setRestrictionLevel(made, USPOOF_HIGHLY_RESTRICTIVE);
+        return std::unique_ptr<USpoofChecker, decltype(&uspoof_close)>(made, uspoof_close);
+    }();
+    return *checker;
+}
+
+/// How far the text keeps to one script: ASCII, one script, Latin with the scripts of Chinese, Japanese or Korean,
+/// or less.
+URestrictionLevel restrictionOf(const icu::UnicodeString& text) {
+    UErrorCode status = U_ZERO_ERROR;
+    const std::unique_ptr<USpoofCheckResult, decltype(&uspoof_closeCheckResult)> result(uspoof_openCheckResult(&status),
+                                                                                        uspoof_closeCheckResult);
+    (void)uspoof_check2UnicodeString(&spoofChecker(), text, result.get(), &status);
+    if (U_FAILURE(status)) return USPOOF_UNRESTRICTIVE;
+    return uspoof_getCheckResultRestrictionLevel(result.get(), &status);
+}
+
+/// The confusable skeleton of a name whose case and widths are folded and whose ignorable characters are dropped.
+icu::UnicodeString skeletonOf(const icu::UnicodeString& name) {
+    UErrorCode status = U_ZERO_ERROR;
+    const icu::UnicodeString folded = normalized(*icu::Normalizer2::getNFKCCasefoldInstance(status), name);
+    icu::UnicodeString skeleton;
+    uspoof_getSkeletonUnicodeString(&spoofChecker(), 0, folded, skeleton, &status);
+    return skeleton;
+}
+
+/// Letters of writing in use, which Unicode recommends for identifiers, and the marks and signs that all scripts
+/// share: of these East Asian width knows how wide each draws.
+bool hasKnownWidth(UChar32 character) {
+    UErrorCode status = U_ZERO_ERROR;
+    const UScriptCode script = uscript_getScript(character, &status);
+    if (script == USCRIPT_COMMON || script == USCRIPT_INHERITED || isMark(character)) return true;
+    return uspoof_getRecommendedUnicodeSet(&status)->contains(character);
+}
+
+int columnsOfPart(UChar32 character) {
+    if (isMark(character)) return 0;
+    const auto width = u_getIntPropertyValue(character, UCHAR_EAST_ASIAN_WIDTH);
+    return width == U_EA_WIDE || width == U_EA_FULLWIDTH ? 2 : 1;
+}
+
+/// The name's width in columns of half a full-width character, or none where it has no bound. A wide, full-width
+/// or ambiguous character takes one cell of the game's East Asian fonts, whatever it stands for (㍿ is one square);
+/// any other draws as the letters that it is a compatibility form of (ﬃ as three).
+std::optional<int> columnsOf(const icu::UnicodeString& name) {
+    UErrorCode status = U_ZERO_ERROR;
+    const icu::Normalizer2& decomposition = *icu::Normalizer2::getNFKDInstance(status);
+    const icu::Normalizer2& compatibility = *icu::Normalizer2::getNFKCInstance(status);
+    int columns = 0;
+    for (int at = 0; at < name.length(); at = name.moveIndex32(at, 1)) {
+        const UChar32 character = name.char32At(at);
+        const icu::UnicodeString alone(character);
+        const icu::UnicodeString plain = normalized(compatibility, alone);
+        for (int part = 0; part < plain.length(); part = plain.moveIndex32(part, 1))
+            if (!hasKnownWidth(plain.char32At(part))) return std::nullopt;
+        const auto width = u_getIntPropertyValue(character, UCHAR_EAST_ASIAN_WIDTH);
+        if (width == U_EA_WIDE || width == U_EA_FULLWIDTH || width == U_EA_AMBIGUOUS) {
+            columns += 2;
+            continue;
+        }
+        const icu::UnicodeString parts = normalized(decomposition, alone);
+        for (int part = 0; part < parts.length(); part = parts.moveIndex32(part, 1))
+            columns += columnsOfPart(parts.char32At(part));
+    }
+    return columns;
+}
+
+/// A name that mixes scripts as no language writes them, and whose skeleton is of one script, passes for a name
+/// written in that script: a Cyrillic А among Latin letters.
+bool passesForAnotherScript(const icu::UnicodeString& name) {
+    if (restrictionOf(name) <= USPOOF_HIGHLY_RESTRICTIVE) return false;
+    return restrictionOf(skeletonOf(name)) <= USPOOF_SINGLE_SCRIPT_RESTRICTIVE;
+}
+
+bool passesForReservedName(const icu::UnicodeString& name) {
+    static const std::vector<icu::UnicodeString> reserved = [] {
+        std::vector<icu::UnicodeString> skeletons;
+        for (const char* reservedName : reservedNames)
+            skeletons.push_back(skeletonOf(icu::UnicodeString::fromUTF8(reservedName)));
+        return skeletons;
+    }();
+    return std::ranges::find(reserved, skeletonOf(name)) != reserved.end();
+}
+
+Refused checkName(const icu::UnicodeString& name, const WrittenField& field) {
+    const std::optional<int> columns = columnsOf(name);
+    if (!columns || *columns > 2 * field.longest) return Refusal{std::string(field.tooLong)};
+    if (passesForAnotherScript(name) || passesForReservedName(name)) return Refusal{std::string(misleadingName)};
+    return std::nullopt;
 }
 
 } // namespace
 
-Refused checkWrittenText(std::string_view text, const WrittenField& field) {
+Refused checkWrittenText(std::string& text, const WrittenField& field) {
     if (!utf8::isValid(text)) return Refusal{std::string(unshowableText)};
     if (text.empty()) return field.required ? Refused(Refusal{std::string(field.blank)}) : std::nullopt;
-    const std::u32string characters = utf8::decode(text);
+    const icu::UnicodeString composed = normalized(composition(), icu::UnicodeString::fromUTF8(text));
     int length = 0;
     int lines = 1;
     bool visible = false;
-    for (std::size_t at = 0; at < characters.size(); ++at) {
-        char32_t character = characters[at];
+    for (int at = 0; at < composed.length(); at = composed.moveIndex32(at, 1)) {
+        UChar32 character = composed.char32At(at);
         // A line break sent as a carriage return and a line feed is one line feed.
-        if (character == U'\r' && at + 1 < characters.size() && characters[at + 1] == U'\n')
-            character = characters[++at];
+        if (character == U'\r' && composed.char32At(at + 1) == U'\n') character = composed.char32At(++at);
         ++length;
         if (character == U'\n' && field.mostLines > 1) {
             ++lines;
@@ -99,9 +212,17 @@ Refused checkWrittenText(std::string_view text, const WrittenField& field) {
         if (showing == Showing::Never) return Refusal{std::string(unshowableText)};
         visible = visible || showing == Showing::Visible;
     }
+    if (pilesMarks(composed)) return Refusal{std::string(unshowableText)};
     if (length > field.longest || lines > field.mostLines) return Refusal{std::string(field.tooLong)};
     if (!visible) return Refusal{std::string(field.blank)};
+    if (field.isName)
+        if (auto refusal = checkName(composed, field)) return refusal;
+    text = toUtf8(composed);
     return std::nullopt;
+}
+
+std::string nameKey(std::string_view name) {
+    return toUtf8(skeletonOf(normalized(composition(), icu::UnicodeString::fromUTF8(name))));
 }
 
 } // namespace torva::server

@@ -2,12 +2,15 @@
 
 #include "localserver/frame/answer.hpp"
 
+#include <string>
 #include <string_view>
 
 namespace torva::server {
 
 /// The refusal of a text that holds a character no other player may be shown.
 inline constexpr std::string_view unshowableText = "使用できない文字が含まれています";
+/// The refusal of a name that passes for another's, or for the game's own voice.
+inline constexpr std::string_view misleadingName = "その名前は使用できません";
 
 /// One field that a player writes and other players read: a name, a chat line, a comment, a notice, a mail.
 struct WrittenField {
@@ -17,17 +20,28 @@ struct WrittenField {
     int mostLines = 1;
     /// Whether the empty text is refused; a text of blanks alone is refused either way.
     bool required = true;
+    /// A name stands for the one who bears it: it may not pass for another name nor for the game's own voice, and it
+    /// keeps within the width of `longest` full-width characters.
+    bool isName = false;
     /// The refusal of an empty text, or of one that shows nothing.
     std::string_view blank = unshowableText;
-    /// The refusal of a text of more characters or lines than the field takes.
+    /// The refusal of a text of more characters or lines than the field takes, or of a name wider than its field.
     std::string_view tooLong = unshowableText;
 };
 
-/// The one check of every text that a player writes for others to read, in both generations. It refuses a text that
-/// is not UTF-8; one that holds a control character (but the line feeds of a field of several lines), a mark that
-/// turns the direction of the text around it, one that shows nothing or hides itself (zero-width marks, tag
-/// characters, line and paragraph separators), or a noncharacter; one that shows nothing at all, being made of
-/// spaces, fillers, blank patterns and such marks alone; and one past the field's length or lines.
-[[nodiscard]] Refused checkWrittenText(std::string_view text, const WrittenField& field);
+/// The one check of every text that a player writes for others to read, in both generations. It puts the text into
+/// the form in which it is kept (composed, NFC) and then judges it by Unicode's own classes. It refuses a text that is
+/// not UTF-8; one that holds a control character (but the line feeds of a field of several lines), a format
+/// character (marks of direction, zero-width marks, tags and the like), a surrogate, a private-use or unassigned
+/// character, a line or paragraph separator, or the replacement mark into which the door mends broken bytes; one
+/// that piles more than four combining marks on a character; one that shows nothing at all, being made of blanks
+/// alone; and one past the field's length or lines. A name is refused too when it mixes scripts so as to pass for a
+/// name of one script, when it passes for a name kept for the game's own voice, or when it would draw wider than
+/// its field.
+[[nodiscard]] Refused checkWrittenText(std::string& text, const WrittenField& field);
+
+/// What a name comes to once case, width and letters that look alike are set aside: two names of one key pass for
+/// each other, so that a field of names that others hold refuses a name whose key is taken.
+[[nodiscard]] std::string nameKey(std::string_view name);
 
 } // namespace torva::server

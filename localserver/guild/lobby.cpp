@@ -8,19 +8,27 @@ namespace {
 
 constexpr std::size_t longestList = 10;
 
-constexpr WrittenField guildName{.longest = 12, .blank = "ユニオン名を入力してください"};
+constexpr WrittenField guildName{.longest = 12,
+                                 .isName = true,
+                                 .blank = "ユニオン名を入力してください",
+                                 .tooLong = "ユニオン名は12文字以内で入力してください"};
 /// A comment and a notice stand in boxes of some eighteen lines.
-constexpr WrittenField guildComment{.longest = 500, .mostLines = 20, .required = false};
-constexpr WrittenField guildNotice{.longest = 285, .mostLines = 20, .required = false};
+constexpr WrittenField guildComment{
+    .longest = 500, .mostLines = 20, .required = false, .tooLong = "紹介コメントは500文字、20行以内で入力してください"};
+constexpr WrittenField guildNotice{
+    .longest = 285, .mostLines = 20, .required = false, .tooLong = "お知らせは285文字、20行以内で入力してください"};
 
 Refusal noSuchGuild() {
     return {"ユニオンが見つかりません"};
 }
 
-Refused checkName(const Guild& guild, const std::string& name) {
+/// A guild's name is its own: none that passes for another's is taken.
+Refused checkName(const Guild& guild, std::string& name) {
     if (auto refusal = checkWrittenText(name, guildName)) return refusal;
+    const std::string key = nameKey(name);
     for (const Guild& other : Guild::ranked(guild.call()))
-        if (other.gid() != guild.gid() && other["name"].is(name)) return Refusal{"その名前はすでに使われています"};
+        if (other.gid() != guild.gid() && nameKey(other["name"].text()) == key)
+            return Refusal{"その名前はすでに使われています"};
     return std::nullopt;
 }
 
@@ -28,12 +36,14 @@ Refused checkName(const Guild& guild, const std::string& name) {
 Refused applySettings(Call& call, const Guild& guild) {
     Record document = guild.document();
     if (call.has("name")) {
-        if (auto refusal = checkName(guild, call.text("name"))) return refusal;
-        document.set("name", call.text("name"));
+        std::string name = call.text("name");
+        if (auto refusal = checkName(guild, name)) return refusal;
+        document.set("name", name);
     }
     if (call.has("comment")) {
-        if (auto refusal = checkWrittenText(call.text("comment"), guildComment)) return refusal;
-        document.set("comment", call.text("comment"));
+        std::string comment = call.text("comment");
+        if (auto refusal = checkWrittenText(comment, guildComment)) return refusal;
+        document.set("comment", comment);
     }
     for (const auto& [key, highest] :
          {std::pair{"icon", rules(call)["icons"].integer()}, {"style", rules(call)["play_style_list"].size()}}) {
@@ -106,8 +116,9 @@ Answer edit(Call& call, const Guild& guild) {
 }
 
 Answer setNotice(Call& call, const Guild& guild) {
-    if (auto refusal = checkWrittenText(call.text("notice"), guildNotice)) return *refusal;
-    guild.document().set("notice", call.text("notice"));
+    std::string notice = call.text("notice");
+    if (auto refusal = checkWrittenText(notice, guildNotice)) return *refusal;
+    guild.document().set("notice", notice);
     return {};
 }
 

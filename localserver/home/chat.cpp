@@ -42,8 +42,8 @@ void addChannel(Record& reply, Call& call, const std::string& room, std::string_
     reply.set(fmt::format("new_count{}", suffix), unseen);
 }
 
-/// One line; whatever is wrong with it, its refusal reads as the chat shows every refusal.
-constexpr WrittenField chatLine{.longest = longestMessage};
+/// One line; the chat shows every refusal in words of its own, but a line too long is told so all the same.
+constexpr WrittenField chatLine{.longest = longestMessage, .tooLong = "メッセージは130文字以内で入力してください"};
 
 } // namespace
 
@@ -58,7 +58,7 @@ Answer readChat(Call& call) {
 
 Answer sendChatMessage(Call& call) {
     const std::string room = seatOf(call).writableRoom(call.integer("chatType"));
-    const std::string text = call.text("message");
+    std::string text = call.text("message");
     if (room.empty()) return Refusal::badRequest();
     if (auto refusal = checkWrittenText(text, chatLine)) return *refusal;
     Player& player = call.player();

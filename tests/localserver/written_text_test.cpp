@@ -57,6 +57,50 @@ const Hostile hostile[] = {
     {"Hangul fillers alone", "\u3164\u115F\u1160\uFFA0", true},
     {"braille blanks alone", "\u2800\u2800", true},
     {"variation selector alone", "\uFE0F", true},
+    // Unicode's classes, not a list of our own: format characters that stand before numbers or end verses, and
+    // characters that no version of Unicode has assigned, each alone shows nothing.
+    {"Arabic number sign", "\u0600"},
+    {"Arabic number mark above", "\u0605"},
+    {"Arabic end of ayah", "\u06DD"},
+    {"Syriac abbreviation mark", "\u070F"},
+    {"Arabic pound mark above", "\u0890"},
+    {"Arabic disputed end of ayah", "\u08E2"},
+    {"Kaithi number sign", "\U000110BD"},
+    {"Kaithi number sign above", "\U000110CD"},
+    {"Egyptian hieroglyph joiners", "\U00013430\U00013438"},
+    {"unassigned in the specials", "\uFFF0"},
+    {"unassigned among the tags", "\U000E0080"},
+    {"unassigned after the variation selectors", "\U000E01F0"},
+    {"private use", "あ\uE000"},
+    // Marks piled on one letter climb out of its line.
+    {"five marks on a letter", "e\u0301\u0302\u0303\u0304\u0305"},
+};
+
+/// A mark that stands on the letter before it.
+constexpr std::string_view acute = "\u0301";
+
+/// Sound texts of every script that the game draws, short enough for a name.
+const std::string_view soundTexts[] = {
+    "トルヴァ",
+    "山田太郎",
+    "★ゆうき★",
+    "ｱｵﾊﾞ",
+    "Ｔｏｍ",
+    "Aliceアリス", // Japanese, as players write it
+    "小明",
+    "臺灣之光",
+    "阿ㄅ", // Chinese
+    "김민준",
+    "하늘", // Korean
+    "Nguyễn",
+    "Trần Thị", // Vietnamese, a letter under two marks
+    "สมชาย",
+    "ที่สุด", // Thai, its vowels and tones as marks
+    "محمد",
+    "مُحَمَّد", // Arabic, with its vowel marks
+    "שלום",
+    "דוד",                       // Hebrew
+    "e\u0301\u0302\u0303\u0304", // four marks on a letter
 };
 
 /// One field that a player writes and others read, written through its request.
@@ -64,6 +108,10 @@ struct Field {
     std::string name;
     int longest;
     int lines;
+    /// The field's words for a text too long.
+    std::string tooLong;
+    /// A name stands for the one who bears it.
+    bool isName;
     /// The refusal's text; empty when the field took the text.
     std::function<std::string(const std::string&)> write;
 };
@@ -82,33 +130,39 @@ protected:
         return uid;
     }
     /// A field of a request that takes the text as it stands.
-    Field field(std::string name, int longest, int lines, int uid, std::string request) {
-        return {std::move(name), longest, lines,
-                [=, this](const std::string& text) { return errorOf(ask(uid, request + text)); }};
+    Field field(std::string name, int longest, int lines, std::string tooLong, int uid, std::string request) {
+        const bool isName = lines == 1 && longest <= 12;
+        return {std::move(name), longest,
+                lines,           std::move(tooLong),
+                isName,          [=, this](const std::string& text) { return errorOf(ask(uid, request + text)); }};
     }
 
     std::vector<Field> fields() {
         const std::string guild = fmt::format("reqcode@1707&gid@{}&", gid);
+        const std::string unionText = "文字数または行数が多すぎます";
         return {
-            field("live name", 8, 1, live, "reqcode@200&name@"),
-            field("earlier name", 8, 1, earlier, "reqcode@4003&name@"),
-            field("live chat", 130, 1, live, "reqcode@308&chatType@1&message@"),
-            field("guild name", 12, 1, live, guild + "name@"),
-            field("guild comment", 500, 20, live, guild + "comment@"),
-            field("guild notice", 285, 20, live, fmt::format("reqcode@1716&gid@{}&notice@", gid)),
-            field("earlier chat", 256, 5, earlier, "reqcode@4702&message@"),
+            field("live name", 8, 1, "名前は8文字以内で入力してください", live, "reqcode@200&name@"),
+            field("earlier name", 8, 1, "名前は8文字以内で入力してください", earlier, "reqcode@4003&name@"),
+            field("live chat", 130, 1, "メッセージは130文字以内で入力してください", live,
+                  "reqcode@308&chatType@1&message@"),
+            field("guild name", 12, 1, "ユニオン名は12文字以内で入力してください", live, guild + "name@"),
+            field("guild comment", 500, 20, "紹介コメントは500文字、20行以内で入力してください", live,
+                  guild + "comment@"),
+            field("guild notice", 285, 20, "お知らせは285文字、20行以内で入力してください", live,
+                  fmt::format("reqcode@1716&gid@{}&notice@", gid)),
+            field("earlier chat", 256, 5, "メッセージが長すぎます", earlier, "reqcode@4702&message@"),
             // A founder is in a union from then on: the next founds with an account of its own.
-            {"union name", 12, 1,
+            {"union name", 12, 1, "ユニオン名は12文字以内で入力してください", true,
              [this, founder = earlierAccount()](const std::string& text) mutable {
                  const std::string refusal =
                      errorOf(ask(founder, "reqcode@4659&icon@0&check@0&comment@&style@2&guild_name@" + text));
                  if (refusal.empty()) founder = earlierAccount();
                  return refusal;
              }},
-            field("union comment", 100, 4, earlier, "reqcode@4654&icon@1&check@0&style@2&comment@"),
-            field("union board", 100, 4, earlier, "reqcode@4692&message@"),
-            field("union notice", 100, 4, earlier, "reqcode@4694&notice@"),
-            {"mail", 100, 5,
+            field("union comment", 100, 4, unionText, earlier, "reqcode@4654&icon@1&check@0&style@2&comment@"),
+            field("union board", 100, 4, unionText, earlier, "reqcode@4692&message@"),
+            field("union notice", 100, 4, unionText, earlier, "reqcode@4694&notice@"),
+            {"mail", 100, 5, "メッセージは100文字までです", false,
              [this](const std::string& text) {
                  return errorOf(ask(earlier, fmt::format("findCase@save&table@mails&key@`id` = ''&values@mid={};"
                                                          "data={};open=0&autoTime@true",
@@ -133,8 +187,10 @@ TEST_F(WrittenTexts, EveryFieldThatOthersReadRefusesWhatHidesOrTurnsTextAndKeeps
                 EXPECT_EQ(refusal, unshowableText) << text.what;
             }
         }
-        EXPECT_NE(field.write(repeated("あ", field.longest + 1)), "");
-        EXPECT_NE(field.write(lines(field.lines + 1)), "");
+        EXPECT_EQ(field.write("e" + repeated(acute, field.longest - 1)), unshowableText) << "a letter under all marks";
+        EXPECT_EQ(field.write(repeated("あ", field.longest + 1)), field.tooLong);
+        // A field of one line takes no line feed at all.
+        EXPECT_EQ(field.write(lines(field.lines + 1)), field.lines > 1 ? field.tooLong : std::string(unshowableText));
         if (field.lines > 1) {
             EXPECT_NE(field.write(repeated("\n", field.lines - 1)), "") << "line feeds alone";
             EXPECT_EQ(field.write("一行目\r\n二行目"), "") << "a line break of two characters";
@@ -145,7 +201,75 @@ TEST_F(WrittenTexts, EveryFieldThatOthersReadRefusesWhatHidesOrTurnsTextAndKeeps
         EXPECT_EQ(field.write(repeated("あ", field.longest)), "");
         EXPECT_EQ(field.write(lines(field.lines)), "");
         EXPECT_EQ(field.write("旗\u2002　の\uFE0F"), "") << "blanks among visible characters";
+        for (const std::string_view text : soundTexts)
+            EXPECT_EQ(field.write(std::string(text)), "") << text;
     }
+}
+
+/// Names that pass for the game's own voice, or for another name by letters of another script, and names that would
+/// draw wider than their field.
+TEST_F(WrittenTexts, ANameMayPassForNoOtherNorOutgrowItsField) {
+    const std::pair<std::string, std::string_view> misleading[] = {
+        {"Admin", misleadingName},
+        {"\u0410dmin", misleadingName}, // a Cyrillic А
+        {"Ａｄｍｉｎ", misleadingName},
+        {"adm\u0131n", misleadingName}, // a dotless ı
+        {"GM", misleadingName},
+        {"ｇｍ", misleadingName},
+        {"運営", misleadingName},
+        {"運営事務局", misleadingName},
+        {"システム", misleadingName},
+        {"管理者", misleadingName},
+        {"營運", misleadingName},
+        {"管理員", misleadingName},
+        {"系統", misleadingName},
+        {"官方", misleadingName},
+        {"P\u0430yP\u0430l", misleadingName}, // Cyrillic а among Latin letters: a name of one script to the eye
+    };
+    for (const Field& field : fields()) {
+        if (!field.isName) continue;
+        SCOPED_TRACE(field.name);
+        for (const auto& [name, refusal] : misleading)
+            EXPECT_EQ(field.write(name), refusal) << name;
+        // A phrase in one character, and ligatures of three letters: each of them draws wider than its place.
+        EXPECT_EQ(field.write(repeated("\uFDFD", 8)), field.tooLong);
+        EXPECT_EQ(field.write(repeated("\uFDFD", 1)), field.tooLong);
+        EXPECT_EQ(field.write(repeated("\uFB03", field.longest)), field.tooLong);
+        // Letters of two scripts that pass for no name of one, and a name of full-width letters, are sound.
+        EXPECT_EQ(field.write("Дぽ"), "");
+        EXPECT_EQ(field.write(repeated("Ｗ", field.longest)), "");
+    }
+}
+
+/// Texts are kept composed, and a name that another guild or union holds is taken in no other form.
+TEST_F(WrittenTexts, TextsAreKeptComposedAndNoNamePassesForOneTaken) {
+    const std::string decomposed = "Cafe\u0301";
+    (void)ask(live, "reqcode@200&name@" + decomposed);
+    EXPECT_EQ(server.account(live)["name"].text(), "Café");
+    (void)ask(live, fmt::format("reqcode@1716&gid@{}&notice@{}", gid, decomposed));
+    EXPECT_EQ(ask(live, "reqcode@1700")["guild_data"]["notice"].text(), "Café");
+    (void)ask(earlier, fmt::format("findCase@save&table@mails&key@`id` = ''&values@mid={};data={};open=0", reader,
+                                   formEncoded(decomposed)));
+    const Record inbox = ask(reader, "findCase@sql&table@mails&fields@data&key@`open` = 0");
+    ASSERT_EQ(inbox.size(), 1);
+    EXPECT_EQ(formDecoded(inbox[1]["data"].text()), "Café");
+
+    // A guild's name, and a union's, is held in every form that passes for it; other letters make another name.
+    const int other = server.makeAccount({.veteran = true});
+    ASSERT_EQ(errorOf(ask(other, "reqcode@1701&name@銀河&icon@1&style@1&apply@0&comment@")), "");
+    const std::string renamed =
+        fmt::format("reqcode@1707&gid@{}&name@", ask(other, "reqcode@1700")["guild_data"]["gid"].integer());
+    ASSERT_EQ(errorOf(ask(live, fmt::format("reqcode@1707&gid@{}&name@{}", gid, decomposed))), "");
+    const std::string founding = "reqcode@4659&icon@0&check@0&comment@&style@2&guild_name@";
+    const int founder = earlierAccount();
+    ASSERT_EQ(errorOf(ask(founder, founding + decomposed)), "");
+    EXPECT_EQ(ask(founder, "reqcode@4651")["guild_info"]["name"].text(), "Café");
+    for (const std::string taken : {"Café", "Cafe\u0301", "CAFÉ", "ＣＡＦＥ\u0301"}) {
+        EXPECT_EQ(errorOf(ask(other, renamed + taken)), "その名前はすでに使われています") << taken;
+        EXPECT_EQ(errorOf(ask(earlierAccount(), founding + taken)), "その名前はすでに使われています") << taken;
+    }
+    EXPECT_EQ(errorOf(ask(other, renamed + "Cafe")), "");
+    EXPECT_EQ(errorOf(ask(earlierAccount(), founding + "Cafe")), "");
 }
 
 /// What was taken reaches the others as it was written: the mail's recipient reads it whole, and only it does.

@@ -131,12 +131,26 @@ std::optional<std::int64_t> provenGems(Call& call, const Record& fields) {
     return gems;
 }
 
+/// Every byte but letters and digits as "%xx", as the earlier client encodes a mail.
+std::string formEncoded(std::string_view text) {
+    std::string form;
+    for (const char byte : text)
+        form += std::isalnum(static_cast<unsigned char>(byte))
+                    ? std::string(1, byte)
+                    : fmt::format("%{:02X}", static_cast<unsigned char>(byte));
+    return form;
+}
+
 /// A mail goes to an account, and its recipient reads it: its text, encoded for the form as the client sends it, keeps
-/// to the rule of every text that a player writes for another.
-Refused checkMail(const Record& fields) {
+/// to the rule of every text that a player writes for another, and is kept in that rule's form.
+Refused checkMail(Record& fields) {
     const std::optional<double> recipient = fields["mid"].asNumber();
     if (!recipient || *recipient < 1 || *recipient != std::floor(*recipient)) return Refusal::badRequest();
-    return checkWrittenText(formDecoded(fields["data"].text()), mail);
+    const std::string written = formDecoded(fields["data"].text());
+    std::string kept = written;
+    if (auto refusal = checkWrittenText(kept, mail)) return refusal;
+    if (kept != written) fields.set("data", formEncoded(kept));
+    return std::nullopt;
 }
 
 Answer insertRow(Call& call, const Table& table, Record fields) {

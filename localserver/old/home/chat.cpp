@@ -99,7 +99,7 @@ Answer open(Call& call) {
 
 Answer post(Call& call) {
     Player& viewer = call.player();
-    const std::string text = call.text("message");
+    std::string text = call.text("message");
     if (auto refusal = checkWrittenText(text, chatMessage)) return *refusal;
     Record chat = board(call);
     const int serial = chat["serial"].integer() + 1;

@@ -235,12 +235,14 @@ Answer search(Call& call) {
 /// What a member writes is shown to every member: a name, a comment, a notice, a line of the board. It keeps to the
 /// limits by which the client checks it: at most `maxlen` characters and fewer lines than `maxheight`, the line feeds
 /// among the characters; a name is one line of at most `longestName`.
-Refused checkText(Call& call, std::string_view text, Writing writing) {
+Refused checkText(Call& call, std::string& text, Writing writing) {
     const Record data = samples(call);
-    const std::string tooLong = data["error_text"].text();
     if (writing == Writing::Name)
-        return checkWrittenText(text,
-                                {.longest = longestName, .blank = "ユニオン名を入力してください", .tooLong = tooLong});
+        return checkWrittenText(text, {.longest = longestName,
+                                       .isName = true,
+                                       .blank = "ユニオン名を入力してください",
+                                       .tooLong = "ユニオン名は12文字以内で入力してください"});
+    const std::string tooLong = data["error_text"].text();
     return checkWrittenText(text,
                             {.longest = data["maxlen"].integer(100),
                              .mostLines = data["maxheight"].integer(5) - 1,
@@ -249,12 +251,22 @@ Refused checkText(Call& call, std::string_view text, Writing writing) {
                              .tooLong = tooLong});
 }
 
+/// The chat shows a union by its name, so no two bear names that pass for each other.
+bool isTaken(Call& call, std::string_view name) {
+    seed(call);
+    const std::string key = nameKey(name);
+    return std::ranges::any_of(call.store().all(std::string(kind)),
+                               [&](const Record& document) { return nameKey(document["name"].text()) == key; });
+}
+
 Answer found(Call& call) {
     Player& player = call.player();
     if (unionOf(call).present()) return Refusal{"すでにユニオンに加入済みです"};
-    const std::string name = call.text("guild_name");
+    std::string name = call.text("guild_name");
     if (auto refusal = checkText(call, name, Writing::Name)) return *refusal;
-    if (auto refusal = checkText(call, call.text("comment"), Writing::Text)) return *refusal;
+    if (isTaken(call, name)) return Refusal{"その名前はすでに使われています"};
+    std::string comment = call.text("comment");
+    if (auto refusal = checkText(call, comment, Writing::Text)) return *refusal;
     if (auto refusal = player.charge(crystal, samples(call)["create_cost"].integer(300))) return *refusal;
     Record document = call.store().create(std::string(kind));
     document.set("name", name);
@@ -264,7 +276,7 @@ Answer found(Call& call) {
     document.set("asset", 0);
     document.set("style", std::clamp(call.integer("style", 2), 1, 4));
     document.set("join_check", call.integer("check") == 1 ? 1 : 0);
-    document.set("comment", call.text("comment"));
+    document.set("comment", comment);
     document.set("notice", "");
     document.set("members", Record::map());
     document.set("applications", Record::map());
@@ -295,10 +307,11 @@ Answer apply(Call& call) {
 Answer settings(Call& call) {
     Record document = unionOf(call);
     if (auto refusal = needsPost(document, call, 1)) return *refusal;
-    if (auto refusal = checkText(call, call.text("comment"), Writing::Text)) return *refusal;
+    std::string comment = call.text("comment");
+    if (auto refusal = checkText(call, comment, Writing::Text)) return *refusal;
     document.set("icon", std::clamp(call.integer("icon"), 0, 9));
     document.set("join_check", call.integer("check") == 1 ? 1 : 0);
-    document.set("comment", call.text("comment"));
+    document.set("comment", comment);
     document.set("style", std::clamp(call.integer("style", 2), 1, 4));
     return {};
 }
@@ -445,7 +458,7 @@ Answer board(Call& call) {
 Answer write(Call& call) {
     Record document = unionOf(call);
     if (document.absent()) return Refusal{"ユニオンに所属していません"};
-    const std::string message = call.text("message");
+    std::string message = call.text("message");
     if (auto refusal = checkText(call, message, Writing::Message)) return *refusal;
     Record lines = document.child("board");
     // One second apart at least, so that a writer's time names one line.
@@ -481,8 +494,9 @@ Answer deleteMessage(Call& call) {
 Answer notice(Call& call) {
     Record document = unionOf(call);
     if (auto refusal = needsPost(document, call, 1)) return *refusal;
-    if (auto refusal = checkText(call, call.text("notice"), Writing::Text)) return *refusal;
-    document.set("notice", call.text("notice"));
+    std::string text = call.text("notice");
+    if (auto refusal = checkText(call, text, Writing::Text)) return *refusal;
+    document.set("notice", text);
     return {{"notice", document["notice"]}};
 }
 
