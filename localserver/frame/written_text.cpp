@@ -184,8 +184,10 @@ bool passesForReservedName(const icu::UnicodeString& name) {
 }
 
 Refused checkName(const icu::UnicodeString& name, const WrittenField& field) {
+    // A character of no bound cannot stand in a name at all; a name of known width may be too wide.
     const std::optional<int> columns = columnsOf(name);
-    if (!columns || *columns > 2 * field.longest) return Refusal{std::string(field.tooLong)};
+    if (!columns) return Refusal{std::string(unshowableText)};
+    if (*columns > 2 * field.longest) return Refusal{std::string(field.tooLong)};
     if (passesForAnotherScript(name) || passesForReservedName(name)) return Refusal{std::string(misleadingName)};
     return std::nullopt;
 }

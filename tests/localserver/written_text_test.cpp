@@ -231,10 +231,12 @@ TEST_F(WrittenTexts, ANameMayPassForNoOtherNorOutgrowItsField) {
         SCOPED_TRACE(field.name);
         for (const auto& [name, refusal] : misleading)
             EXPECT_EQ(field.write(name), refusal) << name;
-        // A phrase in one character, and ligatures of three letters: each of them draws wider than its place.
-        EXPECT_EQ(field.write(repeated("\uFDFD", 8)), field.tooLong);
-        EXPECT_EQ(field.write(repeated("\uFDFD", 1)), field.tooLong);
+        // A phrase in one character, whose width nothing bounds, and ligatures of three letters, which draw wider
+        // than the letters that they take the place of.
+        EXPECT_EQ(field.write(repeated("\uFDFD", 8)), unshowableText);
+        EXPECT_EQ(field.write("\uFDFD"), unshowableText);
         EXPECT_EQ(field.write(repeated("\uFB03", field.longest)), field.tooLong);
+        EXPECT_EQ(field.write(repeated("\uFB03", field.longest * 2 / 3)), "");
         // Letters of two scripts that pass for no name of one, and a name of full-width letters, are sound.
         EXPECT_EQ(field.write("Дぽ"), "");
         EXPECT_EQ(field.write(repeated("Ｗ", field.longest)), "");
