@@ -9,18 +9,27 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <array>
 #include <atomic>
 #include <cstdio>
 #include <deque>
 #include <future>
 #include <limits>
+#include <map>
 #include <span>
 
 namespace torva::zip {
 namespace {
 
 namespace fs = std::filesystem;
+
+/// A disk gives room in blocks: a file of one byte takes one, and so does a folder.
+constexpr std::uint64_t diskBlock = 4096;
+
+std::uint64_t diskBytesOf(std::uint64_t fileBytes) {
+    return std::max<std::uint64_t>(1, fileBytes / diskBlock + (fileBytes % diskBlock != 0 ? 1 : 0)) * diskBlock;
+}
 
 struct Entry {
     zip_uint64_t index = 0;
@@ -39,20 +48,63 @@ bool isLink(zip_t* archive, zip_uint64_t index) {
     return S_ISLNK(attributes >> 16U);
 }
 
-/// Nothing when any entry is unsafe, or when all of them would unpack to more than `room`.
+/// The folders that an entry lies in, from the top, and the entry itself when it is a folder.
+std::vector<std::string> foldersOf(const fs::path& relative, bool isFolder) {
+    std::vector<std::string> folders;
+    for (const fs::path& step : relative)
+        if (!step.empty() && step != ".") folders.push_back(step.string());
+    if (!isFolder && !folders.empty()) folders.pop_back();
+    return folders;
+}
+
+/// The folders that the entries make, named or lying above one, each counted once however many entries share it.
+class FolderTree {
+public:
+    /// How many of the folders along the way no entry before has passed through.
+    std::uint64_t add(const std::vector<std::string>& folders) {
+        std::uint64_t added = 0;
+        std::size_t parent = 0;
+        for (const std::string& folder : folders) {
+            const auto [place, isNew] = children_.try_emplace({parent, folder}, children_.size() + 1);
+            added += isNew ? 1 : 0;
+            parent = place->second;
+        }
+        return added;
+    }
+
+private:
+    std::map<std::pair<std::size_t, std::string>, std::size_t> children_;
+};
+
+/// Nothing when any entry is unsafe, when there are more entries or deeper folders than the limits allow, or when
+/// all of them would take more than `room` on the disk.
 std::optional<std::vector<Entry>> listEntries(zip_t* archive, const fs::path& destination, const zip::Limits& limits,
                                               std::uint64_t room) {
+    const zip_int64_t count = zip_get_num_entries(archive, 0);
+    if (count < 0 || std::cmp_greater(count, limits.mostEntries)) return std::nullopt;
+    const auto take = [&room](std::uint64_t bytes) {
+        if (bytes > room) return false;
+        room -= bytes;
+        return true;
+    };
     std::vector<Entry> entries;
-    for (zip_uint64_t index = 0, count = zip_get_num_entries(archive, 0); index < count; ++index) {
+    FolderTree folders;
+    for (zip_uint64_t index = 0; std::cmp_less(index, count); ++index) {
         zip_stat_t status;
+        // A size past the room is refused before it is rounded up to whole blocks, where it could overflow.
         if (zip_stat_index(archive, index, 0, &status) != 0 || status.size > room) return std::nullopt;
-        room -= status.size;
         const std::string name = replaceAll(status.name, "\\", "/");
         const auto target = disk::inside(destination, name);
-        if (!target || name.empty() || contains("/" + name + "/", "/../") || isLink(archive, index) ||
-            (limits.forbidden && limits.forbidden(target->lexically_relative(destination).generic_string())))
+        if (!target || name.empty() || contains("/" + name + "/", "/../") || isLink(archive, index))
             return std::nullopt;
-        entries.push_back({index, *target, status.size, name.ends_with('/')});
+        const fs::path relative = target->lexically_relative(destination);
+        if (limits.forbidden && limits.forbidden(relative.generic_string())) return std::nullopt;
+        const bool isFolder = name.ends_with('/');
+        const std::vector<std::string> above = foldersOf(relative, isFolder);
+        if (above.size() > limits.mostDepth || !take(folders.add(above) * diskBlock) ||
+            (!isFolder && !take(diskBytesOf(status.size))))
+            return std::nullopt;
+        entries.push_back({index, *target, status.size, isFolder});
     }
     return entries;
 }

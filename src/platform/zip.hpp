@@ -8,15 +8,21 @@ namespace torva::zip {
 struct Limits {
     /// Names, relative to the destination, that no entry may take. Called away from the event thread.
     std::function<bool(std::string_view name)> forbidden;
-    /// What all the entries together may unpack to. Far above any honest archive, and below what would fill a phone.
+    /// What all the entries together may take on the disk, each file in whole blocks of 4 KiB and each folder, named
+    /// or lying above an entry, as one block. Far above any honest archive, and below what would fill a phone.
     std::uint64_t mostBytes = 2ULL << 30U;
+    /// Entries, files and folders alike. The game's largest pack holds 1,256 and all of them together 5,131; more
+    /// than all of them at once would be no honest pack.
+    std::uint64_t mostEntries = 10'000;
+    /// Folders above an entry, or a folder entry's own depth. The game's deepest files lie five folders down.
+    std::uint64_t mostDepth = 16;
 };
 
 /// Unpacks an archive into the top level of `destination`, keeping the paths inside it, away from the event thread.
-/// An archive with an entry that is a link, that would leave the folder or whose name is forbidden, or whose entries
-/// would unpack to more than the limit or than the destination has free, fails before anything is written. One that
-/// fails later, as when an entry is damaged or grows past the size it gave, keeps nothing of itself either. On the
-/// virtual clock the work is done by the next frame.
+/// An archive with an entry that is a link, that would leave the folder or whose name is forbidden, with more entries
+/// or deeper folders than the limits, or whose entries would take more than the limit or than the destination has
+/// free, fails before anything is written. One that fails later, as when an entry is damaged or grows past the size
+/// it gave, keeps nothing of itself either. On the virtual clock the work is done by the next frame.
 void extract(Owner owner, std::string_view archive, Folder folder, Folder destination,
              std::function<void(bool succeeded)> onEnd, Limits limits = {});
 

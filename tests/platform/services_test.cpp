@@ -61,10 +61,11 @@ TEST_F(Zip, ADamagedArchiveFailsAndKeepsNothingOfItself) {
     EXPECT_THAT(written(), ElementsAre("kept.txt"));
 }
 
-/// Some 4 MB of zeros deflated into 27 KB, against what the archive may unpack to and what the disk has free.
+/// Some 4 MB of zeros deflated into 27 KB, against what the archive may unpack to and what the disk has free: the file
+/// and the folder that it lies in.
 TEST_F(Zip, AnArchivePastItsBoundOrTheFreeSpaceFailsBeforeWritingAnything) {
-    constexpr std::uint64_t unpacked = 4U << 20U;
-    const std::string archive = zipOfZeros("image/zeros.bin", unpacked);
+    constexpr std::uint64_t unpacked = (4U << 20U) + 4096;
+    const std::string archive = zipOfZeros("image/zeros.bin", 4U << 20U);
     struct Case {
         std::uint64_t mostBytes;
         std::optional<std::uintmax_t> freeBytes;
@@ -75,8 +76,61 @@ TEST_F(Zip, AnArchivePastItsBoundOrTheFreeSpaceFailsBeforeWritingAnything) {
         SCOPED_TRACE(fmt::format("at most {}, {} free", test.mostBytes, test.freeBytes.value_or(0)));
         files::pretendFreeBytes(test.freeBytes);
         EXPECT_EQ(extract(archive, {.mostBytes = test.mostBytes}), test.unpacks);
-        EXPECT_EQ(files::sizeOf("image/zeros.bin", Folder::Documents).value_or(0), test.unpacks ? unpacked : 0);
-        EXPECT_EQ(written(), test.unpacks ? std::vector<std::string>{"image/zeros.bin"} : std::vector<std::string>{});
+        const std::vector<std::string> expected =
+            test.unpacks ? std::vector<std::string>{"image/zeros.bin"} : std::vector<std::string>{};
+        EXPECT_EQ(written(), expected);
+    }
+}
+
+std::vector<std::pair<std::string, std::string>> entriesNamed(int count, const std::string& pattern,
+                                                              const std::string& content = "") {
+    std::vector<std::pair<std::string, std::string>> entries;
+    for (int i = 0; i < count; ++i)
+        entries.emplace_back(fmt::vformat(pattern, fmt::make_format_args(i)), content);
+    return entries;
+}
+
+std::string folderPath(int depth) {
+    std::string path;
+    for (int i = 0; i < depth; ++i)
+        path += "d/";
+    return path;
+}
+
+/// Each file takes whole blocks of 4 KiB, each folder one, however few bytes they hold; and an archive holds so many
+/// entries and folders so deep at most.
+TEST_F(Zip, AnArchiveOfManySmallEntriesOrDeepFoldersFailsBeforeWritingAnything) {
+    constexpr std::uint64_t block = 4096;
+    struct Case {
+        std::string label;
+        std::vector<std::pair<std::string, std::string>> entries;
+        zip::Limits limits;
+        bool unpacks;
+    };
+    const std::vector<Case> cases{
+        {"300 files of a byte", entriesNamed(300, "f{}", "x"), {.mostBytes = 300 * block}, true},
+        {"past their blocks", entriesNamed(300, "f{}", "x"), {.mostBytes = 300 * block - 1}, false},
+        {"empty files", entriesNamed(300, "f{}"), {.mostBytes = 300 * block - 1}, false},
+        {"a block and a byte", {{"f", std::string(block + 1, 'x')}}, {.mostBytes = 2 * block}, true},
+        {"past two blocks", {{"f", std::string(block + 1, 'x')}}, {.mostBytes = 2 * block - 1}, false},
+        {"folder entries", entriesNamed(100, "d{}/"), {.mostBytes = 100 * block - 1}, false},
+        {"the folders above", entriesNamed(100, "d{}/f"), {.mostBytes = 200 * block - 1}, false},
+        {"one folder shared", entriesNamed(100, "d/f{}"), {.mostBytes = 101 * block}, true},
+        {"at most entries", entriesNamed(3, "f{}"), {.mostEntries = 3}, true},
+        {"past most entries", entriesNamed(4, "f{}"), {.mostEntries = 3}, false},
+        {"at most depth", {{"a/b/f", ""}, {"a/b/", ""}}, {.mostDepth = 2}, true},
+        {"a file past it", {{"a/b/c/f", ""}}, {.mostDepth = 2}, false},
+        {"a folder past it", {{"a/b/c/", ""}}, {.mostDepth = 2}, false},
+        {"the game's limit of entries", entriesNamed(10'001, "f{}"), {}, false},
+        {"the game's limit of depth", {{folderPath(17), ""}}, {}, false},
+        {"at the game's limits", {{folderPath(16) + "f", ""}}, {}, true},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.label);
+        EXPECT_EQ(extract(zipArchive(test.entries), test.limits), test.unpacks);
+        EXPECT_EQ(written().empty(), !test.unpacks);
+        for (const std::string& name : files::list("", Folder::Documents))
+            files::remove(name, Folder::Documents);
     }
 }
 

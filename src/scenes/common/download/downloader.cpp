@@ -35,7 +35,8 @@ constexpr double closingPauseMs = 1200;
 /// The game's packs are stored, each file as it stands, since PNG and MP3 are compressed already, and unpack to a
 /// little less than their own size (0.91 to 0.9997 of it); deflated at its best, the same art and sound would unpack
 /// to 1.3 times at most. Twice a pack's size, and a mebibyte more for a small one with texts, holds every honest pack,
-/// and no pack that unpacks a hundredfold.
+/// and no pack that unpacks a hundredfold. The unpacker counts each file in whole disk blocks and each folder as one:
+/// so counted, the game's packs take 0.02 to 0.6 of it.
 constexpr double unpackedPerPackedByte = 2;
 constexpr double unpackedSlackBytes = 1 << 20U;
 
