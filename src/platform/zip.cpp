@@ -7,8 +7,6 @@
 #include <sys/stat.h>
 #include <zip.h>
 
-#include <fmt/format.h>
-
 #include <algorithm>
 #include <array>
 #include <atomic>
@@ -36,16 +34,29 @@ struct Entry {
     fs::path target;
     std::uint64_t size = 0;
     bool isFolder = false;
-
-    /// Where the entry is written until the whole archive has been: its own, since two entries may share a name.
-    [[nodiscard]] fs::path partial() const { return fmt::format("{}.{}.unpacking", target.string(), index); }
 };
+
+/// Where an entry is written until the whole archive has been: by its number, since two entries may share a name and
+/// none may reach the unpacker's own files by its name.
+fs::path stagedPath(const fs::path& work, const Entry& entry) {
+    return work / std::to_string(entry.index);
+}
+
+/// Where the file that an entry replaces waits until the whole archive stands, to be put back if it fails.
+fs::path keptPath(const fs::path& work, const Entry& entry) {
+    return work / (std::to_string(entry.index) + ".kept");
+}
 
 bool isLink(zip_t* archive, zip_uint64_t index) {
     zip_uint8_t system = 0;
     zip_uint32_t attributes = 0;
     zip_file_get_external_attributes(archive, index, 0, &system, &attributes);
     return S_ISLNK(attributes >> 16U);
+}
+
+bool isWithin(const fs::path& path, const fs::path& folder) {
+    const fs::path relative = path.lexically_relative(folder);
+    return !relative.empty() && *relative.begin() != "..";
 }
 
 /// The folders that an entry lies in, from the top, and the entry itself when it is a folder.
@@ -78,8 +89,8 @@ private:
 
 /// Nothing when any entry is unsafe, when there are more entries or deeper folders than the limits allow, or when
 /// all of them would take more than `room` on the disk.
-std::optional<std::vector<Entry>> listEntries(zip_t* archive, const fs::path& destination, const zip::Limits& limits,
-                                              std::uint64_t room) {
+std::optional<std::vector<Entry>> listEntries(zip_t* archive, const fs::path& destination, const fs::path& work,
+                                              const zip::Limits& limits, std::uint64_t room) {
     const zip_int64_t count = zip_get_num_entries(archive, 0);
     if (count < 0 || std::cmp_greater(count, limits.mostEntries)) return std::nullopt;
     const auto take = [&room](std::uint64_t bytes) {
@@ -95,7 +106,8 @@ std::optional<std::vector<Entry>> listEntries(zip_t* archive, const fs::path& de
         if (zip_stat_index(archive, index, 0, &status) != 0 || status.size > room) return std::nullopt;
         const std::string name = replaceAll(status.name, "\\", "/");
         const auto target = disk::inside(destination, name);
-        if (!target || name.empty() || contains("/" + name + "/", "/../") || isLink(archive, index))
+        if (!target || name.empty() || contains("/" + name + "/", "/../") || isLink(archive, index) ||
+            isWithin(*target, work))
             return std::nullopt;
         const fs::path relative = target->lexically_relative(destination);
         if (limits.forbidden && limits.forbidden(relative.generic_string())) return std::nullopt;
@@ -124,43 +136,115 @@ bool copyEntry(zip_t* archive, const Entry& entry, std::FILE* output) {
     return left == 0;
 }
 
-bool writePartial(zip_t* archive, const Entry& entry) {
-    std::error_code error;
-    fs::create_directories(entry.target.parent_path(), error);
-    if (error || entry.isFolder) return !error;
-    std::FILE* output = std::fopen(entry.partial().c_str(), "wbe");
+bool stage(zip_t* archive, const Entry& entry, const fs::path& work) {
+    if (entry.isFolder) return true;
+    std::FILE* output = std::fopen(stagedPath(work, entry).c_str(), "wbe");
     if (!output) return false;
     const bool copied = copyEntry(archive, entry, output);
     return std::fclose(output) == 0 && copied;
 }
 
-void removePartials(std::span<const Entry> entries) {
-    std::error_code ignored;
-    for (const Entry& entry : entries)
-        if (!entry.isFolder) fs::remove(entry.partial(), ignored);
-}
+/// Moves the staged entries to their places, noting each change, so that an archive that fails part of the way, as
+/// when an entry meets a file where it needs a folder, puts back all that it changed.
+class Placing {
+public:
+    Placing(fs::path destination, fs::path work) : destination_(std::move(destination)), work_(std::move(work)) {}
 
-/// Every entry is written beside its place before any takes it, so that an archive that fails part of the way, its
-/// entries damaged, past their sizes or past the free space, leaves the files that it was to replace as they are.
-bool unpack(const fs::path& file, const fs::path& destination, const zip::Limits& limits, std::uint64_t room,
-            const std::atomic<bool>& abandoned) {
-    const std::unique_ptr<zip_t, decltype(&zip_discard)> archive(zip_open(file.c_str(), ZIP_RDONLY, nullptr),
-                                                                 zip_discard);
-    const auto entries = archive ? listEntries(archive.get(), destination, limits, room) : std::nullopt;
-    if (!entries) return false;
-    for (std::size_t written = 0; written < entries->size(); ++written)
-        if (abandoned || !writePartial(archive.get(), (*entries)[written])) {
-            removePartials(std::span(*entries).first(written + 1));
-            return false;
+    bool place(const Entry& entry) {
+        if (!makeFolders(entry.isFolder ? entry.target : entry.target.parent_path())) return false;
+        if (entry.isFolder) return true;
+        std::error_code error;
+        const fs::file_status standing = fs::symlink_status(entry.target, error);
+        if (!fs::status_known(standing) || fs::is_directory(standing)) return false;
+        Placed& placed = placed_.emplace_back(Placed{.target = entry.target});
+        if (fs::exists(standing)) {
+            if (std::rename(entry.target.c_str(), keptPath(work_, entry).c_str()) != 0) {
+                placed_.pop_back();
+                return false;
+            }
+            placed.kept = keptPath(work_, entry);
         }
-    for (std::size_t placed = 0; placed < entries->size(); ++placed) {
-        const Entry& entry = (*entries)[placed];
-        if (!entry.isFolder && std::rename(entry.partial().c_str(), entry.target.c_str()) != 0) {
-            removePartials(std::span(*entries).subspan(placed));
-            return false;
+        placed.arrived = std::rename(stagedPath(work_, entry).c_str(), entry.target.c_str()) == 0;
+        return placed.arrived;
+    }
+
+    /// Latest first, so that where two entries share a name the later puts back the earlier, which then goes too.
+    void undo() {
+        for (auto placed = placed_.rbegin(); placed != placed_.rend(); ++placed) {
+            std::error_code ignored;
+            if (placed->kept)
+                std::rename(placed->kept->c_str(), placed->target.c_str());
+            else if (placed->arrived)
+                fs::remove(placed->target, ignored);
+        }
+        for (auto folder = madeFolders_.rbegin(); folder != madeFolders_.rend(); ++folder) {
+            std::error_code ignored;
+            fs::remove(*folder, ignored);
         }
     }
+
+private:
+    /// Makes the folders down to `folder` that are missing, and fails where a file stands in the way.
+    bool makeFolders(const fs::path& folder) {
+        fs::path reached = destination_;
+        for (const fs::path& step : folder.lexically_relative(destination_)) {
+            if (step.empty() || step == ".") continue;
+            reached /= step;
+            std::error_code error;
+            const fs::file_status standing = fs::status(reached, error);
+            if (fs::is_directory(standing)) continue;
+            if (standing.type() != fs::file_type::not_found || !fs::create_directory(reached, error)) return false;
+            madeFolders_.push_back(reached);
+        }
+        return true;
+    }
+
+    struct Placed {
+        fs::path target;
+        std::optional<fs::path> kept;
+        bool arrived = false;
+    };
+
+    fs::path destination_;
+    fs::path work_;
+    std::vector<fs::path> madeFolders_;
+    std::vector<Placed> placed_;
+};
+
+bool stageAll(zip_t* archive, std::span<const Entry> entries, const fs::path& work,
+              const std::atomic<bool>& abandoned) {
+    return std::ranges::all_of(entries, [&](const Entry& entry) { return !abandoned && stage(archive, entry, work); });
+}
+
+bool placeAll(std::span<const Entry> entries, const fs::path& destination, const fs::path& work,
+              const std::atomic<bool>& abandoned) {
+    Placing placing(destination, work);
+    for (const Entry& entry : entries)
+        if (abandoned || !placing.place(entry)) {
+            placing.undo();
+            return false;
+        }
     return true;
+}
+
+/// Every entry is written into the unpacker's own folder before any takes its place, so that an archive that fails
+/// part of the way, its entries damaged, past their sizes or past the free space, leaves the files that it was to
+/// replace as they are.
+bool unpack(const fs::path& file, const fs::path& destination, const fs::path& work, const zip::Limits& limits,
+            std::uint64_t room, const std::atomic<bool>& abandoned) {
+    const std::unique_ptr<zip_t, decltype(&zip_discard)> archive(zip_open(file.c_str(), ZIP_RDONLY, nullptr),
+                                                                 zip_discard);
+    const auto entries = archive ? listEntries(archive.get(), destination, work, limits, room) : std::nullopt;
+    if (!entries) return false;
+    std::error_code error;
+    fs::remove_all(work, error);
+    fs::create_directories(work, error);
+    if (error) return false;
+    fs::create_directories(destination, error);
+    const bool unpacked = !error && stageAll(archive.get(), *entries, work, abandoned) &&
+                          placeAll(*entries, destination, work, abandoned);
+    fs::remove_all(work, error);
+    return unpacked;
 }
 
 struct Job {
@@ -196,12 +280,14 @@ private:
     void begin(const Job& job) {
         const auto destination =
             job.destination == Folder::Resources ? std::nullopt : files::pathOf("", job.destination);
+        const auto work = files::pathOf(workFolder, Folder::Temporary);
         const std::uint64_t room = std::min<std::uint64_t>(
             job.limits.mostBytes,
             files::freeBytes(job.destination).value_or(std::numeric_limits<std::uintmax_t>::max()));
         const auto policy = Runtime::current().options().virtualTime ? std::launch::deferred : std::launch::async;
-        result_ = std::async(policy, [this, job, destination, room] {
-            return job.archive && destination && unpack(*job.archive, *destination, job.limits, room, abandoned_);
+        result_ = std::async(policy, [this, job, destination, work, room] {
+            return job.archive && destination && work &&
+                   unpack(*job.archive, *destination, *work, job.limits, room, abandoned_);
         });
     }
 

@@ -18,11 +18,15 @@ struct Limits {
     std::uint64_t mostDepth = 16;
 };
 
-/// Unpacks an archive into the top level of `destination`, keeping the paths inside it, away from the event thread.
-/// An archive with an entry that is a link, that would leave the folder or whose name is forbidden, with more entries
-/// or deeper folders than the limits, or whose entries would take more than the limit or than the destination has
-/// free, fails before anything is written. One that fails later, as when an entry is damaged or grows past the size
-/// it gave, keeps nothing of itself either. On the virtual clock the work is done by the next frame.
+/// The unpacker's own folder, in the temporary one: what it writes stands there until the whole archive has been.
+inline constexpr std::string_view workFolder = "unpacking";
+
+/// Unpacks an archive into `destination`, keeping the paths inside it, away from the event thread. An archive with
+/// an entry that is a link, that would leave the folder or whose name is forbidden, with more entries or deeper
+/// folders than the limits, or whose entries would take more than the limit or than the destination has free, fails
+/// before anything is written. One that fails later, as when an entry is damaged, grows past the size it gave or
+/// meets a file where it needs a folder, leaves no file and no folder of its own, and what it would have replaced
+/// as it was. On the virtual clock the work is done by the next frame.
 void extract(Owner owner, std::string_view archive, Folder folder, Folder destination,
              std::function<void(bool succeeded)> onEnd, Limits limits = {});
 

@@ -9,6 +9,7 @@ namespace torva {
 namespace {
 
 using testing::ElementsAre;
+using testing::IsEmpty;
 
 class Zip : public DisplayFixture {
 protected:
@@ -22,14 +23,14 @@ protected:
         return result.value();
     }
 
-    /// What the documents folder holds, at every depth.
+    /// What the documents folder holds, at every depth: its files, and its folders with a slash after them.
     [[nodiscard]] std::vector<std::string> written() const {
         std::vector<std::string> names;
         const std::filesystem::path documents = files::pathOf("", Folder::Documents).value();
         std::error_code error;
         for (std::filesystem::recursive_directory_iterator entry(documents, error), end; !error && entry != end;
              entry.increment(error))
-            if (entry->is_regular_file()) names.push_back(entry->path().lexically_relative(documents).string());
+            names.push_back(entry->path().lexically_relative(documents).string() + (entry->is_directory() ? "/" : ""));
         std::ranges::sort(names);
         return names;
     }
@@ -61,6 +62,40 @@ TEST_F(Zip, ADamagedArchiveFailsAndKeepsNothingOfItself) {
     EXPECT_THAT(written(), ElementsAre("kept.txt"));
 }
 
+/// An entry that meets a file where it needs a folder, or a folder where it is a file, fails the archive after others
+/// have taken their places: they give them back, and the folders that they made go.
+TEST_F(Zip, AnArchiveThatFailsAsItPlacesItsEntriesLeavesNothingOfItself) {
+    ASSERT_TRUE(files::write("image/old.png", Folder::Documents, "old"));
+    ASSERT_TRUE(files::write("kept.txt", Folder::Documents, "before"));
+    const std::vector<std::string> before = written();
+    for (const char* blocked : {"image", "kept.txt/inner.txt", "kept.txt/", "new.txt/"}) {
+        SCOPED_TRACE(blocked);
+        EXPECT_FALSE(extract(zipArchive({{"deep/a/b/c/d/x.txt", "x"},
+                                         {"kept.txt", "after"},
+                                         {"new.txt", "new"},
+                                         {"image/old.png", "new"},
+                                         {blocked, ""}})));
+        EXPECT_EQ(written(), before);
+        EXPECT_EQ(files::read("kept.txt", Folder::Documents), "before");
+        EXPECT_EQ(files::read("image/old.png", Folder::Documents), "old");
+    }
+    EXPECT_THAT(files::list("", Folder::Temporary), IsEmpty()) << "the unpacker keeps nothing of its own";
+}
+
+/// Entries are written under names of the unpacker's own making, which no entry's name can take.
+TEST_F(Zip, AnEntryNamedLikeTheUnpackersOwnFilesIsAFileLikeAnyOther) {
+    EXPECT_TRUE(extract(zipArchive({{"c.txt.1.unpacking", "first"},
+                                    {"c.txt", "second"},
+                                    {"c.txt.2.kept", "third"},
+                                    {"d.txt", "fourth"},
+                                    {"d.txt", "fifth"}})));
+    EXPECT_EQ(files::read("c.txt.1.unpacking", Folder::Documents), "first");
+    EXPECT_EQ(files::read("c.txt", Folder::Documents), "second");
+    EXPECT_EQ(files::read("c.txt.2.kept", Folder::Documents), "third");
+    EXPECT_EQ(files::read("d.txt", Folder::Documents), "fifth") << "the last of one name stands";
+    EXPECT_THAT(written(), ElementsAre("c.txt", "c.txt.1.unpacking", "c.txt.2.kept", "d.txt"));
+}
+
 /// Some 4 MB of zeros deflated into 27 KB, against what the archive may unpack to and what the disk has free: the file
 /// and the folder that it lies in.
 TEST_F(Zip, AnArchivePastItsBoundOrTheFreeSpaceFailsBeforeWritingAnything) {
@@ -77,7 +112,7 @@ TEST_F(Zip, AnArchivePastItsBoundOrTheFreeSpaceFailsBeforeWritingAnything) {
         files::pretendFreeBytes(test.freeBytes);
         EXPECT_EQ(extract(archive, {.mostBytes = test.mostBytes}), test.unpacks);
         const std::vector<std::string> expected =
-            test.unpacks ? std::vector<std::string>{"image/zeros.bin"} : std::vector<std::string>{};
+            test.unpacks ? std::vector<std::string>{"image/", "image/zeros.bin"} : std::vector<std::string>{};
         EXPECT_EQ(written(), expected);
     }
 }

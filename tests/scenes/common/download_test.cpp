@@ -213,7 +213,7 @@ TEST_F(Download, APackThatUnpacksFarPastItsSizeIsAnInstallationErrorAndKeepsNoth
     EXPECT_FALSE(arrived("image/zeros.bin"));
     EXPECT_FALSE(arrived("bomb.zip"));
     EXPECT_TRUE(arrived("image/honest.txt"));
-    EXPECT_THAT(files::list("image", Folder::Documents), Not(Contains(HasSubstr(".unpacking"))));
+    EXPECT_THAT(files::list("", Folder::Temporary), IsEmpty()) << "the unpacker keeps nothing of its own";
 }
 
 /// Room for the files as they come is not enough: the packs among them must fit as they unpack.
