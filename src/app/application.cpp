@@ -14,6 +14,7 @@
 #include "platform/clock.hpp"
 #include "platform/device.hpp"
 #include "platform/log.hpp"
+#include "platform/zip.hpp"
 #include "scenes/battle/install.hpp"
 #include "scenes/guild/install.hpp"
 #include "scenes/home/install.hpp"
@@ -100,6 +101,8 @@ bool Application::startEarlier() {
 }
 
 void Application::prepare() {
+    // What an unpack killed part of the way left is of no use: its pack stays among the downloads until it unpacks.
+    zip::clearUnfinished();
     prepareDevice();
     chooseLanguage();
     startSceneManager();

@@ -304,4 +304,8 @@ void extract(Owner owner, std::string_view archive, Folder folder, Folder destin
         {files::pathOf(archive, folder), destination, owner.bind(std::move(onEnd)), std::move(limits)});
 }
 
+void clearUnfinished() {
+    files::remove(workFolder, Folder::Temporary);
+}
+
 } // namespace torva::zip

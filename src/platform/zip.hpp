@@ -30,4 +30,8 @@ inline constexpr std::string_view workFolder = "unpacking";
 void extract(Owner owner, std::string_view archive, Folder folder, Folder destination,
              std::function<void(bool succeeded)> onEnd, Limits limits = {});
 
+/// Removes what an unpack that the system killed part of the way left in the unpacker's own folder. The game calls
+/// it as it starts, before anything is unpacked.
+void clearUnfinished();
+
 } // namespace torva::zip

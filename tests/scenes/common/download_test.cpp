@@ -4,6 +4,7 @@
 #include "localserver/frame/answer.hpp"
 #include "localserver/frame/http_endpoint.hpp"
 #include "localserver/frame/registry.hpp"
+#include "platform/zip.hpp"
 #include "scenes/common/download/catch_game.hpp"
 #include "scenes/common/download/downloader.hpp"
 #include "tests/support/game.hpp"
@@ -242,6 +243,22 @@ TEST_F(Download, ARunThatFitsAsItsPacksUnpackInTurnIsFetched) {
     agree();
     ASSERT_TRUE(game.until([this] { return completions > 0; }));
     EXPECT_TRUE(arrived("image/first.txt") && arrived("image/second.txt"));
+}
+
+/// A run killed as it unpacked left part of its pack in the unpacker's own folder; the next start clears it, and the
+/// pack, still among the downloads, unpacks with the next download, though that has nothing to fetch.
+TEST_F(Download, WhatAKilledUnpackLeftIsClearedAtTheNextStart) {
+    const std::string pack = zipArchive({{"image/packed.txt", "text"}});
+    ASSERT_TRUE(files::write("pack.zip", Folder::Documents, pack));
+    const std::string unfinished = fmt::format("{}/0", zip::workFolder);
+    ASSERT_TRUE(files::write(unfinished, Folder::Temporary, std::string(100'000, 'x')));
+    game.restart();
+    EXPECT_FALSE(files::exists(zip::workFolder, Folder::Temporary));
+
+    networkFileDL(game.root(), DownloadKind::All, [this] { ++completions; });
+    ASSERT_TRUE(game.until([this] { return completions > 0; }));
+    EXPECT_TRUE(arrived("image/packed.txt"));
+    EXPECT_FALSE(arrived("pack.zip"));
 }
 
 TEST_F(Download, APackThatFailsToUnpackIsFetchedAgain) {
