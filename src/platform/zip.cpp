@@ -15,6 +15,7 @@
 #include <future>
 #include <limits>
 #include <map>
+#include <set>
 #include <span>
 
 namespace torva::zip {
@@ -59,11 +60,11 @@ bool isWithin(const fs::path& path, const fs::path& folder) {
     return !relative.empty() && *relative.begin() != "..";
 }
 
-/// The folders that an entry lies in, from the top, and the entry itself when it is a folder.
-std::vector<std::string> foldersOf(const fs::path& relative, bool isFolder) {
-    std::vector<std::string> folders;
-    for (const fs::path& step : relative)
-        if (!step.empty() && step != ".") folders.push_back(step.string());
+/// The folders that an entry lies in, from the top, and the entry itself when it is a folder; `relative` is in the
+/// generic form, with "/" between them.
+std::vector<std::string> foldersOf(std::string_view relative, bool isFolder) {
+    std::vector<std::string> folders = explode("/", relative);
+    std::erase_if(folders, [](const std::string& folder) { return folder.empty() || folder == "."; });
     if (!isFolder && !folders.empty()) folders.pop_back();
     return folders;
 }
@@ -109,8 +110,8 @@ std::optional<std::vector<Entry>> listEntries(zip_t* archive, const fs::path& de
         if (!target || name.empty() || contains("/" + name + "/", "/../") || isLink(archive, index) ||
             isWithin(*target, work))
             return std::nullopt;
-        const fs::path relative = target->lexically_relative(destination);
-        if (limits.forbidden && limits.forbidden(relative.generic_string())) return std::nullopt;
+        const std::string relative = target->lexically_relative(destination).generic_string();
+        if (limits.forbidden && limits.forbidden(relative)) return std::nullopt;
         const bool isFolder = name.ends_with('/');
         const std::vector<std::string> above = foldersOf(relative, isFolder);
         if (above.size() > limits.mostDepth || !take(folders.add(above) * diskBlock) ||
@@ -190,11 +191,14 @@ private:
         for (const fs::path& step : folder.lexically_relative(destination_)) {
             if (step.empty() || step == ".") continue;
             reached /= step;
+            if (standingFolders_.contains(reached)) continue;
             std::error_code error;
             const fs::file_status standing = fs::status(reached, error);
-            if (fs::is_directory(standing)) continue;
-            if (standing.type() != fs::file_type::not_found || !fs::create_directory(reached, error)) return false;
-            madeFolders_.push_back(reached);
+            if (!fs::is_directory(standing)) {
+                if (standing.type() != fs::file_type::not_found || !fs::create_directory(reached, error)) return false;
+                madeFolders_.push_back(reached);
+            }
+            standingFolders_.insert(reached);
         }
         return true;
     }
@@ -208,6 +212,8 @@ private:
     fs::path destination_;
     fs::path work_;
     std::vector<fs::path> madeFolders_;
+    /// Those that have been found or made already: the entries of a pack share a few.
+    std::set<fs::path> standingFolders_;
     std::vector<Placed> placed_;
 };
 
