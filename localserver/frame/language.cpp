@@ -27,4 +27,10 @@ void putInLanguage(Record value, bool chinese) {
         putInLanguage(inner, chinese);
 }
 
+Record inLanguage(const Record& value, bool chinese) {
+    const Record copy = value.clone();
+    putInLanguage(copy, chinese);
+    return copy;
+}
+
 } // namespace torva::server

@@ -14,5 +14,7 @@ namespace torva::server {
 ///
 /// Changes the record in place, and everything that it holds: give it a copy.
 void putInLanguage(Record value, bool chinese);
+/// A copy of the value in that language, as `putInLanguage` makes it.
+[[nodiscard]] Record inLanguage(const Record& value, bool chinese);
 
 } // namespace torva::server

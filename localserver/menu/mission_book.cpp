@@ -1,6 +1,7 @@
 #include "localserver/menu/mission_book.hpp"
 
 #include "localserver/frame/content.hpp"
+#include "localserver/frame/language.hpp"
 
 #include <algorithm>
 
@@ -64,8 +65,9 @@ std::string tablePrefix(MissionPeriod period) {
 } // namespace
 
 MissionBook::MissionBook(Player& player, MissionPeriod period)
-    : player_(player), table_(player.call().content().table(tablePrefix(period) + "_master")), period_(period),
-      state_(stateOf(player, period)) {}
+    : player_(player),
+      table_(inLanguage(player.call().content().table(tablePrefix(period) + "_master"), player.call().speaksChinese())),
+      period_(period), state_(stateOf(player, period)) {}
 
 void MissionBook::note(const Event& event) {
     for (const auto& [no, mission] : table_.entries())
@@ -121,7 +123,8 @@ Answer MissionBook::claimBonus(int no) {
 }
 
 Record MissionBook::bonusTable() const {
-    return player_.call().content().table(tablePrefix(period_) + "_bonus_master");
+    return inLanguage(player_.call().content().table(tablePrefix(period_) + "_bonus_master"),
+                      player_.call().speaksChinese());
 }
 
 bool MissionBook::shows(const Record& mission) const {

@@ -2,6 +2,7 @@
 
 #include "localserver/frame/call.hpp"
 #include "localserver/frame/content.hpp"
+#include "localserver/frame/language.hpp"
 #include "localserver/player/unit_records.hpp"
 #include "localserver/player/units.hpp"
 
@@ -70,8 +71,8 @@ std::string_view stageKindName(BattleKind kind) {
 
 std::vector<Record> stagesOf(const Call& call, BattleKind kind) {
     std::vector<Record> stages;
-    for (const Record& stage : call.content().table("battle_stage").valuesByKey())
-        if (stage["kind"].is(stageKindName(kind))) stages.push_back(stage.clone());
+    for (const Record& stage : inLanguage(call.content().table("battle_stage"), call.speaksChinese()).valuesByKey())
+        if (stage["kind"].is(stageKindName(kind))) stages.push_back(stage);
     return stages;
 }
 

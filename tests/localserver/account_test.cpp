@@ -63,6 +63,39 @@ TEST_F(Account, TheUnitsOfTheRecordComeInThePlayersLanguage) {
     EXPECT_EQ(japanese["passive_skill_data"][1]["buff"][1]["info"].text(), "砲撃+rate%");
 }
 
+/// A text's Chinese form reaches the player at any depth of a row, in the master request and in the rows that the
+/// handlers answer from the masters, and no form travels as a field of its own.
+TEST_F(Account, MastersTextsComeInThePlayersLanguageAtAnyDepth) {
+    const int uid = logIn(-1, "PHONE-A")["uid"].integer();
+    struct Case {
+        const char* request;
+        std::vector<std::string_view> path;
+        const char* japanese;
+        const char* chinese;
+    };
+    const Case cases[] = {
+        {"reqcode@100&table@battle_stage",
+         {"db", "battle_stage", "104", "stage_effect", "2", "serif"},
+         "味方の補給が届いた！",
+         "友軍的補給送到了！"},
+        {"reqcode@100&table@event_master", {"db", "event_master", "2", "help", "1", "name"}, "遊び方", "玩法說明"},
+        {"reqcode@401&chapter_no@1", {"chapter", "1", "1", "1", "name"}, "はじめての出撃", "初次出擊"},
+        {"reqcode@400", {"chapters", "1", "name"}, "第1章 草原の防衛線", "第1章 草原防線"},
+    };
+    for (const Case& text : cases) {
+        const auto answer = [&](std::string_view language) {
+            const Record reply = server.ask(uid, fmt::format("{}&language@{}", text.request, language));
+            EXPECT_THAT(reply.json(), testing::Not(testing::HasSubstr("_tw\"")));
+            Record field = reply;
+            for (const std::string_view key : text.path)
+                field = field[key].present() ? field[key] : field[Record(key).integer()];
+            return field.text();
+        };
+        EXPECT_EQ(answer("jp"), text.japanese) << text.request;
+        EXPECT_EQ(answer("tw"), text.chinese) << text.request;
+    }
+}
+
 /// The names that the server gives of its own, the team types' and the difficulties', are the player's language's.
 TEST_F(Account, TheServersOwnNamesComeInThePlayersLanguage) {
     const int uid = logIn(-1, "PHONE-A")["uid"].integer();
