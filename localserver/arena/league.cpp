@@ -66,8 +66,13 @@ bool League::qualifiesForAdvanced(Player& player) const {
     return player.keptState("arena")[normal]["best_class"].integer() >= rules_["advanced_class"].integer();
 }
 
+std::string League::unqualifiedText() const {
+    return fmt::format(fmt::runtime(call_.words("上級模擬戦は{}されます")), qualificationText());
+}
+
 std::string League::qualificationText() const {
-    return rules_["classes"][rules_["advanced_class"].integer()]["name"].text() + "到達で開放";
+    return fmt::format(fmt::runtime(call_.words("{}到達で開放")),
+                       rules_["classes"][rules_["advanced_class"].integer()]["name"].text());
 }
 
 Refused League::admit(Player& player) const {

@@ -24,6 +24,7 @@ public:
     [[nodiscard]] static std::optional<League> asked(Call& call);
 
     [[nodiscard]] int grade() const { return grade_; }
+    [[nodiscard]] Call& call() const { return call_; }
     [[nodiscard]] const Record& rules() const { return rules_; }
     /// The grade's own row of the rules.
     [[nodiscard]] Record terms() const { return rules_["grades"][grade_]; }
@@ -50,7 +51,7 @@ public:
     }
     /// What the advanced grade takes, as a caption and as a sentence.
     [[nodiscard]] std::string qualificationText() const;
-    [[nodiscard]] std::string unqualifiedText() const { return "上級模擬戦は" + qualificationText() + "されます"; }
+    [[nodiscard]] std::string unqualifiedText() const;
     [[nodiscard]] Refused admit(Player& player) const;
 
     [[nodiscard]] int attemptsLeft(Player& player) const;

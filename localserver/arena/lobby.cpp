@@ -9,7 +9,9 @@ constexpr int longestRanking = 50;
 
 void presentCoins(const League& league, Player& player, const Record& row, std::string_view reason) {
     const Goods coins{league.terms()["coin"].integer(), league.ofGrade(row, "arena_coin").integer()};
-    if (coins.count > 0) sendPresent(player, {coins, fmt::format("{} {}", league.terms()["name"].text(), reason)});
+    if (coins.count > 0)
+        sendPresent(player, {coins, fmt::format(fmt::runtime(player.call().words(fmt::format("{{}} {}", reason))),
+                                                league.terms()["name"].text())});
 }
 
 Record bandOf(const League& league, int place) {
@@ -72,7 +74,8 @@ Record rankingRows(const League& league, int season, std::string_view pointsFiel
 Record nextClassText(const League& league, int rate) {
     const Record next = league.rules()["classes"][league.classOf(rate)["rank"].integer() + 1];
     if (next.absent()) return {};
-    return fmt::format("{}まで あと{}pt", next["name"].text(), next["rate"].integer() - rate);
+    return fmt::format(fmt::runtime(league.call().words("{}まで あと{}pt")), next["name"].text(),
+                       next["rate"].integer() - rate);
 }
 
 Record userRecord(const League& league, Player& player) {

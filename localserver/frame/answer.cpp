@@ -21,6 +21,15 @@ Answer::Answer(const Refusal& refusal)
     fields_.set("error_data", error); // Where the reply to a login has it.
 }
 
+void Answer::reword(std::string text) {
+    if (!refused_ || text == refusalText_) return;
+    refusalText_ = std::move(text);
+    for (const char* envelope : {"__bastion", "error_data"}) {
+        Record error = envelope == std::string_view("__bastion") ? fields_[envelope]["error_data"] : fields_[envelope];
+        error.set("error_msg", refusalText_);
+    }
+}
+
 Answer Answer::plain(std::string text) {
     Answer answer;
     answer.plain_ = std::move(text);

@@ -35,6 +35,9 @@ public:
     [[nodiscard]] static Answer plain(std::string text);
 
     [[nodiscard]] bool refused() const { return refused_; }
+    [[nodiscard]] const std::string& refusalText() const { return refusalText_; }
+    /// The same refusal in other words: the player's language's.
+    void reword(std::string text);
     /// A refusal whose handler's changes are written.
     [[nodiscard]] bool keepsChanges() const { return keepsChanges_; }
     /// The fields in the reply envelope, as JSON; a plain answer as it stands.

@@ -115,7 +115,12 @@ std::vector<Record> Call::masterRows(std::string_view table) const {
 }
 
 Record Call::data(std::string_view path) const {
-    return content().data(path).clone();
+    return inLanguage(content().data(path), speaksChinese());
+}
+
+std::string Call::words(std::string_view japanese) const {
+    if (!speaksChinese()) return std::string(japanese);
+    return content().data("common/words.json")[japanese].text(japanese);
 }
 
 Content& Call::content() const {

@@ -91,6 +91,8 @@ Answer Game::transact(const RequestItems& request, const Handler& handler, const
         }
     Call call(*this, request);
     Answer answer = handler(call);
+    // A refusal speaks the sender's language, whichever handler worded it.
+    if (answer.refused()) answer.reword(call.words(answer.refusalText()));
     std::optional<Store::KeptReply> reply;
     if (keeping && !answer.refused()) reply = {keeping->key, (answer.*keeping->body)(), call.now()};
     if (answer.refused() && !answer.keepsChanges())

@@ -54,7 +54,7 @@ Record resultRow(const Call& call, const Prize& prize, const Winnings::Won& won)
 Record sendEntryPieces(Player& player, const Machine& machine, int count) {
     const int pieces = machine["entry_pieces"].integer() * count;
     if (pieces <= 0) return {};
-    sendPresent(player, {{entryPiece, pieces}, "ガチャのおまけ"});
+    sendPresent(player, {{entryPiece, pieces}, player.call().words("ガチャのおまけ")});
     return Record::list({Record::list({entryPiece, pieces})});
 }
 
@@ -155,7 +155,7 @@ Answer listRates(Call& call) {
         Record items = Record::list();
         for (const Prize& prize : machine->prizes())
             if (kindOf(call, prize.goods.no) == kind) items.push(rateRow(call, prize));
-        contents.push(Record::map({{"name", name}, {"items", items}}));
+        contents.push(Record::map({{"name", call.words(name)}, {"items", items}}));
     }
     return {{"provide", rarities}, {"contents", contents}};
 }

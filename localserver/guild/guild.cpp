@@ -30,7 +30,7 @@ bool isCleared(Office office, Clearance clearance) {
 } // namespace
 
 Record rules(const Call& call) {
-    return call.content().data("guild/rules.json");
+    return call.data("guild/rules.json");
 }
 
 Guild Guild::found(Player& master) {

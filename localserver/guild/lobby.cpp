@@ -84,7 +84,7 @@ void addMembership(Player& player, const Guild& guild, Record& reply) {
     reply.set("guild_sys_message", guild["log"].clone());
     reply.set("apply_batch", !guild.applications().empty());
     reply.set("gvg_open", rivalOf(guild).has_value());
-    reply.set("gvg_close_text", "対戦できるユニオンがありません");
+    reply.set("gvg_close_text", player.call().words("対戦できるユニオンがありません"));
     reply.set("gvg_raid_coin", item::gvgCoin);
     addRaid(player, guild, reply);
 }
@@ -126,7 +126,7 @@ Answer list(Call& call) {
     catchUp(call);
     if (Guild::of(call.player())) return {{"guild_join", true}};
     return {{"guild_list", call.flag("apply") ? appliedGuilds(call) : recommendedGuilds(call)},
-            {"list_text", "メンバーを募集中のおすすめユニオンです"},
+            {"list_text", call.words("メンバーを募集中のおすすめユニオンです")},
             {"member_max", rules(call)["member_max"]}};
 }
 

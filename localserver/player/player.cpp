@@ -99,8 +99,9 @@ Refused Player::charge(const std::vector<Goods>& price) {
     // An earlier account's goods are named by the earlier generation's own item table.
     for (const auto& [no, amount] : due)
         if (amount > count(no))
-            return Refusal{(earlier() ? call_.master("items", no) : masterOf(call_, no))["name"].text("アイテム") +
-                           "が足りません"};
+            return Refusal{fmt::format(fmt::runtime(call_.words("{}が足りません")),
+                                       (earlier() ? call_.master("items", no) : masterOf(call_, no))["name"].text(
+                                           call_.words("アイテム")))};
     for (const auto& [no, amount] : due)
         addToStack(no, -amount);
     for (const auto& [no, amount] : due)
@@ -183,7 +184,7 @@ void Player::grantInto(Record& records, const Goods& goods) {
                 records.push(withQuantity(unit, 1));
             } else {
                 Record data = grant(item::battleData, dataForDuplicate)[1];
-                data.set("duplicate_flag", "データに変換");
+                data.set("duplicate_flag", call_.words("データに変換"));
                 records.push(data);
             }
         }

@@ -27,9 +27,10 @@ constexpr int defaultAffection = 10;
 constexpr int crystalsPerAffectionLevel = 10;
 
 Record enemySkills(const Call& call, const Record& names) {
+    const Record known = call.data("battle/enemy_skills.json");
     Record skills = Record::list();
     for (const Record& name : names.values())
-        skills.push(call.content().data("battle/enemy_skills.json")[name.text()].clone());
+        skills.push(known[name.text()]);
     return skills;
 }
 

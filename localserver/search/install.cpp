@@ -98,7 +98,8 @@ void grantAnalysedFairy(Player& player, int fairyNo, const Record& substitute, R
     if (!checkRoom(player, {{fairyNo}})) return reply.set("getFairys", player.grant(fairyNo));
     const int itemNo = substitute[1].integer();
     reply.set("getItem", player.grant(itemNo, substitute[2].integer())[1]);
-    reply.set("itemText", fmt::format("所持上限のため【{}】を入手", masterOf(player.call(), itemNo)["name"].text()));
+    reply.set("itemText", fmt::format(fmt::runtime(player.call().words("所持上限のため【{}】を入手")),
+                                      masterOf(player.call(), itemNo)["name"].text()));
 }
 
 Answer analyseFairy(Call& call) {

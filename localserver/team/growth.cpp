@@ -142,7 +142,7 @@ Record unlockAffection(Player& player, const LevelGain& gain) {
         std::ranges::copy(goodsFrom(row["reward"]), std::back_inserter(rewards));
         if (row["voice"].absent()) continue;
         info.set("chara_voice", row["voice"]);
-        info.set("chara_voice_text", "新しいボイスが開放されました");
+        info.set("chara_voice_text", player.call().words("新しいボイスが開放されました"));
     }
     info.set("reward", player.grant(rewards));
     return info;
@@ -174,16 +174,16 @@ Record charaDetail(Player& player, int charaNo) {
                                 {"next_rank", nextRank(call, chara)},
                                 {"rank_up", nextRank(call, chara)},
                                 {"rank_max", call.content().table("rank_up_master").size()},
-                                {"rank_up_text", "極秘改造を行いますか？"},
+                                {"rank_up_text", call.words("極秘改造を行いますか？")},
                                 {"break_up_master", nextUpdate(call, chara)},
                                 {"break_up", nextUpdate(call, chara)},
-                                {"break_up_text", "アップデートを行いますか？"},
+                                {"break_up_text", call.words("アップデートを行いますか？")},
                                 {"chara_lv_items", Record::list(call.masterRows("chara_lv_item_master"))},
                                 {"chara_lv_attributes", call.master("chara_master", charaNo)["growth"]},
                                 {"candy_no", candyNo},
                                 {"candy_exp", candyExp},
                                 {"affection_lvs", Record::list(call.masterRows("affection_lv_master"))},
-                                {"affection_level_up_text", "キャンディを渡しますか？"}});
+                                {"affection_level_up_text", call.words("キャンディを渡しますか？")}});
     addSkillDetail(reply, player, charaNo);
     return reply;
 }

@@ -96,6 +96,34 @@ TEST_F(Account, MastersTextsComeInThePlayersLanguageAtAnyDepth) {
     }
 }
 
+/// The server's own words, its refusals and the texts of its data, speak the player's language.
+TEST_F(Account, TheServersOwnWordsComeInThePlayersLanguage) {
+    const int uid = logIn(-1, "PHONE-A")["uid"].integer();
+    struct Case {
+        const char* request;
+        std::vector<std::string_view> path;
+        const char* japanese;
+        const char* chinese;
+    };
+    const Case cases[] = {
+        {"reqcode@401&chapter_no@99", {"__bastion", "error_data", "error_msg"}, "開放されていません", "尚未開放"},
+        {"reqcode@401&chapter_no@99", {"error_data", "error_msg"}, "開放されていません", "尚未開放"},
+        {"reqcode@1102&no@1", {"contents", "1", "name"}, "アバター", "時裝"},
+        {"reqcode@2005", {"mails", "1", "mail_title"}, "トルヴァへようこそ", "歡迎來到托爾瓦"},
+    };
+    for (const Case& text : cases) {
+        const auto answer = [&](std::string_view language) {
+            const Record reply = server.ask(uid, fmt::format("{}&language@{}", text.request, language));
+            Record field = reply;
+            for (const std::string_view key : text.path)
+                field = field[key].present() ? field[key] : field[Record(key).integer()];
+            return field.text(reply.json().substr(0, 300));
+        };
+        EXPECT_EQ(answer("jp"), text.japanese) << text.request;
+        EXPECT_EQ(answer("tw"), text.chinese) << text.request;
+    }
+}
+
 /// The names that the server gives of its own, the team types' and the difficulties', are the player's language's.
 TEST_F(Account, TheServersOwnNamesComeInThePlayersLanguage) {
     const int uid = logIn(-1, "PHONE-A")["uid"].integer();
