@@ -1,6 +1,8 @@
 #include "localserver/old/common/local_database.hpp"
 #include "tests/localserver/server_test.hpp"
 
+#include <set>
+
 namespace torva::server {
 namespace {
 
@@ -41,6 +43,41 @@ TEST_F(EarlierLocalDatabase, ServesEveryMasterTableAndTheLanguageVariants) {
         swordLayouts += row["no"].is(1001);
     EXPECT_EQ(swordLayouts, 2);
     EXPECT_EQ(old::localDatabaseOperations().size(), 4u);
+}
+
+/// A Chinese player's client reads the variant of each table that the app-master record names: every master table
+/// whose texts hold kana is named, and its variant holds the same rows, with no kana in them.
+TEST_F(EarlierLocalDatabase, EveryMasterWithJapaneseTextsHasAChineseVariantThatTheAppMastersName) {
+    const int uid = server.makeAccount();
+    Record masters, appMasters;
+    ASSERT_TRUE(server.withPlayer(uid, [&](Player& player) {
+        masters = old::earlierMasterTables(player.call())["tables"];
+        appMasters = player.call().data("old/common/accounts.json")["table_rows"]["appMasters"];
+    }));
+    const std::string suffix = appMasters["langLDBname"].text();
+    ASSERT_EQ(suffix, "_tw");
+    std::set<std::string> named;
+    for (const Record& name : Record::parse(appMasters["langLDB"].text()).values())
+        named.insert(name.text());
+    const auto numbers = [](const Record& rows) {
+        std::vector<std::string> numbers;
+        for (const Record& row : rows.values())
+            numbers.push_back(row["no"].orElse(row["id"]).text());
+        return numbers;
+    };
+    for (const auto& [name, rows] : masters.entries()) {
+        if (name.ends_with(suffix)) continue;
+        SCOPED_TRACE(name);
+        const Record variant = masters[name + suffix];
+        if (named.contains(name)) {
+            EXPECT_EQ(numbers(variant), numbers(rows));
+            EXPECT_FALSE(holdsKana(variant)) << variant.json();
+        } else {
+            // A story line's texts carry both languages within themselves.
+            EXPECT_FALSE(holdsKana(rows) && name != "advEventTextMasters") << "no variant is named";
+        }
+    }
+    EXPECT_TRUE(named.contains("itemMasters"));
 }
 
 } // namespace

@@ -1,5 +1,4 @@
-#include "base/record.hpp"
-#include "base/utf8.hpp"
+#include "tests/localserver/server_test.hpp"
 
 #include <fmt/format.h>
 #include <fmt/ranges.h>
@@ -11,17 +10,6 @@
 
 namespace torva::server {
 namespace {
-
-bool isKana(char32_t c) {
-    return (c >= U'\u3040' && c <= U'\u30FF') || (c >= U'\u31F0' && c <= U'\u31FF') || (c >= U'\uFF66' && c <= U'\uFF9F');
-}
-
-/// A text, or anything that holds one, with a letter of the Japanese syllabaries in it; the long mark and the middle dot
-/// count, since a Chinese text writes them as its own punctuation.
-bool holdsKana(const Record& value) {
-    if (value.isText()) return std::ranges::any_of(utf8::decode(value.text()), isKana);
-    return std::ranges::any_of(value.values(), holdsKana);
-}
 
 bool isChineseForm(std::string_view field) {
     return field == "tw" || (field.size() > 3 && field.ends_with("_tw"));

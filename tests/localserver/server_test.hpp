@@ -1,6 +1,7 @@
 #pragma once
 
 #include "base/receipt.hpp"
+#include "base/utf8.hpp"
 #include "localserver/handler.hpp"
 #include "localserver/local_server.hpp"
 
@@ -26,6 +27,17 @@ inline std::string gemReceipt(std::string_view transaction, std::string_view pro
     return fmt::format("findCase@save&table@products&key@`id` = ''&values@pid={};opid=torva.old.gem100;inappid=2;"
                        "case=1;data={};sig={};state=10",
                        transaction, formEncoded(proof), receipt::signatureOf(proof));
+}
+
+/// A text, or anything that holds one, with a letter of the Japanese syllabaries in it; the long mark and the middle dot
+/// count, since a Chinese text writes them as its own punctuation.
+inline bool holdsKana(const Record& value) {
+    const auto isKana = [](char32_t c) {
+        return (c >= U'\u3040' && c <= U'\u30FF') || (c >= U'\u31F0' && c <= U'\u31FF') ||
+               (c >= U'\uFF66' && c <= U'\uFF9F');
+    };
+    if (value.isText()) return std::ranges::any_of(utf8::decode(value.text()), isKana);
+    return std::ranges::any_of(value.values(), [](const Record& part) { return holdsKana(part); });
 }
 
 /// A server in memory, on a clock that the test moves, that honours test purchases as a test build's own does.
