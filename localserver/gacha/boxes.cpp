@@ -52,7 +52,9 @@ Answer openBoxes(Call& call) {
     Player& player = call.player();
     Winnings winnings(player);
     Record drops = Record::list();
-    std::string alert = asked > mostBoxesAtOnce ? fmt::format(fmt::runtime(call.words("一度に開封できるのは{}個までです")), mostBoxesAtOnce) : "";
+    std::string alert = asked > mostBoxesAtOnce
+                            ? fmt::format(fmt::runtime(call.words("一度に開封できるのは{}個までです")), mostBoxesAtOnce)
+                            : "";
     while (drops.size() < std::min(asked, mostBoxesAtOnce)) {
         Refused refusal = checkRoomForAny(player, contents);
         if (!refusal) refusal = player.charge(boxNo, 1);

@@ -56,7 +56,9 @@ void settleMatch(const Guild& guild) {
     const int stake = guild["match"]["stake"].integer();
     guild.document().set("rate", std::max(guild["rate"].integer() + (won ? stake : -stake / 2), 0));
     guild.log(fmt::format("{}との対抗戦に{}しました。", (*rival)["name"].text(), won ? "勝利" : "敗北"));
-    if (won) guild.sendToMembers({{item::gvgCoin, gvgRules(guild.call())["win_coin"].integer()}, guild.call().words("対抗戦の勝利報酬")});
+    if (won)
+        guild.sendToMembers(
+            {{item::gvgCoin, gvgRules(guild.call())["win_coin"].integer()}, guild.call().words("対抗戦の勝利報酬")});
 }
 
 void closeWeek(const Guild& guild, int ranking) {

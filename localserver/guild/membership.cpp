@@ -77,7 +77,9 @@ Answer listApplicants(Call& call, const Guild& guild) {
     Record rows = Record::list();
     for (const auto& [uid, since] : guild.applications().entries())
         rows.push(playerRow(call, Record(uid).integer()));
-    return {{"applys", rows}, {"ok_text", call.words("加入を許可しますか？")}, {"cancel_text", call.words("申請を拒否しますか？")}};
+    return {{"applys", rows},
+            {"ok_text", call.words("加入を許可しますか？")},
+            {"cancel_text", call.words("申請を拒否しますか？")}};
 }
 
 Answer accept(Call& call, const Guild& guild) {

@@ -76,8 +76,8 @@ std::optional<Refusal> closedCode(Call& call, const Record& transfer) {
     const Timestamp left = transfer["closed_until"].integer64() - call.now();
     if (left <= 0) return std::nullopt;
     const Timestamp minutes = (left + secondsPerMinute - 1) / secondsPerMinute;
-    return Refusal{
-        fmt::format(fmt::runtime(call.words("パスワードを続けて間違えたため\nこの引き継ぎコードはあと{}分使えません")), minutes)};
+    return Refusal{fmt::format(
+        fmt::runtime(call.words("パスワードを続けて間違えたため\nこの引き継ぎコードはあと{}分使えません")), minutes)};
 }
 
 /// Counts a wrong password against the code, and closes it to guesses at the last one allowed. The count is
@@ -112,7 +112,8 @@ Refusal refusePassword(const std::string& reason) {
 
 Answer setPassword(Call& call) {
     const std::string password = call.text("pass");
-    if (!isPassword(password)) return refusePassword(call.words("パスワードは16文字までの半角英数字で入力してください"));
+    if (!isPassword(password))
+        return refusePassword(call.words("パスワードは16文字までの半角英数字で入力してください"));
     const auto hash = hashPassword(password);
     if (!hash) return refusePassword(call.words("パスワードを保存できませんでした"));
     call.player().state("transfer").set("password_hash", *hash);

@@ -99,9 +99,9 @@ Refused Player::charge(const std::vector<Goods>& price) {
     // An earlier account's goods are named by the earlier generation's own item table.
     for (const auto& [no, amount] : due)
         if (amount > count(no))
-            return Refusal{fmt::format(fmt::runtime(call_.words("{}が足りません")),
-                                       (earlier() ? call_.master("items", no) : masterOf(call_, no))["name"].text(
-                                           call_.words("アイテム")))};
+            return Refusal{fmt::format(
+                fmt::runtime(call_.words("{}が足りません")),
+                (earlier() ? call_.master("items", no) : masterOf(call_, no))["name"].text(call_.words("アイテム")))};
     for (const auto& [no, amount] : due)
         addToStack(no, -amount);
     for (const auto& [no, amount] : due)

@@ -15,7 +15,8 @@ Refusal noEvent() {
 std::string endText(const Call& call, const Record& event) {
     const LocalTime today = toLocalTime(call.now());
     const Timestamp nextMonth = toTimestamp({.year = today.year + today.month / 12, .month = today.month % 12 + 1});
-    return fmt::format(fmt::runtime(call.words("{}/{}まで")), today.month, std::min(event["last_day"].integer(), toLocalTime(nextMonth - 1).day));
+    return fmt::format(fmt::runtime(call.words("{}/{}まで")), today.month,
+                       std::min(event["last_day"].integer(), toLocalTime(nextMonth - 1).day));
 }
 
 void addHomeButton(Player& player, Record& reply) {

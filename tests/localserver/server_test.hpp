@@ -29,8 +29,8 @@ inline std::string gemReceipt(std::string_view transaction, std::string_view pro
                        transaction, formEncoded(proof), receipt::signatureOf(proof));
 }
 
-/// A text, or anything that holds one, with a letter of the Japanese syllabaries in it; the long mark and the middle dot
-/// count, since a Chinese text writes them as its own punctuation.
+/// A text, or anything that holds one, with a letter of the Japanese syllabaries in it; the long mark and the middle
+/// dot count, since a Chinese text writes them as its own punctuation.
 inline bool holdsKana(const Record& value) {
     const auto isKana = [](char32_t c) {
         return (c >= U'\u3040' && c <= U'\u30FF') || (c >= U'\u31F0' && c <= U'\u31FF') ||
