@@ -119,7 +119,8 @@ Record Call::data(std::string_view path) const {
 }
 
 std::string Call::words(std::string_view japanese) const {
-    if (!speaksChinese()) return std::string(japanese);
+    // The earlier generation speaks Japanese in both languages.
+    if (!speaksChinese() || generation_ == Generation::Earlier) return std::string(japanese);
     return content().data("common/words.json")[japanese].text(japanese);
 }
 

@@ -61,8 +61,9 @@ public:
     [[nodiscard]] Record master(std::string_view table, std::int64_t no) const;
     [[nodiscard]] std::vector<Record> masterRows(std::string_view table) const;
     [[nodiscard]] Record data(std::string_view path) const;
-    /// The server's own words in the sender's language: the Japanese text as the code writes it, or its Traditional
-    /// Chinese form from "common/words.json". A text with "{}" marks is looked up before they are filled in.
+    /// The server's own words in the sender's language: the Japanese text as the code writes it, or, for a live sender
+    /// in Traditional Chinese, its form from "common/words.json". A text with "{}" marks is looked up before they are
+    /// filled in.
     [[nodiscard]] std::string words(std::string_view japanese) const;
     /// The originals, for reading only.
     [[nodiscard]] Content& content() const;

@@ -122,6 +122,11 @@ TEST_F(Account, TheServersOwnWordsComeInThePlayersLanguage) {
         EXPECT_EQ(answer("jp"), text.japanese) << text.request;
         EXPECT_EQ(answer("tw"), text.chinese) << text.request;
     }
+    // The earlier generation speaks Japanese in both languages.
+    const int earlier = server.ask(-1, "reqcode@2000&os@1&oudid@PHONE-B")["uid"].integer();
+    ASSERT_NE(earlier, uid);
+    EXPECT_EQ(errorOf(server.ask(uid, "reqcode@401&chapter_no@99&language@tw")), "尚未開放");
+    EXPECT_EQ(errorOf(server.ask(earlier, "reqcode@401&chapter_no@99&language@tw")), "開放されていません");
 }
 
 /// The names that the server gives of its own, the team types' and the difficulties', are the player's language's.
