@@ -15,9 +15,9 @@ struct TeamName {
 };
 /// By team type, in the languages of the player.
 constexpr TeamName teamNames[] = {{"クエスト", "任務"},           {"探索", "探索"},
-                                  {"ギルドレイド", "公會突襲"},   {"GvGレイド", "GvG突襲"},
+                                  {"ギルドレイド", "公會討伐"},   {"GvGレイド", "GvG討伐"},
                                   {"アリーナ攻撃", "競技場進攻"}, {"上級アリーナ攻撃", "高級競技場進攻"},
-                                  {"ワールドレイド", "世界突襲"}, {"派遣", "派遣"},
+                                  {"ワールドレイド", "世界討伐"}, {"派遣", "派遣"},
                                   {"アリーナ防衛", "競技場防守"}, {"上級アリーナ防衛", "高級競技場防守"}};
 /// In percent, for each hundred of the team's fairy language.
 constexpr int fairyBonus = 5;

@@ -55,7 +55,7 @@ TEST_F(Account, TheUnitsOfTheRecordComeInThePlayersLanguage) {
     const Record chinese = unit("tw", 101);
     EXPECT_EQ(chinese["name"].text(), "朝霧日向");
     EXPECT_EQ(chinese["info"]["like"].text(), "鹽味飯糰");
-    EXPECT_EQ(chinese["active_skill_data"][1]["name"].text(), "直球穿甲彈");
+    EXPECT_EQ(chinese["active_skill_data"][1]["name"].text(), "直球徹甲彈");
     EXPECT_EQ(chinese["passive_skill_data"][1]["buff"][1]["info"].text(), "砲擊+rate%");
     const Record japanese = unit("jp", 101);
     EXPECT_EQ(japanese["name"].text(), "朝霧ヒナタ");
