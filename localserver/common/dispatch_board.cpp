@@ -96,6 +96,7 @@ Refused DispatchBoard::start(int index, const std::vector<int>& team, int teamNo
                                    {"team", Record::list({team.begin(), team.end()})},
                                    {"team_no", teamNo},
                                    {"percent", std::clamp<double>(percent, 0, earnedRate(index, memberRows))}}));
+    player_.announce({EventKind::DispatchStarted, mission(index)["no"].integer()});
     return {};
 }
 

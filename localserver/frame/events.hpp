@@ -27,6 +27,7 @@ enum class EventKind {
     FairyLevelled,     ///< The booster's number.
     Crafted,           ///< The thing's number.
     Synthesized,       ///< The equipment's number.
+    DispatchStarted,   ///< The dispatch mission that a party has set out on.
     Dispatched,        ///< The dispatch mission.
     Harvested,         ///< The farm.
     Delivered,         ///< The delivery request.
@@ -36,6 +37,9 @@ enum class EventKind {
     UnionBossFought,   ///< The damage dealt, in the count.
     Paid,              ///< A store purchase, with its receipt or as a test.
     EarlierGemsBought, ///< The gems that a store purchase credited to an earlier account, in the count.
+    EarlierRoundWon,   ///< The round whose boss or daily boss was beaten; none for an event's boss.
+    EarlierGachaDrawn, ///< The earlier gacha, once a draw however many it brings.
+    EarlierShopBought, ///< A purchase of the earlier shop, with coins, crystals or at the store, however many it buys.
 };
 
 struct Event {

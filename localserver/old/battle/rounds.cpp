@@ -401,6 +401,8 @@ Answer reportResult(Call& call) {
             reply.set("new_round", next);
         }
         if (flag == DailyBoss) drops.push(dropPanel(player, "デイリー報酬", withCoin(rewards["drop_boss"]), granted));
+        // A round is won at its boss; the waves before it are fought again and again on the way.
+        if (flag != NormalRound) player.announce({EventKind::EarlierRoundWon, no});
     }
     if (flag == NormalRound && won) reply.set("new_round", round(player)["cur_normal_round"].integer(no));
     const LevelGain gain = player.gainExp(won ? commanderExp(call, flag, rewards, firstClear) : 0);
@@ -457,6 +459,7 @@ Answer reportEventResult(Call& call) {
         drops.push(dropPanel(call.player(), "イベント報酬", rewards["stage_rewards"], granted));
         if (rewards["first_rewards"].present())
             drops.push(dropPanel(call.player(), "初回クリア報酬", rewards["first_rewards"], granted));
+        call.player().announce({.kind = EventKind::EarlierRoundWon});
     }
     reply.set("getItemas", granted);
     reply.set("dropItemDatas", drops);

@@ -121,6 +121,7 @@ Answer draw(Call& call) {
         }
         results.push(result);
     }
+    player.announce({EventKind::EarlierGachaDrawn, gacha["no"].integer()});
     return {{"target_moneyNo", paid},
             {"new_money", player.count(paid)},
             {"getItems", player.changedStacks()},

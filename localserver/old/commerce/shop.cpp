@@ -80,6 +80,7 @@ Answer sellCrystals(Call& call) {
     const auto grant = [&] {
         player.grant(item::gem, row["diamond"].integer64() + row["extra_reward"].integer64());
         recordCharge(player, row["diamond"].integer64());
+        player.announce({.kind = EventKind::EarlierShopBought});
     };
     // Only the test code goes without a receipt.
     if (auto refusal = redeemReceipt(call, std::to_string(no), test, grant)) return *refusal;
@@ -105,6 +106,7 @@ Answer sellPack(Call& call) {
         }
         packsBought(player).set(no, packsBought(player)[no].integer() + 1);
         recordCharge(player, gems);
+        player.announce({.kind = EventKind::EarlierShopBought});
     };
     if (auto refusal = redeemReceipt(call, "pack" + no, onSale, grant)) return *refusal;
     Record reply = Record::map({{"new_items", newItems(player)}});
@@ -125,6 +127,7 @@ Answer normalBuy(Call& call) {
     if (!row.isMap() || count < 1 || count > mostAtOnce) return Refusal::badRequest();
     if (auto refusal = player.charge(row["price"][1].integer(), row["price"][2].integer64() * count)) return *refusal;
     player.grant(row["item"][1].integer(), row["item"][2].integer64() * count);
+    player.announce({.kind = EventKind::EarlierShopBought});
     return {{"new_items", newItems(player)}};
 }
 
@@ -140,6 +143,7 @@ Answer limitBuy(Call& call) {
     if (auto refusal = player.charge(row["price"][1].integer(), row["price"][2].integer64())) return *refusal;
     player.grant(row["item"][1].integer(), row["item"][2].integer64());
     offer.set("canBuy", 0);
+    player.announce({.kind = EventKind::EarlierShopBought});
     return {{"new_items", newItems(player)}};
 }
 

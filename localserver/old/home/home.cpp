@@ -7,7 +7,7 @@
 
 #include <algorithm>
 
-/// The earlier home: its hub data, the badge flags, the daily missions, the login
+/// The earlier home: its hub data, the badge flags, the daily missions and what they count, the login
 /// bonus and its calendar, the scenario archive, the union gate, the idle reward and the sandbox's unit grant. The
 /// rules and the sample data are those of "old/home/home.json".
 namespace torva::server::old {
@@ -57,13 +57,44 @@ Answer sendHomeData(Call& call) {
     return reply;
 }
 
-/// The day's missions: [number, progress] a mission, from the account's counters of the day.
+/// What each kind of daily mission counts, by the `counts` of its master row.
+constexpr std::pair<EventKind, std::string_view> countedDeeds[] = {{EventKind::EarlierRoundWon, "rounds_won"},
+                                                                   {EventKind::EarlierGachaDrawn, "draws"},
+                                                                   {EventKind::DispatchStarted, "departures"},
+                                                                   {EventKind::EarlierShopBought, "purchases"}};
+constexpr std::string_view logins = "logins";
+
+/// The day's counters and claims. The day's login is counted as the day is first read: a player who has stayed on
+/// since the day before has come in today as well.
+Record missionDay(Player& player) {
+    Record day = player.dailyState("old_missions");
+    if (!day["counts"][logins].isSet()) day.child("counts").set(logins, 1);
+    return day;
+}
+
+/// A mission's progress stops at what finishes it.
+std::int64_t progressOf(const Record& day, const Record& mission) {
+    return std::min(day["counts"][mission["counts"].text()].integer64(), mission["count"].integer64());
+}
+
+bool finished(const Record& day, const Record& mission) {
+    return mission["count"].present() && progressOf(day, mission) >= mission["count"].integer64();
+}
+
+void countDeed(Player& player, const Event& event) {
+    if (!player.earlier()) return;
+    const auto* deed = std::ranges::find(countedDeeds, event.kind, &std::pair<EventKind, std::string_view>::first);
+    if (deed == std::end(countedDeeds)) return;
+    Record counts = missionDay(player).child("counts");
+    counts.set(deed->second, counts[deed->second].integer64() + 1);
+}
+
+/// The day's missions: [number, progress] a mission.
 Record missionProgress(Player& player, const Record& missions) {
-    const Record day = player.dailyState("old_missions");
+    const Record day = missionDay(player);
     Record info = Record::list();
     for (const Record& mission : missions.values())
-        info.push(Record::list(
-            {mission["no"], day["progress"][mission["no"].integer()].integer(mission["given"].integer())}));
+        info.push(Record::list({mission["no"], progressOf(day, mission)}));
     return info;
 }
 
@@ -87,7 +118,7 @@ Record missionMasters(Call& call) {
 Answer sendMissions(Call& call) {
     Player& player = call.player();
     const Record missions = missionMasters(call);
-    const Record day = player.dailyState("old_missions");
+    const Record day = missionDay(player);
     const Record bonuses = homeData(call)["mission_bonus"];
     return {{"daily_mission_info", missionProgress(player, missions)},
             {"daily_reward", claimedList(missions, day["claimed"])},
@@ -104,10 +135,9 @@ Answer claimMission(Call& call) {
     const int no = call.integer("no");
     const Record mission = call.master("daily_missions", no);
     if (!mission.isMap()) return Refusal{"ミッションが見つかりません"};
-    Record day = player.dailyState("old_missions");
+    Record day = missionDay(player);
     if (day["claimed"][no].isSet()) return Refusal{"報酬を受取済みです"};
-    if (day["progress"][no].integer(mission["given"].integer()) < mission["count"].integer())
-        return Refusal{"ミッションが達成されていません"};
+    if (!finished(day, mission)) return Refusal{"ミッションが達成されていません"};
     day.child("claimed").set(no, true);
     return grantInto(player, mission["reward"]);
 }
@@ -129,14 +159,10 @@ Answer claimMissionBonus(Call& call) {
 Answer sendBadges(Call& call) {
     Player& player = call.player();
     const Record missions = missionMasters(call);
-    const Record day = player.dailyState("old_missions");
-    bool missionWaits = false;
-    for (const Record& mission : missions.values()) {
-        const int no = mission["no"].integer();
-        missionWaits =
-            missionWaits || (!day["claimed"][no].isSet() &&
-                             day["progress"][no].integer(mission["given"].integer()) >= mission["count"].integer());
-    }
+    const Record day = missionDay(player);
+    const bool missionWaits = std::ranges::any_of(missions.values(), [&](const Record& mission) {
+        return !day["claimed"][mission["no"].integer()].isSet() && finished(day, mission);
+    });
     Record reply = Record::map({{"presentCheck", !player.state("old_presents")["list"].empty()},
                                 {"dailyCheck", missionWaits},
                                 {"starCheck", false},
@@ -245,6 +271,7 @@ Answer grantAllUnits(Call& call) {
 } // namespace
 
 void installHome(Registry& registry) {
+    registry.observe(countDeed);
     handleEarlier(registry, {
                                 {Code::HomeData, sendHomeData},
                                 {Code::Badges, sendBadges},

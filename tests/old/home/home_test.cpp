@@ -370,6 +370,7 @@ TEST_F(EarlierHome, DailyMissionsClaimAFinishedOneAndLeadAnUnfinishedOneToItsSce
     game.press(game.findName("missionsButton"));
     ASSERT_TRUE(game.findName("dailyMissions").alive());
     EXPECT_TRUE(game.shows("ログインする") && game.shows("1/1"));
+    EXPECT_TRUE(game.shows("0/3")) << "a day begins with no round won";
     EXPECT_TRUE(game.findName("missionState.1").alive() && game.shows("受け取り") && game.shows("探索へ"))
         << "each row says what its button will do before it is pressed";
     game.press(game.findName("mission.1"));
