@@ -387,6 +387,22 @@ TEST(BattleServerForANewPlayer, WinsGiveTheCommanderExperienceAndALevelFillsTheF
         << "a lost fight brings the commander nothing";
 }
 
+/// A mission of type 3 asks for that many units standing at the end: the first round asks no more than the units that
+/// the tutorial leaves a new player, its first unit and the one of its guided draw.
+TEST(BattleServerForANewPlayer, TheFirstRoundsStarMissionsCanBeMetWithTheTutorialsUnits) {
+    Game game{{.account = Account::New, .tutorialState = 5, .earlier = true}};
+    const auto ask = [&](std::string_view request) { return game.server().ask(game.uid(), request); };
+    ASSERT_TRUE(ask("reqcode@4402&flag@1&count@1")["code"].is(0)) << "the guided draw";
+    const int units = ask("reqcode@103")["partners"].size();
+    ASSERT_EQ(units, 2);
+    const Record round = ask("reqcode@4300&resid@1&team_pid@1&flag@1")["roundDatas"];
+    ASSERT_TRUE(round["startype_1"].present()) << round.json();
+    for (int n = 1; n <= 3; ++n) {
+        if (!round[fmt::format("startype_{}", n)].is(3)) continue;
+        EXPECT_LE(round[fmt::format("starvalue_{}", n)].integer(), units) << "mission " << n;
+    }
+}
+
 TEST(BattleServerForANewPlayer, AGuidedFightPromisesWhatItsResultShowsAndTheSaveGrantsIt) {
     Game game{{.account = Account::New, .tutorialState = 12, .earlier = true}};
     const auto ask = [&](std::string_view request) { return game.server().ask(game.uid(), request); };
