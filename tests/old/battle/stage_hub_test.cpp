@@ -85,6 +85,28 @@ TEST_F(StageHubBelowTheLastGuide, TheWayToTheNewestRoundsBossIsPointedAtWithNoVe
 
 /// The guide's line over the boss question stands clear of the question's heading and of its window, which starts
 /// below the line; the pointer stays on "はい".
+/// The commander's figure fills the middle of its frame, from its head down: no entry of the top page, nor its badge,
+/// stands over it, also while the guide's line takes the bottom of the screen.
+TEST_F(StageHubBelowTheLastGuide, TheTopPagesEntriesAndBadgesStandClearOfTheCommander) {
+    game.open("old.mode_stage");
+    game.wait(1500);
+    Bounds figure;
+    for (const inspection::Visible& image : inspection::images())
+        if (image.content.starts_with("image/document/live2d/000/standby/")) figure = image.node.contentBounds();
+    ASSERT_GT(figure.width(), 0);
+    const Bounds drawn{figure.left + figure.width() / 4, figure.top + figure.height() / 8,
+                       figure.right - figure.width() / 4, figure.bottom};
+    int entries = 0;
+    for (const inspection::Visible& image : inspection::images()) {
+        const bool entry = image.content.starts_with("image/ui/stage/stage_") && image.content.ends_with("_base.png");
+        entries += entry ? 1 : 0;
+        if (!entry && image.content != "image/ui/globalmenu/batch.png") continue;
+        EXPECT_FALSE(image.node.contentBounds().overlaps(drawn))
+            << image.content << " at " << image.bounds.left << ", " << image.bounds.top;
+    }
+    EXPECT_EQ(entries, 4);
+}
+
 TEST_F(StageHubBelowTheLastGuide, TheBossQuestionsHeadingStandsClearOfTheGuidesLine) {
     game.open("old.mode_stage");
     game.wait(500);

@@ -39,11 +39,13 @@ struct TopEntry {
     Point at;
 };
 
-constexpr TopEntry mainEntry{"l", "stage_name_main", {175, 165}};
-/// Below the commander's face, which stands over it.
-constexpr TopEntry eventEntry{"s", "stage_name_event", {80, 322}};
-constexpr TopEntry dailyEntry{"s", "stage_name_daily", {245, 290}};
-constexpr TopEntry dispatchEntry{"s", "stage_name_dispatch", {190, 365}};
+/// The commander stands in the lower left, and the entries right of the commander, clear of the figure and its hair:
+/// the main stages above, the three others in two columns beneath, their badges in the open.
+constexpr Point commanderPlace{40, 310};
+constexpr TopEntry mainEntry{"l", "stage_name_main", {210, 140}};
+constexpr TopEntry eventEntry{"s", "stage_name_event", {182, 290}};
+constexpr TopEntry dailyEntry{"s", "stage_name_daily", {268, 256}};
+constexpr TopEntry dispatchEntry{"s", "stage_name_dispatch", {264, 358}};
 
 Group makeEntry(Group page, const TopEntry& entry, Action onPress) {
     const Group group = newGroup(page).at(entry.at).named(entry.name);
@@ -182,7 +184,7 @@ void StageHubScene::topView() {
     pageBackground(bgGroup_, "image/ui/bg/SBG_commander.png").at(screen::middle());
     const auto commander = live2dDisplay(bgGroup_, "000", true);
     commander.setScale(commander.xScale() * 1.5, commander.yScale() * 1.5);
-    commander.setPosition({screen::middle().x - 90, screen::middle().y + 70});
+    commander.setPosition(commanderPlace);
     const Group page = newGroup(mainGroup_).named("topPage");
     addTopEntries(page);
     // The guide's line stands over the dispatch's emblem, below the main stages' at which it points.
