@@ -427,6 +427,33 @@ TEST_F(EarlierHome, ATutorialStateRunsItsLinesAndSavesTheNext) {
     EXPECT_EQ(USER_DATA()["tutorialState"].integer(), 3);
 }
 
+/// The home's picture of itself stands whole in the middle, between the head panel and the line's box: the line, the
+/// head panel and whatever stands in front of it, the speaker and the menu column's marks, keep clear of it.
+TEST_F(EarlierHome, TheTutorialsPictureStandsWholeBetweenTheHeadPanelAndTheLine) {
+    atTutorial(1, 1);
+    openHome();
+    tapThroughLines(3);
+    game.wait(600);
+    const Node picture = game.findImage("image/ui/tutorial/tutorialImage5.png");
+    ASSERT_TRUE(picture.alive());
+    const Bounds shown = picture.contentBounds();
+    EXPECT_NEAR(shown.center().x, screen::middle().x, 1);
+    EXPECT_GT(shown.width(), 200) << "its legend reads";
+    for (const char* path : {"image/ui/adv_base.png", "image/ui/adv_name.png", "image/ui/home/head_player.png"}) {
+        ASSERT_TRUE(game.findImage(path).alive()) << path;
+        EXPECT_FALSE(game.findImage(path).contentBounds().overlaps(shown)) << path;
+    }
+    // Nothing drawn in front of it meets it.
+    bool inFront = false;
+    for (const inspection::Visible& image : inspection::images()) {
+        if (inFront && image.content.find("tutorial") == std::string::npos) {
+            EXPECT_FALSE(image.node.contentBounds().overlaps(shown)) << image.content;
+        }
+        inFront = inFront || image.node == picture;
+    }
+    EXPECT_TRUE(inFront);
+}
+
 /// The earlier guide's lines are the game's own words: in Traditional Chinese it speaks them in that language, every
 /// one.
 TEST(EarlierGuideLanguage, InTraditionalChineseTheGuideSpeaksItsChineseLines) {

@@ -21,6 +21,8 @@
 #include "toolkit/press.hpp"
 #include "toolkit/toast.hpp"
 
+#include <algorithm>
+
 namespace torva::old::home {
 namespace {
 
@@ -30,6 +32,12 @@ constexpr double reviewBand = 220;
 constexpr std::string_view reviewText = "トルヴァをプレイしていただき、\n誠にありがとうございます。\n\n"
                                         "このゲームをお楽しみでしたら\n"
                                         "ストアレビューを書いていただけないでしょうか。";
+
+/// A lesson's picture stands between the head panel and the line's box, in the middle of the screen's width, at most
+/// this wide, clear of the menu column on the right; its line's speaker steps aside for it.
+constexpr double pictureTop = 92;
+constexpr double pictureBottom = 296;
+constexpr double pictureWidth = 220;
 
 Point speakerPlace(bool right) {
     return {right ? 240.0 : 80.0, screen::middle().y + 20};
@@ -54,7 +62,7 @@ public:
         const NaviLine& line = step_.lines[index_];
         makeLocalNavi(line.key, speakerPlace(line.right), {.mirrored = line.right});
         if (picture_.alive()) picture_.remove();
-        if (!line.picture.empty()) picture_ = setImage(scene_.nextNaviGroup(), line.picture).at(screen::middle());
+        if (!line.picture.empty()) addPicture(line.picture);
         if (step_.arrowOnSecond && index_ == 1) addArrow();
         ++index_;
         // The catcher goes with the home; it leads on only while the chain that it waits for stands.
@@ -62,6 +70,12 @@ public:
     }
 
 private:
+    void addPicture(std::string_view path) {
+        picture_ = setImage(scene_.nextNaviGroup(), path).at(screen::middle().x, (pictureTop + pictureBottom) / 2);
+        if (picture_.width() <= 0 || picture_.height() <= 0) return;
+        picture_.withScale(std::min(pictureWidth / picture_.width(), (pictureBottom - pictureTop) / picture_.height()));
+    }
+
     void addArrow() {
         const Point middle = screen::middle();
         arrow_ = setImage(scene_.nextNaviGroup(), "image/ui/tutorial/arrow1.png").at(middle.x + 115, middle.y + 155);
