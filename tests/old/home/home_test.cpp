@@ -427,6 +427,32 @@ TEST_F(EarlierHome, ATutorialStateRunsItsLinesAndSavesTheNext) {
     EXPECT_EQ(USER_DATA()["tutorialState"].integer(), 3);
 }
 
+/// A mark comes in with its button: it shows no more than the menu column's button under it as the column fades in,
+/// and rides on the stage button's corner as that button rises.
+TEST_F(EarlierHome, TheMarksComeInWithTheirButtons) {
+    openHome();
+    using Mark = HomeBadges::Mark;
+    const Group hub = home()->mainGroup();
+    const std::pair<Mark, const char*> onColumn[] = {
+        {Mark::Presents, "presentsButton"}, {Mark::Missions, "missionsButton"}, {Mark::PurchaseBonus, "bonusButton"}};
+    const Node star = home()->badges()->mark(Mark::Star);
+    const Node stage = hub.find("stageButton");
+    ASSERT_TRUE(star.alive() && stage.alive());
+    const double corner = stage.y() - star.y();
+    for (int frame = 0; frame < 60; ++frame) {
+        for (const auto& [mark, button] : onColumn) {
+            ASSERT_TRUE(hub.find(button).alive()) << button;
+            EXPECT_LE(home()->badges()->mark(mark).alpha(), hub.find(button).alpha() + 1e-9)
+                << button << ", frame " << frame;
+        }
+        EXPECT_NEAR(stage.y() - star.y(), corner, 0.01) << "frame " << frame;
+        game.step();
+    }
+    EXPECT_TRUE(home()->badges()->lit(Mark::Presents)) << "the veteran's presents wait";
+    for (const auto& [mark, button] : onColumn)
+        EXPECT_EQ(home()->badges()->mark(mark).alpha(), 1) << button;
+}
+
 /// The home's picture of itself stands whole in the middle, between the head panel and the line's box: the line, the
 /// head panel and whatever stands in front of it, the speaker and the menu column's marks, keep clear of it.
 TEST_F(EarlierHome, TheTutorialsPictureStandsWholeBetweenTheHeadPanelAndTheLine) {

@@ -24,10 +24,9 @@ public:
 
     enum class Mark { Presents, Missions, PurchaseBonus, Star, Delegation, Union };
     [[nodiscard]] bool lit(Mark mark) const;
-
-private:
     [[nodiscard]] Node mark(Mark which) const;
 
+private:
     Group group_;
     Node presents_, missions_, purchaseBonus_, star_, delegation_, union_;
 };

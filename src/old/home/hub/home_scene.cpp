@@ -76,6 +76,17 @@ void fadeIn(Node node, double delay) {
     tween::to(node, {.time = 500, .delay = delay, .alpha = 1});
 }
 
+/// The stage and gacha buttons rise into place from below the screen's middle.
+double riseDistance(Point button) {
+    return screen::middle().y + 190 - button.y;
+}
+
+void riseBy(Node node, double distance) {
+    const double at = node.y();
+    node.setY(at + distance);
+    tween::to(node, {.time = 500, .delay = 100, .y = at, .easing = Easing::OutQuad});
+}
+
 } // namespace
 
 void HomeScene::init(const Record&) {
@@ -221,10 +232,7 @@ void HomeScene::addFeatureButtons() {
     gachaButton_ = {featureX, place::featureTop + place::featureStep};
     unionButton_ = {featureX, place::featureTop + 2 * place::featureStep};
     const Point unionButton = unionButton_;
-    const auto rise = [](Node button, Point at) {
-        button.setY(screen::middle().y + 190);
-        tween::to(button, {.time = 500, .delay = 100, .y = at.y, .easing = Easing::OutQuad});
-    };
+    const auto rise = [](Node button, Point at) { riseBy(button, riseDistance(at)); };
     if (open["stage"].isSet()) {
         const Button stage = makeGeneralButton(mainGroup_, "image/ui/button/side2_stage.png").at(stageButton_);
         stage.setName("stageButton");
@@ -302,6 +310,13 @@ void HomeScene::addMenuColumn() {
                                                                    .purchaseBonus = {columnX, y},
                                                                    .stageButton = stageButton_,
                                                                    .unionButton = unionButton_});
+    // A mark comes in with its button, never before it: with the column's fade, and on the stage button as it rises.
+    using Mark = HomeBadges::Mark;
+    fadeIn(badges_->mark(Mark::Presents), entries[0].delay);
+    fadeIn(badges_->mark(Mark::Missions), entries[2].delay);
+    fadeIn(badges_->mark(Mark::PurchaseBonus), 300);
+    for (const Mark onStage : {Mark::Star, Mark::Delegation})
+        riseBy(badges_->mark(onStage), riseDistance(stageButton_));
 }
 
 void HomeScene::addBannerFrame() {
