@@ -18,6 +18,9 @@ using Code = protocol::old::home::Code;
 constexpr std::string_view dataFile = "old/home/home.json";
 constexpr int unionLevel = 10;
 constexpr int gachaTutorialState = 4;
+/// The tutorial's last guide waits for the union's level, and at that level shows the union's button: it stands there
+/// from that guide on.
+constexpr int unionGuideState = 100;
 
 bool pastTutorial(const Player& player) {
     return player.tutorialState() >= 1000;
@@ -33,7 +36,7 @@ Answer sendHomeData(Call& call) {
     const int level = player.level();
     Record open = Record::map({{"stage", true}});
     if (pastTutorial(player) || player.tutorialState() >= gachaTutorialState) open.set("gacha", true);
-    if (pastTutorial(player)) {
+    if (pastTutorial(player) || player.tutorialState() >= unionGuideState) {
         if (level >= unionLevel)
             open.set("union", true);
         else

@@ -526,6 +526,28 @@ TEST_F(EarlierHome, TheLastStepOfTheChainEndsTheTutorial) {
     EXPECT_THAT(requests, Contains("reqcode@5010")) << "the home, entered afresh, greets with the login bonus";
 }
 
+/// The last guide's "矢印のボタンを見てください" points at the union's button, which stands there for it, open at
+/// level 10.
+TEST_F(EarlierHome, TheLastGuidesArrowPointsAtTheUnionButton) {
+    atTutorial(100, 10);
+    openHome();
+    tapThroughLines(1);
+    game.wait(300);
+    ASSERT_TRUE(game.shows("新しい機能が使えるようになりました。\n矢印のボタンを見てください。"));
+    const Node arrow = home()->nextNaviGroup().find("lessonArrow");
+    const Node button = home()->mainGroup().find("unionButton");
+    ASSERT_TRUE(arrow.alive() && button.alive());
+    const Bounds pointer = arrow.contentBounds();
+    const Bounds target = button.contentBounds();
+    EXPECT_GT(pointer.center().y, target.top);
+    EXPECT_LT(pointer.center().y, target.bottom);
+    EXPECT_LE(pointer.right, target.left) << "beside it";
+    EXPECT_GT(pointer.right, target.left - 10) << "and close to it";
+    for (const char* path : {"image/ui/adv_base.png", "image/ui/adv_name.png"})
+        EXPECT_FALSE(game.findImage(path).contentBounds().overlaps(pointer)) << path;
+    EXPECT_FALSE(game.shows("Lv10で開放")) << "open, not greyed";
+}
+
 /// At 13, 15 and 17 the home points at once into the bottom menu, 40 above its foot, and speaks no word; the lead below
 /// level 10 at 100, which no guide's step gives, keeps its line.
 TEST_F(EarlierHome, ThePointersAtThirteenFifteenAndSeventeenComeWithoutWords) {

@@ -45,6 +45,7 @@ public:
     [[nodiscard]] HomeBadges* badges() const { return badges_.get(); }
     /// Where the tutorial's pointer at the gacha button opens its hole: over the whole button, and clear of the rest.
     [[nodiscard]] Point gachaPointerPlace() const;
+    [[nodiscard]] Point unionButtonPlace() const { return unionButton_; }
 
     /// The phases of the load: entered, loading, data in, hub shown.
     enum class Phase { Entered = 0, Loading = 1, DataIn = 10, Shown = 20 };

@@ -38,6 +38,8 @@ constexpr std::string_view reviewText = "トルヴァをプレイしていただ
 constexpr double pictureTop = 92;
 constexpr double pictureBottom = 296;
 constexpr double pictureWidth = 220;
+/// From the union button's centre to the tip of the arrow beside it.
+constexpr double arrowBesideButton = 42;
 
 Point speakerPlace(bool right) {
     return {right ? 240.0 : 80.0, screen::middle().y + 20};
@@ -76,10 +78,14 @@ private:
         picture_.withScale(std::min(pictureWidth / picture_.width(), (pictureBottom - pictureTop) / picture_.height()));
     }
 
+    /// Beside the union's button, pointing at it and bobbing towards it: the button that the line asks the player to
+    /// look at. Below it the line's box begins, and above it stands the gacha button.
     void addArrow() {
-        const Point middle = screen::middle();
-        arrow_ = setImage(scene_.nextNaviGroup(), "image/ui/tutorial/arrow1.png").at(middle.x + 115, middle.y + 155);
-        repeatMotionB(arrow_, 1500, {.y = arrow_.y() + 5, .alpha = 0.3});
+        const Point button = scene_.unionButtonPlace();
+        arrow_ = setImage(scene_.nextNaviGroup(), "image/ui/tutorial/arrow1.png").scaledBy(1.5).rotated(-90);
+        arrow_.at(button.x - arrowBesideButton - arrow_.contentBounds().width() / 2, button.y);
+        arrow_.setName("lessonArrow");
+        repeatMotionB(arrow_, 1500, {.x = arrow_.x() + 5, .alpha = 0.3});
     }
 
     void finish() {
