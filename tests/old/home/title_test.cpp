@@ -1,5 +1,6 @@
 #include "core/download_ledger.hpp"
 #include "core/game_state.hpp"
+#include "core/layers.hpp"
 #include "core/loading_indicator.hpp"
 #include "core/saved_files.hpp"
 #include "old/common/data/earlier_state.hpp"
@@ -178,6 +179,9 @@ TEST(EarlierRoad, LeadsFromAnEmptyFolderThroughTheLoginToANewEarlierAccount) {
     game.settle();
     game.press(std::string_view("はい")); // the tutorial's files
     ASSERT_TRUE(game.reaches("old.mode_home")) << "the earlier tutorial goes on at the home";
+    const std::vector<Node> cover = layers().fade.children();
+    ASSERT_FALSE(cover.empty());
+    EXPECT_TRUE(cover.front().fill() == black) << "the way in fades through black, not through the logo's white";
     EXPECT_THAT(game.requests(), IsSupersetOf({"reqcode@4003&name@アオバmid1", "reqcode@4005&tutorialState@1"}));
     EXPECT_EQ(game.server().account(game.uid())["tutorialState"].integer(), 1);
     game.wait(2000);

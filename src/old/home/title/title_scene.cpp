@@ -57,6 +57,9 @@ TitleScene::TitleScene() : masters_(*this, earlierMasterSets()) {}
 
 void TitleScene::init(const Record&) {
     bgm().loadPlay("sound/document/bgm/title.wav");
+    // As the live title does: from here on a plain switch fades through black, not through the logo's white, which
+    // would stand between the bars of the next scene until it has drawn.
+    gm().fade().setColor(black);
     makeGlobalMenu(MenuMode::Del);
     // The home's head bar and bottom menu outlive their scene; the title, reached from the other menu, has neither.
     removeHeadBar();
