@@ -8,20 +8,30 @@
 namespace torva {
 namespace {
 
-/// A name comes from the text table when it has a text number, and is otherwise the same in every language.
+/// A fixed word and its Traditional Chinese form.
+struct Word {
+    const char* japanese = "";
+    const char* chinese = "";
+
+    [[nodiscard]] std::string inLanguage() const { return std::string(inPlayersLanguage(japanese, chinese)); }
+};
+
+/// A name comes from the text table when it has a text number, and is otherwise the table's own word.
 struct StatusRow {
     const char* type;
     int text = 0;
-    const char* name = "";
-    const char* miniName = "";
+    Word name;
+    Word miniName;
     int order = 0;
 };
 
 constexpr StatusRow unitStatuses[] = {
-    {"hp", 0, "HP", "HP", 1},          {"atk", 0, "砲撃", "砲", 2},        {"def", 0, "耐久", "耐", 4},
-    {"magic_def", 0, "対空", "迎", 5}, {"dodge", 0, "回避", "回", 6},      {"hit", 0, "命中", "命", 7},
-    {"speed", 0, "速度", "速", 8},     {"critical", 0, "会心率", "会", 9}, {"anti_def", 0, "徹甲", "徹", 3}};
-constexpr StatusRow hateStatus{"hate", 4081, "", "へ", 9};
+    {"hp", 0, {"HP", "HP"}, {"HP", "HP"}, 1},          {"atk", 0, {"砲撃", "砲擊"}, {"砲", "砲"}, 2},
+    {"def", 0, {"耐久", "耐久"}, {"耐", "耐"}, 4},     {"magic_def", 0, {"対空", "對空"}, {"迎", "迎"}, 5},
+    {"dodge", 0, {"回避", "迴避"}, {"回", "迴"}, 6},   {"hit", 0, {"命中", "命中"}, {"命", "命"}, 7},
+    {"speed", 0, {"速度", "速度"}, {"速", "速"}, 8},   {"critical", 0, {"会心率", "會心率"}, {"会", "會"}, 9},
+    {"anti_def", 0, {"徹甲", "徹甲"}, {"徹", "徹"}, 3}};
+constexpr StatusRow hateStatus{"hate", 4081, {}, {"へ", "憎"}, 9};
 constexpr int hatePosition = 9;
 
 constexpr StatusRow resistances[] = {{"fire", 4048},  {"water", 4049}, {"wind", 4050},
@@ -41,10 +51,10 @@ constexpr StatusRow specials[] = {{"illusion", 4063},
                                   {"skillPower", 4072},
                                   {"barrier", 4073},
                                   {"hpLimiter", 4074},
-                                  {"healValue", 0, "回復量変動"},
-                                  {"damageValue", 0, "ダメージアップ"},
-                                  {"abnormalBarrier", 0, "状態異常バリア"},
-                                  {"classPower", 0, "種族特攻"}};
+                                  {"healValue", 0, {"回復量変動", "回復量變動"}},
+                                  {"damageValue", 0, {"ダメージアップ", "傷害提升"}},
+                                  {"abnormalBarrier", 0, {"状態異常バリア", "狀態異常屏障"}},
+                                  {"classPower", 0, {"種族特攻", "種族特攻"}}};
 constexpr StatusRow elements[] = {{"fire", 4075},  {"water", 4076}, {"wind", 4077},
                                   {"earth", 4078}, {"shine", 4079}, {"dark", 4080}};
 
@@ -72,7 +82,7 @@ std::vector<const StatusRow*> rowsOf(StatusGroup group, Hate hate) {
 }
 
 StatusType worded(const StatusRow& row) {
-    return {row.type, row.text ? getTextData(row.text) : row.name, row.miniName, row.order};
+    return {row.type, row.text ? getTextData(row.text) : row.name.inLanguage(), row.miniName.inLanguage(), row.order};
 }
 
 template <class Entry>
@@ -112,7 +122,8 @@ std::vector<StatusType> statusesInDisplayOrder() {
 }
 
 std::vector<NumberedName> getEquipType(FairySlot fairySlot) {
-    std::vector<NumberedName> slots{{1, "砲"}, {2, "装甲"}, {3, "装甲"}, {4, "設備"}};
+    const std::string armour(inPlayersLanguage("装甲", "裝甲"));
+    std::vector<NumberedName> slots{{1, "砲"}, {2, armour}, {3, armour}, {4, "設備"}};
     if (fairySlot == FairySlot::With) slots.push_back({fairySlotNo, getTextData(fairySlotText)});
     return slots;
 }
@@ -122,7 +133,10 @@ std::optional<NumberedName> getEquipType(int no, FairySlot fairySlot) {
 }
 
 std::vector<NumberedName> getPowerType() {
-    return {{1, "赤龍"}, {2, "黒鷲"}, {3, "白虎"}, {0, "無し"}};
+    return {{1, "赤龍"},
+            {2, std::string(inPlayersLanguage("黒鷲", "黑鷲"))},
+            {3, "白虎"},
+            {0, std::string(inPlayersLanguage("無し", "無"))}};
 }
 
 std::optional<NumberedName> getPowerType(int no) {
@@ -130,8 +144,17 @@ std::optional<NumberedName> getPowerType(int no) {
 }
 
 std::vector<CharaType> getCharaType() {
-    return {{1, "重戦車", "重"}, {2, "中戦車", "中"},     {3, "駆逐戦車", "駆"},
-            {4, "榴弾砲", "榴"}, {5, "ロケット砲", "ロ"}, {6, "装甲車", "装"}};
+    constexpr struct {
+        int no;
+        Word name;
+        Word shortName;
+    } classes[] = {{1, {"重戦車", "重戰車"}, {"重", "重"}},     {2, {"中戦車", "中戰車"}, {"中", "中"}},
+                   {3, {"駆逐戦車", "驅逐戰車"}, {"駆", "驅"}}, {4, {"榴弾砲", "榴彈砲"}, {"榴", "榴"}},
+                   {5, {"ロケット砲", "火箭砲"}, {"ロ", "火"}}, {6, {"装甲車", "裝甲車"}, {"装", "裝"}}};
+    std::vector<CharaType> types;
+    for (const auto& [no, name, shortName] : classes)
+        types.push_back({no, name.inLanguage(), shortName.inLanguage()});
+    return types;
 }
 
 std::optional<CharaType> getCharaType(int no) {

@@ -5,7 +5,8 @@
 #include <string_view>
 #include <vector>
 
-/// The game's fixed words: statuses, equipment slots, factions and vehicle classes, in the player's language.
+/// The game's fixed words: statuses, equipment slots, factions and vehicle classes, in the player's language: a word
+/// of a text number from the text table, any other from the table's own Japanese or Traditional Chinese form.
 namespace torva {
 
 /// Skill and buff data name a status by its group and its position there, counted from 1.

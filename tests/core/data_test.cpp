@@ -1,3 +1,4 @@
+#include "base/utf8.hpp"
 #include "core/arithmetic.hpp"
 #include "core/download_ledger.hpp"
 #include "core/game_state.hpp"
@@ -158,7 +159,7 @@ TEST(Sorting, OnlyAGroupWithAnEntryOffFilters) {
     EXPECT_THAT(numbersOf(tableSort(units, "no", SortOrder::Ascending, options)), ElementsAre(902));
 }
 
-TEST(Vocabulary, HateTakesTheNinthPlaceAndOnlyItsOwnGroupsAreTranslated) {
+TEST(Vocabulary, HateTakesTheNinthPlace) {
     Game game;
     EXPECT_EQ(getStatusType(StatusGroup::Unit).size(), 9);
     EXPECT_EQ(getStatusType(StatusGroup::Unit, Hate::With).size(), 10);
@@ -173,14 +174,45 @@ TEST(Vocabulary, HateTakesTheNinthPlaceAndOnlyItsOwnGroupsAreTranslated) {
     EXPECT_FALSE(getEquipType(fairySlotNo));
     EXPECT_EQ(getCharaType(2)->name, "中戦車");
     EXPECT_FALSE(getCharaType(7));
+}
 
-    const std::string unitName = getStatusType(StatusGroup::Unit, 1)->name;
-    const std::string resistance = getStatusType("fire")->name;
+/// Every word of the vocabulary's own that a screen labels with has its Traditional Chinese form, which holds no kana.
+TEST(Vocabulary, SpeaksThePlayersLanguage) {
+    Game game;
+    const auto words = [] {
+        std::vector<std::string> found;
+        using enum StatusGroup;
+        // The groups of resistances, ailments and elements are worded by the text table alone.
+        for (const StatusGroup group : {Unit, Special})
+            for (const StatusType& status : getStatusType(group, Hate::With))
+                found.insert(found.end(), {status.name, status.miniName});
+        for (const NumberedName& slot : getEquipType(FairySlot::With))
+            found.push_back(slot.name);
+        for (const NumberedName& faction : getPowerType())
+            found.push_back(faction.name);
+        for (const CharaType& type : getCharaType())
+            found.insert(found.end(), {type.name, type.shortName});
+        return found;
+    };
+    const auto hasKana = [](const std::string& word) {
+        return std::ranges::any_of(utf8::decode(word), [](char32_t c) { return c >= 0x3040 && c <= 0x30FF; });
+    };
+    EXPECT_TRUE(std::ranges::any_of(words(), hasKana)) << "the Japanese words hold kana";
+    const std::vector<std::string> japanese = words();
+
     setting().language = "tw";
-    EXPECT_EQ(getStatusType(StatusGroup::Unit, 1)->name, unitName);
-    EXPECT_NE(getStatusType("fire")->name, resistance);
+    const std::vector<std::string> chinese = words();
+    EXPECT_THAT(chinese, Each(Not(ResultOf(hasKana, true))));
+    EXPECT_EQ(getStatusType(StatusGroup::Unit, 2)->name, "砲擊");
+    EXPECT_EQ(getStatusType(StatusGroup::Unit, 8)->miniName, "會");
     EXPECT_EQ(getStatusType("hate", Hate::With)->name, "憎恨值");
-    EXPECT_EQ(getCharaType(2)->name, "中戦車");
+    EXPECT_EQ(getCharaType(2)->name, "中戰車");
+    EXPECT_EQ(getCharaType(5)->shortName, "火");
+    EXPECT_EQ(getEquipType(2)->name, "裝甲");
+    EXPECT_EQ(getPowerType(0)->name, "無");
+
+    setting().language = "jp";
+    EXPECT_EQ(words(), japanese);
 }
 
 TEST(Arithmetic, EvaluatesSumsAndNothingElse) {
