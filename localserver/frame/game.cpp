@@ -11,6 +11,8 @@ constexpr std::size_t mostUnknownRequestsKept = 1000;
 
 constexpr const char* foreignDevice = "このアカウントはこの端末では利用できません";
 constexpr const char* unlikeDevice = "端末の識別情報が正しくありません";
+/// A send of a change that has been made, whose reply is no longer kept: the change stands, and nothing is done again.
+constexpr const char* madeBefore = "この操作はすでに完了しています";
 
 /// A login or a transfer binds the account to the identifier of its body, and every later request names the device
 /// in its header alone: an identifier that the header does not carry as it stands (a space at either end, which HTTP
@@ -81,14 +83,25 @@ Answer Game::transact(const RequestItems& request, const Handler& handler) {
 
 /// A refusal changed nothing and is not kept, so the same request may succeed once its reason has gone; nor is a reply
 /// that changed nothing, which may be served again as it stands. A refusal that keeps its changes is written, and
-/// still not kept.
+/// still not kept. A change sent again is answered with its kept reply, or, once that has gone, refused: it is made
+/// once however late it comes.
 Answer Game::transact(const RequestItems& request, const Handler& handler, const Keeping* keeping) {
     store.begin();
-    if (keeping)
+    if (keeping) {
         if (auto kept = store.keptReply(keeping->key)) {
             store.rollBack();
             return Answer::plain(std::move(*kept));
         }
+        if (store.servedBefore(keeping->key)) {
+            // In the sender's language, which an earlier account speaks in Japanese.
+            Call call(*this, request);
+            const Player* sender = call.findPlayer(call.uid());
+            call.serveFor(sender && sender->earlier() ? Generation::Earlier : Generation::Live);
+            const Refusal refusal{call.words(madeBefore)};
+            store.rollBack();
+            return refusal;
+        }
+    }
     Call call(*this, request);
     Answer answer = handler(call);
     // A refusal speaks the sender's language, whichever handler worded it.

@@ -42,8 +42,8 @@ public:
     std::vector<std::string> unknownRequests;
 
 private:
-    /// How a request that its sender may send again is answered: by its kept reply, or by its handler with the reply
-    /// kept.
+    /// How a request that its sender may send again is answered: by its kept reply, by a refusal when it has been
+    /// served and its reply is kept no longer, or by its handler with the reply kept.
     struct Keeping {
         Store::ReplyKey key;
         std::string (Answer::*body)() const;

@@ -1,6 +1,7 @@
 #include "localserver/frame/store.hpp"
 
 #include <fmt/format.h>
+#include <sodium.h>
 #include <sqlite3.h>
 
 #include <algorithm>
@@ -46,14 +47,27 @@ const Store::RankedField* rankedField(std::string_view name, std::string_view ra
     return nullptr;
 }
 
-/// A client sends a request again within seconds of the first, or when the player next starts the game; a reply is
-/// kept long past both.
+/// A client sends a request again within seconds of the first, or when the player next starts the game; a send is
+/// remembered long past both.
 constexpr std::int64_t replySeconds = 24 * 60 * 60;
 /// A client sends a request again only until it is answered: at once after a network failure, then from the retry
 /// window, which stands over the screen until it is pressed. So what a device changes between a lost reply and its
 /// resend is what its screen had under way beside it, and the busiest start of a screen, the earlier home's first
-/// visit, sends fifteen requests in all. Kept past that, a device's replies stay few however many changes it makes.
+/// visit, sends fifteen requests in all. Past that a reply's body goes, so that a device's bodies stay few however many
+/// changes it makes; that its send was served is remembered all the same.
 constexpr int repliesPerDevice = 16;
+/// Long enough that no two sends of a day share one.
+constexpr std::size_t servedKeyBytes = 16;
+
+/// A send's key in the table of served sends: a hash of its account, device and serial, short, so that a device that
+/// makes change after change all day leaves little behind. The serial, which the sender chooses, comes last.
+std::string servedKey(const Store::ReplyKey& key) {
+    const std::string named = fmt::format("{}\n{}\n{}", key.uid, key.device, key.serial);
+    std::string hash(servedKeyBytes, '\0');
+    crypto_generichash(reinterpret_cast<unsigned char*>(hash.data()), hash.size(),
+                       reinterpret_cast<const unsigned char*>(named.data()), named.size(), nullptr, 0);
+    return hash;
+}
 
 } // namespace
 
@@ -70,6 +84,8 @@ Store::Store(const std::filesystem::path& folder) {
     run("CREATE TABLE IF NOT EXISTS replies (uid TEXT, device TEXT, serial TEXT, body TEXT NOT NULL, "
         "at INTEGER NOT NULL, PRIMARY KEY (uid, device, serial))");
     run("CREATE INDEX IF NOT EXISTS replies_by_age ON replies (at)");
+    run("CREATE TABLE IF NOT EXISTS served (key BLOB PRIMARY KEY, at INTEGER NOT NULL) WITHOUT ROWID");
+    run("CREATE INDEX IF NOT EXISTS served_by_age ON served (at)");
     // An index that a database of an older version lacks is made from the documents that it holds.
     for (const IndexedField& field : indexedFields)
         run(fmt::format("CREATE INDEX IF NOT EXISTS documents_by_{} ON documents (kind, {})", field.name,
@@ -182,6 +198,11 @@ std::optional<std::string> Store::keptReply(const ReplyKey& key) {
     return rows.front();
 }
 
+bool Store::servedBefore(const ReplyKey& key) {
+    const std::string hash = servedKey(key);
+    return !run("SELECT 1 FROM served WHERE key = ?", {Argument::bytes(hash)}).empty();
+}
+
 void Store::begin() {
     error_.clear();
     changesBefore_ = sqlite3_total_changes(database_);
@@ -203,6 +224,9 @@ bool Store::commit(const std::optional<KeptReply>& reply) {
             "(SELECT rowid FROM replies WHERE uid = ?1 AND device = ?2 ORDER BY rowid DESC LIMIT ?3)",
             {uid, reply->key.device, std::to_string(repliesPerDevice)});
         run("DELETE FROM replies WHERE at < ? - ?", {at, std::to_string(replySeconds)});
+        const std::string served = servedKey(reply->key);
+        run("INSERT OR REPLACE INTO served VALUES (?, ?)", {Argument::bytes(served), at});
+        run("DELETE FROM served WHERE at < ? - ?", {at, std::to_string(replySeconds)});
     }
     run("COMMIT");
     if (!error_.empty()) rollBack();
@@ -214,7 +238,7 @@ void Store::rollBack() {
     sqlite3_exec(database_, "ROLLBACK", nullptr, nullptr, nullptr);
 }
 
-std::vector<std::string> Store::run(const char* sql, std::initializer_list<std::string_view> arguments) {
+std::vector<std::string> Store::run(const char* sql, std::initializer_list<Argument> arguments) {
     // SQLite may have ended the transaction at the failure, and a later statement would then stand by itself.
     if (!error_.empty()) return {};
     std::vector<std::string> rows;
@@ -222,8 +246,13 @@ std::vector<std::string> Store::run(const char* sql, std::initializer_list<std::
     int status = sqlite3_prepare_v2(database_, sql, -1, &statement, nullptr);
     if (status == SQLITE_OK) {
         int place = 0;
-        for (const std::string_view argument : arguments)
-            sqlite3_bind_text(statement, ++place, argument.data(), static_cast<int>(argument.size()), SQLITE_STATIC);
+        for (const Argument& argument : arguments) {
+            const auto size = static_cast<int>(argument.value.size());
+            if (argument.blob)
+                sqlite3_bind_blob(statement, ++place, argument.value.data(), size, SQLITE_STATIC);
+            else
+                sqlite3_bind_text(statement, ++place, argument.value.data(), size, SQLITE_STATIC);
+        }
         while ((status = sqlite3_step(statement)) == SQLITE_ROW) {
             const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement, 0));
             rows.emplace_back(text, text + sqlite3_column_bytes(statement, 0));

@@ -2,6 +2,7 @@
 
 #include "base/record.hpp"
 
+#include <concepts>
 #include <filesystem>
 #include <map>
 #include <optional>
@@ -77,6 +78,8 @@ public:
     };
     /// The reply kept under that key, within the transaction; none when there is none.
     [[nodiscard]] std::optional<std::string> keptReply(const ReplyKey& key);
+    /// Whether a send under that key has changed something within the day, also when its reply is kept no longer.
+    [[nodiscard]] bool servedBefore(const ReplyKey& key);
 
     void begin();
     /// False, with nothing written, when any step since `begin` has failed. When the transaction has written anything,
@@ -95,8 +98,22 @@ private:
     /// Those of the documents that this transaction has read whose field at that path holds that text.
     [[nodiscard]] std::vector<Record> loadedWhere(const std::string& kind, std::string_view path,
                                                   std::string_view text) const;
+    /// A value bound to a statement: a text, or bytes that are no text.
+    struct Argument {
+        template <class Text>
+        requires std::convertible_to<const Text&, std::string_view> Argument(const Text& text) : value(text) {}
+        [[nodiscard]] static Argument bytes(std::string_view value) {
+            Argument argument(value);
+            argument.blob = true;
+            return argument;
+        }
+
+        std::string_view value;
+        bool blob = false;
+    };
+
     /// Returns the first column of every row.
-    std::vector<std::string> run(const char* sql, std::initializer_list<std::string_view> arguments = {});
+    std::vector<std::string> run(const char* sql, std::initializer_list<Argument> arguments = {});
     void fail(std::string reason);
 
     sqlite3* database_ = nullptr;

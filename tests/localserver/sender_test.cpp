@@ -5,6 +5,7 @@
 #include "tests/support/stalled_connection.hpp"
 
 #include <httplib.h>
+#include <sqlite3.h>
 
 #include <condition_variable>
 #include <future>
@@ -16,6 +17,10 @@ namespace torva::server {
 namespace {
 
 constexpr const char* phone = "PHONE-A";
+/// The answer to a change sent again once its reply has gone.
+constexpr const char* madeBefore = "この操作はすでに完了しています";
+/// What the earlier shop's goods are paid with.
+constexpr int earlierCoin = 10001;
 
 /// Servers that tell the same time.
 ServerOptions stillOptions() {
@@ -23,9 +28,9 @@ ServerOptions stillOptions() {
 }
 
 /// The form body of a request string, as the client sends it.
-std::string formOf(std::string_view request, int uid) {
+std::string formOf(std::string_view request, int uid, std::string_view language = "jp") {
     std::string form;
-    for (const char byte : fmt::format("{}&uid@{}&language@jp", request, uid))
+    for (const char byte : fmt::format("{}&uid@{}&language@{}", request, uid, language))
         form += std::isalnum(static_cast<unsigned char>(byte))
                     ? std::string(1, byte)
                     : fmt::format("%{:02X}", static_cast<unsigned char>(byte));
@@ -36,6 +41,7 @@ struct Send {
     std::string request;
     std::string device = phone;
     std::string serial;
+    std::string language = "jp";
 };
 
 /// The reply, or absent when the connection dropped.
@@ -44,8 +50,8 @@ Record post(const LocalServer& server, int uid, const Send& send) {
     httplib::Headers headers;
     if (!send.device.empty()) headers.emplace("X-Device", send.device);
     if (!send.serial.empty()) headers.emplace("X-Request-Serial", send.serial);
-    const auto reply =
-        client.Post("/bastion.php", headers, formOf(send.request, uid), "application/x-www-form-urlencoded");
+    const auto reply = client.Post("/bastion.php", headers, formOf(send.request, uid, send.language),
+                                   "application/x-www-form-urlencoded");
     return reply ? Record::parse(reply->body) : Record{};
 }
 
@@ -144,7 +150,7 @@ TEST(LostReplies, AreKeptPastOtherPlayersChangesAndForADay) {
 
 TEST(LostReplies, AreKeptForADevicesLatestChangesAlone) {
     // A device that changes its name again and again with new serials, as one that floods the server would: its latest
-    // change is still served once, one of long ago is a new request, and another device's lost reply stands.
+    // change is still served once, one of long ago is refused, and another device's lost reply stands.
     LocalServer server(stillOptions());
     const int uid = server.makeAccount({.veteran = true, .device = phone});
     const int other = server.makeAccount({.veteran = true, .device = "PHONE-B"});
@@ -168,10 +174,95 @@ TEST(LostReplies, AreKeptForADevicesLatestChangesAlone) {
 
     EXPECT_EQ(errorOf(post(server, uid, latest)), "");
     EXPECT_EQ(coins(uid), afterOne) << "the latest change was made twice";
-    EXPECT_EQ(errorOf(post(server, uid, first)), "");
-    EXPECT_EQ(server.account(uid)["name"].text(), "むかし") << "a reply of 41 changes ago was still kept";
+    // The reply of long ago has gone, and the change stays made once.
+    EXPECT_EQ(errorOf(post(server, uid, first)), madeBefore);
+    EXPECT_EQ(server.account(uid)["name"].text(), "なまえ9") << "a change of 41 changes ago was made again";
     EXPECT_EQ(errorOf(post(server, other, elsewhere)), "");
     EXPECT_EQ(coins(other), othersCoins) << "another device's reply went with this one's";
+}
+
+TEST(LostReplies, LeaveAPurchaseMadeOnceHoweverManyChangesOfItsDeviceFollow) {
+    struct Purchase {
+        const char* name;
+        std::string request;
+        bool earlier = false;
+        std::vector<int> held;
+    };
+    const Purchase purchases[] = {
+        {"the earlier shop's goods", "reqcode@4078&id@1&count@1", true, {earlierCoin}},
+        {"crystals of a test build", "reqcode@1210&id@6", false, {item::freeCrystal, item::paidCrystal}},
+    };
+    for (const Purchase& purchase : purchases)
+        for (const int between : {17, 100, 1000}) {
+            SCOPED_TRACE(fmt::format("{}, sent again after {} changes", purchase.name, between));
+            LocalServer server({.testPurchases = true, .clock = stillOptions().clock});
+            const int uid = server.makeAccount({.veteran = true, .device = phone, .earlier = purchase.earlier});
+            const auto held = [&] {
+                std::int64_t sum = 0;
+                for (const int no : purchase.held)
+                    sum += server.account(uid)["stacks"][no].integer64();
+                return sum;
+            };
+            const auto before = held();
+            const Send send{.request = purchase.request, .serial = "purchase"};
+            server.setFault(RequestItems(purchase.request).code(), Fault::lostReply(1));
+            ASSERT_TRUE(post(server, uid, send).absent());
+            const auto afterOne = held();
+            ASSERT_NE(afterOne, before);
+            for (int i = 0; i < between; ++i)
+                ASSERT_EQ(errorOf(post(server, uid,
+                                       {.request = fmt::format("reqcode@4003&name@ほか{}", i % 2),
+                                        .serial = fmt::format("other-{}", i)})),
+                          "");
+            const Record again = post(server, uid, send);
+            EXPECT_EQ(errorOf(again), madeBefore);
+            EXPECT_EQ(held(), afterOne) << "made twice";
+            // In the sender's language, which the earlier generation speaks in Japanese.
+            Send inChinese = send;
+            inChinese.language = "tw";
+            EXPECT_EQ(errorOf(post(server, uid, inChinese)), purchase.earlier ? madeBefore : "此操作已經完成");
+            EXPECT_EQ(held(), afterOne);
+        }
+}
+
+/// The bytes of the database's pages that hold what is kept of replies.
+std::int64_t keptReplyBytes(const std::filesystem::path& folder) {
+    sqlite3* database = nullptr;
+    std::int64_t bytes = -1;
+    if (sqlite3_open_v2((folder / "server.sqlite").c_str(), &database, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
+        sqlite3_stmt* statement = nullptr;
+        sqlite3_prepare_v2(database,
+                           "SELECT sum(pgsize) FROM dbstat WHERE name IN "
+                           "(SELECT name FROM sqlite_schema WHERE tbl_name IN ('replies', 'served'))",
+                           -1, &statement, nullptr);
+        if (sqlite3_step(statement) == SQLITE_ROW) bytes = sqlite3_column_int64(statement, 0);
+        sqlite3_finalize(statement);
+    }
+    sqlite3_close(database);
+    return bytes;
+}
+
+TEST(LostReplies, OfABusyDayTakeLittleRoom) {
+    // A day's changes of one device, the last of them chat posts, whose replies carry the whole room.
+    const disk::ScratchFolder data;
+    ServerOptions options = stillOptions();
+    options.dataFolder = data.path();
+    LocalServer server(options);
+    const int uid = server.makeAccount({.device = phone});
+    constexpr int changes = 6000;
+    constexpr int posts = 20;
+    const auto serial = [](int i) { return fmt::format("{:032x}", i); };
+    for (int i = 0; i < changes; ++i) {
+        const std::string request = i < changes - posts ? fmt::format("reqcode@4003&name@ほか{}", i % 2)
+                                                        : fmt::format("reqcode@308&chatType@1&message@こんにちは{}", i);
+        ASSERT_EQ(errorOf(post(server, uid, {.request = request, .serial = serial(i)})), "") << i;
+    }
+    const std::int64_t bytes = keptReplyBytes(data.path());
+    EXPECT_GT(bytes, 0);
+    EXPECT_LT(bytes, 1'000'000);
+    EXPECT_EQ(errorOf(post(server, uid, {.request = "reqcode@4003&name@まえ", .serial = serial(0)})), madeBefore)
+        << "the first change of the day was forgotten";
+    EXPECT_EQ(server.account(uid)["name"].text(), "ほか1");
 }
 
 TEST(LostReplies, OutliveARestartOfTheServer) {
