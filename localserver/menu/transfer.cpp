@@ -71,13 +71,22 @@ bool opens(Player& player, const std::string& password) {
            crypto_pwhash_str_verify(hash.text().c_str(), password.data(), password.size()) == 0;
 }
 
-/// Why a code takes no guess now, the right password included; nothing while it takes them.
-std::optional<Refusal> closedCode(Call& call, const Record& transfer) {
-    const Timestamp left = transfer["closed_until"].integer64() - call.now();
+/// Why a code takes no guess now, the right password included; nothing while it takes them. A code closed while the
+/// clock stood ahead would stay closed until the clock came back to that time: it opens a quarter of an hour from now
+/// at the latest, which is written.
+std::optional<Refusal> closedCode(Call& call, Record transfer) {
+    Timestamp left = transfer["closed_until"].integer64() - call.now();
     if (left <= 0) return std::nullopt;
+    const bool clockWentBack = left > closedSeconds;
+    if (clockWentBack) {
+        left = closedSeconds;
+        transfer.set("closed_until", call.now() + closedSeconds);
+    }
     const Timestamp minutes = (left + secondsPerMinute - 1) / secondsPerMinute;
-    return Refusal{fmt::format(
-        fmt::runtime(call.words("パスワードを続けて間違えたため\nこの引き継ぎコードはあと{}分使えません")), minutes)};
+    return Refusal{.text = fmt::format(fmt::runtime(call.words(
+                                           "パスワードを続けて間違えたため\nこの引き継ぎコードはあと{}分使えません")),
+                                       minutes),
+                   .keepsChanges = clockWentBack};
 }
 
 /// Counts a wrong password against the code, and closes it to guesses at the last one allowed. The count is

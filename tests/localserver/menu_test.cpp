@@ -159,5 +159,26 @@ TEST(TransferGuesses, FiveWrongPasswordsCloseTheCodeForAQuarterOfAnHour) {
     EXPECT_EQ(server->account(uid)["features"]["transfer"].json(), "{}") << "nothing of the code is left";
 }
 
+TEST(TransferGuesses, ACodeClosedWhileTheClockStoodAheadOpensAQuarterOfAnHourAfterItIsPutRight) {
+    const Timestamp right = toTimestamp({.year = 2024, .month = 5, .day = 1, .hour = 12});
+    std::atomic<Timestamp> now = right + 365 * secondsPerDay;
+    LocalServer server({.clock = [&] { return now.load(); }});
+    const int uid = server.makeAccount({.device = "OLD"});
+    server.ask(uid, "reqcode@107&type@setpass&pass@Secret42");
+    const std::string code = server.ask(uid, "reqcode@107&type@check")["inheritingCode"].text();
+    const auto redeem = [&](std::string_view password) {
+        return server.ask(-1, fmt::format("reqcode@108&code@{}&pass@{}&oudid@NEW", code, password));
+    };
+    for (int miss = 1; miss <= 5; ++miss)
+        redeem("wrong");
+    now = right;
+    EXPECT_EQ(redeem("Secret42")["__bastion"]["error_data"]["error_msg"].text(),
+              "パスワードを続けて間違えたため\nこの引き継ぎコードはあと15分使えません");
+    now += 10 * secondsPerMinute;
+    EXPECT_THAT(redeem("Secret42")["__bastion"]["error_data"]["error_msg"].text(), testing::HasSubstr("あと5分"));
+    now += 5 * secondsPerMinute;
+    EXPECT_TRUE(redeem("Secret42")["newUid"].is(uid));
+}
+
 } // namespace
 } // namespace torva::server
