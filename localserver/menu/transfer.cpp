@@ -16,7 +16,9 @@ using Code = protocol::menu::Code;
 
 constexpr std::size_t longestPassword = 16;
 /// A player types the password unseen, one mark a character, and may miss it a few times; a guesser at a known code
-/// gets five tries each quarter of an hour, which leaves a password of six letters and digits unguessed for years.
+/// gets five tries each quarter of an hour, which leaves a password of six letters and digits unguessed for years,
+/// and one of a single letter for hours.
+constexpr std::size_t shortestPassword = 6;
 constexpr int mostMisses = 5;
 constexpr Timestamp closedSeconds = 15 * secondsPerMinute;
 constexpr const char* wrongCodeOrPassword = "引き継ぎコードまたはパスワードが違います";
@@ -123,6 +125,8 @@ Answer setPassword(Call& call) {
     const std::string password = call.text("pass");
     if (!isPassword(password))
         return refusePassword(call.words("パスワードは16文字までの半角英数字で入力してください"));
+    if (password.size() < shortestPassword)
+        return refusePassword(call.words("パスワードは6文字以上で入力してください"));
     const auto hash = hashPassword(password);
     if (!hash) return refusePassword(call.words("パスワードを保存できませんでした"));
     call.player().state("transfer").set("password_hash", *hash);

@@ -180,5 +180,30 @@ TEST(TransferGuesses, ACodeClosedWhileTheClockStoodAheadOpensAQuarterOfAnHourAft
     EXPECT_TRUE(redeem("Secret42")["newUid"].is(uid));
 }
 
+TEST_F(Menu, ATransferPasswordHasSixToSixteenLettersAndDigits) {
+    struct Case {
+        const char* password;
+        const char* refusal; ///< Empty when it is taken.
+    };
+    constexpr const char* lettersAndDigits = "パスワードは16文字までの半角英数字で入力してください";
+    constexpr const char* tooShort = "パスワードは6文字以上で入力してください";
+    for (const Case& sent :
+         {Case{"a", tooShort}, Case{"Abc12", tooShort}, Case{"Abc123", ""}, Case{"abcdefghij012345", ""},
+          Case{"abcdefghij0123456", lettersAndDigits}, Case{"abc def1", lettersAndDigits}}) {
+        SCOPED_TRACE(sent.password);
+        const std::string before = server.account(uid)["features"].json();
+        const Record reply = ask(fmt::format("107&type@setpass&pass@{}", sent.password));
+        if (*sent.refusal) {
+            // The window toasts `messe` where `result` is "error".
+            EXPECT_EQ(reply["result"].text(), "error");
+            EXPECT_EQ(reply["messe"].text(), sent.refusal);
+            EXPECT_EQ(server.account(uid)["features"].json(), before);
+        } else {
+            EXPECT_EQ(reply["result"].text(), "ok");
+        }
+    }
+    EXPECT_EQ(ask("107&type@setpass&pass@abc&language@tw")["messe"].text(), "請輸入6個字元以上的密碼");
+}
+
 } // namespace
 } // namespace torva::server

@@ -87,14 +87,14 @@ TEST(EarlierRoad, AnAccountReplyThatComesUnderTheOtherGenerationWritesTheNumberO
         const char* other = earlier ? "uid_1" : "earlier_uid_1";
         const std::string otherNumber = loadSavedText(other);
         const int arriving = game.server().makeAccount({.device = "OLD", .earlier = earlier});
-        game.server().ask(arriving, "reqcode@107&type@setpass&pass@right");
+        game.server().ask(arriving, "reqcode@107&type@setpass&pass@right1");
         const std::string code = game.server().ask(arriving, "reqcode@107&type@check")["inheritingCode"].text();
         // The start-over first: the transfer needs no account.
         for (const bool transfer : {false, true}) {
             openTitle(game, earlier);
             game.answerLate(transfer ? 108 : 9000);
             if (transfer)
-                menu::redeemTransfer(gm().visit(), code, "right", {});
+                menu::redeemTransfer(gm().visit(), code, "right1", {});
             else
                 title::deleteAccount(gm().visit(), {});
             game.step(2);

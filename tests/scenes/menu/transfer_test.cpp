@@ -51,6 +51,23 @@ TEST(Transfer, ThePasswordIsCutCheckedAndNeverShown) {
     EXPECT_THAT(game.requests(), testing::Contains("reqcode@107&type@setpass&pass@abcdefghij012345"));
 }
 
+TEST(Transfer, APasswordTooShortIsToastedAndNotSet) {
+    Game game;
+    newInheritingWindow();
+    game.settle();
+    enter(game, "transferPassword", "abc12");
+    game.press("設定する");
+    game.settle();
+    EXPECT_TRUE(game.shows("パスワードは6文字以上で入力してください"));
+    EXPECT_FALSE(game.shows("データ引継ぎ用の\nパスワードを設定しました"));
+    EXPECT_TRUE(game.server().account(game.uid())["features"]["transfer"]["password_hash"].absent());
+    // The window stays, and a longer password is set from it.
+    enter(game, "transferPassword", "abc123");
+    game.press("設定する");
+    game.settle();
+    EXPECT_TRUE(game.server().account(game.uid())["features"]["transfer"]["password_hash"].present());
+}
+
 TEST(Transfer, TheCodesRowStandsInsideThePanelOnBothScreens) {
     Game game;
     for (const TransferLayout& layout : {landscapeTransfer, portraitTransfer}) {
@@ -70,7 +87,7 @@ TEST(Transfer, TheRightPasswordBringsTheAccountAndAWrongOneChangesNothing) {
     Game game;
     const int own = game.uid();
     const int other = game.server().makeAccount({.device = "OLD"});
-    game.server().ask(other, "reqcode@107&type@setpass&pass@right");
+    game.server().ask(other, "reqcode@107&type@setpass&pass@right1");
     const std::string code = game.server().ask(other, "reqcode@107&type@check")["inheritingCode"].text();
 
     redeem(game, code, "a&b");
@@ -80,7 +97,7 @@ TEST(Transfer, TheRightPasswordBringsTheAccountAndAWrongOneChangesNothing) {
     EXPECT_EQ(UID(), own);
     EXPECT_EQ(loadSavedText(perServer("uid")), std::to_string(own));
 
-    redeem(game, code, "right");
+    redeem(game, code, "right1");
     EXPECT_EQ(UID(), -1);
     EXPECT_EQ(loadSavedText(perServer("uid")), std::to_string(other));
     gm().add<Scene>("mode_logo");
@@ -94,12 +111,12 @@ TEST(Transfer, ACodeClosedByWrongPasswordsSaysSoAndBringsNothing) {
     Game game;
     const int own = game.uid();
     const int other = game.server().makeAccount({.device = "OLD"});
-    game.server().ask(other, "reqcode@107&type@setpass&pass@right");
+    game.server().ask(other, "reqcode@107&type@setpass&pass@right1");
     const std::string code = game.server().ask(other, "reqcode@107&type@check")["inheritingCode"].text();
     for (int miss = 0; miss < 5; ++miss)
         game.server().ask(-1, "reqcode@108&pass@wrong&oudid@GUESSER&code@" + code);
 
-    redeem(game, code, "right");
+    redeem(game, code, "right1");
     EXPECT_TRUE(game.shows("この引き継ぎコードはあと15分使えません"));
     EXPECT_FALSE(game.shows("データ引き継ぎが完了しました"));
     EXPECT_EQ(UID(), own);
@@ -110,11 +127,11 @@ TEST(Transfer, ACodeClosedByWrongPasswordsSaysSoAndBringsNothing) {
 TEST(Transfer, TheOldDeviceIsRefusedAtOnceAndSentToTheLogo) {
     Game game;
     gm().add<Scene>("mode_logo");
-    const std::string code = setPassword(game, "right");
+    const std::string code = setPassword(game, "right1");
     game.pressName("back");
     presentWindow({});
     game.settle();
-    ASSERT_TRUE(game.server().ask(-1, "reqcode@108&pass@right&oudid@NEW&code@" + code)["code"].is(0));
+    ASSERT_TRUE(game.server().ask(-1, "reqcode@108&pass@right1&oudid@NEW&code@" + code)["code"].is(0));
 
     game.press("一括受取");
     EXPECT_TRUE(game.shows("別の端末に引き継がれました"));

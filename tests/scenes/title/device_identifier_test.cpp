@@ -82,13 +82,13 @@ TEST(DeviceIdentifier, ADamagedOneGivesWayToTheAccountOfTheTransferCode) {
         SCOPED_TRACE(kind);
         TitleGame game;
         const int former = game.uid();
-        game.server().ask(former, "reqcode@107&type@setpass&pass@right");
+        game.server().ask(former, "reqcode@107&type@setpass&pass@right1");
         const std::string code = game.server().ask(former, "reqcode@107&type@check")["inheritingCode"].text();
         logInDamaged(game, kind);
         game.press("引き継ぐ");
         game.settle();
         enter(game, "transferCode", code);
-        enter(game, "transferPassword", "right");
+        enter(game, "transferPassword", "right1");
         game.press("データ引き継ぎ実行");
         game.press("OK");
         ASSERT_TRUE(game.reaches("mode_title"));
@@ -132,14 +132,14 @@ TEST(DeviceIdentifier, OneOfAnotherFormIsKeptByTheTitleAndTheTransfer) {
     EXPECT_EQ(UID(), own);
 
     const int other = game.server().makeAccount({.device = "OLD"});
-    game.server().ask(other, "reqcode@107&type@setpass&pass@right");
+    game.server().ask(other, "reqcode@107&type@setpass&pass@right1");
     const std::string code = game.server().ask(other, "reqcode@107&type@check")["inheritingCode"].text();
     game.openTitle();
     (void)game.requests();
     upcalls<AccountWindows>().newInheritingDoneWindow();
     game.settle();
     enter(game, "transferCode", code);
-    enter(game, "transferPassword", "right");
+    enter(game, "transferPassword", "right1");
     game.press("データ引き継ぎ実行");
     EXPECT_THAT(game.requests(), Contains(HasSubstr("&oudid@u-1")));
     EXPECT_EQ(loadSavedText(perServer("uuid")), "u-1");
