@@ -1,5 +1,6 @@
 #include "core/game_state.hpp"
 #include "core/layers.hpp"
+#include "core/request_layer.hpp"
 #include "core/settings.hpp"
 #include "old/common/frame/top_values.hpp"
 #include "old/common/store/shop_icon.hpp"
@@ -71,6 +72,39 @@ TEST_F(EarlierShop, ARefusedPurchaseSaysWhyAndChangesNothing) {
     game.wait(300);
     EXPECT_TRUE(game.shows("ただいま購入できません"));
     EXPECT_EQ(held(coin), coins);
+}
+
+/// A device that sends a purchase again long after it was made, many changes of its own later, is told so: the purchase
+/// is charged once, and the shop stays open for the next.
+TEST_F(EarlierShop, APurchaseSentAgainAfterManyOtherChangesIsChargedOnceAndSaysSo) {
+    const std::int64_t coins = held(coin);
+    game.open("old.mode_shop", Record::map({{"tabsend", 1}}));
+    game.wait(300);
+    game.server().setFault(4078, server::Fault::lostReply());
+    game.press("1000");
+    game.press("購入");
+    game.press("はい");
+    game.wait(300);
+    ASSERT_TRUE(game.shows("リトライ"));
+    ASSERT_EQ(held(coin), coins - 1000);
+    game.server().clearFaults();
+    for (int change = 0; change < 20; ++change)
+        getDBdata(fmt::format("reqcode@4003&name@ほか{}", change % 2), {}, {.loading = false});
+    game.wait(300);
+    ASSERT_EQ(game.server().account(aid())["name"].text(), "ほか1");
+
+    game.press("リトライ");
+    game.wait(300);
+    EXPECT_TRUE(game.shows("この操作はすでに完了しています"));
+    EXPECT_EQ(held(coin), coins - 1000) << "charged again";
+    EXPECT_EQ(held(ticket), USER_DATA()["items"][ticket]["num"].integer64() + 1)
+        << "the refusal was filed as a purchase";
+
+    game.press("1000");
+    game.press("購入");
+    game.press("はい");
+    game.wait(300);
+    EXPECT_EQ(held(coin), coins - 2000) << "the next purchase";
 }
 
 TEST_F(EarlierShop, TheBackButtonGoesWithTheShop) {
