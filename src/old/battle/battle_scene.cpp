@@ -3,6 +3,7 @@
 #include "old/battle/boss_start.hpp"
 #include "old/battle/field_view.hpp"
 #include "old/battle/masters_reader.hpp"
+#include "old/common/data/squad_room.hpp"
 #include "old/common/frame/bottom_menu.hpp"
 #include "old/common/frame/head_bar.hpp"
 #include "old/common/frame/top_values.hpp"
@@ -290,6 +291,10 @@ void BattleScene::initView() {
     setup.powerCountBonus = battle_.start.powerCount;
     setup.powerCountBonusRate = battle_.start.powerCountRate;
     setup.players = teamUnits(battle_.team);
+    // A newcomer who took a unit out of the squad would fight the guided boss short of it, lose, and lose again: the
+    // round leads to the squad first. Its rounds send out squad 1.
+    battle_.leadToSquad = !battle_.boss() && battle_.teamId() == 1 &&
+                          (battle_.kind == BattleKind::Normal || battle_.tutorial()) && squadLeadDue();
     int slot = 0;
     for (const Record& monster : battle_.start.monsters.values()) {
         if (slot >= 6) break;
@@ -307,6 +312,7 @@ void BattleScene::initView() {
                      .tutorial = battle_.tutorial(),
                      .sandbox = setting().sandbox,
                      .tutorialState = battle_.tutorialState,
+                     .leadToSquad = battle_.leadToSquad,
                      .effectLevel = battle_.effectLevel,
                      .onBossChallenge =
                          [this] {

@@ -44,6 +44,8 @@ struct BattleState {
     ScenePhase phase = ScenePhase::Entered;
     bool pauseFlag = false;
     bool reBattle = false;
+    /// A guided fight's round with room in the squad: it leads to the squad before the boss.
+    bool leadToSquad = false;
     bool autoMode = true;
     int masterSpeed = 1;
     double spentSeconds = 0;

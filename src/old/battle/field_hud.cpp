@@ -39,6 +39,10 @@ Point bossButtonPlace() {
     return {screen::middle().x + 75, screen::middle().y + 35 * hudFit};
 }
 
+Point formationButtonPlace() {
+    return {screen::size().width - 26, 58};
+}
+
 double arcRotation(double sum, double max) {
     if (max <= 0) return 0;
     return -(38 - sum / max * 38);
@@ -128,9 +132,11 @@ void FieldView::buildBossChallenge(const RoundStart& round) {
     }
     // Below the last guide's level the main rounds' bosses bring it: a finger at the challenge, with no veil, so that
     // the field's other ways stay open, and a line without its speaker below the field.
+    // With room in the squad the line leads there, and the header's finger marks its formation button.
     if (!options_.tutorial && belowLastGuideLevel()) {
-        newGuideFinger(newGroup(bossButton_).named("bossLead"), {.position = {-24, 28}});
-        frontGroup_.insert(makeLocalNavi("battle1-6_1", screen::middle(), {.boxY = bossButtonPlace().y - 70}));
+        if (!options_.leadToSquad) newGuideFinger(newGroup(bossButton_).named("bossLead"), {.position = {-24, 28}});
+        frontGroup_.insert(makeLocalNavi(options_.leadToSquad ? squadLeadLine : "battle1-6_1", screen::middle(),
+                                         {.boxY = bossButtonPlace().y - 70}));
     }
 }
 
@@ -233,12 +239,21 @@ void FieldView::openHelp() {
     tween::to(closing, {.time = 150, .delay = 130, .alpha = 1});
 }
 
+void FieldView::pointAtBoss() {
+    if (options_.leadToSquad) return pointAtSquad();
+    if (!bossButton_.alive()) return;
+    guide_ = makeTutoPointCiecle({.hole = bossButtonPlace(), .xScale = 3.2, .yScale = 0.9, .mask = "mask_r"});
+}
+
+/// The squad first: the boss is fought with all that it can hold.
+void FieldView::pointAtSquad() {
+    guide_ = makeTutoPointCiecle({.hole = formationButtonPlace(), .xScale = 0.9, .yScale = 0.6, .mask = "mask_r"});
+    guide_.insert(makeLocalNavi(squadLeadLine, screen::middle(), {.boxY = bossButtonPlace().y - 70}));
+}
+
 void FieldView::startTutorialGuide() {
     const int state = options_.tutorialState;
-    const auto pointAtBoss = [this] {
-        if (!bossButton_.alive()) return;
-        guide_ = makeTutoPointCiecle({.hole = bossButtonPlace(), .xScale = 3.2, .yScale = 0.9, .mask = "mask_r"});
-    };
+    const auto pointAtBoss = [this] { this->pointAtBoss(); };
     if (state == tutorialBattle1) {
         tween::to(mainGroup_, {.time = 900, .tag = "tutorialTimer", .onComplete = pointAtBoss});
         return;
@@ -258,9 +273,7 @@ void FieldView::showGuide(const std::vector<std::string>& keys, std::size_t at, 
     if (guide_.alive()) guide_.remove();
     if (at >= keys.size()) {
         removeLocalNavi();
-        if (bossButton_.alive())
-            guide_ = makeTutoPointCiecle({.hole = bossButtonPlace(), .xScale = 3.2, .yScale = 0.9, .mask = "mask_r"});
-        return;
+        return pointAtBoss();
     }
     guide_ = newGroup(frontGroup_);
     Group navi = makeLocalNavi(keys[at], {screen::size().width - 90, screen::middle().y + 25}, {.mirrored = true});

@@ -28,6 +28,8 @@ inline constexpr double effectSize = 0.5;
 inline constexpr double originX = 0; ///< Where an enemy's hp meter rests, and comes back to after a hit.
 /// Degrees the field tilts a counted drag step.
 inline constexpr double bgRotateSpeed = 1;
+/// The line that leads from a guided fight to the squad, while it has room.
+inline constexpr std::string_view squadLeadLine = "battle1-7_1";
 
 /// Where a slot stands on the portrait screen: the places of the formation fitted onto its 320 units.
 [[nodiscard]] Point playerPlace(int slot);
@@ -35,6 +37,8 @@ inline constexpr double bgRotateSpeed = 1;
 [[nodiscard]] Point skillButtonPlace(int slot);
 /// The boss challenge stands right of the central gauge, on the strip between the field and the skill buttons.
 [[nodiscard]] Point bossButtonPlace();
+/// Where the header's formation button comes to rest, at the top of its column on the right.
+[[nodiscard]] Point formationButtonPlace();
 /// The field's tilt after a drag step: turns by `step` degrees towards the move, within −25 and 0; a move of 3 units
 /// or less turns nothing.
 [[nodiscard]] double tiltAfter(double rotation, double move, double step = bgRotateSpeed);
@@ -50,6 +54,8 @@ struct FieldOptions {
     bool tutorial = false;
     bool sandbox = false;
     int tutorialState = 1000;
+    /// The guidance points at the header's formation button in place of the boss challenge.
+    bool leadToSquad = false;
     EffectLevel effectLevel = EffectLevel::High;
     std::function<void()> onBossChallenge;
     std::function<void(bool paused)> onPause;
@@ -136,6 +142,8 @@ private:
     void buildDebugButton();
     void openMonsterPicker();
     void startTutorialGuide();
+    void pointAtBoss();
+    void pointAtSquad();
     void showGuide(const std::vector<std::string>& keys, std::size_t at, bool withPicture);
     void dragField(const TouchEvent& event);
     Figure* figureOf(const Unit& unit);

@@ -6,6 +6,7 @@
 #include "old/battle/field_view.hpp"
 #include "old/battle/result_view.hpp"
 #include "platform/tween.hpp"
+#include "scenes/common/guide/pointer.hpp"
 #include "toolkit/back_button.hpp"
 #include "toolkit/button.hpp"
 #include "toolkit/dialog.hpp"
@@ -139,8 +140,10 @@ void HeaderBar::buildSlidingControls() {
         slide(plate, 46);
         update();
     }
-    if (battle_.tutorial()) return;
-    double y = top;
+    // The tutorial's fights show no controls, but for the way to the squad that they lead to while it has room.
+    if (battle_.tutorial() && battle_.leadToSquad) right_.setVisible(true);
+    if (battle_.tutorial() && !battle_.leadToSquad) return;
+    double y = formationButtonPlace().y;
     if (!battle_.boss()) {
         for (const auto& [image, scene] : {std::pair{"image/ui/battle/battle_formation.png", "mode_team"},
                                            std::pair{"image/ui/battle/battle_selectstage.png", "mode_stage"}}) {
@@ -149,7 +152,11 @@ void HeaderBar::buildSlidingControls() {
             button.onPress([this, name] {
                 battle_.leaveTo(name, name == "mode_stage" ? Record::map({{"case", "mainstage"}}) : Record{});
             });
-            slide(button, size.width - 26);
+            slide(button, formationButtonPlace().x);
+            // Past the tutorial's own fights the finger marks the way to the squad with no veil, as it marks the boss.
+            if (name == "mode_team" && battle_.leadToSquad && !battle_.tutorial())
+                newGuideFinger(newGroup(button).named("squadLead"), {.position = {-24, 28}});
+            if (battle_.tutorial()) return;
             y += 34;
         }
     }

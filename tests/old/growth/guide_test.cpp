@@ -288,5 +288,76 @@ TEST(GrowthGuide, TheProfileOpenedOverTheLitButtonLeavesItsWayBack) {
         game, [&] { return game.scene() == "old.mode_enhance"; }, 3));
 }
 
+/// A new earlier account at a guided fight's state that holds a second unit, drawn as the gacha's lesson draws it, and
+/// a squad 1 as the player left it.
+std::unique_ptr<Game> withTwoUnits(int state, std::string_view squad) {
+    auto game = std::make_unique<Game>(GameOptions{.account = Account::New, .tutorialState = 5, .earlier = true});
+    EXPECT_EQ(game->server().ask(game->uid(), "reqcode@4402&flag@1&count@1")["code"].integer(-1), 0);
+    (void)game->server().ask(game->uid(), fmt::format("reqcode@4005&tutorialState@{}", state));
+    const Record saved =
+        game->server().ask(game->uid(), fmt::format("reqcode@4450&tid@1&team_pid@{}&team_leader_pos@1", squad));
+    EXPECT_EQ(saved["code"].integer(-1), 0);
+    game->reload();
+    game->open("old.mode_card");
+    game->wait(1000);
+    return game;
+}
+
+bool holdsBothUnits() {
+    const std::vector<Record> slots = USER_DATA()["team"][1]["team_pid"].values();
+    return std::ranges::count_if(slots, [](const Record& pid) { return pid.integer() > 0; }) == 2;
+}
+
+/// A guided fight fought short of a unit is lost, and lost again: while squad 1 has room the fight's finger leads to
+/// the squad, the squad's to the empty slot and the unit that fits it, and once it is full back to the fight, whose
+/// finger then marks the boss. The tutorial's own fights veil the rest, the main rounds below the last guide's level do
+/// not.
+TEST(GrowthGuide, AGuidedFightWithRoomInTheSquadLeadsThereFirst) {
+    const struct {
+        const char* what;
+        int state;
+        const char* squad;
+        bool leads;
+        const char* backTo; ///< The scene that the squad's 出撃 opens.
+    } cases[] = {
+        {"the guided boss's fight, the second unit taken out", 12, "1,-1,-1,-1,-1,-1", true, "old.mode_battle"},
+        {"a main round below level 10, the second unit taken out", 100, "1,-1,-1,-1,-1,-1", true, "old.mode_stage"},
+        {"the guided boss's fight with both units in", 12, "1,-1,-1,-1,2,-1", false, ""},
+    };
+    for (const auto& [what, state, squad, leads, backTo] : cases) {
+        const std::unique_ptr<Game> run = withTwoUnits(state, squad);
+        Game& game = *run;
+        game.open("old.mode_battle");
+        // The guided fight's lines come first.
+        const auto pointing = [&] { return game.findImage("image/ui/Search_tap_finger.png").alive(); };
+        for (int tap = 0; tap < 8 && !pointing(); ++tap) {
+            game.wait(1500);
+            if (!pointing()) game.tap(screen::middle());
+        }
+        game.wait(600);
+        EXPECT_EQ(game.shows(naviText("battle1-7_1")), leads) << what;
+        if (!leads) {
+            EXPECT_TRUE(followTheFinger(
+                game, [&] { return game.shows("ボス戦を開始しますか"); }, 2))
+                << what;
+            continue;
+        }
+        ASSERT_TRUE(followTheFinger(
+            game, [&] { return game.scene() == "old.mode_team"; }, 2))
+            << what;
+        game.wait(1000);
+        EXPECT_TRUE(game.shows(naviText("team1-3_1"))) << what;
+        EXPECT_TRUE(followTheFinger(game, holdsBothUnits, 4)) << what;
+        game.wait(1000);
+        EXPECT_TRUE(game.shows(naviText("team1-3_2"))) << what;
+        EXPECT_TRUE(followTheFinger(
+            game, [&] { return game.scene() == backTo; }, 2))
+            << what;
+        EXPECT_TRUE(holdsBothUnits()) << what;
+        const Record server = game.server().ask(game.uid(), "reqcode@103");
+        EXPECT_EQ(server["tutorialState"].integer(), state) << what;
+    }
+}
+
 } // namespace
 } // namespace torva::old::growth

@@ -9,6 +9,7 @@
 #include "core/sound_player.hpp"
 #include "core/vocabulary.hpp"
 #include "old/common/data/common_requests.hpp"
+#include "old/common/data/squad_room.hpp"
 #include "old/common/data/status_type.hpp"
 #include "old/common/figures/unit_figure.hpp"
 #include "old/common/frame/bottom_menu.hpp"
@@ -62,8 +63,30 @@ void TeamScene::pointAtLessonSlot() {
             {.hole = *slot == 4 ? screen::middle() + Point{0, -70} : slotPlace(*slot), .xScale = 1, .mask = "mask_r"}));
 }
 
+bool TeamScene::leadsForTheFight() const {
+    return entry_.kind == "normal" && entry_.editable && shown_ == 1 && guidedFightState();
+}
+
+bool TeamScene::leadForTheFight() {
+    if (!leadsForTheFight()) return false;
+    nextNaviGroup_.removeChildren();
+    const Point speaker{80, screen::middle().y + 20};
+    if (const std::optional<int> room = roomInFirstSquad(USER_DATA()["partners"], USER_DATA()["team"])) {
+        nextNaviGroup_.insert(makeTutoPointCiecle(
+            {.hole = *room == 4 ? screen::middle() + Point{0, -70} : slotPlace(*room), .xScale = 1, .mask = "mask_r"}));
+        nextNaviGroup_.insert(makeLocalNavi("team1-3_1", speaker));
+        return true;
+    }
+    // Full, the squad goes back to the fight: the stage button leads into the guided fight, or to the main rounds.
+    nextNaviGroup_.insert(
+        makeTutoPointCiecle({.hole = bottomMenuButton("stage"), .xScale = 1.3, .yScale = 1.3, .mask = "mask_r"}));
+    nextNaviGroup_.insert(makeLocalNavi("team1-3_2", speaker));
+    return true;
+}
+
 void TeamScene::tutorialSteps() {
     int state = USER_DATA()["tutorialState"].integer();
+    if (leadForTheFight()) return;
     const Point speaker{80, screen::middle().y + 20};
     // A player who has already put every unit held into the squad has met the lesson's goal: it passes on to the next.
     if (state == 8 && entry_.editable && !lessonSlot()) {

@@ -357,10 +357,12 @@ void TeamScene::selectSlot(int slot) {
     showPanel(unit.isMap());
     selected_ = slot;
     buildPicker();
-    if (USER_DATA()["tutorialState"].is(8)) {
+    if (USER_DATA()["tutorialState"].is(8) || (leadsForTheFight() && !unit.isMap())) {
         // A slot that no unit can go into points the lesson back to one that a unit can.
-        if (pickerUnits(USER_DATA()["partners"], USER_DATA()["team"], entry_, shown_, slot).empty())
+        if (pickerUnits(USER_DATA()["partners"], USER_DATA()["team"], entry_, shown_, slot).empty()) {
+            if (!USER_DATA()["tutorialState"].is(8)) return void(leadForTheFight());
             return pointAtLessonSlot();
+        }
         nextNaviGroup_.removeChildren();
         nextNaviGroup_.insert(
             makeTutoPointCiecle({.hole = screen::middle() + Point{-60, 100}, .xScale = 1, .mask = "mask_r"}));

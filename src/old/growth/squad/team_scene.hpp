@@ -54,6 +54,10 @@ private:
     /// else the first that one can be placed in; none once every unit the player holds stands in the squad.
     [[nodiscard]] std::optional<int> lessonSlot() const;
     void pointAtLessonSlot();
+    /// In a guided fight's state on squad 1: the finger at the slot with room, or once the squad is full, back to the
+    /// fight. Gives whether it leads.
+    bool leadForTheFight();
+    [[nodiscard]] bool leadsForTheFight() const;
     void goBack();
 
     [[nodiscard]] Record team() const;
