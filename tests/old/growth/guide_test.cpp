@@ -167,6 +167,22 @@ TEST(GrowthGuide, APointerThatTheLessonGivesAloneComesWithoutWords) {
     }
 }
 
+/// The box's popup in the warehouse's lesson: the finger stands with its tip on "開封", where a player taps, as it
+/// bobs; it pointed 7 units above the button.
+TEST(GrowthGuide, TheBoxLessonsFingerTipStandsOnItsOpenButton) {
+    const std::unique_ptr<Game> run = openInTutorial(13, "old.mode_bag");
+    Game& game = *run;
+    game.press(Point{40, 160});
+    game.wait(500);
+    const Bounds button = game.findName("openOne").contentBounds();
+    for (int frame = 0; frame < 60; frame += 10) {
+        const Point tip = game.findImage("image/ui/Search_tap_finger.png").localToContent({24, -28});
+        EXPECT_TRUE(button.contains(tip))
+            << "the tip at " << tip.x << "," << tip.y << ", the button from " << button.top << " to " << button.bottom;
+        game.step(10);
+    }
+}
+
 /// From the warehouse's box to the equipment's list the pointers come alone; the warehouse's one line at 15, which
 /// comes before its pointer, is the only one spoken.
 TEST(GrowthGuide, TheLessonFromTheBoxToTheEquipmentPointsWithoutWords) {

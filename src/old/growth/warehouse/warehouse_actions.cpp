@@ -50,6 +50,16 @@ constexpr int tutorialEquipState = 15;
 /// The panel of a reveal of many boxes: its drops, 60 apart from 120 left of the middle, span 285 of it.
 constexpr double revealAllWidth = 304;
 
+/// The popup of an entry stands as popups do, 10 above the screen's middle; its buttons stand 28 above its foot.
+Point entryButtonPlace(double x) {
+    return {screen::middle().x + x, screen::middle().y - 10 + infoHeight / 2 - 28};
+}
+
+/// The box's "開封" stands alone in the tutorial, in the middle.
+Point openOnePlace() {
+    return entryButtonPlace(0);
+}
+
 /// The popup of one entry, with the buttons of its kind along its foot.
 class EntryPopup {
 public:
@@ -599,13 +609,15 @@ void openEntry(const WarehouseHost& host, Record entry) {
     }
     if (USER_DATA()["tutorialState"].is(tutorialBoxState)) {
         const Point middle = screen::middle();
+        // The finger's tip on the one button of the box's popup, as a pointer beside its hole stands.
+        const Point button = openOnePlace();
         host.pointers.removeChildren();
         host.pointers.insert(makeTutoPointCiecle({.hole = {middle.x - 10, middle.y},
                                                   .xScale = 5,
                                                   .yScale = 4.3,
                                                   .mask = "mask_r",
-                                                  .fingerX = 160,
-                                                  .fingerY = 320}));
+                                                  .fingerX = button.x - 24,
+                                                  .fingerY = button.y + 28}));
     }
 }
 
