@@ -12,6 +12,8 @@ using enum TutorialStep;
 constexpr NaviPlacement navigator{.speaker = {180, 20}, .mirrored = true};
 constexpr Point charaEntry = screen::center + Point{-182, -72};
 constexpr Point firstCard = screen::center + Point{-220, -50};
+/// The buy window's button, 95 below its centre, which stands at the screen's.
+constexpr Point buyButton = screen::center + Point{0, 95};
 
 void point(Point hole, Size scale, double fingerX, std::optional<double> fingerY = {}) {
     if (!recruiting()) return;
@@ -39,8 +41,9 @@ void pointAtFirstCard() {
 }
 
 void pointAtBuyButton() {
-    // The hole is so large that only the finger shows.
-    point(firstCard, {2000, 2000}, screen::centerX + 50, screen::centerY + 110);
+    // The hole is so large that only the finger shows. Its tip, which reaches 30 across and 32 up from its heel, stands
+    // on the button, right of the word.
+    point(firstCard, {2000, 2000}, buyButton.x + 50, buyButton.y + 28);
 }
 
 void speakTutorialStep(Owner owner) {

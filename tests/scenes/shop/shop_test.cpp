@@ -221,6 +221,32 @@ TEST(Shop, DuringTheTutorialOnlyTheLessonsWindowHoldsThePlayer) {
     EXPECT_TRUE(game.findText("購入").alive());
 }
 
+/// Where the lesson's finger points: its tip, some 30 units across and 32 up from its heel, bobbing a little further.
+Point fingerTip(Game& game) {
+    return game.findImage("image/ui/Search_tap_finger.png").localToContent({24, -28});
+}
+
+// The recruit lesson's finger on the buy window stands with its tip on its 購入, where a player taps, as it bobs;
+// it pointed above the button's top edge.
+TEST(Shop, TheRecruitLessonsFingerTipStandsOnWhatItMarks) {
+    Game game{{.tutorialState = 20}};
+    openShop(game, "");
+    const auto onMarked = [&](Bounds marked, std::string_view what) {
+        for (int frame = 0; frame < 60; frame += 10) {
+            EXPECT_TRUE(marked.contains(fingerTip(game)))
+                << what << ": the tip at " << fingerTip(game).x << "," << fingerTip(game).y;
+            game.step(10);
+        }
+    };
+    game.press(charaEntry);
+    tapThrough(game, 3);
+    game.press(firstCard);
+    game.wait(500);
+    const Node buy = game.findImage("image/ui/btn_1.png");
+    ASSERT_TRUE(buy.alive());
+    onMarked(buy.contentBounds(), "the buy window's 購入");
+}
+
 TEST(Shop, BadgesAndHelpAreShownForOneVisit) {
     Game game{{.firstVisits = true, .files = {{"batch_shop", R"({"3":1})"}}}};
     openShop(game, "chara");
