@@ -99,7 +99,7 @@ class EarlierWanderingTutorial : public testing::TestWithParam<int> {};
 TEST_P(EarlierWanderingTutorial, IsFinishedOnceThePlayerFollowsTheFinger) {
     const auto seed = static_cast<std::uint64_t>(fromEnvironment("RANDOM_SEED", GetParam()));
     const long wandering = fromEnvironment("WANDERING_TAPS", 2500);
-    const long following = fromEnvironment("FOLLOWING_TAPS", 2500);
+    const long following = fromEnvironment("FOLLOWING_TAPS", 1500);
     Game game{{.account = Account::None, .earlier = true, .seed = seed}};
     Wanderer player{game, seed};
     std::vector<std::string> recent;
