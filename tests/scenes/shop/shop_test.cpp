@@ -247,6 +247,35 @@ TEST(Shop, TheRecruitLessonsFingerTipStandsOnWhatItMarks) {
     onMarked(buy.contentBounds(), "the buy window's 購入");
 }
 
+// A player who strays into the shop while a lesson waits elsewhere finds a finger on the way back, on the counters'
+// pages too, with no veil over the goods; the recruit lessons and a finished tutorial show none.
+TEST(Shop, ALessonWaitingOutsideTheShopPointsTheWayBack) {
+    const struct {
+        int state;
+        bool points;
+    } cases[] = {{70, true}, {90, true}, {130, true}, {140, true}, {20, false}, {1000, false}};
+    for (const auto& [state, points] : cases) {
+        Game game{{.tutorialState = state}};
+        game.open("mode_shop", Record::map({{"shopType", "glow"}, {"backScene", "mode_home"}}));
+        game.wait(500);
+        const Node finger = game.findName("wayBack");
+        EXPECT_EQ(finger.alive() && game.showsImage("Search_tap_finger"), points) << "at " << state;
+        if (!points) continue;
+        EXPECT_FALSE(game.findName("tutoPointer").alive()) << "at " << state;
+        game.press("250");
+        EXPECT_TRUE(game.findText("購入").alive()) << "at " << state << ": the goods stay open";
+        game.press(Point{20, 200});
+        for (int tap = 0; tap < 2 && game.scene() == "mode_shop"; ++tap) {
+            const Bounds back = game.findName("back").contentBounds();
+            ASSERT_TRUE(back.contains(fingerTip(game))) << "at " << state;
+            game.tap(fingerTip(game));
+            game.settle();
+        }
+        EXPECT_EQ(game.scene(), "mode_home") << "at " << state;
+        EXPECT_EQ(tutorialState(), state);
+    }
+}
+
 TEST(Shop, BadgesAndHelpAreShownForOneVisit) {
     Game game{{.firstVisits = true, .files = {{"batch_shop", R"({"3":1})"}}}};
     openShop(game, "chara");
