@@ -609,14 +609,15 @@ void openEntry(const WarehouseHost& host, Record entry) {
     }
     if (USER_DATA()["tutorialState"].is(tutorialBoxState)) {
         const Point middle = screen::middle();
-        // The finger's tip on the one button of the box's popup, as a pointer beside its hole stands.
+        // The finger's tip, which reaches 30 across and 32 up from its heel, on the one button of the box's popup,
+        // right of its word.
         const Point button = openOnePlace();
         host.pointers.removeChildren();
         host.pointers.insert(makeTutoPointCiecle({.hole = {middle.x - 10, middle.y},
                                                   .xScale = 5,
                                                   .yScale = 4.3,
                                                   .mask = "mask_r",
-                                                  .fingerX = button.x - 24,
+                                                  .fingerX = button.x + 10,
                                                   .fingerY = button.y + 28}));
     }
 }
