@@ -75,6 +75,20 @@ TEST(Missions, TheLessonSurvivesARefusalAndLeadsOnToTheTown) {
     EXPECT_EQ(game.scene(), "mode_town");
 }
 
+// The lesson's finger stands with its tip on the first row's 受取, where a player taps, as it bobs; it pointed at the
+// button's top edge, and above it half the time.
+TEST(Missions, TheLessonsFingerTipStandsOnTheClaimButton) {
+    Game game{{.tutorialState = 50}};
+    open(game, MissionKind::Cumulations);
+    const Bounds button = game.findText("受取").parent().contentBounds();
+    for (int frame = 0; frame < 60; frame += 10) {
+        const Point tip = game.findImage("image/ui/Search_tap_finger.png").localToContent({24, -28});
+        EXPECT_TRUE(button.contains(tip))
+            << "the tip at " << tip.x << "," << tip.y << ", the button from " << button.top << " to " << button.bottom;
+        game.step(10);
+    }
+}
+
 TEST(Deliveries, AHandInSparesLockedPiecesPlaysItsStoryAndGivesTheSceneItsMenuBack) {
     Game game;
     game.server().withPlayer(game.uid(), [](server::Player& player) {

@@ -16,7 +16,7 @@ namespace torva::menu {
 namespace {
 
 constexpr double textLeft = -188;
-constexpr double buttonX = 160;
+constexpr double buttonX = missionRowButton.x;
 constexpr int mostRewardsShown = 4;
 
 /// Grey unless it claims; missing when the mission can be neither claimed nor gone to.
@@ -30,7 +30,7 @@ Button addRowButton(Group group, const MissionRow& row, Action onPress) {
     if (!row.open || row.received) button.changeEffect();
     if (!row.received) button.resetTextEffect();
     setTouchFlag(button, !row.received);
-    return button.at(buttonX, 8).onPress(std::move(onPress));
+    return button.at(missionRowButton).onPress(std::move(onPress));
 }
 
 void addLimit(Group group, const std::string& limit) {

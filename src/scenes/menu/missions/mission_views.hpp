@@ -9,6 +9,8 @@ namespace torva::menu {
 /// From the screen's centre. The tutorial's pointer has its hole there.
 inline constexpr double missionRowX = -30;
 inline constexpr double firstMissionRowY = -75;
+/// A row's button, from the row's centre.
+inline constexpr Point missionRowButton{160, 8};
 
 void drawCumulativeRow(Group group, const MissionRow& row, Action onPress);
 void drawPeriodicRow(Group group, const MissionRow& row, Action onPress);

@@ -56,7 +56,15 @@ void refreshBadge(Node badge) {
 
 void pointAtFirstRow() {
     const Point row = screen::center + Point{missionRowX, firstMissionRowY};
-    makeTutoPointCiecle({.hole = row, .xScale = 7.9, .yScale = 1.2, .mask = "mask_r", .fingerX = row.x + 136});
+    // The finger's tip, which reaches 30 across and 32 up from its heel, on the row's 受取 right of its middle; the
+    // button stands below the row's middle, and at the hole's height the tip stood on the button's top edge.
+    const Point button = row + missionRowButton;
+    makeTutoPointCiecle({.hole = row,
+                         .xScale = 7.9,
+                         .yScale = 1.2,
+                         .mask = "mask_r",
+                         .fingerX = button.x - 12,
+                         .fingerY = button.y + 28});
 }
 
 /// The window may have been opened over any scene, so the lesson brings its own door to put under the hole.
