@@ -131,8 +131,8 @@ void FieldView::buildBossChallenge(const RoundStart& round) {
         newText(bossButton_, fmt::format("-{}", cost), {.size = 10, .color = white, .outline = black}).at(12, -22);
     }
     // Below the last guide's level the main rounds' bosses bring it: a finger at the challenge, with no veil, so that
-    // the field's other ways stay open, and a line without its speaker below the field.
-    // With room in the squad the line leads there, and the header's finger marks its formation button.
+    // the field's other ways stay open, and a line without its speaker below the field. With room in the squad the line
+    // leads there first, and the header's finger marks its formation button.
     if (!options_.tutorial && belowLastGuideLevel()) {
         if (!options_.leadToSquad) newGuideFinger(newGroup(bossButton_).named("bossLead"), {.position = {-24, 28}});
         frontGroup_.insert(makeLocalNavi(options_.leadToSquad ? squadLeadLine : "battle1-6_1", screen::middle(),

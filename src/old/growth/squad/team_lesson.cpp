@@ -55,12 +55,19 @@ std::optional<int> TeamScene::lessonSlot() const {
     return std::nullopt;
 }
 
+namespace {
+
+/// The fourth slot's pointer stands where the lesson has always put it, a little above the slot's middle.
+Group pointAtSlot(int slot) {
+    return makeTutoPointCiecle(
+        {.hole = slot == 4 ? screen::middle() + Point{0, -70} : slotPlace(slot), .xScale = 1, .mask = "mask_r"});
+}
+
+} // namespace
+
 void TeamScene::pointAtLessonSlot() {
     nextNaviGroup_.removeChildren();
-    if (const std::optional<int> slot = lessonSlot())
-        // The fourth slot's pointer stands where the lesson has always put it, a little above the slot's middle.
-        nextNaviGroup_.insert(makeTutoPointCiecle(
-            {.hole = *slot == 4 ? screen::middle() + Point{0, -70} : slotPlace(*slot), .xScale = 1, .mask = "mask_r"}));
+    if (const std::optional<int> slot = lessonSlot()) nextNaviGroup_.insert(pointAtSlot(*slot));
 }
 
 bool TeamScene::leadsForTheFight() const {
@@ -72,8 +79,7 @@ bool TeamScene::leadForTheFight() {
     nextNaviGroup_.removeChildren();
     const Point speaker{80, screen::middle().y + 20};
     if (const std::optional<int> room = roomInFirstSquad(USER_DATA()["partners"], USER_DATA()["team"])) {
-        nextNaviGroup_.insert(makeTutoPointCiecle(
-            {.hole = *room == 4 ? screen::middle() + Point{0, -70} : slotPlace(*room), .xScale = 1, .mask = "mask_r"}));
+        nextNaviGroup_.insert(pointAtSlot(*room));
         nextNaviGroup_.insert(makeLocalNavi("team1-3_1", speaker));
         return true;
     }
