@@ -110,6 +110,7 @@ TEST_F(Account, TheServersOwnWordsComeInThePlayersLanguage) {
         {"reqcode@401&chapter_no@99", {"error_data", "error_msg"}, "開放されていません", "尚未開放"},
         {"reqcode@1102&no@1", {"contents", "1", "name"}, "アバター", "時裝"},
         {"reqcode@2005", {"mails", "1", "mail_title"}, "トルヴァへようこそ", "歡迎來到托爾瓦"},
+        {"reqcode@200&name@運営", {"error_data", "error_msg"}, "その名前は使用できません", "這個名字無法使用"},
     };
     for (const Case& text : cases) {
         const auto answer = [&](std::string_view language) {
