@@ -1,5 +1,6 @@
 #include "core/first_visit.hpp"
 #include "core/game_state.hpp"
+#include "old/common/data/item_picture.hpp"
 #include "old/common/icon.hpp"
 #include "tests/old/common/earlier_game.hpp"
 
@@ -101,6 +102,30 @@ TEST_F(EarlierDispatch, TheCoinRewardShowsTheCoinsPicture) {
     enter();
     EXPECT_TRUE(game.showsImage("image/document/icon/10000.png"));
     EXPECT_FALSE(game.showsImage("image/document/icon/10001.png")) << "that picture is the crystal";
+}
+
+/// An item whose row names no icon, as the supplies and the steel, shows its picture by its number all the same.
+TEST_F(EarlierDispatch, EveryRewardInSightShowsItsPicture) {
+    enter();
+    std::vector<Record> missions = game.server().ask(game.uid(), "reqcode@4220")["common_delegation_info"].values();
+    std::ranges::sort(missions,
+                      [](const Record& a, const Record& b) { return a["order"].number() < b["order"].number(); });
+    ASSERT_GE(missions.size(), 2);
+    int withoutIcon = 0;
+    // The first two rows stand whole in sight.
+    for (const Record& mission : {missions[0], missions[1]}) {
+        for (const std::string_view list : {"reward_extra", "reward"}) {
+            for (const Record& reward : mission[list].values()) {
+                const Record row = _getMaster("items", reward[1]);
+                if (row.absent()) continue;
+                withoutIcon += row["icon"].present() ? 0 : 1;
+                const Record picture = row["icon"].present() ? row["icon"] : reward[1];
+                EXPECT_TRUE(game.showsImage(itemPicture(picture)))
+                    << mission["data"]["name"].text() << ": " << row["name"].text();
+            }
+        }
+    }
+    EXPECT_GT(withoutIcon, 0) << "the case of a row without an icon is seen";
 }
 
 TEST_F(EarlierDispatch, ShowsItsFirstVisitHelpOnce) {

@@ -41,9 +41,10 @@ void addRewards(Group strip, const Record& rewards, bool extra, const DispatchLi
         const Record item = _getMaster("items", reward[1]);
         if (item.absent()) continue;
         const double x = 25 + layout.rewardPitch * static_cast<double>(strip.childCount());
+        // An item whose row names no icon of its own is drawn by its number, as its popup draws it.
+        const Record picture = item["icon"].present() ? item["icon"] : reward[1];
         const Group icon =
-            newDispatchRewardIcon(strip, reward[1],
-                                  layout.rewardPicture ? layout.rewardPicture(item["icon"]) : item["icon"],
+            newDispatchRewardIcon(strip, reward[1], layout.rewardPicture ? layout.rewardPicture(picture) : picture,
                                   reward[2].number())
                 .at(x, 25);
         if (layout.rewardScale != 1) icon.scaledBy(layout.rewardScale);
