@@ -111,6 +111,23 @@ TEST_F(TopValues, FuelAboveItsMaximumStandsInYellowAndTurnsWhiteAgainAtIt) {
     EXPECT_EQ(headBar().myStamina.text.fill(), rgb(255, 255, 0));
 }
 
+/// After a start the bar stands before the first status has come: the gauge takes the first figure that it shows,
+/// full above the maximum, not only a figure that changes.
+TEST_F(TopValues, TheFuelGaugeShowsTheFirstFigureOfABarPutUpBeforeTheStatus) {
+    const auto gaugeShare = [] {
+        const Node fill = headBar().staminaGauge.children().at(1);
+        return fill.visible() ? fill.xScale() : 0.0;
+    };
+    for (const auto& [fuel, share] : {std::pair{60, 0.5}, std::pair{445, 1.0}}) {
+        game.server().editAccount(aid(), [fuel](Record& document) { document.child("stacks").set(10003, fuel); });
+        restartOnTheEarlierAccount();
+        ASSERT_FALSE(earlier().STAMINA.has_value());
+        loadStatus();
+        ASSERT_EQ(earlier().STAMINA, fuel);
+        EXPECT_DOUBLE_EQ(gaugeShare(), share) << fuel;
+    }
+}
+
 TEST_F(TopValues, TheTickWaitsForAStartAndAClock) {
     EarlierAccount& account = earlier();
     account.STAMINA = 1;

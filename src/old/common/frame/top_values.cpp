@@ -202,6 +202,8 @@ void drawTopValue(std::optional<double> money, std::optional<double> gem, std::o
     const double oldMoney = bar.myMoney.shown.value_or(newMoney);
     const double oldGem = bar.myGem.shown.value_or(newGem);
     const double oldStamina = bar.myStamina.shown.value_or(newStamina);
+    // A bar put up before the first status drew its gauge empty: the first figure that it shows moves the gauge too.
+    const bool firstStamina = !bar.myStamina.shown;
 
     const Text moneyText = replaceValue(bar.myMoney, number_format(oldMoney), newMoney);
     const Text gemText = replaceValue(bar.myGem, number_format(oldGem), newGem);
@@ -210,7 +212,8 @@ void drawTopValue(std::optional<double> money, std::optional<double> gem, std::o
     bar.myMoneyCheckPosX();
     bar.myGemCheckPosX();
     bar.myStaminaCheckPosX();
-    if (newStamina != oldStamina && bar.updateStaminaGage) bar.updateStaminaGage(newStamina, true, oldStamina);
+    if ((newStamina != oldStamina || firstStamina) && bar.updateStaminaGage)
+        bar.updateStaminaGage(newStamina, true, oldStamina);
     countTo(moneyText, oldMoney, newMoney, bar.myMoneyCheckPosX);
     countTo(gemText, oldGem, newGem, bar.myGemCheckPosX);
 }
