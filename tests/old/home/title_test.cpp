@@ -207,6 +207,32 @@ TEST(EarlierRoad, TheNameTakenByItsButtonLeavesNoFieldTyping) {
     EXPECT_FALSE(keyboard::typing()) << "the hidden field still takes typing";
 }
 
+/// The opening's lines fade in one after another: a tap while they come shows them whole, and only a tap on the
+/// whole text leads on to the name.
+TEST(EarlierRoad, ATapShowsTheOpeningWholeBeforeItLeadsToTheName) {
+    constexpr std::string_view firstLine = "大戦から百年。", lastLine = "そして今日、新しい司令官が着任する――";
+    for (const auto& [waited, tapsToTheName] : {std::pair{500, 2}, std::pair{5000, 1}}) {
+        EarlierTitle game{{.account = Account::None, .earlier = true}};
+        ASSERT_TRUE(game.reaches("old.mode_title"));
+        game.wait(1500);
+        game.pressName("start");
+        ASSERT_TRUE(game.reaches("old.mode_prologue"));
+        game.wait(waited);
+        for (int tap = 1; tap < tapsToTheName; ++tap) {
+            game.tap(Point{160, 240});
+            game.step(2);
+            EXPECT_TRUE(game.shows(firstLine) && game.shows(lastLine)) << "the lines whole, after " << waited << " ms";
+            EXPECT_FALSE(game.shows("ユーザーネームを入力して下さい"));
+            EXPECT_FALSE(keyboard::typing());
+        }
+        game.tap(Point{160, 240});
+        game.step(2);
+        EXPECT_TRUE(game.shows("ユーザーネームを入力して下さい")) << "after " << waited << " ms";
+        EXPECT_FALSE(game.shows(lastLine));
+        EXPECT_TRUE(keyboard::typing());
+    }
+}
+
 TEST(EarlierRoad, LeadsAVeteranFromTheLoginToTheEarlierHome) {
     EarlierTitle game{{.account = Account::Veteran, .earlier = true}};
     ASSERT_TRUE(game.startToHome());

@@ -62,6 +62,7 @@ void PrologueScene::addOpening() {
     for (const std::string_view line : openingLines) {
         const Text text = newText(opening_, line, {.size = 14, .color = white}).at(0, y).withAlpha(0);
         tween::to(text, {.time = 600, .delay = delay, .alpha = 1});
+        lines_.push_back(text);
         y += 30;
         delay += lineStepMs;
     }
@@ -69,11 +70,24 @@ void PrologueScene::addOpening() {
     repeatMotionB(prompt, 800, {.alpha = 0.3});
     newBlocker(opening_).onTouch([this](const TouchEvent& event) {
         if (event.phase != TouchPhase::Ended) return true;
+        // A tap while the lines still come shows them whole; the next one leads on to the name.
+        if (showLinesWhole()) return true;
         opening_.remove();
         entry_.setVisible(true);
         field_.focus();
         return true;
     });
+}
+
+bool PrologueScene::showLinesWhole() {
+    bool shownNow = false;
+    for (const Text& line : lines_) {
+        if (line.alpha() >= 1) continue;
+        tween::cancel(line);
+        line.setAlpha(1);
+        shownNow = true;
+    }
+    return shownNow;
 }
 
 void PrologueScene::addNameEntry() {

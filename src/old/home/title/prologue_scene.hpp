@@ -2,7 +2,10 @@
 
 #include "core/scene.hpp"
 #include "platform/text_field.hpp"
+#include "toolkit/text.hpp"
 #include "toolkit/toast.hpp"
+
+#include <vector>
 
 namespace torva::old::home {
 
@@ -16,12 +19,15 @@ public:
 
 private:
     void addOpening();
+    /// Brings every opening line still fading in to the full; false when they all stood whole already.
+    bool showLinesWhole();
     void addNameEntry();
     void submitName();
     [[nodiscard]] NoticeOptions belowTheEntry() const;
     void startTutorial();
 
     Group opening_;
+    std::vector<Text> lines_;
     Group entry_;
     TextField field_;
     bool sending_ = false;
