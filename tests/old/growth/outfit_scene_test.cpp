@@ -1,4 +1,6 @@
+#include "core/first_visit.hpp"
 #include "core/game_state.hpp"
+#include "core/settings.hpp"
 #include "tests/old/common/earlier_game.hpp"
 
 namespace torva::old::growth {
@@ -44,6 +46,21 @@ protected:
 
     Record unit_;
 };
+
+/// The back button stands above the help's veil: the picture, title and all, stands whole below it and above the
+/// bottom menu.
+TEST_F(OutfitScene, TheFirstVisitHelpStandsWholeBelowTheBackButton) {
+    PAGE_TUTORIAL_FLAG().set("equip", false);
+    game.open("old.mode_equip", Record::map({{"charaData", unit()}}));
+    game.settle();
+    const std::string help = "image/ui/tutorial/tutorialImage10.png";
+    ASSERT_TRUE(game.showsImage(help));
+    const Bounds picture = game.findImage(help).contentBounds();
+    EXPECT_GE(picture.top, game.findName("back").contentBounds().bottom);
+    EXPECT_LE(picture.bottom, screen::size().height - setting().FOOTER_HEIGHT);
+    EXPECT_GE(picture.left, 0);
+    EXPECT_LE(picture.right, screen::size().width);
+}
 
 TEST_F(OutfitScene, APieceTakenOffAndAnotherPutOnReachTheRecordsAndTheServer) {
     game.pressName("slot1");

@@ -154,13 +154,13 @@ void EquipScene::initView() {
     nextNaviGroup_.removeChildren();
     info_ = {};
     chooseUnit();
-    setBackButton(layers().front_ui,
-                  [this] {
-                      layers().front_ui.removeChildren();
-                      gm().setView("mode_card", Record::map({{"charaData", selectChara_}}));
-                  })
-        .named("back")
-        .at(30, 64);
+    back_ = setBackButton(layers().front_ui,
+                          [this] {
+                              layers().front_ui.removeChildren();
+                              gm().setView("mode_card", Record::map({{"charaData", selectChara_}}));
+                          })
+                .named("back")
+                .at(30, 64);
     buildBackground();
     if (!selectChara_.isMap()) {
         newText(mainGroup_, "ユニットがいません", {.size = 14, .color = white, .outline = outlineFull})
@@ -353,7 +353,9 @@ void EquipScene::tutorialGuide(int step) {
 
 void EquipScene::firstVisitHelp() {
     if (tutorialCheck()) return;
-    (void)showFirstVisitHelp(mainGroup_, "equip", "image/ui/tutorial/tutorialImage10.png");
+    // The back button stands above the veil: the picture stands below it, above the bottom menu.
+    const HelpRoom room{.top = back_.contentBounds().bottom + 4};
+    (void)showFirstVisitHelp(mainGroup_, "equip", "image/ui/tutorial/tutorialImage10.png", {}, room);
 }
 
 } // namespace torva::old::growth::outfit

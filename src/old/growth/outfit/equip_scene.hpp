@@ -3,6 +3,7 @@
 #include "base/record.hpp"
 #include "core/reply.hpp"
 #include "core/scene.hpp"
+#include "toolkit/image.hpp"
 #include "toolkit/item_info.hpp"
 
 #include <memory>
@@ -50,6 +51,8 @@ private:
     Record selectChara_;
     Record slotRoles_ = Record::map();
     Group gameGroup_, bgGroup_, mainGroup_, nextNaviGroup_;
+    /// The way back of the view shown, under the head bar.
+    Image back_;
     ItemInfoPopup info_;
     std::unique_ptr<SelectView> select_;
 };
