@@ -366,5 +366,28 @@ TEST(Styles, AHelpPictureDrawsTheScreenItNamesAndNumbersEachLine) {
     EXPECT_THAT(checkRecipe("a.png", recipeOf("280x360 help 'A' kind=lobby")), HasSubstr("no kind lobby"));
 }
 
+/// The equipment screen's help draws that screen: down the right its five slots, the frames of their pieces one
+/// under another, where the screen stands them.
+TEST(Styles, TheEquipmentHelpShowsTheScreensFiveSlots) {
+    const disk::ScratchFolder scratch;
+    const fs::path file = scratch.path() / "a.png";
+    ASSERT_TRUE(disk::replace(file, render("a.png", recipeOf("560x640 help '装備\n1\n2\n3' kind=equip")).value()));
+    cairo_surface_t* image = cairo_image_surface_create_from_png(file.c_str());
+    const auto* data = reinterpret_cast<const std::uint32_t*>(cairo_image_surface_get_data(image));
+    const int stride = cairo_image_surface_get_stride(image) / 4;
+    // The miniature of a tall picture with three lines: the title takes a tenth, the miniature 61% of the rest, and
+    // the screen stands in it at two by three, inset by a twentieth of its short side.
+    const double top = 64 + 351.36 * 0.05, height = 351.36 * 0.9, width = height / 1.5, left = 280 - width / 2;
+    const int x = static_cast<int>(left + 0.56 * width);
+    constexpr std::uint32_t frame = 0xff000000U | 0x34485fU;
+    int frames = 0, run = 0;
+    for (int y = static_cast<int>(top + 0.1 * height); y < static_cast<int>(top + 0.85 * height); ++y) {
+        run = data[y * stride + x] == frame ? run + 1 : 0;
+        if (run == 10) ++frames;
+    }
+    cairo_surface_destroy(image);
+    EXPECT_EQ(frames, 5);
+}
+
 } // namespace
 } // namespace torva::art

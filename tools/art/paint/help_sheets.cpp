@@ -25,6 +25,7 @@ enum class Piece {
     HexRing,    ///< six hexagonal cells in a ring round a unit's tile
     Tab,        ///< a tab of a page not shown, with its word
     Entry,      ///< a round entry of the stage hub, its name on a plate across it
+    Slot,       ///< an equipment slot: the piece's frame, its name and four figures
 };
 
 struct Part {
@@ -135,15 +136,22 @@ const std::vector<Screen>& screens() {
           {P::Button, 0.3, 0.72, 0.4, 0.08, "突破"},
           {P::BottomMenu, 0, 0.87, 1, 0.13}},
          {{0.46, 0.12}, {0.08, 0.6}, {0.3, 0.72}}},
+        // The unit on the left, its five slots down an arc on the right, and the window that a worn slot opens.
         {"equip",
          {{P::HeadBar, 0, 0, 1, 0.08},
-          {P::Person, 0.3, 0.12, 0.4, 0.4},
-          {P::Grid, 0.04, 0.14, 0.22, 0.36},
-          {P::Grid, 0.74, 0.14, 0.22, 0.36},
-          {P::Rows, 0.06, 0.56, 0.88, 0.18},
-          {P::Button, 0.3, 0.76, 0.4, 0.08, "強化"},
-          {P::BottomMenu, 0, 0.87, 1, 0.13}},
-         {{0.04, 0.14}, {0.06, 0.56}, {0.3, 0.76}}},
+          {P::Panel, 0.01, 0.09, 0.17, 0.07},
+          {P::Button, 0.78, 0.1, 0.2, 0.05, "全解除"},
+          {P::Person, 0.08, 0.42, 0.3, 0.26},
+          {P::Slot, 0.46, 0.17, 0.47, 0.12},
+          {P::Slot, 0.49, 0.3, 0.47, 0.12},
+          {P::Slot, 0.51, 0.43, 0.47, 0.12},
+          {P::Slot, 0.49, 0.56, 0.47, 0.12},
+          {P::Slot, 0.46, 0.69, 0.47, 0.12},
+          {P::Panel, 0.02, 0.7, 0.42, 0.15},
+          {P::Button, 0.04, 0.795, 0.18, 0.045, "強化"},
+          {P::Button, 0.24, 0.795, 0.18, 0.045, "変更"},
+          {P::BottomMenu, 0, 0.86, 1, 0.14}},
+         {{0.5, 0.19}, {0.06, 0.72}, {0.23, 0.75}}},
         {"training",
          {{P::HeadBar, 0, 0, 1, 0.08},
           {P::Panel, 0.04, 0.1, 0.92, 0.08, "スキル訓練"},
@@ -344,6 +352,16 @@ private:
             sheet_.chamfer(box, box.height * 0.25).fill(theme::steel.withAlpha(0.8));
             drawWord(part.word, box, theme::mist);
             break;
+        case Piece::Slot: {
+            sheet_.chamfer(box, box.height * 0.2).fill(theme::ink.withAlpha(0.85)).stroke(theme::steel, 1.5);
+            const Box frame = box.part(0.05, 0.15, 0.22, 0.7);
+            sheet_.box(frame, frame.width * 0.1).fill(theme::steel).stroke(theme::mist.withAlpha(0.7), 1.5);
+            sheet_.box(box.part(0.32, 0.14, 0.6, 0.16), 2).fill(theme::mist.withAlpha(0.55));
+            for (int cell = 0; cell < 4; ++cell)
+                sheet_.box(box.part(0.32 + (cell % 2) * 0.31, 0.4 + (cell / 2) * 0.26, 0.28, 0.2), 2)
+                    .fill(mix(theme::steel, theme::accent, 0.2));
+            break;
+        }
         case Piece::Entry: {
             const double radius = std::min(box.width, box.height) * 0.48;
             sheet_.circle(box.middleX(), box.middleY(), radius).fill(theme::ink.withAlpha(0.85)).stroke(theme::gold, 2);
