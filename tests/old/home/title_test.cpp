@@ -332,6 +332,22 @@ TEST(EarlierTitleView, LeavesTheFiguresUncoveredByThePromptAndTheLogo) {
     }
 }
 
+/// The ground's shade is painted dark along its top and clear at its foot: that dark edge stands nowhere inside the
+/// screen, where it would cross the figures as a band, at any point of the shade's slow motion.
+TEST(EarlierTitleView, TheShadeOverTheGroundHasNoEdgeOnTheScreen) {
+    EarlierTitle game{{.account = Account::Veteran, .earlier = true}};
+    game.openTitle();
+    for (int moment = 0; moment < 8; ++moment, game.wait(400)) {
+        const Node shade = game.findImage("image/ui/title/Front.png");
+        ASSERT_TRUE(shade.alive());
+        const Bounds box = shade.contentBounds();
+        const double darkEdge = shade.yScale() > 0 ? box.top : box.bottom;
+        EXPECT_TRUE(darkEdge <= 0 || darkEdge >= screen::size().height) << "the dark edge at " << darkEdge;
+        EXPECT_LE(box.left, 0);
+        EXPECT_GE(box.right, screen::size().width);
+    }
+}
+
 TEST(EarlierLogin, AFailureLeavesTheAccountAndTheTitleReady) {
     const struct {
         const char* body;

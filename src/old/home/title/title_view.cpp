@@ -20,6 +20,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cmath>
 
 namespace torva::old::home {
 namespace {
@@ -95,7 +96,10 @@ void TitleView::addBackdrop() const {
     }
     const Image ringEx = setImage(background_, "image/ui/title/ringEx.png").scaledBy(0.5).at(middle.x, middle.y + 40);
     repeatMotionB(ringEx, 2000, {.y = ringEx.y() - 5});
-    const Image front = setImage(background_, "image/ui/title/Front.png").at(middle.x, screen::size().height - 100);
+    // The shade is dark at its top and clear at its foot. Turned over, it darkens the ground towards the screen's
+    // foot and fades out above, with no edge crossing the figures.
+    const Image front = setImage(background_, "image/ui/title/Front.png").scaledBy(1, -1);
+    front.at(middle.x, screen::size().height - std::abs(front.getHeight()) / 2);
     repeatMotionB(front, 3000, {.y = front.y() + 3, .xScale = front.xScale() * 1.01});
     for (const char* kind : {"titlebg1", "titlebg2", "titlebg3", "titlebg4"}) {
         const std::string folder = std::string("image/effect/") + kind + "/" + kind;
