@@ -354,6 +354,24 @@ TEST(GameArt, AnEarlierUnitIsOnePersonInEveryPictureOfIt) {
     }
 }
 
+/// The recipe that the game's art gives a path, or none.
+const Recipe* gameRecipe(const Catalog& catalog, const std::string& path) {
+    const auto found = catalog.game.find(path);
+    return found == catalog.game.end() ? nullptr : &found->second.recipe;
+}
+
+/// The skip of the gacha's door reads as every other skip of the game, whose words the game writes over its button.
+TEST(GameArt, TheDoorsSkipReadsAsEverySkip) {
+    Report report;
+    const Catalog catalog = readCatalog(TORVA_CONTENT, report);
+    for (const auto& [path, words] :
+         {std::pair{"image/ui/adv/skip.png", "スキップ"}, {"image/ui/adv/skip_tw.png", "跳過"}}) {
+        const Recipe* skip = gameRecipe(catalog, path);
+        ASSERT_NE(skip, nullptr) << path;
+        EXPECT_EQ(skip->text("text"), words) << path;
+    }
+}
+
 /// A help picture explains one screen: the kind names it, and each line after the title is a numbered part of it.
 TEST(Styles, AHelpPictureDrawsTheScreenItNamesAndNumbersEachLine) {
     const auto help = [](std::string_view lines, std::string_view kind) {
