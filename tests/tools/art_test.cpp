@@ -372,6 +372,25 @@ TEST(GameArt, TheDoorsSkipReadsAsEverySkip) {
     }
 }
 
+/// An earlier item named a coin, the old gold coin among them, is drawn as a coin.
+TEST(GameArt, AnEarlierCoinIsDrawnAsACoin) {
+    Report report;
+    const Catalog catalog = readCatalog(TORVA_CONTENT, report);
+    const Record items = Record::parse(disk::read(fs::path(TORVA_CONTENT) / "old/masters/items.json").value());
+    int coins = 0;
+    for (const Record& item : items.values()) {
+        const std::string name = item["name"].text();
+        if (name.find("金貨") == std::string::npos && name != "コイン") continue;
+        ++coins;
+        // The earlier coin's number is the live free crystal's: its picture is the coin's of the shared folder.
+        const std::string icon = item["no"].is(10001) ? "10000" : item["icon"].text();
+        const Recipe* picture = gameRecipe(catalog, fmt::format("image/document/icon/{}.png", icon));
+        ASSERT_NE(picture, nullptr) << name;
+        EXPECT_EQ(picture->text("glyph"), "coin") << name;
+    }
+    EXPECT_EQ(coins, 2);
+}
+
 /// A help picture explains one screen: the kind names it, and each line after the title is a numbered part of it.
 TEST(Styles, AHelpPictureDrawsTheScreenItNamesAndNumbersEachLine) {
     const auto help = [](std::string_view lines, std::string_view kind) {
