@@ -391,6 +391,19 @@ TEST(GameArt, AnEarlierCoinIsDrawnAsACoin) {
     EXPECT_EQ(coins, 2);
 }
 
+/// The earlier shop's carousel stands over every tab, that of a banner's link too: its words tell of the offer, not of
+/// a way to a tab.
+TEST(GameArt, TheEarlierShopsBannersTellOfTheirOffers) {
+    Report report;
+    const Catalog catalog = readCatalog(TORVA_CONTENT, report);
+    for (const char* path : {"image/document/shop/old_banner_1.png", "image/document/shop/old_banner_2.png"}) {
+        const Recipe* banner = gameRecipe(catalog, path);
+        ASSERT_NE(banner, nullptr) << path;
+        for (const char* words : {"text", "sub"})
+            EXPECT_EQ(banner->text(words).find("タップで"), std::string::npos) << path << " " << banner->text(words);
+    }
+}
+
 /// A help picture explains one screen: the kind names it, and each line after the title is a numbered part of it.
 TEST(Styles, AHelpPictureDrawsTheScreenItNamesAndNumbersEachLine) {
     const auto help = [](std::string_view lines, std::string_view kind) {
