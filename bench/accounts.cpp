@@ -2,6 +2,7 @@
 // code names, and no other, so the two take about as long. Also an honest login while four other clients keep sending
 // transfers with made-up codes.
 
+#include "base/strings.hpp"
 #include "bench/stopwatch.hpp"
 #include "localserver/local_server.hpp"
 
@@ -118,21 +119,11 @@ void requestsByCode(benchmark::State& state) {
     if (over) state.SetLabel("OVER BUDGET");
 }
 
-/// The form body of a request string, as the client sends it.
-std::string formOf(std::string_view request) {
-    std::string form;
-    for (const char byte : request)
-        form += std::isalnum(static_cast<unsigned char>(byte))
-                    ? std::string(1, byte)
-                    : fmt::format("%{:02X}", static_cast<unsigned char>(byte));
-    return form;
-}
-
 bool post(const server::LocalServer& server, std::string_view request, const std::string& device) {
     httplib::Client client(server.baseUrl().substr(0, server.baseUrl().size() - 1));
     client.set_read_timeout(60);
     return static_cast<bool>(
-        client.Post("/bastion.php", {{"X-Device", device}}, formOf(request), "application/x-www-form-urlencoded"));
+        client.Post("/bastion.php", {{"X-Device", device}}, formEncoded(request), "application/x-www-form-urlencoded"));
 }
 
 /// The time of an honest login while four other clients keep sending transfers with made-up codes, beside alone.

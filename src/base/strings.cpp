@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <cctype>
+
 namespace torva {
 
 bool contains(std::string_view text, std::string_view part) {
@@ -37,6 +39,15 @@ std::string join(const std::vector<std::string>& pieces, std::string_view separa
 
 std::string join(const std::vector<int>& numbers, std::string_view separator) {
     return fmt::to_string(fmt::join(numbers, separator));
+}
+
+std::string formEncoded(std::string_view text) {
+    std::string form;
+    for (const char byte : text)
+        form += std::isalnum(static_cast<unsigned char>(byte)) != 0
+                    ? std::string(1, byte)
+                    : fmt::format("%{:02X}", static_cast<unsigned char>(byte));
+    return form;
 }
 
 } // namespace torva

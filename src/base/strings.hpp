@@ -15,4 +15,7 @@ namespace torva {
 [[nodiscard]] std::string join(const std::vector<std::string>& pieces, std::string_view separator);
 [[nodiscard]] std::string join(const std::vector<int>& numbers, std::string_view separator);
 
+/// Every byte but ASCII letters and digits as "%xx", as the earlier client encodes the values of a form.
+[[nodiscard]] std::string formEncoded(std::string_view text);
+
 } // namespace torva

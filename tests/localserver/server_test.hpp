@@ -1,6 +1,7 @@
 #pragma once
 
 #include "base/receipt.hpp"
+#include "base/strings.hpp"
 #include "base/utf8.hpp"
 #include "localserver/handler.hpp"
 #include "localserver/local_server.hpp"
@@ -10,16 +11,6 @@
 #include <atomic>
 
 namespace torva::server {
-
-/// Every byte but letters and digits as "%xx", as the earlier client encodes a value of the older table service.
-inline std::string formEncoded(std::string_view text) {
-    std::string form;
-    for (const char byte : text)
-        form += std::isalnum(static_cast<unsigned char>(byte))
-                    ? std::string(1, byte)
-                    : fmt::format("%{:02X}", static_cast<unsigned char>(byte));
-    return form;
-}
 
 /// A receipt of the gem sale as the earlier client uploads it, encoded for the form.
 inline std::string gemReceipt(std::string_view transaction, std::string_view product = "torva.old.gem100") {

@@ -131,16 +131,6 @@ std::optional<std::int64_t> provenGems(Call& call, const Record& fields) {
     return gems;
 }
 
-/// Every byte but letters and digits as "%xx", as the earlier client encodes a mail.
-std::string formEncoded(std::string_view text) {
-    std::string form;
-    for (const char byte : text)
-        form += std::isalnum(static_cast<unsigned char>(byte))
-                    ? std::string(1, byte)
-                    : fmt::format("%{:02X}", static_cast<unsigned char>(byte));
-    return form;
-}
-
 /// A mail goes to an account, and its recipient reads it: its text, encoded for the form as the client sends it, keeps
 /// to the rule of every text that a player writes for another, and is kept in that rule's form.
 Refused checkMail(Record& fields) {
