@@ -3,12 +3,38 @@
 
 #include <sqlite3.h>
 
+#include <span>
+
 namespace torva::server {
 namespace {
+
+/// A text that a reply carries, at the end of its path of keys and list places, in both languages.
+struct WordedText {
+    const char* request;
+    std::vector<std::string_view> path;
+    const char* japanese;
+    const char* chinese;
+};
 
 class Account : public ServerTest {
 protected:
     Record logIn(int uid, const std::string& device) { return server.ask(uid, "reqcode@102&oudid@" + device); }
+
+    /// Each text comes in the language asked for, and no reply carries a form as a field of its own.
+    void expectInBothLanguages(int uid, std::span<const WordedText> texts) {
+        for (const WordedText& text : texts) {
+            const auto answer = [&](std::string_view language) {
+                const Record reply = server.ask(uid, fmt::format("{}&language@{}", text.request, language));
+                EXPECT_THAT(reply.json(), testing::Not(testing::HasSubstr("_tw\""))) << text.request;
+                Record field = reply;
+                for (const std::string_view key : text.path)
+                    field = field[key].present() ? field[key] : field[Record(key).integer()];
+                return field.text(reply.json().substr(0, 300));
+            };
+            EXPECT_EQ(answer("jp"), text.japanese) << text.request;
+            EXPECT_EQ(answer("tw"), text.chinese) << text.request;
+        }
+    }
 };
 
 TEST_F(Account, BelongsToItsDevice) {
@@ -67,13 +93,7 @@ TEST_F(Account, TheUnitsOfTheRecordComeInThePlayersLanguage) {
 /// handlers answer from the masters, and no form travels as a field of its own.
 TEST_F(Account, MastersTextsComeInThePlayersLanguageAtAnyDepth) {
     const int uid = logIn(-1, "PHONE-A")["uid"].integer();
-    struct Case {
-        const char* request;
-        std::vector<std::string_view> path;
-        const char* japanese;
-        const char* chinese;
-    };
-    const Case cases[] = {
+    const WordedText texts[] = {
         {"reqcode@100&table@battle_stage",
          {"db", "battle_stage", "104", "stage_effect", "2", "serif"},
          "味方の補給が届いた！",
@@ -82,47 +102,20 @@ TEST_F(Account, MastersTextsComeInThePlayersLanguageAtAnyDepth) {
         {"reqcode@401&chapter_no@1", {"chapter", "1", "1", "1", "name"}, "はじめての出撃", "初次出擊"},
         {"reqcode@400", {"chapters", "1", "name"}, "第1章 草原の防衛線", "第1章 草原防線"},
     };
-    for (const Case& text : cases) {
-        const auto answer = [&](std::string_view language) {
-            const Record reply = server.ask(uid, fmt::format("{}&language@{}", text.request, language));
-            EXPECT_THAT(reply.json(), testing::Not(testing::HasSubstr("_tw\"")));
-            Record field = reply;
-            for (const std::string_view key : text.path)
-                field = field[key].present() ? field[key] : field[Record(key).integer()];
-            return field.text();
-        };
-        EXPECT_EQ(answer("jp"), text.japanese) << text.request;
-        EXPECT_EQ(answer("tw"), text.chinese) << text.request;
-    }
+    expectInBothLanguages(uid, texts);
 }
 
 /// The server's own words, its refusals and the texts of its data, speak the player's language.
 TEST_F(Account, TheServersOwnWordsComeInThePlayersLanguage) {
     const int uid = logIn(-1, "PHONE-A")["uid"].integer();
-    struct Case {
-        const char* request;
-        std::vector<std::string_view> path;
-        const char* japanese;
-        const char* chinese;
-    };
-    const Case cases[] = {
+    const WordedText texts[] = {
         {"reqcode@401&chapter_no@99", {"__bastion", "error_data", "error_msg"}, "開放されていません", "尚未開放"},
         {"reqcode@401&chapter_no@99", {"error_data", "error_msg"}, "開放されていません", "尚未開放"},
         {"reqcode@1102&no@1", {"contents", "1", "name"}, "アバター", "時裝"},
         {"reqcode@2005", {"mails", "1", "mail_title"}, "トルヴァへようこそ", "歡迎來到托爾瓦"},
         {"reqcode@200&name@運営", {"error_data", "error_msg"}, "その名前は使用できません", "這個名字無法使用"},
     };
-    for (const Case& text : cases) {
-        const auto answer = [&](std::string_view language) {
-            const Record reply = server.ask(uid, fmt::format("{}&language@{}", text.request, language));
-            Record field = reply;
-            for (const std::string_view key : text.path)
-                field = field[key].present() ? field[key] : field[Record(key).integer()];
-            return field.text(reply.json().substr(0, 300));
-        };
-        EXPECT_EQ(answer("jp"), text.japanese) << text.request;
-        EXPECT_EQ(answer("tw"), text.chinese) << text.request;
-    }
+    expectInBothLanguages(uid, texts);
     // The earlier generation speaks Japanese in both languages.
     const int earlier = server.ask(-1, "reqcode@2000&os@1&oudid@PHONE-B")["uid"].integer();
     ASSERT_NE(earlier, uid);
