@@ -33,6 +33,31 @@ Recipe recipeOf(std::string_view line) {
     return parseRecipe(splitWords(line).value()).value();
 }
 
+/// The picture of a recipe's line as the build writes it into its PNG file, read back from the file.
+class Drawn {
+public:
+    explicit Drawn(std::string_view line) {
+        const disk::ScratchFolder scratch;
+        const fs::path file = scratch.path() / "a.png";
+        EXPECT_TRUE(disk::replace(file, render("a.png", recipeOf(line)).value()));
+        image_ = cairo_image_surface_create_from_png(file.c_str());
+    }
+    Drawn(const Drawn&) = delete;
+    Drawn& operator=(const Drawn&) = delete;
+    ~Drawn() { cairo_surface_destroy(image_); }
+
+    [[nodiscard]] int height() const { return cairo_image_surface_get_height(image_); }
+
+    /// Premultiplied ARGB.
+    [[nodiscard]] std::uint32_t at(int x, int y) const {
+        const int stride = cairo_image_surface_get_stride(image_) / 4;
+        return reinterpret_cast<const std::uint32_t*>(cairo_image_surface_get_data(image_))[y * stride + x];
+    }
+
+private:
+    cairo_surface_t* image_ = nullptr;
+};
+
 class AssetBuild : public testing::Test {
 protected:
     void write(const std::string& name, std::string_view text) {
@@ -201,64 +226,36 @@ TEST_F(AssetBuild, NamesTheManifestAndEntryOfAFault) {
 }
 
 TEST(Styles, PngKeepsColourAndTransparency) {
-    const disk::ScratchFolder scratch;
-    const fs::path file = scratch.path() / "a.png";
-    ASSERT_TRUE(
-        disk::replace(file, render("a.png", recipeOf("20x10 fill kind=circle color=#ff0000 alpha=0.2")).value()));
-    cairo_surface_t* image = cairo_image_surface_create_from_png(file.c_str());
-    ASSERT_EQ(cairo_image_surface_get_height(image), 10);
-    const auto* pixels = reinterpret_cast<const std::uint32_t*>(cairo_image_surface_get_data(image));
-    EXPECT_EQ(pixels[0], 0U);
-    EXPECT_EQ(pixels[5 * 20 + 10], 0x33330000U);
-    cairo_surface_destroy(image);
+    const Drawn image("20x10 fill kind=circle color=#ff0000 alpha=0.2");
+    ASSERT_EQ(image.height(), 10);
+    EXPECT_EQ(image.at(0, 0), 0U);
+    EXPECT_EQ(image.at(10, 5), 0x33330000U);
 }
 
 /// A panel lets a little of what lies behind it through; an opaque one, such as the speech box that stands over its
 /// own speaker, lets nothing through.
 TEST(Styles, AnOpaquePanelHidesWhatLiesBehindIt) {
-    const disk::ScratchFolder scratch;
-    const fs::path file = scratch.path() / "a.png";
-    for (const auto& [line, alpha] : {std::pair{"60x30 panel", 0xf2U}, {"60x30 panel opaque", 0xffU}}) {
-        ASSERT_TRUE(disk::replace(file, render("a.png", recipeOf(line)).value()));
-        cairo_surface_t* image = cairo_image_surface_create_from_png(file.c_str());
-        const auto* pixels = reinterpret_cast<const std::uint32_t*>(cairo_image_surface_get_data(image));
-        EXPECT_EQ(pixels[15 * 60 + 30] >> 24, alpha) << line;
-        cairo_surface_destroy(image);
-    }
+    for (const auto& [line, alpha] : {std::pair{"60x30 panel", 0xf2U}, {"60x30 panel opaque", 0xffU}})
+        EXPECT_EQ(Drawn(line).at(30, 15) >> 24, alpha) << line;
 }
 
 TEST(Styles, AFillWithAnEdgeHasADarkerRimOfItsColour) {
-    const disk::ScratchFolder scratch;
-    const fs::path file = scratch.path() / "a.png";
-    ASSERT_TRUE(disk::replace(file, render("a.png", recipeOf("20x20 fill color=#ff0000 edge=4")).value()));
-    cairo_surface_t* image = cairo_image_surface_create_from_png(file.c_str());
-    const auto* pixels = reinterpret_cast<const std::uint32_t*>(cairo_image_surface_get_data(image));
-    EXPECT_EQ(pixels[10 * 20 + 10], 0xffff0000U);
-    const std::uint32_t rim = pixels[10 * 20 + 1];
+    const Drawn image("20x20 fill color=#ff0000 edge=4");
+    EXPECT_EQ(image.at(10, 10), 0xffff0000U);
+    const std::uint32_t rim = image.at(1, 10);
     EXPECT_EQ(rim >> 24, 0xffU);
     EXPECT_NEAR((rim >> 16) & 0xff, 0xff * 0.55, 8) << std::hex << rim;
-    cairo_surface_destroy(image);
 }
 
 /// A face that stands for a thing of the person's (their data) is the person's own face, marked in its top right
 /// corner only, where the game writes no count.
 TEST(Styles, AFaceWithAGlyphIsThePersonsFaceMarkedInItsCorner) {
-    const disk::ScratchFolder scratch;
-    const auto pixelsOf = [&](std::string_view line) {
-        const fs::path file = scratch.path() / "a.png";
-        EXPECT_TRUE(disk::replace(file, render("a.png", recipeOf(line)).value()));
-        cairo_surface_t* image = cairo_image_surface_create_from_png(file.c_str());
-        const auto* data = reinterpret_cast<const std::uint32_t*>(cairo_image_surface_get_data(image));
-        std::vector<std::uint32_t> pixels(data, data + 64 * 64);
-        cairo_surface_destroy(image);
-        return pixels;
-    };
-    const std::vector<std::uint32_t> plain = pixelsOf("64 face seed=2016");
-    const std::vector<std::uint32_t> marked = pixelsOf("64 face seed=2016 glyph=chip");
+    const Drawn plain("64 face seed=2016");
+    const Drawn marked("64 face seed=2016 glyph=chip");
     int cornerDiffers = 0, elsewhereDiffers = 0;
     for (int y = 0; y < 64; ++y)
         for (int x = 0; x < 64; ++x)
-            if (plain[y * 64 + x] != marked[y * 64 + x]) ++(x >= 32 && y < 32 ? cornerDiffers : elsewhereDiffers);
+            if (plain.at(x, y) != marked.at(x, y)) ++(x >= 32 && y < 32 ? cornerDiffers : elsewhereDiffers);
     EXPECT_GT(cornerDiffers, 40);
     EXPECT_EQ(elsewhereDiffers, 0);
 }
@@ -280,16 +277,10 @@ TEST(Styles, EveryKindOfEveryStyleDrawsSomething) {
 class MonsterShape {
 public:
     explicit MonsterShape(std::string_view kind) {
-        const disk::ScratchFolder scratch;
-        const fs::path file = scratch.path() / "a.png";
-        EXPECT_TRUE(disk::replace(file, render("a.png", recipeOf(fmt::format("100 monster kind={}", kind))).value()));
-        cairo_surface_t* image = cairo_image_surface_create_from_png(file.c_str());
-        const auto* data = reinterpret_cast<const std::uint32_t*>(cairo_image_surface_get_data(image));
-        const int stride = cairo_image_surface_get_stride(image) / 4;
+        const Drawn image(fmt::format("100 monster kind={}", kind));
         for (int y = 0; y < 100; ++y)
             for (int x = 0; x < 100; ++x)
-                opaque_[y][x] = (data[y * stride + x] >> 24) > 0x80;
-        cairo_surface_destroy(image);
+                opaque_[y][x] = (image.at(x, y) >> 24) > 0x80;
     }
 
     [[nodiscard]] int runs(int y) const {
@@ -419,12 +410,7 @@ TEST(Styles, AHelpPictureDrawsTheScreenItNamesAndNumbersEachLine) {
 /// The equipment screen's help draws that screen: down the right its five slots, the frames of their pieces one
 /// under another, where the screen stands them.
 TEST(Styles, TheEquipmentHelpShowsTheScreensFiveSlots) {
-    const disk::ScratchFolder scratch;
-    const fs::path file = scratch.path() / "a.png";
-    ASSERT_TRUE(disk::replace(file, render("a.png", recipeOf("560x640 help '装備\n1\n2\n3' kind=equip")).value()));
-    cairo_surface_t* image = cairo_image_surface_create_from_png(file.c_str());
-    const auto* data = reinterpret_cast<const std::uint32_t*>(cairo_image_surface_get_data(image));
-    const int stride = cairo_image_surface_get_stride(image) / 4;
+    const Drawn image("560x640 help '装備\n1\n2\n3' kind=equip");
     // The miniature of a tall picture with three lines: the title takes a tenth, the miniature 61% of the rest, and
     // the screen stands in it at two by three, inset by a twentieth of its short side.
     const double top = 64 + 351.36 * 0.05, height = 351.36 * 0.9, width = height / 1.5, left = 280 - width / 2;
@@ -432,10 +418,9 @@ TEST(Styles, TheEquipmentHelpShowsTheScreensFiveSlots) {
     constexpr std::uint32_t frame = 0xff000000U | 0x34485fU;
     int frames = 0, run = 0;
     for (int y = static_cast<int>(top + 0.1 * height); y < static_cast<int>(top + 0.85 * height); ++y) {
-        run = data[y * stride + x] == frame ? run + 1 : 0;
+        run = image.at(x, y) == frame ? run + 1 : 0;
         if (run == 10) ++frames;
     }
-    cairo_surface_destroy(image);
     EXPECT_EQ(frames, 5);
 }
 

@@ -201,9 +201,7 @@ TEST(NameEntry, StaysUntilTheServerAcceptsAName) {
 /// opening story still comes after it, once, however the game was left in between.
 TEST(Opening, IsToldAfterAFirstDownloadThatFailed) {
     TitleGame game{{.account = Account::None}};
-    ASSERT_TRUE(game.reaches("mode_title"));
-    game.wait(1500);
-    game.start();
+    ASSERT_TRUE(game.startFromTheLogo());
     game.server().setFault(server::LocalServer::downloads, {.status = 500});
     game.enterName("アイ");
     game.tap("はい");
@@ -213,9 +211,7 @@ TEST(Opening, IsToldAfterAFirstDownloadThatFailed) {
     ASSERT_TRUE(game.reaches("mode_title"));
 
     game.restartAtLogo();
-    ASSERT_TRUE(game.reaches("mode_title"));
-    game.wait(1500);
-    game.start();
+    ASSERT_TRUE(game.startFromTheLogo());
     game.tap("はい");
     ASSERT_TRUE(game.until([&] { return game.shows("スキップ"); })) << "the story follows the download";
     EXPECT_THAT(game.requests(), Contains("reqcode@405&scenarioNo@1"));
@@ -224,9 +220,7 @@ TEST(Opening, IsToldAfterAFirstDownloadThatFailed) {
     ASSERT_TRUE(game.reaches("mode_home"));
 
     game.restartAtLogo();
-    ASSERT_TRUE(game.reaches("mode_title"));
-    game.wait(1500);
-    game.start();
+    ASSERT_TRUE(game.startFromTheLogo());
     EXPECT_EQ(game.scene(), "mode_home") << "a story told is not told again";
     EXPECT_THAT(game.requests(), Not(Contains("reqcode@405&scenarioNo@1")));
 }

@@ -27,6 +27,14 @@ public:
         settle();
     }
 
+    /// From the logo, as the game starts: waits for the title and taps to start; false when no title comes.
+    [[nodiscard]] bool startFromTheLogo() {
+        if (!reaches("mode_title")) return false;
+        wait(1500);
+        start();
+        return true;
+    }
+
     void logIn() {
         openTitle();
         start();
