@@ -47,23 +47,38 @@ const Store::RankedField* rankedField(std::string_view name, std::string_view ra
     return nullptr;
 }
 
-/// A client sends a request again within seconds of the first, or when the player next starts the game; a send is
-/// remembered long past both.
-constexpr std::int64_t replySeconds = 24 * 60 * 60;
 /// A client sends a request again only until it is answered: at once after a network failure, then from the retry
 /// window, which stands over the screen until it is pressed. So what a device changes between a lost reply and its
 /// resend is what its screen had under way beside it, and the busiest start of a screen, the earlier home's first
 /// visit, sends fifteen requests in all. Past that a reply's body goes, so that a device's bodies stay few however many
 /// changes it makes; that its send was served is remembered all the same.
 constexpr int repliesPerDevice = 16;
-/// Long enough that no two sends of a day share one.
-constexpr std::size_t servedKeyBytes = 16;
+/// How many of a device's latest served sends are remembered, counted by the device's own changes, which no clock
+/// moves. A player's busiest day, a new player's tutorial and every screen after it, sends under 600 changes, and a
+/// resend comes within seconds or at the next start of the game: this is weeks of play, which a device keeps in some
+/// 600 KB however long it plays.
+constexpr int servedPerDevice = 10'000;
+/// Long enough that no two devices are likely to share one, nor two of the serials that a device's count remembers.
+constexpr std::size_t servedKeyBytes = 8;
 
-/// A send's key in the table of served sends: a hash of its account, device and serial, short, so that a device that
-/// makes change after change all day leaves little behind. The serial, which the sender chooses, comes last.
-std::string servedKey(const Store::ReplyKey& key) {
+/// A short hash of the text, so that what is kept of a send takes little room whatever its sender chose to send.
+std::string shortHash(std::string_view text) {
+    std::string hash(crypto_generichash_BYTES_MIN, '\0');
+    crypto_generichash(reinterpret_cast<unsigned char*>(hash.data()), hash.size(),
+                       reinterpret_cast<const unsigned char*>(text.data()), text.size(), nullptr, 0);
+    hash.resize(servedKeyBytes);
+    return hash;
+}
+
+/// Who sent a send, in the table of served sends: its account and device.
+std::string senderKey(const Store::ReplyKey& key) {
+    return shortHash(fmt::format("{}\n{}", key.uid, key.device));
+}
+
+/// How a database of an older version named a served send: a hash of its account, device and serial.
+std::string formerServedKey(const Store::ReplyKey& key) {
     const std::string named = fmt::format("{}\n{}\n{}", key.uid, key.device, key.serial);
-    std::string hash(servedKeyBytes, '\0');
+    std::string hash(16, '\0');
     crypto_generichash(reinterpret_cast<unsigned char*>(hash.data()), hash.size(),
                        reinterpret_cast<const unsigned char*>(named.data()), named.size(), nullptr, 0);
     return hash;
@@ -83,9 +98,14 @@ Store::Store(const std::filesystem::path& folder) {
     run("CREATE TABLE IF NOT EXISTS documents (kind TEXT, id TEXT, body TEXT NOT NULL, PRIMARY KEY (kind, id))");
     run("CREATE TABLE IF NOT EXISTS replies (uid TEXT, device TEXT, serial TEXT, body TEXT NOT NULL, "
         "at INTEGER NOT NULL, PRIMARY KEY (uid, device, serial))");
-    run("CREATE INDEX IF NOT EXISTS replies_by_age ON replies (at)");
-    run("CREATE TABLE IF NOT EXISTS served (key BLOB PRIMARY KEY, at INTEGER NOT NULL) WITHOUT ROWID");
-    run("CREATE INDEX IF NOT EXISTS served_by_age ON served (at)");
+    run("DROP INDEX IF EXISTS replies_by_age");
+    // A device's served sends in the order of its changes, and by their serial.
+    run("CREATE TABLE IF NOT EXISTS sends (sender BLOB, number INTEGER, serial BLOB NOT NULL, "
+        "PRIMARY KEY (sender, number)) WITHOUT ROWID");
+    run("CREATE INDEX IF NOT EXISTS sends_by_serial ON sends (sender, serial)");
+    // A database of an older version keeps the sends that it had served, and takes no more.
+    formerServed_ = !run("SELECT 1 FROM sqlite_schema WHERE type = 'table' AND name = 'served'").empty();
+    run("DROP INDEX IF EXISTS served_by_age");
     // An index that a database of an older version lacks is made from the documents that it holds.
     for (const IndexedField& field : indexedFields)
         run(fmt::format("CREATE INDEX IF NOT EXISTS documents_by_{} ON documents (kind, {})", field.name,
@@ -199,8 +219,14 @@ std::optional<std::string> Store::keptReply(const ReplyKey& key) {
 }
 
 bool Store::servedBefore(const ReplyKey& key) {
-    const std::string hash = servedKey(key);
-    return !run("SELECT 1 FROM served WHERE key = ?", {Argument::bytes(hash)}).empty();
+    const std::string sender = senderKey(key);
+    const std::string serial = shortHash(key.serial);
+    if (!run("SELECT 1 FROM sends WHERE sender = ? AND serial = ?", {Argument::bytes(sender), Argument::bytes(serial)})
+             .empty())
+        return true;
+    if (!formerServed_) return false;
+    const std::string former = formerServedKey(key);
+    return !run("SELECT 1 FROM served WHERE key = ?", {Argument::bytes(former)}).empty();
 }
 
 void Store::begin() {
@@ -223,10 +249,14 @@ bool Store::commit(const std::optional<KeptReply>& reply) {
         run("DELETE FROM replies WHERE uid = ?1 AND device = ?2 AND rowid NOT IN "
             "(SELECT rowid FROM replies WHERE uid = ?1 AND device = ?2 ORDER BY rowid DESC LIMIT ?3)",
             {uid, reply->key.device, std::to_string(repliesPerDevice)});
-        run("DELETE FROM replies WHERE at < ? - ?", {at, std::to_string(replySeconds)});
-        const std::string served = servedKey(reply->key);
-        run("INSERT OR REPLACE INTO served VALUES (?, ?)", {Argument::bytes(served), at});
-        run("DELETE FROM served WHERE at < ? - ?", {at, std::to_string(replySeconds)});
+        // Numbered by the device's own count of changes, and forgotten by it alone: however its clock or another's
+        // jumps, a send stays served until the device has made that many changes since.
+        const std::string sender = senderKey(reply->key);
+        const std::string serial = shortHash(reply->key.serial);
+        run("INSERT INTO sends SELECT ?1, coalesce(max(number), 0) + 1, ?2 FROM sends WHERE sender = ?1",
+            {Argument::bytes(sender), Argument::bytes(serial)});
+        run("DELETE FROM sends WHERE sender = ?1 AND number <= (SELECT max(number) FROM sends WHERE sender = ?1) - ?2",
+            {Argument::bytes(sender), std::to_string(servedPerDevice)});
     }
     run("COMMIT");
     if (!error_.empty()) rollBack();

@@ -78,7 +78,8 @@ public:
     };
     /// The reply kept under that key, within the transaction; none when there is none.
     [[nodiscard]] std::optional<std::string> keptReply(const ReplyKey& key);
-    /// Whether a send under that key has changed something within the day, also when its reply is kept no longer.
+    /// Whether a send under that key has changed something among its device's latest changes, also when its reply is
+    /// kept no longer.
     [[nodiscard]] bool servedBefore(const ReplyKey& key);
 
     void begin();
@@ -120,6 +121,8 @@ private:
     std::map<std::pair<std::string, std::string>, Loaded> loaded_;
     std::string error_;
     int changesBefore_ = 0;
+    /// Whether the database holds the table of served sends of an older version.
+    bool formerServed_ = false;
     std::int64_t documentsRead_ = 0;
 };
 

@@ -1,10 +1,12 @@
 // Who may send what over HTTP: the account's own device alone, each request served once however often it is sent.
 
 #include "base/receipt.hpp"
+#include "localserver/account/device.hpp"
 #include "tests/localserver/server_test.hpp"
 #include "tests/support/stalled_connection.hpp"
 
 #include <httplib.h>
+#include <sodium.h>
 #include <sqlite3.h>
 
 #include <condition_variable>
@@ -117,8 +119,8 @@ TEST(LostReplies, AreKeptForTheirOwnSenderAndOnlyWhenSomethingChanged) {
     EXPECT_EQ(server.account(uid)["name"].text(), "アイ");
 }
 
-TEST(LostReplies, AreKeptPastOtherPlayersChangesAndForADay) {
-    // Other players' busy minutes between a lost reply and its retry, then a retry the next morning, then one too late.
+TEST(LostReplies, AreKeptPastOtherPlayersChangesAndForDays) {
+    // Other players' busy minutes between a lost reply and its retry, then a retry the next morning, then days later.
     std::atomic<Timestamp> now = toTimestamp({.year = 2024, .month = 5, .day = 1, .hour = 12});
     LocalServer server({.clock = [&] { return now.load(); }});
     const int uid = server.makeAccount({.veteran = true, .device = phone});
@@ -141,11 +143,66 @@ TEST(LostReplies, AreKeptPastOtherPlayersChangesAndForADay) {
     now = now + 20 * secondsPerHour;
     EXPECT_EQ(errorOf(post(server, uid, purchase)), "");
     EXPECT_EQ(coins(), afterOne) << "charged again the next morning";
-    // Kept replies go after a day: a new change then makes room for none but its own.
-    now = now + 5 * secondsPerHour;
+    // The time that has passed forgets nothing: days later, and after changes of its own device, the serial stands.
+    now = now + 2 * secondsPerDay;
     ASSERT_EQ(errorOf(post(server, uid, {.request = "reqcode@200&name@あさ", .serial = "morning"})), "");
     EXPECT_EQ(errorOf(post(server, uid, purchase)), "");
-    EXPECT_LT(coins(), afterOne) << "a serial of two days ago is a new request";
+    EXPECT_EQ(coins(), afterOne) << "charged again two days later";
+}
+
+TEST(LostReplies, LeaveAPurchaseMadeOnceHoweverTheClockJumps) {
+    // A player's clock moves: ahead to refill stamina, back, and put right. A purchase whose reply is lost is sent
+    // again after another device's change, each at a time of its own.
+    struct Jump {
+        const char* name;
+        Timestamp purchase; ///< The clock's error when each is sent.
+        Timestamp between;
+        Timestamp resend;
+    };
+    constexpr Jump jumps[] = {
+        {"the clock a day ahead for the change between and the resend", 0, 25 * secondsPerHour, 25 * secondsPerHour},
+        {"the clock two days back for the purchase, then put right", -2 * secondsPerDay, 0, 0},
+        {"the clock a year ahead for the change between alone", 0, 365 * secondsPerDay, 0},
+    };
+    struct Purchase {
+        const char* name;
+        std::string request;
+        bool earlier = false;
+        std::vector<int> held;
+    };
+    const Purchase purchases[] = {
+        {"crystals of a test build", "reqcode@1210&id@6", false, {item::freeCrystal, item::paidCrystal}},
+        {"the earlier shop's goods", "reqcode@4078&id@1&count@1", true, {earlierCoin}},
+    };
+    const Timestamp right = toTimestamp({.year = 2024, .month = 5, .day = 1, .hour = 12});
+    for (const Jump& jump : jumps)
+        for (const Purchase& purchase : purchases) {
+            SCOPED_TRACE(fmt::format("{}, {}", purchase.name, jump.name));
+            std::atomic<Timestamp> now = right;
+            LocalServer server({.testPurchases = true, .clock = [&] { return now.load(); }});
+            const int uid = server.makeAccount({.veteran = true, .device = phone, .earlier = purchase.earlier});
+            const int other = server.makeAccount({.veteran = true, .device = "PHONE-B"});
+            const auto held = [&] {
+                std::int64_t sum = 0;
+                for (const int no : purchase.held)
+                    sum += server.account(uid)["stacks"][no].integer64();
+                return sum;
+            };
+            const auto before = held();
+            const Send send{.request = purchase.request, .serial = "purchase"};
+            now = right + jump.purchase;
+            server.setFault(RequestItems(purchase.request).code(), Fault::lostReply(1));
+            ASSERT_TRUE(post(server, uid, send).absent());
+            const auto afterOne = held();
+            ASSERT_NE(afterOne, before);
+            now = right + jump.between;
+            ASSERT_EQ(errorOf(post(server, other,
+                                   {.request = "reqcode@200&name@ほか", .device = "PHONE-B", .serial = "between"})),
+                      "");
+            now = right + jump.resend;
+            EXPECT_EQ(errorOf(post(server, uid, send)), "") << "the kept reply was not given";
+            EXPECT_EQ(held(), afterOne) << "made twice";
+        }
 }
 
 TEST(LostReplies, AreKeptForADevicesLatestChangesAlone) {
@@ -233,7 +290,7 @@ std::int64_t keptReplyBytes(const std::filesystem::path& folder) {
         sqlite3_stmt* statement = nullptr;
         sqlite3_prepare_v2(database,
                            "SELECT sum(pgsize) FROM dbstat WHERE name IN "
-                           "(SELECT name FROM sqlite_schema WHERE tbl_name IN ('replies', 'served'))",
+                           "(SELECT name FROM sqlite_schema WHERE tbl_name IN ('replies', 'sends'))",
                            -1, &statement, nullptr);
         if (sqlite3_step(statement) == SQLITE_ROW) bytes = sqlite3_column_int64(statement, 0);
         sqlite3_finalize(statement);
@@ -295,6 +352,42 @@ TEST(LostReplies, OutliveARestartOfTheServer) {
     EXPECT_EQ(held(item::freeCrystal) + held(item::paidCrystal), crystals) << "credited again after a restart";
     EXPECT_EQ(post(after, uid, rolls), rolled) << "the rolls' reply is the same, and nothing was drawn again";
     EXPECT_EQ(held(item::freeCrystal) + held(item::paidCrystal), crystals);
+}
+
+TEST(LostReplies, ServedByAnOlderVersionOfTheServerStayServed) {
+    // The older version kept a served send as a hash of its account, device and serial beside the time, and no body
+    // once a day had passed; its database holds such a send, and the newer server answers its resend.
+    const disk::ScratchFolder data;
+    ServerOptions options = stillOptions();
+    options.dataFolder = data.path();
+    int uid = 0;
+    {
+        LocalServer before(options);
+        uid = before.makeAccount({.veteran = true, .device = phone});
+    }
+    const std::string named = fmt::format("{}\n{}\n{}", uid, deviceKey(phone), "bought-before");
+    std::string key(16, '\0');
+    crypto_generichash(reinterpret_cast<unsigned char*>(key.data()), key.size(),
+                       reinterpret_cast<const unsigned char*>(named.data()), named.size(), nullptr, 0);
+    sqlite3* database = nullptr;
+    ASSERT_EQ(sqlite3_open((data.path() / "server.sqlite").c_str(), &database), SQLITE_OK);
+    sqlite3_exec(database,
+                 "DROP TABLE sends; CREATE TABLE served (key BLOB PRIMARY KEY, at INTEGER NOT NULL) WITHOUT ROWID",
+                 nullptr, nullptr, nullptr);
+    sqlite3_stmt* insert = nullptr;
+    sqlite3_prepare_v2(database, "INSERT INTO served VALUES (?, 1714564800)", -1, &insert, nullptr);
+    sqlite3_bind_blob(insert, 1, key.data(), static_cast<int>(key.size()), SQLITE_STATIC);
+    EXPECT_EQ(sqlite3_step(insert), SQLITE_DONE);
+    sqlite3_finalize(insert);
+    sqlite3_close(database);
+
+    LocalServer after(options);
+    const auto coins = [&] { return after.account(uid)["stacks"][item::raidCoin].integer64(); };
+    const auto before = coins();
+    EXPECT_EQ(errorOf(post(after, uid, {.request = changes.front(), .serial = "bought-before"})), madeBefore);
+    EXPECT_EQ(coins(), before) << "made again after the update";
+    EXPECT_EQ(errorOf(post(after, uid, {.request = changes.front(), .serial = "bought-after"})), "");
+    EXPECT_LT(coins(), before);
 }
 
 TEST(TestPurchases, AreHonouredOnlyByAServerThatRunsForTestBuilds) {
