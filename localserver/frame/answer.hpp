@@ -11,8 +11,8 @@ struct Refusal {
     int code = 1;
     /// Fields beside the envelope, for the few refusals that carry some.
     Record fields;
-    /// What the handler has changed is written all the same, as a count of wrong guesses must be. The reply is never
-    /// kept for a second send, nor is anything filed as granted.
+    /// What the handler has changed is written all the same, as a count of wrong guesses must be, and the reply is
+    /// kept for a second send of the same request, which changes nothing again. Nothing is filed as granted.
     bool keepsChanges = false;
 
     /// For what no honest client asks: a number that names nothing, a thing that the player does not own.

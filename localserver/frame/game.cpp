@@ -82,9 +82,9 @@ Answer Game::transact(const RequestItems& request, const Handler& handler) {
 }
 
 /// A refusal changed nothing and is not kept, so the same request may succeed once its reason has gone; nor is a reply
-/// that changed nothing, which may be served again as it stands. A refusal that keeps its changes is written, and
-/// still not kept. A change sent again is answered with its kept reply, or, once that has gone, refused: it is made
-/// once however late it comes.
+/// that changed nothing, which may be served again as it stands. A refusal that keeps its changes is written and kept
+/// like any change, so that a wrong password sent again over a flaky network counts once. A change sent again is
+/// answered with its kept reply, or, once that has gone, refused: it is made once however late it comes.
 Answer Game::transact(const RequestItems& request, const Handler& handler, const Keeping* keeping) {
     store.begin();
     if (keeping) {
@@ -107,7 +107,8 @@ Answer Game::transact(const RequestItems& request, const Handler& handler, const
     // A refusal speaks the sender's language, whichever handler worded it.
     if (answer.refused()) answer.reword(call.words(answer.refusalText()));
     std::optional<Store::KeptReply> reply;
-    if (keeping && !answer.refused()) reply = {keeping->key, (answer.*keeping->body)(), call.now()};
+    if (keeping && (!answer.refused() || answer.keepsChanges()))
+        reply = {keeping->key, (answer.*keeping->body)(), call.now()};
     if (answer.refused() && !answer.keepsChanges())
         store.rollBack();
     else if (store.commit(reply))

@@ -390,6 +390,31 @@ TEST(LostReplies, ServedByAnOlderVersionOfTheServerStayServed) {
     EXPECT_LT(coins(), before);
 }
 
+TEST(TransferGuesses, AWrongPasswordSentAgainUnderItsSerialCountsOnce) {
+    // A flaky network sends one guess ten times: it is answered alike each time, and the code stays open.
+    LocalServer server(stillOptions());
+    const int uid = server.makeAccount({.device = phone});
+    ASSERT_EQ(errorOf(post(server, uid, {.request = "reqcode@107&type@setpass&pass@Secret42", .serial = "pass"})), "");
+    const std::string code =
+        post(server, uid, {.request = "reqcode@107&type@check", .serial = "code"})["inheritingCode"].text();
+    ASSERT_FALSE(code.empty());
+    const auto guess = [&](std::string_view password, std::string serial) {
+        return post(server, 0,
+                    {.request = fmt::format("reqcode@108&code@{}&pass@{}&oudid@NEW", code, password),
+                     .device = "NEW",
+                     .serial = std::move(serial)});
+    };
+    const Record first = guess("wrong1", "guess");
+    EXPECT_EQ(errorOf(first), "引き継ぎコードまたはパスワードが違います");
+    for (int send = 2; send <= 10; ++send)
+        EXPECT_EQ(guess("wrong1", "guess").json(), first.json()) << "send " << send;
+    EXPECT_EQ(server.account(uid)["features"]["transfer"]["misses"].integer(), 1);
+    // Three more misses of their own leave the code one short of closing, and the right password opens it.
+    for (int miss = 2; miss <= 4; ++miss)
+        EXPECT_EQ(errorOf(guess("wrong1", fmt::format("guess-{}", miss))), errorOf(first)) << miss;
+    EXPECT_TRUE(guess("Secret42", "right")["newUid"].is(uid));
+}
+
 TEST(TestPurchases, AreHonouredOnlyByAServerThatRunsForTestBuilds) {
     const auto proof = [](std::string_view product, std::string_view transaction) {
         return "&receipt@" + receipt::write({fmt::format("com.example.torva.{}", product), std::string(transaction)}) +
