@@ -492,8 +492,8 @@ TEST(EarlierGuideLanguage, InTraditionalChineseTheGuideSpeaksItsChineseLines) {
         EXPECT_FALSE(line["tw"].text().empty()) << key;
 }
 
-/// The pointer after the gacha's lines opens a hole 1.9 by 0.9 of the mask's: the gacha button lies whole in it, and no
-/// other button or mark of the hub shows through it or at its rim.
+/// The pointer after the gacha's lines opens a hole 1.9 by 0.9 of the mask's: the gacha button fills it, centred, and
+/// no other button or mark of the hub shows through it or at its rim.
 TEST_F(EarlierHome, ThePointerAtTheGachaShowsTheGachaButtonAlone) {
     atTutorial(4, 1);
     openHome();
@@ -583,16 +583,40 @@ TEST_F(EarlierHome, TheLastChainsGreetingHoldsAtAnyLevelFromTen) {
     }
 }
 
-/// Below level 10 the last guide runs no chain and saves nothing: its pointer, with words that say so, leads to the
-/// stage hub, whose main rounds bring the level.
-TEST_F(EarlierHome, StateOneHundredBelowLevelTenPointsAtTheStageAndSavesNothing) {
+/// Below level 10 the last guide runs no chain and saves nothing: a finger, with words that say so, leads to the
+/// stage hub, whose main rounds bring the level, over a home whose windows and ways all stay open meanwhile.
+TEST_F(EarlierHome, StateOneHundredBelowLevelTenLeadsToTheStageOverAnOpenHome) {
     atTutorial(100, 9);
     openHome();
-    game.tap(Point{160, 240});
     game.settle();
     EXPECT_THAT(game.requests(), Not(Contains(StartsWith("reqcode@4005"))));
-    ASSERT_TRUE(game.findName("tutoPointer").alive());
-    EXPECT_TRUE(game.shows("下の「出撃」から戦いましょう"));
+    EXPECT_FALSE(game.findName("tutoPointer").alive()) << "no veil";
+    const auto leads = [&] { return game.findName("homeLead").alive() && game.shows("下の「出撃」から戦いましょう"); };
+    ASSERT_TRUE(leads());
+    const struct {
+        const char* button;
+        const char* window; // a name, or a text that the window shows
+    } windows[] = {{"presentsButton", "プレゼント"},
+                   {"newsButton", "お知らせ"},
+                   {"missionsButton", "dailyMissions"},
+                   {"otherButton", "otherMenu"}};
+    const auto stands = [&](const char* window) { return game.findName(window).alive() || game.shows(window); };
+    for (const auto& [button, window] : windows) {
+        game.press(game.findName(button));
+        game.wait(1000);
+        EXPECT_TRUE(stands(window)) << window;
+        game.key("back");
+        game.wait(500);
+        EXPECT_FALSE(stands(window)) << window;
+        EXPECT_TRUE(leads()) << "after " << window;
+    }
+    for (const auto& [button, scene] : {std::pair{"gachaButton", "old.mode_gacha"}, {"bonusButton", "old.mode_pay"}}) {
+        game.press(game.findName(button));
+        game.wait(500);
+        EXPECT_EQ(game.scene(), scene);
+        openHome();
+        game.settle();
+    }
     game.press(game.findText("出撃").contentBounds().center());
     game.wait(500);
     EXPECT_EQ(game.scene(), "old.mode_stage");

@@ -8,6 +8,8 @@
 #include "scenes/common/guide/navigator.hpp"
 #include "toolkit/press.hpp"
 
+#include <algorithm>
+
 namespace torva::old {
 namespace {
 
@@ -45,15 +47,17 @@ Group makeLocalNavi(std::string_view key, Point speaker, const NaviOptions& opti
 
     const Record line = navigator.lines[key].orElse(Record::map({{"jp", key}}));
     const int speakerNo = line["speaker"].integer(defaultSpeaker);
-    if (line["picture"].orElse(true).isSet()) {
+    if (options.speaker && line["picture"].orElse(true).isSet()) {
         newSpeakerPicture(navi, speakerNo)
             .at(speaker)
             .scaledBy(speakerScale * (options.mirrored ? -1 : 1), speakerScale);
     }
     const std::string name = line["name"].present() ? spokenText(line["name"]) : speakerName(speakerNo);
     const double boxY = options.boxY.value_or(speaker.y > lowSpeakerY ? upperBoxY : lowerBoxY);
-    if (const std::string text = spokenText(line); !text.empty())
-        newNaviBox(navi, {portraitCenterX, boxY}, boxSize, name, text);
+    const Size size{std::min(options.boxSize.value_or(boxSize).width, boxSize.width),
+                    std::min(options.boxSize.value_or(boxSize).height, boxSize.height)};
+    const double boxX = portraitCenterX - (boxSize.width - size.width) / 2;
+    if (const std::string text = spokenText(line); !text.empty()) newNaviBox(navi, {boxX, boxY}, size, name, text);
     return navi;
 }
 

@@ -13,6 +13,9 @@ namespace torva::old {
 struct NaviOptions {
     bool mirrored = false;      ///< The earlier flip value -1.
     std::optional<double> boxY; ///< The box's centre; by default above or below the speaker, whichever has room.
+    /// Smaller than the usual box across the screen, it keeps its left edge and leaves a column on the right clear.
+    std::optional<Size> boxSize;
+    bool speaker = true; ///< False: the line alone, where the screen has no room for its speaker.
 };
 
 /// One speech box with the key's line, in place of the one before, on `now_front`; the caller may move it into a group

@@ -40,6 +40,12 @@ constexpr double pictureBottom = 296;
 constexpr double pictureWidth = 220;
 /// From the union button's centre to the tip of the arrow beside it.
 constexpr double arrowBesideButton = 42;
+/// A finger without its veil stands where the veil's would: below and left of what it points at.
+constexpr Point fingerBeside{-24, 28};
+/// Over an open home the lead's line stands below the feature buttons and above the bottom menu, from the screen's left
+/// edge to the menu column, which begins 274 across.
+constexpr Size openHomeLine{256, 68};
+constexpr double openHomeLineY = 358;
 
 Point speakerPlace(bool right) {
     return {right ? 240.0 : 80.0, screen::middle().y + 20};
@@ -115,8 +121,15 @@ private:
 
     void pointAtEnd() const {
         const Point hole = step_.end == StepEnd::PointAtGacha ? scene_.gachaPointerPlace() : footPoint(step_.pointerX);
-        pointAt(scene_, hole, step_.xScale, step_.yScale);
-        if (!step_.pointerLine.empty()) makeLocalNavi(step_.pointerLine, speakerPlace(false));
+        if (step_.veiled) {
+            pointAt(scene_, hole, step_.xScale, step_.yScale);
+        } else {
+            newGuideFinger(newGroup(scene_.nextNaviGroup()).named("homeLead"), {.position = hole + fingerBeside});
+        }
+        if (step_.pointerLine.empty()) return;
+        // Over an open home the line's box leaves the menu column on the right clear.
+        makeLocalNavi(step_.pointerLine, speakerPlace(false),
+                      step_.veiled ? NaviOptions{} : NaviOptions{.boxY = openHomeLineY, .boxSize = openHomeLine});
     }
 
     /// The server has closed the chain: the home is entered afresh, now past the tutorial.

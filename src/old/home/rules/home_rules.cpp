@@ -139,8 +139,10 @@ std::optional<TutorialStep> tutorialStep(int state, int level) {
                             .saves = 100,
                             .end = StepEnd::UpdateAndHome};
     case lastGuideState:
-        // Below its level the last guide waits; the pointer leads to the stage hub, whose main rounds bring the level.
-        if (level < lastGuideLevel) return TutorialStep{.end = StepEnd::PointAtFoot, .pointerLine = "home1-7_4"};
+        // Below its level the last guide waits; the finger leads to the stage hub, whose main rounds bring the level,
+        // over a home that stays open: its presents, missions, gacha and menus are the player's meanwhile.
+        if (level < lastGuideLevel)
+            return TutorialStep{.end = StepEnd::PointAtFoot, .pointerLine = "home1-7_4", .veiled = false};
         return TutorialStep{.lines = {{"home1-6_1"}, {"home1-6_2"}, {"home1-6_3"}, {"home1-6_4"}, {"home1-6_5"}},
                             .saves = 110,
                             .end = StepEnd::Plain,

@@ -72,6 +72,9 @@ struct TutorialStep {
     bool arrowOnSecond = false;
     /// A line shown with a pointer that comes at once: only where the game leads on past the guides' own steps.
     std::string pointerLine;
+    /// Where the game leads on past the guides' own steps the finger comes alone, with no veil: every button of the
+    /// home stays open.
+    bool veiled = true;
 };
 /// None for a state that the home does not act on.
 [[nodiscard]] std::optional<TutorialStep> tutorialStep(int state, int level);
