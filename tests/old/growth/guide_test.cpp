@@ -375,5 +375,28 @@ TEST(GrowthGuide, AGuidedFightWithRoomInTheSquadLeadsThereFirst) {
     }
 }
 
+/// Below the last guide's level the squads lead back to the fights with a finger alone: the slots, the picker and the
+/// back button stay the player's, and the lead stays with them, its line giving way to the squad once read.
+TEST(GrowthGuide, BelowTheLastGuidesLevelTheSquadsStayOpenUnderTheirLead) {
+    const std::unique_ptr<Game> run = withTwoUnits(100, "1,-1,-1,-1,2,-1");
+    Game& game = *run;
+    game.open("old.mode_team");
+    game.wait(1000);
+    EXPECT_FALSE(game.findName("tutoPointer").alive()) << "no veil";
+    EXPECT_TRUE(game.findName("squadLead").alive());
+    EXPECT_TRUE(game.shows(naviText("team1-3_2")));
+    game.pressName("slot5");
+    game.pressName("remove");
+    game.wait(1000);
+    EXPECT_FALSE(holdsBothUnits()) << "the unit taken out";
+    EXPECT_TRUE(game.shows(naviText("team1-3_1"))) << "the room is news";
+    EXPECT_TRUE(game.findName("squadLead").alive()) << "the finger, now at the slot with room";
+    game.pressName("slot1");
+    EXPECT_FALSE(game.shows(naviText("team1-3_1"))) << "a line read gives way to the squad";
+    game.pressName("back");
+    EXPECT_EQ(game.scene(), "old.mode_card");
+    EXPECT_EQ(game.server().ask(game.uid(), "reqcode@103")["tutorialState"].integer(), 100);
+}
+
 } // namespace
 } // namespace torva::old::growth

@@ -9,6 +9,7 @@
 #include "core/sound_player.hpp"
 #include "core/vocabulary.hpp"
 #include "old/common/data/common_requests.hpp"
+#include "old/common/data/earlier_state.hpp"
 #include "old/common/data/squad_room.hpp"
 #include "old/common/data/status_type.hpp"
 #include "old/common/figures/unit_figure.hpp"
@@ -57,13 +58,31 @@ std::optional<int> TeamScene::lessonSlot() const {
 
 namespace {
 
+/// Over the open squads the line stands between the board and the picker, on the totals, and clear of the sort bar.
+constexpr double openLineY = 298;
+constexpr Size openLineSize{228, 60};
+
+/// The tutorial's own lessons veil all but what leads on. Past the guides' own steps, while the game leads a player
+/// below the last guide's level back to the fights, the finger comes alone, so that the squads stay the player's to
+/// change and to leave.
+Group pointAt(const TutoPointer& pointer) {
+    if (!belowLastGuideLevel()) return makeTutoPointCiecle(pointer);
+    const Group lead = newGroup(layers().now_front).named("squadLead");
+    newGuideFinger(lead, {.position = pointer.hole + Point{-24, 28}});
+    return lead;
+}
+
 /// The fourth slot's pointer stands where the lesson has always put it, a little above the slot's middle.
 Group pointAtSlot(int slot) {
-    return makeTutoPointCiecle(
+    return pointAt(
         {.hole = slot == 4 ? screen::middle() + Point{0, -70} : slotPlace(slot), .xScale = 1, .mask = "mask_r"});
 }
 
 } // namespace
+
+Group TeamScene::pointAtPicker() {
+    return pointAt({.hole = screen::middle() + Point{-60, 100}, .xScale = 1, .mask = "mask_r"});
+}
 
 void TeamScene::pointAtLessonSlot() {
     nextNaviGroup_.removeChildren();
@@ -78,15 +97,26 @@ bool TeamScene::leadForTheFight() {
     if (!leadsForTheFight()) return false;
     nextNaviGroup_.removeChildren();
     const Point speaker{80, screen::middle().y + 20};
+    // Over the open squads the line stands alone, and gives way once the player works on the squad, until the squad
+    // has news.
+    const bool open = belowLastGuideLevel();
+    const NaviOptions place =
+        open ? NaviOptions{.boxY = openLineY, .boxSize = openLineSize, .speaker = false} : NaviOptions{};
+    const auto say = [&](std::string_view key) {
+        if (open && leadLineRead_ == key) return;
+        nextNaviGroup_.insert(makeLocalNavi(key, speaker, place));
+        leadLine_ = key;
+        // The line stands in the totals' place, which come back with the first slot pressed.
+        if (open) totalsPanel_.setVisible(false), totalsBand_.setVisible(false);
+    };
     if (const std::optional<int> room = roomInFirstSquad(USER_DATA()["partners"], USER_DATA()["team"])) {
         nextNaviGroup_.insert(pointAtSlot(*room));
-        nextNaviGroup_.insert(makeLocalNavi("team1-3_1", speaker));
+        say("team1-3_1");
         return true;
     }
     // Full, the squad goes back to the fight: the stage button leads into the guided fight, or to the main rounds.
-    nextNaviGroup_.insert(
-        makeTutoPointCiecle({.hole = bottomMenuButton("stage"), .xScale = 1.3, .yScale = 1.3, .mask = "mask_r"}));
-    nextNaviGroup_.insert(makeLocalNavi("team1-3_2", speaker));
+    nextNaviGroup_.insert(pointAt({.hole = bottomMenuButton("stage"), .xScale = 1.3, .yScale = 1.3, .mask = "mask_r"}));
+    say("team1-3_2");
     return true;
 }
 

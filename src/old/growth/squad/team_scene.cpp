@@ -9,6 +9,7 @@
 #include "core/sound_player.hpp"
 #include "core/vocabulary.hpp"
 #include "old/common/data/common_requests.hpp"
+#include "old/common/data/earlier_state.hpp"
 #include "old/common/data/status_type.hpp"
 #include "old/common/figures/unit_figure.hpp"
 #include "old/common/frame/bottom_menu.hpp"
@@ -73,6 +74,8 @@ void TeamScene::init(const Record& post) {
     back_ = setBackButton(layers().front_ui, [this] { goBack(); }).at(24, 58).named("back");
     entry_ = squadEntryOf(post);
     shown_ = entry_.first;
+    leadLine_.clear();
+    leadLineRead_.clear();
     // The rest labels' entries stay while the scene lives; a build replaces those of the units that it shows.
     restChara_.clear();
     phase_ = 0;
@@ -338,6 +341,10 @@ void TeamScene::showPanel(bool detail) {
 
 void TeamScene::selectSlot(int slot) {
     detail_.removeChildren();
+    if (belowLastGuideLevel() && leadLineRead_ != leadLine_) {
+        leadLineRead_ = leadLine_;
+        removeLocalNavi();
+    }
     // The slot pressed last toggles between shown and hidden, whether or not it holds a unit.
     const bool show = lastPressed_ != slot || !slotShown_;
     lastPressed_ = slot;
@@ -364,8 +371,7 @@ void TeamScene::selectSlot(int slot) {
             return pointAtLessonSlot();
         }
         nextNaviGroup_.removeChildren();
-        nextNaviGroup_.insert(
-            makeTutoPointCiecle({.hole = screen::middle() + Point{-60, 100}, .xScale = 1, .mask = "mask_r"}));
+        nextNaviGroup_.insert(pointAtPicker());
     }
 }
 

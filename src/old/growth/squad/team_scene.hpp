@@ -54,6 +54,8 @@ private:
     /// else the first that one can be placed in; none once every unit the player holds stands in the squad.
     [[nodiscard]] std::optional<int> lessonSlot() const;
     void pointAtLessonSlot();
+    /// The picker's first unit, for the slot selected.
+    Group pointAtPicker();
     /// In a guided fight's state on squad 1: the finger at the slot with room, or once the squad is full, back to the
     /// fight. Gives whether it leads.
     bool leadForTheFight();
@@ -65,6 +67,9 @@ private:
     [[nodiscard]] double fuelHeld() const;
 
     int phase_ = 0;
+    /// The line that leads back to the fights, and the one read by pressing a slot under it.
+    std::string leadLine_;
+    std::string leadLineRead_;
     SquadEntry entry_;
     int shown_ = 1;
     int selected_ = 1;
