@@ -14,6 +14,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace torva::old::battle {
 namespace {
@@ -212,10 +213,11 @@ void FieldView::openMonsterPicker() {
 
 void FieldView::openHelp() {
     if (options_.onPause) options_.onPause(true);
-    Group help = newGroup(frontGroup_).at(screen::middle()).named("helpGroup");
+    Group help = help_ = newGroup(frontGroup_).at(screen::middle()).named("helpGroup");
     const auto close = [this, help] {
         if (options_.onPause) options_.onPause(false);
         help.remove();
+        if (afterHelp_) std::exchange(afterHelp_, {})();
     };
     const Shape backdrop =
         newRect(help, screen::bothShapes.width, screen::bothShapes.height).filled(black).withAlpha(0.3);
@@ -240,6 +242,10 @@ void FieldView::openHelp() {
 }
 
 void FieldView::pointAtBoss() {
+    if (help_.alive()) {
+        afterHelp_ = [this] { pointAtBoss(); };
+        return;
+    }
     if (options_.leadToSquad) return pointAtSquad();
     if (!bossButton_.alive()) return;
     guide_ = makeTutoPointCiecle({.hole = bossButtonPlace(), .xScale = 3.2, .yScale = 0.9, .mask = "mask_r"});

@@ -173,6 +173,10 @@ private:
     Text playerHPtext_, enemyHPtext_;
     Text headerDps_;
     Group guide_;
+    Group help_;
+    /// The tutorial's pointer that came while the help was open, shown once it closes: under the pointer's veil the
+    /// help could not be closed.
+    std::function<void()> afterHelp_;
     FieldOptions options_;
     Record bossPos_;
     std::optional<double> xPrev_;

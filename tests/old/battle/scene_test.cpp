@@ -305,6 +305,39 @@ TEST(BattleScene, TheBackKeyTakesTheWayBackThatTheScreenOffers) {
     }
 }
 
+/// A help opened before a guided fight's lines keeps its ways to close once they are through: the finger onto the boss
+/// waits for it, and over the finger's veil the back key asks nothing, whose answer would stand where the finger
+/// points.
+TEST(BattleScene, TheHelpOpenAsTheGuidesFingerComesClosesAndTheFingerFollows) {
+    for (const bool byKey : {false, true}) {
+        SCOPED_TRACE(byKey ? "by the back key" : "by its 閉じる");
+        BattleGame battle{rounds(1e9, 1e7), tutorialBattle2};
+        battle.open();
+        ASSERT_FALSE(battle.game.findName("navi").alive()) << "the lines are still to come";
+        battle.game.tap("ヘルプ");
+        battle.game.wait(1500);
+        ASSERT_TRUE(battle.game.findName("helpGroup").alive());
+        for (int line = 0; line < 4; ++line) {
+            ASSERT_TRUE(battle.game.findName("navi").alive()) << line;
+            battle.game.tap(screen::middle());
+            battle.game.wait(500);
+        }
+        EXPECT_FALSE(battle.game.findName("tutoPointer").alive()) << "the finger waits for the help";
+        if (byKey)
+            battle.game.key("back");
+        else
+            battle.game.tap("閉じる");
+        battle.game.wait(500);
+        EXPECT_FALSE(battle.game.findName("helpGroup").alive());
+        EXPECT_FALSE(battle.game.shows("アプリを終了しますか？"));
+        EXPECT_TRUE(battle.game.findName("tutoPointer").alive());
+        battle.game.key("back");
+        battle.game.wait(500);
+        EXPECT_FALSE(battle.game.shows("アプリを終了しますか？")) << "the veil's one way on is the finger's";
+        EXPECT_TRUE(battle.game.findName("tutoPointer").alive());
+    }
+}
+
 /// The guide's second and third lines each show a help picture, which stands whole on the screen clear of the speaker
 /// and of the speech box.
 TEST(BattleScene, TheGuidesPicturesLeaveTheSpeakerAndTheBoxInSight) {

@@ -30,7 +30,8 @@ struct TutoPointer {
 };
 
 /// A dark veil that lets touches through its hole alone, with the finger, in place of the one before. It stands on
-/// `now_front`, and so ends with the scene, unless the caller moves it into a group of its own.
+/// `now_front`, and so ends with the scene, unless the caller moves it into a group of its own. While it stands in
+/// front, a screen's back key does nothing, as a tap on the veil does.
 Group makeTutoPointCiecle(const TutoPointer& pointer);
 void removeTutoPointer();
 
