@@ -567,26 +567,45 @@ void GachaScene::revealFrom(std::size_t index, const Record& gacha, const GachaC
     }
 }
 
+namespace {
+
+/// The results' two buttons share the screen's width, each as wide as the tutorial's hole over "終了" leaves, 160
+/// by 51.
+constexpr Size endButtonFace{150, 36};
+
+Button fitEndButton(Button button) {
+    const Node face = button.img();
+    const Bounds shown = face.contentBounds();
+    if (shown.width() > 0 && shown.height() > 0)
+        face.setScale(face.xScale() * endButtonFace.width / shown.width(),
+                      face.yScale() * endButtonFace.height / shown.height());
+    return button;
+}
+
+} // namespace
+
 void GachaScene::addEndButtons(const Record& gacha, const GachaCost& cost) {
     const Size screenSize = screen::size();
     const double y = screenSize.height - setting().FOOTER_HEIGHT - 60;
     const int no = gacha["no"].integer();
     // The way back to the gacha's detail, which the back key takes too.
-    markBackWay(makeGeneralButton(gachaResultGroup_, "image/ui/button/button_r_l.png", "終了", {.size = 12})
-                    .at(screenSize.width / 2 - 80, y)
-                    .onPress([no] {
-                        gm().setView("mode_gacha", Record::map({{"gachaId", no}}));
-                    }));
+    markBackWay(
+        fitEndButton(makeGeneralButton(gachaResultGroup_, "image/ui/button/button_r_l.png", "終了", {.size = 12}))
+            .at(screenSize.width / 2 - 80, y)
+            .onPress([no] {
+                gm().setView("mode_gacha", Record::map({{"gachaId", no}}));
+            }));
     // After the tutorial's first draw the way on is the list again, where the guide goes on. The hole stands over the
     // button, which keeps to the bottom menu on the shorter screen as it does on the taller one.
     if (tutorialState() == 6) pointAt({screenSize.width / 2 - 80, y}, 2.5, 0.8);
-    makeGeneralButton(gachaResultGroup_, "image/ui/button/button_b_l.png", fmt::format("もう一度({}回)", cost.draws),
-                      {.size = 11})
+    fitEndButton(makeGeneralButton(gachaResultGroup_, "image/ui/button/button_b_l.png",
+                                   fmt::format("もう一度({}回)", cost.draws), {.size = 11}))
         .at(screenSize.width / 2 + 80, y)
         .onPress([this, gacha, cost] { openDrawQuestion(gacha, cost); });
-    setImage(gachaResultGroup_, itemPicture(cost.item)).sized(14, 14).at(screenSize.width / 2 + 66, y + 22);
+    // The price stands under the button, above the note.
+    setImage(gachaResultGroup_, itemPicture(cost.item)).sized(14, 14).at(screenSize.width / 2 + 66, y + 26);
     newText(gachaResultGroup_, Record(cost.amount).text(), {.size = 10, .color = white})
-        .at(screenSize.width / 2 + 92, y + 22);
+        .at(screenSize.width / 2 + 92, y + 26);
     newText(gachaResultGroup_, "既に所持しているユニットは以下の数のデータに変換されます。\nR→15個　SR→40個　SSR→100個",
             {.size = 10, .color = white, .outline = fontColor, .align = Align::Center})
         .at(screenSize.width / 2, y + 46);

@@ -346,9 +346,15 @@ TEST_F(EarlierGachaTutorial, TheFirstSingleDrawSavesTheNextStepAndTheByteShopSta
     EXPECT_THAT(game.requests(), Contains(HasSubstr("reqcode@4005&tutorialState@6")));
     EXPECT_EQ(USER_DATA()["tutorialState"].integer(), 6);
 
-    // The guide's veil leaves a hole over "終了" alone, where the player taps it.
+    // The guide's veil leaves a hole over "終了" alone, which the button fills, where the player taps it.
     ASSERT_TRUE(game.until([&] { return game.shows("終了"); }, 60'000));
     game.wait(500);
+    const Bounds hole =
+        Bounds::around({screen::middle().x - 80, screen::size().height - 72 - 60}, {64 * 2.5, 64 * 0.8});
+    const Bounds button = game.findImage("image/ui/button/button_r_l.png").contentBounds();
+    EXPECT_TRUE(hole.contains({button.left, button.top}) && hole.contains({button.right, button.bottom}));
+    EXPECT_NEAR(button.center().x, hole.center().x, 1) << "centred in the hole";
+    EXPECT_GE(button.width(), hole.width() - 16) << "and filling its width";
     game.press(std::string_view("終了"));
     EXPECT_FALSE(game.shows("もう一度")) << "the tap on the button's middle fell on the veil";
 }

@@ -503,6 +503,10 @@ TEST_F(EarlierHome, ThePointerAtTheGachaShowsTheGachaButtonAlone) {
     const Bounds hole = Bounds::around(home()->gachaPointerPlace(), {64 * 1.9, 64 * 0.9});
     const Bounds gacha = game.findName("gachaButton").contentBounds();
     EXPECT_TRUE(hole.contains({gacha.left, gacha.top}) && hole.contains({gacha.right, gacha.bottom}));
+    EXPECT_NEAR(gacha.center().x, hole.center().x, 1);
+    EXPECT_NEAR(gacha.center().y, hole.center().y, 1);
+    EXPECT_GE(gacha.width(), hole.width() - 16);
+    EXPECT_GE(gacha.height(), hole.height() - 8);
     const Bounds rim{hole.left - 2, hole.top - 2, hole.right + 2, hole.bottom + 2};
     int others = 0;
     for (const Node node : home()->mainGroup().children()) {

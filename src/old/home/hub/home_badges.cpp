@@ -12,7 +12,7 @@ namespace {
 constexpr std::string_view badge = "image/ui/globalmenu/batch.png";
 constexpr int campaignTypes = 4;
 /// From a feature button's centre to its upper-left corner, where its mark sits.
-constexpr Size featureCorner{34, 16};
+constexpr Size featureCorner{51, 20};
 
 Node newMark(Group parent, Point at, std::string_view name) {
     Image mark = setImage(parent, badge).scaledBy(1.5).at(at);

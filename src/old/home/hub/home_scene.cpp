@@ -47,7 +47,9 @@ constexpr Color unionInk = rgb(230, 245, 255);
 constexpr Color unionOutline = rgb(28, 163, 213);
 constexpr double expFullLength = 147;
 constexpr double columnX = 294;
-constexpr double featureX = 222;
+/// The feature buttons, 110 by 50, fill the tutorial's hole over the gacha button, which stays clear of the menu
+/// column.
+constexpr double featureX = 206;
 
 /// The places of the hub's furniture on the portrait screen, between the head bar and the bottom menu.
 namespace place {
@@ -58,14 +60,12 @@ constexpr Point level{178, 58};
 constexpr double expLeft = 46;
 constexpr double expY = 76;
 constexpr Point gear{20, 116}; ///< Below the secretary's picture.
-constexpr Point eventBanner{featureX, 112};
-/// The feature buttons lie 12 apart, and so clear of the tutorial's pointer over the gacha button, whose hole reaches 8
-/// beyond it above and below.
-constexpr double featureTop = 174;
-constexpr double featureStep = 54;
-/// That hole is 122 across: it leans this far left of the gacha button, which it still holds whole, to clear the menu
-/// column.
-constexpr double gachaPointerLean = 12;
+/// Right of the head panel's figures, whose line its caption shares, and clear of the menu column.
+constexpr Point eventBanner{222, 112};
+/// The feature buttons lie 7 apart, and so clear of the tutorial's pointer over the gacha button, whose hole, 122 by
+/// 58, reaches 6 beyond it on either side and 4 above and below.
+constexpr double featureTop = 172;
+constexpr double featureStep = 57;
 constexpr double columnTop = 108;
 constexpr double columnStep = 42;
 constexpr double chatStep = 47;
@@ -252,7 +252,7 @@ void HomeScene::addFeatureButtons() {
         guild.changeEffect();
         newText(mainGroup_, open["union"].text(), {.size = 11, .color = unionInk, .outline = unionOutline})
             .at(unionButton)
-            .fitWidth(76);
+            .fitWidth(100);
         return;
     }
     guild.onPress([this] {
@@ -409,7 +409,7 @@ Group HomeScene::loginBonusGroup() {
 }
 
 Point HomeScene::gachaPointerPlace() const {
-    return {gachaButton_.x - place::gachaPointerLean, gachaButton_.y};
+    return gachaButton_;
 }
 
 } // namespace torva::old::home

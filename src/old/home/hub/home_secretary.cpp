@@ -13,6 +13,8 @@
 #include "toolkit/preload.hpp"
 #include "toolkit/text.hpp"
 
+#include <algorithm>
+
 namespace torva::old::home {
 namespace {
 
@@ -23,6 +25,9 @@ constexpr double typingStepMs = 30;
 /// From the tap: the bubble opens 100 ms after it and begins to close 7000 ms after it.
 constexpr double bubbleClosesAfterMs = 7000;
 constexpr double skillFramesDelayMs = 500;
+/// The bubble ends left of the feature buttons, which begin 151 across.
+constexpr double bubbleRight = 146;
+constexpr double bubbleScale = 0.68;
 /// The hub's secretary stands this far left of her place, so that her face shows between the option gear and the
 /// feature buttons, which stand over her right side.
 constexpr double hubLean = -60;
@@ -102,12 +107,14 @@ void Secretary::closeBubble() {
 void Secretary::speak(const std::string& line) {
     // Under her chin, below the head panel and the option gear and left of the event banner, the feature buttons and
     // their marks, which showed through the bubble.
-    bubble_ = newGroup(parent_).at(display_.x() - 13, display_.y() - 4);
+    bubble_ = newGroup(parent_);
     bubble_.setName("serifuGroup");
-    setImage(bubble_, "image/ui/home/serif.png").scaledBy(0.82);
-    const Text text = newText(bubble_, "", {.size = 12, .color = white, .width = 160, .height = 50})
+    const Image plate = setImage(bubble_, "image/ui/home/serif.png").scaledBy(bubbleScale);
+    const double halfWidth = plate.contentBounds().width() / 2;
+    bubble_.at(std::min(display_.x() - 13, bubbleRight - halfWidth), display_.y() - 4);
+    const Text text = newText(bubble_, "", {.size = 12, .color = white, .width = 2 * halfWidth - 22, .height = 50})
                           .anchored(anchor::left)
-                          .at(-80, 0);
+                          .at(-halfWidth + 11, 0);
     const auto shown = std::make_shared<int>(0);
     after(text, typingStartMs, [text, line, shown] {
         every(

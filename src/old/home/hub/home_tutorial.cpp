@@ -38,8 +38,10 @@ constexpr std::string_view reviewText = "トルヴァをプレイしていただ
 constexpr double pictureTop = 92;
 constexpr double pictureBottom = 296;
 constexpr double pictureWidth = 220;
-/// From the union button's centre to the tip of the arrow beside it.
-constexpr double arrowBesideButton = 42;
+/// From the union button's centre to the tip of the arrow beside it, just clear of its left edge.
+constexpr double arrowBesideButton = 59;
+/// In the button's upper half, clear of the name plate of the line below.
+constexpr double arrowAboveMiddle = 10;
 /// A finger without its veil stands where the veil's would: below and left of what it points at.
 constexpr Point fingerBeside{-24, 28};
 /// Over an open home the lead's line stands below the feature buttons and above the bottom menu, from the screen's left
@@ -89,7 +91,7 @@ private:
     void addArrow() {
         const Point button = scene_.unionButtonPlace();
         arrow_ = setImage(scene_.nextNaviGroup(), "image/ui/tutorial/arrow1.png").scaledBy(1.5).rotated(-90);
-        arrow_.at(button.x - arrowBesideButton - arrow_.contentBounds().width() / 2, button.y);
+        arrow_.at(button.x - arrowBesideButton - arrow_.contentBounds().width() / 2, button.y - arrowAboveMiddle);
         arrow_.setName("lessonArrow");
         repeatMotionB(arrow_, 1500, {.x = arrow_.x() + 5, .alpha = 0.3});
     }
