@@ -6,6 +6,7 @@
 #include "core/settings.hpp"
 #include "localserver/local_server.hpp"
 #include "old/common/data/earlier_state.hpp"
+#include "old/home/hub/home_badges.hpp"
 #include "old/home/hub/home_scene.hpp"
 #include "old/home/rules/home_rules.hpp"
 #include "platform/display.hpp"
@@ -516,6 +517,30 @@ TEST_F(EarlierHome, ThePointerAtTheGachaShowsTheGachaButtonAlone) {
         EXPECT_FALSE(node.visible() && rim.overlaps(node.contentBounds())) << name << " shows in the hole";
     }
     EXPECT_GE(others, 6);
+}
+
+/// The stage and gacha buttons rise into place as the hub comes in, and with the stage button's marks they keep above
+/// the bottom menu all the way.
+TEST_F(EarlierHome, TheRisingButtonsKeepAboveTheBottomMenu) {
+    ASSERT_TRUE(gm().setView("old.mode_home"));
+    ASSERT_TRUE(game.until([&] { return home() && home()->phase() == HomeScene::Phase::Shown; }));
+    const double menuTop = screen::size().height - setting().FOOTER_HEIGHT;
+    const Node stage = game.findName("stageButton");
+    const double restingY = 172;
+    ASSERT_TRUE(stage.alive());
+    bool rising = false;
+    for (int frame = 0; frame < 60; ++frame) {
+        rising = rising || stage.y() > restingY + 1;
+        using Mark = HomeBadges::Mark;
+        const Node marks[] = {home()->badges()->mark(Mark::Star), home()->badges()->mark(Mark::Delegation)};
+        for (const Node node : {stage, game.findName("gachaButton"), marks[0], marks[1]}) {
+            ASSERT_TRUE(node.alive());
+            EXPECT_LE(node.contentBounds().bottom, menuTop + 0.5) << node.name() << " at frame " << frame;
+        }
+        game.step();
+    }
+    EXPECT_TRUE(rising) << "seen on its way up";
+    EXPECT_NEAR(stage.y(), restingY, 0.5);
 }
 
 TEST_F(EarlierHome, TheLastStepOfTheChainEndsTheTutorial) {

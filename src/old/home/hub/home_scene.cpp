@@ -76,9 +76,9 @@ void fadeIn(Node node, double delay) {
     tween::to(node, {.time = 500, .delay = delay, .alpha = 1});
 }
 
-/// The stage and gacha buttons rise into place from below the screen's middle.
-double riseDistance(Point button) {
-    return screen::middle().y + 190 - button.y;
+/// The stage and gacha buttons rise into place from just above the bottom menu, which they never pass over.
+double riseDistance(Node button) {
+    return screen::size().height - setting().FOOTER_HEIGHT - button.contentBounds().height() / 2 - button.y();
 }
 
 void riseBy(Node node, double distance) {
@@ -232,18 +232,18 @@ void HomeScene::addFeatureButtons() {
     gachaButton_ = {featureX, place::featureTop + place::featureStep};
     unionButton_ = {featureX, place::featureTop + 2 * place::featureStep};
     const Point unionButton = unionButton_;
-    const auto rise = [](Node button, Point at) { riseBy(button, riseDistance(at)); };
     if (open["stage"].isSet()) {
         const Button stage = makeGeneralButton(mainGroup_, "image/ui/button/side2_stage.png").at(stageButton_);
         stage.setName("stageButton");
         stage.onPress([] { leadTo("mode_stage"); });
-        rise(stage, stageButton_);
+        stageRise_ = riseDistance(stage);
+        riseBy(stage, stageRise_);
     }
     if (open["gacha"].isSet()) {
         const Button gacha = makeGeneralButton(mainGroup_, "image/ui/button/side2_sign.png").at(gachaButton_);
         gacha.setName("gachaButton");
         gacha.onPress([] { leadTo("mode_gacha"); });
-        rise(gacha, gachaButton_);
+        riseBy(gacha, riseDistance(gacha));
     }
     if (!open["union"].isSet()) return;
     const Button guild = makeGeneralButton(mainGroup_, "image/ui/button/side2_guild.png").at(unionButton);
@@ -316,7 +316,7 @@ void HomeScene::addMenuColumn() {
     fadeIn(badges_->mark(Mark::Missions), entries[2].delay);
     fadeIn(badges_->mark(Mark::PurchaseBonus), 300);
     for (const Mark onStage : {Mark::Star, Mark::Delegation})
-        riseBy(badges_->mark(onStage), riseDistance(stageButton_));
+        riseBy(badges_->mark(onStage), stageRise_);
 }
 
 void HomeScene::addBannerFrame() {

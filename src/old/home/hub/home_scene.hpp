@@ -75,6 +75,8 @@ private:
     /// Kept here so that the claims stop calling it once the scene is gone.
     PresentBadgeCheck presentBadgeCheck_;
     Point stageButton_, gachaButton_, unionButton_;
+    /// How far the stage button rises as the hub comes in; its marks rise with it.
+    double stageRise_ = 0;
 };
 
 } // namespace torva::old::home
