@@ -7,6 +7,8 @@
 #include "toolkit/press.hpp"
 #include "toolkit/toast.hpp"
 
+#include <ranges>
+
 namespace torva {
 namespace {
 
@@ -19,6 +21,8 @@ struct BackWay {
     /// Set for a way that is no button: where a tap reaches it, and what the key does.
     std::optional<Point> at;
     Action onBack;
+    /// False for a cover whose taps do nothing, which the key presses only to do nothing.
+    bool leads = true;
 
     /// What the key does now; empty while the way is out of a tap's reach.
     [[nodiscard]] Action reachable() const {
@@ -70,7 +74,7 @@ void onBackdropTappedOrBack(Node backdrop, Action action) {
 }
 
 void holdBackKey(Node cover) {
-    markBackWay(cover, screen::middle(), [] {});
+    perRun<BackWays>().add({.node = cover, .at = screen::middle(), .onBack = [] {}, .leads = false});
 }
 
 bool pressBackWay() {
@@ -86,6 +90,23 @@ bool pressBackWay() {
         return true;
     }
     return false;
+}
+
+std::optional<WayBack> newestWayBack() {
+    std::vector<BackWay>& ways = perRun<BackWays>().ways;
+    std::erase_if(ways, [](const BackWay& way) { return !way.node.alive(); });
+    // Beside the back buttons, which stand there too, rather than in a corner of their own.
+    const Point corner{screen::size().width - 20, screen::size().height - 15};
+    for (const BackWay& way : std::ranges::reverse_view(ways)) {
+        if (!way.leads) continue;
+        if (!way.at) {
+            if (tapWouldReach(way.node.id())) return WayBack{way.node, way.node.contentBounds().center()};
+            continue;
+        }
+        for (const Point at : {corner, *way.at})
+            if (tapWouldReach(way.node.id(), at)) return WayBack{way.node, at};
+    }
+    return std::nullopt;
 }
 
 void drawBackBan() {

@@ -26,6 +26,16 @@ void holdBackKey(Node cover);
 /// back that is pressed already, or disabled, takes the key and does nothing more.
 bool pressBackWay();
 
+struct WayBack {
+    Node node;
+    Point at; ///< Where a tap reaches it.
+};
+
+/// The newest way back that a tap would reach now, and where: a button at its centre, a way that is no button at the
+/// screen's bottom right corner where a tap there reaches it, else at its own point. Nothing when the screen offers
+/// none; a cover whose taps do nothing is none.
+[[nodiscard]] std::optional<WayBack> newestWayBack();
+
 /// Shows for a moment, above everything, that there is no going back.
 void drawBackBan();
 

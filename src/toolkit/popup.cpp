@@ -48,6 +48,7 @@ public:
         else
             closeButton.at(corner.x - 15, 12 - corner.y);
         Push(closeButton, [this] { pressClose(); });
+        markBackWay(closeButton);
         // The device's back key closes the frontmost popup as its button does, rather than ask to leave the game. A
         // question that stands over the popup takes the key as a tap would, and the popup stays.
         onKey(root_, [this](const KeyEvent& event) {

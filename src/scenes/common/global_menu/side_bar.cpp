@@ -5,6 +5,7 @@
 #include "platform/tween.hpp"
 #include "scenes/common/global_menu/menu_badges.hpp"
 #include "scenes/common/global_menu/menu_bars.hpp"
+#include "toolkit/back_button.hpp"
 #include "toolkit/press.hpp"
 #include "toolkit/tabs.hpp"
 #include "toolkit/toast.hpp"
@@ -81,6 +82,7 @@ private:
             return;
         Push(
             button, options_.backFunc ? options_.backFunc : [button] { leaveByMenuButton(button, "mode_home"); });
+        markBackWay(button);
     }
 
     void addGuildBar() const {

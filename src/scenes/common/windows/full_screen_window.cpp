@@ -4,6 +4,7 @@
 #include "core/settings.hpp"
 #include "platform/input.hpp"
 #include "platform/tween.hpp"
+#include "toolkit/back_button.hpp"
 #include "toolkit/modal.hpp"
 #include "toolkit/popup.hpp"
 #include "toolkit/press.hpp"
@@ -59,6 +60,7 @@ Image newCornerBackButton(Group parent, Action onPress) {
     const double foot = shown.height > shown.width ? setting().FOOTER_HEIGHT : 0;
     const Point corner = parent.contentToLocal({shown.width, shown.height - foot});
     Push(button.at(corner - Point{button.getWidth() / 2, button.getHeight() / 2}), std::move(onPress));
+    markBackWay(button);
     return button;
 }
 
