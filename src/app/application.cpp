@@ -16,6 +16,7 @@
 #include "platform/log.hpp"
 #include "platform/zip.hpp"
 #include "scenes/battle/install.hpp"
+#include "scenes/common/guide/way_back.hpp"
 #include "scenes/guild/install.hpp"
 #include "scenes/home/install.hpp"
 #include "scenes/menu/install.hpp"
@@ -71,6 +72,7 @@ void installFeatures() {
     title::install();
     town::install();
     debuglua::install();
+    keepPointingTheWayBack();
 }
 
 void installEarlierGeneration() {

@@ -19,7 +19,7 @@ constexpr std::array ciSeeds{4, 8, 10};
 class EarlierWanderingTutorial : public testing::TestWithParam<int> {};
 
 TEST_P(EarlierWanderingTutorial, IsFinishedOnceThePlayerFollowsTheFinger) {
-    wanderThenFollow({.account = Account::None, .earlier = true}, GetParam());
+    wanderThenFollow({.account = Account::None, .earlier = true}, GetParam(), {.wandering = 2500, .following = 1500});
 }
 
 INSTANTIATE_TEST_SUITE_P(Seeds, EarlierWanderingTutorial, testing::ValuesIn(ciSeeds),

@@ -61,10 +61,10 @@ std::string Wanderer::tapAt(Point point, std::string_view what) {
     return fmt::format("tap {:.0f},{:.0f}{}{} on {}", point.x, point.y, what.empty() ? "" : ", ", what, scene);
 }
 
-void wanderThenFollow(GameOptions options, int seed) {
+void wanderThenFollow(GameOptions options, int seed, WanderingTaps most) {
     options.seed = static_cast<std::uint64_t>(fromEnvironment("RANDOM_SEED", seed));
-    const long wandering = fromEnvironment("WANDERING_TAPS", 2500);
-    const long following = fromEnvironment("FOLLOWING_TAPS", 1500);
+    const long wandering = fromEnvironment("WANDERING_TAPS", most.wandering);
+    const long following = fromEnvironment("FOLLOWING_TAPS", most.following);
     Game game{options};
     Wanderer player{game, options.seed};
     std::vector<std::string> recent;

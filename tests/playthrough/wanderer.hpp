@@ -29,11 +29,18 @@ private:
     bool typed_ = false;
 };
 
-/// A new player of those options, the seed given unless RANDOM_SEED names another, first wanders WANDERING_TAPS
-/// (2,500) taps, then follows the finger four taps in five for FOLLOWING_TAPS (1,500) at most: the tutorial must be
-/// over by then, as the server keeps it. Fails naming the state and scene that the wandering left and where the player
-/// is stranded, the states reached with their taps, the last taps and the screen; WANDERING_TRACE=1 prints every tap.
-void wanderThenFollow(GameOptions options, int seed);
+/// The taps of a wandering and the most of the following after it.
+struct WanderingTaps {
+    long wandering = 0;
+    long following = 0;
+};
+
+/// A new player of those options, the seed given unless RANDOM_SEED names another, first wanders, then follows the
+/// finger four taps in five: the tutorial must be over by then, as the server keeps it. WANDERING_TAPS and
+/// FOLLOWING_TAPS take the place of the taps given. Fails naming the state and scene that the wandering left and where
+/// the player is stranded, the states reached with their taps, the last taps and the screen; WANDERING_TRACE=1 prints
+/// every tap.
+void wanderThenFollow(GameOptions options, int seed, WanderingTaps taps);
 
 /// What can be pressed and what is named on the screen where the player was stranded; with RANDOM_SHOT set to a PNG
 /// file, the picture too.

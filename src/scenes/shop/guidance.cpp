@@ -2,7 +2,6 @@
 
 #include "core/scene_manager.hpp"
 #include "scenes/common/guide/guide_chain.hpp"
-#include "scenes/common/guide/navigator.hpp"
 #include "scenes/common/guide/pointer.hpp"
 #include "scenes/common/guide/tutorial.hpp"
 
@@ -16,8 +15,6 @@ constexpr Point charaEntry = screen::center + Point{-182, -72};
 constexpr Point firstCard = screen::center + Point{-220, -50};
 /// The buy window's button, 95 below its centre, which stands at the screen's.
 constexpr Point buyButton = screen::center + Point{0, 95};
-/// The menu's back button, in the bottom right corner.
-constexpr Point backButton{screen::width - 28, screen::height - 19};
 
 void point(Point hole, Size scale, double fingerX, std::optional<double> fingerY = {}) {
     if (!recruiting()) return;
@@ -48,15 +45,6 @@ void pointAtBuyButton() {
     // The hole is so large that only the finger shows. Its tip, which reaches 30 across and 32 up from its heel, stands
     // on the button, right of the word.
     point(firstCard, {2000, 2000}, buyButton.x + 50, buyButton.y + 28);
-}
-
-void pointTheWayBack(Group parent) {
-    parent.removeChildren();
-    if (!atTutorialStep({FirstBattle, Craft, DrawGacha, Equip, SecondBattle, Debriefing, OpenChapters})) return;
-    // With no veil: the shop stays open to a player who came on purpose. The finger comes down onto the back button
-    // in the corner, its tip 32 across and 30 down from its heel.
-    newGuideFinger(parent, {.position = backButton + Point{-32, -30}, .rotation = 90});
-    parent.insert(makeLocalNavi("shop1-4_1", {.speaker = {-180, 20}, .box = Point{-60, 118}}));
 }
 
 void speakTutorialStep(Owner owner) {

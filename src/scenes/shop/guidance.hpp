@@ -1,6 +1,5 @@
 #pragma once
 
-#include "platform/node.hpp"
 #include "platform/owner.hpp"
 
 /// The tutorial's two recruitments and the character shop's first-visit help. Each does nothing when it is not due.
@@ -16,9 +15,6 @@ void pointAtBuyButton();
 
 /// The lines of the present step, and then its pointer or the way home.
 void speakTutorialStep(Owner owner);
-/// While the tutorial's lessons wait outside the shop, a finger in `parent` on the way back, with its line; `parent`
-/// is emptied first.
-void pointTheWayBack(Group parent);
 void playShopHelp(Owner owner);
 
 } // namespace torva::shop

@@ -1,6 +1,5 @@
 #include "scenes/shop/shop_scene.hpp"
 
-#include "core/layers.hpp"
 #include "core/music_player.hpp"
 #include "core/saved_files.hpp"
 #include "core/scene_manager.hpp"
@@ -126,9 +125,6 @@ Layout ShopScene::buildFrame(std::string_view layoutName, Action backFunc, std::
     pageStands_ = true;
     makeGlobalMenu("shop", {.topHide = true, .sideHide = true, .sideHideGuild = true, .backFunc = std::move(backFunc)});
     Layout layout = loadUIData(mainGroup_, bgGroup_, layoutName);
-    // Above the menu's back button, which the finger marks.
-    if (!wayBack_.alive()) wayBack_ = newGroup(layers().now_front).named("wayBack");
-    pointTheWayBack(wayBack_);
     layout.rootBg().setFill(grey(0.7));
     if (!bgimg.empty()) setImage(bgGroup_, fmt::format("image/document/bg/{}.png", bgimg)).at(screen::center);
     newParticle(bgGroup_, "image/effect/W_home_bg/home_bg.json", "image/effect/W_home_bg/home_bg.png")

@@ -57,8 +57,6 @@ private:
     Group bgGroup_;
     Group mainGroup_;
     Group tutoGroup_;
-    /// The finger and the line that lead back to a lesson waiting outside the shop.
-    Group wayBack_;
     bool pageStands_ = false;
 };
 

@@ -24,6 +24,7 @@ struct Menu {
     Group sideButton;
     PlayerDisplay display;
     Tween headMotion;
+    Layout side;
 };
 
 void bindToScene(GlobalMenuOptions& options) {
@@ -47,8 +48,8 @@ public:
         moveHeadBar(menu, sceneName, options.topHide);
         if (options.homeBatchFunc) options.homeBatchFunc(head.elements);
 
-        const Layout side = buildSideBar(menu.sideButton, sceneName, options);
-        if (options.homeSideBatchFunc) options.homeSideBatchFunc(side);
+        menu.side = buildSideBar(menu.sideButton, sceneName, options);
+        if (options.homeSideBatchFunc) options.homeSideBatchFunc(menu.side);
         blockWhileBuilding(menu.root);
     }
 
@@ -74,6 +75,11 @@ public:
     }
 
     void slideSideBar(double x) const { tween::to(main_.sideButton, {.time = slideTime, .x = x}); }
+
+    [[nodiscard]] Node sceneButton(std::string_view scene) const {
+        const Menu& shown = pile_.root.alive() ? pile_ : main_;
+        return shown.root.alive() ? shown.side[scene] : Node{};
+    }
 
 private:
     Menu& makeRoom(bool pileUp) {
@@ -162,6 +168,10 @@ void makeGlobalMenu(MenuMode mode) {
     case MenuMode::Show: menu.slideHeadBar(headBarY); [[fallthrough]];
     case MenuMode::SideShow: return menu.slideSideBar(0);
     }
+}
+
+Node sideMenuButton(std::string_view scene) {
+    return perRun<GlobalMenu>().sceneButton(scene);
 }
 
 void makeGlobalMenuUpdate(MenuRedraw redraw) {

@@ -35,6 +35,10 @@ struct GlobalMenuOptions {
 ///     makeGlobalMenu("arena", {.topHide = true, .sideHide = true, .backFunc = [this] { backToTown(); }});
 void makeGlobalMenu(std::string_view sceneName, GlobalMenuOptions options = {});
 
+/// The side menu's button that opens that scene ("quest", "team", "gacha", "town", "craft"); a dead handle where the
+/// menu that stands has none.
+[[nodiscard]] Node sideMenuButton(std::string_view scene);
+
 enum class MenuMode { Del, Hide, Show, SideHide, SideShow, PileDel };
 
 /// Removes or slides the menu that stands: `makeGlobalMenu(MenuMode::Del)`.

@@ -70,6 +70,10 @@ void removeTutoPointer() {
     perRun<ShownPointer>().group.remove();
 }
 
+bool tutorialPointerShows() {
+    return perRun<ShownPointer>().group.alive();
+}
+
 bool tutorialPointerOn(Node window) {
     const Group pointer = perRun<ShownPointer>().group;
     if (!pointer.alive() || !window.alive()) return false;

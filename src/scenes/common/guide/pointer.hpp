@@ -34,6 +34,7 @@ struct TutoPointer {
 /// front, a screen's back key does nothing, as a tap on the veil does.
 Group makeTutoPointCiecle(const TutoPointer& pointer);
 void removeTutoPointer();
+[[nodiscard]] bool tutorialPointerShows();
 
 /// Whether the tutorial's pointer stands in front of that window, and so shows the one way on from it. A window that
 /// the pointer is not on keeps its ways out during the tutorial too, since a player may have strayed into it.
