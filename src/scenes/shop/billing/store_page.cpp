@@ -74,7 +74,10 @@ void confirmCrystals(ShopScene& scene, const Record& row) {
     const FullScreenWindow window = openFullScreenWindow(
         {.onClosed = Owner(scene).bind([&scene] { scene.shopPurchase(tabNameOf(StoreKind::Crystals)); })});
     addCrystalSum(window, row, black);
-    newCaption(window, fmt::format("＋希石{}個", row["item"][1][2].text("0")), 14).at(0, 28);
+    newCaption(window,
+               fmt::format(fmt::runtime(inPlayersLanguage("＋希石{}個", "＋稀石{}個")), row["item"][1][2].text("0")),
+               14)
+        .at(0, 28);
     makeGeneralButton(window, "image/ui/btn_buy1.png", "購入").at(0, 75).onPress([row] {
         checkout().order(StoreKind::Crystals, row);
     });
