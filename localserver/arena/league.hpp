@@ -28,6 +28,8 @@ public:
     [[nodiscard]] const Record& rules() const { return rules_; }
     /// The grade's own row of the rules.
     [[nodiscard]] Record terms() const { return rules_["grades"][grade_]; }
+    /// That row as the originals write it, with the forms of both languages.
+    [[nodiscard]] Record originalTerms() const { return call_.content().data("arena/rules.json")["grades"][grade_]; }
     /// That field of a reward row, or its "advanced_" twin.
     [[nodiscard]] Record ofGrade(const Record& row, const std::string& field) const;
 

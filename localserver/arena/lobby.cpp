@@ -10,8 +10,8 @@ constexpr int longestRanking = 50;
 void presentCoins(const League& league, Player& player, const Record& row, std::string_view reason) {
     const Goods coins{league.terms()["coin"].integer(), league.ofGrade(row, "arena_coin").integer()};
     if (coins.count > 0)
-        sendPresent(player, {coins, fmt::format(fmt::runtime(player.call().words(fmt::format("{{}} {}", reason))),
-                                                league.terms()["name"].text())});
+        sendPresent(player, {coins, PresentTitle::worded(player.call(), fmt::format("{{}} {}", reason),
+                                                         PresentTitle::of(league.originalTerms(), "name"))});
 }
 
 Record bandOf(const League& league, int place) {

@@ -121,6 +121,10 @@ Record Call::data(std::string_view path) const {
 std::string Call::words(std::string_view japanese) const {
     // The earlier generation speaks Japanese in both languages.
     if (!speaksChinese() || generation_ == Generation::Earlier) return std::string(japanese);
+    return chineseWords(japanese);
+}
+
+std::string Call::chineseWords(std::string_view japanese) const {
     return content().data("common/words.json")[japanese].text(japanese);
 }
 

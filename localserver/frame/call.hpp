@@ -65,6 +65,8 @@ public:
     /// in Traditional Chinese, its form from "common/words.json". A text with "{}" marks is looked up before they are
     /// filled in.
     [[nodiscard]] std::string words(std::string_view japanese) const;
+    /// Those words as a live player in Traditional Chinese reads them, whatever the sender reads.
+    [[nodiscard]] std::string chineseWords(std::string_view japanese) const;
     /// The originals, for reading only.
     [[nodiscard]] Content& content() const;
 

@@ -54,7 +54,7 @@ Record resultRow(const Call& call, const Prize& prize, const Winnings::Won& won)
 Record sendEntryPieces(Player& player, const Machine& machine, int count) {
     const int pieces = machine["entry_pieces"].integer() * count;
     if (pieces <= 0) return {};
-    sendPresent(player, {{entryPiece, pieces}, player.call().words("ガチャのおまけ")});
+    sendPresent(player, {{entryPiece, pieces}, PresentTitle::worded(player.call(), "ガチャのおまけ")});
     return Record::list({Record::list({entryPiece, pieces})});
 }
 

@@ -57,8 +57,8 @@ void settleMatch(const Guild& guild) {
     guild.document().set("rate", std::max(guild["rate"].integer() + (won ? stake : -stake / 2), 0));
     guild.log(fmt::format("{}との対抗戦に{}しました。", (*rival)["name"].text(), won ? "勝利" : "敗北"));
     if (won)
-        guild.sendToMembers(
-            {{item::gvgCoin, gvgRules(guild.call())["win_coin"].integer()}, guild.call().words("対抗戦の勝利報酬")});
+        guild.sendToMembers({{item::gvgCoin, gvgRules(guild.call())["win_coin"].integer()},
+                             PresentTitle::worded(guild.call(), "対抗戦の勝利報酬")});
 }
 
 void closeWeek(const Guild& guild, int ranking) {
@@ -70,7 +70,8 @@ void closeWeek(const Guild& guild, int ranking) {
         if (guild["rate"].integer() >= title["rate"].integer()) coins = std::max(coins, title["gvg_coin"].integer());
     if (const Record place = table["ranking_reward"][ranking]; guild["rate"].integer() >= place["rate"].integer())
         coins += place["gvg_coin"].integer();
-    if (coins > 0) guild.sendToMembers({{item::gvgCoin, coins}, guild.call().words("ユニオンランキング報酬")});
+    if (coins > 0)
+        guild.sendToMembers({{item::gvgCoin, coins}, PresentTitle::worded(guild.call(), "ユニオンランキング報酬")});
 }
 
 Answer showMatch(Call& call, const Guild& guild) {

@@ -49,8 +49,8 @@ void defeatBoss(const Guild& guild, const Record& stage) {
     guild["raid"].set("running", false);
     guild.log(fmt::format("拠点防衛戦{}のボスを撃破しました！", stage["raid_label"].text()));
     for (const Record& coin : raidRules(guild.call())["coins"].values())
-        guild.sendToMembers(
-            {{coin.integer(), stage["raid_reward"].integer()}, guild.call().words("拠点防衛戦の撃破報酬")});
+        guild.sendToMembers({{coin.integer(), stage["raid_reward"].integer()},
+                             PresentTitle::worded(guild.call(), "拠点防衛戦の撃破報酬")});
 }
 
 Record damageRanking(Call& call, const Record& damageByUid, std::string_view field) {

@@ -8,9 +8,10 @@ namespace {
 using Code = protocol::menu::Code;
 
 void sendWelcomeGifts(Player& player) {
-    for (const Record& gift : player.call().data("menu/welcome_gifts.json").values())
+    // A new account is made before the device says which language it reads.
+    for (const Record& gift : player.call().content().data("menu/welcome_gifts.json").values())
         sendPresent(player, {.goods = {gift["no"].integer(), gift["qty"].integer()},
-                             .title = gift["title"].text(),
+                             .title = PresentTitle::of(gift, "title"),
                              .days = gift["days"].integer()});
 }
 

@@ -1,6 +1,9 @@
 #include "localserver/player/presents.hpp"
 
 #include "localserver/frame/call.hpp"
+#include "localserver/frame/language.hpp"
+
+#include <fmt/format.h>
 
 namespace torva::server {
 namespace {
@@ -24,21 +27,37 @@ Record box(Player& player) {
 
 } // namespace
 
+PresentTitle PresentTitle::of(const Record& row, std::string_view field) {
+    return {row[field].text(), row[formOf(field)].text()};
+}
+
+PresentTitle PresentTitle::worded(const Call& call, std::string_view japanese, const PresentTitle& filling) {
+    const auto fill = [](std::string_view text, const std::string& part) {
+        return text.find("{}") == std::string_view::npos ? std::string(text) : fmt::format(fmt::runtime(text), part);
+    };
+    const std::string chinese = call.chineseWords(japanese);
+    return {fill(japanese, filling.japanese),
+            fill(chinese, filling.chinese.empty() ? filling.japanese : filling.chinese)};
+}
+
 void sendPresent(Player& player, const Present& present) {
     const Call& call = player.call();
     const int id = call.store().nextNumber("present");
     const Timestamp expires = call.now() + present.days * secondsPerDay;
-    box(player).set(id, Record::map({{"id", id},
-                                     {"type", typeName(kindOf(call, present.goods.no))},
-                                     {"no", present.goods.no},
-                                     {"qty", present.goods.count},
-                                     {"title", present.title},
-                                     {"viewlimit", present.days > 0 ? formatTime(expires) : "0000-00-00 00:00:00"},
-                                     {"expires", present.days > 0 ? expires : Record{}}}));
+    Record stored = Record::map({{"id", id},
+                                 {"type", typeName(kindOf(call, present.goods.no))},
+                                 {"no", present.goods.no},
+                                 {"qty", present.goods.count},
+                                 {"title", present.title.japanese},
+                                 {"viewlimit", present.days > 0 ? formatTime(expires) : "0000-00-00 00:00:00"},
+                                 {"expires", present.days > 0 ? expires : Record{}}});
+    if (!present.title.chinese.empty() && present.title.chinese != present.title.japanese)
+        stored.set(formOf("title"), present.title.chinese);
+    box(player).set(id, stored);
 }
 
 std::vector<Record> waitingPresents(Player& player) {
-    std::vector<Record> presents = box(player).clone().values();
+    std::vector<Record> presents = inLanguage(box(player), player.call().speaksChinese()).values();
     if (presents.size() > presentLimit) presents.resize(presentLimit);
     return presents;
 }

@@ -61,7 +61,7 @@ void payRankRewards(Player& player) {
         for (const Record& reward : rules(player.call())["ranking_reward"].values()) {
             if (rank > reward["ranking"].integer() && reward["end_ranking"].absent()) continue;
             sendPresent(player, {{item::raidCoin, reward["world_raid_coin"].integer()},
-                                 fmt::format(fmt::runtime(player.call().words("大型撃退戦 {}位の報酬")), rank)});
+                                 PresentTitle::worded(player.call(), "大型撃退戦 {}位の報酬", {std::to_string(rank)})});
             break;
         }
     }

@@ -41,9 +41,9 @@ Answer claim(Call& call) {
     const bool earned = first ? state["paid"].present() : campaignRuns(player) && state["paid"].is(thisMonth(player));
     if (!earned) return Refusal{"受け取れるチャージボーナスがありません"};
 
-    const Record bonus = call.data("shop/store.json")[first ? "first_bonus" : "campaign"];
+    const Record bonus = call.content().data("shop/store.json")[first ? "first_bonus" : "campaign"];
     for (const Goods& goods : goodsFrom(bonus["item"]))
-        sendPresent(player, {.goods = goods, .title = bonus["name"].text()});
+        sendPresent(player, {.goods = goods, .title = PresentTitle::of(bonus, "name")});
     state.set("claimed", thisMonth(player));
     return {};
 }

@@ -56,12 +56,13 @@ int passesHeld(Player& player) {
 
 void deliverPassRewards(Player& player) {
     const Timestamp today = startOfDay(player.call().now());
-    for (const Record& pass : catalogue(player.call(), "monthly")) {
+    // The originals, whose names carry both forms for the box.
+    for (const Record& pass : player.call().content().data("shop/store.json")["monthly"].values()) {
         Record state = passState(player, pass);
         if (!holds(player, pass) || state["rewarded"].integer64() == today) continue;
         state.set("rewarded", today);
         for (const Goods& goods : goodsFrom(pass["daily"]))
-            sendPresent(player, {.goods = goods, .title = pass["name"].text()});
+            sendPresent(player, {.goods = goods, .title = PresentTitle::of(pass, "name")});
     }
 }
 

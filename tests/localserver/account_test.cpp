@@ -114,6 +114,9 @@ TEST_F(Account, TheServersOwnWordsComeInThePlayersLanguage) {
         {"reqcode@1102&no@1", {"contents", "1", "name"}, "アバター", "時裝"},
         {"reqcode@2005", {"mails", "1", "mail_title"}, "トルヴァへようこそ", "歡迎來到托爾瓦"},
         {"reqcode@200&name@運営", {"error_data", "error_msg"}, "その名前は使用できません", "這個名字無法使用"},
+        // The new account's gifts were sent before its device said which language it reads.
+        {"reqcode@2004", {"present", "1", "title"}, "着任のお祝い", "到任賀禮"},
+        {"reqcode@2004", {"present", "3", "title"}, "配信開始の記念品", "開服紀念品"},
     };
     expectInBothLanguages(uid, texts);
     // The earlier generation speaks Japanese in both languages.

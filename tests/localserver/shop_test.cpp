@@ -83,6 +83,9 @@ TEST_F(ShopServer, APassBringsOneRewardADayUntilItEnds) {
         (void)server.ask(uid, "reqcode@300");
     }
     EXPECT_EQ(presentsTitled("月間パス"), 2);
+    // Left in the box while a request in no language was served, they are named in the language that reads the box.
+    const std::vector<Record> box = server.ask(uid, "reqcode@2004&language@tw")["present"].values();
+    EXPECT_EQ(std::ranges::count_if(box, [](const Record& present) { return present["title"].is("月卡"); }), 2);
     EXPECT_FALSE(refuses("reqcode@1215&id@1"));
 }
 
