@@ -1,3 +1,4 @@
+#include "localserver/frame/language.hpp"
 #include "localserver/frame/written_text.hpp"
 #include "localserver/home/handlers.hpp"
 #include "localserver/player/chat_rooms.hpp"
@@ -12,6 +13,8 @@ constexpr int guildChannel = 2;
 constexpr int longestMessage = 130;
 constexpr int pollSeconds = 30;
 constexpr int notableLevels = 10;
+/// Whom the chat names as the writer of the server's own messages.
+constexpr const char* systemName = "【システムメッセージ】";
 
 /// Where the sender may read and write.
 struct Seat {
@@ -37,7 +40,7 @@ void addChannel(Record& reply, Call& call, const std::string& room, std::string_
     const auto unseen = std::ranges::count_if(messages.values(), [&](const Record& message) {
         return message["message_time"].number() > call.number(seenKey);
     });
-    reply.set(fmt::format("chat_data{}", suffix), messages);
+    reply.set(fmt::format("chat_data{}", suffix), inLanguage(messages, call.speaksChinese()));
     reply.set(fmt::format("new_message{}", suffix), unseen > 0);
     reply.set(fmt::format("new_count{}", suffix), unseen);
 }
@@ -49,7 +52,9 @@ constexpr WrittenField chatLine{.longest = longestMessage, .tooLong = "メッセ
 
 Answer readChat(Call& call) {
     const Seat seat = seatOf(call);
-    Record reply = Record::map({{"reload_time", pollSeconds}, {"is_delete_guild", seat.moderator}});
+    Record reply = Record::map({{"reload_time", pollSeconds},
+                                {"system_message_name", call.words(systemName)},
+                                {"is_delete_guild", seat.moderator}});
     addChannel(reply, call, worldChatRoom, "", "currentTime");
     if (!seat.guildRoom.empty()) addChannel(reply, call, seat.guildRoom, "_guild", "currentTimeGuild");
     addChannel(reply, call, logChatRoom, "_log", "currentTimeLog");

@@ -25,7 +25,8 @@ Record openRoom(Call& call, const std::string& name) {
     Record room = call.store().open("chat", name);
     if (room["messages"].present()) return room;
     room.set("messages", Record::list());
-    const Record greetings = call.data("home/chat.json")[name];
+    // The room is shared, so its greetings keep both forms and each reader is shown its own.
+    const Record greetings = call.content().data("home/chat.json")[name].clone();
     for (Timestamp age = greetings.size(); const Record& greeting : greetings.values())
         append(call, room, greeting, call.now() - 7 * secondsPerMinute * age--);
     return room;

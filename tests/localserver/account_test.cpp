@@ -117,6 +117,16 @@ TEST_F(Account, TheServersOwnWordsComeInThePlayersLanguage) {
         // The new account's gifts were sent before its device said which language it reads.
         {"reqcode@2004", {"present", "1", "title"}, "着任のお祝い", "到任賀禮"},
         {"reqcode@2004", {"present", "3", "title"}, "配信開始の記念品", "開服紀念品"},
+        // The rooms greet every player in the language of whoever opened them first.
+        {"reqcode@307", {"system_message_name"}, "【システムメッセージ】", "【系統訊息】"},
+        {"reqcode@307",
+         {"chat_data", "1", "message"},
+         "ワールドチャットへようこそ。お互いに気持ちよく使えるよう、マナーを守りましょう。",
+         "歡迎來到世界聊天。為了讓大家都能愉快地使用，請遵守禮儀。"},
+        {"reqcode@307",
+         {"chat_data_log", "1", "message"},
+         "トルヴァ司令部へようこそ。司令官たちの活躍は、このログでお知らせします。",
+         "歡迎來到托爾瓦司令部。司令官們的活躍事蹟，將在這份紀錄中通知大家。"},
     };
     expectInBothLanguages(uid, texts);
     // The earlier generation speaks Japanese in both languages.
