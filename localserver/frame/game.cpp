@@ -13,6 +13,7 @@ constexpr const char* foreignDevice = "このアカウントはこの端末で�
 constexpr const char* unlikeDevice = "端末の識別情報が正しくありません";
 /// A send of a change that has been made, whose reply is no longer kept: the change stands, and nothing is done again.
 constexpr const char* madeBefore = "この操作はすでに完了しています";
+constexpr const char* unavailable = "この機能は利用できません";
 
 /// A login or a transfer binds the account to the identifier of its body, and every later request names the device
 /// in its header alone: an identifier that the header does not carry as it stands (a space at either end, which HTTP
@@ -25,7 +26,7 @@ bool namesAnotherDevice(const Call& call, const std::optional<std::string>& devi
 
 std::string Game::answer(const RequestItems& request, const Sender& sender) {
     const Routes routes{registry.find(request), registry.find(request, true)};
-    if (!routes.live && !routes.earlier) return unknown(request.requestString()).body();
+    if (!routes.live && !routes.earlier) return unknown(request, request.requestString()).body();
     return once(request, sender, routes, &Answer::body);
 }
 
@@ -33,7 +34,7 @@ std::string Game::answerScript(std::string_view script, const RequestItems& body
     // The account number comes last, so that no item of the body stands in for it.
     const RequestItems request(fmt::format("{}&uid@{}", body.requestString(), body.integer("mid", -1)));
     const Registry::Route* route = registry.findScript(script, request);
-    if (!route) return unknown(fmt::format("{} {}", script, body.requestString())).scriptBody();
+    if (!route) return unknown(request, fmt::format("{} {}", script, body.requestString())).scriptBody();
     return once(request, sender, {.earlier = route}, &Answer::scriptBody);
 }
 
@@ -56,7 +57,10 @@ Answer Game::serve(Routes routes, const RequestItems& request, const std::option
             route = sender && sender->earlier() ? routes.earlier : routes.live;
             if (!route && routes.earlier->options.anonymous) route = routes.earlier;
         }
-        if (!route) return Refusal{"この機能は利用できません"};
+        if (!route) {
+            call.serveFor(sender && sender->earlier() ? Generation::Earlier : Generation::Live);
+            return Refusal{unavailable};
+        }
         const bool shared = routes.earlier == routes.live;
         if (!sender && shared) sender = call.findPlayer(call.uid());
         const bool earlier = shared ? sender && sender->earlier() : route == routes.earlier;
@@ -72,9 +76,14 @@ Answer Game::serve(Routes routes, const RequestItems& request, const std::option
     return transact(request, handle, keeping);
 }
 
-Answer Game::unknown(std::string request) {
-    if (unknownRequests.size() < mostUnknownRequestsKept) unknownRequests.push_back(std::move(request));
-    return Refusal{"この機能は利用できません"};
+Answer Game::unknown(const RequestItems& request, std::string logged) {
+    if (unknownRequests.size() < mostUnknownRequestsKept) unknownRequests.push_back(std::move(logged));
+    // Refused in the sender's language, as any refusal is, which an earlier account reads in Japanese.
+    return transact(request, [](Call& call) -> Answer {
+        const Player* sender = call.findPlayer(call.uid());
+        call.serveFor(sender && sender->earlier() ? Generation::Earlier : Generation::Live);
+        return Refusal{unavailable};
+    });
 }
 
 Answer Game::transact(const RequestItems& request, const Handler& handler) {
@@ -116,7 +125,7 @@ Answer Game::transact(const RequestItems& request, const Handler& handler, const
         return reply ? Answer::plain(std::move(reply->body)) : answer;
     if (store.error().empty()) return answer;
     fmt::print(stderr, "The local server could not serve request {}: {}\n", request.code(), store.error());
-    return Refusal{"データを保存できませんでした"};
+    return Refusal{call.words("データを保存できませんでした")};
 }
 
 } // namespace torva::server

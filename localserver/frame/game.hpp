@@ -60,7 +60,8 @@ private:
                                    std::string (Answer::*body)() const);
     [[nodiscard]] Answer serve(Routes routes, const RequestItems& request, const std::optional<std::string>& device,
                                const Keeping* keeping = nullptr);
-    [[nodiscard]] Answer unknown(std::string request);
+    /// Refuses a request that no handler serves, and keeps it in `logged` form for the tests to read.
+    [[nodiscard]] Answer unknown(const RequestItems& request, std::string logged);
     Answer transact(const RequestItems& request, const Handler& handler, const Keeping* keeping);
 };
 

@@ -114,6 +114,7 @@ TEST_F(Account, TheServersOwnWordsComeInThePlayersLanguage) {
         {"reqcode@1102&no@1", {"contents", "1", "name"}, "アバター", "時裝"},
         {"reqcode@2005", {"mails", "1", "mail_title"}, "トルヴァへようこそ", "歡迎來到托爾瓦"},
         {"reqcode@200&name@運営", {"error_data", "error_msg"}, "その名前は使用できません", "這個名字無法使用"},
+        {"reqcode@9999", {"__bastion", "error_data", "error_msg"}, "この機能は利用できません", "無法使用此功能"},
         // The new account's gifts were sent before its device said which language it reads.
         {"reqcode@2004", {"present", "1", "title"}, "着任のお祝い", "到任賀禮"},
         {"reqcode@2004", {"present", "3", "title"}, "配信開始の記念品", "開服紀念品"},
@@ -134,6 +135,7 @@ TEST_F(Account, TheServersOwnWordsComeInThePlayersLanguage) {
     ASSERT_NE(earlier, uid);
     EXPECT_EQ(errorOf(server.ask(uid, "reqcode@401&chapter_no@99&language@tw")), "尚未開放");
     EXPECT_EQ(errorOf(server.ask(earlier, "reqcode@401&chapter_no@99&language@tw")), "開放されていません");
+    EXPECT_EQ(errorOf(server.ask(earlier, "reqcode@9999&language@tw")), "この機能は利用できません");
 }
 
 /// The names that the server gives of its own, the team types' and the difficulties', are the player's language's.
