@@ -25,11 +25,14 @@ bool hasMovedAway(Call& call) {
     return player && call.has("deviceCheck") && hasLeft(*player, call.text("deviceCheck"));
 }
 
-/// Each client gets the rows of both generations of a table that both hold; an earlier sender gets the rows of its own
-/// generation as its files write them ("items": the town's rows give its coin, 10001, the free crystal's picture).
-Record servedTable(const Call& call, std::string_view name) {
+/// Of a table that both generations hold, a live player gets its own generation's rows alone, which speak its
+/// language; a sender with no account yet, which may be the earlier title bringing its battle's tables, gets the rows
+/// of both; an earlier sender gets them with those of its own generation as its files write them ("items": the town's
+/// rows give its coin, 10001, the free crystal's picture). A table of one generation is the whole table to all.
+Record servedTable(Call& call, std::string_view name) {
     const Record whole = call.content().table(name);
-    if (call.generation() != Generation::Earlier) return whole;
+    if (call.generation() != Generation::Earlier)
+        return call.findPlayer(call.uid()) ? call.content().table(name, Generation::Live) : whole;
     const Record own = call.content().table(name, Generation::Earlier);
     if (own.sharesObjectWith(whole)) return whole;
     Record served = whole.clone();

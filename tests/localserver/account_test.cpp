@@ -138,6 +138,19 @@ TEST_F(Account, TheServersOwnWordsComeInThePlayersLanguage) {
     EXPECT_EQ(errorOf(server.ask(earlier, "reqcode@9999&language@tw")), "この機能は利用できません");
 }
 
+/// The tables that both generations hold answer a live player its own generation's rows, every text of them in its
+/// language, and none of the earlier game's.
+TEST_F(Account, SharedMastersAnswerALivePlayerItsOwnRowsInItsLanguage) {
+    const int uid = logIn(-1, "PHONE-A")["uid"].integer();
+    const Record db = server.ask(uid, "reqcode@100&table@skills,items,roles,role_resources&language@tw")["db"];
+    for (const char* table : {"skills", "items", "roles", "role_resources"}) {
+        EXPECT_FALSE(db[table].empty()) << table;
+        EXPECT_FALSE(holdsKana(db[table])) << table << ": " << db[table].json().substr(0, 300);
+    }
+    EXPECT_TRUE(db["items"][10000].present());
+    EXPECT_TRUE(db["items"][2001].absent()) << "an earlier piece";
+}
+
 /// The names that the server gives of its own, the team types' and the difficulties', are the player's language's.
 TEST_F(Account, TheServersOwnNamesComeInThePlayersLanguage) {
     const int uid = logIn(-1, "PHONE-A")["uid"].integer();

@@ -49,8 +49,8 @@ TEST_F(Earlier, TheTwoAccountsOfADeviceStayApart) {
 }
 
 /// A master that both generations hold ("items" is the town's and the earlier warehouse's) reads for each as its own
-/// files write it, an edit of it changes each, and the master request answers a live account both, as it always has,
-/// and an earlier one the rows of its own generation as its files write them, so that its coin keeps its picture.
+/// files write it, an edit of it changes each, and the master request answers a live account the rows of its own
+/// generation alone, and an earlier one both, with its own as its files write them, so that its coin keeps its picture.
 TEST_F(Earlier, EachGenerationReadsItsOwnFormOfASharedMaster) {
     const int live = liveLogIn(-1, "PHONE")["uid"].integer();
     const int aid = earlierLogIn(live, "PHONE")["uid"].integer();
@@ -67,8 +67,9 @@ TEST_F(Earlier, EachGenerationReadsItsOwnFormOfASharedMaster) {
     EXPECT_TRUE(row(live, 10001)["name"].absent()) << "the earlier coin's fields stay the earlier one's";
 
     const Record served = server.ask(live, "reqcode@100&table@items")["db"]["items"];
-    EXPECT_TRUE(served[2001].present() && served[10000].present());
-    EXPECT_EQ(served[10001]["name"].text(), "コイン");
+    EXPECT_TRUE(served[10000].present());
+    EXPECT_TRUE(served[2001].absent()) << "an earlier piece is no live player's";
+    EXPECT_TRUE(served[10001]["name"].absent()) << "nor is the earlier coin's name";
     EXPECT_EQ(served[10001]["icon"].integer(), 10001) << "the town's picture of its number";
     const Record earlier = server.ask(aid, "reqcode@100&table@items")["db"]["items"];
     EXPECT_TRUE(earlier[2001].present() && earlier[10000].present());
