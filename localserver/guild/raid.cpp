@@ -23,6 +23,11 @@ Record stageOf(const Guild& guild) {
     return stages.empty() ? Record() : stages.front();
 }
 
+/// The union's log is kept in the words it is written in, whichever language the member who acts reads.
+std::string labelInLog(const Guild& guild, const Record& stage) {
+    return guild.call().content().table("battle_stage")[stage["no"].integer()]["raid_label"].text();
+}
+
 bool isClosed(const Guild& guild, const Record& stage) {
     return guild.card()["level"].integer() < stage["guild_level"].integer();
 }
@@ -42,12 +47,12 @@ void open(const Guild& guild, const Record& stage) {
                                       {"running", true},
                                       {"hp", stage["raid_hp"]},
                                       {"damage", Record::map()}}));
-    guild.log(fmt::format("拠点防衛戦{}が始まりました。", stage["raid_label"].text()));
+    guild.log(fmt::format("拠点防衛戦{}が始まりました。", labelInLog(guild, stage)));
 }
 
 void defeatBoss(const Guild& guild, const Record& stage) {
     guild["raid"].set("running", false);
-    guild.log(fmt::format("拠点防衛戦{}のボスを撃破しました！", stage["raid_label"].text()));
+    guild.log(fmt::format("拠点防衛戦{}のボスを撃破しました！", labelInLog(guild, stage)));
     for (const Record& coin : raidRules(guild.call())["coins"].values())
         guild.sendToMembers({{coin.integer(), stage["raid_reward"].integer()},
                              PresentTitle::worded(guild.call(), "拠点防衛戦の撃破報酬")});

@@ -96,6 +96,28 @@ TEST_F(GuildServer, MembersWearOneBossDownAndALateResultSparesTheNext) {
     EXPECT_FALSE(may(member, "603&teamNo@1"));
 }
 
+/// What an officer reading Chinese starts and a member reading it wins is kept for all: the union's log in the words
+/// that it is written in, and each member's reward named in the language in which that member reads the box.
+TEST_F(GuildServer, ARaidStartedAndWonInChineseIsLoggedAndRewardedForEveryReader) {
+    // The upper raid, whose label Chinese writes otherwise, open to this new union.
+    server.editMaster("battle_stage", [](Record& rows) { rows.child("6003").set("guild_level", 1); });
+    ASSERT_TRUE(may(master, "1709&difficult@6003&language@tw"));
+    ask(member, "603&teamNo@1&language@tw");
+    ask(member, "604&damage@999999&language@tw");
+    const std::vector<Record> log = ask(master, "1700")["guild_sys_message"].values();
+    ASSERT_GE(log.size(), 2U);
+    EXPECT_EQ(log[log.size() - 2]["text"].text(), "拠点防衛戦上級が始まりました。");
+    EXPECT_EQ(log.back()["text"].text(), "拠点防衛戦上級のボスを撃破しました！");
+    const auto rewardTitle = [this](const char* language) {
+        return server.ask(master, fmt::format("reqcode@2004&language@{}", language))["present"]
+            .values()
+            .back()["title"]
+            .text();
+    };
+    EXPECT_EQ(rewardTitle("jp"), "拠点防衛戦の撃破報酬");
+    EXPECT_EQ(rewardTitle("tw"), "據點防衛戰擊破獎勵");
+}
+
 TEST_F(GuildServer, AMatchIsSettledOnceAndAWeekEndsInItsRewards) {
     const int stake = ask(master, "1717")["up_rate"].integer();
     ASSERT_TRUE(may(master, "605&teamNo@1"));
