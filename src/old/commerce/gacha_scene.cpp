@@ -207,6 +207,8 @@ void GachaScene::pointAt(Point hole, double xScale, double yScale, std::optional
                                                .mask = "mask_r",
                                                .fingerX = finger ? std::optional(finger->x) : std::nullopt,
                                                .fingerY = finger ? std::optional(finger->y) : std::nullopt}));
+    // In front of what opened before it on the same layer, such as the question on a draw, whose button it shows.
+    nextNaviGroup_.toFront();
 }
 
 void GachaScene::pointAtShopTab() {

@@ -359,6 +359,34 @@ TEST_F(EarlierGachaTutorial, TheFirstSingleDrawSavesTheNextStepAndTheByteShopSta
     EXPECT_FALSE(game.shows("もう一度")) << "the tap on the button's middle fell on the veil";
 }
 
+/// The finger of the first single draw stands in front of the question and its dimmer, its tip on "はい".
+TEST_F(EarlierGachaTutorial, TheFingerOnTheDrawQuestionStandsInFrontOfIt) {
+    game.open("old.mode_gacha");
+    game.wait(300);
+    for (int line = 0; line < 3; ++line) {
+        game.tap(Point{160, 240});
+        game.settle();
+    }
+    game.press("ユニット募集");
+    game.wait(300);
+    game.press("1回");
+    game.wait(300);
+    const Node yes = game.findText("はい").parent();
+    const Node finger = game.findImage("image/ui/Search_tap_finger.png");
+    ASSERT_TRUE(yes.alive() && finger.alive());
+    EXPECT_TRUE(yes.contentBounds().contains(finger.localToContent({24, -28})));
+    int fingerAt = -1;
+    int questionAt = -1;
+    const std::vector<inspection::Visible> images = inspection::images();
+    for (int index = 0; index < static_cast<int>(images.size()); ++index) {
+        if (images[index].node == finger) fingerAt = index;
+        if (images[index].node.parent() == yes) questionAt = index;
+    }
+    EXPECT_GT(fingerAt, questionAt) << "the finger is drawn behind the question's button";
+    game.press("はい");
+    EXPECT_THAT(game.requests(), Contains(HasSubstr("reqcode@4402")));
+}
+
 /// The lesson in a build for players, whose shop goes through the store.
 class EarlierGachaLesson : public EarlierGame {
 protected:
