@@ -98,7 +98,7 @@ private:
         passwordBox_ = addBox("引継ぎパスワード", -10).filled(validFill).named("transferPassword");
         onTapped(passwordBox_, [this] { openEntry(); });
         passwordMarks_ = newText(content_, "", {.size = 12}).at(passwordBox_.position());
-        newLabel(content_, "16文字までの半角英数字", 9, {left(), 13}, quietColor);
+        newLabel(content_, passwordHint(), 9, {left(), 13}, quietColor);
         setButton_ = makeGeneralButton(content_, "image/ui/btn_buy1.png", "設定する").at(0, 44).onPress([this] {
             setPassword();
         });

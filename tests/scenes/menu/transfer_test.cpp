@@ -3,6 +3,7 @@
 #include "core/settings.hpp"
 #include "platform/clipboard.hpp"
 #include "scenes/menu/present_box.hpp"
+#include "scenes/menu/rules/transfer.hpp"
 #include "scenes/menu/transfer_windows.hpp"
 #include "tests/support/game.hpp"
 
@@ -81,6 +82,25 @@ TEST(Transfer, TheCodesRowStandsInsideThePanelOnBothScreens) {
         EXPECT_LT(code.right, renew.left) << layout.panelWidth;
         EXPECT_GE(code.left, panel.left + frame) << layout.panelWidth;
     }
+}
+
+/// The hint under the password box names the least and the most letters, on the live screen and on the earlier one,
+/// and the server takes a password of the least and refuses one shorter.
+TEST(Transfer, TheHintNamesTheLengthsThatTheServerTakesOnBothScreens) {
+    Game game;
+    for (const TransferLayout& layout : {landscapeTransfer, portraitTransfer}) {
+        newInheritingWindow(layout);
+        game.settle();
+        const Node hint = game.findText("6〜16文字の半角英数字");
+        ASSERT_TRUE(hint.alive()) << layout.panelWidth;
+        const Bounds shown = hint.contentBounds();
+        const Bounds panel = game.findName("transferPanel").contentBounds();
+        EXPECT_TRUE(panel.contains({shown.left, shown.top}) && panel.contains({shown.right, shown.bottom}))
+            << layout.panelWidth;
+    }
+    const std::string least(shortestTransferPassword, 'a');
+    EXPECT_FALSE(game.server().ask(game.uid(), "reqcode@107&type@setpass&pass@" + least.substr(1))["result"].is("ok"));
+    EXPECT_TRUE(game.server().ask(game.uid(), "reqcode@107&type@setpass&pass@" + least)["result"].is("ok"));
 }
 
 TEST(Transfer, TheRightPasswordBringsTheAccountAndAWrongOneChangesNothing) {

@@ -19,6 +19,10 @@ TransferOutcome failedWith(int errorCode) {
 
 } // namespace
 
+std::string passwordHint() {
+    return fmt::format("{}〜{}文字の半角英数字", shortestTransferPassword, longestTransferPassword);
+}
+
 bool hasOnlyPasswordCharacters(std::string_view password) {
     return std::ranges::all_of(
         password, [](char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9'); });

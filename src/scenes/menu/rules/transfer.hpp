@@ -6,6 +6,11 @@
 namespace torva::menu {
 
 inline constexpr int longestTransferPassword = 16;
+/// The server refuses a shorter password; the hint under the password box says so before the player tries.
+inline constexpr int shortestTransferPassword = 6;
+
+/// "6〜16文字の半角英数字": the lengths and the letters that a password may have.
+[[nodiscard]] std::string passwordHint();
 
 /// ASCII letters and digits only; the empty password passes.
 [[nodiscard]] bool hasOnlyPasswordCharacters(std::string_view password);
