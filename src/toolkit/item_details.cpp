@@ -62,10 +62,20 @@ std::vector<Group> addStatusSlots(Group popup, double fieldY) {
     return slots;
 }
 
+/// Within a plate of 86 across: the status's name from its left end, the figure ending a little left of the middle,
+/// and a bonus after it up to the right end, so that the figure, in digits as tall as the name, stands clear of both.
+constexpr double slotName = -40;
+constexpr double slotNameWidth = 26;
+constexpr double slotFigureEnd = 8;
+constexpr double slotGain = 13;
+constexpr double slotGainWidth = 28;
+constexpr double digitStep = 6;
+
 void fillSlot(Group slot, const Record& status, double value) {
-    newLabel(slot, statusName(status), 10, {-25, 0});
-    const Group digits = newGroup(slot).at(27, 0);
-    drawNumOld(digits, value, {.prefix = "d_", .step = 6, .scale = 0.2});
+    newLabel(slot, statusName(status), 10, {slotName, 0}).fitWidth(slotNameWidth);
+    // The digits end one step left of their place; a squeeze keeps that end.
+    const Group digits = newGroup(slot).at(slotFigureEnd + digitStep, 0);
+    drawNumOld(digits, value, {.prefix = "d_", .step = digitStep, .scale = 0.2});
     if (digits.width() > 22) digits.setXScale(20.9 / digits.width());
 }
 
@@ -86,7 +96,8 @@ void showCurrentStatuses(const std::vector<Group>& slots, const ItemInfoOptions&
         fillSlot(slots[i - 1], status["type"], value);
         const double gain = status[options.special ? "special_val" : "power_val"].number() - value;
         if (options.statusUp && gain > 0)
-            newLabel(slots[i - 1], "(+" + formatNumber(gain) + ")", 12, {27, 0}, rgb(255, 231, 118)).fitWidth(33);
+            newLabel(slots[i - 1], "(+" + formatNumber(gain) + ")", 10, {slotGain, 0}, rgb(255, 231, 118))
+                .fitWidth(slotGainWidth);
     }
 }
 

@@ -224,6 +224,49 @@ TEST_F(SmallViews, APiecesStatusesStandEachWithItsNameOnItsOwnPlateInsideTheWind
     }
 }
 
+/// A piece's figures read: their digits stand nearly as tall as the status's name, one beside the other, between the
+/// name and the bonus that the unit would add, all on the status's plate.
+TEST_F(SmallViews, APiecesFiguresReadBetweenTheirNamesAndTheirBonuses) {
+    DB_MASTER_DATA().child("item_master").set("80002", Record::parse(R"({"no": 80002, "name": "主砲", "type": 8})"));
+    DB_MASTER_DATA().child("equip_master").set("80002", Record::parse(R"({"type": 1, "type_role": [1, 2]})"));
+    const Record piece = Record::parse(R"({"no": 80002, "status": [{"type": "atk", "val": 165, "power_val": 248},
+                                                                    {"type": "crit_dam", "val": 30, "power_val": 45}]})");
+    const ItemInfoPopup info = itemInfo({}, Record(80002), {.equipData = piece, .statusUp = true});
+    game.settle();
+    ASSERT_TRUE(info.alive());
+    const std::vector<Node> plates = picturesIn(info, "image/ui/equip/card_equipinfobg_1.png");
+    ASSERT_EQ(plates.size(), 4u);
+    std::vector<Node> digits;
+    for (char digit = '0'; digit <= '9'; ++digit)
+        for (const Node& shown : picturesIn(info, std::string("image/font/d_") + digit + ".png"))
+            digits.push_back(shown);
+    const struct {
+        const char* name;
+        const char* gain;
+        std::size_t digits;
+        int plate;
+    } rows[] = {{"砲撃", "(+83)", 3, 0}, {"Cri力", "(+15)", 2, 1}};
+    for (const auto& row : rows) {
+        const Bounds plate = plates[row.plate].contentBounds();
+        const Bounds name = game.findText(row.name).contentBounds();
+        const Bounds gain = game.findText(row.gain).contentBounds();
+        std::vector<Bounds> figure;
+        for (const Node& digit : digits)
+            if (plate.contains(digit.contentBounds().center())) figure.push_back(digit.contentBounds());
+        ASSERT_EQ(figure.size(), row.digits) << row.name;
+        std::ranges::sort(figure, {}, &Bounds::left);
+        EXPECT_LE(name.right, figure.front().left) << row.name;
+        EXPECT_LE(figure.back().right, gain.left) << row.name;
+        EXPECT_LE(gain.right, plate.right) << row.name;
+        for (std::size_t k = 0; k < figure.size(); ++k) {
+            EXPECT_GE(figure[k].height(), 0.6 * name.height()) << row.name << " digit " << k;
+            if (k > 0) {
+                EXPECT_LE(figure[k - 1].right, figure[k].left + 1) << row.name << " digit " << k;
+            }
+        }
+    }
+}
+
 TEST_F(SmallViews, TipsTurnEveryThreeAndAHalfSeconds) {
     makeTips(layers().now_front, Record::list({"一", "二", "三"}));
     game.wait(100);

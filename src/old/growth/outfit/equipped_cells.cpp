@@ -29,7 +29,7 @@ void drawStatusCells(Group parent, const Record& status, Bonus bonus, Point at) 
             .at(2, 0);
         const Group value = newGroup(box).at(cellWidth - 5, 0);
         drawNumOld(value, Record(shownValue(row, bonus).integer64()),
-                   {.align = Align::Left, .prefix = "d_", .step = 6, .scale = 0.3});
+                   {.align = Align::Left, .prefix = "d_", .step = 6, .scale = 0.2});
         if (value.width() > widestValue) value.setXScale(squeezedValue / value.width());
     }
 }
