@@ -14,6 +14,7 @@
 #include "platform/inspection.hpp"
 #include "scenes/common/guide/navigator.hpp"
 #include "tests/old/common/earlier_game.hpp"
+#include "toolkit/popup.hpp"
 
 namespace torva::old::home {
 namespace {
@@ -384,6 +385,26 @@ TEST_F(EarlierHome, DailyMissionsClaimAFinishedOneAndLeadAnUnfinishedOneToItsSce
     EXPECT_TRUE(game.shows("探索へ"));
     game.press(game.findName("rewardButton"));
     EXPECT_EQ(game.scene(), "old.mode_dispatch") << "exploration is the earlier dispatch";
+}
+
+/// The reward window of a mission and of a bonus has its close button inside its frame, and the button closes it alone.
+TEST_F(EarlierHome, ARewardWindowsCloseButtonStandsInsideItAndClosesIt) {
+    openHome();
+    tapThroughBonus();
+    game.press(game.findName("missionsButton"));
+    for (const char* opener : {"mission.1", "bonus.1"}) {
+        game.press(game.findName(opener));
+        const Popup reward(game.findName("rewardPopup").id());
+        ASSERT_TRUE(reward.alive()) << opener;
+        const Bounds frame = reward.window().contentBounds();
+        const Bounds close = reward.closeBt().contentBounds();
+        EXPECT_TRUE(frame.contains({close.left, close.top}) && frame.contains({close.right, close.bottom}))
+            << opener << ": the button from " << close.left << "," << close.top << " to " << close.right << ","
+            << close.bottom;
+        game.press(reward.closeBt());
+        EXPECT_FALSE(game.findName("rewardPopup").alive()) << opener;
+        EXPECT_TRUE(game.findName("dailyMissions").alive()) << opener;
+    }
 }
 
 /// A reward window over the mission list goes with the list, however the list goes (a claim's reply rebuilds it): its

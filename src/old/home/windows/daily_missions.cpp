@@ -166,7 +166,9 @@ private:
     }
 
     void openReward(const Record& reward, bool enabled, std::function<void()> press, RewardButton look = {}) {
-        const Popup inner = makePopupWindow({.position = windowPlace, .height = 200});
+        // Its close button stands inside its top right corner, as the list's own does, not below the window.
+        const Popup inner =
+            makePopupWindow({.position = windowPlace, .height = 200, .closeMode = CloseMode::CornerButton});
         insertPopup(scene_.mainGroup(), inner);
         inner.setName("rewardPopup");
         // It stands beside the list, not inside it, and its button claims through the list: it goes with the list.
