@@ -387,15 +387,18 @@ TEST_F(EarlierHome, DailyMissionsClaimAFinishedOneAndLeadAnUnfinishedOneToItsSce
     EXPECT_EQ(game.scene(), "old.mode_dispatch") << "exploration is the earlier dispatch";
 }
 
-/// The reward window of a mission and of a bonus has its close button inside its frame, and the button closes it alone.
+/// The reward window of a mission and of a bonus has its close button inside its frame, and the button closes it alone;
+/// the caption of its claim reads at one size in both.
 TEST_F(EarlierHome, ARewardWindowsCloseButtonStandsInsideItAndClosesIt) {
     openHome();
     tapThroughBonus();
     game.press(game.findName("missionsButton"));
+    std::vector<double> captions;
     for (const char* opener : {"mission.1", "bonus.1"}) {
         game.press(game.findName(opener));
         const Popup reward(game.findName("rewardPopup").id());
         ASSERT_TRUE(reward.alive()) << opener;
+        captions.push_back(game.findText("受け取り").contentBounds().height());
         const Bounds frame = reward.window().contentBounds();
         const Bounds close = reward.closeBt().contentBounds();
         EXPECT_TRUE(frame.contains({close.left, close.top}) && frame.contains({close.right, close.bottom}))
@@ -405,6 +408,7 @@ TEST_F(EarlierHome, ARewardWindowsCloseButtonStandsInsideItAndClosesIt) {
         EXPECT_FALSE(game.findName("rewardPopup").alive()) << opener;
         EXPECT_TRUE(game.findName("dailyMissions").alive()) << opener;
     }
+    EXPECT_NEAR(captions[1], captions[0], 0.5) << "the bonus's caption against the mission's";
 }
 
 /// A reward window over the mission list goes with the list, however the list goes (a claim's reply rebuilds it): its

@@ -183,7 +183,8 @@ private:
             x += 60;
         }
         newText(inner, "※報酬は直接付与されます。", {.size = 10, .color = white}).at(0, 15);
-        const Button button = makeGeneralButton(inner, look.image, look.caption, {.size = 12}).at(0, 60);
+        // The caption reads at one size, whatever the button's art is scaled by.
+        const Button button = makeGeneralButton(inner, look.image, look.caption, {.size = 12 / look.scale}).at(0, 60);
         button.setScale(button.xScale() * look.scale, button.yScale() * look.scale);
         button.setName("rewardButton");
         if (!enabled) return button.changeEffect();
