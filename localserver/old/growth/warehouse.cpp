@@ -62,8 +62,11 @@ Answer openBoxes(Call& call) {
         for (const Goods& goods : goodsFrom(content["items"]))
             (void)player.grant(goods.no, goods.count);
     }
-    for (const Goods& goods : goodsFrom(content["items"]))
+    // What the boxes held besides pieces shows in the reveal as well, each item once with all that came of it.
+    for (const Goods& goods : goodsFrom(content["items"])) {
+        drops.push(Record::map({{"resid", goods.no}, {"num", goods.count * opened}}));
         newItems.push(itemStack(player, goods.no));
+    }
     Record answer =
         Record::map({{"open_all", asked > 1}, {"gift_drop", drops}, {"new_items", newItems}, {"open_num", opened}});
     if (asked > mostBoxesAtOnce) answer.set("alert_text", "※一括開封は一度に100箱まで開封します。");

@@ -1,3 +1,4 @@
+#include "base/numbers.hpp"
 #include "core/game_state.hpp"
 #include "localserver/local_server.hpp"
 #include "localserver/old/growth/growth_state.hpp"
@@ -5,6 +6,8 @@
 #include "old/growth/rules/warehouse.hpp"
 #include "platform/inspection.hpp"
 #include "tests/old/common/earlier_game.hpp"
+
+#include <fmt/format.h>
 
 #include <map>
 
@@ -46,10 +49,42 @@ TEST_F(WarehouseScene, OpeningEveryBoxThatHoldsNoEquipmentStillOffersItsWayOut) 
     EXPECT_THAT(game.requests(), Contains(HasSubstr("reqcode@4034&gifts@20103&open_num@" + std::to_string(boxes))));
     EXPECT_EQ(held(20103), 0);
     EXPECT_EQ(held(10001), coins + 500 * boxes);
-    ASSERT_TRUE(game.findName("revealConfirm").alive()) << "the reveal has nothing to show and must not stay up";
+    ASSERT_TRUE(game.findName("revealConfirm").alive()) << "the reveal of the coins must not stay up";
     game.pressName("revealConfirm");
     EXPECT_FALSE(game.findName("revealConfirm").alive());
     EXPECT_FALSE(game.findName(cellOf(20103)).alive()) << "no box is left to draw";
+}
+
+/// A repair kit holds fuel and no piece: the reveal shows the fuel, and the head bar counts the
+/// stamina that the server now holds, opened one at a time or all at once.
+TEST_F(WarehouseScene, ARepairKitShowsItsFuelAndTheHeadBarCountsIt) {
+    constexpr int kit = 62001;
+    constexpr int fuel = 10003;
+    const struct {
+        const char* button;
+        int kits;
+    } openings[] = {{"openOne", 1}, {"openAll", 3}};
+    for (const auto& [button, kits] : openings) {
+        game.server().editAccount(aid(), [&](Record& document) { document.child("stacks").set(kit, kits); });
+        game.reload();
+        openItems();
+        const std::int64_t before = held(fuel);
+        game.pressName(cellOf(kit));
+        game.pressName(button);
+        game.wait(3000);
+        EXPECT_EQ(held(fuel), before + 20 * kits) << button;
+        const Node picture = game.findImage("image/document/icon/10003.png");
+        ASSERT_TRUE(picture.alive()) << button << ": the reveal shows no fuel";
+        EXPECT_TRUE(game.findName("revealPanel").contentBounds().contains(picture.contentBounds().center())) << button;
+        if (kits == 1) {
+            EXPECT_TRUE(game.shows("燃料")) << "a single kit's reveal names what it gave";
+        }
+        const std::string stamina = fmt::format("{}/{}", formatNumber(static_cast<double>(held(fuel))),
+                                                formatNumber(earlier().STAMINA_MAX.value_or(0)));
+        EXPECT_TRUE(game.until([&] { return game.shows(stamina); }, 5000))
+            << button << ": the head bar reads " << stamina << " at last";
+        game.pressName("revealConfirm");
+    }
 }
 
 TEST_F(WarehouseScene, OpeningManyBoxesShowsEveryDropInsideThePanel) {

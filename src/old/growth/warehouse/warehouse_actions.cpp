@@ -20,6 +20,7 @@
 #include "old/common/frame/head_bar.hpp"
 #include "old/common/frame/navigator.hpp"
 #include "old/common/frame/popup.hpp"
+#include "old/common/frame/top_values.hpp"
 #include "old/common/icon.hpp"
 #include "old/common/lateral_scroller.hpp"
 #include "old/growth/requests.hpp"
@@ -164,6 +165,12 @@ void showItemInfo(const WarehouseHost& host, const Record& no, const std::vector
 
 // The box reveal.
 
+/// A piece by its equipment's name; an item, such as the fuel of a repair kit, by its own.
+std::string dropName(const Record& no) {
+    const Record piece = _getMaster("equips", no);
+    return (piece.isMap() ? piece : _getMaster("items", no))["name"].text();
+}
+
 class BoxReveal : public std::enable_shared_from_this<BoxReveal> {
 public:
     BoxReveal(const WarehouseHost& host, const Reply& reply)
@@ -205,14 +212,15 @@ private:
 
     void revealOne() {
         if (drops_.empty()) return finish(60);
-        const Record no = drops_.front()["resid"];
-        const Icon icon = newIcon(layer_, no, {0, 0});
+        const Record drop = drops_.front();
+        const Record no = drop["resid"];
+        const Icon icon = newIcon(layer_, no, {0, 0}, drop["num"].number());
         icon.img().setEffect(effect::pixelate(10));
         sound().play("sound/gacha/gachaSE05.wav");
         tween::to(icon.img(),
                   {.time = 1000, .effect = 1, .onComplete = [self = shared_from_this(), icon, no] {
-                       const Text name = newText(self->layer_, _getMaster("equips", no)["name"].text(),
-                                                 {.size = 25, .color = white, .outline = outlineFull});
+                       const Text name =
+                           newText(self->layer_, dropName(no), {.size = 25, .color = white, .outline = outlineFull});
                        name.at(0, -50);
                        if (name.width() > 200) name.setScale(200 / name.width());
                        name.setEffect(effect::dissolve(0));
@@ -231,7 +239,7 @@ private:
         int index = 0;
         for (const Record& drop : drops_) {
             const Record no = drop["resid"];
-            const Icon icon = newIcon(grid, no, {-120 + (index % 5) * 60.0, (index / 5) * 60.0});
+            const Icon icon = newIcon(grid, no, {-120 + (index % 5) * 60.0, (index / 5) * 60.0}, drop["num"].number());
             icon.setAlpha(0);
             icon.img().setEffect(effect::pixelate(10));
             ++index;
@@ -291,8 +299,11 @@ void openBoxes(const WarehouseHost& host, const std::shared_ptr<EntryPopup>& pop
     const Record box = popup->entry();
     // What the boxes held is filed even when the warehouse has gone by the time the reply comes; the box's record
     // then tells how many are left.
+    // The balances that it brought (the fuel of a repair kit, the coins of a keepsake) reach the head bar too.
     const auto file = [box](const Reply& reply) {
-        if (reply.ok()) (void)fileBoxOpening(USER_DATA(), box, reply.data());
+        if (!reply.ok()) return;
+        (void)fileBoxOpening(USER_DATA(), box, reply.data());
+        setTopValue();
     };
     send(host.owner, openBoxesRequest(box["no"].integer(), count).files(file), [host, popup, box](const Reply& reply) {
         if (!reply.ok()) return makeNoticeWindow(reply.errorText());
