@@ -4,13 +4,16 @@
 #include "base/strings.hpp"
 #include "platform/runtime.hpp"
 
+#include <dirent.h>
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 #include <zip.h>
 
 #include <algorithm>
 #include <array>
 #include <atomic>
-#include <cstdio>
+#include <cerrno>
 #include <deque>
 #include <future>
 #include <limits>
@@ -30,22 +33,129 @@ std::uint64_t diskBytesOf(std::uint64_t fileBytes) {
     return std::max<std::uint64_t>(1, fileBytes / diskBlock + (fileBytes % diskBlock != 0 ? 1 : 0)) * diskBlock;
 }
 
+/// An open folder or file, closed when it goes.
+class Descriptor {
+public:
+    Descriptor() = default;
+    explicit Descriptor(int descriptor) : descriptor_(descriptor) {}
+    Descriptor(Descriptor&& other) noexcept : descriptor_(std::exchange(other.descriptor_, -1)) {}
+    Descriptor& operator=(Descriptor&& other) noexcept {
+        std::swap(descriptor_, other.descriptor_);
+        return *this;
+    }
+    Descriptor(const Descriptor&) = delete;
+    Descriptor& operator=(const Descriptor&) = delete;
+    ~Descriptor() {
+        if (descriptor_ >= 0) ::close(descriptor_);
+    }
+
+    [[nodiscard]] int get() const { return descriptor_; }
+    explicit operator bool() const { return descriptor_ >= 0; }
+
+private:
+    int descriptor_ = -1;
+};
+
+Descriptor openFolder(const fs::path& folder) {
+    return Descriptor(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+}
+
+/// The folder `name` in `parent`: none where a link, a file or nothing stands, so that nothing goes through a link.
+Descriptor openFolderAt(int parent, const std::string& name) {
+    return Descriptor(::openat(parent, name.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
+}
+
+std::optional<mode_t> kindAt(int parent, const std::string& name) {
+    struct stat standing {};
+    if (::fstatat(parent, name.c_str(), &standing, AT_SYMLINK_NOFOLLOW) != 0) return std::nullopt;
+    return standing.st_mode & S_IFMT;
+}
+
+void removeAt(int parent, const std::string& name);
+
+void emptyFolder(int folder) {
+    std::vector<std::string> names;
+    const int listed = ::openat(folder, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    DIR* listing = listed < 0 ? nullptr : ::fdopendir(listed);
+    if (!listing) {
+        if (listed >= 0) ::close(listed);
+        return;
+    }
+    while (const dirent* entry = ::readdir(listing)) {
+        const std::string_view name = entry->d_name;
+        if (name != "." && name != "..") names.emplace_back(name);
+    }
+    ::closedir(listing);
+    for (const std::string& name : names)
+        removeAt(folder, name);
+}
+
+/// Removes `name` from `parent`, a folder with all that it holds. A link goes itself, never what it points at.
+void removeAt(int parent, const std::string& name) {
+    // Unlinking takes a file or a link as it stands, and refuses a folder.
+    if (::unlinkat(parent, name.c_str(), 0) == 0 || errno != EISDIR) return;
+    if (const Descriptor folder = openFolderAt(parent, name)) emptyFolder(folder.get());
+    ::unlinkat(parent, name.c_str(), AT_REMOVEDIR);
+}
+
+/// Walks down from a folder through no link. It keeps the folders of the last walk open, since a pack's entries lie
+/// in few folders, and mostly one after another in each.
+class FolderWalk {
+public:
+    explicit FolderWalk(int root) : root_(root) {}
+
+    /// The folder `folders` below the root; -1 where a link, a file or nothing stands on the way. With `made`, the
+    /// missing folders are made, and noted there as they are.
+    int reach(std::span<const std::string> folders, std::vector<std::vector<std::string>>* made = nullptr) {
+        std::size_t shared = 0;
+        while (shared < open_.size() && shared < folders.size() && open_[shared].name == folders[shared])
+            ++shared;
+        open_.erase(open_.begin() + static_cast<std::ptrdiff_t>(shared), open_.end());
+        for (std::size_t depth = shared; depth < folders.size(); ++depth) {
+            const int parent = depth == 0 ? root_ : open_.back().folder.get();
+            const std::string& name = folders[depth];
+            Descriptor folder = openFolderAt(parent, name);
+            if (!folder && errno == ENOENT && made && ::mkdirat(parent, name.c_str(), 0777) == 0) {
+                made->emplace_back(folders.begin(), folders.begin() + static_cast<std::ptrdiff_t>(depth) + 1);
+                folder = openFolderAt(parent, name);
+            }
+            if (!folder) return -1;
+            open_.push_back({name, std::move(folder)});
+        }
+        return open_.empty() || folders.empty() ? root_ : open_.back().folder.get();
+    }
+
+private:
+    struct Step {
+        std::string name;
+        Descriptor folder;
+    };
+
+    int root_;
+    std::vector<Step> open_;
+};
+
 struct Entry {
     zip_uint64_t index = 0;
-    fs::path target;
+    /// Relative to the destination, in the generic form.
+    std::string relative;
+    /// The folders that it lies in, from the top, and the entry itself when it is a folder.
+    std::vector<std::string> folders;
+    /// A file's name in the last of its folders.
+    std::string name;
     std::uint64_t size = 0;
     bool isFolder = false;
 };
 
 /// Where an entry is written until the whole archive has been: by its number, since two entries may share a name and
 /// none may reach the unpacker's own files by its name.
-fs::path stagedPath(const fs::path& work, const Entry& entry) {
-    return work / std::to_string(entry.index);
+std::string stagedName(zip_uint64_t index) {
+    return std::to_string(index);
 }
 
 /// Where the file that an entry replaces waits until the whole archive stands, to be put back if it fails.
-fs::path keptPath(const fs::path& work, const Entry& entry) {
-    return work / (std::to_string(entry.index) + ".kept");
+std::string keptName(zip_uint64_t index) {
+    return std::to_string(index) + ".kept";
 }
 
 bool isLink(zip_t* archive, zip_uint64_t index) {
@@ -60,13 +170,11 @@ bool isWithin(const fs::path& path, const fs::path& folder) {
     return !relative.empty() && *relative.begin() != "..";
 }
 
-/// The folders that an entry lies in, from the top, and the entry itself when it is a folder; `relative` is in the
-/// generic form, with "/" between them.
-std::vector<std::string> foldersOf(std::string_view relative, bool isFolder) {
-    std::vector<std::string> folders = explode("/", relative);
-    std::erase_if(folders, [](const std::string& folder) { return folder.empty() || folder == "."; });
-    if (!isFolder && !folders.empty()) folders.pop_back();
-    return folders;
+/// The steps of `relative`, in the generic form, with "/" between them.
+std::vector<std::string> stepsOf(std::string_view relative) {
+    std::vector<std::string> steps = explode("/", relative);
+    std::erase_if(steps, [](const std::string& step) { return step.empty() || step == "."; });
+    return steps;
 }
 
 /// The folders that the entries make, named or lying above one, each counted once however many entries share it.
@@ -110,120 +218,140 @@ std::optional<std::vector<Entry>> listEntries(zip_t* archive, const fs::path& de
         if (!target || name.empty() || contains("/" + name + "/", "/../") || isLink(archive, index) ||
             isWithin(*target, work))
             return std::nullopt;
-        const std::string relative = target->lexically_relative(destination).generic_string();
-        if (limits.forbidden && limits.forbidden(relative)) return std::nullopt;
-        const bool isFolder = name.ends_with('/');
-        const std::vector<std::string> above = foldersOf(relative, isFolder);
-        if (above.size() > limits.mostDepth || !take(folders.add(above) * diskBlock) ||
-            (!isFolder && !take(diskBytesOf(status.size))))
+        Entry entry{.index = index, .size = status.size, .isFolder = name.ends_with('/')};
+        entry.relative = target->lexically_relative(destination).generic_string();
+        if (limits.forbidden && limits.forbidden(entry.relative)) return std::nullopt;
+        entry.folders = stepsOf(entry.relative);
+        if (!entry.isFolder) {
+            // A file needs a name of its own, which "." is not.
+            if (entry.folders.empty()) return std::nullopt;
+            entry.name = entry.folders.back();
+            entry.folders.pop_back();
+        }
+        if (entry.folders.size() > limits.mostDepth || !take(folders.add(entry.folders) * diskBlock) ||
+            (!entry.isFolder && !take(diskBytesOf(status.size))))
             return std::nullopt;
-        entries.push_back({index, *target, status.size, isFolder});
+        entries.push_back(std::move(entry));
     }
     return entries;
 }
 
+bool writeAll(int output, const char* bytes, std::size_t count) {
+    while (count > 0) {
+        const ssize_t written = ::write(output, bytes, count);
+        if (written < 0 && errno == EINTR) continue;
+        if (written <= 0) return false;
+        bytes += written;
+        count -= static_cast<std::size_t>(written);
+    }
+    return true;
+}
+
 /// No more than the entry's size is written: an entry that grows past it fails.
-bool copyEntry(zip_t* archive, const Entry& entry, std::FILE* output) {
+bool copyEntry(zip_t* archive, const Entry& entry, int output) {
     const std::unique_ptr<zip_file_t, decltype(&zip_fclose)> input(zip_fopen_index(archive, entry.index, 0),
                                                                    zip_fclose);
     if (!input) return false;
     std::array<char, 65536> chunk;
     std::uint64_t left = entry.size;
     while (const zip_int64_t count = zip_fread(input.get(), chunk.data(), chunk.size())) {
-        if (count < 0 || std::cmp_greater(count, left) || std::fwrite(chunk.data(), count, 1, output) != 1)
+        if (count < 0 || std::cmp_greater(count, left) ||
+            !writeAll(output, chunk.data(), static_cast<std::size_t>(count)))
             return false;
         left -= count;
     }
     return left == 0;
 }
 
-bool stage(zip_t* archive, const Entry& entry, const fs::path& work) {
+bool stage(zip_t* archive, const Entry& entry, int work) {
     if (entry.isFolder) return true;
-    std::FILE* output = std::fopen(stagedPath(work, entry).c_str(), "wbe");
-    if (!output) return false;
-    const bool copied = copyEntry(archive, entry, output);
-    return std::fclose(output) == 0 && copied;
+    const Descriptor output(
+        ::openat(work, stagedName(entry.index).c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666));
+    return output && copyEntry(archive, entry, output.get());
 }
 
 /// Moves the staged entries to their places, noting each change, so that an archive that fails part of the way, as
-/// when an entry meets a file where it needs a folder, puts back all that it changed.
+/// when an entry meets a file where it needs a folder, puts back all that it changed. Nothing goes through a link: a
+/// link where a folder or a file of the archive would stand fails it.
 class Placing {
 public:
-    Placing(fs::path destination, fs::path work) : destination_(std::move(destination)), work_(std::move(work)) {}
+    Placing(int destination, int work) : destination_(destination), work_(work), walk_(destination) {}
 
     bool place(const Entry& entry) {
-        if (!makeFolders(entry.isFolder ? entry.target : entry.target.parent_path())) return false;
+        const int folder = walk_.reach(entry.folders, &madeFolders_);
+        if (folder < 0) return false;
         if (entry.isFolder) return true;
-        std::error_code error;
-        const fs::file_status standing = fs::symlink_status(entry.target, error);
-        if (!fs::status_known(standing) || fs::is_directory(standing)) return false;
-        Placed& placed = placed_.emplace_back(Placed{.target = entry.target});
-        if (fs::exists(standing)) {
-            if (std::rename(entry.target.c_str(), keptPath(work_, entry).c_str()) != 0) {
+        const auto standing = kindAt(folder, entry.name);
+        if ((!standing && errno != ENOENT) || standing == S_IFDIR || standing == S_IFLNK) return false;
+        Placed& placed = placed_.emplace_back(Placed{.folders = entry.folders, .name = entry.name});
+        // A file that an earlier entry of the same name placed is the archive's own, and simply gives way.
+        if (standing && placedFiles_.insert(entry.relative).second) {
+            if (::renameat(folder, entry.name.c_str(), work_, keptName(entry.index).c_str()) != 0) {
                 placed_.pop_back();
                 return false;
             }
-            placed.kept = keptPath(work_, entry);
+            placed.kept = keptName(entry.index);
         }
-        placed.arrived = std::rename(stagedPath(work_, entry).c_str(), entry.target.c_str()) == 0;
+        placedFiles_.insert(entry.relative);
+        placed.arrived = ::renameat(work_, stagedName(entry.index).c_str(), folder, entry.name.c_str()) == 0;
         return placed.arrived;
     }
 
-    /// Latest first, so that where two entries share a name the later puts back the earlier, which then goes too.
+    /// Latest first, so that where two entries share a name the later goes before the earlier puts back what it
+    /// replaced.
     void undo() {
+        FolderWalk walk(destination_);
         for (auto placed = placed_.rbegin(); placed != placed_.rend(); ++placed) {
-            std::error_code ignored;
+            const int folder = walk.reach(placed->folders);
+            if (folder < 0) continue;
             if (placed->kept)
-                std::rename(placed->kept->c_str(), placed->target.c_str());
+                ::renameat(work_, placed->kept->c_str(), folder, placed->name.c_str());
             else if (placed->arrived)
-                fs::remove(placed->target, ignored);
+                ::unlinkat(folder, placed->name.c_str(), 0);
         }
-        for (auto folder = madeFolders_.rbegin(); folder != madeFolders_.rend(); ++folder) {
-            std::error_code ignored;
-            fs::remove(*folder, ignored);
+        for (auto made = madeFolders_.rbegin(); made != madeFolders_.rend(); ++made) {
+            const int parent = walk.reach(std::span(*made).first(made->size() - 1));
+            if (parent >= 0) ::unlinkat(parent, made->back().c_str(), AT_REMOVEDIR);
         }
     }
 
 private:
-    /// Makes the folders down to `folder` that are missing, and fails where a file stands in the way.
-    bool makeFolders(const fs::path& folder) {
-        fs::path reached = destination_;
-        for (const fs::path& step : folder.lexically_relative(destination_)) {
-            if (step.empty() || step == ".") continue;
-            reached /= step;
-            if (standingFolders_.contains(reached)) continue;
-            std::error_code error;
-            const fs::file_status standing = fs::status(reached, error);
-            if (!fs::is_directory(standing)) {
-                if (standing.type() != fs::file_type::not_found || !fs::create_directory(reached, error)) return false;
-                madeFolders_.push_back(reached);
-            }
-            standingFolders_.insert(reached);
-        }
-        return true;
-    }
-
     struct Placed {
-        fs::path target;
-        std::optional<fs::path> kept;
+        std::vector<std::string> folders;
+        std::string name;
+        std::optional<std::string> kept;
         bool arrived = false;
     };
 
-    fs::path destination_;
-    fs::path work_;
-    std::vector<fs::path> madeFolders_;
-    /// Those that have been found or made already: the entries of a pack share a few.
-    std::set<fs::path> standingFolders_;
+    int destination_;
+    int work_;
+    FolderWalk walk_;
+    std::vector<std::vector<std::string>> madeFolders_;
+    std::set<std::string, std::less<>> placedFiles_;
     std::vector<Placed> placed_;
 };
 
-bool stageAll(zip_t* archive, std::span<const Entry> entries, const fs::path& work,
-              const std::atomic<bool>& abandoned) {
+/// Removes what an unpack killed part of the way left in the unpacker's own folder.
+void clearWork(int temporary) {
+    removeAt(temporary, std::string(workFolder));
+}
+
+/// The temporary folder, reached from the folder that holds it through no link, and made when missing.
+Descriptor openTemporary(const fs::path& temporary) {
+    const Descriptor holder = openFolder(temporary.parent_path());
+    if (!holder) return {};
+    const std::string name = temporary.filename();
+    Descriptor folder = openFolderAt(holder.get(), name);
+    if (!folder && errno == ENOENT && ::mkdirat(holder.get(), name.c_str(), 0777) == 0)
+        folder = openFolderAt(holder.get(), name);
+    return folder;
+}
+
+bool stageAll(zip_t* archive, std::span<const Entry> entries, int work, const std::atomic<bool>& abandoned) {
     return std::ranges::all_of(entries, [&](const Entry& entry) { return !abandoned && stage(archive, entry, work); });
 }
 
-bool placeAll(std::span<const Entry> entries, const fs::path& destination, const fs::path& work,
-              const std::atomic<bool>& abandoned) {
+bool placeAll(std::span<const Entry> entries, int destination, int work, const std::atomic<bool>& abandoned) {
     Placing placing(destination, work);
     for (const Entry& entry : entries)
         if (abandoned || !placing.place(entry)) {
@@ -233,23 +361,36 @@ bool placeAll(std::span<const Entry> entries, const fs::path& destination, const
     return true;
 }
 
+struct Unpack {
+    fs::path archive;
+    fs::path destination;
+    fs::path temporary;
+    zip::Limits limits;
+    std::uint64_t room = 0;
+};
+
 /// Every entry is written into the unpacker's own folder before any takes its place, so that an archive that fails
 /// part of the way, its entries damaged, past their sizes or past the free space, leaves the files that it was to
 /// replace as they are.
-bool unpack(const fs::path& file, const fs::path& destination, const fs::path& work, const zip::Limits& limits,
-            std::uint64_t room, const std::atomic<bool>& abandoned) {
-    const std::unique_ptr<zip_t, decltype(&zip_discard)> archive(zip_open(file.c_str(), ZIP_RDONLY, nullptr),
+bool unpack(const Unpack& job, const std::atomic<bool>& abandoned) {
+    const std::unique_ptr<zip_t, decltype(&zip_discard)> archive(zip_open(job.archive.c_str(), ZIP_RDONLY, nullptr),
                                                                  zip_discard);
-    const auto entries = archive ? listEntries(archive.get(), destination, work, limits, room) : std::nullopt;
+    const auto entries =
+        archive ? listEntries(archive.get(), job.destination, job.temporary / workFolder, job.limits, job.room)
+                : std::nullopt;
     if (!entries) return false;
+    const Descriptor temporary = openTemporary(job.temporary);
+    if (!temporary) return false;
+    clearWork(temporary.get());
+    const std::string workName(workFolder);
+    if (::mkdirat(temporary.get(), workName.c_str(), 0777) != 0) return false;
+    const Descriptor work = openFolderAt(temporary.get(), workName);
     std::error_code error;
-    fs::remove_all(work, error);
-    fs::create_directories(work, error);
-    if (error) return false;
-    fs::create_directories(destination, error);
-    const bool unpacked = !error && stageAll(archive.get(), *entries, work, abandoned) &&
-                          placeAll(*entries, destination, work, abandoned);
-    fs::remove_all(work, error);
+    fs::create_directories(job.destination, error);
+    const Descriptor destination = openFolder(job.destination);
+    const bool unpacked = work && destination && stageAll(archive.get(), *entries, work.get(), abandoned) &&
+                          placeAll(*entries, destination.get(), work.get(), abandoned);
+    removeAt(temporary.get(), workName);
     return unpacked;
 }
 
@@ -286,15 +427,17 @@ private:
     void begin(const Job& job) {
         const auto destination =
             job.destination == Folder::Resources ? std::nullopt : files::pathOf("", job.destination);
-        const auto work = files::pathOf(workFolder, Folder::Temporary);
+        const auto temporary = files::pathOf("", Folder::Temporary);
         const std::uint64_t room = std::min<std::uint64_t>(
             job.limits.mostBytes,
             files::freeBytes(job.destination).value_or(std::numeric_limits<std::uintmax_t>::max()));
         const auto policy = Runtime::current().options().virtualTime ? std::launch::deferred : std::launch::async;
-        result_ = std::async(policy, [this, job, destination, work, room] {
-            return job.archive && destination && work &&
-                   unpack(*job.archive, *destination, *work, job.limits, room, abandoned_);
-        });
+        if (!job.archive || !destination || !temporary) {
+            result_ = std::async(std::launch::deferred, [] { return false; });
+            return;
+        }
+        result_ = std::async(policy, [this, unpacking = Unpack{*job.archive, *destination, *temporary, job.limits,
+                                                               room}] { return unpack(unpacking, abandoned_); });
     }
 
     std::deque<Job> jobs_;
@@ -311,7 +454,17 @@ void extract(Owner owner, std::string_view archive, Folder folder, Folder destin
 }
 
 void clearUnfinished() {
-    files::remove(workFolder, Folder::Temporary);
+    const auto temporary = files::pathOf("", Folder::Temporary);
+    if (!temporary) return;
+    const Descriptor holder = openFolder(temporary->parent_path());
+    if (!holder) return;
+    const std::string name = temporary->filename();
+    if (const Descriptor folder = openFolderAt(holder.get(), name)) {
+        clearWork(folder.get());
+        return;
+    }
+    // A link in the temporary folder's place is none of the game's: it goes, and what it points at stays.
+    if (kindAt(holder.get(), name) == S_IFLNK) ::unlinkat(holder.get(), name.c_str(), 0);
 }
 
 } // namespace torva::zip

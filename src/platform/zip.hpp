@@ -26,12 +26,14 @@ inline constexpr std::string_view workFolder = "unpacking";
 /// folders than the limits, or whose entries would take more than the limit or than the destination has free, fails
 /// before anything is written. One that fails later, as when an entry is damaged, grows past the size it gave or
 /// meets a file where it needs a folder, leaves no file and no folder of its own, and what it would have replaced
-/// as it was. On the virtual clock the work is done by the next frame.
+/// as it was. Nothing is placed through a link: one where a folder or a file of the archive would stand fails it so.
+/// On the virtual clock the work is done by the next frame.
 void extract(Owner owner, std::string_view archive, Folder folder, Folder destination,
              std::function<void(bool succeeded)> onEnd, Limits limits = {});
 
-/// Removes what an unpack that the system killed part of the way left in the unpacker's own folder. The game calls
-/// it as it starts, before anything is unpacked.
+/// Removes what an unpack that the system killed part of the way left in the unpacker's own folder. The game calls it
+/// as it starts, before anything is unpacked. It goes through no link: a link in the place of the temporary folder or
+/// of the unpacker's own goes itself, and what it points at stays.
 void clearUnfinished();
 
 } // namespace torva::zip

@@ -169,6 +169,96 @@ TEST_F(Zip, AnArchiveOfManySmallEntriesOrDeepFoldersFailsBeforeWritingAnything) 
     }
 }
 
+/// A link planted among the files where a folder or a file of the archive would stand, pointing outside: the archive
+/// fails before it writes or replaces anything through it, and everything stays as it was, the link too.
+TEST_F(Zip, ALinkWhereAFolderOrFileOfTheArchiveWouldStandFailsItAndChangesNothing) {
+    namespace fs = std::filesystem;
+    const fs::path documents = files::pathOf("", Folder::Documents).value();
+    const fs::path outside = folder.path() / "outside";
+    struct Case {
+        std::string label;
+        std::string link;
+        std::string pointsAt;
+        std::vector<std::pair<std::string, std::string>> entries;
+    };
+    const std::vector<Case> cases{
+        {"a folder's place", "image", "", {{"image/new.txt", "new"}, {"image/old.txt", "replaced"}}},
+        {"a folder's place below", "image/deep", "", {{"image/deep/new.txt", "new"}}},
+        {"a folder entry's place", "image", "", {{"image/", ""}}},
+        {"a file's place", "old.txt", "old.txt", {{"old.txt", "replaced"}}},
+        {"a file's place, pointing at nothing", "gone.txt", "gone.txt", {{"gone.txt", "new"}}},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.label);
+        fs::create_directories(outside);
+        ASSERT_TRUE(disk::replace(outside / "old.txt", "outside"));
+        ASSERT_TRUE(files::write("kept.txt", Folder::Documents, "before"));
+        fs::create_directories((documents / test.link).parent_path());
+        fs::create_symlink(outside / test.pointsAt, documents / test.link);
+        const std::vector<std::string> before = written();
+
+        std::vector<std::pair<std::string, std::string>> entries{{"kept.txt", "after"}, {"made/a.txt", "a"}};
+        entries.insert(entries.end(), test.entries.begin(), test.entries.end());
+        EXPECT_FALSE(extract(zipArchive(entries)));
+        EXPECT_EQ(written(), before);
+        EXPECT_TRUE(fs::is_symlink(documents / test.link));
+        EXPECT_EQ(files::read("kept.txt", Folder::Documents), "before");
+        std::vector<std::string> outsideNow;
+        for (const fs::directory_entry& entry : fs::directory_iterator(outside))
+            outsideNow.push_back(entry.path().filename());
+        EXPECT_THAT(outsideNow, ElementsAre("old.txt"));
+        EXPECT_EQ(disk::read(outside / "old.txt"), "outside");
+
+        fs::remove_all(outside);
+        for (const std::string& name : files::list("", Folder::Documents))
+            files::remove(name, Folder::Documents);
+    }
+}
+
+/// A link where the unpacker's own folder, or the temporary folder that holds it, would stand, or among what a killed
+/// unpack left, goes as the game starts or an unpack begins; what it points at stays whole.
+TEST_F(Zip, ClearingRemovesALinkAndNeverWhatItPointsAt) {
+    namespace fs = std::filesystem;
+    const fs::path temporary = files::pathOf("", Folder::Temporary).value();
+    const fs::path elsewhere = folder.path() / "elsewhere";
+    struct Case {
+        std::string label;
+        fs::path link;
+        bool byAnUnpack;
+    };
+    const std::vector<Case> cases{
+        {"the temporary folder, at the start", temporary, false},
+        {"the temporary folder, as an unpack begins", temporary, true},
+        {"the unpacker's folder, at the start", temporary / zip::workFolder, false},
+        {"the unpacker's folder, as an unpack begins", temporary / zip::workFolder, true},
+        {"a file of the unpacker's, at the start", temporary / zip::workFolder / "0", false},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.label);
+        fs::create_directories(elsewhere / zip::workFolder);
+        ASSERT_TRUE(disk::replace(elsewhere / zip::workFolder / "a.txt", "a"));
+        ASSERT_TRUE(disk::replace(elsewhere / "b.txt", "b"));
+        fs::remove_all(temporary);
+        fs::create_directories(test.link.parent_path());
+        fs::create_symlink(elsewhere, test.link);
+
+        if (test.byAnUnpack)
+            extract(zipArchive({{"a.txt", "x"}}));
+        else
+            zip::clearUnfinished();
+        EXPECT_EQ(disk::read(elsewhere / zip::workFolder / "a.txt"), "a");
+        EXPECT_EQ(disk::read(elsewhere / "b.txt"), "b");
+        if (!test.byAnUnpack) {
+            EXPECT_FALSE(fs::is_symlink(test.link));
+        }
+
+        fs::remove_all(elsewhere);
+        fs::remove_all(temporary);
+        for (const std::string& name : files::list("", Folder::Documents))
+            files::remove(name, Folder::Documents);
+    }
+}
+
 class Audio : public DisplayFixture {
 protected:
     /// Half a second of silence at 8,000 samples a second.
