@@ -103,7 +103,8 @@ bool Application::startEarlier() {
 }
 
 void Application::prepare() {
-    // What an unpack killed part of the way left is of no use: its pack stays among the downloads until it unpacks.
+    // What an unpack killed part of the way set aside goes back, and the rest that it left is of no use: its pack
+    // stays among the downloads until it unpacks.
     zip::clearUnfinished();
     prepareDevice();
     chooseLanguage();

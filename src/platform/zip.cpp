@@ -33,6 +33,28 @@ std::uint64_t diskBytesOf(std::uint64_t fileBytes) {
     return std::max<std::uint64_t>(1, fileBytes / diskBlock + (fileBytes % diskBlock != 0 ? 1 : 0)) * diskBlock;
 }
 
+/// What the unpacker's own folder notes of the files that it has set aside, so that they can be put back after a kill.
+constexpr const char* setAsideNote = "set-aside";
+
+/// The folders that a pack may unpack into, by the names that the note of what was set aside gives them.
+constexpr std::array<std::pair<Folder, std::string_view>, 3> destinationNames{
+    {{Folder::Documents, "documents"}, {Folder::Caches, "caches"}, {Folder::Temporary, "temporary"}}};
+
+std::string_view nameOf(Folder folder) {
+    const auto* found = std::ranges::find(destinationNames, folder, &std::pair<Folder, std::string_view>::first);
+    return found == destinationNames.end() ? std::string_view() : found->second;
+}
+
+/// The places of the folders that a pack may unpack into, read on the event thread for the unpacker's.
+using Destinations = std::map<std::string, fs::path, std::less<>>;
+
+Destinations destinations() {
+    Destinations places;
+    for (const auto& [folder, name] : destinationNames)
+        if (const auto path = files::pathOf("", folder)) places.emplace(name, *path);
+    return places;
+}
+
 /// An open folder or file, closed when it goes.
 class Descriptor {
 public:
@@ -270,12 +292,20 @@ bool stage(zip_t* archive, const Entry& entry, int work) {
     return output && copyEntry(archive, entry, output.get());
 }
 
+/// How an unpack ends; one that a kill stopped never reports.
+enum class Outcome { Failed, Unpacked, Killed };
+
 /// Moves the staged entries to their places, noting each change, so that an archive that fails part of the way, as
 /// when an entry meets a file where it needs a folder, puts back all that it changed. Nothing goes through a link: a
-/// link where a folder or a file of the archive would stand fails it.
+/// link where a folder or a file of the archive would stand fails it. A file that an entry replaces is noted in the
+/// unpacker's own folder before it is set aside there, so that the next start can put it back after a kill.
 class Placing {
 public:
-    Placing(int destination, int work) : destination_(destination), work_(work), walk_(destination) {}
+    Placing(int destination, std::string_view destinationName, int work, std::optional<std::size_t> killedAfter)
+        : destination_(destination), destinationName_(destinationName), work_(work), walk_(destination),
+          killedAfter_(killedAfter) {}
+
+    [[nodiscard]] bool killed() const { return killed_; }
 
     bool place(const Entry& entry) {
         const int folder = walk_.reach(entry.folders, &madeFolders_);
@@ -286,11 +316,16 @@ public:
         Placed& placed = placed_.emplace_back(Placed{.folders = entry.folders, .name = entry.name});
         // A file that an earlier entry of the same name placed is the archive's own, and simply gives way.
         if (standing && placedFiles_.insert(entry.relative).second) {
-            if (::renameat(folder, entry.name.c_str(), work_, keptName(entry.index).c_str()) != 0) {
+            if (!noteSetAside(entry) ||
+                ::renameat(folder, entry.name.c_str(), work_, keptName(entry.index).c_str()) != 0) {
                 placed_.pop_back();
                 return false;
             }
             placed.kept = keptName(entry.index);
+            if (killedAfter_ && ++setAside_ >= *killedAfter_) {
+                killed_ = true;
+                return false;
+            }
         }
         placedFiles_.insert(entry.relative);
         placed.arrived = ::renameat(work_, stagedName(entry.index).c_str(), folder, entry.name.c_str()) == 0;
@@ -316,6 +351,18 @@ public:
     }
 
 private:
+    /// The note holds the destination's name and then the number and the path of each file set aside, each ended by
+    /// a zero byte, which no name in an archive holds.
+    bool noteSetAside(const Entry& entry) {
+        if (!note_) {
+            note_ = Descriptor(
+                ::openat(work_, setAsideNote, O_WRONLY | O_CREAT | O_EXCL | O_APPEND | O_NOFOLLOW | O_CLOEXEC, 0666));
+            if (!note_ || !writeAll(note_.get(), destinationName_.data(), destinationName_.size() + 1)) return false;
+        }
+        const std::string line = std::to_string(entry.index) + '\0' + entry.relative + '\0';
+        return writeAll(note_.get(), line.data(), line.size());
+    }
+
     struct Placed {
         std::vector<std::string> folders;
         std::string name;
@@ -324,15 +371,55 @@ private:
     };
 
     int destination_;
+    std::string destinationName_;
     int work_;
+    Descriptor note_;
     FolderWalk walk_;
     std::vector<std::vector<std::string>> madeFolders_;
     std::set<std::string, std::less<>> placedFiles_;
     std::vector<Placed> placed_;
+    std::optional<std::size_t> killedAfter_;
+    std::size_t setAside_ = 0;
+    bool killed_ = false;
 };
 
-/// Removes what an unpack killed part of the way left in the unpacker's own folder.
-void clearWork(int temporary) {
+/// Puts each file that the note says was set aside back where it stood, latest first, making the folders that it
+/// lay in where they have gone and going through no link.
+void putBackSetAside(int work, const Destinations& places) {
+    const Descriptor input(::openat(work, setAsideNote, O_RDONLY | O_NOFOLLOW | O_CLOEXEC));
+    if (!input) return;
+    std::string note;
+    std::array<char, 65536> chunk;
+    for (ssize_t count = 0; (count = ::read(input.get(), chunk.data(), chunk.size())) > 0;)
+        note.append(chunk.data(), static_cast<std::size_t>(count));
+    std::vector<std::string> fields = explode(std::string(1, '\0'), note);
+    // The last field is what follows the last zero: nothing, or a line that a kill cut short, as is a number
+    // without its path.
+    if (!fields.empty()) fields.pop_back();
+    if (fields.size() % 2 == 0 && !fields.empty()) fields.pop_back();
+    if (fields.empty()) return;
+    const auto place = places.find(fields.front());
+    if (place == places.end()) return;
+    const Descriptor destination = openFolder(place->second);
+    if (!destination) return;
+    FolderWalk walk(destination.get());
+    for (std::size_t field = fields.size() - 1; field >= 2; field -= 2) {
+        const std::string kept = fields[field - 1] + ".kept";
+        std::vector<std::string> folders = stepsOf(fields[field]);
+        const bool sound = !folders.empty() && std::ranges::find(folders, "..") == folders.end() &&
+                           !fields[field].starts_with('/') && kindAt(work, kept) == S_IFREG;
+        if (!sound) continue;
+        const std::string name = folders.back();
+        folders.pop_back();
+        std::vector<std::vector<std::string>> made;
+        const int folder = walk.reach(folders, &made);
+        if (folder >= 0) ::renameat(work, kept.c_str(), folder, name.c_str());
+    }
+}
+
+/// Puts back what an unpack killed part of the way set aside, then removes the unpacker's own folder with the rest.
+void clearWork(int temporary, const Destinations& places) {
+    if (const Descriptor work = openFolderAt(temporary, std::string(workFolder))) putBackSetAside(work.get(), places);
     removeAt(temporary, std::string(workFolder));
 }
 
@@ -351,47 +438,54 @@ bool stageAll(zip_t* archive, std::span<const Entry> entries, int work, const st
     return std::ranges::all_of(entries, [&](const Entry& entry) { return !abandoned && stage(archive, entry, work); });
 }
 
-bool placeAll(std::span<const Entry> entries, int destination, int work, const std::atomic<bool>& abandoned) {
-    Placing placing(destination, work);
+Outcome placeAll(std::span<const Entry> entries, int destination, std::string_view destinationName, int work,
+                 std::optional<std::size_t> killedAfter, const std::atomic<bool>& abandoned) {
+    Placing placing(destination, destinationName, work, killedAfter);
     for (const Entry& entry : entries)
         if (abandoned || !placing.place(entry)) {
+            if (placing.killed()) return Outcome::Killed;
             placing.undo();
-            return false;
+            return Outcome::Failed;
         }
-    return true;
+    return Outcome::Unpacked;
 }
 
 struct Unpack {
     fs::path archive;
+    Folder destinationFolder = Folder::Documents;
     fs::path destination;
     fs::path temporary;
+    Destinations places;
     zip::Limits limits;
     std::uint64_t room = 0;
+    std::optional<std::size_t> killedAfter;
 };
 
 /// Every entry is written into the unpacker's own folder before any takes its place, so that an archive that fails
 /// part of the way, its entries damaged, past their sizes or past the free space, leaves the files that it was to
 /// replace as they are.
-bool unpack(const Unpack& job, const std::atomic<bool>& abandoned) {
+Outcome unpack(const Unpack& job, const std::atomic<bool>& abandoned) {
     const std::unique_ptr<zip_t, decltype(&zip_discard)> archive(zip_open(job.archive.c_str(), ZIP_RDONLY, nullptr),
                                                                  zip_discard);
     const auto entries =
         archive ? listEntries(archive.get(), job.destination, job.temporary / workFolder, job.limits, job.room)
                 : std::nullopt;
-    if (!entries) return false;
+    if (!entries) return Outcome::Failed;
     const Descriptor temporary = openTemporary(job.temporary);
-    if (!temporary) return false;
-    clearWork(temporary.get());
+    if (!temporary) return Outcome::Failed;
+    clearWork(temporary.get(), job.places);
     const std::string workName(workFolder);
-    if (::mkdirat(temporary.get(), workName.c_str(), 0777) != 0) return false;
+    if (::mkdirat(temporary.get(), workName.c_str(), 0777) != 0) return Outcome::Failed;
     const Descriptor work = openFolderAt(temporary.get(), workName);
     std::error_code error;
     fs::create_directories(job.destination, error);
     const Descriptor destination = openFolder(job.destination);
-    const bool unpacked = work && destination && stageAll(archive.get(), *entries, work.get(), abandoned) &&
-                          placeAll(*entries, destination.get(), work.get(), abandoned);
-    removeAt(temporary.get(), workName);
-    return unpacked;
+    const Outcome outcome = work && destination && stageAll(archive.get(), *entries, work.get(), abandoned)
+                                ? placeAll(*entries, destination.get(), nameOf(job.destinationFolder), work.get(),
+                                           job.killedAfter, abandoned)
+                                : Outcome::Failed;
+    if (outcome != Outcome::Killed) removeAt(temporary.get(), workName);
+    return outcome;
 }
 
 struct Job {
@@ -409,17 +503,26 @@ public:
     }
     ~Extractor() { abandoned_ = true; }
 
-    void add(Job job) { jobs_.push_back(std::move(job)); }
+    void add(Job job) {
+        if (!killed_) jobs_.push_back(std::move(job));
+    }
+
+    std::optional<std::size_t> killedAfter;
 
 private:
     void poll() {
         for (std::size_t left = jobs_.size(); left > 0; --left) {
             if (!result_.valid()) begin(jobs_.front());
             if (result_.wait_for(std::chrono::seconds(0)) == std::future_status::timeout) return;
-            const bool succeeded = result_.get();
+            const Outcome outcome = result_.get();
+            if (outcome == Outcome::Killed) {
+                killed_ = true;
+                jobs_.clear();
+                return;
+            }
             const Job job = std::move(jobs_.front());
             jobs_.pop_front();
-            job.onEnd(succeeded);
+            job.onEnd(outcome == Outcome::Unpacked);
         }
     }
 
@@ -433,16 +536,20 @@ private:
             files::freeBytes(job.destination).value_or(std::numeric_limits<std::uintmax_t>::max()));
         const auto policy = Runtime::current().options().virtualTime ? std::launch::deferred : std::launch::async;
         if (!job.archive || !destination || !temporary) {
-            result_ = std::async(std::launch::deferred, [] { return false; });
+            result_ = std::async(std::launch::deferred, [] { return Outcome::Failed; });
             return;
         }
-        result_ = std::async(policy, [this, unpacking = Unpack{*job.archive, *destination, *temporary, job.limits,
-                                                               room}] { return unpack(unpacking, abandoned_); });
+        result_ = std::async(
+            policy, [this, unpacking = Unpack{*job.archive, job.destination, *destination, *temporary, destinations(),
+                                              job.limits, room, std::exchange(killedAfter, std::nullopt)}] {
+                return unpack(unpacking, abandoned_);
+            });
     }
 
     std::deque<Job> jobs_;
     std::atomic<bool> abandoned_ = false;
-    std::future<bool> result_;
+    bool killed_ = false;
+    std::future<Outcome> result_;
 };
 
 } // namespace
@@ -453,6 +560,10 @@ void extract(Owner owner, std::string_view archive, Folder folder, Folder destin
         {files::pathOf(archive, folder), destination, owner.bind(std::move(onEnd)), std::move(limits)});
 }
 
+void pretendKilledAfterSettingAside(std::size_t files) {
+    perRun<Extractor>().killedAfter = files;
+}
+
 void clearUnfinished() {
     const auto temporary = files::pathOf("", Folder::Temporary);
     if (!temporary) return;
@@ -460,7 +571,7 @@ void clearUnfinished() {
     if (!holder) return;
     const std::string name = temporary->filename();
     if (const Descriptor folder = openFolderAt(holder.get(), name)) {
-        clearWork(folder.get());
+        clearWork(folder.get(), destinations());
         return;
     }
     // A link in the temporary folder's place is none of the game's: it goes, and what it points at stays.

@@ -31,9 +31,14 @@ inline constexpr std::string_view workFolder = "unpacking";
 void extract(Owner owner, std::string_view archive, Folder folder, Folder destination,
              std::function<void(bool succeeded)> onEnd, Limits limits = {});
 
-/// Removes what an unpack that the system killed part of the way left in the unpacker's own folder. The game calls it
-/// as it starts, before anything is unpacked. It goes through no link: a link in the place of the temporary folder or
-/// of the unpacker's own goes itself, and what it points at stays.
+/// Puts back what an unpack that the system killed part of the way had set aside of the files that it replaced, and
+/// removes the rest of what it left in the unpacker's own folder. The game calls it as it starts, before anything is
+/// unpacked. It goes through no link: a link in the place of the temporary folder or of the unpacker's own goes
+/// itself, and what it points at stays.
 void clearUnfinished();
+
+/// A kill, for tests: the next unpack stops as the system would stop the game, once it has set aside this many of the
+/// files that its entries replace. It puts nothing back, clears nothing and reports neither that nor any later unpack.
+void pretendKilledAfterSettingAside(std::size_t files);
 
 } // namespace torva::zip

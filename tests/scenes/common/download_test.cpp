@@ -261,6 +261,29 @@ TEST_F(Download, WhatAKilledUnpackLeftIsClearedAtTheNextStart) {
     EXPECT_FALSE(arrived("pack.zip"));
 }
 
+/// Killed as it unpacked, right after it set aside a file that its pack replaces, and the pack then damaged: the next
+/// start puts the file back, and it stays through the failed installation and the start after.
+TEST_F(Download, AFileThatAKilledUnpackSetAsideIsBackAfterTheNextStart) {
+    ASSERT_TRUE(files::write("image/old.txt", Folder::Documents, "before"));
+    const std::string pack = zipArchive({{"image/new.txt", "new"}, {"image/old.txt", "after"}});
+    ASSERT_TRUE(files::write("pack.zip", Folder::Documents, pack));
+    zip::pretendKilledAfterSettingAside(1);
+    networkFileDL(game.root(), DownloadKind::All, [this] { ++completions; });
+    game.wait(2000);
+    ASSERT_FALSE(arrived("image/old.txt")) << "set aside, and killed before the pack's own took its place";
+    ASSERT_TRUE(files::write("pack.zip", Folder::Documents, pack.substr(0, pack.size() / 2)));
+
+    game.restart();
+    EXPECT_EQ(files::read("image/old.txt", Folder::Documents), "before");
+    networkFileDL(game.root(), DownloadKind::All, [this] { ++completions; });
+    ASSERT_TRUE(game.until([this] { return game.shows("インストールエラー"); }));
+    EXPECT_TRUE(game.until([this] { return completions > 0; }));
+    game.restart();
+    EXPECT_EQ(files::read("image/old.txt", Folder::Documents), "before");
+    EXPECT_FALSE(arrived("pack.zip"));
+    EXPECT_THAT(files::list("", Folder::Temporary), IsEmpty());
+}
+
 TEST_F(Download, APackThatFailsToUnpackIsFetchedAgain) {
     offer("good.txt", {.body = "text"});
     offer("pack.zip", {.body = "no archive"});
