@@ -297,7 +297,8 @@ enum class Outcome { Failed, Unpacked, Killed };
 
 /// Moves the staged entries to their places, noting each change, so that an archive that fails part of the way, as
 /// when an entry meets a file where it needs a folder, puts back all that it changed. Nothing goes through a link: a
-/// link where a folder or a file of the archive would stand fails it. A file that an entry replaces is noted in the
+/// link where a folder of the archive would stand fails it, and one where a file would stand is replaced as it
+/// stands, as a file is, never what it points at. A file that an entry replaces is noted in the
 /// unpacker's own folder before it is set aside there, so that the next start can put it back after a kill.
 class Placing {
 public:
@@ -312,7 +313,7 @@ public:
         if (folder < 0) return false;
         if (entry.isFolder) return true;
         const auto standing = kindAt(folder, entry.name);
-        if ((!standing && errno != ENOENT) || standing == S_IFDIR || standing == S_IFLNK) return false;
+        if ((!standing && errno != ENOENT) || standing == S_IFDIR) return false;
         Placed& placed = placed_.emplace_back(Placed{.folders = entry.folders, .name = entry.name});
         // A file that an earlier entry of the same name placed is the archive's own, and simply gives way.
         if (standing && placedFiles_.insert(entry.relative).second) {
@@ -407,7 +408,7 @@ void putBackSetAside(int work, const Destinations& places) {
         const std::string kept = fields[field - 1] + ".kept";
         std::vector<std::string> folders = stepsOf(fields[field]);
         const bool sound = !folders.empty() && std::ranges::find(folders, "..") == folders.end() &&
-                           !fields[field].starts_with('/') && kindAt(work, kept) == S_IFREG;
+                           !fields[field].starts_with('/') && kindAt(work, kept).value_or(S_IFDIR) != S_IFDIR;
         if (!sound) continue;
         const std::string name = folders.back();
         folders.pop_back();

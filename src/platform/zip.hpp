@@ -26,7 +26,8 @@ inline constexpr std::string_view workFolder = "unpacking";
 /// folders than the limits, or whose entries would take more than the limit or than the destination has free, fails
 /// before anything is written. One that fails later, as when an entry is damaged, grows past the size it gave or
 /// meets a file where it needs a folder, leaves no file and no folder of its own, and what it would have replaced
-/// as it was. Nothing is placed through a link: one where a folder or a file of the archive would stand fails it so.
+/// as it was. Nothing is placed through a link: one where a folder of the archive would stand fails it so, and one
+/// where a file would stand is replaced as a file is, never what it points at.
 /// On the virtual clock the work is done by the next frame.
 void extract(Owner owner, std::string_view archive, Folder folder, Folder destination,
              std::function<void(bool succeeded)> onEnd, Limits limits = {});

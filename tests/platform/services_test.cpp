@@ -169,9 +169,10 @@ TEST_F(Zip, AnArchiveOfManySmallEntriesOrDeepFoldersFailsBeforeWritingAnything) 
     }
 }
 
-/// A link planted among the files where a folder or a file of the archive would stand, pointing outside: the archive
-/// fails before it writes or replaces anything through it, and everything stays as it was, the link too.
-TEST_F(Zip, ALinkWhereAFolderOrFileOfTheArchiveWouldStandFailsItAndChangesNothing) {
+/// A link planted among the files, pointing outside. Where a folder of the archive would stand it fails the archive,
+/// which leaves everything as it was, the link too; where a file would stand it is replaced as a file is. Nothing is
+/// written or replaced where it points.
+TEST_F(Zip, NothingIsWrittenThroughALinkPlantedAmongTheFiles) {
     namespace fs = std::filesystem;
     const fs::path documents = files::pathOf("", Folder::Documents).value();
     const fs::path outside = folder.path() / "outside";
@@ -180,13 +181,14 @@ TEST_F(Zip, ALinkWhereAFolderOrFileOfTheArchiveWouldStandFailsItAndChangesNothin
         std::string link;
         std::string pointsAt;
         std::vector<std::pair<std::string, std::string>> entries;
+        bool unpacks;
     };
     const std::vector<Case> cases{
-        {"a folder's place", "image", "", {{"image/new.txt", "new"}, {"image/old.txt", "replaced"}}},
-        {"a folder's place below", "image/deep", "", {{"image/deep/new.txt", "new"}}},
-        {"a folder entry's place", "image", "", {{"image/", ""}}},
-        {"a file's place", "old.txt", "old.txt", {{"old.txt", "replaced"}}},
-        {"a file's place, pointing at nothing", "gone.txt", "gone.txt", {{"gone.txt", "new"}}},
+        {"a folder's place", "image", "", {{"image/new.txt", "new"}, {"image/old.txt", "replaced"}}, false},
+        {"a folder's place below", "image/deep", "", {{"image/deep/new.txt", "new"}}, false},
+        {"a folder entry's place", "image", "", {{"image/", ""}}, false},
+        {"a file's place", "old.txt", "old.txt", {{"old.txt", "replaced"}}, true},
+        {"a file's place, pointing at nothing", "gone.txt", "gone.txt", {{"gone.txt", "new"}}, true},
     };
     for (const Case& test : cases) {
         SCOPED_TRACE(test.label);
@@ -199,10 +201,14 @@ TEST_F(Zip, ALinkWhereAFolderOrFileOfTheArchiveWouldStandFailsItAndChangesNothin
 
         std::vector<std::pair<std::string, std::string>> entries{{"kept.txt", "after"}, {"made/a.txt", "a"}};
         entries.insert(entries.end(), test.entries.begin(), test.entries.end());
-        EXPECT_FALSE(extract(zipArchive(entries)));
-        EXPECT_EQ(written(), before);
-        EXPECT_TRUE(fs::is_symlink(documents / test.link));
-        EXPECT_EQ(files::read("kept.txt", Folder::Documents), "before");
+        EXPECT_EQ(extract(zipArchive(entries)), test.unpacks);
+        EXPECT_EQ(fs::is_symlink(documents / test.link), !test.unpacks);
+        if (test.unpacks) {
+            EXPECT_EQ(files::read(test.link, Folder::Documents), test.entries.back().second);
+        } else {
+            EXPECT_EQ(written(), before);
+            EXPECT_EQ(files::read("kept.txt", Folder::Documents), "before");
+        }
         std::vector<std::string> outsideNow;
         for (const fs::directory_entry& entry : fs::directory_iterator(outside))
             outsideNow.push_back(entry.path().filename());
