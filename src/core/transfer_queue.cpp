@@ -3,6 +3,7 @@
 #include "core/saved_files.hpp"
 #include "platform/clock.hpp"
 #include "platform/http.hpp"
+#include "platform/links.hpp"
 
 #include <algorithm>
 #include <numeric>
@@ -31,8 +32,10 @@ void TransferQueue::handOut() {
 
 void TransferQueue::fetch(std::size_t index, int failures) {
     const std::string& path = files_[index].path;
-    // A file that cannot be placed, or that would take the place of the client's own, fails for good.
-    if (!files::pathOf(path, Folder::Documents) || isSavedFileName(path)) {
+    // A file that cannot be placed, that would take the place of the client's own or be written through a planted
+    // link, fails for good.
+    if (!files::pathOf(path, Folder::Documents) || isSavedFileName(path) ||
+        files::passesThroughLink(path, Folder::Documents)) {
         after(transfers_, 0, [this, index] { failed(index, triesPerFile); });
         return;
     }

@@ -152,6 +152,21 @@ TEST_F(Download, ANameThatLeavesTheFolderFailsTheRun) {
     EXPECT_FALSE(files::exists("planted", Folder::Caches));
 }
 
+/// A link planted in the documents folder where a folder of the list would stand, pointing at another of the game's
+/// folders: nothing is written through it.
+TEST_F(Download, AFileBehindAPlantedLinkFailsTheRun) {
+    const std::filesystem::path documents = files::pathOf("", Folder::Documents).value();
+    const std::filesystem::path caches = files::pathOf("", Folder::Caches).value();
+    std::filesystem::create_directories(documents);
+    std::filesystem::create_directories(caches);
+    std::filesystem::create_symlink(caches, documents / "planted");
+    offer("planted/file", {.body = "text"});
+    begin();
+    game.settle();
+    EXPECT_TRUE(game.shows("ＯＫ"));
+    EXPECT_FALSE(files::exists("file", Folder::Caches));
+}
+
 /// Whatever their form: the earlier local database and its journal have a dot in their names.
 constexpr const char* savedNames[] = {"uid_1", "localdb.sqlite", "localdb.sqlite-journal"};
 
