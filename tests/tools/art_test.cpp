@@ -345,6 +345,14 @@ TEST(GameArt, AnEarlierUnitIsOnePersonInEveryPictureOfIt) {
     }
 }
 
+/// Each of the game's files comes from one entry of one manifest, so that a build warns of nothing.
+TEST(GameArt, EachFileIsMadeByOneEntry) {
+    Report report;
+    (void)readCatalog(TORVA_CONTENT, report);
+    EXPECT_THAT(report.errors, IsEmpty());
+    EXPECT_THAT(report.warnings, IsEmpty());
+}
+
 /// The recipe that the game's art gives a path, or none.
 const Recipe* gameRecipe(const Catalog& catalog, const std::string& path) {
     const auto found = catalog.game.find(path);
