@@ -181,13 +181,16 @@ TEST_F(AssetBuild, SaysWhyAFileCannotBeWritten) {
                                             "cannot write the pack index"));
 }
 
+/// A file that two entries make, alike or not, is named with both; the shared one wins.
 TEST_F(AssetBuild, SharedEntriesWinWithAWarningAndFallbacksYield) {
     write("world/art.json", R"({"{a,b}.png": "1 fill", "c.png": "1 fill fallback", "fx/": "1 glow frames=1"})");
     write("battle/art.json", R"({"{a,b,c}.png": "1|2|2 fill", "fx/": "1 glow frames=2"})");
     const Catalog catalog = readCatalog(content_, report_);
 
     EXPECT_THAT(report_.errors, IsEmpty());
-    EXPECT_THAT(report_.warnings, ElementsAre(HasSubstr("b.png is already made by content/world"), HasSubstr("fx/")));
+    EXPECT_THAT(report_.warnings, ElementsAre(AllOf(HasSubstr("content/battle/art.json"),
+                                                    HasSubstr("a.png is already made by content/world")),
+                                              HasSubstr("b.png is already made by content/world"), HasSubstr("fx/")));
     EXPECT_EQ(catalog.game.at("b.png").recipe.width, 1);
     EXPECT_EQ(catalog.game.at("c.png").recipe.width, 2);
     EXPECT_FALSE(catalog.game.contains("fx/001.png"));

@@ -176,8 +176,10 @@ private:
         // such.
         const std::string path = fs::path(spelt).lexically_normal();
         const auto [held, added] = catalog_.game.try_emplace(path, asset);
+        // A fallback yields on purpose. Two entries that make one file, even alike, are one too many: the next change
+        // to one of them makes the other's picture wrong without a word.
         const bool deliberate = asset.recipe.has("fallback");
-        if (!added && !deliberate && held->second.recipe != asset.recipe) warnOfTwins(path, held->second, asset.origin);
+        if (!added && !deliberate) warnOfTwins(path, held->second, asset.origin);
         return added;
     }
 
