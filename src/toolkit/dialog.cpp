@@ -63,7 +63,7 @@ Color alertFill(const std::string& label, std::size_t index, const AlertOptions&
 /// The answer that the back key gives: the one that declines or closes, or the only one there is.
 std::optional<std::size_t> backAnswer(const std::vector<std::string>& labels) {
     for (std::size_t i = 0; i < labels.size(); ++i)
-        for (const std::string_view declining : {"いいえ", "キャンセル", "閉じる", "とじる", "戻る", "やめる"})
+        for (const std::string_view declining : {"いいえ", "キャンセル", "閉じる", "とじる", "戻る", "やめる", "返回"})
             if (labels[i] == declining) return i;
     if (labels.size() == 1) return 0;
     return std::nullopt;

@@ -156,6 +156,11 @@ TEST_F(Widgets, TheBackKeyBelongsToTheWindowInFront) {
              showAlert(owner, "二つ", {"進む", "戻らない"}, [done](int) { done(); });
          },
          "二つ", false},
+        {"a way back in Chinese",
+         [](Owner owner, Action done) {
+             showAlert(owner, "三つ", {"重試", "返回"}, [done](int) { done(); });
+         },
+         "三つ", true},
         {"a notice once read", [](Owner owner, Action done) { showAlertNormal(owner, "お知らせ", "本文", done); },
          "本文", true},
         {"a cut-in once read", [](Owner owner, Action done) { showAlertSuper(owner, "開放", done); }, "開放", true},
