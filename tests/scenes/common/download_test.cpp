@@ -1,6 +1,8 @@
 #include "base/disk.hpp"
 #include "core/download_ledger.hpp"
+#include "core/request_layer.hpp"
 #include "core/saved_files.hpp"
+#include "core/settings.hpp"
 #include "localserver/frame/answer.hpp"
 #include "localserver/frame/http_endpoint.hpp"
 #include "localserver/frame/registry.hpp"
@@ -241,9 +243,45 @@ TEST_F(Download, ARunThatWouldNotFitOnTheDiskFetchesNothing) {
     agree();
     game.settle();
     EXPECT_THAT(takeFetched(), IsEmpty());
-    game.press("ＯＫ");
+    game.press("戻る");
     EXPECT_FALSE(arrived("loose.txt") || arrived("image/packed.txt"));
     EXPECT_EQ(completions, 0);
+    EXPECT_EQ(game.scene(), "mode_title");
+}
+
+/// A full disk is no network fault: the refusal tells what the run needs, rounded up, and what is free, rounded down,
+/// in the player's language, and the retry measures again, refusing again until the room is there.
+TEST_F(Download, ADiskWithoutRoomSaysSoAndIsTriedAgain) {
+    struct Case {
+        const char* language;
+        const char* message;
+        const char* retry;
+    };
+    const Case cases[] = {
+        {"jp", "端末の空き容量が足りません。\nダウンロードには約86MBの空きが必要です。\n現在の空き容量：約42MB",
+         "リトライ"},
+        {"tw", "裝置的可用空間不足。\n下載需要約86MB的可用空間。\n目前可用空間：約42MB", "重試"},
+    };
+    offer("big.png", {.body = "picture"}, 85'300'000);
+    for (const auto& [language, message, retry] : cases) {
+        SCOPED_TRACE(language);
+        setting().language = language;
+        DownloadLedger::reset();
+        files::pretendFreeBytes(42'700'000);
+        const int before = completions;
+        agree();
+        game.settle();
+        EXPECT_THAT(game.texts(), Contains(message));
+        EXPECT_FALSE(game.shows("t2022") || game.shows(getServerErrorMessage()));
+        game.press(retry);
+        EXPECT_THAT(game.texts(), Contains(message)) << "still no room";
+        EXPECT_THAT(takeFetched(), IsEmpty());
+
+        files::pretendFreeBytes(86'000'000);
+        game.tap(retry);
+        ASSERT_TRUE(game.until([&] { return completions > before; }));
+        EXPECT_THAT(takeFetched(), ElementsAre("big.png"));
+    }
 }
 
 /// The packs unpack one at a time, each removed once unpacked: the disk must hold the files as listed and what the

@@ -1,6 +1,7 @@
 #include "scenes/common/download/downloader.hpp"
 
 #include "base/numbers.hpp"
+#include "base/strings.hpp"
 #include "core/game_state.hpp"
 #include "core/layers.hpp"
 #include "core/loading_indicator.hpp"
@@ -22,6 +23,7 @@
 #include "toolkit/press.hpp"
 
 #include <algorithm>
+#include <cmath>
 #include <span>
 #include <variant>
 
@@ -31,6 +33,7 @@ namespace {
 enum class RequestCode { ChangedFiles = 101 };
 
 constexpr double closingPauseMs = 1200;
+constexpr int backText = 10025;
 
 /// The game's packs are stored, each file as it stands, since PNG and MP3 are compressed already, and unpack to a
 /// little less than their own size (0.91 to 0.9997 of it); deflated at its best, the same art and sound would unpack
@@ -44,9 +47,23 @@ double mostUnpackedBytes(double packBytes) {
     return packBytes * unpackedPerPackedByte + unpackedSlackBytes;
 }
 
-bool hasRoomFor(double bytes) {
+/// The free room when the disk has too little of it for so many bytes; none when it has enough, or cannot tell.
+std::optional<double> shortRoomFor(double bytes) {
     const auto free = files::freeBytes(Folder::Documents);
-    return !free || static_cast<double>(*free) >= bytes;
+    if (!free || static_cast<double>(*free) >= bytes) return std::nullopt;
+    return static_cast<double>(*free);
+}
+
+/// What the disk lacks, in the player's language. What is needed is told rounded up and what is free rounded down, so
+/// that the two never read alike.
+std::string lackOfRoomMessage(double neededBytes, double freeBytes) {
+    const std::string needed = formatNumber(std::ceil(neededBytes / 1'000'000)) + "MB";
+    return replaceAll(
+        replaceAll(inPlayersLanguage("端末の空き容量が足りません。\nダウンロードには約{1}の空きが必要です。"
+                                     "\n現在の空き容量：約{2}",
+                                     "裝置的可用空間不足。\n下載需要約{1}的可用空間。\n目前可用空間：約{2}"),
+                   "{1}", needed),
+        "{2}", megabytes(freeBytes));
 }
 
 using Groups = std::variant<DownloadKind, std::vector<int>>;
@@ -123,8 +140,8 @@ private:
     }
 
     void transfer() {
-        // Refused before a byte is fetched, as a failed download, rather than filling the disk part of the way.
-        if (!hasRoomFor(roomNeeded())) return giveUp();
+        // Refused before a byte is fetched, rather than filling the disk part of the way.
+        if (const auto free = shortRoomFor(roomNeeded())) return refuseForRoom(*free);
         screen_.emplace(root_, totalBytes_);
         queue_.emplace(APPMASTERS()["resourceURL"].text(), wanted_,
                        TransferQueue::Events{
@@ -140,6 +157,13 @@ private:
     void transferred() {
         ledger_.markComplete(listed_);
         install();
+    }
+
+    /// The disk's words, not the network's: the player may make room and try again, or go back to the title.
+    void refuseForRoom(double freeBytes) {
+        showAlert(root_, lackOfRoomMessage(roomNeeded(), freeBytes),
+                  {std::string(inPlayersLanguage("リトライ", "重試")), getTextData(backText)},
+                  [this](int selected) { selected == 1 ? transfer() : leaveFor("mode_title"); });
     }
 
     void giveUp() {
