@@ -4,6 +4,7 @@
 #include "core/game_state.hpp"
 #include "core/loading_indicator.hpp"
 #include "core/scene_manager.hpp"
+#include "platform/files.hpp"
 #include "platform/inspection.hpp"
 #include "platform/keyboard.hpp"
 
@@ -74,6 +75,7 @@ void Driver::perform(const Record& command) {
                                                                                  {"requests", &Driver::requests},
                                                                                  {"fail", &Driver::fail},
                                                                                  {"appMaster", &Driver::appMaster},
+                                                                                 {"disk", &Driver::disk},
                                                                                  {"shot", &Driver::shot},
                                                                                  {"look", &Driver::look},
                                                                                  {"texts", &Driver::texts}});
@@ -210,6 +212,14 @@ void Driver::appMaster(const Record& command) {
     if (!hasServer()) return;
     for (const auto& [field, value] : command["set"].entries())
         game_.setAppMaster(field, value);
+}
+
+void Driver::disk(const Record& command) {
+    if (command["free"].absent()) return files::pretendFreeBytes(std::nullopt);
+    if (!command["free"].asNumber() || command["free"].number() < 0)
+        problem_ = "\"free\" must be a number of bytes";
+    else
+        files::pretendFreeBytes(static_cast<std::uintmax_t>(command["free"].number()));
 }
 
 void Driver::shot(const Record& command) {

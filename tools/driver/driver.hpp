@@ -36,6 +36,7 @@ private:
     void requests(const Record& command);
     void fail(const Record& command);
     void appMaster(const Record& command);
+    void disk(const Record& command);
     void shot(const Record& command);
     void look(const Record& command);
     void texts(const Record& command);

@@ -1,5 +1,6 @@
 #include "base/disk.hpp"
 #include "base/utf8.hpp"
+#include "platform/files.hpp"
 #include "tools/driver/driver.hpp"
 
 #include <gmock/gmock.h>
@@ -42,6 +43,17 @@ TEST(Driver, SecondsGivenWithASuspendOrAResumeAreTimeAway) {
         else
             EXPECT_THAT(texts, Not(HasSubstr(returnToTitle))) << commands[0];
     }
+}
+
+TEST(Driver, TellsTheGameHowMuchTheDiskHasFree) {
+    Driver driver({});
+    const auto own = files::freeBytes(Folder::Documents);
+    EXPECT_TRUE(driver.answer(R"({"do":"disk","free":170000000})")["ok"].isSet());
+    EXPECT_EQ(files::freeBytes(Folder::Documents), 170'000'000U);
+    EXPECT_FALSE(driver.answer(R"({"do":"disk","free":"full"})")["ok"].isSet());
+    EXPECT_EQ(files::freeBytes(Folder::Documents), 170'000'000U) << "a refused command changes nothing";
+    EXPECT_TRUE(driver.answer(R"({"do":"disk"})")["ok"].isSet());
+    EXPECT_EQ(files::freeBytes(Folder::Documents).has_value(), own.has_value());
 }
 
 TEST(Driver, EachPlayerOfADataFolderIsADeviceWithAnAccountOfItsOwn) {
