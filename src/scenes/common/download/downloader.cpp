@@ -123,18 +123,16 @@ private:
     }
 
     void askPlayer() {
-        const Image backdrop = setImage(root_, "image/ui/bg/BG_1.png").at(screen::middle());
+        backdrop_ = setImage(root_, "image/ui/bg/BG_1.png").at(screen::middle());
         // Drawn for the landscape screen: on the portrait one it grows to cover the height.
-        if (backdrop.getHeight() > 0) backdrop.scaledBy(std::max(1.0, screen::size().height / backdrop.getHeight()));
+        if (backdrop_.getHeight() > 0) backdrop_.scaledBy(std::max(1.0, screen::size().height / backdrop_.getHeight()));
         const std::string size = totalBytes_ > 0 ? "約" + megabytes(totalBytes_) : "";
         showAlert(root_, size + "のデータをダウンロードします。\n通信環境がよい場所でダウンロードして下さい。",
-                  {"はい", "いいえ"}, [this, backdrop](int selected) {
-                      backdrop.remove();
-                      selected == 1 ? transfer() : decline();
-                  });
+                  {"はい", "いいえ"}, [this](int selected) { selected == 1 ? transfer() : decline(); });
     }
 
     void decline() {
+        backdrop_.remove();
         upcalls<HeadBarUpcalls>().remove();
         leaveFor("mode_logo");
     }
@@ -142,6 +140,7 @@ private:
     void transfer() {
         // Refused before a byte is fetched, rather than filling the disk part of the way.
         if (const auto free = shortRoomFor(roomNeeded())) return refuseForRoom(*free);
+        backdrop_.remove();
         screen_.emplace(root_, totalBytes_);
         queue_.emplace(APPMASTERS()["resourceURL"].text(), wanted_,
                        TransferQueue::Events{
@@ -159,7 +158,8 @@ private:
         install();
     }
 
-    /// The disk's words, not the network's: the player may make room and try again, or go back to the title.
+    /// The disk's words, not the network's, over the question's backdrop: the player may make room and try again, or go
+    /// back to the title.
     void refuseForRoom(double freeBytes) {
         showAlert(root_, lackOfRoomMessage(roomNeeded(), freeBytes),
                   {std::string(inPlayersLanguage("リトライ", "重試")), getTextData(backText)},
@@ -225,6 +225,8 @@ private:
     DownloadLedger ledger_;
     std::vector<ResourceFile> listed_;
     std::vector<ResourceFile> wanted_;
+    /// Behind the question and a refusal for room, until the transfer begins.
+    Image backdrop_;
     /// The most that the run holds on the disk at once. The packs unpack one at a time, each removed once it has
     /// unpacked to about its own size (a stored pack's files take 0.91 to 0.9997 of it), so the disk holds the files
     /// as listed and, while a pack unpacks, what it may write beside itself. Counting every pack's bound at once would
