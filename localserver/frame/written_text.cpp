@@ -6,6 +6,8 @@
 #include <array>
 #include <memory>
 #include <optional>
+#include <unicode/brkiter.h>
+#include <unicode/locid.h>
 #include <unicode/normalizer2.h>
 #include <unicode/uchar.h>
 #include <unicode/uniset.h>
@@ -22,6 +24,20 @@ constexpr int mostMarksOnACharacter = 4;
 
 /// The braille pattern of no dots draws nothing, yet Unicode counts it a symbol and no space.
 constexpr UChar32 brailleBlank = 0x2800;
+
+constexpr UChar32 softHyphen = 0x00AD;
+constexpr UChar32 zeroWidthNonJoiner = 0x200C;
+constexpr UChar32 zeroWidthJoiner = 0x200D;
+constexpr UChar32 textStyle = 0xFE0E;
+constexpr UChar32 emojiStyle = 0xFE0F;
+constexpr UChar32 keycap = 0x20E3;
+constexpr UChar32 blackFlag = 0x1F3F4;
+constexpr UChar32 cancelTag = 0xE007F;
+
+/// A flag of a region's part is the black flag and the part's code in tag letters and digits: a country's two
+/// letters and up to four more ("gbeng", "gbsct").
+constexpr int shortestFlagCode = 3;
+constexpr int longestFlagCode = 6;
 
 /// Names that speak for the game itself, in Japanese and Traditional Chinese: a player may bear none of them, nor a
 /// name that passes for one.
@@ -41,10 +57,126 @@ enum class Showing {
     Never,
 };
 
-Showing showingOf(UChar32 character) {
+bool isMark(UChar32 character) {
+    return (U_GET_GC_MASK(character) & U_GC_M_MASK) != 0;
+}
+
+bool isLetter(UChar32 character) {
+    return (U_GET_GC_MASK(character) & U_GC_L_MASK) != 0;
+}
+
+bool has(UChar32 character, UProperty property) {
+    return u_hasBinaryProperty(character, property) != 0;
+}
+
+/// The characters of a text with their neighbours, where the text's edges read as no character at all.
+class Around {
+public:
+    explicit Around(const icu::UnicodeString& text) : text_(text) {}
+
+    [[nodiscard]] UChar32 at(int index) const {
+        return index < 0 || index >= text_.length() ? U_SENTINEL : text_.char32At(index);
+    }
+    [[nodiscard]] int before(int index) const { return index <= 0 ? -1 : text_.moveIndex32(index, -1); }
+    [[nodiscard]] int after(int index) const {
+        return index >= text_.length() ? text_.length() : text_.moveIndex32(index, 1);
+    }
+
+private:
+    const icu::UnicodeString& text_;
+};
+
+bool isTag(UChar32 character) {
+    return character >= 0xE0020 && character <= cancelTag;
+}
+
+bool isFlagCodeTag(UChar32 character) {
+    return (character >= 0xE0030 && character <= 0xE0039) || (character >= 0xE0061 && character <= 0xE007A);
+}
+
+/// Whether the tag at `index` belongs to a flag of a region's part: the black flag, the code, the cancel tag.
+bool isInFlag(const Around& text, int index) {
+    int first = index;
+    while (isTag(text.at(text.before(first))) && text.at(text.before(first)) != cancelTag)
+        first = text.before(first);
+    if (text.at(text.before(first)) != blackFlag) return false;
+    int codeLength = 0;
+    int at = first;
+    for (; isFlagCodeTag(text.at(at)); at = text.after(at))
+        ++codeLength;
+    return text.at(at) == cancelTag && at >= index && codeLength >= shortestFlagCode && codeLength <= longestFlagCode;
+}
+
+/// An emoji, bare, in emoji style or with a skin tone, may be joined to the next by a zero-width joiner.
+bool endsAnEmoji(const Around& text, int index) {
+    const UChar32 last = text.at(index);
+    if (has(last, UCHAR_EMOJI_MODIFIER) || has(last, UCHAR_EXTENDED_PICTOGRAPHIC)) return true;
+    return last == emojiStyle && has(text.at(text.before(index)), UCHAR_EXTENDED_PICTOGRAPHIC);
+}
+
+/// The virama (or the marks that follow it) that a joiner at `index` comes after, and before it a letter.
+bool followsAVirama(const Around& text, int index) {
+    int at = text.before(index);
+    while (at >= 0 && u_getCombiningClass(text.at(at)) != 0 && u_getCombiningClass(text.at(at)) != 9)
+        at = text.before(at);
+    if (at < 0 || u_getCombiningClass(text.at(at)) != 9) return false;
+    do
+        at = text.before(at);
+    while (at >= 0 && isMark(text.at(at)));
+    return at >= 0 && isLetter(text.at(at));
+}
+
+int joiningTypeOf(UChar32 character) {
+    return u_getIntPropertyValue(character, UCHAR_JOINING_TYPE);
+}
+
+/// A non-joiner keeps apart two letters that would otherwise join: one that joins on its left and, after it, one
+/// that joins on its right, the marks between them looked through.
+bool keepsJoiningLettersApart(const Around& text, int index) {
+    int at = text.before(index);
+    while (joiningTypeOf(text.at(at)) == U_JT_TRANSPARENT)
+        at = text.before(at);
+    const int left = joiningTypeOf(text.at(at));
+    at = text.after(index);
+    while (joiningTypeOf(text.at(at)) == U_JT_TRANSPARENT)
+        at = text.after(at);
+    const int right = joiningTypeOf(text.at(at));
+    return (left == U_JT_LEFT_JOINING || left == U_JT_DUAL_JOINING) &&
+           (right == U_JT_RIGHT_JOINING || right == U_JT_DUAL_JOINING);
+}
+
+/// The joiners are taken where they shape what stands about them: inside an emoji of several, after a virama
+/// before a letter (a half form, a conjunct shown apart), and the non-joiner between letters that would join.
+bool joinerHasAUse(const Around& text, int index) {
+    const UChar32 joiner = text.at(index);
+    const UChar32 next = text.at(text.after(index));
+    if (joiner == zeroWidthJoiner && endsAnEmoji(text, text.before(index)) && has(next, UCHAR_EXTENDED_PICTOGRAPHIC))
+        return true;
+    if (isLetter(next) && followsAVirama(text, index)) return true;
+    return joiner == zeroWidthNonJoiner && keepsJoiningLettersApart(text, index);
+}
+
+/// A variation selector chooses a form of the one character before it: the emoji or text style of an emoji, a
+/// variant of an ideograph, a form of a Mongolian letter or of one of the other letters and signs that have them.
+bool selectsAVariant(const Around& text, int index) {
+    const UChar32 selector = text.at(index);
+    const UChar32 base = text.at(text.before(index));
+    if (base == U_SENTINEL || has(base, UCHAR_VARIATION_SELECTOR)) return false;
+    if (selector == textStyle || selector == emojiStyle) return has(base, UCHAR_EMOJI);
+    if (selector >= 0xE0100) return has(base, UCHAR_IDEOGRAPHIC);
+    UErrorCode status = U_ZERO_ERROR;
+    if (selector < 0xFE00) return uscript_getScript(base, &status) == USCRIPT_MONGOLIAN && isLetter(base);
+    return (U_GET_GC_MASK(base) & (U_GC_L_MASK | U_GC_N_MASK | U_GC_S_MASK | U_GC_P_MASK)) != 0;
+}
+
+Showing showingAt(const Around& text, int index) {
+    const UChar32 character = text.at(index);
     switch (u_charType(character)) {
-    case U_CONTROL_CHAR:
     case U_FORMAT_CHAR:
+        if ((character == zeroWidthJoiner || character == zeroWidthNonJoiner) && joinerHasAUse(text, index))
+            return Showing::Blank;
+        return isTag(character) && isInFlag(text, index) ? Showing::Blank : Showing::Never;
+    case U_CONTROL_CHAR:
     case U_SURROGATE:
     case U_PRIVATE_USE_CHAR:
     case U_UNASSIGNED:
@@ -54,24 +186,27 @@ Showing showingOf(UChar32 character) {
     }
     // The door mends broken bytes into the replacement mark: a text that holds one was not whole.
     if (character == static_cast<UChar32>(utf8::replacementMark)) return Showing::Never;
-    if (u_hasBinaryProperty(character, UCHAR_WHITE_SPACE) ||
-        u_hasBinaryProperty(character, UCHAR_DEFAULT_IGNORABLE_CODE_POINT) || character == brailleBlank)
+    if (has(character, UCHAR_VARIATION_SELECTOR) && !selectsAVariant(text, index)) return Showing::Never;
+    if (has(character, UCHAR_WHITE_SPACE) || has(character, UCHAR_DEFAULT_IGNORABLE_CODE_POINT) ||
+        character == brailleBlank)
         return Showing::Blank;
     return Showing::Visible;
 }
 
-bool isMark(UChar32 character) {
-    return (U_GET_GC_MASK(character) & U_GC_M_MASK) != 0;
-}
-
-/// Marks are counted as they stand apart, so that a letter composed with one carries it still: é and four more are
-/// five.
+/// Marks that stand on or enclose a character pile up on it; a spacing vowel sign stands beside it, and a
+/// variation selector or joiner draws nothing, so these neither count nor start a new pile. Marks are counted as
+/// they stand apart, so that a letter composed with one carries it still: é and four more are five.
 bool pilesMarks(const icu::UnicodeString& text) {
     UErrorCode status = U_ZERO_ERROR;
     const icu::UnicodeString apart = icu::Normalizer2::getNFDInstance(status)->normalize(text, status);
     int marks = 0;
     for (int at = 0; at < apart.length(); at = apart.moveIndex32(at, 1)) {
-        marks = isMark(apart.char32At(at)) ? marks + 1 : 0;
+        const UChar32 character = apart.char32At(at);
+        const bool standsBeside = u_charType(character) == U_COMBINING_SPACING_MARK ||
+                                  has(character, UCHAR_VARIATION_SELECTOR) || character == zeroWidthJoiner ||
+                                  character == zeroWidthNonJoiner;
+        if (standsBeside) continue;
+        marks = isMark(character) ? marks + 1 : 0;
         if (marks > mostMarksOnACharacter) return true;
     }
     return false;
@@ -91,6 +226,23 @@ std::string toUtf8(const icu::UnicodeString& text) {
     std::string bytes;
     text.toUTF8String(bytes);
     return bytes;
+}
+
+/// Where each character that a reader sees as one ends: ICU's extended grapheme clusters.
+std::vector<int> clusterEnds(const icu::UnicodeString& text) {
+    std::vector<int> ends;
+    UErrorCode status = U_ZERO_ERROR;
+    const std::unique_ptr<icu::BreakIterator> clusters(
+        icu::BreakIterator::createCharacterInstance(icu::Locale::getRoot(), status));
+    if (U_FAILURE(status)) {
+        for (int at = 0; at < text.length(); at = text.moveIndex32(at, 1))
+            ends.push_back(text.moveIndex32(at, 1));
+        return ends;
+    }
+    clusters->setText(text);
+    for (int end = clusters->next(); end != icu::BreakIterator::DONE; end = clusters->next())
+        ends.push_back(end);
+    return ends;
 }
 
 /// One checker serves every request: once made, its checks may run on any thread.
@@ -116,71 +268,120 @@ URestrictionLevel restrictionOf(const icu::UnicodeString& text) {
     return uspoof_getCheckResultRestrictionLevel(result.get(), &status);
 }
 
-/// The confusable skeleton of a name whose case and widths are folded and whose ignorable characters are dropped.
-icu::UnicodeString skeletonOf(const icu::UnicodeString& name) {
+icu::UnicodeString skeletonOf(const icu::UnicodeString& text) {
     UErrorCode status = U_ZERO_ERROR;
-    const icu::UnicodeString folded = normalized(*icu::Normalizer2::getNFKCCasefoldInstance(status), name);
     icu::UnicodeString skeleton;
-    uspoof_getSkeletonUnicodeString(&spoofChecker(), 0, folded, skeleton, &status);
+    uspoof_getSkeletonUnicodeString(&spoofChecker(), 0, text, skeleton, &status);
     return skeleton;
 }
 
-/// Letters of writing in use, which Unicode recommends for identifiers, and the marks and signs that all scripts
-/// share: of these East Asian width knows how wide each draws.
-bool hasKnownWidth(UChar32 character) {
-    UErrorCode status = U_ZERO_ERROR;
-    const UScriptCode script = uscript_getScript(character, &status);
-    if (script == USCRIPT_COMMON || script == USCRIPT_INHERITED || isMark(character)) return true;
-    return uspoof_getRecommendedUnicodeSet(&status)->contains(character);
-}
-
-int columnsOfPart(UChar32 character) {
-    if (isMark(character)) return 0;
-    const auto width = u_getIntPropertyValue(character, UCHAR_EAST_ASIAN_WIDTH);
-    return width == U_EA_WIDE || width == U_EA_FULLWIDTH ? 2 : 1;
-}
-
-/// The name's width in columns of half a full-width character, or none where it has no bound. A wide, full-width
-/// or ambiguous character takes one cell of the game's East Asian fonts, whatever it stands for (㍿ is one square);
-/// any other draws as the letters that it is a compatibility form of (ﬃ as three).
-std::optional<int> columnsOf(const icu::UnicodeString& name) {
-    UErrorCode status = U_ZERO_ERROR;
-    const icu::Normalizer2& decomposition = *icu::Normalizer2::getNFKDInstance(status);
-    const icu::Normalizer2& compatibility = *icu::Normalizer2::getNFKCInstance(status);
-    int columns = 0;
-    for (int at = 0; at < name.length(); at = name.moveIndex32(at, 1)) {
-        const UChar32 character = name.char32At(at);
-        const icu::UnicodeString alone(character);
-        const icu::UnicodeString plain = normalized(compatibility, alone);
-        for (int part = 0; part < plain.length(); part = plain.moveIndex32(part, 1))
-            if (!hasKnownWidth(plain.char32At(part))) return std::nullopt;
-        const auto width = u_getIntPropertyValue(character, UCHAR_EAST_ASIAN_WIDTH);
-        if (width == U_EA_WIDE || width == U_EA_FULLWIDTH || width == U_EA_AMBIGUOUS) {
-            columns += 2;
-            continue;
-        }
-        const icu::UnicodeString parts = normalized(decomposition, alone);
-        for (int part = 0; part < parts.length(); part = parts.moveIndex32(part, 1))
-            columns += columnsOfPart(parts.char32At(part));
+/// Without the characters that draw nothing of their own, but the tags that tell one flag of a country's part
+/// from another.
+icu::UnicodeString withoutIgnorables(const icu::UnicodeString& text) {
+    icu::UnicodeString kept;
+    for (int at = 0; at < text.length(); at = text.moveIndex32(at, 1)) {
+        const UChar32 character = text.char32At(at);
+        if (isTag(character) || !has(character, UCHAR_DEFAULT_IGNORABLE_CODE_POINT)) kept.append(character);
     }
-    return columns;
+    return kept;
 }
 
-/// A name that mixes scripts as no language writes them, and whose skeleton is of one script, passes for a name
-/// written in that script: a Cyrillic А among Latin letters.
-bool passesForAnotherScript(const icu::UnicodeString& name) {
-    if (restrictionOf(name) <= USPOOF_HIGHLY_RESTRICTIVE) return false;
-    return restrictionOf(skeletonOf(name)) <= USPOOF_SINGLE_SCRIPT_RESTRICTIVE;
+/// The confusable skeleton of a name whose case and widths are folded and whose ignorable characters are dropped.
+icu::UnicodeString foldedSkeletonOf(const icu::UnicodeString& name) {
+    UErrorCode status = U_ZERO_ERROR;
+    return skeletonOf(normalized(*icu::Normalizer2::getNFKCCasefoldInstance(status), name));
 }
 
 bool passesForReservedName(const icu::UnicodeString& name) {
     static const std::vector<icu::UnicodeString> reserved = [] {
         std::vector<icu::UnicodeString> skeletons;
         for (const char* reservedName : reservedNames)
-            skeletons.push_back(skeletonOf(icu::UnicodeString::fromUTF8(reservedName)));
+            skeletons.push_back(foldedSkeletonOf(icu::UnicodeString::fromUTF8(reservedName)));
         return skeletons;
     }();
-    return std::ranges::find(reserved, skeletonOf(name)) != reserved.end();
+    return std::ranges::find(reserved, foldedSkeletonOf(name)) != reserved.end();
+}
+
+/// Letters of writing in use, which Unicode recommends for identifiers, Latin letters of every kind, and the marks
+/// and signs that all scripts share: of these East Asian width knows how wide each draws.
+bool hasKnownWidth(UChar32 character) {
+    UErrorCode status = U_ZERO_ERROR;
+    const UScriptCode script = uscript_getScript(character, &status);
+    if (script == USCRIPT_COMMON || script == USCRIPT_INHERITED || script == USCRIPT_LATIN || isMark(character))
+        return true;
+    return uspoof_getRecommendedUnicodeSet(&status)->contains(character);
+}
+
+int columnsOfPart(UChar32 character) {
+    if (isMark(character) || has(character, UCHAR_DEFAULT_IGNORABLE_CODE_POINT)) return 0;
+    const auto width = u_getIntPropertyValue(character, UCHAR_EAST_ASIAN_WIDTH);
+    return width == U_EA_WIDE || width == U_EA_FULLWIDTH ? 2 : 1;
+}
+
+/// Whether a character that a reader sees as one draws as an emoji: a flag, a keycap, an emoji in emoji style, with
+/// a skin tone, or several joined.
+bool isEmoji(const icu::UnicodeString& cluster) {
+    const UChar32 first = cluster.char32At(0);
+    if (has(first, UCHAR_REGIONAL_INDICATOR) || has(first, UCHAR_EMOJI_PRESENTATION)) return true;
+    for (int at = 0; at < cluster.length(); at = cluster.moveIndex32(at, 1)) {
+        const UChar32 character = cluster.char32At(at);
+        if (character == emojiStyle || character == keycap || has(character, UCHAR_EMOJI_MODIFIER)) return true;
+    }
+    return false;
+}
+
+/// The name's width in columns of half a full-width character, or none where it has no bound. An emoji, a wide,
+/// full-width or ambiguous character takes one cell of the game's East Asian fonts, whatever it stands for (㍿ is
+/// one square); any other draws as the letters that it is a compatibility form of (ﬃ as three).
+std::optional<int> columnsOf(const icu::UnicodeString& name) {
+    UErrorCode status = U_ZERO_ERROR;
+    const icu::Normalizer2& decomposition = *icu::Normalizer2::getNFKDInstance(status);
+    const icu::Normalizer2& compatibility = *icu::Normalizer2::getNFKCInstance(status);
+    int columns = 0;
+    int start = 0;
+    for (const int end : clusterEnds(name)) {
+        const icu::UnicodeString cluster(name, start, end - start);
+        start = end;
+        for (int at = 0; at < cluster.length(); at = cluster.moveIndex32(at, 1)) {
+            const icu::UnicodeString plain = normalized(compatibility, icu::UnicodeString(cluster.char32At(at)));
+            for (int part = 0; part < plain.length(); part = plain.moveIndex32(part, 1))
+                if (!hasKnownWidth(plain.char32At(part))) return std::nullopt;
+        }
+        if (isEmoji(cluster)) {
+            columns += 2;
+            continue;
+        }
+        for (int at = 0; at < cluster.length(); at = cluster.moveIndex32(at, 1)) {
+            const UChar32 character = cluster.char32At(at);
+            const auto width = u_getIntPropertyValue(character, UCHAR_EAST_ASIAN_WIDTH);
+            if (width == U_EA_WIDE || width == U_EA_FULLWIDTH || (width == U_EA_AMBIGUOUS && !isMark(character))) {
+                columns += 2;
+                continue;
+            }
+            const icu::UnicodeString parts = normalized(decomposition, icu::UnicodeString(character));
+            for (int part = 0; part < parts.length(); part = parts.moveIndex32(part, 1))
+                columns += columnsOfPart(parts.char32At(part));
+        }
+    }
+    return columns;
+}
+
+/// The letters, marks and digits of a name, which tell its scripts; spaces and signs belong to none and are shared
+/// by many, as the middle dot of a face (´・ω・`) is by those of Chinese and Japanese.
+icu::UnicodeString lettersOf(const icu::UnicodeString& name) {
+    icu::UnicodeString letters;
+    for (int at = 0; at < name.length(); at = name.moveIndex32(at, 1))
+        if ((U_GET_GC_MASK(name.char32At(at)) & (U_GC_L_MASK | U_GC_M_MASK | U_GC_N_MASK)) != 0)
+            letters.append(name.char32At(at));
+    return letters;
+}
+
+/// A name whose letters mix scripts as no language writes them, and whose skeleton is of one script, passes for a
+/// name written in that script: a Cyrillic А among Latin letters.
+bool passesForAnotherScript(const icu::UnicodeString& name) {
+    const icu::UnicodeString letters = lettersOf(name);
+    if (restrictionOf(letters) <= USPOOF_HIGHLY_RESTRICTIVE) return false;
+    return restrictionOf(foldedSkeletonOf(letters)) <= USPOOF_SINGLE_SCRIPT_RESTRICTIVE;
 }
 
 Refused checkName(const icu::UnicodeString& name, const WrittenField& field) {
@@ -197,24 +398,27 @@ Refused checkName(const icu::UnicodeString& name, const WrittenField& field) {
 Refused checkWrittenText(std::string& text, const WrittenField& field) {
     if (!utf8::isValid(text)) return Refusal{std::string(unshowableText)};
     if (text.empty()) return field.required ? Refused(Refusal{std::string(field.blank)}) : std::nullopt;
-    const icu::UnicodeString composed = normalized(composition(), icu::UnicodeString::fromUTF8(text));
-    int length = 0;
+    // A soft hyphen shows only where a word breaks across lines, which no field of the game does: it is dropped.
+    icu::UnicodeString written = icu::UnicodeString::fromUTF8(text);
+    written.findAndReplace(icu::UnicodeString(softHyphen), icu::UnicodeString());
+    if (written.isEmpty()) return Refusal{std::string(field.blank)};
+    const icu::UnicodeString composed = normalized(composition(), written);
+    const Around around(composed);
     int lines = 1;
     bool visible = false;
     for (int at = 0; at < composed.length(); at = composed.moveIndex32(at, 1)) {
-        UChar32 character = composed.char32At(at);
         // A line break sent as a carriage return and a line feed is one line feed.
-        if (character == U'\r' && composed.char32At(at + 1) == U'\n') character = composed.char32At(++at);
-        ++length;
-        if (character == U'\n' && field.mostLines > 1) {
+        if (composed.char32At(at) == U'\r' && composed.char32At(at + 1) == U'\n') ++at;
+        if (composed.char32At(at) == U'\n' && field.mostLines > 1) {
             ++lines;
             continue;
         }
-        const Showing showing = showingOf(character);
+        const Showing showing = showingAt(around, at);
         if (showing == Showing::Never) return Refusal{std::string(unshowableText)};
         visible = visible || showing == Showing::Visible;
     }
     if (pilesMarks(composed)) return Refusal{std::string(unshowableText)};
+    const int length = static_cast<int>(clusterEnds(composed).size());
     if (length > field.longest || lines > field.mostLines) return Refusal{std::string(field.tooLong)};
     if (!visible) return Refusal{std::string(field.blank)};
     if (field.isName)
@@ -224,7 +428,13 @@ Refused checkWrittenText(std::string& text, const WrittenField& field) {
 }
 
 std::string nameKey(std::string_view name) {
-    return toUtf8(skeletonOf(normalized(composition(), icu::UnicodeString::fromUTF8(name))));
+    icu::UnicodeString written = icu::UnicodeString::fromUTF8(name);
+    written.findAndReplace(icu::UnicodeString(softHyphen), icu::UnicodeString());
+    // Folded so as to keep the tags that tell one flag from another.
+    UErrorCode status = U_ZERO_ERROR;
+    const icu::Normalizer2& compatibility = *icu::Normalizer2::getNFKCInstance(status);
+    icu::UnicodeString folded = withoutIgnorables(normalized(compatibility, written));
+    return toUtf8(skeletonOf(normalized(compatibility, folded.foldCase())));
 }
 
 } // namespace torva::server

@@ -29,15 +29,18 @@ struct WrittenField {
     std::string_view tooLong = unshowableText;
 };
 
-/// The one check of every text that a player writes for others to read, in both generations. It puts the text into
-/// the form in which it is kept (composed, NFC) and then judges it by Unicode's own classes. It refuses a text that is
-/// not UTF-8; one that holds a control character (but the line feeds of a field of several lines), a format
-/// character (marks of direction, zero-width marks, tags and the like), a surrogate, a private-use or unassigned
-/// character, a line or paragraph separator, or the replacement mark into which the door mends broken bytes; one
-/// that piles more than four combining marks on a character; one that shows nothing at all, being made of blanks
-/// alone; and one past the field's length or lines. A name is refused too when it mixes scripts so as to pass for a
-/// name of one script, when it passes for a name kept for the game's own voice, or when it would draw wider than
-/// its field.
+/// The one check of every text that a player writes for others to read, in both generations. It drops soft
+/// hyphens, puts the text into the form in which it is kept (composed, NFC) and then judges it by Unicode's own
+/// classes. It refuses a text that is not UTF-8; one that holds a control character (but the line feeds of a field
+/// of several lines), a surrogate, a private-use or unassigned character, a line or paragraph separator, or the
+/// replacement mark into which the door mends broken bytes; a format character (marks of direction, zero-width
+/// spaces, tags and the like) but a joiner where it shapes what stands about it (inside an emoji of several, after
+/// a virama, between letters that would join) and the tags of a flag of a region's part; a variation selector but
+/// after a character of which it selects a form; one that piles more than four nonspacing or enclosing marks on a
+/// character; one that shows nothing at all, being made of blanks alone; and one past the field's length, counted
+/// in characters as a reader sees them (grapheme clusters), or lines. A name is refused too when its letters mix
+/// scripts so as to pass for a name of one script, when it passes for a name kept for the game's own voice, or when
+/// it would draw wider than its field.
 [[nodiscard]] Refused checkWrittenText(std::string& text, const WrittenField& field);
 
 /// What a name comes to once case, width and letters that look alike are set aside: two names of one key pass for

@@ -42,6 +42,24 @@ const Hostile hostile[] = {
     {"line separator", "あ\u2028い"},
     {"paragraph separator", "あ\u2029い"},
     {"tag characters", "あ\U000E0041\U000E007F"},
+    // Joiners, tags and variation selectors where Unicode gives them no use.
+    {"zero-width joiner alone", "\u200D"},
+    {"zero-width joiner first", "\u200D👍"},
+    {"zero-width joiner last", "👍\u200D"},
+    {"zero-width joiners doubled", "👨\u200D\u200D👩"},
+    {"zero-width joiner between kana", "あ\u200Dい"},
+    {"zero-width non-joiner between Latin letters", "a\u200Cb"},
+    {"zero-width non-joiner last after a joining letter", "می\u200C"},
+    {"zero-width joiner after a virama, last", "क्\u200D"},
+    {"flag code without its black flag", "👍\U000E0067\U000E0062\U000E0065\U000E006E\U000E0067\U000E007F"},
+    {"flag code never cancelled", "🏴\U000E0067\U000E0062\U000E0065\U000E006E\U000E0067"},
+    {"flag code of capitals", "🏴\U000E0047\U000E0042\U000E0045\U000E007F"},
+    {"hidden words in tags after a black flag",
+     "🏴\U000E0069\U000E0067\U000E006E\U000E006F\U000E0072\U000E0065\U000E0061\U000E006C\U000E006C\U000E007F"},
+    {"cancel tag doubled", "🏴\U000E0067\U000E0062\U000E0073\U000E0063\U000E0074\U000E007F\U000E007F"},
+    {"emoji style after kana", "の\uFE0F"},
+    {"variation selectors doubled", "❤\uFE0F\uFE0F"},
+    {"ideographic variant after kana", "あ\U000E0100"},
     {"noncharacter", "あ\uFFFE"},
     {"replacement of broken bytes", "あ\uFFFDい"},
     {"bell", "鐘\a"},
@@ -56,7 +74,8 @@ const Hostile hostile[] = {
     {"ideographic spaces alone", "　　", true},
     {"Hangul fillers alone", "\u3164\u115F\u1160\uFFA0", true},
     {"braille blanks alone", "\u2800\u2800", true},
-    {"variation selector alone", "\uFE0F", true},
+    {"variation selector alone", "\uFE0F"},
+    {"soft hyphens alone", "\u00AD\u00AD", true},
     // Unicode's classes, not a list of our own: format characters that stand before numbers or end verses, and
     // characters that no version of Unicode has assigned, each alone shows nothing.
     {"Arabic number sign", "\u0600"},
@@ -72,8 +91,10 @@ const Hostile hostile[] = {
     {"unassigned among the tags", "\U000E0080"},
     {"unassigned after the variation selectors", "\U000E01F0"},
     {"private use", "あ\uE000"},
-    // Marks piled on one letter climb out of its line.
+    // Marks piled on one letter climb out of its line, whatever stands beside them.
     {"five marks on a letter", "e\u0301\u0302\u0303\u0304\u0305"},
+    {"five marks about a vowel sign", "e\u0301\u0302\u0903\u0303\u0304\u0305"},
+    {"five marks about a joiner", "क्\u0301\u0302\u200D\u0303\u0304क"},
 };
 
 /// A mark that stands on the letter before it.
@@ -101,6 +122,34 @@ const std::string_view soundTexts[] = {
     "שלום",
     "דוד",                       // Hebrew
     "e\u0301\u0302\u0303\u0304", // four marks on a letter
+    // What players write every day: emoji of several joined, flags of a country's parts, keycaps.
+    "🙇\u200D♂️",
+    "👨\u200D👩\u200D👧",
+    "🏳️\u200D🌈",
+    "🏴\u200D☠️",
+    "🧑\u200D💻",
+    "❤️\u200D🔥",
+    "🤦\u200D♀️",
+    "🧑🏽\u200D🚀",                                               // with a skin tone
+    "🏴\U000E0067\U000E0062\U000E0065\U000E006E\U000E0067\U000E007F", // England
+    "🏴\U000E0067\U000E0062\U000E0073\U000E0063\U000E0074\U000E007F", // Scotland
+    "1️⃣2️⃣3️⃣",
+    "葛\U000E0100城", // an ideograph's variant
+    // Persian with its zero-width non-joiner, Sinhala and Hindi with the joiner after a virama.
+    "می\u200Cروم",
+    "خانه\u200Cها",
+    "ශ්\u200Dරී",
+    "क्\u200Dष",
+    // Vowel signs that stand beside their letter, and marks stacked as the scripts write them.
+    "မျှော်လင့်", // Burmese, "hope"
+    "ကျွန်ုပ်",
+    "हिन्दी",
+    "ภาษาไทย",
+    "Việt Nam",
+    // Faces that players make of letters.
+    "(´・ω・`)",
+    "(｀・ω・´)",
+    "ʕ•ᴥ•ʔ",
 };
 
 /// One field that a player writes and others read, written through its request.
@@ -199,8 +248,13 @@ TEST_F(WrittenTexts, EveryFieldThatOthersReadRefusesWhatHidesOrTurnsTextAndKeeps
 
         EXPECT_EQ(field.write("よろしく"), "");
         EXPECT_EQ(field.write(repeated("あ", field.longest)), "");
+        // A field counts what a reader sees as one character.
+        EXPECT_EQ(field.write(repeated("🇯🇵", field.longest)), "") << "flags";
+        EXPECT_EQ(field.write(repeated("🇯🇵", field.longest + 1)), field.tooLong) << "flags";
+        EXPECT_EQ(field.write(repeated("🙇\u200D♀️", field.longest)), "") << "joined emoji";
+        EXPECT_EQ(field.write(repeated("ශ්\u200Dරී", field.longest / 2)), "") << "Sinhala";
         EXPECT_EQ(field.write(lines(field.lines)), "");
-        EXPECT_EQ(field.write("旗\u2002　の\uFE0F"), "") << "blanks among visible characters";
+        EXPECT_EQ(field.write("旗\u2002　❤\uFE0F"), "") << "blanks among visible characters";
         for (const std::string_view text : soundTexts)
             EXPECT_EQ(field.write(std::string(text)), "") << text;
     }
@@ -243,7 +297,8 @@ TEST_F(WrittenTexts, ANameMayPassForNoOtherNorOutgrowItsField) {
     }
 }
 
-/// Texts are kept composed, and a name that another guild or union holds is taken in no other form.
+/// Texts are kept composed and without soft hyphens, and a name that another guild or union holds is taken in no other
+/// form.
 TEST_F(WrittenTexts, TextsAreKeptComposedAndNoNamePassesForOneTaken) {
     const std::string decomposed = "Cafe\u0301";
     (void)ask(live, "reqcode@200&name@" + decomposed);
@@ -255,6 +310,11 @@ TEST_F(WrittenTexts, TextsAreKeptComposedAndNoNamePassesForOneTaken) {
     const Record inbox = ask(reader, "findCase@sql&table@mails&fields@data&key@`open` = 0");
     ASSERT_EQ(inbox.size(), 1);
     EXPECT_EQ(formDecoded(inbox[1]["data"].text()), "Café");
+    // A soft hyphen shows only where a word breaks across lines, which no field does: it is dropped.
+    (void)ask(live, "reqcode@200&name@Mit\u00ADtag");
+    EXPECT_EQ(server.account(live)["name"].text(), "Mittag");
+    (void)ask(live, fmt::format("reqcode@1716&gid@{}&notice@{}", gid, "ソフト\u00ADハイ\u00ADフン"));
+    EXPECT_EQ(ask(live, "reqcode@1700")["guild_data"]["notice"].text(), "ソフトハイフン");
 
     // A guild's name, and a union's, is held in every form that passes for it; other letters make another name.
     const int other = server.makeAccount({.veteran = true});
