@@ -39,14 +39,17 @@ constexpr UChar32 cancelTag = 0xE007F;
 constexpr int shortestFlagCode = 3;
 constexpr int longestFlagCode = 6;
 
-/// Names that speak for the game itself, in Japanese and Traditional Chinese: a player may bear none of them, nor a
-/// name that passes for one.
+/// Names that speak for the game itself, in Japanese and Chinese as players write them: a player may bear none of
+/// them, nor a name that passes for one or holds one as a word of its own.
 constexpr std::array reservedNames{
     "運営",           "運営事務局", "運営チーム",     "運営スタッフ",  "公式",
     "公式アカウント", "GM",         "ゲームマスター", "システム",      "システムメッセージ",
-    "管理者",         "管理人",     "admin",          "administrator", "營運",
-    "營運團隊",       "營運事務局", "營運者",         "官方",          "系統",
-    "系統訊息",       "系統公告",   "管理員",         "客服",          "遊戲管理員",
+    "管理者",         "管理人",     "admin",          "administrator", "うんえい",
+    "しすてむ",       "營運",       "營運團隊",       "營運事務局",    "營運者",
+    "運營",           "運營團隊",   "官方",           "系統",          "系統訊息",
+    "系統公告",       "管理員",     "客服",           "遊戲管理員",    "运营",
+    "运营团队",       "系统",       "系统消息",       "系统公告",      "管理员",
+    "游戏管理员",
 };
 
 enum class Showing {
@@ -286,20 +289,99 @@ icu::UnicodeString withoutIgnorables(const icu::UnicodeString& text) {
     return kept;
 }
 
-/// The confusable skeleton of a name whose case and widths are folded and whose ignorable characters are dropped.
-icu::UnicodeString foldedSkeletonOf(const icu::UnicodeString& name) {
+/// A name as it is written, widths folded, with case folded, and in capitals: a look-alike may hide in any, as
+/// Cyrillic ТОМ passes for TOM while том has no Latin twin, and a name is one in every case.
+std::array<icu::UnicodeString, 3> formsOf(const icu::UnicodeString& name) {
     UErrorCode status = U_ZERO_ERROR;
-    return skeletonOf(normalized(*icu::Normalizer2::getNFKCCasefoldInstance(status), name));
+    const icu::Normalizer2& compatibility = *icu::Normalizer2::getNFKCInstance(status);
+    const icu::UnicodeString written = withoutIgnorables(normalized(compatibility, name));
+    icu::UnicodeString folded = written;
+    icu::UnicodeString capitals = written;
+    return {written, normalized(compatibility, folded.foldCase()),
+            normalized(compatibility, capitals.toUpper(icu::Locale::getRoot()))};
+}
+
+/// Latin, Greek and Cyrillic letters pass for one another, so a change among them parts no words.
+UScriptCode wordScriptOf(UChar32 character) {
+    UErrorCode status = U_ZERO_ERROR;
+    const UScriptCode script = uscript_getScript(character, &status);
+    return script == USCRIPT_GREEK || script == USCRIPT_CYRILLIC ? USCRIPT_LATIN : script;
+}
+
+/// The look-alike skeleton of a name with its spaces, punctuation, symbols and brackets set aside, and of each word
+/// in it: a run of letters that a space, a sign, a digit or a change of script ends.
+struct Skeletons {
+    icu::UnicodeString whole;
+    std::vector<icu::UnicodeString> words;
+};
+
+Skeletons skeletonsOf(const icu::UnicodeString& form) {
+    Skeletons skeletons;
+    icu::UnicodeString word;
+    UScriptCode wordScript = USCRIPT_COMMON;
+    const auto endWord = [&] {
+        if (!word.isEmpty()) skeletons.words.push_back(word);
+        word.remove();
+        wordScript = USCRIPT_COMMON;
+    };
+    for (int at = 0; at < form.length(); at = form.moveIndex32(at, 1)) {
+        const UChar32 character = form.char32At(at);
+        const auto category = U_GET_GC_MASK(character);
+        if ((category & (U_GC_L_MASK | U_GC_M_MASK | U_GC_N_MASK)) == 0) {
+            endWord();
+            continue;
+        }
+        const icu::UnicodeString skeleton = skeletonOf(icu::UnicodeString(character));
+        skeletons.whole.append(skeleton);
+        if ((category & U_GC_N_MASK) != 0) {
+            endWord();
+            continue;
+        }
+        const UScriptCode script = wordScriptOf(character);
+        const bool sharesAScript = script == USCRIPT_COMMON || script == USCRIPT_INHERITED;
+        if (!sharesAScript) {
+            if (wordScript != USCRIPT_COMMON && script != wordScript) endWord();
+            wordScript = script;
+        }
+        word.append(skeleton);
+    }
+    endWord();
+    return skeletons;
+}
+
+const std::vector<icu::UnicodeString>& reservedSkeletons() {
+    static const std::vector<icu::UnicodeString> reserved = [] {
+        std::vector<icu::UnicodeString> skeletons;
+        for (const char* reservedName : reservedNames) {
+            for (const icu::UnicodeString& form : formsOf(icu::UnicodeString::fromUTF8(reservedName)))
+                skeletons.push_back(skeletonsOf(form).whole);
+        }
+        return skeletons;
+    }();
+    return reserved;
+}
+
+/// Whether a word is made of reserved names alone, one after another: 官方客服 is two.
+bool isMadeOfReservedNames(const icu::UnicodeString& word) {
+    std::vector<bool> reachable(static_cast<size_t>(word.length()) + 1, false);
+    reachable[0] = true;
+    for (int at = 0; at < word.length(); ++at) {
+        if (!reachable[static_cast<size_t>(at)]) continue;
+        for (const icu::UnicodeString& reserved : reservedSkeletons())
+            if (!reserved.isEmpty() && word.compare(at, reserved.length(), reserved) == 0)
+                reachable[static_cast<size_t>(at + reserved.length())] = true;
+    }
+    return reachable.back();
 }
 
 bool passesForReservedName(const icu::UnicodeString& name) {
-    static const std::vector<icu::UnicodeString> reserved = [] {
-        std::vector<icu::UnicodeString> skeletons;
-        for (const char* reservedName : reservedNames)
-            skeletons.push_back(foldedSkeletonOf(icu::UnicodeString::fromUTF8(reservedName)));
-        return skeletons;
-    }();
-    return std::ranges::find(reserved, foldedSkeletonOf(name)) != reserved.end();
+    const auto& reserved = reservedSkeletons();
+    for (const icu::UnicodeString& form : formsOf(name)) {
+        const Skeletons skeletons = skeletonsOf(form);
+        if (std::ranges::find(reserved, skeletons.whole) != reserved.end()) return true;
+        if (std::ranges::any_of(skeletons.words, isMadeOfReservedNames)) return true;
+    }
+    return false;
 }
 
 /// Letters of writing in use, which Unicode recommends for identifiers, Latin letters of every kind, and the marks
@@ -379,9 +461,11 @@ icu::UnicodeString lettersOf(const icu::UnicodeString& name) {
 /// A name whose letters mix scripts as no language writes them, and whose skeleton is of one script, passes for a
 /// name written in that script: a Cyrillic А among Latin letters.
 bool passesForAnotherScript(const icu::UnicodeString& name) {
+    UErrorCode status = U_ZERO_ERROR;
     const icu::UnicodeString letters = lettersOf(name);
     if (restrictionOf(letters) <= USPOOF_HIGHLY_RESTRICTIVE) return false;
-    return restrictionOf(foldedSkeletonOf(letters)) <= USPOOF_SINGLE_SCRIPT_RESTRICTIVE;
+    return restrictionOf(skeletonOf(normalized(*icu::Normalizer2::getNFKCCasefoldInstance(status), letters))) <=
+           USPOOF_SINGLE_SCRIPT_RESTRICTIVE;
 }
 
 Refused checkName(const icu::UnicodeString& name, const WrittenField& field) {
@@ -427,14 +511,19 @@ Refused checkWrittenText(std::string& text, const WrittenField& field) {
     return std::nullopt;
 }
 
-std::string nameKey(std::string_view name) {
+bool NameKey::passesFor(const NameKey& other) const {
+    return std::ranges::any_of(skeletons, [&](const std::string& skeleton) {
+        return std::ranges::find(other.skeletons, skeleton) != other.skeletons.end();
+    });
+}
+
+NameKey nameKey(std::string_view name) {
     icu::UnicodeString written = icu::UnicodeString::fromUTF8(name);
     written.findAndReplace(icu::UnicodeString(softHyphen), icu::UnicodeString());
-    // Folded so as to keep the tags that tell one flag from another.
-    UErrorCode status = U_ZERO_ERROR;
-    const icu::Normalizer2& compatibility = *icu::Normalizer2::getNFKCInstance(status);
-    icu::UnicodeString folded = withoutIgnorables(normalized(compatibility, written));
-    return toUtf8(skeletonOf(normalized(compatibility, folded.foldCase())));
+    NameKey key;
+    std::ranges::transform(formsOf(normalized(composition(), written)), key.skeletons.begin(),
+                           [](const icu::UnicodeString& form) { return toUtf8(skeletonOf(form)); });
+    return key;
 }
 
 } // namespace torva::server

@@ -2,6 +2,7 @@
 
 #include "localserver/frame/answer.hpp"
 
+#include <array>
 #include <string>
 #include <string_view>
 
@@ -39,12 +40,19 @@ struct WrittenField {
 /// after a character of which it selects a form; one that piles more than four nonspacing or enclosing marks on a
 /// character; one that shows nothing at all, being made of blanks alone; and one past the field's length, counted
 /// in characters as a reader sees them (grapheme clusters), or lines. A name is refused too when its letters mix
-/// scripts so as to pass for a name of one script, when it passes for a name kept for the game's own voice, or when
-/// it would draw wider than its field.
+/// scripts so as to pass for a name of one script, when it passes for a name kept for the game's own voice or holds
+/// one as a word of its own, or when it would draw wider than its field.
 [[nodiscard]] Refused checkWrittenText(std::string& text, const WrittenField& field);
 
-/// What a name comes to once case, width and letters that look alike are set aside: two names of one key pass for
-/// each other, so that a field of names that others hold refuses a name whose key is taken.
-[[nodiscard]] std::string nameKey(std::string_view name);
+/// What a name comes to once width and letters that look alike are set aside: its skeletons as written, with case
+/// folded and in capitals. Two names pass for each other when any of these meet, so that a field of names that
+/// others hold refuses a name that passes for one taken.
+struct NameKey {
+    std::array<std::string, 3> skeletons;
+
+    [[nodiscard]] bool passesFor(const NameKey& other) const;
+};
+
+[[nodiscard]] NameKey nameKey(std::string_view name);
 
 } // namespace torva::server

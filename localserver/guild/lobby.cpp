@@ -25,9 +25,9 @@ Refusal noSuchGuild() {
 /// A guild's name is its own: none that passes for another's is taken.
 Refused checkName(const Guild& guild, std::string& name) {
     if (auto refusal = checkWrittenText(name, guildName)) return refusal;
-    const std::string key = nameKey(name);
+    const NameKey key = nameKey(name);
     for (const Guild& other : Guild::ranked(guild.call()))
-        if (other.gid() != guild.gid() && nameKey(other["name"].text()) == key)
+        if (other.gid() != guild.gid() && nameKey(other["name"].text()).passesFor(key))
             return Refusal{"その名前はすでに使われています"};
     return std::nullopt;
 }

@@ -2,6 +2,8 @@
 #include "tests/localserver/server_test.hpp"
 
 #include <fmt/format.h>
+#include <fstream>
+#include <iterator>
 
 namespace torva::server {
 namespace {
@@ -279,12 +281,51 @@ TEST_F(WrittenTexts, ANameMayPassForNoOtherNorOutgrowItsField) {
         {"系統", misleadingName},
         {"官方", misleadingName},
         {"P\u0430yP\u0430l", misleadingName}, // Cyrillic а among Latin letters: a name of one script to the eye
+        // Look-alikes of another script, and digits and letters that pass for the kept letters.
+        {"G\u039C", misleadingName},                   // a Greek Mu
+        {"\u0391D\u039C\u0399\u039D", misleadingName}, // Greek Α, Μ, Ι, Ν
+        {"ADMlN", misleadingName},
+        {"ADM1N", misleadingName},
+        // Spaces, punctuation, symbols and brackets set aside.
+        {"G M", misleadingName},
+        {"Ｇ Ｍ", misleadingName},
+        {"G.M", misleadingName},
+        {"[GM]", misleadingName},
+        {"【GM】", misleadingName},
+        {"★GM★", misleadingName},
+        {"運 営", misleadingName},
+        {"運・営", misleadingName},
+        {"【運営】", misleadingName},
+        {"ゲーム・マスター", misleadingName},
+        // A kept name as a word of its own.
+        {"公式GM", misleadingName},
+        {"運営GM", misleadingName},
+        {"運営です", misleadingName},
+        {"運営より", misleadingName},
+        {"官方客服", misleadingName},
+        {"admin01", misleadingName},
+        {"GM01", misleadingName},
+        {"GM Tom", misleadingName},
+        // Kept names as players of both languages spell them.
+        {"運營", misleadingName},
+        {"运营", misleadingName},
+        {"管理员", misleadingName},
+        {"系统", misleadingName},
+        {"游戏管理员", misleadingName},
+        {"うんえい", misleadingName},
+        {"しすてむ", misleadingName},
+    };
+    // A kept name inside a word of its own script is another word; faces and names of every script are sound.
+    const std::string_view sound[] = {
+        "Dogma", "Magma", "GMAN", "Tom", "Admiral", "システムズ", "公式戦", "(´・ω・`)", "(｀・ω・´)", "ʕ•ᴥ•ʔ",
     };
     for (const Field& field : fields()) {
         if (!field.isName) continue;
         SCOPED_TRACE(field.name);
         for (const auto& [name, refusal] : misleading)
             EXPECT_EQ(field.write(name), refusal) << name;
+        for (const std::string_view name : sound)
+            EXPECT_EQ(field.write(std::string(name)), "") << name;
         // A phrase in one character, whose width nothing bounds, and ligatures of three letters, which draw wider
         // than the letters that they take the place of.
         EXPECT_EQ(field.write(repeated("\uFDFD", 8)), unshowableText);
@@ -334,6 +375,29 @@ TEST_F(WrittenTexts, TextsAreKeptComposedAndNoNamePassesForOneTaken) {
     EXPECT_EQ(errorOf(ask(earlierAccount(), founding + "Cafe")), "");
 }
 
+/// Letters of one script pass for those of another in capitals, though not always in small letters: Cyrillic ТОМ
+/// for TOM, while т and м have no Latin twin. As case makes no other name, neither does that.
+TEST_F(WrittenTexts, GuildsAndUnionsOfLookAlikeNamesDoNotStandSideBySide) {
+    const std::string founding = "reqcode@4659&icon@0&check@0&comment@&style@2&guild_name@";
+    const int other = server.makeAccount({.veteran = true});
+    ASSERT_EQ(errorOf(ask(other, "reqcode@1701&name@銀河&icon@1&style@1&apply@0&comment@")), "");
+    const std::string renamed =
+        fmt::format("reqcode@1707&gid@{}&name@", ask(other, "reqcode@1700")["guild_data"]["gid"].integer());
+    const std::pair<std::string, std::string> lookAlikes[] = {
+        {"\u0422\u043E\u043E", "Too"}, // Тоо
+        {"\u0422\u043E\u0442", "Tot"}, // Тот
+        {"\u0422\u041E\u041C", "TOM"}, // ТОМ
+        {"mox", "\u043C\u043E\u0445"}, // мох
+    };
+    for (const auto& [held, asked] : lookAlikes) {
+        SCOPED_TRACE(asked);
+        ASSERT_EQ(errorOf(ask(live, fmt::format("reqcode@1707&gid@{}&name@{}", gid, held))), "");
+        EXPECT_EQ(errorOf(ask(other, renamed + asked)), "その名前はすでに使われています");
+        ASSERT_EQ(errorOf(ask(earlierAccount(), founding + held)), "");
+        EXPECT_EQ(errorOf(ask(earlierAccount(), founding + asked)), "その名前はすでに使われています");
+    }
+}
+
 /// What was taken reaches the others as it was written: the mail's recipient reads it whole, and only it does.
 TEST_F(WrittenTexts, ASoundTextIsKeptAsWritten) {
     (void)ask(live, "reqcode@200&name@アイ");
@@ -348,6 +412,27 @@ TEST_F(WrittenTexts, ASoundTextIsKeptAsWritten) {
     EXPECT_EQ(formDecoded(inbox[1]["data"].text()), "また遊ぼう");
     EXPECT_EQ(inbox[1]["writer"].integer(), earlier);
     EXPECT_EQ(ask(earlier, "findCase@sql&table@mails&key@`open` = 0").text(), "MISS");
+}
+
+/// The game's own names, of its characters, fairies, rivals, items and stages, are names that a player may bear.
+TEST(WrittenNames, TheGamesOwnNamesPassAsNames) {
+    int names = 0;
+    for (const char* table :
+         {"world/masters/chara_master.json", "world/masters/fairy_master.json", "world/masters/avatar_master.json",
+          "world/masters/item_master.json", "world/masters/equip_master.json", "world/masters/skills.json",
+          "world/masters/gem_master.json", "quest/masters/battle_stage.json", "arena/server/rivals.json"}) {
+        std::ifstream file(std::string(TORVA_CONTENT) + "/" + table);
+        const Record rows = Record::parse(std::string(std::istreambuf_iterator<char>(file), {}));
+        for (const Record& row : rows.values())
+            for (const char* field : {"name", "name_tw"}) {
+                std::string name = row[field].text();
+                if (name.empty()) continue;
+                ++names;
+                const Refused refusal = checkWrittenText(name, {.longest = 12, .isName = true});
+                EXPECT_FALSE(refusal) << table << ": " << name << ": " << refusal->text;
+            }
+    }
+    EXPECT_GT(names, 400);
 }
 
 } // namespace

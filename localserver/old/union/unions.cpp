@@ -254,9 +254,9 @@ Refused checkText(Call& call, std::string& text, Writing writing) {
 /// The chat shows a union by its name, so no two bear names that pass for each other.
 bool isTaken(Call& call, std::string_view name) {
     seed(call);
-    const std::string key = nameKey(name);
+    const NameKey key = nameKey(name);
     return std::ranges::any_of(call.store().all(std::string(kind)),
-                               [&](const Record& document) { return nameKey(document["name"].text()) == key; });
+                               [&](const Record& document) { return nameKey(document["name"].text()).passesFor(key); });
 }
 
 Answer found(Call& call) {
