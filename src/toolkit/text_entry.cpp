@@ -1,6 +1,6 @@
 #include "toolkit/text_entry.hpp"
 
-#include "base/utf8.hpp"
+#include "platform/characters.hpp"
 #include "platform/keyboard.hpp"
 #include "platform/text_field.hpp"
 #include "toolkit/image.hpp"
@@ -84,8 +84,9 @@ private:
             if (onEdit_) onEdit_(text_);
             return;
         }
-        if (utf8::length(text_) > cap_) {
-            text_ = utf8::prefix(text_, cap_);
+        // Counted as the server counts it: eight flags fill a name of eight.
+        if (characters::count(text_) > cap_) {
+            text_ = characters::prefix(text_, cap_);
             field_.setText(text_);
         }
         if (onEdit_) onEdit_(text_);

@@ -261,14 +261,28 @@ TEST_F(Widgets, ACostIsConfirmedOnlyWhenItCanBePaid) {
     }
 }
 
+/// A cap counts what a reader sees as one character, as the server does: eight flags fill a name of eight.
 TEST_F(Widgets, TypedTextIsCutAtItsCapInCharacters) {
-    std::string typed;
-    textField(game.root(), {.cap = 3}, [&](const std::string& text) { typed = text; });
-    game.settle();
-    game.type("アイウエオ");
-    game.key("enter");
-    game.settle();
-    EXPECT_EQ(typed, "アイウ");
+    const std::string flags = "🇯🇵🇹🇼🇰🇷🇻🇳🇹🇭🇮🇩🇵🇭🇲🇾";
+    const struct {
+        int cap;
+        std::string typed;
+        std::string kept;
+    } cases[] = {
+        {3, "アイウエオ", "アイウ"},
+        {8, flags + "🇺🇸", flags},
+        {2, "🙇\u200D♂️🧑\u200D💻1️⃣", "🙇\u200D♂️🧑\u200D💻"},
+        {3, "ශ්\u200Dරීවි", "ශ්\u200Dරීවි"},
+    };
+    for (const auto& entry : cases) {
+        std::string typed;
+        textField(game.root(), {.cap = entry.cap}, [&](const std::string& text) { typed = text; });
+        game.settle();
+        game.type(entry.typed);
+        game.key("enter");
+        game.settle();
+        EXPECT_EQ(typed, entry.kept) << entry.typed;
+    }
 }
 
 TEST_F(Widgets, ABoxOfLinesAndItsDecideStandOnTheScreenThatShowsAndHandTheTextOver) {

@@ -72,6 +72,22 @@ TEST_F(MailSend, AHundredCharactersAreTakenAndOneMoreIsRefused) {
     EXPECT_TRUE(game.shows("現在101文字"));
 }
 
+/// A flag is one character to the reader, and so to the count: a hundred of them are sent.
+TEST_F(MailSend, AHundredFlagsAreAHundredCharacters) {
+    openFor(aid());
+    game.tap(Point{160, 170});
+    std::string text;
+    for (int i = 0; i < 100; ++i)
+        text += "🇯🇵";
+    game.type(text);
+    game.pressImage("image/ui/ok.png");
+    game.settle();
+    EXPECT_FALSE(game.shows("現在"));
+    game.press("送信");
+    game.settle();
+    EXPECT_TRUE(game.shows("メッセージを送信しました"));
+}
+
 TEST_F(MailSend, TheTimeCheckTellsWhetherTheServerTimeIsInTheWindow) {
     std::optional<bool> inside;
     checkRaidTime(Owner::application(), 0, 4e9, [&](bool within) { inside = within; });

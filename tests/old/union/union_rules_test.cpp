@@ -24,6 +24,15 @@ TEST(UnionTextLimits, CountCharactersAndLinesAsTheMembersSeeThem) {
         {[] {
              std::string s;
              for (int i = 0; i < 100; ++i)
+                 s += "🇯🇵";
+             return s;
+         }(),
+         true}, // a flag is one character
+        {std::string(99, 'a') + "🙇\u200D♂️", true},
+        {std::string(100, 'a') + "🙇\u200D♂️", false},
+        {[] {
+             std::string s;
+             for (int i = 0; i < 100; ++i)
                  s += "あ";
              return s;
          }(),
@@ -48,6 +57,7 @@ TEST(UnionComment, ARowShowsOneShortLine) {
         {"のんびり遊べる方歓迎です", "のんびり遊べる方歓迎です"},
         {"毎日ログインできる方、申請お待ちしています", "毎日ログインできる方、…"},
         {"よろしく\r\nね", "よろしく…"},
+        {"毎日ログインできる方🇯🇵🇯🇵🇯🇵🇯🇵", "毎日ログインできる方🇯🇵…"},
     };
     for (const auto& [comment, shown] : cases)
         EXPECT_EQ(commentLine(comment), shown) << comment;

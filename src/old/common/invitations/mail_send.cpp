@@ -1,12 +1,12 @@
 #include "old/common/invitations/mail_send.hpp"
 
-#include "base/text_tools.hpp"
 #include "core/loading_indicator.hpp"
 #include "core/request_layer.hpp"
 #include "core/table_requests.hpp"
 #include "old/common/data/earlier_state.hpp"
 #include "old/common/draw_text.hpp"
 #include "old/common/frame/close_mark.hpp"
+#include "platform/characters.hpp"
 #include "platform/device.hpp"
 #include "platform/keyboard.hpp"
 #include "platform/text_field.hpp"
@@ -93,7 +93,7 @@ private:
             for (int i = 0; i < 20; ++i)
                 draft_->entered += "テスト文章";
         }
-        const int length = utf8len(draft_->entered);
+        const int length = characters::count(draft_->entered);
         if (length > mostMessageCharacters) {
             loading::stopFunc();
             makeMessage(page_, {{.text = fmt::format("メッセージは{}文字までです\n現在{}文字", mostMessageCharacters,

@@ -1,6 +1,6 @@
 #include "old/union/rules/union_rules.hpp"
 
-#include "base/text_tools.hpp"
+#include "platform/characters.hpp"
 
 #include <algorithm>
 #include <fmt/format.h>
@@ -20,14 +20,14 @@ std::string withoutReturns(std::string_view text) {
 std::string commentLine(std::string_view comment, int most) {
     const std::string first = withoutReturns(comment.substr(0, comment.find('\n')));
     const bool cut = first.size() < comment.size();
-    if (utf8len(first) <= most && !cut) return first;
-    return utf8sub(first, 1, std::min(utf8len(first), most - 1)) + "…";
+    if (characters::count(first) <= most && !cut) return first;
+    return characters::prefix(first, most - 1) + "…";
 }
 
 bool withinLimits(std::string_view text, const TextLimits& limits) {
     const std::string plain = withoutReturns(text);
     const auto lines = static_cast<int>(std::ranges::count(plain, '\n')) + 1;
-    return lines < limits.height && utf8len(plain) <= limits.len;
+    return lines < limits.height && characters::count(plain) <= limits.len;
 }
 
 std::string sinceLogout(std::int64_t seconds) {

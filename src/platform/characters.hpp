@@ -1,0 +1,24 @@
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+/// Texts counted as a reader sees them: a flag, a letter under its marks, an emoji of several joined, a line break of
+/// two characters each counts as one, and none is ever cut in two.
+namespace torva::characters {
+
+/// How many characters the UTF-8 text shows.
+[[nodiscard]] int count(std::string_view text);
+
+/// The text's first `most` characters, whole.
+[[nodiscard]] std::string prefix(std::string_view text, int most);
+
+/// The gap between characters that comes last before the code point `at`, or 0: where a caret steps back to, and
+/// where deleting back from it ends.
+[[nodiscard]] std::size_t gapBefore(std::u32string_view text, std::size_t at);
+
+/// The gap between characters that comes first after the code point `at`, or the text's end.
+[[nodiscard]] std::size_t gapAfter(std::u32string_view text, std::size_t at);
+
+} // namespace torva::characters
