@@ -54,6 +54,22 @@ TEST_F(Native, AFieldEditsByCharacterAtItsCaret) {
     EXPECT_THAT(field.text(), testing::MatchesRegex("ア貼 ?付ウ"));
 }
 
+/// A flag or a joined emoji is one character to the caret and to deleting: half of one left a joiner at the text's
+/// end, which the server refuses.
+TEST_F(Native, AFieldStepsOverAndDeletesWholeCharacters) {
+    const TextField field = focusedField();
+    runtime.typeText("あ🇯🇵🙇\u200D♂️い");
+    press("left");
+    press("left");
+    press("deleteBack");
+    EXPECT_EQ(field.text(), "あ🙇\u200D♂️い");
+    press("deleteForward");
+    EXPECT_EQ(field.text(), "あい");
+    press("right");
+    press("deleteBack");
+    EXPECT_EQ(field.text(), "あ");
+}
+
 /// A box scrolls by whole lines: one scrolled by part of a line showed its top line cut in half.
 TEST_F(Native, ABoxScrolledToItsCaretShowsItsTopLineWhole) {
     const TextField box = newTextField(stage(), {.size = {200, 100}, .fontSize = 15, .multiline = true});

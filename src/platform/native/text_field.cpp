@@ -2,6 +2,7 @@
 
 #include "base/numbers.hpp"
 #include "base/utf8.hpp"
+#include "platform/characters.hpp"
 #include "platform/clipboard.hpp"
 #include "platform/clock.hpp"
 #include "platform/keyboard.hpp"
@@ -97,8 +98,9 @@ private:
     }
 
     void edit(const KeyEvent& key) {
-        const std::size_t before = caret_ > 0 ? caret_ - 1 : 0;
-        const std::size_t behind = std::min(caret_ + 1, text_.size());
+        // The caret steps over, and deleting takes, a whole character: a flag, an emoji of several joined.
+        const std::size_t before = characters::gapBefore(text_, caret_);
+        const std::size_t behind = characters::gapAfter(text_, caret_);
         if (key.name == "enter") return options_.multiline ? insert("\n") : report(EditPhase::Submitted);
         if (key.name == "v" && key.control) return insert(clipboard::text());
         if (key.name == "deleteBack") return replace(before, caret_, {});
