@@ -60,6 +60,15 @@ TEST(ChatRules, AMessageIsSentWithinFiveLinesAndTwoHundredFiftySixCharacters) {
              return s;
          }(),
          false},
+        {[] {
+             std::string s;
+             for (int i = 0; i < 256; ++i)
+                 s += "🇯🇵";
+             return s;
+         }(),
+         true}, // a flag is one character
+        {std::string(255, 'a') + "🙇\u200D♂️", true},
+        {std::string(256, 'a') + "🙇\u200D♂️", false},
     };
     for (const auto& one : cases)
         EXPECT_EQ(messageFits(one.text), one.fits) << one.text.size();

@@ -1,5 +1,7 @@
 #include "old/home/rules/home_windows.hpp"
 
+#include "platform/characters.hpp"
+
 #include <algorithm>
 
 namespace torva::old::home {
@@ -17,8 +19,7 @@ int lineCount(std::string_view text) {
 }
 
 int characterCount(std::string_view text) {
-    return static_cast<int>(
-        std::count_if(text.begin(), text.end(), [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; }));
+    return characters::count(text);
 }
 
 bool messageFits(std::string_view text) {

@@ -17,6 +17,7 @@ inline constexpr int mostMessageCharacters = 256;
 [[nodiscard]] std::string withoutCarriageReturns(std::string_view text);
 /// The pieces between line feeds: a trailing line feed makes one more, empty, line.
 [[nodiscard]] int lineCount(std::string_view text);
+/// As a reader sees them, and the server counts them: a flag or a joined emoji is one.
 [[nodiscard]] int characterCount(std::string_view text);
 /// Whether the text, its carriage returns gone, stays within the limits.
 [[nodiscard]] bool messageFits(std::string_view text);
