@@ -17,6 +17,8 @@ namespace {
 
 constexpr int longestName = 8;
 constexpr double fadeTime = 800;
+/// Where the name begins on its plate.
+constexpr double nameLeft = -80;
 
 class NameEntry {
 public:
@@ -43,7 +45,7 @@ private:
         const Image plate = setImage(form, "image/ui/login_1.png").at(0, -20);
         onTapped(plate, [this] { edit(); });
         mark_ = setImage(form, "image/ui/login_3.png").at(plate.boundsInParent().right - 18, -20).hidden();
-        name_ = newLabel(form, "", 15, {-80, -20});
+        name_ = newLabel(form, "", 15, {nameLeft, -20});
         newText(form, inPlayersLanguage("枠をタップして入力（8文字以内）", "點擊框內輸入（8個字以內）"),
                 {.size = 10, .color = white})
             .at(0, 24);
@@ -53,7 +55,9 @@ private:
 
     void edit() const {
         textField(root_, {.cap = longestName}, [this](const std::string& typed) {
+            // A name as wide as eight full-width letters fits; one of wider characters is squeezed short of the mark.
             name_.setText(typed);
+            name_.withScale(1, name_.yScale()).fitWidth(mark_.boundsInParent().left - nameLeft - 4);
             mark_.setVisible(!typed.empty());
         });
     }

@@ -3,6 +3,7 @@
 #include "core/units.hpp"
 #include "localserver/player/player.hpp"
 #include "platform/clipboard.hpp"
+#include "platform/inspection.hpp"
 #include "scenes/guild/profile/profile_window.hpp"
 #include "tests/support/game.hpp"
 
@@ -288,6 +289,23 @@ TEST_F(GuildPlay, OnlyTheOwnProfileCanBeChanged) {
     EXPECT_EQ(redraws, 1);
     for (const Record& user : {USER_DATA(), game.server().account(game.uid())})
         EXPECT_TRUE(user["favorite_chara"].is(0) && user["favorite_fairy"].is(502));
+}
+
+/// Eight flags are a name of eight, taken whole and squeezed into the name's column, the window's left half.
+TEST_F(GuildPlay, ANameOfFlagsIsTakenAndStaysInItsColumn) {
+    const std::string flags = "🇯🇵🇹🇼🇰🇷🇻🇳🇹🇭🇮🇩🇵🇭🇲🇾";
+    showUserInfo(game.uid(), 1);
+    game.settle();
+    game.pressName("write");
+    for (int letter = 0; letter < 5; ++letter)
+        game.key("deleteBack");
+    game.type(flags);
+    game.press(Point{282, 250});
+    EXPECT_EQ(USER_DATA()["name"].text(), flags);
+    const std::vector<inspection::Visible> texts = inspection::texts();
+    const auto shown = std::ranges::find(texts, flags, &inspection::Visible::content);
+    ASSERT_NE(shown, texts.end());
+    EXPECT_LT(shown->bounds.right, screen::center.x);
 }
 
 class GuildFirstVisit : public GuildPlay {

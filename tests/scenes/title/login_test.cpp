@@ -1,5 +1,6 @@
 #include "core/settings.hpp"
 #include "localserver/frame/registry.hpp"
+#include "platform/inspection.hpp"
 #include "platform/push.hpp"
 #include "scenes/common/guide/tutorial.hpp"
 #include "scenes/title/push_registration.hpp"
@@ -194,6 +195,28 @@ TEST(NameEntry, StaysUntilTheServerAcceptsAName) {
     game.wait(5000);
     game.pressImage(nameButton);
     EXPECT_EQ(USER_DATA()["name"].text(), "12345678");
+    EXPECT_EQ(tutorialState(), 10);
+}
+
+/// Eight flags are a name of eight, taken as typed, and drawn on its plate short of the mark beside it.
+TEST(NameEntry, TakesEightFlagsAndKeepsThemOnItsPlate) {
+    TitleGame game{{.tutorialState = 0}};
+    game.logIn();
+    const std::string flags = "🇯🇵🇹🇼🇰🇷🇻🇳🇹🇭🇮🇩🇵🇭🇲🇾";
+    game.wait(1600);
+    game.pressImage(namePlate);
+    game.type(flags + "🇺🇸");
+    game.key("enter");
+    game.settle();
+    const std::vector<inspection::Visible> texts = inspection::texts();
+    const std::vector<inspection::Visible> images = inspection::images();
+    const auto shown = std::ranges::find(texts, flags, &inspection::Visible::content);
+    const auto mark = std::ranges::find(images, "image/ui/login_3.png", &inspection::Visible::content);
+    ASSERT_NE(shown, texts.end());
+    ASSERT_NE(mark, images.end());
+    EXPECT_LT(shown->bounds.right, mark->bounds.left);
+    game.pressImage(nameButton);
+    EXPECT_EQ(USER_DATA()["name"].text(), flags);
     EXPECT_EQ(tutorialState(), 10);
 }
 

@@ -20,6 +20,8 @@ constexpr int longestName = 8;
 constexpr int lowestRank = 9999;
 constexpr double left = -255;
 constexpr double right = -30;
+/// The player's name stands after the level, within the column.
+constexpr double nameLeft = left + 36;
 
 class ProfileWindow {
 public:
@@ -44,7 +46,8 @@ public:
 private:
     void addIdentity() {
         newLabel(window_, "Lv." + user_["lv"].text(), 12, {left, -128}, lightBlue).fitWidth(30);
-        name_ = newLabel(window_, user_["name"].text(), 18, {left + 36, -130});
+        name_ = newLabel(window_, "", 18, {nameLeft, -130});
+        showName(user_["name"].text());
         newLabel(window_, "ユニオン名", 10, {left, -79}, lightBlue);
         const Record guild = profile_["guild_data"];
         newFigure(window_, guild.empty() ? "所属していません" : guild["name"].text(), 12, {right, -79}).fitWidth(140);
@@ -101,9 +104,15 @@ private:
         if (!checkTypedText(name)) return;
         requestRename(window_, name, [this, name](const Reply& reply) {
             if (reply.refused()) return void(makeNotice(reply.errorText(), {.y = screen::centerY - 50}));
-            name_.setText(name);
+            showName(name);
             playerData().showName();
         });
+    }
+
+    /// A name of wide characters, such as a row of flags, is squeezed into the column.
+    void showName(const std::string& name) const {
+        name_.setText(name);
+        name_.withScale(1, name_.yScale()).fitWidth(right - nameLeft);
     }
 
     FullScreenWindow window_;
