@@ -639,6 +639,24 @@ TEST_F(EarlierHome, TheLastChainsGreetingHoldsAtAnyLevelFromTen) {
 
 /// Below level 10 the last guide runs no chain and saves nothing: a finger, with words that say so, leads to the
 /// stage hub, whose main rounds bring the level, over a home whose windows and ways all stay open meanwhile.
+/// The greyed union button's art carries its own lettering: the gate's words stand whole on a band across it.
+TEST_F(EarlierHome, AClosedUnionsWordsStandOnABandClearOfTheButtonsLettering) {
+    atTutorial(100, 9);
+    openHome();
+    game.settle();
+    const Node words = game.findText("Lv10で開放");
+    const Node band = home()->mainGroup().find("unionGateBand");
+    const Node button = home()->mainGroup().find("unionButton");
+    ASSERT_TRUE(words.alive() && band.alive() && button.alive());
+    const auto holds = [](const Node& outer, const Node& inner) {
+        const Bounds around = outer.contentBounds();
+        const Bounds held = inner.contentBounds();
+        return around.contains({held.left, held.top}) && around.contains({held.right, held.bottom});
+    };
+    EXPECT_TRUE(holds(band, words)) << "the words on the band";
+    EXPECT_TRUE(holds(button, band)) << "the band on the button";
+}
+
 TEST_F(EarlierHome, StateOneHundredBelowLevelTenLeadsToTheStageOverAnOpenHome) {
     atTutorial(100, 9);
     openHome();

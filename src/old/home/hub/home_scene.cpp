@@ -250,6 +250,9 @@ void HomeScene::addFeatureButtons() {
     guild.setName("unionButton");
     if (open["union"].isText()) {
         guild.changeEffect();
+        // The button's art carries its own lettering: the words of the gate stand on a band across it, which keeps
+        // them clear of the letters beneath.
+        newRect(mainGroup_, 102, 30).filled(black).withAlpha(0.85).at(unionButton).setName("unionGateBand");
         newText(mainGroup_, open["union"].text(), {.size = 11, .color = unionInk, .outline = unionOutline})
             .at(unionButton)
             .fitWidth(100);
