@@ -306,8 +306,7 @@ TEST(BattleScene, TheBackKeyTakesTheWayBackThatTheScreenOffers) {
 }
 
 /// A help opened before a guided fight's lines keeps its ways to close once they are through: the finger onto the boss
-/// waits for it, and over the finger's veil the back key asks nothing, whose answer would stand where the finger
-/// points.
+/// waits for it, and over the finger's veil the back key's question to quit stands with no finger over its answers.
 TEST(BattleScene, TheHelpOpenAsTheGuidesFingerComesClosesAndTheFingerFollows) {
     for (const bool byKey : {false, true}) {
         SCOPED_TRACE(byKey ? "by the back key" : "by its 閉じる");
@@ -333,8 +332,13 @@ TEST(BattleScene, TheHelpOpenAsTheGuidesFingerComesClosesAndTheFingerFollows) {
         EXPECT_TRUE(battle.game.findName("tutoPointer").alive());
         battle.game.key("back");
         battle.game.wait(500);
-        EXPECT_FALSE(battle.game.shows("アプリを終了しますか？")) << "the veil's one way on is the finger's";
-        EXPECT_TRUE(battle.game.findName("tutoPointer").alive());
+        ASSERT_TRUE(battle.game.shows("アプリを終了しますか？")) << "over the veil the key asks to quit";
+        EXPECT_FALSE(battle.game.findName("tutoPointer").visible()) << "with no finger over its answers";
+        battle.game.tap("いいえ");
+        battle.game.wait(500);
+        EXPECT_FALSE(battle.game.shows("アプリを終了しますか？"));
+        EXPECT_TRUE(battle.game.findName("tutoPointer").visible())
+            << "the finger is back once the question is answered";
     }
 }
 

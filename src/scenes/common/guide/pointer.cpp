@@ -3,7 +3,6 @@
 #include "core/layers.hpp"
 #include "platform/runtime.hpp"
 #include "platform/tween.hpp"
-#include "toolkit/back_button.hpp"
 #include "toolkit/motion.hpp"
 #include "toolkit/press.hpp"
 
@@ -17,14 +16,6 @@ constexpr Point heelToCentre{18, -18};
 struct ShownPointer {
     Group group;
 };
-
-/// The corner of the screen that lies farthest from a point, a little inside it.
-Point cornerAwayFrom(Point hole) {
-    const Size shown = screen::size();
-    constexpr double inset = 2;
-    return {hole.x < shown.width / 2 ? shown.width - inset : inset,
-            hole.y < shown.height / 2 ? shown.height - inset : inset};
-}
 
 } // namespace
 
@@ -55,10 +46,6 @@ Group makeTutoPointCiecle(const TutoPointer& pointer) {
                   .yScale = pointer.yScale.value_or(pointer.xScale),
                   .showOutside = true});
 
-    // The veil's taps do nothing but through its hole, and so does the back key while the veil stands in front: else
-    // it would ask to quit, with the question's answer where the finger points.
-    markBackWay(veil, cornerAwayFrom(pointer.hole), [] {});
-
     const Point beside = pointer.hole + fingerFromHole;
     newGuideFinger(group, {.position = {pointer.fingerX.value_or(beside.x), pointer.fingerY.value_or(beside.y)},
                            .rotation = pointer.rotation,
@@ -72,6 +59,10 @@ void removeTutoPointer() {
 
 bool tutorialPointerShows() {
     return perRun<ShownPointer>().group.alive();
+}
+
+void setTutorialPointerHidden(bool hidden) {
+    perRun<ShownPointer>().group.setVisible(!hidden);
 }
 
 bool tutorialPointerOn(Node window) {

@@ -30,11 +30,13 @@ struct TutoPointer {
 };
 
 /// A dark veil that lets touches through its hole alone, with the finger, in place of the one before. It stands on
-/// `now_front`, and so ends with the scene, unless the caller moves it into a group of its own. While it stands in
-/// front, a screen's back key does nothing, as a tap on the veil does.
+/// `now_front`, and so ends with the scene, unless the caller moves it into a group of its own.
 Group makeTutoPointCiecle(const TutoPointer& pointer);
 void removeTutoPointer();
 [[nodiscard]] bool tutorialPointerShows();
+/// Takes the pointer, veil and finger, out of sight while a question stands over the screen, so that no finger points
+/// at the question's answers, and puts it back.
+void setTutorialPointerHidden(bool hidden);
 
 /// Whether the tutorial's pointer stands in front of that window, and so shows the one way on from it. A window that
 /// the pointer is not on keeps its ways out during the tutorial too, since a player may have strayed into it.
