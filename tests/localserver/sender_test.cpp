@@ -75,6 +75,27 @@ const std::vector<std::string> changes = {
     "reqcode@200&name@ロスト",
 };
 
+/// A purchase whose reply is lost, in both generations, and the stacks that it fills.
+struct Purchase {
+    const char* name;
+    std::string request;
+    bool earlier = false;
+    std::vector<int> held;
+
+    /// How much the account holds of what the purchase gives.
+    [[nodiscard]] std::int64_t heldBy(LocalServer& server, int uid) const {
+        std::int64_t sum = 0;
+        for (const int no : held)
+            sum += server.account(uid)["stacks"][no].integer64();
+        return sum;
+    }
+};
+
+const Purchase purchases[] = {
+    {"crystals of a test build", "reqcode@1210&id@6", false, {item::freeCrystal, item::paidCrystal}},
+    {"the earlier shop's goods", "reqcode@4078&id@1&count@1", true, {earlierCoin}},
+};
+
 TEST(LostReplies, NoChangeIsMadeTwice) {
     // One server meets every request twice, the first reply lost; its twin once. Both accounts must end alike.
     LocalServer troubled(stillOptions());
@@ -164,16 +185,6 @@ TEST(LostReplies, LeaveAPurchaseMadeOnceHoweverTheClockJumps) {
         {"the clock two days back for the purchase, then put right", -2 * secondsPerDay, 0, 0},
         {"the clock a year ahead for the change between alone", 0, 365 * secondsPerDay, 0},
     };
-    struct Purchase {
-        const char* name;
-        std::string request;
-        bool earlier = false;
-        std::vector<int> held;
-    };
-    const Purchase purchases[] = {
-        {"crystals of a test build", "reqcode@1210&id@6", false, {item::freeCrystal, item::paidCrystal}},
-        {"the earlier shop's goods", "reqcode@4078&id@1&count@1", true, {earlierCoin}},
-    };
     const Timestamp right = toTimestamp({.year = 2024, .month = 5, .day = 1, .hour = 12});
     for (const Jump& jump : jumps)
         for (const Purchase& purchase : purchases) {
@@ -182,12 +193,7 @@ TEST(LostReplies, LeaveAPurchaseMadeOnceHoweverTheClockJumps) {
             LocalServer server({.testPurchases = true, .clock = [&] { return now.load(); }});
             const int uid = server.makeAccount({.veteran = true, .device = phone, .earlier = purchase.earlier});
             const int other = server.makeAccount({.veteran = true, .device = "PHONE-B"});
-            const auto held = [&] {
-                std::int64_t sum = 0;
-                for (const int no : purchase.held)
-                    sum += server.account(uid)["stacks"][no].integer64();
-                return sum;
-            };
+            const auto held = [&] { return purchase.heldBy(server, uid); };
             const auto before = held();
             const Send send{.request = purchase.request, .serial = "purchase"};
             now = right + jump.purchase;
@@ -239,27 +245,12 @@ TEST(LostReplies, AreKeptForADevicesLatestChangesAlone) {
 }
 
 TEST(LostReplies, LeaveAPurchaseMadeOnceHoweverManyChangesOfItsDeviceFollow) {
-    struct Purchase {
-        const char* name;
-        std::string request;
-        bool earlier = false;
-        std::vector<int> held;
-    };
-    const Purchase purchases[] = {
-        {"the earlier shop's goods", "reqcode@4078&id@1&count@1", true, {earlierCoin}},
-        {"crystals of a test build", "reqcode@1210&id@6", false, {item::freeCrystal, item::paidCrystal}},
-    };
     for (const Purchase& purchase : purchases)
         for (const int between : {17, 100, 1000}) {
             SCOPED_TRACE(fmt::format("{}, sent again after {} changes", purchase.name, between));
             LocalServer server({.testPurchases = true, .clock = stillOptions().clock});
             const int uid = server.makeAccount({.veteran = true, .device = phone, .earlier = purchase.earlier});
-            const auto held = [&] {
-                std::int64_t sum = 0;
-                for (const int no : purchase.held)
-                    sum += server.account(uid)["stacks"][no].integer64();
-                return sum;
-            };
+            const auto held = [&] { return purchase.heldBy(server, uid); };
             const auto before = held();
             const Send send{.request = purchase.request, .serial = "purchase"};
             server.setFault(RequestItems(purchase.request).code(), Fault::lostReply(1));

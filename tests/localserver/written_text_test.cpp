@@ -1,5 +1,6 @@
 #include "localserver/frame/written_text.hpp"
 #include "tests/localserver/server_test.hpp"
+#include "tests/support/repeated.hpp"
 
 #include <fmt/format.h>
 #include <fstream>
@@ -7,13 +8,6 @@
 
 namespace torva::server {
 namespace {
-
-std::string repeated(std::string_view piece, int times) {
-    std::string text;
-    for (int i = 0; i < times; ++i)
-        text += piece;
-    return text;
-}
 
 /// That many lines, with a line feed between each two.
 std::string lines(int count) {

@@ -23,6 +23,12 @@ protected:
         return result.value();
     }
 
+    /// Empties the documents folder, for the next case of a table.
+    static void clearDocuments() {
+        for (const std::string& name : files::list("", Folder::Documents))
+            files::remove(name, Folder::Documents);
+    }
+
     /// What the documents folder holds, at every depth: its files, and its folders with a slash after them.
     [[nodiscard]] std::vector<std::string> written() const {
         std::vector<std::string> names;
@@ -164,8 +170,7 @@ TEST_F(Zip, AnArchiveOfManySmallEntriesOrDeepFoldersFailsBeforeWritingAnything) 
         SCOPED_TRACE(test.label);
         EXPECT_EQ(extract(zipArchive(test.entries), test.limits), test.unpacks);
         EXPECT_EQ(written().empty(), !test.unpacks);
-        for (const std::string& name : files::list("", Folder::Documents))
-            files::remove(name, Folder::Documents);
+        clearDocuments();
     }
 }
 
@@ -216,8 +221,7 @@ TEST_F(Zip, NothingIsWrittenThroughALinkPlantedAmongTheFiles) {
         EXPECT_EQ(disk::read(outside / "old.txt"), "outside");
 
         fs::remove_all(outside);
-        for (const std::string& name : files::list("", Folder::Documents))
-            files::remove(name, Folder::Documents);
+        clearDocuments();
     }
 }
 
@@ -260,8 +264,7 @@ TEST_F(Zip, ClearingRemovesALinkAndNeverWhatItPointsAt) {
 
         fs::remove_all(elsewhere);
         fs::remove_all(temporary);
-        for (const std::string& name : files::list("", Folder::Documents))
-            files::remove(name, Folder::Documents);
+        clearDocuments();
     }
 }
 

@@ -323,6 +323,18 @@ TEST_F(EarlierGacha, TheBackKeySkipsTheDrawsPresentationsAsTheirSkipsDo) {
     EXPECT_TRUE(ended()) << "the results show";
 }
 
+/// Opens the gacha at the lesson of the first draw, past its three lines, on the lesson's gacha.
+void openTheLessonsGacha(Game& game) {
+    game.open("old.mode_gacha");
+    game.wait(300);
+    for (int line = 0; line < 3; ++line) {
+        game.tap(Point{160, 240});
+        game.settle();
+    }
+    game.press("ユニット募集");
+    game.wait(300);
+}
+
 class EarlierGachaTutorial : public EarlierGame {
 protected:
     EarlierGachaTutorial()
@@ -361,14 +373,7 @@ TEST_F(EarlierGachaTutorial, TheFirstSingleDrawSavesTheNextStepAndTheByteShopSta
 
 /// The finger of the first single draw stands in front of the question and its dimmer, its tip on "はい".
 TEST_F(EarlierGachaTutorial, TheFingerOnTheDrawQuestionStandsInFrontOfIt) {
-    game.open("old.mode_gacha");
-    game.wait(300);
-    for (int line = 0; line < 3; ++line) {
-        game.tap(Point{160, 240});
-        game.settle();
-    }
-    game.press("ユニット募集");
-    game.wait(300);
+    openTheLessonsGacha(game);
     game.press("1回");
     game.wait(300);
     const Node yes = game.findText("はい").parent();
@@ -396,16 +401,7 @@ protected:
 /// A ten-draw during the lesson, paid with gems bought in the shop, as a new player who strays from the pointer may:
 /// its results lead on through "終了" back to the gacha, where the lesson of the first single draw starts again.
 TEST_F(EarlierGachaLesson, ATenDrawWithBoughtGemsLeadsBackToTheLesson) {
-    const auto openLesson = [&] {
-        game.open("old.mode_gacha");
-        game.wait(300);
-        for (int line = 0; line < 3; ++line) {
-            game.tap(Point{160, 240});
-            game.settle();
-        }
-        game.press("ユニット募集");
-        game.wait(300);
-    };
+    const auto openLesson = [&] { openTheLessonsGacha(game); };
     openLesson();
     game.press("10回");
     ASSERT_TRUE(game.shows("ジェイルが足りません")) << "a new player's gems pay no ten-draw";

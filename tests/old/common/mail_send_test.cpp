@@ -3,6 +3,7 @@
 #include "old/common/data/earlier_state.hpp"
 #include "old/common/invitations/mail_send.hpp"
 #include "tests/old/common/earlier_game.hpp"
+#include "tests/support/repeated.hpp"
 
 #include <algorithm>
 
@@ -64,10 +65,7 @@ TEST_F(MailSend, AMessageThatTheServerRefusesIsToldAndKeptForMending) {
 TEST_F(MailSend, AHundredCharactersAreTakenAndOneMoreIsRefused) {
     openFor(aid());
     game.tap(Point{160, 170});
-    std::string text;
-    for (int i = 0; i < 101; ++i)
-        text += "あ";
-    game.type(text);
+    game.type(repeated("あ", 101));
     game.pressImage("image/ui/ok.png");
     EXPECT_TRUE(game.shows("現在101文字"));
 }
@@ -76,10 +74,7 @@ TEST_F(MailSend, AHundredCharactersAreTakenAndOneMoreIsRefused) {
 TEST_F(MailSend, AHundredFlagsAreAHundredCharacters) {
     openFor(aid());
     game.tap(Point{160, 170});
-    std::string text;
-    for (int i = 0; i < 100; ++i)
-        text += "🇯🇵";
-    game.type(text);
+    game.type(repeated("🇯🇵", 100));
     game.pressImage("image/ui/ok.png");
     game.settle();
     EXPECT_FALSE(game.shows("現在"));

@@ -94,6 +94,21 @@ protected:
         if (game.shows("メンテナンス")) game.tap(Point{160, 30}); // the news window's backdrop closes it
         game.wait(500);
     }
+
+    /// A window of the home's menu column, by its button.
+    struct MenuWindow {
+        const char* button;
+        const char* window; ///< A name, or a text that the window shows.
+    };
+    static constexpr MenuWindow presents{"presentsButton", "プレゼント"};
+    static constexpr MenuWindow news{"newsButton", "お知らせ"};
+    static constexpr MenuWindow missions{"missionsButton", "dailyMissions"};
+    static constexpr MenuWindow chat{"chatButton", "メッセージが入力されます"};
+    static constexpr MenuWindow other{"otherButton", "otherMenu"};
+
+    [[nodiscard]] bool stands(const MenuWindow& window) {
+        return game.findName(window.window).alive() || game.shows(window.window);
+    }
 };
 
 TEST_F(EarlierHome, ShowsTheEarlierBalancesInTheHeadBarAboveTheBottomMenu) {
@@ -665,22 +680,14 @@ TEST_F(EarlierHome, StateOneHundredBelowLevelTenLeadsToTheStageOverAnOpenHome) {
     EXPECT_FALSE(game.findName("tutoPointer").alive()) << "no veil";
     const auto leads = [&] { return game.findName("homeLead").alive() && game.shows("下の「出撃」から戦いましょう"); };
     ASSERT_TRUE(leads());
-    const struct {
-        const char* button;
-        const char* window; // a name, or a text that the window shows
-    } windows[] = {{"presentsButton", "プレゼント"},
-                   {"newsButton", "お知らせ"},
-                   {"missionsButton", "dailyMissions"},
-                   {"otherButton", "otherMenu"}};
-    const auto stands = [&](const char* window) { return game.findName(window).alive() || game.shows(window); };
-    for (const auto& [button, window] : windows) {
-        game.press(game.findName(button));
+    for (const MenuWindow& window : {presents, news, missions, other}) {
+        game.press(game.findName(window.button));
         game.wait(1000);
-        EXPECT_TRUE(stands(window)) << window;
+        EXPECT_TRUE(stands(window)) << window.window;
         game.key("back");
         game.wait(500);
-        EXPECT_FALSE(stands(window)) << window;
-        EXPECT_TRUE(leads()) << "after " << window;
+        EXPECT_FALSE(stands(window)) << window.window;
+        EXPECT_TRUE(leads()) << "after " << window.window;
     }
     for (const auto& [button, scene] : {std::pair{"gachaButton", "old.mode_gacha"}, {"bonusButton", "old.mode_pay"}}) {
         game.press(game.findName(button));
@@ -866,21 +873,12 @@ TEST_F(EarlierHome, TheBackKeyClosesTheFrontWindowAndAsksToQuitOnlyOverTheBareHo
         game.wait(500);
         EXPECT_FALSE(game.shows("アプリを終了しますか？")) << "a window stands";
     };
-    const struct {
-        const char* button;
-        const char* window; // a name, or a text that the window shows
-    } windows[] = {{"presentsButton", "プレゼント"},
-                   {"newsButton", "お知らせ"},
-                   {"missionsButton", "dailyMissions"},
-                   {"chatButton", "メッセージが入力されます"},
-                   {"otherButton", "otherMenu"}};
-    const auto stands = [&](const char* window) { return game.findName(window).alive() || game.shows(window); };
-    for (const auto& entry : windows) {
-        game.press(game.findName(entry.button));
+    for (const MenuWindow& window : {presents, news, missions, chat, other}) {
+        game.press(game.findName(window.button));
         game.wait(1000);
-        ASSERT_TRUE(stands(entry.window)) << entry.window;
+        ASSERT_TRUE(stands(window)) << window.window;
         back();
-        EXPECT_FALSE(stands(entry.window)) << entry.window;
+        EXPECT_FALSE(stands(window)) << window.window;
     }
     game.press(game.findName("otherButton"));
     game.press(game.findName("other.login"));

@@ -11,6 +11,7 @@
 #include "platform/inspection.hpp"
 #include "scenes/title/saved_state.hpp"
 #include "tests/old/common/earlier_game.hpp"
+#include "tests/support/repeated.hpp"
 #include "toolkit/popup.hpp"
 
 namespace torva::old::home {
@@ -46,27 +47,9 @@ TEST(ChatRules, AMessageIsSentWithinFiveLinesAndTwoHundredFiftySixCharacters) {
         {line + line + line + line + std::string(49, 'b'), false},
         {"a\nb\nc\nd\ne\nf", false},
         {"a\r\nb\r\nc\r\nd\r\ne", true},
-        {[] {
-             std::string s;
-             for (int i = 0; i < 256; ++i)
-                 s += "あ";
-             return s;
-         }(),
-         true},
-        {[] {
-             std::string s;
-             for (int i = 0; i < 257; ++i)
-                 s += "あ";
-             return s;
-         }(),
-         false},
-        {[] {
-             std::string s;
-             for (int i = 0; i < 256; ++i)
-                 s += "🇯🇵";
-             return s;
-         }(),
-         true}, // a flag is one character
+        {repeated("あ", 256), true},
+        {repeated("あ", 257), false},
+        {repeated("🇯🇵", 256), true}, // a flag is one character
         {std::string(255, 'a') + "🙇\u200D♂️", true},
         {std::string(256, 'a') + "🙇\u200D♂️", false},
     };

@@ -1,4 +1,5 @@
 #include "old/union/rules/union_rules.hpp"
+#include "tests/support/repeated.hpp"
 
 #include <gtest/gtest.h>
 
@@ -19,31 +20,13 @@ TEST(UnionTextLimits, CountCharactersAndLinesAsTheMembersSeeThem) {
         {std::string(100, 'a'), true},
         {std::string(101, 'a'), false},
         {fourLines, true},
-        {"a\nb\nc\nd\ne", false},   // five lines
-        {"a\r\nb\r\nc\r\nd", true}, // a carriage return is no line of its own
-        {[] {
-             std::string s;
-             for (int i = 0; i < 100; ++i)
-                 s += "🇯🇵";
-             return s;
-         }(),
-         true}, // a flag is one character
+        {"a\nb\nc\nd\ne", false},    // five lines
+        {"a\r\nb\r\nc\r\nd", true},  // a carriage return is no line of its own
+        {repeated("🇯🇵", 100), true}, // a flag is one character
         {std::string(99, 'a') + "🙇\u200D♂️", true},
         {std::string(100, 'a') + "🙇\u200D♂️", false},
-        {[] {
-             std::string s;
-             for (int i = 0; i < 100; ++i)
-                 s += "あ";
-             return s;
-         }(),
-         true},
-        {[] {
-             std::string s;
-             for (int i = 0; i < 101; ++i)
-                 s += "あ";
-             return s;
-         }(),
-         false},
+        {repeated("あ", 100), true},
+        {repeated("あ", 101), false},
     };
     for (const Case& c : cases)
         EXPECT_EQ(withinLimits(c.text, limits), c.fits) << c.text;
