@@ -1,6 +1,7 @@
 #include "localserver/account/login.hpp"
 #include "tests/localserver/server_test.hpp"
 
+#include <httplib.h>
 #include <sqlite3.h>
 
 #include <span>
@@ -136,6 +137,49 @@ TEST_F(Account, TheServersOwnWordsComeInThePlayersLanguage) {
     EXPECT_EQ(errorOf(server.ask(uid, "reqcode@401&chapter_no@99&language@tw")), "尚未開放");
     EXPECT_EQ(errorOf(server.ask(earlier, "reqcode@401&chapter_no@99&language@tw")), "開放されていません");
     EXPECT_EQ(errorOf(server.ask(earlier, "reqcode@9999&language@tw")), "この機能は利用できません");
+}
+
+/// The union lobby's play styles and the pages that the news and the home's notice link to come in the player's
+/// language; those pages are what the web view fetches.
+TEST_F(Account, ThePlayStylesAndTheLinkedPagesComeInThePlayersLanguage) {
+    const int uid = logIn(-1, "PHONE-A")["uid"].integer();
+    const std::string base = server.baseUrl();
+    httplib::Client client(base.substr(0, base.size() - 1));
+    const auto pageAt = [&](const Record& link) {
+        EXPECT_TRUE(link.text().starts_with(base)) << link.text();
+        const auto page = client.Get("/" + link.text().substr(base.size()));
+        return page && page->status == 200 ? page->body : std::string();
+    };
+    struct Language {
+        const char* name;
+        std::vector<std::string> styles;
+        std::vector<const char*> headings;
+    };
+    const Language languages[] = {
+        {"jp",
+         {"まったり", "ガッツリ", "初心者", "自由"},
+         {"収穫祭の納品依頼", "機種変更とデータ引き継ぎ", "トルヴァへようこそ"}},
+        {"tw", {"休閒", "積極", "新手", "自由"}, {"豐收祭交貨委託", "更換裝置與資料移轉", "歡迎來到托爾瓦"}}};
+    for (const auto& [language, styles, headings] : languages) {
+        const auto ask = [&](std::string_view request) {
+            return server.ask(uid, fmt::format("{}&language@{}", request, language));
+        };
+        std::vector<std::string> named;
+        for (const auto& [name, number] : ask("reqcode@1700")["play_style_list"].entries())
+            named.push_back(name);
+        EXPECT_EQ(named, styles) << language;
+
+        std::vector<std::string> pages;
+        for (const Record& notice : ask("reqcode@2005")["mails"].values())
+            if (notice["mail_link"].present()) pages.push_back(pageAt(notice["mail_link"]));
+        for (const Record& notice : ask("reqcode@300")["pop"].values())
+            if (notice["news_path"].present()) pages.push_back(pageAt(notice["news_path"]));
+        ASSERT_EQ(pages.size(), headings.size()) << language;
+        for (std::size_t index = 0; index < pages.size(); ++index) {
+            EXPECT_THAT(pages[index], testing::HasSubstr(fmt::format("<title>{}</title>", headings[index])));
+            EXPECT_EQ(holdsKana(Record(pages[index])), language == std::string_view("jp")) << pages[index];
+        }
+    }
 }
 
 /// The tables that both generations hold answer a live player its own generation's rows, every text of them in its

@@ -82,17 +82,31 @@ TEST(PresentBox, AFailureIsNeitherAnEmptyBoxNorAReceipt) {
     }
 }
 
+/// In either language, the notices and the pages that they open read as the player reads.
 TEST(News, ShowsTheHighestNoticeFirstAndAPageClosesItself) {
-    Game game;
-    newsWindow();
-    game.settle();
-    EXPECT_TRUE(game.shows("ご着任おめでとうございます"));
-    game.press("収穫祭の納品依頼 受付中");
-    EXPECT_TRUE(game.shows("町の収穫祭"));
-    EXPECT_FALSE(game.shows("ご着任おめでとうございます"));
-    game.press("閉じる");
-    EXPECT_FALSE(game.shows("町の収穫祭"));
-    EXPECT_TRUE(game.shows("ミッションの更新時刻"));
+    struct Words {
+        const char* language;
+        const char* first;
+        const char* notice;
+        const char* page;
+        const char* close;
+        const char* last;
+    };
+    const Words languages[] = {
+        {"jp", "ご着任おめでとうございます", "収穫祭の納品依頼 受付中", "町の収穫祭", "閉じる", "ミッションの更新時刻"},
+        {"tw", "恭喜到任", "豐收祭交貨委託 受理中", "城鎮的豐收祭", "關閉", "任務的更新時間"}};
+    for (const Words& words : languages) {
+        Game game{{.language = words.language}};
+        newsWindow();
+        game.settle();
+        EXPECT_TRUE(game.shows(words.first));
+        game.press(words.notice);
+        EXPECT_TRUE(game.shows(words.page)) << words.language;
+        EXPECT_FALSE(game.shows(words.first));
+        game.press(words.close);
+        EXPECT_FALSE(game.shows(words.page));
+        EXPECT_TRUE(game.shows(words.last));
+    }
 }
 
 TEST(Options, VolumesSnapAtTheEndsAndOutlastARestart) {
