@@ -116,6 +116,7 @@ TEST_F(Account, TheServersOwnWordsComeInThePlayersLanguage) {
         {"reqcode@2005", {"mails", "1", "mail_title"}, "トルヴァへようこそ", "歡迎來到托爾瓦"},
         {"reqcode@200&name@運営", {"error_data", "error_msg"}, "その名前は使用できません", "這個名字無法使用"},
         {"reqcode@9999", {"__bastion", "error_data", "error_msg"}, "この機能は利用できません", "無法使用此功能"},
+        {"reqcode@901&charaNo@101", {"error_data", "error_msg"}, "極秘設計図が足りません", "機密設計圖不足"},
         // The new account's gifts were sent before its device said which language it reads.
         {"reqcode@2004", {"present", "1", "title"}, "着任のお祝い", "到任賀禮"},
         {"reqcode@2004", {"present", "3", "title"}, "配信開始の記念品", "開服紀念品"},
