@@ -14,7 +14,7 @@ struct TeamName {
     const char* chinese;
 };
 /// By team type, in the languages of the player.
-constexpr TeamName teamNames[] = {{"クエスト", "任務"},           {"探索", "探索"},
+constexpr TeamName teamNames[] = {{"クエスト", "關卡"},           {"探索", "探索"},
                                   {"ギルドレイド", "公會討伐"},   {"GvGレイド", "GvG討伐"},
                                   {"アリーナ攻撃", "競技場進攻"}, {"上級アリーナ攻撃", "高級競技場進攻"},
                                   {"ワールドレイド", "世界討伐"}, {"派遣", "派遣"},

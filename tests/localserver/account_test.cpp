@@ -206,7 +206,7 @@ TEST_F(Account, TheServersOwnNamesComeInThePlayersLanguage) {
         const char* japanese;
         const char* chinese;
     };
-    const Case cases[] = {{"reqcode@800&teamNo@1&teamType@1", "team_name", 1, "クエスト", "任務"},
+    const Case cases[] = {{"reqcode@800&teamNo@1&teamType@1", "team_name", 1, "クエスト", "關卡"},
                           {"reqcode@800&teamNo@1&teamType@1", "team_list", 9, "アリーナ防衛", "競技場防守"},
                           {"reqcode@400", "diff_name", 1, "ノーマル", "普通"},
                           {"reqcode@400", "diff_name", 2, "ハード", "困難"}};
