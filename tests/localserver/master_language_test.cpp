@@ -266,7 +266,8 @@ TEST(MasterLanguage, EachThingHasOneChineseWord) {
                           {{"クエスト"}, "關卡", {}},
                           {{"ミッション"}, "任務", {}},
                           {{"納品"}, "交貨", {"交付"}},
-                          {{"アップデート", "覚醒"}, "覺醒", {}}};
+                          {{"アップデート", "覚醒"}, "覺醒", {}},
+                          {{"拠点防衛戦"}, "據點防衛戰", {}}};
     const std::vector<Worded> texts = everyWordedText();
     EXPECT_GT(texts.size(), 1000);
     std::vector<std::string> faults;
