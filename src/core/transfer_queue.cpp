@@ -43,7 +43,14 @@ void TransferQueue::fetch(std::size_t index, int failures) {
         files::makeFolders(path.substr(0, slash), Folder::Documents);
 
     const auto onProgress = [this, index](std::int64_t bytes) { received(index, static_cast<double>(bytes)); };
-    const auto onEnd = [=, this](bool complete) { complete ? completed(index) : failed(index, failures + 1); };
+    const auto onEnd = [=, this](http::DownloadEnd end) {
+        switch (end) {
+        case http::DownloadEnd::Complete: return completed(index);
+        case http::DownloadEnd::Failed: return failed(index, failures + 1);
+        // Trying again would only fill the disk again: the player is asked to make room.
+        case http::DownloadEnd::NoRoom: stop(); return events_.onNoRoom();
+        }
+    };
     // A file that grows past its listed size is no file of the list, however much a server would send.
     http::download(transfers_, {.url = baseUrl_ + path,
                                 .name = path,
@@ -63,8 +70,12 @@ void TransferQueue::completed(std::size_t index) {
 
 void TransferQueue::failed(std::size_t index, int failures) {
     if (failures < triesPerFile) return fetch(index, failures);
-    transfers_.end();
+    stop();
     events_.onGiveUp();
+}
+
+void TransferQueue::stop() {
+    transfers_.end();
 }
 
 void TransferQueue::received(std::size_t index, double bytes) {

@@ -17,6 +17,9 @@ public:
         Action onDone;
         /// A file has failed for good; the other transfers have been stopped.
         Action onGiveUp;
+        /// A file could not be written for want of room on the disk; the other transfers have been stopped, and what
+        /// they had written of their files is gone.
+        Action onNoRoom;
     };
 
     TransferQueue(std::string baseUrl, std::vector<ResourceFile> files, Events events);
@@ -28,6 +31,7 @@ private:
     void fetch(std::size_t index, int failures);
     void completed(std::size_t index);
     void failed(std::size_t index, int failures);
+    void stop();
     void received(std::size_t index, double bytes);
 
     std::string baseUrl_;

@@ -1,10 +1,13 @@
 #include "platform/files.hpp"
 
 #include "base/disk.hpp"
+#include "platform/disk_writes.hpp"
 #include "platform/log.hpp"
 #include "platform/runtime.hpp"
 
 #include <fmt/format.h>
+
+#include <unistd.h>
 
 #include <algorithm>
 
@@ -19,7 +22,17 @@ struct MissingFiles {
 
 struct PretendedSpace {
     std::optional<std::uintmax_t> freeBytes;
+    std::shared_ptr<FillingDisk> filling;
 };
+
+/// Whether the disk takes `bytes` more: it does unless a test has it fill. When it does not, `errno` tells why, as
+/// after a system call.
+bool roomFor(std::size_t bytes) {
+    const auto& filling = perRun<PretendedSpace>().filling;
+    if (!filling || filling->take(bytes) == bytes) return true;
+    errno = filling->error();
+    return false;
+}
 
 fs::path rootOf(Folder folder) {
     const RuntimeOptions& options = Runtime::current().options();
@@ -89,12 +102,14 @@ std::vector<std::string> list(std::string_view name, Folder folder) {
 
 bool write(std::string_view name, Folder folder, std::string_view content) {
     const auto path = writablePathOf(name, folder);
-    return !name.empty() && path && makeAll(path->parent_path()) && disk::replace(*path, content);
+    return !name.empty() && path && makeAll(path->parent_path()) && roomFor(content.size()) &&
+           disk::replace(*path, content);
 }
 
 bool append(std::string_view name, Folder folder, std::string_view content) {
     const auto path = writablePathOf(name, folder);
-    return !name.empty() && path && makeAll(path->parent_path()) && disk::append(*path, content);
+    return !name.empty() && path && makeAll(path->parent_path()) && roomFor(content.size()) &&
+           disk::append(*path, content);
 }
 
 bool makeFolders(std::string_view name, Folder folder) {
@@ -116,7 +131,9 @@ void excludeFromBackup(std::string_view name, Folder) {
 }
 
 std::optional<std::uintmax_t> freeBytes(Folder folder) {
-    if (const auto pretended = perRun<PretendedSpace>().freeBytes) return pretended;
+    const PretendedSpace& pretended = perRun<PretendedSpace>();
+    if (pretended.filling && pretended.filling->full()) return pretended.filling->freeWhenFull();
+    if (pretended.freeBytes) return pretended.freeBytes;
     // A folder not yet made is on the disk of the nearest one that is.
     std::error_code error;
     for (fs::path path = rootOf(folder); !path.empty(); path = path.parent_path()) {
@@ -128,7 +145,31 @@ std::optional<std::uintmax_t> freeBytes(Folder folder) {
 }
 
 void pretendFreeBytes(std::optional<std::uintmax_t> bytes) {
-    perRun<PretendedSpace>().freeBytes = bytes;
+    perRun<PretendedSpace>() = {.freeBytes = bytes};
+}
+
+void pretendDiskFills(Filling filling) {
+    perRun<PretendedSpace>().filling = std::make_shared<FillingDisk>(filling.after, filling.freeThen, filling.error);
+}
+
+bool lacksRoom(int error) {
+    return error == ENOSPC || error == EDQUOT;
+}
+
+std::shared_ptr<FillingDisk> fillingDisk() {
+    return perRun<PretendedSpace>().filling;
+}
+
+bool writeAll(int descriptor, std::string_view bytes, FillingDisk* disk) {
+    while (!bytes.empty()) {
+        const std::size_t fitting = disk ? disk->take(bytes.size()) : bytes.size();
+        const ssize_t written = fitting == 0 ? -1 : ::write(descriptor, bytes.data(), fitting);
+        if (fitting == 0) errno = disk->error();
+        if (written < 0 && errno == EINTR) continue;
+        if (written <= 0) return false;
+        bytes.remove_prefix(static_cast<std::size_t>(written));
+    }
+    return true;
 }
 
 void reportMissing(std::string_view name) {

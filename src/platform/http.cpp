@@ -1,13 +1,16 @@
 #include "platform/http.hpp"
 
+#include "platform/disk_writes.hpp"
 #include "platform/runtime.hpp"
 
 #include <curl/curl.h>
+#include <fcntl.h>
 #include <fmt/format.h>
+#include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <chrono>
-#include <cstdio>
 
 namespace torva::http {
 namespace {
@@ -75,11 +78,13 @@ public:
         if (target && !download_->name.empty() && download_->folder != Folder::Resources) {
             target_ = *target;
             partial_ = fmt::format("{}.{}.part", target_.string(), serial);
-            std::error_code ignored;
-            fs::create_directories(target_.parent_path(), ignored);
-            file_ = std::fopen(partial_.c_str(), "wbe");
+            std::error_code error;
+            fs::create_directories(target_.parent_path(), error);
+            noteLackOfRoom(error.value());
+            file_ = ::open(partial_.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+            if (file_ < 0) noteLackOfRoom(errno);
         }
-        if (!file_) finish(CURLE_WRITE_ERROR);
+        if (file_ < 0) finish(CURLE_WRITE_ERROR);
     }
 
     void start(CURLM* multi) {
@@ -111,9 +116,12 @@ public:
     void deliver() {
         if (!owner_.alive()) return;
         if (isDownload()) {
-            const bool complete = response_.status == statusOk && keepFile();
+            const bool complete = !lackedRoom_ && response_.status == statusOk && keepFile();
             discardPartialFile();
-            if (download_->onEnd) download_->onEnd(complete);
+            const DownloadEnd end = complete      ? DownloadEnd::Complete
+                                    : lackedRoom_ ? DownloadEnd::NoRoom
+                                                  : DownloadEnd::Failed;
+            if (download_->onEnd) download_->onEnd(end);
         } else if (onResponse_) {
             onResponse_(response_);
         }
@@ -140,21 +148,33 @@ private:
         auto& self = *static_cast<Exchange*>(exchange);
         self.received_ += static_cast<std::int64_t>(count);
         if (self.download_ && self.download_->mostBytes && self.received_ > *self.download_->mostBytes) return 0;
-        if (self.file_) return std::fwrite(bytes, 1, count, self.file_);
+        if (self.file_ >= 0) {
+            if (files::writeAll(self.file_, {bytes, count}, files::fillingDisk().get())) return count;
+            self.noteLackOfRoom(errno);
+            return 0;
+        }
         if (self.response_.body.size() + count > maxBodyBytes) return 0;
         self.response_.body.append(bytes, count);
         return count;
     }
 
+    /// A file system that writes late may tell only as the file closes that the disk is full.
     bool keepFile() {
-        if (std::fclose(std::exchange(file_, nullptr)) != 0) return false;
+        if (::close(std::exchange(file_, -1)) != 0) {
+            noteLackOfRoom(errno);
+            return false;
+        }
         std::error_code error;
         fs::rename(partial_, target_, error);
+        noteLackOfRoom(error.value());
         return !error;
     }
 
+    /// A transfer that fails for want of room is told apart, since the player can make room.
+    void noteLackOfRoom(int error) { lackedRoom_ = lackedRoom_ || files::lacksRoom(error); }
+
     void discardPartialFile() {
-        if (file_) std::fclose(std::exchange(file_, nullptr));
+        if (file_ >= 0) ::close(std::exchange(file_, -1));
         std::error_code ignored;
         if (!partial_.empty()) fs::remove(std::exchange(partial_, {}), ignored);
     }
@@ -171,7 +191,8 @@ private:
     std::optional<Download> download_;
     fs::path target_;
     fs::path partial_;
-    std::FILE* file_ = nullptr;
+    int file_ = -1;
+    bool lackedRoom_ = false;
     std::int64_t received_ = 0;
     std::int64_t reported_ = 0;
 };

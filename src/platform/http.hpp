@@ -24,6 +24,9 @@ using OnResponse = std::function<void(const Response&)>;
 void post(Owner owner, std::string url, const Headers& headers, std::string body, OnResponse onResponse);
 void get(Owner owner, std::string url, OnResponse onResponse);
 
+/// How a download ended. One that failed for want of room on the disk is told apart from a network's failure.
+enum class DownloadEnd { Complete, Failed, NoRoom };
+
 struct Download {
     std::string url;
     std::string name;
@@ -31,7 +34,7 @@ struct Download {
     /// A body that grows past this many bytes stops the transfer, which then fails and keeps nothing.
     std::optional<std::int64_t> mostBytes;
     std::function<void(std::int64_t bytesSoFar)> onProgress;
-    std::function<void(bool complete)> onEnd;
+    std::function<void(DownloadEnd end)> onEnd;
 };
 
 /// The file gets its name only once it is complete with status 200. The transfer stops when its owner goes.

@@ -2,6 +2,7 @@
 
 #include "base/disk.hpp"
 #include "base/strings.hpp"
+#include "platform/disk_writes.hpp"
 #include "platform/runtime.hpp"
 
 #include <dirent.h>
@@ -32,6 +33,29 @@ constexpr std::uint64_t diskBlock = 4096;
 std::uint64_t diskBytesOf(std::uint64_t fileBytes) {
     return std::max<std::uint64_t>(1, fileBytes / diskBlock + (fileBytes % diskBlock != 0 ? 1 : 0)) * diskBlock;
 }
+
+/// What an unpack writes goes through here, which notes whether a write, or a file or folder made, failed for want of
+/// room on the disk.
+class Writes {
+public:
+    explicit Writes(std::shared_ptr<files::FillingDisk> disk) : disk_(std::move(disk)) {}
+
+    bool all(int output, std::string_view bytes) { return noted(files::writeAll(output, bytes, disk_.get())); }
+
+    /// Passes on whether a system call succeeded, noting why one failed.
+    bool noted(bool succeeded) {
+        if (!succeeded) note(errno);
+        return succeeded;
+    }
+
+    void note(int error) { lackedRoom_ = lackedRoom_ || files::lacksRoom(error); }
+
+    [[nodiscard]] bool lackedRoom() const { return lackedRoom_; }
+
+private:
+    std::shared_ptr<files::FillingDisk> disk_;
+    bool lackedRoom_ = false;
+};
 
 /// What the unpacker's own folder notes of the files that it has set aside, so that they can be put back after a kill.
 constexpr const char* setAsideNote = "set-aside";
@@ -219,14 +243,16 @@ private:
 };
 
 /// Nothing when any entry is unsafe, when there are more entries or deeper folders than the limits allow, or when
-/// all of them would take more than `room` on the disk.
+/// all of them would take more than the limit on the disk. What they would take is added to `diskBytes`.
 std::optional<std::vector<Entry>> listEntries(zip_t* archive, const fs::path& destination, const fs::path& work,
-                                              const zip::Limits& limits, std::uint64_t room) {
+                                              const zip::Limits& limits, std::uint64_t& diskBytes) {
+    std::uint64_t room = limits.mostBytes;
     const zip_int64_t count = zip_get_num_entries(archive, 0);
     if (count < 0 || std::cmp_greater(count, limits.mostEntries)) return std::nullopt;
-    const auto take = [&room](std::uint64_t bytes) {
+    const auto take = [&room, &diskBytes](std::uint64_t bytes) {
         if (bytes > room) return false;
         room -= bytes;
+        diskBytes += bytes;
         return true;
     };
     std::vector<Entry> entries;
@@ -258,19 +284,8 @@ std::optional<std::vector<Entry>> listEntries(zip_t* archive, const fs::path& de
     return entries;
 }
 
-bool writeAll(int output, const char* bytes, std::size_t count) {
-    while (count > 0) {
-        const ssize_t written = ::write(output, bytes, count);
-        if (written < 0 && errno == EINTR) continue;
-        if (written <= 0) return false;
-        bytes += written;
-        count -= static_cast<std::size_t>(written);
-    }
-    return true;
-}
-
 /// No more than the entry's size is written: an entry that grows past it fails.
-bool copyEntry(zip_t* archive, const Entry& entry, int output) {
+bool copyEntry(zip_t* archive, const Entry& entry, int output, Writes& writes) {
     const std::unique_ptr<zip_file_t, decltype(&zip_fclose)> input(zip_fopen_index(archive, entry.index, 0),
                                                                    zip_fclose);
     if (!input) return false;
@@ -278,22 +293,22 @@ bool copyEntry(zip_t* archive, const Entry& entry, int output) {
     std::uint64_t left = entry.size;
     while (const zip_int64_t count = zip_fread(input.get(), chunk.data(), chunk.size())) {
         if (count < 0 || std::cmp_greater(count, left) ||
-            !writeAll(output, chunk.data(), static_cast<std::size_t>(count)))
+            !writes.all(output, {chunk.data(), static_cast<std::size_t>(count)}))
             return false;
         left -= count;
     }
     return left == 0;
 }
 
-bool stage(zip_t* archive, const Entry& entry, int work) {
+bool stage(zip_t* archive, const Entry& entry, int work, Writes& writes) {
     if (entry.isFolder) return true;
     const Descriptor output(
         ::openat(work, stagedName(entry.index).c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666));
-    return output && copyEntry(archive, entry, output.get());
+    return writes.noted(static_cast<bool>(output)) && copyEntry(archive, entry, output.get(), writes);
 }
 
 /// How an unpack ends; one that a kill stopped never reports.
-enum class Outcome { Failed, Unpacked, Killed };
+enum class Outcome { Failed, NoRoom, Unpacked, Killed };
 
 /// Moves the staged entries to their places, noting each change, so that an archive that fails part of the way, as
 /// when an entry meets a file where it needs a folder, puts back all that it changed. Nothing goes through a link: a
@@ -302,15 +317,17 @@ enum class Outcome { Failed, Unpacked, Killed };
 /// unpacker's own folder before it is set aside there, so that the next start can put it back after a kill.
 class Placing {
 public:
-    Placing(int destination, std::string_view destinationName, int work, std::optional<std::size_t> killedAfter)
+    Placing(int destination, std::string_view destinationName, int work, std::optional<std::size_t> killedAfter,
+            Writes& writes)
         : destination_(destination), destinationName_(destinationName), work_(work), walk_(destination),
-          killedAfter_(killedAfter) {}
+          killedAfter_(killedAfter), writes_(writes) {}
 
     [[nodiscard]] bool killed() const { return killed_; }
 
     bool place(const Entry& entry) {
         const int folder = walk_.reach(entry.folders, &madeFolders_);
-        if (folder < 0) return false;
+        // A folder that could not be made says why.
+        if (folder < 0) return writes_.noted(false);
         if (entry.isFolder) return true;
         const auto standing = kindAt(folder, entry.name);
         if ((!standing && errno != ENOENT) || standing == S_IFDIR) return false;
@@ -318,7 +335,7 @@ public:
         // A file that an earlier entry of the same name placed is the archive's own, and simply gives way.
         if (standing && placedFiles_.insert(entry.relative).second) {
             if (!noteSetAside(entry) ||
-                ::renameat(folder, entry.name.c_str(), work_, keptName(entry.index).c_str()) != 0) {
+                !writes_.noted(::renameat(folder, entry.name.c_str(), work_, keptName(entry.index).c_str()) == 0)) {
                 placed_.pop_back();
                 return false;
             }
@@ -329,7 +346,8 @@ public:
             }
         }
         placedFiles_.insert(entry.relative);
-        placed.arrived = ::renameat(work_, stagedName(entry.index).c_str(), folder, entry.name.c_str()) == 0;
+        placed.arrived =
+            writes_.noted(::renameat(work_, stagedName(entry.index).c_str(), folder, entry.name.c_str()) == 0);
         return placed.arrived;
     }
 
@@ -358,10 +376,12 @@ private:
         if (!note_) {
             note_ = Descriptor(
                 ::openat(work_, setAsideNote, O_WRONLY | O_CREAT | O_EXCL | O_APPEND | O_NOFOLLOW | O_CLOEXEC, 0666));
-            if (!note_ || !writeAll(note_.get(), destinationName_.data(), destinationName_.size() + 1)) return false;
+            if (!writes_.noted(static_cast<bool>(note_)) ||
+                !writes_.all(note_.get(), {destinationName_.data(), destinationName_.size() + 1}))
+                return false;
         }
         const std::string line = std::to_string(entry.index) + '\0' + entry.relative + '\0';
-        return writeAll(note_.get(), line.data(), line.size());
+        return writes_.all(note_.get(), line);
     }
 
     struct Placed {
@@ -382,6 +402,7 @@ private:
     std::optional<std::size_t> killedAfter_;
     std::size_t setAside_ = 0;
     bool killed_ = false;
+    Writes& writes_;
 };
 
 /// Puts each file that the note says was set aside back where it stood, latest first, making the folders that it
@@ -435,13 +456,15 @@ Descriptor openTemporary(const fs::path& temporary) {
     return folder;
 }
 
-bool stageAll(zip_t* archive, std::span<const Entry> entries, int work, const std::atomic<bool>& abandoned) {
-    return std::ranges::all_of(entries, [&](const Entry& entry) { return !abandoned && stage(archive, entry, work); });
+bool stageAll(zip_t* archive, std::span<const Entry> entries, int work, const std::atomic<bool>& abandoned,
+              Writes& writes) {
+    return std::ranges::all_of(entries,
+                               [&](const Entry& entry) { return !abandoned && stage(archive, entry, work, writes); });
 }
 
 Outcome placeAll(std::span<const Entry> entries, int destination, std::string_view destinationName, int work,
-                 std::optional<std::size_t> killedAfter, const std::atomic<bool>& abandoned) {
-    Placing placing(destination, destinationName, work, killedAfter);
+                 std::optional<std::size_t> killedAfter, const std::atomic<bool>& abandoned, Writes& writes) {
+    Placing placing(destination, destinationName, work, killedAfter, writes);
     for (const Entry& entry : entries)
         if (abandoned || !placing.place(entry)) {
             if (placing.killed()) return Outcome::Killed;
@@ -458,8 +481,10 @@ struct Unpack {
     fs::path temporary;
     Destinations places;
     zip::Limits limits;
-    std::uint64_t room = 0;
+    /// What the destination's disk has free, as the job begins.
+    std::uint64_t freeBytes = 0;
     std::optional<std::size_t> killedAfter;
+    std::shared_ptr<files::FillingDisk> disk;
 };
 
 /// Every entry is written into the unpacker's own folder before any takes its place, so that an archive that fails
@@ -468,23 +493,29 @@ struct Unpack {
 Outcome unpack(const Unpack& job, const std::atomic<bool>& abandoned) {
     const std::unique_ptr<zip_t, decltype(&zip_discard)> archive(zip_open(job.archive.c_str(), ZIP_RDONLY, nullptr),
                                                                  zip_discard);
+    std::uint64_t diskBytes = 0;
     const auto entries =
-        archive ? listEntries(archive.get(), job.destination, job.temporary / workFolder, job.limits, job.room)
+        archive ? listEntries(archive.get(), job.destination, job.temporary / workFolder, job.limits, diskBytes)
                 : std::nullopt;
     if (!entries) return Outcome::Failed;
+    if (diskBytes > job.freeBytes) return Outcome::NoRoom;
+    Writes writes(job.disk);
+    const auto failed = [&writes] { return writes.lackedRoom() ? Outcome::NoRoom : Outcome::Failed; };
     const Descriptor temporary = openTemporary(job.temporary);
-    if (!temporary) return Outcome::Failed;
+    if (!writes.noted(static_cast<bool>(temporary))) return failed();
     clearWork(temporary.get(), job.places);
     const std::string workName(workFolder);
-    if (::mkdirat(temporary.get(), workName.c_str(), 0777) != 0) return Outcome::Failed;
+    if (!writes.noted(::mkdirat(temporary.get(), workName.c_str(), 0777) == 0)) return failed();
     const Descriptor work = openFolderAt(temporary.get(), workName);
     std::error_code error;
     fs::create_directories(job.destination, error);
     const Descriptor destination = openFolder(job.destination);
-    const Outcome outcome = work && destination && stageAll(archive.get(), *entries, work.get(), abandoned)
-                                ? placeAll(*entries, destination.get(), nameOf(job.destinationFolder), work.get(),
-                                           job.killedAfter, abandoned)
-                                : Outcome::Failed;
+    if (!destination) writes.note(error.value());
+    Outcome outcome = work && destination && stageAll(archive.get(), *entries, work.get(), abandoned, writes)
+                          ? placeAll(*entries, destination.get(), nameOf(job.destinationFolder), work.get(),
+                                     job.killedAfter, abandoned, writes)
+                          : Outcome::Failed;
+    if (outcome == Outcome::Failed) outcome = failed();
     if (outcome != Outcome::Killed) removeAt(temporary.get(), workName);
     return outcome;
 }
@@ -492,9 +523,19 @@ Outcome unpack(const Unpack& job, const std::atomic<bool>& abandoned) {
 struct Job {
     std::optional<fs::path> archive;
     Folder destination = Folder::Documents;
-    std::function<void(bool)> onEnd;
+    std::function<void(Result)> onEnd;
     zip::Limits limits;
 };
+
+Result resultOf(Outcome outcome) {
+    switch (outcome) {
+    case Outcome::Unpacked: return Result::Unpacked;
+    case Outcome::NoRoom: return Result::NoRoom;
+    case Outcome::Failed:
+    case Outcome::Killed: break;
+    }
+    return Result::Failed;
+}
 
 /// Runs one job at a time, since packs may hold the same file.
 class Extractor {
@@ -523,7 +564,7 @@ private:
             }
             const Job job = std::move(jobs_.front());
             jobs_.pop_front();
-            job.onEnd(outcome == Outcome::Unpacked);
+            job.onEnd(resultOf(outcome));
         }
     }
 
@@ -532,9 +573,8 @@ private:
         const auto destination =
             job.destination == Folder::Resources ? std::nullopt : files::pathOf("", job.destination);
         const auto temporary = files::pathOf("", Folder::Temporary);
-        const std::uint64_t room = std::min<std::uint64_t>(
-            job.limits.mostBytes,
-            files::freeBytes(job.destination).value_or(std::numeric_limits<std::uintmax_t>::max()));
+        const std::uint64_t freeBytes =
+            files::freeBytes(job.destination).value_or(std::numeric_limits<std::uintmax_t>::max());
         const auto policy = Runtime::current().options().virtualTime ? std::launch::deferred : std::launch::async;
         if (!job.archive || !destination || !temporary) {
             result_ = std::async(std::launch::deferred, [] { return Outcome::Failed; });
@@ -542,9 +582,8 @@ private:
         }
         result_ = std::async(
             policy, [this, unpacking = Unpack{*job.archive, job.destination, *destination, *temporary, destinations(),
-                                              job.limits, room, std::exchange(killedAfter, std::nullopt)}] {
-                return unpack(unpacking, abandoned_);
-            });
+                                              job.limits, freeBytes, std::exchange(killedAfter, std::nullopt),
+                                              files::fillingDisk()}] { return unpack(unpacking, abandoned_); });
     }
 
     std::deque<Job> jobs_;
@@ -555,8 +594,8 @@ private:
 
 } // namespace
 
-void extract(Owner owner, std::string_view archive, Folder folder, Folder destination, std::function<void(bool)> onEnd,
-             Limits limits) {
+void extract(Owner owner, std::string_view archive, Folder folder, Folder destination,
+             std::function<void(Result)> onEnd, Limits limits) {
     perRun<Extractor>().add(
         {files::pathOf(archive, folder), destination, owner.bind(std::move(onEnd)), std::move(limits)});
 }

@@ -21,16 +21,21 @@ struct Limits {
 /// The unpacker's own folder, in the temporary one: what it writes stands there until the whole archive has been.
 inline constexpr std::string_view workFolder = "unpacking";
 
+/// How an unpack ended. One that lacked room on the disk, before it wrote or as it did, is told apart from an
+/// archive that failed.
+enum class Result { Unpacked, Failed, NoRoom };
+
 /// Unpacks an archive into `destination`, keeping the paths inside it, away from the event thread. An archive with
 /// an entry that is a link, that would leave the folder or whose name is forbidden, with more entries or deeper
-/// folders than the limits, or whose entries would take more than the limit or than the destination has free, fails
-/// before anything is written. One that fails later, as when an entry is damaged, grows past the size it gave or
-/// meets a file where it needs a folder, leaves no file and no folder of its own, and what it would have replaced
-/// as it was. Nothing is placed through a link: one where a folder of the archive would stand fails it so, and one
-/// where a file would stand is replaced as a file is, never what it points at.
+/// folders than the limits, or whose entries would take more than the limit, fails before anything is written, and
+/// one whose entries would take more than the destination has free lacks room before it. One that fails later, as
+/// when an entry is damaged, grows past the size it gave, meets a file where it needs a folder or fills the disk,
+/// leaves no file and no folder of its own, and what it would have replaced as it was. Nothing is placed through a
+/// link: one where a folder of the archive would stand fails it so, and one where a file would stand is replaced as
+/// a file is, never what it points at.
 /// On the virtual clock the work is done by the next frame.
 void extract(Owner owner, std::string_view archive, Folder folder, Folder destination,
-             std::function<void(bool succeeded)> onEnd, Limits limits = {});
+             std::function<void(Result result)> onEnd, Limits limits = {});
 
 /// Puts back what an unpack that the system killed part of the way had set aside of the files that it replaced, and
 /// removes the rest of what it left in the unpacker's own folder. The game calls it as it starts, before anything is

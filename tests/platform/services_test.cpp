@@ -13,14 +13,18 @@ using testing::IsEmpty;
 
 class Zip : public DisplayFixture {
 protected:
-    bool extract(const std::string& archive, zip::Limits limits = {}) {
+    zip::Result outcomeOf(const std::string& archive, zip::Limits limits = {}) {
         EXPECT_TRUE(files::write("pack.zip", Folder::Caches, archive));
-        std::optional<bool> result;
+        std::optional<zip::Result> result;
         zip::extract(
             Owner::application(), "pack.zip", Folder::Caches, Folder::Documents,
-            [&](bool succeeded) { result = succeeded; }, std::move(limits));
+            [&](zip::Result ended) { result = ended; }, std::move(limits));
         step(2);
         return result.value();
+    }
+
+    bool extract(const std::string& archive, zip::Limits limits = {}) {
+        return outcomeOf(archive, std::move(limits)) == zip::Result::Unpacked;
     }
 
     /// Empties the documents folder, for the next case of a table.
@@ -110,15 +114,18 @@ TEST_F(Zip, AnArchivePastItsBoundOrTheFreeSpaceFailsBeforeWritingAnything) {
     struct Case {
         std::uint64_t mostBytes;
         std::optional<std::uintmax_t> freeBytes;
-        bool unpacks;
+        zip::Result result;
     };
-    for (const Case& test : {Case{unpacked - 1, std::nullopt, false}, Case{unpacked * 10, unpacked - 1, false},
-                             Case{unpacked, unpacked, true}}) {
+    // Past its bound on a small disk it is no honest archive, whatever room it lacks.
+    for (const Case& test :
+         {Case{unpacked - 1, std::nullopt, zip::Result::Failed}, Case{unpacked - 1, unpacked - 2, zip::Result::Failed},
+          Case{unpacked * 10, unpacked - 1, zip::Result::NoRoom}, Case{unpacked, unpacked, zip::Result::Unpacked}}) {
         SCOPED_TRACE(fmt::format("at most {}, {} free", test.mostBytes, test.freeBytes.value_or(0)));
         files::pretendFreeBytes(test.freeBytes);
-        EXPECT_EQ(extract(archive, {.mostBytes = test.mostBytes}), test.unpacks);
-        const std::vector<std::string> expected =
-            test.unpacks ? std::vector<std::string>{"image/", "image/zeros.bin"} : std::vector<std::string>{};
+        EXPECT_EQ(outcomeOf(archive, {.mostBytes = test.mostBytes}), test.result);
+        const std::vector<std::string> expected = test.result == zip::Result::Unpacked
+                                                      ? std::vector<std::string>{"image/", "image/zeros.bin"}
+                                                      : std::vector<std::string>{};
         EXPECT_EQ(written(), expected);
     }
 }

@@ -6,6 +6,7 @@
 #include "localserver/frame/answer.hpp"
 #include "localserver/frame/http_endpoint.hpp"
 #include "localserver/frame/registry.hpp"
+#include "platform/disk_writes.hpp"
 #include "platform/zip.hpp"
 #include "scenes/common/download/catch_game.hpp"
 #include "scenes/common/download/downloader.hpp"
@@ -282,6 +283,128 @@ TEST_F(Download, ADiskWithoutRoomSaysSoAndIsTriedAgain) {
         ASSERT_TRUE(game.until([&] { return completions > before; }));
         EXPECT_THAT(takeFetched(), ElementsAre("big.png"));
     }
+}
+
+/// A disk that fills part of the way, as when another program takes the rest of it: the room question of the first
+/// download, in the player's language, with the figures as they are then.
+struct FillingCase {
+    const char* language;
+    /// ENOSPC for a full disk, EDQUOT for the player's share of it used up.
+    int error;
+    /// What the game may write beyond the row's starting point before the disk is full.
+    std::uintmax_t after;
+    std::uintmax_t freeThen;
+    const char* message;
+    const char* retry;
+};
+
+/// The disk fills a megabyte into a pack, after a loose file has arrived. The question tells what the rest needs (the
+/// pack as listed and what it may unpack to) and what is free then; the pack is not tried again meanwhile and
+/// nothing of it is kept, and the retry, once there is room, fetches only the pack.
+TEST_F(Download, ADiskThatFillsAsAPackArrivesAsksForRoomAndTheRetryFetchesTheRest) {
+    const FillingCase cases[] = {
+        {"jp", ENOSPC, 1'000'000, 42'700'000,
+         "端末の空き容量が足りません。\nダウンロードには約182MBの空きが必要です。\n現在の空き容量：約42MB", "リトライ"},
+        {"tw", EDQUOT, 1'000'000, 900'000, "裝置的可用空間不足。\n下載需要約182MB的可用空間。\n目前可用空間：約0MB",
+         "重試"},
+    };
+    const std::string pack = zipArchive({{"image/big.bin", std::string(3'000'000, 'p')}});
+    offer("loose.txt", {.body = "text"}, 4);
+    offer("big.zip", {.body = pack}, 60'000'000);
+    for (const FillingCase& row : cases) {
+        SCOPED_TRACE(row.language);
+        setting().language = row.language;
+        DownloadLedger::reset();
+        files::remove("loose.txt", Folder::Documents);
+        files::remove("image/big.bin", Folder::Documents);
+        files::pretendFreeBytes(500'000'000);
+        files::pretendDiskFills({.after = row.after, .freeThen = row.freeThen, .error = row.error});
+        const int before = completions;
+        agree();
+        game.settle();
+        EXPECT_THAT(game.texts(), Contains(row.message));
+        EXPECT_FALSE(game.shows("t2022") || game.shows(getServerErrorMessage()));
+        EXPECT_THAT(takeFetched(), UnorderedElementsAre("loose.txt", "big.zip"));
+        EXPECT_TRUE(arrived("loose.txt"));
+        EXPECT_FALSE(arrived("big.zip") || arrived("image/big.bin"));
+        EXPECT_THAT(files::list("", Folder::Documents), Not(Contains(HasSubstr(".part"))));
+
+        game.press(row.retry);
+        EXPECT_THAT(game.texts(), Contains(row.message)) << "still no room";
+        EXPECT_THAT(takeFetched(), IsEmpty());
+
+        files::pretendFreeBytes(500'000'000);
+        game.tap(row.retry);
+        ASSERT_TRUE(game.until([&] { return completions > before; }));
+        EXPECT_THAT(takeFetched(), ElementsAre("big.zip")) << "what arrived is kept";
+        EXPECT_EQ(files::sizeOf("image/big.bin", Folder::Documents), 3'000'000U);
+        EXPECT_FALSE(arrived("big.zip"));
+    }
+}
+
+/// The disk fills as a pack unpacks over a file that it replaces, or so little room is left once the pack has arrived
+/// that the unpacker refuses before it writes. The question tells what the pack may unpack to and what is free then;
+/// the file replaced stands as it was, the pack stays for the retry, and the retry, once there is room, installs it.
+TEST_F(Download, ADiskThatFillsAsAPackUnpacksAsksForRoomAndLosesNothing) {
+    const std::string pack = zipArchive({{"image/new.bin", std::string(300'000, 'n')}, {"image/old.txt", "after"}});
+    const FillingCase cases[] = {
+        {"jp", ENOSPC, 150'000, 1'500'000,
+         "端末の空き容量が足りません。\nダウンロードには約2MBの空きが必要です。\n現在の空き容量：約1MB", "リトライ"},
+        {"tw", EDQUOT, 0, 100'000, "裝置的可用空間不足。\n下載需要約2MB的可用空間。\n目前可用空間：約0MB", "重試"},
+    };
+    offer("pack.zip", {.body = pack}, static_cast<double>(pack.size()));
+    for (const FillingCase& row : cases) {
+        SCOPED_TRACE(row.language);
+        setting().language = row.language;
+        DownloadLedger::reset();
+        ASSERT_TRUE(files::write("image/old.txt", Folder::Documents, "before"));
+        files::remove("image/new.bin", Folder::Documents);
+        files::pretendFreeBytes(500'000'000);
+        files::pretendDiskFills({.after = pack.size() + row.after, .freeThen = row.freeThen, .error = row.error});
+        const int before = completions;
+        agree();
+        ASSERT_TRUE(game.until([&] { return game.shows(row.retry); }));
+        EXPECT_THAT(game.texts(), Contains(row.message));
+        EXPECT_FALSE(game.shows("インストールエラー"));
+        EXPECT_EQ(files::read("image/old.txt", Folder::Documents), "before");
+        EXPECT_FALSE(arrived("image/new.bin"));
+        EXPECT_TRUE(arrived("pack.zip")) << "kept for the retry";
+        EXPECT_THAT(files::list("", Folder::Temporary), IsEmpty()) << "the unpacker keeps nothing of its own";
+
+        game.press(row.retry);
+        EXPECT_THAT(game.texts(), Contains(row.message)) << "still no room";
+        EXPECT_EQ(files::read("image/old.txt", Folder::Documents), "before");
+
+        files::pretendFreeBytes(500'000'000);
+        game.tap(row.retry);
+        ASSERT_TRUE(game.until([&] { return completions > before; }));
+        EXPECT_EQ(files::read("image/old.txt", Folder::Documents), "after");
+        EXPECT_EQ(files::sizeOf("image/new.bin", Folder::Documents), 300'000U);
+        EXPECT_FALSE(arrived("pack.zip"));
+        EXPECT_THAT(takeFetched(), ElementsAre("pack.zip")) << "fetched once";
+    }
+}
+
+/// A write that fails for another cause is no question of room: the transfer keeps the words of a failed one, and the
+/// unpack those of a broken pack.
+TEST_F(Download, AWriteThatFailsForAnotherCauseKeepsItsWords) {
+    offer("a.png", {.body = "picture"}, 7);
+    // The disk has room all the while.
+    files::pretendDiskFills({.freeThen = 500'000'000, .error = EIO});
+    agree();
+    game.settle();
+    EXPECT_TRUE(game.shows("t2022"));
+    EXPECT_FALSE(game.shows("リトライ"));
+
+    game.restart();
+    DownloadLedger::reset();
+    const std::string pack = zipArchive({{"image/packed.txt", std::string(10'000, 'x')}});
+    offer("pack.zip", {.body = pack}, static_cast<double>(pack.size()));
+    files::pretendDiskFills({.after = pack.size() + 5'000, .freeThen = 500'000'000, .error = EIO});
+    agree();
+    ASSERT_TRUE(game.until([this] { return game.shows("インストールエラー"); }));
+    EXPECT_FALSE(game.shows("リトライ"));
+    EXPECT_FALSE(arrived("image/packed.txt"));
 }
 
 /// The packs unpack one at a time, each removed once unpacked: the disk must hold the files as listed and what the

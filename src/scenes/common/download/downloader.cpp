@@ -24,6 +24,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numeric>
 #include <span>
 #include <variant>
 
@@ -52,6 +53,11 @@ std::optional<double> shortRoomFor(double bytes) {
     const auto free = files::freeBytes(Folder::Documents);
     if (!free || static_cast<double>(*free) >= bytes) return std::nullopt;
     return static_cast<double>(*free);
+}
+
+/// The free room as the disk tells it now, after a write has found none.
+double freeRoom() {
+    return static_cast<double>(files::freeBytes(Folder::Documents).value_or(0));
 }
 
 /// What the disk lacks, in the player's language. What is needed is told rounded up and what is free rounded down, so
@@ -139,15 +145,18 @@ private:
 
     void transfer() {
         // Refused before a byte is fetched, rather than filling the disk part of the way.
-        if (const auto free = shortRoomFor(roomNeeded())) return refuseForRoom(*free);
+        if (const auto free = shortRoomFor(roomNeeded()))
+            return refuseForRoom(roomNeeded(), *free, [this] { transfer(); });
         backdrop_.remove();
-        screen_.emplace(root_, totalBytes_);
+        // A retry after the disk filled goes on under the waiting screen that stands, from the bytes that arrived.
+        if (!screen_) screen_.emplace(root_, totalBytes_);
         queue_.emplace(APPMASTERS()["resourceURL"].text(), wanted_,
                        TransferQueue::Events{
-                           .onProgress = [this](double bytes) { screen_->showBytes(bytes); },
+                           .onProgress = [this](double bytes) { screen_->showBytes(arrivedBytes_ + bytes); },
                            .onFetched = [this](const ResourceFile& file) { ledger_.markFetched(file); },
                            .onDone = [this] { transferred(); },
                            .onGiveUp = [this] { giveUp(); },
+                           .onNoRoom = [this] { lackedRoomFetching(); },
                        });
         queue_->start();
         if (freesMusic_ && !isBootMusic(bgm().playingFilename())) bgm().free();
@@ -158,12 +167,32 @@ private:
         install();
     }
 
-    /// The disk's words, not the network's, over the question's backdrop: the player may make room and try again, or go
-    /// back to the title.
-    void refuseForRoom(double freeBytes) {
-        showAlert(root_, lackOfRoomMessage(roomNeeded(), freeBytes),
+    /// The disk's words, not the network's, over the question's backdrop or the waiting screen: the player may make
+    /// room and try again, or go back to the title.
+    void refuseForRoom(double neededBytes, double freeBytes, Action retry) {
+        showAlert(root_, lackOfRoomMessage(neededBytes, freeBytes),
                   {std::string(inPlayersLanguage("リトライ", "重試")), getTextData(backText)},
-                  [this](int selected) { selected == 1 ? transfer() : leaveFor("mode_title"); });
+                  [this, retry = std::move(retry)](int selected) { selected == 1 ? retry() : leaveFor("mode_title"); });
+    }
+
+    /// The disk filled as the files came. Those that arrived are kept and noted; what was written of the others is
+    /// gone, and the retry fetches them, measuring the room again first.
+    void lackedRoomFetching() {
+        std::erase_if(wanted_, [this](const ResourceFile& file) { return !ledger_.needsFetch(file); });
+        const double left = std::accumulate(wanted_.begin(), wanted_.end(), 0.0,
+                                            [](double sum, const ResourceFile& file) { return sum + file.size; });
+        arrivedBytes_ += totalBytes_ - left;
+        totalBytes_ = left;
+        refuseForRoom(roomNeeded(), freeRoom(), [this] { transfer(); });
+    }
+
+    /// The disk filled as a pack unpacked, or has too little room for it: the unpacker has put back what it replaced,
+    /// and the pack stays, as fetched, for the retry, on which the unpacker measures the room again.
+    void lackedRoomUnpacking(std::size_t index) {
+        double needed = 0;
+        for (std::size_t later = index; later < packs_.size(); ++later)
+            needed = std::max(needed, mostUnpackedBytes(packBytes(packs_[later])));
+        refuseForRoom(needed, freeRoom(), [this, index] { unpack(index); });
     }
 
     void giveUp() {
@@ -185,17 +214,21 @@ private:
     void unpack(std::size_t index) {
         if (index == packs_.size()) return finish();
         if (screen_) screen_->showPack(index + 1, packs_.size());
-        // Its transfer held the pack to its listed size, so its own size is at most that, for a pack left over from an
-        // earlier run too.
-        const auto packBytes = static_cast<double>(files::sizeOf(packs_[index], Folder::Documents).value_or(0));
-        zip::extract(
-            root_, packs_[index], Folder::Documents, Folder::Documents,
-            [this, index](bool succeeded) {
-                if (!succeeded) reportBrokenPack(packs_[index]);
-                files::remove(packs_[index], Folder::Documents);
-                unpack(index + 1);
-            },
-            {.forbidden = isSavedFileName, .mostBytes = static_cast<std::uint64_t>(mostUnpackedBytes(packBytes))});
+        zip::extract(root_, packs_[index], Folder::Documents, Folder::Documents,
+                     [this, index](zip::Result result) {
+                         if (result == zip::Result::NoRoom) return lackedRoomUnpacking(index);
+                         if (result == zip::Result::Failed) reportBrokenPack(packs_[index]);
+                         files::remove(packs_[index], Folder::Documents);
+                         unpack(index + 1);
+                     },
+                     {.forbidden = isSavedFileName,
+                      .mostBytes = static_cast<std::uint64_t>(mostUnpackedBytes(packBytes(packs_[index])))});
+    }
+
+    /// Its transfer held the pack to its listed size, so its own size is at most that, for a pack left over from an
+    /// earlier run too.
+    static double packBytes(std::string_view pack) {
+        return static_cast<double>(files::sizeOf(pack, Folder::Documents).value_or(0));
     }
 
     void reportBrokenPack(std::string_view pack) {
@@ -233,7 +266,10 @@ private:
     /// ask three times the download's size and refuse a disk on which it fits.
     [[nodiscard]] double roomNeeded() const { return totalBytes_ + largestUnpacking_; }
 
+    /// What is left to fetch.
     double totalBytes_ = 0;
+    /// What arrived before the disk filled, which the waiting screen counts on from.
+    double arrivedBytes_ = 0;
     /// What the largest pack of the run may write as it unpacks.
     double largestUnpacking_ = 0;
     std::vector<std::string> packs_;
