@@ -113,12 +113,13 @@ void DownloadLedger::note(const Record& change) {
 }
 
 void DownloadLedger::fold() {
-    saveRecord(packsFile, packs_);
+    bool written = saveRecord(packsFile, packs_);
     for (const auto& [group, state] : groups_) {
-        saveRecord(checkFile(group), state.fetched);
-        dataSaveSys(timeFile(group), formatNumber(state.stamp));
+        written = saveRecord(checkFile(group), state.fetched) && written;
+        written = dataSaveSys(timeFile(group), formatNumber(state.stamp)) && written;
     }
-    dataSaveSys(journalFile, "");
+    // On a full disk the journal keeps what the ledger's files could not take, and the next start folds it again.
+    if (written) dataSaveSys(journalFile, "");
 }
 
 } // namespace torva

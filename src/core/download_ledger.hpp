@@ -50,7 +50,7 @@ private:
 
     void apply(const Record& change);
     void note(const Record& change);
-    /// Writes the ledger's files whole and empties the journal.
+    /// Writes the ledger's files whole and empties the journal, once they are all written.
     void fold();
 
     std::map<int, GroupState> groups_;

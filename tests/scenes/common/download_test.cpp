@@ -407,6 +407,18 @@ TEST_F(Download, AWriteThatFailsForAnotherCauseKeepsItsWords) {
     EXPECT_FALSE(arrived("image/packed.txt"));
 }
 
+/// A start on a full disk cannot write the ledger's files as it folds the journal into them: the journal keeps what
+/// arrived until a fold is written.
+TEST_F(Download, WhatArrivedStaysNotedThroughAStartOnAFullDisk) {
+    const ResourceFile file{.path = "loose.txt", .id = "9001", .modified = 5, .group = 1, .size = 4};
+    DownloadLedger{}.markFetched(file);
+    files::pretendDiskFills({});
+    EXPECT_FALSE(DownloadLedger{}.needsFetch(file)) << "as it folds";
+    files::pretendFreeBytes(std::nullopt);
+    EXPECT_FALSE(DownloadLedger{}.needsFetch(file));
+    EXPECT_FALSE(DownloadLedger{}.needsFetch(file)) << "folded once there is room";
+}
+
 /// The packs unpack one at a time, each removed once unpacked: the disk must hold the files as listed and what the
 /// largest pack may write beside itself, not every pack's bound at once.
 TEST_F(Download, ARunThatFitsAsItsPacksUnpackInTurnIsFetched) {
