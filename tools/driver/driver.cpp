@@ -4,6 +4,7 @@
 #include "core/game_state.hpp"
 #include "core/loading_indicator.hpp"
 #include "core/scene_manager.hpp"
+#include "platform/disk_writes.hpp"
 #include "platform/files.hpp"
 #include "platform/inspection.hpp"
 #include "platform/keyboard.hpp"
@@ -215,11 +216,19 @@ void Driver::appMaster(const Record& command) {
 }
 
 void Driver::disk(const Record& command) {
-    if (command["free"].absent()) return files::pretendFreeBytes(std::nullopt);
-    if (!command["free"].asNumber() || command["free"].number() < 0)
-        problem_ = "\"free\" must be a number of bytes";
-    else
-        files::pretendFreeBytes(static_cast<std::uintmax_t>(command["free"].number()));
+    const Record free = command["free"];
+    const Record fillsAfter = command["fillsAfter"];
+    const auto isBytes = [](const Record& field) {
+        return field.absent() || (field.asNumber() && field.number() >= 0);
+    };
+    if (!isBytes(free) || !isBytes(fillsAfter)) {
+        problem_ = "\"free\" and \"fillsAfter\" must be numbers of bytes";
+        return;
+    }
+    const auto bytes = [](const Record& field) { return static_cast<std::uintmax_t>(field.number()); };
+    if (!fillsAfter.absent())
+        return files::pretendDiskFills({.after = bytes(fillsAfter), .freeThen = free.absent() ? 0 : bytes(free)});
+    files::pretendFreeBytes(free.absent() ? std::nullopt : std::optional(bytes(free)));
 }
 
 void Driver::shot(const Record& command) {
