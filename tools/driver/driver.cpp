@@ -8,7 +8,9 @@
 #include "platform/files.hpp"
 #include "platform/inspection.hpp"
 #include "platform/keyboard.hpp"
+#include "scenes/common/guide/pointer.hpp"
 
+#include <cmath>
 #include <fmt/format.h>
 
 namespace torva {
@@ -33,6 +35,32 @@ Record describe(const std::vector<inspection::Visible>& objects, std::string_vie
                                {"y", bounds.center().y},
                                {"w", bounds.width()},
                                {"h", bounds.height()}}));
+    return list;
+}
+
+/// As drawn: the object's own turn and those of the groups that hold it, clockwise, from 0 up to 360.
+double turnOnScreen(Node node) {
+    double turn = 0;
+    for (; node.alive(); node = node.parent())
+        turn += node.rotation();
+    turn = std::fmod(turn, 360.0);
+    return turn < 0 ? turn + 360 : turn;
+}
+
+/// A picture's place, with its turn, and for the finger of a lesson the point that it touches.
+Record describeImages() {
+    Record list = Record::list();
+    for (const auto& [node, path, bounds] : inspection::images()) {
+        Record image = Record::map({{"path", path},
+                                    {"x", bounds.center().x},
+                                    {"y", bounds.center().y},
+                                    {"w", bounds.width()},
+                                    {"h", bounds.height()},
+                                    {"rotation", turnOnScreen(node)}});
+        if (const std::optional<Point> tip = guideFingerTip(node))
+            image.set("tip", Record::map({{"x", tip->x}, {"y", tip->y}}));
+        list.push(image);
+    }
     return list;
 }
 
@@ -242,7 +270,7 @@ void Driver::look(const Record&) {
                            {"loading", loading::running()},
                            {"typing", keyboard::typing()},
                            {"texts", describe(inspection::texts(), "text")},
-                           {"images", describe(inspection::images(), "path")},
+                           {"images", describeImages()},
                            {"pressable", pressablePoints()},
                            {"missing", listOf(game_.missing())},
                            {"user", USER_DATA()},

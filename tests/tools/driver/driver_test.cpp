@@ -3,6 +3,8 @@
 #include "platform/files.hpp"
 #include "tools/driver/driver.hpp"
 
+#include <cmath>
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 
 namespace torva {
@@ -79,6 +81,38 @@ TEST(Driver, EachLineIsUtf8WhateverTheSavedFilesHold) {
     const std::string line = driver.answerLine(R"({"do":"requests"})");
     EXPECT_TRUE(utf8::isValid(line));
     EXPECT_THAT(line, HasSubstr("oudid@\uFFFD\uFFFD-garbled"));
+}
+
+/// The first picture of that path that the driver's look lists.
+Record pictureOf(const Record& look, std::string_view path) {
+    for (const Record& image : look["images"].values())
+        if (image["path"].text() == path) return image;
+    return {};
+}
+
+// A stray's finger at the shop's back button, in the lower right corner, is turned towards the middle of the screen:
+// the look gives its turn, and its tip, where a tap goes back; a tap at the tip of the unturned finger landed above
+// the button.
+TEST(Driver, ALookGivesEachPictureItsTurnAndALessonsFingerThePointThatItTouches) {
+    Driver driver({.tutorialState = 70});
+    ASSERT_TRUE(
+        driver.answer(R"({"do":"open","name":"mode_shop","post":{"shopType":"glow","backScene":"mode_home"}})")["ok"]
+            .isSet());
+    (void)driver.answer(R"({"do":"step","frames":30})");
+    const Record look = driver.answer(R"({"do":"look"})");
+    const Record finger = pictureOf(look, "image/ui/Search_tap_finger.png");
+    ASSERT_TRUE(finger.present()) << look["images"].json();
+    EXPECT_EQ(finger["rotation"].number(), 90);
+    const Record back = pictureOf(look, "image/ui/back.png");
+    EXPECT_EQ(back["rotation"].number(), 0);
+    EXPECT_FALSE(back["tip"].present()) << "a picture that points at nothing has no tip";
+
+    const Record tip = finger["tip"];
+    ASSERT_TRUE(tip.present()) << finger.json();
+    EXPECT_LE(std::abs(tip["x"].number() - back["x"].number()), back["w"].number() / 2) << tip.json();
+    EXPECT_LE(std::abs(tip["y"].number() - back["y"].number()), back["h"].number() / 2) << tip.json();
+    (void)driver.answer(fmt::format(R"({{"do":"press","x":{},"y":{}}})", tip["x"].number(), tip["y"].number()));
+    EXPECT_EQ(driver.answer(R"({"do":"look"})")["scene"].text(), "mode_home");
 }
 
 } // namespace

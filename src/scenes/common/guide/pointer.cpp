@@ -12,6 +12,13 @@ namespace {
 constexpr Point fingerFromHole{-24, 28};
 /// The finger's place is its heel: the tip reaches some 40 units ahead of it, which the guides' places count on.
 constexpr Point heelToCentre{18, -18};
+/// Unturned, the tip reaches 30 across and 32 up from the heel.
+constexpr Point heelToTip{30, -32};
+
+/// Where the finger's tip rests, in its parent's coordinates.
+struct FingerTip {
+    Point inParent;
+};
 
 struct ShownPointer {
     Group group;
@@ -26,10 +33,17 @@ Image newGuideFinger(Group parent, const GuideFinger& finger) {
     const Image image = setImage(parent, "image/ui/Search_tap_finger.png");
     const Transform placing = Transform::of(finger.position, finger.rotation, xSign, ySign);
     image.at(placing.apply(heelToCentre)).scaledBy(xSign, ySign).rotated(finger.rotation);
+    image.attach<FingerTip>(placing.apply(heelToTip));
 
     const Point ahead = placing.apply(heelToCentre + Point{3, -3});
     repeatMotionB(image, 1000, {.x = ahead.x, .y = ahead.y, .alpha = 0.5});
     return image;
+}
+
+std::optional<Point> guideFingerTip(Node image) {
+    const FingerTip* tip = image.attached<FingerTip>();
+    if (!tip) return std::nullopt;
+    return image.parent().localToContent(tip->inParent);
 }
 
 Group makeTutoPointCiecle(const TutoPointer& pointer) {

@@ -16,6 +16,9 @@ struct GuideFinger {
 
 /// The bobbing finger alone.
 Image newGuideFinger(Group parent, const GuideFinger& finger);
+/// The point of the screen on which the tip of that finger rests, turned and mirrored as it is drawn; nothing for an
+/// image that is no guide's finger.
+[[nodiscard]] std::optional<Point> guideFingerTip(Node image);
 
 struct TutoPointer {
     Point hole;
