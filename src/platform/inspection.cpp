@@ -71,6 +71,39 @@ std::vector<Visible> namedObjects() {
     return survey([](const Object& object) { return object.name; });
 }
 
+std::vector<Bounds> inSight(Node except) {
+    // Less than that, and a body is a catcher of touches rather than something to see.
+    constexpr double faint = 0.05;
+    // A body over so much of the screen, and so opaque, hides what lies behind it or dims it out of play, as a
+    // window's backdrop does.
+    constexpr double hidingShare = 0.95;
+    constexpr double hidingAlpha = 0.3;
+    const Object* left = detail::objectOf(except.id());
+    const auto inside = [&](const Object& object) {
+        for (const Object* at = &object; at && left; at = at->parent)
+            if (at == left) return true;
+        return false;
+    };
+    const Bounds screen = detail::screenBox();
+    const double screenArea = screen.width() * screen.height();
+    std::vector<Bounds> boxes;
+    const Object& root = world().tree.stage();
+    detail::walk(root, detail::Outset::around(root), std::mem_fn(&Object::shows),
+                 [&](const Object& object, const Placement& placement) {
+                     if (object.isGroup() || inside(object)) return;
+                     const double alpha = placement.alpha * object.fill.a;
+                     if (alpha < faint) return;
+                     const Bounds box =
+                         detail::intersection(object.boundsUnder(placement.toContent), placement.region().box);
+                     if (!detail::hasArea(box)) return;
+                     if (alpha >= hidingAlpha && box.width() * box.height() >= hidingShare * screenArea)
+                         boxes.clear();
+                     else
+                         boxes.push_back(box);
+                 });
+    return boxes;
+}
+
 std::vector<Point> pressable() {
     const HitMap map(world().tree.stage());
     std::set<const Object*> reached;

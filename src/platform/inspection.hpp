@@ -16,6 +16,11 @@ struct Visible {
 [[nodiscard]] std::vector<Visible> images();
 [[nodiscard]] std::vector<Visible> namedObjects();
 
+/// The boxes on the screen of the bodies that show in front of the frontmost one that hides or dims all of it, as a
+/// background or a window's backdrop does: texts, pictures and shapes, back to front, without those inside `except` and
+/// those all but transparent. A lead looks among them for room in which it hides nothing.
+[[nodiscard]] std::vector<Bounds> inSight(Node except = {});
+
 /// One point for each listening object that a tap would reach right now; the first that swallows it hides the rest.
 [[nodiscard]] std::vector<Point> pressable();
 /// Tells `pressable` that the object's listeners let touches through to what lies beneath, as a scroll plate does.
