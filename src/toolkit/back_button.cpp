@@ -23,6 +23,8 @@ struct BackWay {
     Action onBack;
     /// False for a cover whose taps do nothing, which the key presses only to do nothing.
     bool leads = true;
+    /// For a way that is no button, the control in sight that a finger points at in its place.
+    Node sign;
 
     /// What the key does now; empty while the way is out of a tap's reach.
     [[nodiscard]] Action reachable() const {
@@ -61,6 +63,19 @@ void markBackWay(Node button) {
 
 void markBackWay(Node way, Point at, Action onBack) {
     perRun<BackWays>().add({.node = way, .at = at, .onBack = std::move(onBack)});
+}
+
+void pointBackWayAt(Group window, Node control) {
+    const auto inside = [&](Node node) {
+        for (; node.alive(); node = node.parent())
+            if (node == window) return true;
+        return false;
+    };
+    for (BackWay& way : std::ranges::reverse_view(perRun<BackWays>().ways))
+        if (way.at && inside(way.node)) {
+            way.sign = control;
+            return;
+        }
 }
 
 void onTappedOrBack(Node cover, Action action) {
@@ -103,8 +118,12 @@ std::optional<WayBack> newestWayBack() {
             if (tapWouldReach(way.node.id())) return WayBack{way.node, way.node.contentBounds().center()};
             continue;
         }
-        for (const Point at : {corner, *way.at})
-            if (tapWouldReach(way.node.id(), at)) return WayBack{way.node, at};
+        for (const Point at : {corner, *way.at}) {
+            if (!tapWouldReach(way.node.id(), at)) continue;
+            if (way.sign.alive() && tapWouldReach(way.sign.id()))
+                return WayBack{way.node, way.sign.contentBounds().center()};
+            return WayBack{way.node, at};
+        }
     }
     return std::nullopt;
 }

@@ -13,6 +13,10 @@ void markBackWay(Node button);
 /// A way back that is no button, such as the backdrop of a window that a tap on it closes: the back key runs
 /// `onBack` while a tap at `at`, a point of the screen, would reach the object.
 void markBackWay(Node way, Point at, Action onBack);
+/// For the newest way back inside the window that is no button, as its backdrop, a control in sight that ends the
+/// window too, such as its button that confirms: where a finger shows the way back it points there, and not at an empty
+/// corner of the backdrop. The back key still does what the way's own action does.
+void pointBackWayAt(Group window, Node control);
 /// A cover that any tap leads on from, such as a guide's line or a page that a tap closes: a tap on it runs `action` at
 /// once, as `onTapped` does, and so does the back key while a tap at the screen's middle would reach the cover.
 void onTappedOrBack(Node cover, Action action);
@@ -32,7 +36,8 @@ struct WayBack {
 };
 
 /// The newest way back that a tap would reach now, and where: a button at its centre, a way that is no button at the
-/// screen's bottom right corner where a tap there reaches it, else at its own point. Nothing when the screen offers
+/// control that `pointBackWayAt` named for it, else at the screen's bottom right corner where a tap there reaches it,
+/// else at its own point. Nothing when the screen offers
 /// none; a cover whose taps do nothing is none.
 [[nodiscard]] std::optional<WayBack> newestWayBack();
 

@@ -6,6 +6,7 @@
 
 #include "base/strings.hpp"
 #include "platform/inspection.hpp"
+#include "scenes/common/guide/pointer.hpp"
 #include "scenes/common/guide/tutorial.hpp"
 #include "tests/playthrough/player.hpp"
 #include "tests/playthrough/wanderer.hpp"
@@ -145,6 +146,25 @@ TEST(WanderingTutorial, TheWayBacksLineHidesNothingOfTheScreen) {
                 game.wait(1000);
             }
         }
+}
+
+// Over the unit picker's sort window, whose backdrop is its way back, the finger points at its 実行, which ends the
+// window too, and not at the backdrop's empty corner; the picker's back button is the next way.
+TEST(WanderingTutorial, OverTheSortWindowTheFingerPointsAtAControlInSight) {
+    Game game{{.tutorialState = static_cast<int>(TutorialStep::Equip)}};
+    strayInto(game, straysFromTheEquipmentLesson()[4]);
+    const std::optional<Point> tip = guideFingerTip(game.findImage("image/ui/Search_tap_finger.png"));
+    ASSERT_TRUE(tip);
+    const Node execute = game.findText("実行");
+    ASSERT_TRUE(execute.alive());
+    const Bounds button = execute.contentBounds();
+    EXPECT_TRUE((Bounds{button.left - 8, button.top - 8, button.right + 8, button.bottom + 8}).contains(*tip))
+        << tip->x << "," << tip->y;
+    game.press(*tip);
+    EXPECT_FALSE(game.findText("実行").alive());
+    const std::optional<Point> next = guideFingerTip(game.findImage("image/ui/Search_tap_finger.png"));
+    ASSERT_TRUE(next);
+    EXPECT_TRUE(game.findName("back").contentBounds().contains(*next)) << next->x << "," << next->y;
 }
 
 INSTANTIATE_TEST_SUITE_P(Seeds, WanderingTutorial, testing::ValuesIn(ciSeeds),

@@ -1,6 +1,7 @@
 #include "scenes/common/units/sort_window.hpp"
 
 #include "core/text_table.hpp"
+#include "toolkit/back_button.hpp"
 #include "toolkit/button.hpp"
 #include "toolkit/label.hpp"
 #include "toolkit/press.hpp"
@@ -60,10 +61,12 @@ public:
         content_ = newGroup(window_).withScale(contentScale);
         addSortSection();
         addFilterSection();
-        makeGeneralButton(content_, "image/ui/menu_btnex.png", "実行", {.size = 10})
-            .at(0, 163)
-            .withScale(1.5)
-            .onPress([this] { confirm(); });
+        const Button execute = makeGeneralButton(content_, "image/ui/menu_btnex.png", "実行", {.size = 10})
+                                   .at(0, 163)
+                                   .withScale(1.5)
+                                   .onPress([this] { confirm(); });
+        // The backdrop's corner beside the buttons shows nothing to press; the way on that ends the window does.
+        pointBackWayAt(window_, execute);
         showChoice();
     }
 
