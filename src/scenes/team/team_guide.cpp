@@ -53,7 +53,8 @@ std::vector<GuideStep> growthLesson() {
 
 void guideMainView() {
     if (!atTutorialStep({FirstAssignment, SecondAssignment, Equip})) return;
-    makeTutoPointCiecle({.hole = screen::center + Point{162, 16}, .xScale = 1.3, .yScale = 4.6, .mask = "mask_r"});
+    // The hole fits the formation card, below the head bar, whose buttons would show through a taller one.
+    makeTutoPointCiecle({.hole = screen::center + Point{162, 18}, .xScale = 1.3, .yScale = 4.1, .mask = "mask_r"});
 }
 
 void guideFormation(Owner owner, const FormationTargets& targets) {

@@ -10,7 +10,8 @@ namespace {
 using enum TutorialStep;
 
 void pointAtMainButton() {
-    makeTutoPointCiecle({.hole = screen::center + Point{162, 16}, .xScale = 1.3, .yScale = 4.6, .mask = "mask_r"});
+    // The hole fits the main quests' card, below the head bar, whose buttons would show through a taller one.
+    makeTutoPointCiecle({.hole = screen::center + Point{162, 16}, .xScale = 1.3, .yScale = 3.9, .mask = "mask_r"});
 }
 
 /// Level with the side menu's second button, so that the team's below it stays veiled.

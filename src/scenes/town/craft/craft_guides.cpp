@@ -8,7 +8,8 @@ namespace torva::town {
 
 void pointAtCreateMode() {
     if (!atTutorialStep(TutorialStep::Craft)) return;
-    makeTutoPointCiecle({.hole = screen::center + Point{160, 16}, .xScale = 1.3, .yScale = 4.6, .mask = "mask_r"});
+    // The hole fits the crafting card, below the head bar, whose buttons would show through a taller one.
+    makeTutoPointCiecle({.hole = screen::center + Point{160, 16}, .xScale = 1.3, .yScale = 4.28, .mask = "mask_r"});
 }
 
 void pointAtCreateButton() {
