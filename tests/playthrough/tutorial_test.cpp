@@ -40,7 +40,8 @@ constexpr std::array headBarButtons{"HeadUI_Shop",    "HeadUI_Guild", "HeadUI_Mi
                                     "HeadUI_Present", "HeadUI_Menu",  "HeadUI_Charge"};
 
 // No hole of the tutorial's veil lets a head-bar button through but the one that its finger points at: the hubs'
-// tall holes over a card let the head bar's shop, union and missions through, and a tap on the union did nothing.
+// tall holes over a card let the head bar's shop, union and missions through, and a tap on the union did nothing; the
+// home's hole over the shop let the union's edge through.
 TEST(Tutorial, NoHoleLetsAHeadBarButtonThroughThatItDoesNotPointAt) {
     Game game{{.account = Account::None}};
     Player player{game};

@@ -21,8 +21,10 @@ void pointAt(SideButton button) {
         {.hole = {screen::centerX + 247, y}, .xScale = 2.5, .yScale = 0.75, .mask = "mask_r", .fingerY = y + 26});
 }
 
+/// The hole is as wide as the head bar's shop button, so that the union's beside it stays veiled.
 void pointAtShop() {
-    makeTutoPointCiecle({.hole = {screen::centerX + 113, 20}, .xScale = 0.7, .mask = "mask_r", .fingerY = 50});
+    makeTutoPointCiecle(
+        {.hole = {screen::centerX + 113, 20}, .xScale = 0.58, .yScale = 0.7, .mask = "mask_r", .fingerY = 50});
 }
 
 void welcome(Owner scene) {
