@@ -1,12 +1,12 @@
 #include "localserver/frame/written_text.hpp"
 
 #include "base/utf8.hpp"
+#include "characters/characters.hpp"
 
 #include <algorithm>
 #include <array>
 #include <memory>
 #include <optional>
-#include <unicode/brkiter.h>
 #include <unicode/locid.h>
 #include <unicode/normalizer2.h>
 #include <unicode/uchar.h>
@@ -231,21 +231,9 @@ std::string toUtf8(const icu::UnicodeString& text) {
     return bytes;
 }
 
-/// Where each character that a reader sees as one ends: ICU's extended grapheme clusters.
+/// Where each character that a reader sees as one ends, as the client's text fields cut them.
 std::vector<int> clusterEnds(const icu::UnicodeString& text) {
-    std::vector<int> ends;
-    UErrorCode status = U_ZERO_ERROR;
-    const std::unique_ptr<icu::BreakIterator> clusters(
-        icu::BreakIterator::createCharacterInstance(icu::Locale::getRoot(), status));
-    if (U_FAILURE(status)) {
-        for (int at = 0; at < text.length(); at = text.moveIndex32(at, 1))
-            ends.push_back(text.moveIndex32(at, 1));
-        return ends;
-    }
-    clusters->setText(text);
-    for (int end = clusters->next(); end != icu::BreakIterator::DONE; end = clusters->next())
-        ends.push_back(end);
-    return ends;
+    return characters::ends(std::u16string_view(text.getBuffer(), static_cast<std::size_t>(text.length())));
 }
 
 /// One checker serves every request: once made, its checks may run on any thread.

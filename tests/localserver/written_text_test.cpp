@@ -1,3 +1,4 @@
+#include "characters/characters.hpp"
 #include "localserver/frame/written_text.hpp"
 #include "tests/localserver/server_test.hpp"
 #include "tests/support/repeated.hpp"
@@ -406,6 +407,20 @@ TEST_F(WrittenTexts, ASoundTextIsKeptAsWritten) {
     EXPECT_EQ(formDecoded(inbox[1]["data"].text()), "また遊ぼう");
     EXPECT_EQ(inbox[1]["writer"].integer(), earlier);
     EXPECT_EQ(ask(earlier, "findCase@sql&table@mails&key@`open` = 0").text(), "MISS");
+}
+
+/// The server counts a text's characters as the client's fields cut it, so that a field filled to its cap is taken
+/// and one character more is refused.
+TEST(WrittenCharacters, TheServerCountsAsTheTextFieldsCut) {
+    for (const std::string_view text : soundTexts) {
+        const int count = characters::count(text);
+        std::string kept(text);
+        EXPECT_FALSE(checkWrittenText(kept, {.longest = count})) << text;
+        kept = text;
+        EXPECT_EQ(checkWrittenText(kept, {.longest = count - 1, .tooLong = "too long"}).value_or(Refusal{""}).text,
+                  "too long")
+            << text;
+    }
 }
 
 /// The game's own names, of its characters, fairies, rivals, items and stages, are names that a player may bear.

@@ -3,9 +3,11 @@
 #include <cstddef>
 #include <string>
 #include <string_view>
+#include <vector>
 
 /// Texts counted as a reader sees them: a flag, a letter under its marks, an emoji of several joined, a line break of
-/// two characters each counts as one, and none is ever cut in two.
+/// two characters each counts as one, and none is ever cut in two. The client's text fields and the local server split
+/// texts here alike, so that what a field lets a player type is what the server counts.
 namespace torva::characters {
 
 /// How many characters the UTF-8 text shows.
@@ -13,6 +15,9 @@ namespace torva::characters {
 
 /// The text's first `most` characters, whole.
 [[nodiscard]] std::string prefix(std::string_view text, int most);
+
+/// Where each character of the UTF-16 text ends, in its code units, in order: the last is the text's length.
+[[nodiscard]] std::vector<int> ends(std::u16string_view text);
 
 /// The gap between characters that comes last before the code point `at`, or 0: where a caret steps back to, and
 /// where deleting back from it ends.
