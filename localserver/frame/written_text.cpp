@@ -39,6 +39,17 @@ constexpr UChar32 cancelTag = 0xE007F;
 constexpr int shortestFlagCode = 3;
 constexpr int longestFlagCode = 6;
 
+/// The most code points that one character, as a reader sees it, holds in real text. Of Unicode's recommended emoji
+/// (the RGI sets of Unicode 15, which ICU 72 holds), a kiss or a couple of two skin tones holds most, ten:
+/// 👩🏻‍❤️‍💋‍👨🏼. A flag of a region's part holds seven. Of the scripts that put most into one
+/// character, Sanskrit in Devanagari holds ten (र्त्स्न्ये, of कार्त्स्न्येन, "wholly"), Tibetan five (ཀྵྨཱི, of ལཀྵྨཱི), Burmese five
+/// (ညှို့) and old Korean four (ᄆᆞᆯ〮, jamo under a tone mark). So a character holds at most 40 bytes of UTF-8, and a
+/// field of n characters 40 n.
+constexpr int mostCodePointsOfACharacter = 10;
+/// Nor does real text write one code point on one character more often than this: a vowel sign, a sound mark, a
+/// jamo or a mark repeated past it only piles up.
+constexpr int mostRepeatsOnACharacter = 4;
+
 /// Names that speak for the game itself, in Japanese and Chinese as players write them: a player may bear none of
 /// them, nor a name that passes for one or holds one as a word of its own.
 constexpr std::array reservedNames{
@@ -211,6 +222,22 @@ bool pilesMarks(const icu::UnicodeString& text) {
         if (standsBeside) continue;
         marks = isMark(character) ? marks + 1 : 0;
         if (marks > mostMarksOnACharacter) return true;
+    }
+    return false;
+}
+
+/// Whether one character, as a reader sees it, holds more than real text puts into one: more code points than the
+/// longest, one code point piled past the most (a vowel sign, a halfwidth sound mark, a jamo, a skin tone), or a skin
+/// tone but alone or right after an emoji that takes one.
+bool overfills(const icu::UnicodeString& character) {
+    std::vector<UChar32> parts;
+    for (int at = 0; at < character.length(); at = character.moveIndex32(at, 1)) {
+        const UChar32 part = character.char32At(at);
+        if (std::ssize(parts) == mostCodePointsOfACharacter) return true;
+        if (has(part, UCHAR_EMOJI_MODIFIER) && !parts.empty() && !has(parts.back(), UCHAR_EMOJI_MODIFIER_BASE))
+            return true;
+        if (std::ranges::count(parts, part) == mostRepeatsOnACharacter) return true;
+        parts.push_back(part);
     }
     return false;
 }
@@ -490,7 +517,13 @@ Refused checkWrittenText(std::string& text, const WrittenField& field) {
         visible = visible || showing == Showing::Visible;
     }
     if (pilesMarks(composed)) return Refusal{std::string(unshowableText)};
-    const int length = static_cast<int>(clusterEnds(composed).size());
+    const std::vector<int> ends = clusterEnds(composed);
+    int start = 0;
+    for (const int end : ends) {
+        if (overfills(icu::UnicodeString(composed, start, end - start))) return Refusal{std::string(unshowableText)};
+        start = end;
+    }
+    const int length = static_cast<int>(ends.size());
     if (length > field.longest || lines > field.mostLines) return Refusal{std::string(field.tooLong)};
     if (!visible) return Refusal{std::string(field.blank)};
     if (field.isName)

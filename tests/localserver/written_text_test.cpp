@@ -92,6 +92,16 @@ const Hostile hostile[] = {
     {"five marks on a letter", "e\u0301\u0302\u0303\u0304\u0305"},
     {"five marks about a vowel sign", "e\u0301\u0302\u0903\u0303\u0304\u0305"},
     {"five marks about a joiner", "क्\u0301\u0302\u200D\u0303\u0304क"},
+    // One character that holds more than real text puts into one, however few characters the field counts.
+    {"a vowel sign on its letter 20,000 times", "क" + repeated("ा", 20'000)},
+    {"a vowel sign on its letter five times", "क" + repeated("ा", 5)},
+    {"20,000 skin tones on one emoji", "👍" + repeated("🏽", 20'000)},
+    {"a skin tone twice", "👍🏽🏽"},
+    {"a skin tone on a letter", "a🏽"},
+    {"a skin tone on an emoji that takes none", "❤🏽"},
+    {"20,001 emoji joined", "😀" + repeated("\u200D😀", 20'000)},
+    {"halfwidth sound marks piled", "ｶ" + repeated("ﾞ", 5)},
+    {"a syllable of eleven jamo", "\uA960\uA961\uA962\uA963\uD7B0\uD7B1\uD7B2\uD7CB\uD7CC\uD7CD\uD7CE"},
 };
 
 /// A mark that stands on the letter before it.
@@ -130,6 +140,8 @@ const std::string_view soundTexts[] = {
     "🧑🏽\u200D🚀",                                               // with a skin tone
     "🏴\U000E0067\U000E0062\U000E0065\U000E006E\U000E0067\U000E007F", // England
     "🏴\U000E0067\U000E0062\U000E0073\U000E0063\U000E0074\U000E007F", // Scotland
+    "👩🏻\u200D❤️\u200D💋\u200D👨🏼",                     // of the most that one character holds
+    "🧑🏻\u200D🧑🏼\u200D🧒🏽",
     "1️⃣2️⃣3️⃣",
     "葛\U000E0100城", // an ideograph's variant
     // Persian with its zero-width non-joiner, Sinhala and Hindi with the joiner after a virama.
@@ -137,6 +149,10 @@ const std::string_view soundTexts[] = {
     "خانه\u200Cها",
     "ශ්\u200Dරී",
     "क्\u200Dष",
+    // Conjuncts that one character holds, to the most that one holds in real words.
+    "क्षमा", // "forgiveness"
+    "स्त्र्य",
+    "कार्त्स्न्येन", // Sanskrit, "wholly"
     // Vowel signs that stand beside their letter, and marks stacked as the scripts write them.
     "မျှော်လင့်", // Burmese, "hope"
     "ကျွန်ုပ်",
@@ -148,6 +164,10 @@ const std::string_view soundTexts[] = {
     "(｀・ω・´)",
     "ʕ•ᴥ•ʔ",
 };
+
+/// Sound texts of scripts that the game's fonts do not draw, which a field of any text but a name takes: Tibetan, with
+/// the most that it puts into one character, and old Korean, a syllable of jamo under its tone mark.
+const std::string_view soundTextsUndrawn[] = {"བཀྲ་ཤིས", "ལཀྵྨཱི", "\u1106\u119E\u11AF\u302E"};
 
 /// One field that a player writes and others read, written through its request.
 struct Field {
@@ -254,6 +274,47 @@ TEST_F(WrittenTexts, EveryFieldThatOthersReadRefusesWhatHidesOrTurnsTextAndKeeps
         EXPECT_EQ(field.write("旗\u2002　❤\uFE0F"), "") << "blanks among visible characters";
         for (const std::string_view text : soundTexts)
             EXPECT_EQ(field.write(std::string(text)), "") << text;
+        for (const std::string_view text : soundTextsUndrawn)
+            if (!field.isName) {
+                EXPECT_EQ(field.write(std::string(text)), "") << text;
+            }
+        EXPECT_EQ(field.write(repeated("👩🏻\u200D❤️\u200D💋\u200D👨🏼", field.longest)), "")
+            << "the longest characters";
+    }
+}
+
+/// A chat's read holds every kept line of its rooms, and each of a device's kept replies one read: so they hold no
+/// more than the lines' bounds allow, however the lines are written. Each kept line is at most 40 bytes a character.
+TEST_F(WrittenTexts, AChatReadHoldsNoMoreThanItsLinesAllow) {
+    struct Chat {
+        const char* name;
+        std::string request;
+        int longest;
+        /// The rooms that a read shows and the lines that each keeps.
+        int rooms;
+        int keptLines;
+    };
+    const Chat chats[] = {
+        {"live chat", "reqcode@308&chatType@1&message@", 130, 3, 50},
+        {"earlier chat", "reqcode@4702&message@", 256, 1, 50},
+    };
+    // What a line holds beside its text: its number, time and kind, its writer's card and name.
+    constexpr std::size_t besideEachLine = 1024;
+    for (const Chat& chat : chats) {
+        SCOPED_TRACE(chat.name);
+        const int uid = std::string_view(chat.name) == "live chat" ? live : earlier;
+        const std::size_t bound = static_cast<std::size_t>(chat.rooms * chat.keptLines) *
+                                  (static_cast<std::size_t>(chat.longest) * 40 + besideEachLine);
+        std::size_t read = 0;
+        for (int line = 0; line < 8; ++line) {
+            // A character piled as high as a request's form lets it.
+            (void)ask(uid, chat.request + "क" + repeated("ा", 100'000));
+            read = ask(uid, chat.request + repeated("👩🏻\u200D❤️\u200D💋\u200D👨🏼", chat.longest))
+                       .json()
+                       .size();
+        }
+        EXPECT_GT(read, 8 * 130 * 35u);
+        EXPECT_LE(read, bound);
     }
 }
 
