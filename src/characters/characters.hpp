@@ -19,6 +19,11 @@ namespace torva::characters {
 /// Where each character of the UTF-16 text ends, in its code units, in order: the last is the text's length.
 [[nodiscard]] std::vector<int> ends(std::u16string_view text);
 
+/// Whether Unicode names a variation sequence of the base and the selector: a standardized variant (a form of a
+/// mathematical sign, of a Mongolian letter, of an ideograph) or an emoji's text or emoji style. Ideographic variants
+/// (U+E0100 and on) are registered apart from Unicode's data and are not among them.
+[[nodiscard]] bool hasVariationSequence(char32_t base, char32_t selector);
+
 /// The gap between characters that comes last before the code point `at`, or 0: where a caret steps back to, and
 /// where deleting back from it ends.
 [[nodiscard]] std::size_t gapBefore(std::u32string_view text, std::size_t at);

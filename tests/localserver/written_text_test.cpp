@@ -6,6 +6,9 @@
 #include <fmt/format.h>
 #include <fstream>
 #include <iterator>
+#include <unicode/uchar.h>
+#include <unicode/uniset.h>
+#include <unicode/usetiter.h>
 
 namespace torva::server {
 namespace {
@@ -102,6 +105,12 @@ const Hostile hostile[] = {
     {"20,001 emoji joined", "😀" + repeated("\u200D😀", 20'000)},
     {"halfwidth sound marks piled", "ｶ" + repeated("ﾞ", 5)},
     {"a syllable of eleven jamo", "\uA960\uA961\uA962\uA963\uD7B0\uD7B1\uD7B2\uD7CB\uD7CC\uD7CD\uD7CE"},
+    // A selector or a tag where Unicode names no sequence: it draws nothing and carries what the eye cannot read.
+    {"a variation selector after a Latin letter", "T\uFE00om"},
+    {"emoji style after an emoji that has no other", "😀\uFE0F"},
+    {"a flag of a made-up region", "Team🏴\U000E007A\U000E007A\U000E007A\U000E007F"},
+    {"a flag of a region's part that Unicode does not recommend",
+     "🏴\U000E0075\U000E0073\U000E0063\U000E0061\U000E007F"},
 };
 
 /// A mark that stands on the letter before it.
@@ -140,9 +149,12 @@ const std::string_view soundTexts[] = {
     "🧑🏽\u200D🚀",                                               // with a skin tone
     "🏴\U000E0067\U000E0062\U000E0065\U000E006E\U000E0067\U000E007F", // England
     "🏴\U000E0067\U000E0062\U000E0073\U000E0063\U000E0074\U000E007F", // Scotland
+    "🏴\U000E0067\U000E0062\U000E0077\U000E006C\U000E0073\U000E007F", // Wales
     "👩🏻\u200D❤️\u200D💋\u200D👨🏼",                     // of the most that one character holds
     "🧑🏻\u200D🧑🏼\u200D🧒🏽",
     "1️⃣2️⃣3️⃣",
+    "❤\uFE0E",        // an emoji in text style
+    "0\uFE00",        // a standardized variant, of a zero with a stroke
     "葛\U000E0100城", // an ideograph's variant
     // Persian with its zero-width non-joiner, Sinhala and Hindi with the joiner after a virama.
     "می\u200Cروم",
@@ -503,6 +515,25 @@ TEST(WrittenNames, TheGamesOwnNamesPassAsNames) {
             }
     }
     EXPECT_GT(names, 400);
+}
+
+/// Each of the emoji that Unicode recommends, of one code point or of ten, is one character that any text may hold.
+TEST(WrittenCharacters, EveryRecommendedEmojiIsOneCharacter) {
+    UErrorCode status = U_ZERO_ERROR;
+    icu::UnicodeSet recommended;
+    recommended.applyIntPropertyValue(UCHAR_RGI_EMOJI, 1, status);
+    ASSERT_TRUE(U_SUCCESS(status));
+    int emoji = 0;
+    for (icu::UnicodeSetIterator each(recommended); each.next(); ++emoji) {
+        std::string text;
+        each.getString().toUTF8String(text);
+        for (const WrittenField& field : {WrittenField{.longest = 1}, WrittenField{.longest = 1, .isName = true}}) {
+            std::string kept = text;
+            const Refused refusal = checkWrittenText(kept, field);
+            EXPECT_FALSE(refusal) << text << ": " << refusal->text;
+        }
+    }
+    EXPECT_GT(emoji, 3000);
 }
 
 } // namespace
