@@ -1,12 +1,12 @@
 #include "localserver/frame/written_text.hpp"
 
 #include "base/utf8.hpp"
+#include "characters/characters.hpp"
 
 #include <algorithm>
 #include <array>
 #include <memory>
 #include <optional>
-#include <unicode/brkiter.h>
 #include <unicode/locid.h>
 #include <unicode/normalizer2.h>
 #include <unicode/uchar.h>
@@ -28,16 +28,21 @@ constexpr UChar32 brailleBlank = 0x2800;
 constexpr UChar32 softHyphen = 0x00AD;
 constexpr UChar32 zeroWidthNonJoiner = 0x200C;
 constexpr UChar32 zeroWidthJoiner = 0x200D;
-constexpr UChar32 textStyle = 0xFE0E;
 constexpr UChar32 emojiStyle = 0xFE0F;
 constexpr UChar32 keycap = 0x20E3;
 constexpr UChar32 blackFlag = 0x1F3F4;
 constexpr UChar32 cancelTag = 0xE007F;
 
-/// A flag of a region's part is the black flag and the part's code in tag letters and digits: a country's two
-/// letters and up to four more ("gbeng", "gbsct").
-constexpr int shortestFlagCode = 3;
-constexpr int longestFlagCode = 6;
+/// The most code points that one character, as a reader sees it, holds in real text. Of Unicode's recommended emoji
+/// (the RGI sets of Unicode 15, which ICU 72 holds), a kiss or a couple of two skin tones holds most, ten:
+/// 👩🏻‍❤️‍💋‍👨🏼. A flag of a region's part holds seven. Of the scripts that put most into one
+/// character, Sanskrit in Devanagari holds ten (र्त्स्न्ये, of कार्त्स्न्येन, "wholly"), Tibetan five (ཀྵྨཱི, of ལཀྵྨཱི), Burmese five
+/// (ညှို့) and old Korean four (ᄆᆞᆯ〮, jamo under a tone mark). So a character holds at most 40 bytes of UTF-8, and a
+/// field of n characters 40 n.
+constexpr int mostCodePointsOfACharacter = 10;
+/// Nor does real text write one code point on one character more often than this: a vowel sign, a sound mark, a
+/// jamo or a mark repeated past it only piles up.
+constexpr int mostRepeatsOnACharacter = 4;
 
 /// Names that speak for the game itself, in Japanese and Chinese as players write them: a player may bear none of
 /// them, nor a name that passes for one or holds one as a word of its own.
@@ -97,17 +102,23 @@ bool isFlagCodeTag(UChar32 character) {
     return (character >= 0xE0030 && character <= 0xE0039) || (character >= 0xE0061 && character <= 0xE007A);
 }
 
-/// Whether the tag at `index` belongs to a flag of a region's part: the black flag, the code, the cancel tag.
+/// Whether the tag at `index` belongs to a flag of a region's part that Unicode recommends (England, Scotland,
+/// Wales): the black flag, the region's code in tag letters, the cancel tag. A flag of a made-up code draws as the
+/// black flag alone, with the code hidden behind it.
 bool isInFlag(const Around& text, int index) {
     int first = index;
     while (isTag(text.at(text.before(first))) && text.at(text.before(first)) != cancelTag)
         first = text.before(first);
-    if (text.at(text.before(first)) != blackFlag) return false;
-    int codeLength = 0;
+    const int flag = text.before(first);
+    if (text.at(flag) != blackFlag) return false;
     int at = first;
-    for (; isFlagCodeTag(text.at(at)); at = text.after(at))
-        ++codeLength;
-    return text.at(at) == cancelTag && at >= index && codeLength >= shortestFlagCode && codeLength <= longestFlagCode;
+    while (isFlagCodeTag(text.at(at)))
+        at = text.after(at);
+    if (text.at(at) != cancelTag || at < index) return false;
+    icu::UnicodeString sequence;
+    for (int part = flag; part <= at; part = text.after(part))
+        sequence.append(text.at(part));
+    return u_stringHasBinaryProperty(sequence.getBuffer(), sequence.length(), UCHAR_RGI_EMOJI_TAG_SEQUENCE) != 0;
 }
 
 /// An emoji, bare, in emoji style or with a skin tone, may be joined to the next by a zero-width joiner.
@@ -159,17 +170,16 @@ bool joinerHasAUse(const Around& text, int index) {
     return joiner == zeroWidthNonJoiner && keepsJoiningLettersApart(text, index);
 }
 
-/// A variation selector chooses a form of the one character before it: the emoji or text style of an emoji, a
-/// variant of an ideograph, a form of a Mongolian letter or of one of the other letters and signs that have them.
+/// A variation selector chooses a form of the one character before it, where Unicode names that form: the emoji or
+/// text style of an emoji, a standardized variant (of a sign, a Mongolian letter, an ideograph), or the variant of an
+/// ideograph that the registry of ideographic variants names, which Unicode's data leaves out and which any ideograph
+/// may have. After any other character it draws nothing and carries what the eye cannot read.
 bool selectsAVariant(const Around& text, int index) {
     const UChar32 selector = text.at(index);
     const UChar32 base = text.at(text.before(index));
-    if (base == U_SENTINEL || has(base, UCHAR_VARIATION_SELECTOR)) return false;
-    if (selector == textStyle || selector == emojiStyle) return has(base, UCHAR_EMOJI);
+    if (base == U_SENTINEL) return false;
     if (selector >= 0xE0100) return has(base, UCHAR_IDEOGRAPHIC);
-    UErrorCode status = U_ZERO_ERROR;
-    if (selector < 0xFE00) return uscript_getScript(base, &status) == USCRIPT_MONGOLIAN && isLetter(base);
-    return (U_GET_GC_MASK(base) & (U_GC_L_MASK | U_GC_N_MASK | U_GC_S_MASK | U_GC_P_MASK)) != 0;
+    return characters::hasVariationSequence(static_cast<char32_t>(base), static_cast<char32_t>(selector));
 }
 
 Showing showingAt(const Around& text, int index) {
@@ -215,6 +225,22 @@ bool pilesMarks(const icu::UnicodeString& text) {
     return false;
 }
 
+/// Whether one character, as a reader sees it, holds more than real text puts into one: more code points than the
+/// longest, one code point piled past the most (a vowel sign, a halfwidth sound mark, a jamo, a skin tone), or a skin
+/// tone but alone or right after an emoji that takes one.
+bool overfills(const icu::UnicodeString& character) {
+    std::vector<UChar32> parts;
+    for (int at = 0; at < character.length(); at = character.moveIndex32(at, 1)) {
+        const UChar32 part = character.char32At(at);
+        if (std::ssize(parts) == mostCodePointsOfACharacter) return true;
+        if (has(part, UCHAR_EMOJI_MODIFIER) && !parts.empty() && !has(parts.back(), UCHAR_EMOJI_MODIFIER_BASE))
+            return true;
+        if (std::ranges::count(parts, part) == mostRepeatsOnACharacter) return true;
+        parts.push_back(part);
+    }
+    return false;
+}
+
 const icu::Normalizer2& composition() {
     UErrorCode status = U_ZERO_ERROR;
     return *icu::Normalizer2::getNFCInstance(status);
@@ -231,21 +257,9 @@ std::string toUtf8(const icu::UnicodeString& text) {
     return bytes;
 }
 
-/// Where each character that a reader sees as one ends: ICU's extended grapheme clusters.
+/// Where each character that a reader sees as one ends, as the client's text fields cut them.
 std::vector<int> clusterEnds(const icu::UnicodeString& text) {
-    std::vector<int> ends;
-    UErrorCode status = U_ZERO_ERROR;
-    const std::unique_ptr<icu::BreakIterator> clusters(
-        icu::BreakIterator::createCharacterInstance(icu::Locale::getRoot(), status));
-    if (U_FAILURE(status)) {
-        for (int at = 0; at < text.length(); at = text.moveIndex32(at, 1))
-            ends.push_back(text.moveIndex32(at, 1));
-        return ends;
-    }
-    clusters->setText(text);
-    for (int end = clusters->next(); end != icu::BreakIterator::DONE; end = clusters->next())
-        ends.push_back(end);
-    return ends;
+    return characters::ends(std::u16string_view(text.getBuffer(), static_cast<std::size_t>(text.length())));
 }
 
 /// One checker serves every request: once made, its checks may run on any thread.
@@ -502,7 +516,13 @@ Refused checkWrittenText(std::string& text, const WrittenField& field) {
         visible = visible || showing == Showing::Visible;
     }
     if (pilesMarks(composed)) return Refusal{std::string(unshowableText)};
-    const int length = static_cast<int>(clusterEnds(composed).size());
+    const std::vector<int> ends = clusterEnds(composed);
+    int start = 0;
+    for (const int end : ends) {
+        if (overfills(icu::UnicodeString(composed, start, end - start))) return Refusal{std::string(unshowableText)};
+        start = end;
+    }
+    const int length = static_cast<int>(ends.size());
     if (length > field.longest || lines > field.mostLines) return Refusal{std::string(field.tooLong)};
     if (!visible) return Refusal{std::string(field.blank)};
     if (field.isName)

@@ -36,9 +36,12 @@ struct WrittenField {
 /// of several lines), a surrogate, a private-use or unassigned character, a line or paragraph separator, or the
 /// replacement mark into which the door mends broken bytes; a format character (marks of direction, zero-width
 /// spaces, tags and the like) but a joiner where it shapes what stands about it (inside an emoji of several, after
-/// a virama, between letters that would join) and the tags of a flag of a region's part; a variation selector but
-/// after a character of which it selects a form; one that piles more than four nonspacing or enclosing marks on a
-/// character; one that shows nothing at all, being made of blanks alone; and one past the field's length, counted
+/// a virama, between letters that would join) and the tags of a flag of a region's part that Unicode recommends; a
+/// variation selector but after a character with which Unicode names a sequence of it; one that piles more than four
+/// nonspacing or enclosing marks on a character; one with a character as a reader sees it that holds more than real
+/// text puts into one (more than ten code points, one of them more than four times, a skin tone where no emoji takes
+/// it), so that a text holds at most 40 bytes a character; one that shows nothing at all, being made of blanks alone;
+/// and one past the field's length, counted
 /// in characters as a reader sees them (grapheme clusters), or lines. A name is refused too when its letters mix
 /// scripts so as to pass for a name of one script, when it passes for a name kept for the game's own voice or holds
 /// one as a word of its own, or when it would draw wider than its field.

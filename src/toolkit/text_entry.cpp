@@ -1,6 +1,6 @@
 #include "toolkit/text_entry.hpp"
 
-#include "platform/characters.hpp"
+#include "characters/characters.hpp"
 #include "platform/keyboard.hpp"
 #include "platform/text_field.hpp"
 #include "toolkit/image.hpp"

@@ -1,3 +1,4 @@
+#include "characters/characters.hpp"
 #include "localserver/frame/written_text.hpp"
 #include "tests/localserver/server_test.hpp"
 #include "tests/support/repeated.hpp"
@@ -5,6 +6,9 @@
 #include <fmt/format.h>
 #include <fstream>
 #include <iterator>
+#include <unicode/uchar.h>
+#include <unicode/uniset.h>
+#include <unicode/usetiter.h>
 
 namespace torva::server {
 namespace {
@@ -91,6 +95,22 @@ const Hostile hostile[] = {
     {"five marks on a letter", "e\u0301\u0302\u0303\u0304\u0305"},
     {"five marks about a vowel sign", "e\u0301\u0302\u0903\u0303\u0304\u0305"},
     {"five marks about a joiner", "क्\u0301\u0302\u200D\u0303\u0304क"},
+    // One character that holds more than real text puts into one, however few characters the field counts.
+    {"a vowel sign on its letter 20,000 times", "क" + repeated("ा", 20'000)},
+    {"a vowel sign on its letter five times", "क" + repeated("ा", 5)},
+    {"20,000 skin tones on one emoji", "👍" + repeated("🏽", 20'000)},
+    {"a skin tone twice", "👍🏽🏽"},
+    {"a skin tone on a letter", "a🏽"},
+    {"a skin tone on an emoji that takes none", "❤🏽"},
+    {"20,001 emoji joined", "😀" + repeated("\u200D😀", 20'000)},
+    {"halfwidth sound marks piled", "ｶ" + repeated("ﾞ", 5)},
+    {"a syllable of eleven jamo", "\uA960\uA961\uA962\uA963\uD7B0\uD7B1\uD7B2\uD7CB\uD7CC\uD7CD\uD7CE"},
+    // A selector or a tag where Unicode names no sequence: it draws nothing and carries what the eye cannot read.
+    {"a variation selector after a Latin letter", "T\uFE00om"},
+    {"emoji style after an emoji that has no other", "😀\uFE0F"},
+    {"a flag of a made-up region", "Team🏴\U000E007A\U000E007A\U000E007A\U000E007F"},
+    {"a flag of a region's part that Unicode does not recommend",
+     "🏴\U000E0075\U000E0073\U000E0063\U000E0061\U000E007F"},
 };
 
 /// A mark that stands on the letter before it.
@@ -129,13 +149,22 @@ const std::string_view soundTexts[] = {
     "🧑🏽\u200D🚀",                                               // with a skin tone
     "🏴\U000E0067\U000E0062\U000E0065\U000E006E\U000E0067\U000E007F", // England
     "🏴\U000E0067\U000E0062\U000E0073\U000E0063\U000E0074\U000E007F", // Scotland
+    "🏴\U000E0067\U000E0062\U000E0077\U000E006C\U000E0073\U000E007F", // Wales
+    "👩🏻\u200D❤️\u200D💋\u200D👨🏼",                     // of the most that one character holds
+    "🧑🏻\u200D🧑🏼\u200D🧒🏽",
     "1️⃣2️⃣3️⃣",
+    "❤\uFE0E",        // an emoji in text style
+    "0\uFE00",        // a standardized variant, of a zero with a stroke
     "葛\U000E0100城", // an ideograph's variant
     // Persian with its zero-width non-joiner, Sinhala and Hindi with the joiner after a virama.
     "می\u200Cروم",
     "خانه\u200Cها",
     "ශ්\u200Dරී",
     "क्\u200Dष",
+    // Conjuncts that one character holds, to the most that one holds in real words.
+    "क्षमा", // "forgiveness"
+    "स्त्र्य",
+    "कार्त्स्न्येन", // Sanskrit, "wholly"
     // Vowel signs that stand beside their letter, and marks stacked as the scripts write them.
     "မျှော်လင့်", // Burmese, "hope"
     "ကျွန်ုပ်",
@@ -147,6 +176,10 @@ const std::string_view soundTexts[] = {
     "(｀・ω・´)",
     "ʕ•ᴥ•ʔ",
 };
+
+/// Sound texts of scripts that the game's fonts do not draw, which a field of any text but a name takes: Tibetan, with
+/// the most that it puts into one character, and old Korean, a syllable of jamo under its tone mark.
+const std::string_view soundTextsUndrawn[] = {"བཀྲ་ཤིས", "ལཀྵྨཱི", "\u1106\u119E\u11AF\u302E"};
 
 /// One field that a player writes and others read, written through its request.
 struct Field {
@@ -253,6 +286,47 @@ TEST_F(WrittenTexts, EveryFieldThatOthersReadRefusesWhatHidesOrTurnsTextAndKeeps
         EXPECT_EQ(field.write("旗\u2002　❤\uFE0F"), "") << "blanks among visible characters";
         for (const std::string_view text : soundTexts)
             EXPECT_EQ(field.write(std::string(text)), "") << text;
+        for (const std::string_view text : soundTextsUndrawn)
+            if (!field.isName) {
+                EXPECT_EQ(field.write(std::string(text)), "") << text;
+            }
+        EXPECT_EQ(field.write(repeated("👩🏻\u200D❤️\u200D💋\u200D👨🏼", field.longest)), "")
+            << "the longest characters";
+    }
+}
+
+/// A chat's read holds every kept line of its rooms, and each of a device's kept replies one read: so they hold no
+/// more than the lines' bounds allow, however the lines are written. Each kept line is at most 40 bytes a character.
+TEST_F(WrittenTexts, AChatReadHoldsNoMoreThanItsLinesAllow) {
+    struct Chat {
+        const char* name;
+        std::string request;
+        int longest;
+        /// The rooms that a read shows and the lines that each keeps.
+        int rooms;
+        int keptLines;
+    };
+    const Chat chats[] = {
+        {"live chat", "reqcode@308&chatType@1&message@", 130, 3, 50},
+        {"earlier chat", "reqcode@4702&message@", 256, 1, 50},
+    };
+    // What a line holds beside its text: its number, time and kind, its writer's card and name.
+    constexpr std::size_t besideEachLine = 1024;
+    for (const Chat& chat : chats) {
+        SCOPED_TRACE(chat.name);
+        const int uid = std::string_view(chat.name) == "live chat" ? live : earlier;
+        const std::size_t bound = static_cast<std::size_t>(chat.rooms * chat.keptLines) *
+                                  (static_cast<std::size_t>(chat.longest) * 40 + besideEachLine);
+        std::size_t read = 0;
+        for (int line = 0; line < 8; ++line) {
+            // A character piled as high as a request's form lets it.
+            (void)ask(uid, chat.request + "क" + repeated("ा", 100'000));
+            read = ask(uid, chat.request + repeated("👩🏻\u200D❤️\u200D💋\u200D👨🏼", chat.longest))
+                       .json()
+                       .size();
+        }
+        EXPECT_GT(read, 8 * 130 * 35u);
+        EXPECT_LE(read, bound);
     }
 }
 
@@ -408,6 +482,20 @@ TEST_F(WrittenTexts, ASoundTextIsKeptAsWritten) {
     EXPECT_EQ(ask(earlier, "findCase@sql&table@mails&key@`open` = 0").text(), "MISS");
 }
 
+/// The server counts a text's characters as the client's fields cut it, so that a field filled to its cap is taken
+/// and one character more is refused.
+TEST(WrittenCharacters, TheServerCountsAsTheTextFieldsCut) {
+    for (const std::string_view text : soundTexts) {
+        const int count = characters::count(text);
+        std::string kept(text);
+        EXPECT_FALSE(checkWrittenText(kept, {.longest = count})) << text;
+        kept = text;
+        EXPECT_EQ(checkWrittenText(kept, {.longest = count - 1, .tooLong = "too long"}).value_or(Refusal{""}).text,
+                  "too long")
+            << text;
+    }
+}
+
 /// The game's own names, of its characters, fairies, rivals, items and stages, are names that a player may bear.
 TEST(WrittenNames, TheGamesOwnNamesPassAsNames) {
     int names = 0;
@@ -427,6 +515,25 @@ TEST(WrittenNames, TheGamesOwnNamesPassAsNames) {
             }
     }
     EXPECT_GT(names, 400);
+}
+
+/// Each of the emoji that Unicode recommends, of one code point or of ten, is one character that any text may hold.
+TEST(WrittenCharacters, EveryRecommendedEmojiIsOneCharacter) {
+    UErrorCode status = U_ZERO_ERROR;
+    icu::UnicodeSet recommended;
+    recommended.applyIntPropertyValue(UCHAR_RGI_EMOJI, 1, status);
+    ASSERT_TRUE(U_SUCCESS(status));
+    int emoji = 0;
+    for (icu::UnicodeSetIterator each(recommended); each.next(); ++emoji) {
+        std::string text;
+        each.getString().toUTF8String(text);
+        for (const WrittenField& field : {WrittenField{.longest = 1}, WrittenField{.longest = 1, .isName = true}}) {
+            std::string kept = text;
+            const Refused refusal = checkWrittenText(kept, field);
+            EXPECT_FALSE(refusal) << text << ": " << refusal->text;
+        }
+    }
+    EXPECT_GT(emoji, 3000);
 }
 
 } // namespace

@@ -70,6 +70,23 @@ TEST_F(Native, AFieldStepsOverAndDeletesWholeCharacters) {
     EXPECT_EQ(field.text(), "あ");
 }
 
+/// The longest characters that the server takes, of ten code points, and a flag of seven, go whole as they count
+/// whole: a kiss of two skin tones, a Sanskrit conjunct, the flag of Wales, a syllable of jamo under its tone mark.
+TEST_F(Native, AFieldDeletesTheLongestCharactersWhole) {
+    const TextField field = focusedField();
+    for (const std::string_view character :
+         {"👩🏻\u200D❤️\u200D💋\u200D👨🏼", "र्त्स्न्ये",
+          "🏴\U000E0067\U000E0062\U000E0077\U000E006C\U000E0073\U000E007F", "\u1106\u119E\u11AF\u302E"}) {
+        runtime.typeText("あ" + std::string(character) + "い");
+        press("left");
+        press("deleteBack");
+        EXPECT_EQ(field.text(), "あい") << character;
+        press("deleteBack");
+        press("deleteForward");
+        ASSERT_EQ(field.text(), "");
+    }
+}
+
 /// A box scrolls by whole lines: one scrolled by part of a line showed its top line cut in half.
 TEST_F(Native, ABoxScrolledToItsCaretShowsItsTopLineWhole) {
     const TextField box = newTextField(stage(), {.size = {200, 100}, .fontSize = 15, .multiline = true});

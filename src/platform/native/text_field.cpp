@@ -2,7 +2,7 @@
 
 #include "base/numbers.hpp"
 #include "base/utf8.hpp"
-#include "platform/characters.hpp"
+#include "characters/characters.hpp"
 #include "platform/clipboard.hpp"
 #include "platform/clock.hpp"
 #include "platform/keyboard.hpp"

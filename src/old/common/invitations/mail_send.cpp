@@ -1,12 +1,12 @@
 #include "old/common/invitations/mail_send.hpp"
 
+#include "characters/characters.hpp"
 #include "core/loading_indicator.hpp"
 #include "core/request_layer.hpp"
 #include "core/table_requests.hpp"
 #include "old/common/data/earlier_state.hpp"
 #include "old/common/draw_text.hpp"
 #include "old/common/frame/close_mark.hpp"
-#include "platform/characters.hpp"
 #include "platform/device.hpp"
 #include "platform/keyboard.hpp"
 #include "platform/text_field.hpp"

@@ -1,6 +1,6 @@
 #include "old/home/rules/home_windows.hpp"
 
-#include "platform/characters.hpp"
+#include "characters/characters.hpp"
 
 #include <algorithm>
 

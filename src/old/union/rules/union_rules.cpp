@@ -1,6 +1,6 @@
 #include "old/union/rules/union_rules.hpp"
 
-#include "platform/characters.hpp"
+#include "characters/characters.hpp"
 
 #include <algorithm>
 #include <fmt/format.h>

@@ -1,4 +1,4 @@
-#include "platform/characters.hpp"
+#include "characters/characters.hpp"
 
 #include <algorithm>
 #include <iterator>
@@ -11,7 +11,7 @@
 namespace torva::characters {
 namespace {
 
-/// Where each character ends, in units of the text's UTF-16 form.
+/// Where each character ends, in units of the text's UTF-16 form: ICU's extended grapheme clusters.
 std::vector<int> endsOf(const icu::UnicodeString& text) {
     std::vector<int> ends;
     UErrorCode status = U_ZERO_ERROR;
@@ -45,6 +45,12 @@ std::vector<std::size_t> gapsOf(std::u32string_view text) {
 
 int count(std::string_view text) {
     return static_cast<int>(endsOf(icu::UnicodeString::fromUTF8(text)).size());
+}
+
+std::vector<int> ends(std::u16string_view text) {
+    // A read-only alias: the text is not copied.
+    const icu::UnicodeString wide(false, text.data(), static_cast<int32_t>(text.size()));
+    return endsOf(wide);
 }
 
 std::string prefix(std::string_view text, int most) {
