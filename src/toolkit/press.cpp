@@ -18,6 +18,7 @@ constexpr double invisibleAlpha = 0.01;
 
 struct PressSlots {
     Timer animation;
+    Node animated; ///< Whose press the animation is.
     Node pushObjPointa;
 };
 
@@ -105,6 +106,7 @@ private:
         releaseFocus();
         sound().play("sound/document/se/se_tap.mp3");
         if (!action) return showScale(ownScale_);
+        perRun<PressSlots>().animated = target_;
         perRun<PressSlots>().animation =
             onFrame(target_, [this, since = elapsedMs()] { animate(elapsedMs() - since); });
     }
@@ -176,6 +178,10 @@ void setBaseScale(Node target, double xScale, double yScale) {
 
 bool tapPushFlag() {
     return perRun<PressSlots>().animation.active();
+}
+
+Node pressUnderWay() {
+    return tapPushFlag() ? perRun<PressSlots>().animated : Node{};
 }
 
 void cancelPendingLongPress() {

@@ -21,6 +21,8 @@ void setBaseScale(Node target, double xScale, double yScale);
 
 /// Whether a press animation is running anywhere.
 [[nodiscard]] bool tapPushFlag();
+/// The object whose press animation is running, its action still to come; dead when there is none.
+[[nodiscard]] Node pressUnderWay();
 /// Drops the pending long press of the object touched last; a list does so when a press turns into a scroll.
 void cancelPendingLongPress();
 

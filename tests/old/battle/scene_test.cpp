@@ -6,6 +6,7 @@
 #include "platform/files.hpp"
 #include "platform/inspection.hpp"
 #include "platform/tree/texture.hpp"
+#include "scenes/common/guide/pointer.hpp"
 #include "tests/old/common/earlier_game.hpp"
 #include "tests/support/game.hpp"
 #include "toolkit/frame_source.hpp"
@@ -339,6 +340,56 @@ TEST(BattleScene, TheHelpOpenAsTheGuidesFingerComesClosesAndTheFingerFollows) {
         EXPECT_FALSE(battle.game.shows("アプリを終了しますか？"));
         EXPECT_TRUE(battle.game.findName("tutoPointer").visible())
             << "the finger is back once the question is answered";
+    }
+}
+
+/// In the first guided fight the pointer onto the boss comes on a timer while the field's ヘルプ can be pressed. A
+/// press whose action falls due just after the pointer's veil has come still opens a help that closes by its 閉じる,
+/// its backdrop and the back key: the pointer stands aside while the help stands, and comes once it has closed.
+TEST(BattleScene, AHelpPressedAsTheGuidesPointerComesClosesAndThePointerFollows) {
+    // The pointer comes on the field's clock, a fixed number of frames after the field's controls, which come with the
+    // round's reply.
+    const auto startRound = [](BattleGame& battle) {
+        gm().setView("old.mode_battle", Record{});
+        ASSERT_TRUE(battle.game.until([&] { return battle.game.findText("ヘルプ").alive(); }));
+    };
+    int arrival = 0;
+    {
+        BattleGame battle{rounds(1e9, 1e7), tutorialBattle1};
+        startRound(battle);
+        while (!battle.game.findName("tutoPointer").alive() && arrival < 600) {
+            battle.game.step();
+            ++arrival;
+        }
+        ASSERT_GT(arrival, 30) << "the pointer comes while the field is open";
+        ASSERT_LT(arrival, 600);
+    }
+    enum class Close { Button, Backdrop, Key };
+    const struct {
+        int framesBefore; ///< From the release to the pointer's coming; the press's action runs some 5 frames on.
+        Close close;
+    } cases[] = {{1, Close::Button}, {2, Close::Backdrop}, {3, Close::Key}, {4, Close::Button}};
+    for (const auto& [framesBefore, close] : cases) {
+        SCOPED_TRACE(fmt::format("released {} frames before, closed by {}", framesBefore, static_cast<int>(close)));
+        BattleGame battle{rounds(1e9, 1e7), tutorialBattle1};
+        startRound(battle);
+        battle.game.step(arrival - framesBefore - 2);
+        const Point help = battle.game.findText("ヘルプ").contentBounds().center();
+        battle.game.touch(TouchPhase::Began, help);
+        battle.game.step(2);
+        battle.game.touch(TouchPhase::Ended, help);
+        battle.game.step(framesBefore);
+        ASSERT_TRUE(tutorialPointerShows()) << "the pointer has come";
+        battle.game.wait(500);
+        ASSERT_TRUE(battle.game.findName("helpGroup").alive());
+        EXPECT_FALSE(battle.game.findName("tutoPointer").alive()) << "it stands out of sight for the help";
+        if (close == Close::Button) battle.game.tap("閉じる");
+        if (close == Close::Backdrop) battle.game.tap(Point{10, 300});
+        if (close == Close::Key) battle.game.key("back");
+        battle.game.wait(500);
+        EXPECT_FALSE(battle.game.findName("helpGroup").alive());
+        EXPECT_FALSE(battle.game.shows("アプリを終了しますか？"));
+        EXPECT_TRUE(battle.game.findName("tutoPointer").alive()) << "the pointer follows";
     }
 }
 

@@ -16,6 +16,8 @@
 #include "tests/old/common/earlier_game.hpp"
 #include "toolkit/popup.hpp"
 
+#include <algorithm>
+
 namespace torva::old::home {
 namespace {
 
@@ -704,6 +706,38 @@ TEST_F(EarlierHome, StateOneHundredBelowLevelTenLeadsToTheStageOverAnOpenHome) {
     game.tap(game.findName("stage_name_main").contentBounds().center());
     game.settle();
     EXPECT_TRUE(game.findName("chapterStrip").alive());
+}
+
+/// The lead's line stands among the home's own furniture: each window that opens over the home stands in front of it,
+/// so that none of the window's rows or buttons lies hidden under the line, which shows again once the window closes.
+TEST_F(EarlierHome, TheLeadBelowLevelTenStandsBehindEachWindowOverTheHome) {
+    atTutorial(100, 9);
+    openHome();
+    game.settle();
+    constexpr std::string_view line = "下の「出撃」から戦いましょう";
+    const auto backToFront = [&](std::string_view part) {
+        const std::vector<std::string> shown = game.texts();
+        return std::ranges::find_if(shown, [&](const std::string& text) { return text.find(part) != text.npos; }) -
+               shown.begin();
+    };
+    const struct {
+        const char* button;
+        const char* shows;
+    } windows[] = {{presents.button, "一括受け取り"},
+                   {news.button, "お知らせ"},
+                   {missions.button, "デイリーミッション"},
+                   {other.button, "タイトルへ"}};
+    for (const auto& [button, shows] : windows) {
+        game.press(game.findName(button));
+        game.wait(1000);
+        ASSERT_TRUE(game.shows(shows)) << button;
+        ASSERT_TRUE(game.shows(line)) << button;
+        EXPECT_LT(backToFront(line), backToFront(shows)) << button << ": the window stands in front of the line";
+        game.key("back");
+        game.wait(500);
+        EXPECT_FALSE(game.shows(shows)) << button;
+        EXPECT_TRUE(game.shows(line) && game.findName("homeLead").alive()) << "after " << button;
+    }
 }
 
 /// A player who leaves the gacha in the midst of its lessons (5, its first draw; 6, the way on after it) finds at the

@@ -3,9 +3,11 @@
 #include "platform/files.hpp"
 #include "scenes/common/guide/gauge_update.hpp"
 #include "scenes/common/guide/guide_chain.hpp"
+#include "scenes/common/guide/pointer.hpp"
 #include "scenes/common/guide/story.hpp"
 #include "scenes/common/guide/tutorial.hpp"
 #include "tests/support/game.hpp"
+#include "toolkit/back_button.hpp"
 #include "toolkit/gauge.hpp"
 #include "toolkit/press.hpp"
 
@@ -45,6 +47,49 @@ TEST(Pointer, LetsOnlyTheHoleThroughAndReplacesTheOneBefore) {
     EXPECT_EQ(taps, 0);
     game.press(Point{460, 200});
     EXPECT_EQ(taps, 1);
+}
+
+/// A pointer that comes while a press is under way, released with its action still to run, lets a press on a control
+/// that it covers have its way first: out of sight, it waits while the window that the press opened stands and comes
+/// once that has closed, or comes in a moment where the press opened none. A press through its hole keeps it in sight.
+TEST(Pointer, ComingOverAPressUnderWayLetsTheWindowThatThePressOpensClose) {
+    const struct {
+        const char* name;
+        Point pressed;
+        bool opensWindow;
+        bool waits;
+    } cases[] = {{"a covered control that opens a window", {100, 100}, true, true},
+                 {"a covered control that opens none", {100, 100}, false, true},
+                 {"the control in the hole", {400, 200}, true, false}};
+    for (const auto& [name, pressed, opensWindow, waits] : cases) {
+        SCOPED_TRACE(name);
+        Game game;
+        Group window;
+        for (const Point at : {Point{100, 100}, Point{400, 200}}) {
+            Push(newRect(game.root(), 40, 40).at(at), [&game, &window, opensWindow] {
+                if (!opensWindow) return;
+                window = newGroup(game.root()).named("window");
+                const Shape backdrop = newRect(window, 2 * screen::width, 2 * screen::height).at(screen::center);
+                onBackdropTappedOrBack(backdrop, [&window] { window.remove(); });
+            });
+        }
+        game.touch(TouchPhase::Began, pressed);
+        game.step(2);
+        game.touch(TouchPhase::Ended, pressed);
+        const Group pointer = makeTutoPointCiecle({.hole = {400, 200}});
+        EXPECT_EQ(pointer.visible(), !waits) << "as it comes";
+        game.wait(150);
+        EXPECT_EQ(window.alive(), opensWindow) << "the press has had its way";
+        EXPECT_EQ(pointer.visible(), !waits) << "while the window comes in";
+        game.wait(1000);
+        EXPECT_EQ(pointer.visible(), !(waits && opensWindow)) << "while the window stands";
+        if (opensWindow && waits) {
+            game.tap(Point{550, 300});
+            game.wait(100);
+            EXPECT_FALSE(window.alive()) << "the window closes by its backdrop";
+            EXPECT_TRUE(pointer.visible()) << "and the pointer comes";
+        }
+    }
 }
 
 TEST(GuideChain, FirstVisitHelpIsRememberedOnlyOnceItWasTappedThrough) {

@@ -129,9 +129,13 @@ private:
             newGuideFinger(newGroup(scene_.nextNaviGroup()).named("homeLead"), {.position = hole + fingerBeside});
         }
         if (step_.pointerLine.empty()) return;
-        // Over an open home the line's box leaves the menu column on the right clear.
-        makeLocalNavi(step_.pointerLine, speakerPlace(false),
-                      step_.veiled ? NaviOptions{} : NaviOptions{.boxY = openHomeLineY, .boxSize = openHomeLine});
+        if (step_.veiled) return (void)makeLocalNavi(step_.pointerLine, speakerPlace(false));
+        // Over an open home the line's box leaves the menu column on the right clear, and it stands among the home's
+        // own furniture, behind every window that opens over the home, so that none of a window's rows or buttons
+        // lies hidden under it; it shows again as the window closes. The finger, on the bottom menu, stays in front.
+        const Group line =
+            makeLocalNavi(step_.pointerLine, speakerPlace(false), {.boxY = openHomeLineY, .boxSize = openHomeLine});
+        newGroup(scene_.mainGroup()).named("homeLeadLine").insert(line);
     }
 
     /// The server has closed the chain: the home is entered afresh, now past the tutorial.

@@ -1,8 +1,10 @@
 #include "scenes/common/guide/pointer.hpp"
 
 #include "core/layers.hpp"
+#include "platform/input.hpp"
 #include "platform/runtime.hpp"
 #include "platform/tween.hpp"
+#include "toolkit/back_button.hpp"
 #include "toolkit/motion.hpp"
 #include "toolkit/press.hpp"
 
@@ -22,6 +24,48 @@ struct FingerTip {
 
 struct ShownPointer {
     Group group;
+    bool questionStands = false; ///< The back key's question to quit stands over it.
+    bool pressRuns = false;      ///< It waits for a press that was under way as it came.
+
+    void show() const { group.setVisible(!questionStands && !pressRuns); }
+};
+
+/// A veil that comes while a press on a control that it covers is under way lets the press have its way first: it
+/// stays out of sight, taking no touch, until the press's action has run, and while a window that the action opened
+/// stands (a way back newer than the screen's, looked for while the window comes in), so that the window keeps its
+/// ways to close. Then it comes.
+class PressWait {
+public:
+    explicit PressWait(Group veil) : veil_(veil) {
+        perRun<ShownPointer>().pressRuns = true;
+        perRun<ShownPointer>().show();
+        before_ = newestWayBack();
+        frames_ = onFrame(veil, [this] { check(); });
+    }
+
+private:
+    /// A window's backdrop may come in from out of sight.
+    static constexpr double windowComesIn = 300;
+
+    void check() {
+        if (pressUnderWay().alive()) return;
+        if (!actionRunAt_) actionRunAt_ = elapsedMs();
+        if (!window_) {
+            if (const std::optional<WayBack> now = newestWayBack(); now && !(before_ && now->node == before_->node))
+                window_ = now->node;
+        }
+        if (window_ ? window_->alive() : elapsedMs() - *actionRunAt_ < windowComesIn) return;
+        frames_.cancel();
+        if (!(perRun<ShownPointer>().group == veil_)) return;
+        perRun<ShownPointer>().pressRuns = false;
+        perRun<ShownPointer>().show();
+    }
+
+    Group veil_;
+    std::optional<WayBack> before_;
+    std::optional<Node> window_;
+    std::optional<double> actionRunAt_;
+    Timer frames_;
 };
 
 } // namespace
@@ -48,6 +92,7 @@ std::optional<Point> guideFingerTip(Node image) {
 
 Group makeTutoPointCiecle(const TutoPointer& pointer) {
     removeTutoPointer();
+    perRun<ShownPointer>() = {};
     const Group group = perRun<ShownPointer>().group = newGroup(layers().now_front).named("tutoPointer");
     tween::protect(group);
 
@@ -64,6 +109,8 @@ Group makeTutoPointCiecle(const TutoPointer& pointer) {
     newGuideFinger(group, {.position = {pointer.fingerX.value_or(beside.x), pointer.fingerY.value_or(beside.y)},
                            .rotation = pointer.rotation,
                            .flip = pointer.flip});
+    if (const Node pressed = pressUnderWay(); pressed.alive() && !tapWouldReach(pressed.id()))
+        group.attach<PressWait>(group);
     return group;
 }
 
@@ -76,7 +123,8 @@ bool tutorialPointerShows() {
 }
 
 void setTutorialPointerHidden(bool hidden) {
-    perRun<ShownPointer>().group.setVisible(!hidden);
+    perRun<ShownPointer>().questionStands = hidden;
+    perRun<ShownPointer>().show();
 }
 
 bool tutorialPointerOn(Node window) {
