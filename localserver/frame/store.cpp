@@ -65,10 +65,12 @@ constexpr int forgottenTogether = 1'000;
 /// short enough to be a number of SQLite's, which a key holds in eight bytes.
 constexpr std::size_t shortHashBytes = 8;
 
-/// The layout of the tables of replies and sends, in the database's `user_version`. Before 1 (0, as SQLite starts
-/// it), the account, the device and the serial of a reply stood as their texts, and a send's sender and serial as
-/// hashes in bytes, keyed by the order of the device's changes with a second index by serial.
-constexpr int layoutVersion = 1;
+/// The layout of the tables of replies and sends and of the indexes of fields, in the database's `user_version`.
+/// Before 1 (0, as SQLite starts it), the account, the device and the serial of a reply stood as their texts, and a
+/// send's sender and serial as hashes in bytes, keyed by the order of the device's changes with a second index by
+/// serial. Before 2, an index of a field held every document, those without the field too.
+constexpr int layoutVersion = 2;
+constexpr int numberedLayout = 1;
 
 /// The first `shortHashBytes` bytes as a number, the first byte lowest.
 std::int64_t numberOf(const unsigned char* bytes) {
@@ -148,14 +150,16 @@ Store::Store(const std::filesystem::path& folder) {
     // A database of an older version keeps the sends that it had served, and takes no more.
     formerServed_ = !run("SELECT 1 FROM sqlite_schema WHERE type = 'table' AND name = 'served'").empty();
     run("DROP INDEX IF EXISTS served_by_age");
-    // An index that a database of an older version lacks is made from the documents that it holds.
+    // An index that a database of an older version lacks is made from the documents that it holds. A document
+    // without the field, which no search by it can find, has no entry: most have none of most of these fields.
     for (const IndexedField& field : indexedFields)
-        run(fmt::format("CREATE INDEX IF NOT EXISTS documents_by_{} ON documents (kind, {})", field.name,
-                        fieldExpression(field.path))
+        run(fmt::format("CREATE INDEX IF NOT EXISTS documents_by_{0} ON documents (kind, {1}) WHERE {1} IS NOT NULL",
+                        field.name, fieldExpression(field.path))
                 .c_str());
     for (const auto& [field, rank] : rankedFields)
-        run(fmt::format("CREATE INDEX IF NOT EXISTS documents_by_{}_and_{} ON documents (kind, {}, {})", field.name,
-                        rank.name, fieldExpression(field.path), rankExpression(rank.path))
+        run(fmt::format("CREATE INDEX IF NOT EXISTS documents_by_{0}_and_{1} ON documents (kind, {2}, {3}) "
+                        "WHERE {2} IS NOT NULL",
+                        field.name, rank.name, fieldExpression(field.path), rankExpression(rank.path))
                 .c_str());
 }
 
@@ -171,10 +175,17 @@ void Store::updateLayout() {
     const auto exists = [this](const char* table) {
         return !run("SELECT 1 FROM sqlite_schema WHERE type = 'table' AND name = ?", {table}).empty();
     };
-    const std::vector<std::string> version = run("PRAGMA user_version");
-    const bool former = !version.empty() && std::stoi(version.front()) < layoutVersion;
-    const bool formerReplies = former && exists("replies");
-    const bool formerSends = former && exists("sends");
+    const std::vector<std::string> versions = run("PRAGMA user_version");
+    const int version = versions.empty() ? layoutVersion : std::stoi(versions.front());
+    const bool formerReplies = version < numberedLayout && exists("replies");
+    const bool formerSends = version < numberedLayout && exists("sends");
+    // The constructor makes them anew, without the documents that lack their field.
+    if (version < layoutVersion) {
+        for (const IndexedField& field : indexedFields)
+            run(fmt::format("DROP INDEX IF EXISTS documents_by_{}", field.name).c_str());
+        for (const auto& [field, rank] : rankedFields)
+            run(fmt::format("DROP INDEX IF EXISTS documents_by_{}_and_{}", field.name, rank.name).c_str());
+    }
     if (formerReplies) run("ALTER TABLE replies RENAME TO former_replies");
     if (formerSends) run("ALTER TABLE sends RENAME TO former_sends");
     run("CREATE TABLE IF NOT EXISTS replies (sender INTEGER, serial INTEGER, number INTEGER NOT NULL, "

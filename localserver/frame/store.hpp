@@ -120,8 +120,8 @@ private:
     /// Returns the first column of every row.
     std::vector<std::string> run(const char* sql, std::initializer_list<Argument> arguments = {});
     void fail(std::string reason);
-    /// Brings the tables of replies and sends of a database of an older version to this one's layout, in one
-    /// transaction, keeping every reply and every served send.
+    /// Brings the tables of replies and sends, and the indexes of fields, of a database of an older version to this
+    /// one's layout, in one transaction, keeping every reply and every served send.
     void updateLayout();
 
     sqlite3* database_ = nullptr;
