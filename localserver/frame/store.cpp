@@ -146,7 +146,7 @@ Store::Store(const std::filesystem::path& folder) {
     run("PRAGMA journal_mode = WAL");
     run("CREATE TABLE IF NOT EXISTS documents (kind TEXT, id TEXT, body TEXT NOT NULL, PRIMARY KEY (kind, id))");
     addLayoutFunctions(database_);
-    updateLayout();
+    const bool updated = updateLayout();
     // A database of an older version keeps the sends that it had served, and takes no more.
     formerServed_ = !run("SELECT 1 FROM sqlite_schema WHERE type = 'table' AND name = 'served'").empty();
     run("DROP INDEX IF EXISTS served_by_age");
@@ -161,6 +161,15 @@ Store::Store(const std::filesystem::path& folder) {
                         "WHERE {2} IS NOT NULL",
                         field.name, rank.name, fieldExpression(field.path), rankExpression(rank.path))
                 .c_str());
+    // The older layout's pages are free now, and the file would keep their room until new rows had filled them. Once,
+    // in some 20 seconds for a hundred thousand accounts; a failure loses nothing.
+    if (updated && error_.empty() && !folder.empty()) {
+        if (sqlite3_exec(database_, "VACUUM", nullptr, nullptr, nullptr) != SQLITE_OK)
+            fmt::print(stderr, "The local server could not give back the room of its older tables: {}\n",
+                       sqlite3_errmsg(database_));
+        // The log holds the whole file now; what it held goes back into the file and the log starts again empty.
+        sqlite3_exec(database_, "PRAGMA wal_checkpoint(TRUNCATE)", nullptr, nullptr, nullptr);
+    }
 }
 
 Store::~Store() {
@@ -170,13 +179,17 @@ Store::~Store() {
 /// A reply and a send are keyed by their sender and serial, each a short hash, so that a lookup reads one row and a
 /// table needs no second index. A device's changes are numbered by its own count, which the newest of its kept replies
 /// holds, and by which its older replies and sends are forgotten.
-void Store::updateLayout() {
+bool Store::updateLayout() {
     run("BEGIN IMMEDIATE");
     const auto exists = [this](const char* table) {
         return !run("SELECT 1 FROM sqlite_schema WHERE type = 'table' AND name = ?", {table}).empty();
     };
     const std::vector<std::string> versions = run("PRAGMA user_version");
     const int version = versions.empty() ? layoutVersion : std::stoi(versions.front());
+    // A new database has none of them yet.
+    const bool updated =
+        version < layoutVersion &&
+        !run("SELECT 1 FROM sqlite_schema WHERE name IN ('replies', 'sends', 'documents_by_device')").empty();
     const bool formerReplies = version < numberedLayout && exists("replies");
     const bool formerSends = version < numberedLayout && exists("sends");
     // The constructor makes them anew, without the documents that lack their field.
@@ -215,6 +228,7 @@ void Store::updateLayout() {
     run(fmt::format("PRAGMA user_version = {}", layoutVersion).c_str());
     run("COMMIT");
     if (!error_.empty()) rollBack();
+    return updated;
 }
 
 Record Store::find(const std::string& kind, const Record& id) {

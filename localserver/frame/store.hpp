@@ -121,8 +121,8 @@ private:
     std::vector<std::string> run(const char* sql, std::initializer_list<Argument> arguments = {});
     void fail(std::string reason);
     /// Brings the tables of replies and sends, and the indexes of fields, of a database of an older version to this
-    /// one's layout, in one transaction, keeping every reply and every served send.
-    void updateLayout();
+    /// one's layout, in one transaction, keeping every reply and every served send. Whether it had an older layout.
+    bool updateLayout();
 
     sqlite3* database_ = nullptr;
     std::map<std::pair<std::string, std::string>, Loaded> loaded_;
