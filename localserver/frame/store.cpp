@@ -5,6 +5,7 @@
 #include <sqlite3.h>
 
 #include <algorithm>
+#include <array>
 #include <ranges>
 
 namespace torva::server {
@@ -53,26 +54,43 @@ const Store::RankedField* rankedField(std::string_view name, std::string_view ra
 /// visit, sends fifteen requests in all. Past that a reply's body goes, so that a device's bodies stay few however many
 /// changes it makes; that its send was served is remembered all the same.
 constexpr int repliesPerDevice = 16;
-/// How many of a device's latest served sends are remembered, counted by the device's own changes, which no clock
-/// moves. A player's busiest day, a new player's tutorial and every screen after it, sends under 600 changes, and a
-/// resend comes within seconds or at the next start of the game: this is weeks of play, which a device keeps in some
-/// 600 KB however long it plays.
+/// How many of a device's latest served sends are remembered at least, counted by the device's own changes, which no
+/// clock moves. A player's busiest day, a new player's tutorial and every screen after it, sends under 600 changes,
+/// and a resend comes within seconds or at the next start of the game: this is weeks of play.
 constexpr int servedPerDevice = 10'000;
-/// Long enough that no two devices are likely to share one, nor two of the serials that a device's count remembers.
-constexpr std::size_t servedKeyBytes = 8;
+/// Those past the latest `servedPerDevice` are forgotten this many at a time, so that forgetting reads a device's
+/// sends once in so many of its changes, and what a device keeps stays under 300 KB however long it plays.
+constexpr int forgottenTogether = 1'000;
+/// Long enough that no two devices are likely to share one, nor two of the serials that a device's count remembers;
+/// short enough to be a number of SQLite's, which a key holds in eight bytes.
+constexpr std::size_t shortHashBytes = 8;
 
-/// A short hash of the text, so that what is kept of a send takes little room whatever its sender chose to send.
-std::string shortHash(std::string_view text) {
-    std::string hash(crypto_generichash_BYTES_MIN, '\0');
-    crypto_generichash(reinterpret_cast<unsigned char*>(hash.data()), hash.size(),
-                       reinterpret_cast<const unsigned char*>(text.data()), text.size(), nullptr, 0);
-    hash.resize(servedKeyBytes);
-    return hash;
+/// The layout of the tables of replies and sends and of the indexes of fields, in the database's `user_version`.
+/// Before 1 (0, as SQLite starts it), the account, the device and the serial of a reply stood as their texts, and a
+/// send's sender and serial as hashes in bytes, keyed by the order of the device's changes with a second index by
+/// serial. Before 2, an index of a field held every document, those without the field too.
+constexpr int layoutVersion = 2;
+constexpr int numberedLayout = 1;
+
+/// The first `shortHashBytes` bytes as a number, the first byte lowest.
+std::int64_t numberOf(const unsigned char* bytes) {
+    std::uint64_t number = 0;
+    for (std::size_t place = shortHashBytes; place-- > 0;)
+        number = number << 8 | bytes[place];
+    return static_cast<std::int64_t>(number);
 }
 
-/// Who sent a send, in the table of served sends: its account and device.
-std::string senderKey(const Store::ReplyKey& key) {
-    return shortHash(fmt::format("{}\n{}", key.uid, key.device));
+/// A short hash of the text, so that what is kept of a send takes little room whatever its sender chose to send.
+std::int64_t shortHash(std::string_view text) {
+    std::array<unsigned char, crypto_generichash_BYTES_MIN> hash{};
+    crypto_generichash(hash.data(), hash.size(), reinterpret_cast<const unsigned char*>(text.data()), text.size(),
+                       nullptr, 0);
+    return numberOf(hash.data());
+}
+
+/// Who sent a send, in the tables of replies and sends: its account and device.
+std::int64_t senderKey(int uid, std::string_view device) {
+    return shortHash(fmt::format("{}\n{}", uid, device));
 }
 
 /// How a database of an older version named a served send: a hash of its account, device and serial.
@@ -82,6 +100,37 @@ std::string formerServedKey(const Store::ReplyKey& key) {
     crypto_generichash(reinterpret_cast<unsigned char*>(hash.data()), hash.size(),
                        reinterpret_cast<const unsigned char*>(named.data()), named.size(), nullptr, 0);
     return hash;
+}
+
+std::string_view textOf(sqlite3_value* value) {
+    const auto* text = reinterpret_cast<const char*>(sqlite3_value_text(value));
+    return {text ? text : "", static_cast<std::size_t>(sqlite3_value_bytes(value))};
+}
+
+/// The functions by which the older layout's rows take the newer one's keys. `sender_key(uid, device)` and
+/// `serial_key(serial)` hash the texts that the older replies kept; `bytes_key(hash)` reads the hash bytes that the
+/// older sends kept, which were the same hash's first bytes, as `shortHash` reads them.
+void addLayoutFunctions(sqlite3* database) {
+    const auto senderKeyOf = [](sqlite3_context* context, int, sqlite3_value** values) {
+        // The older replies kept the account's number as the text that `std::to_string` makes of it.
+        const std::string named = fmt::format("{}\n{}", textOf(values[0]), textOf(values[1]));
+        sqlite3_result_int64(context, shortHash(named));
+    };
+    const auto serialKeyOf = [](sqlite3_context* context, int, sqlite3_value** values) {
+        sqlite3_result_int64(context, shortHash(textOf(values[0])));
+    };
+    const auto bytesKeyOf = [](sqlite3_context* context, int, sqlite3_value** values) {
+        const auto* bytes = static_cast<const unsigned char*>(sqlite3_value_blob(values[0]));
+        if (!bytes || sqlite3_value_bytes(values[0]) != static_cast<int>(shortHashBytes)) {
+            sqlite3_result_error(context, "a served send's key is damaged", -1);
+            return;
+        }
+        sqlite3_result_int64(context, numberOf(bytes));
+    };
+    constexpr int flags = SQLITE_UTF8 | SQLITE_DETERMINISTIC;
+    sqlite3_create_function_v2(database, "sender_key", 2, flags, nullptr, senderKeyOf, nullptr, nullptr, nullptr);
+    sqlite3_create_function_v2(database, "serial_key", 1, flags, nullptr, serialKeyOf, nullptr, nullptr, nullptr);
+    sqlite3_create_function_v2(database, "bytes_key", 1, flags, nullptr, bytesKeyOf, nullptr, nullptr, nullptr);
 }
 
 } // namespace
@@ -96,29 +145,90 @@ Store::Store(const std::filesystem::path& folder) {
     run("PRAGMA synchronous = NORMAL");
     run("PRAGMA journal_mode = WAL");
     run("CREATE TABLE IF NOT EXISTS documents (kind TEXT, id TEXT, body TEXT NOT NULL, PRIMARY KEY (kind, id))");
-    run("CREATE TABLE IF NOT EXISTS replies (uid TEXT, device TEXT, serial TEXT, body TEXT NOT NULL, "
-        "at INTEGER NOT NULL, PRIMARY KEY (uid, device, serial))");
-    run("DROP INDEX IF EXISTS replies_by_age");
-    // A device's served sends in the order of its changes, and by their serial.
-    run("CREATE TABLE IF NOT EXISTS sends (sender BLOB, number INTEGER, serial BLOB NOT NULL, "
-        "PRIMARY KEY (sender, number)) WITHOUT ROWID");
-    run("CREATE INDEX IF NOT EXISTS sends_by_serial ON sends (sender, serial)");
+    addLayoutFunctions(database_);
+    const bool updated = updateLayout();
     // A database of an older version keeps the sends that it had served, and takes no more.
     formerServed_ = !run("SELECT 1 FROM sqlite_schema WHERE type = 'table' AND name = 'served'").empty();
     run("DROP INDEX IF EXISTS served_by_age");
-    // An index that a database of an older version lacks is made from the documents that it holds.
+    // An index that a database of an older version lacks is made from the documents that it holds. A document
+    // without the field, which no search by it can find, has no entry: most have none of most of these fields.
     for (const IndexedField& field : indexedFields)
-        run(fmt::format("CREATE INDEX IF NOT EXISTS documents_by_{} ON documents (kind, {})", field.name,
-                        fieldExpression(field.path))
+        run(fmt::format("CREATE INDEX IF NOT EXISTS documents_by_{0} ON documents (kind, {1}) WHERE {1} IS NOT NULL",
+                        field.name, fieldExpression(field.path))
                 .c_str());
     for (const auto& [field, rank] : rankedFields)
-        run(fmt::format("CREATE INDEX IF NOT EXISTS documents_by_{}_and_{} ON documents (kind, {}, {})", field.name,
-                        rank.name, fieldExpression(field.path), rankExpression(rank.path))
+        run(fmt::format("CREATE INDEX IF NOT EXISTS documents_by_{0}_and_{1} ON documents (kind, {2}, {3}) "
+                        "WHERE {2} IS NOT NULL",
+                        field.name, rank.name, fieldExpression(field.path), rankExpression(rank.path))
                 .c_str());
+    // The older layout's pages are free now, and the file would keep their room until new rows had filled them. Once,
+    // in some 20 seconds for a hundred thousand accounts; a failure loses nothing.
+    if (updated && error_.empty() && !folder.empty()) {
+        if (sqlite3_exec(database_, "VACUUM", nullptr, nullptr, nullptr) != SQLITE_OK)
+            fmt::print(stderr, "The local server could not give back the room of its older tables: {}\n",
+                       sqlite3_errmsg(database_));
+        // The log holds the whole file now; what it held goes back into the file and the log starts again empty.
+        sqlite3_exec(database_, "PRAGMA wal_checkpoint(TRUNCATE)", nullptr, nullptr, nullptr);
+    }
 }
 
 Store::~Store() {
     sqlite3_close(database_);
+}
+
+/// A reply and a send are keyed by their sender and serial, each a short hash, so that a lookup reads one row and a
+/// table needs no second index. A device's changes are numbered by its own count, which the newest of its kept replies
+/// holds, and by which its older replies and sends are forgotten.
+bool Store::updateLayout() {
+    run("BEGIN IMMEDIATE");
+    const auto exists = [this](const char* table) {
+        return !run("SELECT 1 FROM sqlite_schema WHERE type = 'table' AND name = ?", {table}).empty();
+    };
+    const std::vector<std::string> versions = run("PRAGMA user_version");
+    const int version = versions.empty() ? layoutVersion : std::stoi(versions.front());
+    // A new database has none of them yet.
+    const bool updated =
+        version < layoutVersion &&
+        !run("SELECT 1 FROM sqlite_schema WHERE name IN ('replies', 'sends', 'documents_by_device')").empty();
+    const bool formerReplies = version < numberedLayout && exists("replies");
+    const bool formerSends = version < numberedLayout && exists("sends");
+    // The constructor makes them anew, without the documents that lack their field.
+    if (version < layoutVersion) {
+        for (const IndexedField& field : indexedFields)
+            run(fmt::format("DROP INDEX IF EXISTS documents_by_{}", field.name).c_str());
+        for (const auto& [field, rank] : rankedFields)
+            run(fmt::format("DROP INDEX IF EXISTS documents_by_{}_and_{}", field.name, rank.name).c_str());
+    }
+    if (formerReplies) run("ALTER TABLE replies RENAME TO former_replies");
+    if (formerSends) run("ALTER TABLE sends RENAME TO former_sends");
+    run("CREATE TABLE IF NOT EXISTS replies (sender INTEGER, serial INTEGER, number INTEGER NOT NULL, "
+        "at INTEGER NOT NULL, body TEXT NOT NULL, PRIMARY KEY (sender, serial)) WITHOUT ROWID");
+    run("CREATE TABLE IF NOT EXISTS sends (sender INTEGER, serial INTEGER, number INTEGER NOT NULL, "
+        "PRIMARY KEY (sender, serial)) WITHOUT ROWID");
+    if (formerSends) {
+        // A serial that stood twice keeps its latest number.
+        run("INSERT OR REPLACE INTO sends SELECT bytes_key(sender), bytes_key(serial), number FROM former_sends "
+            "ORDER BY number");
+        run("DROP TABLE former_sends");
+    }
+    if (formerReplies) {
+        // A reply takes the number of its send. One older than the table of sends has none, and is numbered below
+        // all that have, in the order in which it came: the newest of them is 0.
+        run("INSERT OR REPLACE INTO replies "
+            "SELECT sender, serial, coalesce(number, place - unnumbered), at, body FROM ("
+            "SELECT kept.sender, kept.serial, sends.number, kept.at, kept.body, "
+            "row_number() OVER (PARTITION BY kept.sender, sends.number IS NULL ORDER BY kept.arrival) AS place, "
+            "count(*) OVER (PARTITION BY kept.sender, sends.number IS NULL) AS unnumbered "
+            "FROM (SELECT rowid AS arrival, sender_key(uid, device) AS sender, serial_key(serial) AS serial, at, body "
+            "FROM former_replies) AS kept LEFT JOIN sends USING (sender, serial))");
+        // A send whose reply is kept was served, and stays so once the reply has gone.
+        run("INSERT OR IGNORE INTO sends SELECT sender, serial, number FROM replies");
+        run("DROP TABLE former_replies");
+    }
+    run(fmt::format("PRAGMA user_version = {}", layoutVersion).c_str());
+    run("COMMIT");
+    if (!error_.empty()) rollBack();
+    return updated;
 }
 
 Record Store::find(const std::string& kind, const Record& id) {
@@ -212,16 +322,15 @@ int Store::nextNumber(const std::string& counter) {
 }
 
 std::optional<std::string> Store::keptReply(const ReplyKey& key) {
-    const auto rows = run("SELECT body FROM replies WHERE uid = ? AND device = ? AND serial = ?",
-                          {std::to_string(key.uid), key.device, key.serial});
+    const auto rows = run("SELECT body FROM replies WHERE sender = ? AND serial = ?",
+                          {senderKey(key.uid, key.device), shortHash(key.serial)});
     if (rows.empty()) return std::nullopt;
     return rows.front();
 }
 
 bool Store::servedBefore(const ReplyKey& key) {
-    const std::string sender = senderKey(key);
-    const std::string serial = shortHash(key.serial);
-    if (!run("SELECT 1 FROM sends WHERE sender = ? AND serial = ?", {Argument::bytes(sender), Argument::bytes(serial)})
+    if (!run("SELECT 1 FROM sends WHERE sender = ? AND serial = ?",
+             {senderKey(key.uid, key.device), shortHash(key.serial)})
              .empty())
         return true;
     if (!formerServed_) return false;
@@ -240,23 +349,22 @@ bool Store::commit(const std::optional<KeptReply>& reply) {
         if (const std::string body = loaded.document.json(); body != loaded.stored)
             run("UPDATE documents SET body = ? WHERE kind = ? AND id = ?", {body, key.first, key.second});
     if (reply && sqlite3_total_changes(database_) != changesBefore_) {
-        const std::string at = std::to_string(reply->at);
-        const std::string uid = std::to_string(reply->key.uid);
-        run("INSERT OR REPLACE INTO replies VALUES (?, ?, ?, ?, ?)",
-            {uid, reply->key.device, reply->key.serial, reply->body, at});
-        // The primary key's index leads with the account and the device, so this reads only the device's few rows; a
-        // row's number grows with every insert, so the highest are its latest.
-        run("DELETE FROM replies WHERE uid = ?1 AND device = ?2 AND rowid NOT IN "
-            "(SELECT rowid FROM replies WHERE uid = ?1 AND device = ?2 ORDER BY rowid DESC LIMIT ?3)",
-            {uid, reply->key.device, std::to_string(repliesPerDevice)});
         // Numbered by the device's own count of changes, and forgotten by it alone: however its clock or another's
-        // jumps, a send stays served until the device has made that many changes since.
-        const std::string sender = senderKey(reply->key);
-        const std::string serial = shortHash(reply->key.serial);
-        run("INSERT INTO sends SELECT ?1, coalesce(max(number), 0) + 1, ?2 FROM sends WHERE sender = ?1",
-            {Argument::bytes(sender), Argument::bytes(serial)});
-        run("DELETE FROM sends WHERE sender = ?1 AND number <= (SELECT max(number) FROM sends WHERE sender = ?1) - ?2",
-            {Argument::bytes(sender), std::to_string(servedPerDevice)});
+        // jumps, a send stays served until the device has made that many changes since. The newest of its kept
+        // replies holds the count; a device whose replies have all gone with an older version has its sends' count.
+        const std::int64_t sender = senderKey(reply->key.uid, reply->key.device);
+        const std::int64_t serial = shortHash(reply->key.serial);
+        const auto counted = run("SELECT coalesce((SELECT max(number) FROM replies WHERE sender = ?1), "
+                                 "(SELECT max(number) FROM sends WHERE sender = ?1), 0) + 1",
+                                 {sender});
+        const std::int64_t number = counted.empty() ? 0 : std::stoll(counted.front());
+        run("INSERT OR REPLACE INTO replies VALUES (?, ?, ?, ?, ?)",
+            {sender, serial, number, reply->at, std::string_view(reply->body)});
+        // The primary key leads with the sender, so this reads only the device's few rows.
+        run("DELETE FROM replies WHERE sender = ? AND number <= ?", {sender, number - repliesPerDevice});
+        run("INSERT OR REPLACE INTO sends VALUES (?, ?, ?)", {sender, serial, number});
+        if (number % forgottenTogether == 0)
+            run("DELETE FROM sends WHERE sender = ? AND number <= ?", {sender, number - servedPerDevice});
     }
     run("COMMIT");
     if (!error_.empty()) rollBack();
@@ -278,7 +386,9 @@ std::vector<std::string> Store::run(const char* sql, std::initializer_list<Argum
         int place = 0;
         for (const Argument& argument : arguments) {
             const auto size = static_cast<int>(argument.value.size());
-            if (argument.blob)
+            if (argument.kind == Argument::Kind::Number)
+                sqlite3_bind_int64(statement, ++place, argument.number);
+            else if (argument.kind == Argument::Kind::Bytes)
                 sqlite3_bind_blob(statement, ++place, argument.value.data(), size, SQLITE_STATIC);
             else
                 sqlite3_bind_text(statement, ++place, argument.value.data(), size, SQLITE_STATIC);

@@ -99,23 +99,30 @@ private:
     /// Those of the documents that this transaction has read whose field at that path holds that text.
     [[nodiscard]] std::vector<Record> loadedWhere(const std::string& kind, std::string_view path,
                                                   std::string_view text) const;
-    /// A value bound to a statement: a text, or bytes that are no text.
+    /// A value bound to a statement: a text, a number, or bytes that are no text.
     struct Argument {
+        enum class Kind { Text, Number, Bytes };
+
         template <class Text>
         requires std::convertible_to<const Text&, std::string_view> Argument(const Text& text) : value(text) {}
+        Argument(std::int64_t number) : kind(Kind::Number), number(number) {}
         [[nodiscard]] static Argument bytes(std::string_view value) {
             Argument argument(value);
-            argument.blob = true;
+            argument.kind = Kind::Bytes;
             return argument;
         }
 
+        Kind kind = Kind::Text;
         std::string_view value;
-        bool blob = false;
+        std::int64_t number = 0;
     };
 
     /// Returns the first column of every row.
     std::vector<std::string> run(const char* sql, std::initializer_list<Argument> arguments = {});
     void fail(std::string reason);
+    /// Brings the tables of replies and sends, and the indexes of fields, of a database of an older version to this
+    /// one's layout, in one transaction, keeping every reply and every served send. Whether it had an older layout.
+    bool updateLayout();
 
     sqlite3* database_ = nullptr;
     std::map<std::pair<std::string, std::string>, Loaded> loaded_;

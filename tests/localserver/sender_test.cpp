@@ -381,6 +381,127 @@ TEST(LostReplies, ServedByAnOlderVersionOfTheServerStayServed) {
     EXPECT_LT(coins(), before);
 }
 
+TEST(LostReplies, OfManyPlayersTakeLittleRoom) {
+    // Players who each log in on a device of their own and make three changes, as on a crowded server: what is kept
+    // of their replies and sends is little more than the replies' bodies, which are a few dozen bytes each.
+    const disk::ScratchFolder data;
+    ServerOptions options = stillOptions();
+    options.dataFolder = data.path();
+    constexpr int players = 200;
+    {
+        LocalServer server(options);
+        for (int player = 0; player < players; ++player) {
+            const std::string device = fmt::format("CROWD-{}", player);
+            const auto send = [&](int uid, std::string request, int step) {
+                return post(
+                    server, uid,
+                    {.request = std::move(request), .device = device, .serial = fmt::format("{}-{}", device, step)});
+            };
+            const Record login = send(-1, fmt::format("reqcode@102&oudid@{}", device), 0);
+            ASSERT_EQ(errorOf(login), "");
+            const int uid = login["uid"].integer();
+            ASSERT_EQ(errorOf(send(uid, "reqcode@200&name@なまえ", 1)), "");
+            ASSERT_EQ(errorOf(send(uid, "reqcode@305&tutorialState@2", 2)), "");
+            ASSERT_EQ(errorOf(send(uid, fmt::format("reqcode@110&playerID@push-{}", player), 3)), "");
+        }
+    }
+    const std::int64_t bytes = keptReplyBytes(data.path());
+    EXPECT_GT(bytes, 0);
+    // Keyed by their texts, with a second index, they took some 310.
+    EXPECT_LT(bytes, players * 4 * 160) << "more than 160 bytes a change";
+}
+
+/// The first bytes of the hash by which an earlier version named a sender or a serial.
+std::string earlierKey(std::string_view text) {
+    std::string hash(crypto_generichash_BYTES_MIN, '\0');
+    crypto_generichash(reinterpret_cast<unsigned char*>(hash.data()), hash.size(),
+                       reinterpret_cast<const unsigned char*>(text.data()), text.size(), nullptr, 0);
+    std::string literal = "X'";
+    for (const char byte : hash.substr(0, 8))
+        literal += fmt::format("{:02X}", static_cast<unsigned char>(byte));
+    return literal + "'";
+}
+
+TEST(LostReplies, KeptInAnEarlierLayoutAreAnsweredAfterTheUpdate) {
+    // An earlier version's database holds, for one device: a change whose reply is kept, one whose reply had gone
+    // and one older than its table of sends. After the update each is answered as it was, and the device's later
+    // changes forget their replies in their turn, and not their sends.
+    struct Layout {
+        const char* name;
+        const char* tables;
+        bool sends;
+    };
+    const Layout layouts[] = {
+        {"replies and sends by the device's count",
+         "CREATE TABLE replies (uid TEXT, device TEXT, serial TEXT, body TEXT NOT NULL, at INTEGER NOT NULL, "
+         "PRIMARY KEY (uid, device, serial));"
+         "CREATE TABLE sends (sender BLOB, number INTEGER, serial BLOB NOT NULL, PRIMARY KEY (sender, number)) "
+         "WITHOUT ROWID;"
+         "CREATE INDEX sends_by_serial ON sends (sender, serial);",
+         true},
+        {"replies alone, by their age",
+         "CREATE TABLE replies (uid TEXT, device TEXT, serial TEXT, body TEXT NOT NULL, at INTEGER NOT NULL, "
+         "PRIMARY KEY (uid, device, serial));"
+         "CREATE INDEX replies_by_age ON replies (at);",
+         false},
+    };
+    const auto keptBody = [](std::string_view name) {
+        return fmt::format(R"({{"code":0,"__bastion":{{}},"name":"{}"}})", name);
+    };
+    for (const Layout& layout : layouts) {
+        SCOPED_TRACE(layout.name);
+        const disk::ScratchFolder data;
+        ServerOptions options = stillOptions();
+        options.dataFolder = data.path();
+        int uid = 0;
+        {
+            LocalServer before(options);
+            uid = before.makeAccount({.veteran = true, .device = phone});
+        }
+        const std::string device = deviceKey(phone);
+        const auto reply = [&](std::string_view serial, std::string_view name) {
+            return fmt::format("INSERT INTO replies VALUES ('{}', '{}', '{}', '{}', 1714564800);", uid, device, serial,
+                               keptBody(name));
+        };
+        const auto send = [&](int number, std::string_view serial) {
+            return fmt::format("INSERT INTO sends VALUES ({}, {}, {});", earlierKey(fmt::format("{}\n{}", uid, device)),
+                               number, earlierKey(serial));
+        };
+        std::string sql = std::string("DROP TABLE replies; DROP TABLE sends; PRAGMA user_version = 0;") +
+                          layout.tables + reply("older", "むかし") + reply("kept", "きのう");
+        if (layout.sends) sql += send(1, "gone") + send(2, "kept");
+        sqlite3* database = nullptr;
+        ASSERT_EQ(sqlite3_open((data.path() / "server.sqlite").c_str(), &database), SQLITE_OK);
+        char* failure = nullptr;
+        EXPECT_EQ(sqlite3_exec(database, sql.c_str(), nullptr, nullptr, &failure), SQLITE_OK) << failure;
+        sqlite3_free(failure);
+        sqlite3_close(database);
+
+        LocalServer after(options);
+        ASSERT_EQ(after.error(), "");
+        const auto resend = [&](std::string_view serial) {
+            return post(after, uid, {.request = "reqcode@200&name@ふたたび", .serial = std::string(serial)});
+        };
+        EXPECT_EQ(resend("older")["name"].text(), "むかし");
+        EXPECT_EQ(resend("kept")["name"].text(), "きのう");
+        if (layout.sends) {
+            EXPECT_EQ(errorOf(resend("gone")), madeBefore);
+        }
+        EXPECT_EQ(after.account(uid)["name"].text(), "プレイヤー") << "a served send was made again";
+
+        for (int i = 0; i < 16; ++i)
+            ASSERT_EQ(errorOf(post(after, uid,
+                                   {.request = fmt::format("reqcode@200&name@あと{}", i),
+                                    .serial = fmt::format("after-{}", i)})),
+                      "");
+        for (const char* serial : {"older", "kept"})
+            EXPECT_EQ(errorOf(resend(serial)), madeBefore)
+                << serial << " was made again or its reply outlived later ones";
+        EXPECT_EQ(resend("after-15")["name"].text(), "あと15");
+        EXPECT_EQ(after.account(uid)["name"].text(), "あと15");
+    }
+}
+
 TEST(TransferGuesses, AWrongPasswordSentAgainUnderItsSerialCountsOnce) {
     // A flaky network sends one guess ten times: it is answered alike each time, and the code stays open.
     LocalServer server(stillOptions());
