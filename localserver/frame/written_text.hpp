@@ -2,7 +2,6 @@
 
 #include "localserver/frame/answer.hpp"
 
-#include <array>
 #include <string>
 #include <string_view>
 
@@ -46,16 +45,5 @@ struct WrittenField {
 /// scripts so as to pass for a name of one script, when it passes for a name kept for the game's own voice or holds
 /// one as a word of its own, or when it would draw wider than its field.
 [[nodiscard]] Refused checkWrittenText(std::string& text, const WrittenField& field);
-
-/// What a name comes to once width and letters that look alike are set aside: its skeletons as written, with case
-/// folded and in capitals. Two names pass for each other when any of these meet, so that a field of names that
-/// others hold refuses a name that passes for one taken.
-struct NameKey {
-    std::array<std::string, 3> skeletons;
-
-    [[nodiscard]] bool passesFor(const NameKey& other) const;
-};
-
-[[nodiscard]] NameKey nameKey(std::string_view name);
 
 } // namespace torva::server

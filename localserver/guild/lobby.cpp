@@ -1,5 +1,6 @@
 // Loading, founding, editing, finding and joining.
 
+#include "localserver/frame/written_name.hpp"
 #include "localserver/frame/written_text.hpp"
 #include "localserver/guild/services.hpp"
 

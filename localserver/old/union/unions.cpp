@@ -3,6 +3,7 @@
 // accounts of the same kind in no union, apply to each union that a player founds to take applications.
 
 #include "localserver/frame/content.hpp"
+#include "localserver/frame/written_name.hpp"
 #include "localserver/frame/written_text.hpp"
 #include "localserver/handler.hpp"
 #include "localserver/old/common/chat_unions.hpp"
