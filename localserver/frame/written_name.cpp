@@ -12,6 +12,7 @@
 #include <unicode/unistr.h>
 #include <unicode/uscript.h>
 #include <unicode/uspoof.h>
+#include <utility>
 #include <vector>
 
 namespace torva::server {
@@ -22,18 +23,49 @@ constexpr UChar32 emojiStyle = 0xFE0F;
 constexpr UChar32 keycap = 0x20E3;
 constexpr UChar32 cancelTag = 0xE007F;
 
-/// Names that speak for the game itself, in Japanese and Chinese as players write them: a player may bear none of
-/// them, nor a name that passes for one or holds one as a word of its own.
+/// Names that speak for the game itself, in Japanese and Chinese as players write them: a player may bear
+/// none of them, nor a name that passes for one or holds one as a word of its own. Kana stand for one another, so
+/// the readings of the Japanese names stand for every way of writing them in kana.
+// clang-format off
 constexpr std::array reservedNames{
-    "運営",           "運営事務局", "運営チーム",     "運営スタッフ",  "公式",
-    "公式アカウント", "GM",         "ゲームマスター", "システム",      "システムメッセージ",
-    "管理者",         "管理人",     "admin",          "administrator", "うんえい",
-    "しすてむ",       "營運",       "營運團隊",       "營運事務局",    "營運者",
-    "運營",           "運營團隊",   "官方",           "系統",          "系統訊息",
-    "系統公告",       "管理員",     "客服",           "遊戲管理員",    "运营",
-    "运营团队",       "系统",       "系统消息",       "系统公告",      "管理员",
-    "游戏管理员",
+    // Japanese, and the readings in kana of the names written in kanji.
+    "運営", "運営事務局", "運営チーム", "運営スタッフ", "公式", "公式アカウント", "GM", "ゲームマスター", "システム",
+    "システムメッセージ", "管理者", "管理人", "admin", "administrator", "うんえい", "うんえいじむきょく",
+    "うんえいちーむ", "うんえいすたっふ", "こうしき", "こうしきあかうんと", "かんりしゃ", "かんりにん",
+    // Traditional Chinese.
+    "營運", "營運團隊", "營運事務局", "營運者", "運營", "運營團隊", "官方", "系統", "系統訊息", "系統公告", "管理員",
+    "客服", "遊戲管理員",
+    // Simplified Chinese.
+    "运营", "运营团队", "系统", "系统消息", "系统公告", "管理员", "游戏管理员",
 };
+// clang-format on
+
+/// Small capitals draw as capitals of a smaller size, which the confusables do not fold; some have capitals of their
+/// own, which a name in capitals holds.
+constexpr std::array<std::pair<UChar32, UChar32>, 27> smallCapitals{{
+    {0x1D00, 'A'}, {0x0299, 'B'}, {0x1D04, 'C'}, {0x1D05, 'D'}, {0x1D07, 'E'}, {0xA730, 'F'}, {0x0262, 'G'},
+    {0x029C, 'H'}, {0x026A, 'I'}, {0xA7AE, 'I'}, {0x1D0A, 'J'}, {0x1D0B, 'K'}, {0x029F, 'L'}, {0x1D0D, 'M'},
+    {0x0274, 'N'}, {0x1D0F, 'O'}, {0x1D18, 'P'}, {0xA7AF, 'Q'}, {0x0280, 'R'}, {0x01A6, 'R'}, {0xA731, 'S'},
+    {0x1D1B, 'T'}, {0x1D1C, 'U'}, {0x1D20, 'V'}, {0x1D21, 'W'}, {0x028F, 'Y'}, {0x1D22, 'Z'},
+}};
+
+/// The Japanese, Traditional and Simplified forms of the kept names' characters, each with the form that stands for
+/// all: 运営 and 運营 are 運営 half written in one script and half in another.
+constexpr std::array<std::pair<UChar32, UChar32>, 13> hanVariants{{
+    {U'运', U'運'},
+    {U'營', U'営'},
+    {U'营', U'営'},
+    {U'务', U'務'},
+    {U'团', U'團'},
+    {U'団', U'團'},
+    {U'队', U'隊'},
+    {U'统', U'統'},
+    {U'讯', U'訊'},
+    {U'员', U'員'},
+    {U'游', U'遊'},
+    {U'戏', U'戲'},
+    {U'戯', U'戲'},
+}};
 
 bool isMark(UChar32 character) {
     return (U_GET_GC_MASK(character) & U_GC_M_MASK) != 0;
@@ -123,8 +155,29 @@ UScriptCode wordScriptOf(UChar32 character) {
     return script == USCRIPT_GREEK || script == USCRIPT_CYRILLIC ? USCRIPT_LATIN : script;
 }
 
+/// What a character of a name comes to beside the kept names: kana as katakana, small capitals as capitals, the
+/// kept names' characters in one of their forms, and then its look-alike skeleton with the marks, modifier letters
+/// and letter-like signs set aside that sit on, between or after letters as dots, primes, apostrophes, long vowels or
+/// accents: G̣M, GˑM and GꞏM are GM, げーむますたー is ゲームマスター, and ゲームマスタ is too.
+icu::UnicodeString comparedOf(UChar32 character) {
+    if (character >= 0x3041 && character <= 0x3096) character += 0x60;
+    for (const auto& [small, capital] : smallCapitals)
+        if (character == small) character = capital;
+    for (const auto& [variant, form] : hanVariants)
+        if (character == variant) character = form;
+    const icu::UnicodeString skeleton = skeletonOf(icu::UnicodeString(character));
+    icu::UnicodeString compared;
+    for (int at = 0; at < skeleton.length(); at = skeleton.moveIndex32(at, 1)) {
+        const UChar32 part = skeleton.char32At(at);
+        const auto category = U_GET_GC_MASK(part);
+        if ((category & (U_GC_L_MASK | U_GC_N_MASK)) != 0 && (category & U_GC_LM_MASK) == 0) compared.append(part);
+    }
+    return compared;
+}
+
 /// The look-alike skeleton of a name with its spaces, punctuation, symbols and brackets set aside, and of each word
-/// in it: a run of letters that a space, a sign, a digit or a change of script ends.
+/// in it: a run of letters that a space, a sign, a digit or a change of script ends. What comes to nothing beside
+/// the kept names neither ends a word nor changes its script.
 struct Skeletons {
     icu::UnicodeString whole;
     std::vector<icu::UnicodeString> words;
@@ -146,8 +199,9 @@ Skeletons skeletonsOf(const icu::UnicodeString& form) {
             endWord();
             continue;
         }
-        const icu::UnicodeString skeleton = skeletonOf(icu::UnicodeString(character));
-        skeletons.whole.append(skeleton);
+        const icu::UnicodeString compared = comparedOf(character);
+        if (compared.isEmpty()) continue;
+        skeletons.whole.append(compared);
         if ((category & U_GC_N_MASK) != 0) {
             endWord();
             continue;
@@ -158,7 +212,7 @@ Skeletons skeletonsOf(const icu::UnicodeString& form) {
             if (wordScript != USCRIPT_COMMON && script != wordScript) endWord();
             wordScript = script;
         }
-        word.append(skeleton);
+        word.append(compared);
     }
     endWord();
     return skeletons;

@@ -382,10 +382,35 @@ TEST_F(WrittenTexts, ANameMayPassForNoOtherNorOutgrowItsField) {
         {"游戏管理员", misleadingName},
         {"うんえい", misleadingName},
         {"しすてむ", misleadingName},
+        // A kept name split by a letter that draws as a dot, a prime or an apostrophe, or under marks.
+        {"G\u02D1M", misleadingName},
+        {"G\uA78FM", misleadingName},
+        {"運\uA78F営", misleadingName},
+        {"G\u02B9M", misleadingName},
+        {"G\u02BCM", misleadingName},
+        {"G\u02D9M", misleadingName},
+        {"G\u0331M", misleadingName},
+        {"G\u0323M", misleadingName},
+        {"G\u0332M", misleadingName},
+        {"adm\u1ECBn", misleadingName},
+        // Small capitals.
+        {"\u0262\u1D0D", misleadingName},
+        {"\u1D00\u1D05\u1D0D\u026A\u0274", misleadingName},
+        // Kana of every kind, with and without the long vowel mark, and kanji half of one script, half of another.
+        {"ウンエイ", misleadingName},
+        {"ｳﾝｴｲ", misleadingName},
+        {"げーむますたー", misleadingName},
+        {"ゲームマスタ", misleadingName},
+        {"うんえいちーむ", misleadingName},
+        {"かんりしゃ", misleadingName},
+        {"こうしき", misleadingName},
+        {"运営", misleadingName},
+        {"運营", misleadingName},
     };
     // A kept name inside a word of its own script is another word; faces and names of every script are sound.
     const std::string_view sound[] = {
-        "Dogma", "Magma", "GMAN", "Tom", "Admiral", "システムズ", "公式戦", "(´・ω・`)", "(｀・ω・´)", "ʕ•ᴥ•ʔ",
+        "Dogma",      "Magma",  "GMAN",     "Tom",      "Admiral",   "システムズ", "公式戦", "Gmork",
+        "運営委員長", "运营商", "官方小明", "系统之王", "(´・ω・`)", "(｀・ω・´)", "ʕ•ᴥ•ʔ",
     };
     for (const Field& field : fields()) {
         if (!field.isName) continue;
