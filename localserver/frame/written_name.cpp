@@ -23,7 +23,7 @@ constexpr UChar32 emojiStyle = 0xFE0F;
 constexpr UChar32 keycap = 0x20E3;
 constexpr UChar32 cancelTag = 0xE007F;
 
-/// Names that speak for the game itself, in Japanese and Chinese as players write them: a player may bear
+/// Names that speak for the game itself, in Japanese, Chinese and English as players write them: a player may bear
 /// none of them, nor a name that passes for one or holds one as a word of its own. Kana stand for one another, so
 /// the readings of the Japanese names stand for every way of writing them in kana.
 // clang-format off
@@ -37,6 +37,8 @@ constexpr std::array reservedNames{
     "客服", "遊戲管理員",
     // Simplified Chinese.
     "运营", "运营团队", "系统", "系统消息", "系统公告", "管理员", "游戏管理员",
+    // English, "offical" as it is often misspelt.
+    "system", "official", "offical", "game master", "staff", "support", "moderator",
 };
 // clang-format on
 
@@ -230,7 +232,8 @@ const std::vector<icu::UnicodeString>& reservedSkeletons() {
     return reserved;
 }
 
-/// Whether a word is made of reserved names alone, one after another: 官方客服 is two.
+/// Whether a word, or words that follow one another, are made of reserved names alone: 官方客服 is two, and Game
+/// Master is one in two words.
 bool isMadeOfReservedNames(const icu::UnicodeString& word) {
     std::vector<bool> reachable(static_cast<size_t>(word.length()) + 1, false);
     reachable[0] = true;
@@ -248,7 +251,12 @@ bool passesForReservedName(const icu::UnicodeString& name) {
     for (const icu::UnicodeString& form : formsOf(name)) {
         const Skeletons skeletons = skeletonsOf(form);
         if (std::ranges::find(reserved, skeletons.whole) != reserved.end()) return true;
-        if (std::ranges::any_of(skeletons.words, isMadeOfReservedNames)) return true;
+        const std::vector<icu::UnicodeString>& words = skeletons.words;
+        for (size_t first = 0; first < words.size(); ++first) {
+            icu::UnicodeString run;
+            for (size_t last = first; last < words.size(); ++last)
+                if (isMadeOfReservedNames(run.append(words[last]))) return true;
+        }
     }
     return false;
 }

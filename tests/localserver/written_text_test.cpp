@@ -406,12 +406,23 @@ TEST_F(WrittenTexts, ANameMayPassForNoOtherNorOutgrowItsField) {
         {"こうしき", misleadingName},
         {"运営", misleadingName},
         {"運营", misleadingName},
+        // The staff's words in English.
+        {"System", misleadingName},
+        {"Official", misleadingName},
+        {"Staff", misleadingName},
+        {"Support", misleadingName},
+        {"Staff01", misleadingName},
+        {"Ai Staff", misleadingName},
     };
+    // The same where a name may be as long as a guild's or a union's, and one of two words.
+    const std::string_view misleadingOfTwelve[] = {"Moderator", "Game Master", "GAME MASTER", "GameMaster",
+                                                   "Support Tom"};
     // A kept name inside a word of its own script is another word; faces and names of every script are sound.
     const std::string_view sound[] = {
-        "Dogma",      "Magma",  "GMAN",     "Tom",      "Admiral",   "システムズ", "公式戦", "Gmork",
-        "運営委員長", "运营商", "官方小明", "系统之王", "(´・ω・`)", "(｀・ω・´)", "ʕ•ᴥ•ʔ",
+        "Dogma",  "Magma",    "GMAN",     "Tom",       "Admiral",    "システムズ", "公式戦",  "Gmork",  "運営委員長",
+        "运营商", "官方小明", "系统之王", "(´・ω・`)", "(｀・ω・´)", "ʕ•ᴥ•ʔ",      "Systems", "Staffy", "Moderate",
     };
+    const std::string_view soundOfTwelve[] = {"Supporter", "Officially"};
     for (const Field& field : fields()) {
         if (!field.isName) continue;
         SCOPED_TRACE(field.name);
@@ -419,6 +430,12 @@ TEST_F(WrittenTexts, ANameMayPassForNoOtherNorOutgrowItsField) {
             EXPECT_EQ(field.write(name), refusal) << name;
         for (const std::string_view name : sound)
             EXPECT_EQ(field.write(std::string(name)), "") << name;
+        if (field.longest >= 12) {
+            for (const std::string_view name : misleadingOfTwelve)
+                EXPECT_EQ(field.write(std::string(name)), misleadingName) << name;
+            for (const std::string_view name : soundOfTwelve)
+                EXPECT_EQ(field.write(std::string(name)), "") << name;
+        }
         // A phrase in one character, whose width nothing bounds, and ligatures of three letters, which draw wider
         // than the letters that they take the place of.
         EXPECT_EQ(field.write(repeated("\uFDFD", 8)), unshowableText);
