@@ -261,14 +261,26 @@ bool passesForReservedName(const icu::UnicodeString& name) {
     return false;
 }
 
-/// Letters of writing in use, which Unicode recommends for identifiers, Latin letters of every kind, and the marks
-/// and signs that all scripts share: of these East Asian width knows how wide each draws.
+/// Whether people write in the script today: those that Unicode recommends for identifiers and those of limited use,
+/// which communities write, and Mongolian, which Unicode keeps out of identifiers for the ambiguities of its
+/// encoding, not for want of writers. Scripts of the past (cuneiform, hieroglyphs) are not.
+bool isWrittenToday(UScriptCode script) {
+    const UScriptUsage usage = uscript_getUsage(script);
+    return usage == USCRIPT_USAGE_RECOMMENDED || usage == USCRIPT_USAGE_LIMITED_USE ||
+           usage == USCRIPT_USAGE_ASPIRATIONAL || script == USCRIPT_MONGOLIAN;
+}
+
+/// Letters of writing in use, which Unicode recommends for identifiers, Latin letters of every kind, the letters,
+/// digits and punctuation of every script written today (the Tibetan syllable's dot, Mongolian, Cherokee, N'Ko,
+/// Yi), and the marks and signs that all scripts share: of these East Asian width knows how wide each draws,
+/// whether the game's fonts draw it or show it as a box, as they show emoji.
 bool hasKnownWidth(UChar32 character) {
     UErrorCode status = U_ZERO_ERROR;
     const UScriptCode script = uscript_getScript(character, &status);
     if (script == USCRIPT_COMMON || script == USCRIPT_INHERITED || script == USCRIPT_LATIN || isMark(character))
         return true;
-    return uspoof_getRecommendedUnicodeSet(&status)->contains(character);
+    if (uspoof_getRecommendedUnicodeSet(&status)->contains(character)) return true;
+    return isWrittenToday(script) && (U_GET_GC_MASK(character) & (U_GC_L_MASK | U_GC_N_MASK | U_GC_P_MASK)) != 0;
 }
 
 int columnsOfPart(UChar32 character) {

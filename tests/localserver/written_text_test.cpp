@@ -417,10 +417,13 @@ TEST_F(WrittenTexts, ANameMayPassForNoOtherNorOutgrowItsField) {
     // The same where a name may be as long as a guild's or a union's, and one of two words.
     const std::string_view misleadingOfTwelve[] = {"Moderator", "Game Master", "GAME MASTER", "GameMaster",
                                                    "Support Tom"};
-    // A kept name inside a word of its own script is another word; faces and names of every script are sound.
+    // A kept name inside a word of its own script is another word; faces and names of every script written today
+    // are sound, Tibetan, Mongolian, Cherokee, N'Ko and Yi among them, which the game's fonts show as boxes as they
+    // show emoji.
     const std::string_view sound[] = {
-        "Dogma",  "Magma",    "GMAN",     "Tom",       "Admiral",    "システムズ", "公式戦",  "Gmork",  "運営委員長",
-        "运营商", "官方小明", "系统之王", "(´・ω・`)", "(｀・ω・´)", "ʕ•ᴥ•ʔ",      "Systems", "Staffy", "Moderate",
+        "Dogma",      "Magma",    "GMAN",     "Tom",      "Admiral",   "システムズ", "公式戦", "Gmork",
+        "運営委員長", "运营商",   "官方小明", "系统之王", "(´・ω・`)", "(｀・ω・´)", "ʕ•ᴥ•ʔ",  "Systems",
+        "Staffy",     "Moderate", "བཀྲ་ཤིས",    "ᠮᠣᠩᠭᠣᠯ",   "ᏣᎳᎩ",       "ߒߞߏ",        "ꆈꌠ",
     };
     const std::string_view soundOfTwelve[] = {"Supporter", "Officially"};
     for (const Field& field : fields()) {
@@ -440,6 +443,8 @@ TEST_F(WrittenTexts, ANameMayPassForNoOtherNorOutgrowItsField) {
         // than the letters that they take the place of.
         EXPECT_EQ(field.write(repeated("\uFDFD", 8)), unshowableText);
         EXPECT_EQ(field.write("\uFDFD"), unshowableText);
+        // Signs of a script of the past, which no East Asian width bounds.
+        EXPECT_EQ(field.write("\U00010000\U00010001"), unshowableText) << "Linear B";
         EXPECT_EQ(field.write(repeated("\uFB03", field.longest)), field.tooLong);
         EXPECT_EQ(field.write(repeated("\uFB03", field.longest * 2 / 3)), "");
         // Letters of two scripts that pass for no name of one, and a name of full-width letters, are sound.
