@@ -503,6 +503,9 @@ TEST_F(WrittenTexts, GuildsAndUnionsOfLookAlikeNamesDoNotStandSideBySide) {
         {"\u0422\u043E\u0442", "Tot"}, // Тот
         {"\u0422\u041E\u041C", "TOM"}, // ТОМ
         {"mox", "\u043C\u043E\u0445"}, // мох
+        // Selectors are set aside: a form of the same character is the same name.
+        {"\u2764Team", "\u2764\uFE0FTeam"},
+        {"葛城", "葛\U000E0100城"},
     };
     for (const auto& [held, asked] : lookAlikes) {
         SCOPED_TRACE(asked);
