@@ -19,6 +19,7 @@
 #include "old/common/frame/navigator.hpp"
 #include "old/common/frame/popup.hpp"
 #include "old/common/frame/scene_exit.hpp"
+#include "old/common/frame/veil_cover.hpp"
 #include "old/common/icon.hpp"
 #include "platform/clock.hpp"
 #include "platform/display.hpp"
@@ -52,6 +53,8 @@ constexpr double nameStripHeight = 18;
 /// Three tabs of 92 across the screen of 320, apart and off its sides.
 constexpr double listTabScale = 0.42;
 constexpr double listTabPitch = 105;
+/// The band of the tabs, between the head bar and the list.
+constexpr double listTabsHeight = 34;
 constexpr double carouselWidth = 300;
 constexpr double carouselHeight = 170;
 constexpr double costGap = 140;
@@ -77,6 +80,10 @@ void fileDraw(const Reply& reply) {
     // An earlier unit is kept among the partners under the number that the server gave it.
     for (const Record& unit : reply["getPartners"].values())
         user.child("partners").set(unit["pid"].integer64(), unit);
+}
+
+int tutorialState() {
+    return USER_DATA()["tutorialState"].integer(tutorialFinished);
 }
 
 } // namespace
@@ -147,24 +154,24 @@ void GachaScene::initView() {
         .at(screenSize.width / 2, screenSize.height / 2)
         .filled(rgb(20, 16, 40));
     setImage(bgGroup_, "image/ui/bg/BG_common.png").at(screenSize.width / 2, screenSize.height / 2).withAlpha(0.5);
-    showList(showsEventList(case_, eventList_));
+    // The lesson's draw is on the normal list, whichever list the player came for.
+    showList(showsEventList(case_, eventList_) && tutorialState() != 5);
     if (const Record open = gachaToOpen(normalList_, eventList_, startViewGachaNo_); open.isMap())
         createGachaDetail(open);
     if (reopenByteShop_) openByteShop();
     startTutorial();
 }
 
-static int tutorialState() {
-    return USER_DATA()["tutorialState"].integer(tutorialFinished);
-}
-
 /// The earlier tutorial's gacha steps: the first single draw in state 5, the way on to the squads in states 6 and 8.
 void GachaScene::startTutorial() {
     switch (tutorialState()) {
     case 5:
+        // A player back from the results of another draw finds that gacha's detail open, and its single draw marked.
         showTutorialLines({"gacha1-1_1", "gacha1-1_2", "gacha1-1_3"}, [this] {
-            const Point middle = screen::middle();
-            pointAt({middle.x, middle.y - 150}, 6.5, 4);
+            if (shownDetail_.isMap())
+                pointAtDetail(shownDetail_);
+            else
+                pointAtFirstBanner();
         });
         break;
     case 6:
@@ -200,15 +207,41 @@ void GachaScene::showTutorialLines(std::vector<std::string> keys, Action onEnd) 
     markBackWay(frontRect);
 }
 
-void GachaScene::pointAt(Point hole, double xScale, double yScale, std::optional<Point> finger) {
-    nextNaviGroup_.insert(makeTutoPointCiecle({.hole = hole,
+Group GachaScene::pointAt(Point hole, double xScale, double yScale, std::optional<Point> finger) {
+    const Group pointer = makeTutoPointCiecle({.hole = hole,
                                                .xScale = xScale,
                                                .yScale = yScale,
                                                .mask = "mask_r",
                                                .fingerX = finger ? std::optional(finger->x) : std::nullopt,
-                                               .fingerY = finger ? std::optional(finger->y) : std::nullopt}));
+                                               .fingerY = finger ? std::optional(finger->y) : std::nullopt});
+    nextNaviGroup_.insert(pointer);
     // In front of what opened before it on the same layer, such as the question on a draw, whose button it shows.
     nextNaviGroup_.toFront();
+    return pointer;
+}
+
+/// The hole over the first banner reaches up over the list's tabs, which stay under the veil: the lesson's draw is on
+/// the normal list, and the event list's draws cost more than a new player holds. The finger points at the banner's
+/// middle, away from the tabs' edge.
+void GachaScene::pointAtFirstBanner() {
+    const Point middle = screen::middle();
+    const Point hole{middle.x, middle.y - 150};
+    const Point banner{middle.x, listTop() + bannerHeight / 2};
+    const Group pointer = pointAt(hole, 6.5, 4, banner + fingerFromButton);
+    if (!eventList_.empty())
+        keepUnderVeil(pointer, pointerHole(hole, 6.5, 4),
+                      {0, setting().HEADER_HEIGHT, screen::size().width, setting().HEADER_HEIGHT + listTabsHeight});
+}
+
+/// The hole shows the whole detail, whose single draw, the first cost button, the finger points at. The bottom menu,
+/// which the hole reaches over too, stays under the veil, since its scenes do not lead back to the lesson.
+void GachaScene::pointAtDetail(const Record& gacha) {
+    const Point middle = screen::middle();
+    const Point hole{middle.x, middle.y - 20};
+    const Group pointer = pointAt(hole, 6.2, 8, firstCostButton(gacha) + fingerFromButton);
+    const Size screenSize = screen::size();
+    keepUnderVeil(pointer, pointerHole(hole, 6.2, 8),
+                  {0, screenSize.height - setting().FOOTER_HEIGHT, screenSize.width, screenSize.height});
 }
 
 void GachaScene::pointAtShopTab() {
@@ -220,8 +253,7 @@ void GachaScene::showList(bool event) {
     eventShown_ = event;
     gachaListGroup_.removeChildren();
     const Size screenSize = screen::size();
-    const bool tabs = !eventList_.empty();
-    const double top = setting().HEADER_HEIGHT + (tabs ? 34 : 6);
+    const double top = listTop();
     const double height = screenSize.height - top - setting().FOOTER_HEIGHT - 4;
     const Group rows = newGroup(gachaListGroup_);
     double y = 0;
@@ -245,11 +277,7 @@ void GachaScene::showList(bool event) {
         Push(banner, [this, gacha] {
             sound().play("sound/click.wav");
             createGachaDetail(gacha);
-            if (tutorialState() == 5) {
-                // The hole shows the whole detail; the finger points at the single draw, the first cost button.
-                const Point middle = screen::middle();
-                pointAt({middle.x, middle.y - 20}, 6.2, 8, firstCostButton(gacha) + fingerFromButton);
-            }
+            if (tutorialState() == 5) pointAtDetail(gacha);
         });
         y += bannerHeight + bannerGap;
     }
@@ -260,6 +288,10 @@ void GachaScene::showList(bool event) {
              .scroll = scrollbar::normal});
     rows.setY(top);
     addListTabs();
+}
+
+double GachaScene::listTop() const {
+    return setting().HEADER_HEIGHT + (eventList_.empty() ? 6 : listTabsHeight);
 }
 
 void GachaScene::addListTabs() {
@@ -314,11 +346,15 @@ void GachaScene::createGachaDetail(const Record& gacha) {
     page.setAlpha(0.2);
     page.setY(5);
     tween::to(page, {.time = 150, .delay = 10, .y = 0, .alpha = 1});
+    shownDetail_ = gacha;
     placeBackButton([this] {
         removeBackButton();
         gachaDetailGroup_.removeChildren();
+        shownDetail_ = Record();
         gachaListGroup_.setVisible(true);
         tableChangeTimeText_.reset();
+        // The list again, with the lesson's first step, where the detail's finger would point at another banner.
+        if (tutorialState() == 5 && tutorialPointerShows()) pointAtFirstBanner();
     });
     const Group detail = newGroup(page);
     (void)detail;
@@ -489,6 +525,7 @@ void GachaScene::executionRoll(const Record& gacha, const GachaCost& cost) {
             return;
         }
         gachaDetailGroup_.removeChildren();
+        shownDetail_ = Record();
         tableChangeTimeText_.reset();
         bgm().loadPlay("sound/document/bgm/gacha.wav");
         const Record whole = reply.data();

@@ -24,6 +24,8 @@ private:
     void initView();
     void showList(bool event);
     void addListTabs();
+    /// Below the tabs when the list has them, else just below the head bar.
+    [[nodiscard]] double listTop() const;
     void createGachaDetail(const Record& gacha);
     void addCarousel(const Record& gacha);
     void addCostButtons(const Record& gacha);
@@ -40,7 +42,10 @@ private:
     void startTutorial();
     void showTutorialLines(std::vector<std::string> keys, Action onEnd);
     /// `finger`: where the finger's heel stands, beside the hole when not given.
-    void pointAt(Point hole, double xScale, double yScale, std::optional<Point> finger = {});
+    Group pointAt(Point hole, double xScale, double yScale, std::optional<Point> finger = {});
+    /// The lesson's pointers on the list and on a gacha's detail.
+    void pointAtFirstBanner();
+    void pointAtDetail(const Record& gacha);
     [[nodiscard]] static Point firstCostButton(const Record& gacha);
     void pointAtShopTab();
 
@@ -48,6 +53,8 @@ private:
     int startViewGachaNo_ = -1;
     std::string case_;
     bool reopenByteShop_ = false;
+    /// The gacha whose detail shows, or absent while the list does.
+    Record shownDetail_;
     Record normalList_;
     Record eventList_;
     Record showByteShop_ = true;

@@ -323,16 +323,30 @@ TEST_F(EarlierGacha, TheBackKeySkipsTheDrawsPresentationsAsTheirSkipsDo) {
     EXPECT_TRUE(ended()) << "the results show";
 }
 
-/// Opens the gacha at the lesson of the first draw, past its three lines, on the lesson's gacha.
-void openTheLessonsGacha(Game& game) {
-    game.open("old.mode_gacha");
-    game.wait(300);
+void pastTheLessonsLines(Game& game) {
     for (int line = 0; line < 3; ++line) {
         game.tap(Point{160, 240});
         game.settle();
     }
+}
+
+/// Opens the gacha at the lesson of the first draw, past its three lines, on the lesson's gacha.
+void openTheLessonsGacha(Game& game) {
+    game.open("old.mode_gacha");
+    game.wait(300);
+    pastTheLessonsLines(game);
     game.press("ユニット募集");
     game.wait(300);
+}
+
+/// Where the lesson's finger points; the middle of the screen when none shows.
+Point fingerTip(Game& game) {
+    const Node finger = game.findImage("image/ui/Search_tap_finger.png");
+    return finger.alive() ? finger.localToContent({24, -28}) : screen::middle();
+}
+
+Bounds firstBanner(Game& game) {
+    return game.findImage("image/document/banner/gacha_old_1.png").contentBounds();
 }
 
 class EarlierGachaTutorial : public EarlierGame {
@@ -369,6 +383,39 @@ TEST_F(EarlierGachaTutorial, TheFirstSingleDrawSavesTheNextStepAndTheByteShopSta
     EXPECT_GE(button.width(), hole.width() - 16) << "and filling its width";
     game.press(std::string_view("終了"));
     EXPECT_FALSE(game.shows("もう一度")) << "the tap on the button's middle fell on the veil";
+}
+
+/// The hole over the first banner reaches over the list's tabs, and the detail's over the bottom menu: both stay under
+/// the veil, where the event tab led to a draw beyond a new player's gems and the menu away from the lesson. The
+/// finger points into the banner.
+TEST_F(EarlierGachaTutorial, WhatTheLessonsHolesShowBesideTheWayOnStaysUnderTheVeil) {
+    game.open("old.mode_gacha");
+    game.wait(300);
+    pastTheLessonsLines(game);
+    EXPECT_TRUE(firstBanner(game).contains(fingerTip(game)));
+    game.press("イベントガチャ");
+    game.wait(500);
+    EXPECT_FALSE(game.shows("期間限定募集")) << "the event tab took the tap";
+
+    game.tap(fingerTip(game));
+    game.settle();
+    ASSERT_TRUE(game.shows("SRユニット or SSRユニット 確定")) << "the finger leads to the lesson's gacha";
+    for (const char* page : {"ホーム", "出撃"}) {
+        game.press(std::string_view(page));
+        EXPECT_EQ(game.scene(), "old.mode_gacha") << page << " took the tap";
+    }
+}
+
+/// The detail's back button, which its hole shows, leads back to the list with the finger on the first banner; the
+/// detail's finger stayed, over the second banner.
+TEST_F(EarlierGachaTutorial, TheDetailsBackButtonLeadsBackToTheFirstBanner) {
+    openTheLessonsGacha(game);
+    game.pressImage("image/ui/back.png");
+    ASSERT_TRUE(game.shows("コイン募集"));
+    EXPECT_TRUE(firstBanner(game).contains(fingerTip(game)));
+    game.tap(fingerTip(game));
+    game.settle();
+    EXPECT_TRUE(game.shows("SRユニット or SSRユニット 確定")) << "the finger leads to the lesson's gacha";
 }
 
 /// The finger of the first single draw stands in front of the question and its dimmer, its tip on "はい".
@@ -426,6 +473,9 @@ TEST_F(EarlierGachaLesson, ATenDrawWithBoughtGemsLeadsBackToTheLesson) {
     EXPECT_FALSE(game.shows("もう一度(10回)"));
     EXPECT_TRUE(game.findName("navi").alive()) << "the lesson's lines again";
     EXPECT_EQ(game.server().ask(aid(), "reqcode@103")["tutorialState"].integer(), 5);
+    // Back on the detail of the gacha just drawn, the finger points at its single draw, not into its pictures.
+    pastTheLessonsLines(game);
+    EXPECT_TRUE(game.findText("1回").parent().contentBounds().contains(fingerTip(game)));
 }
 
 TEST(EarlierGachaGuide, TheBackKeyLeadsTheGuidesLinesOnAsATapDoes) {
