@@ -510,7 +510,10 @@ void GachaScene::addDrawAnswers(Popup popup, const Record& gacha, const GachaCos
         .at(60, y)
         .onPress([popup, tab] {
             popup.closeWindowFunc();
-            gm().setView("mode_shop", Record::map({{"tabsend", tab}}));
+            Record post = Record::map({{"tabsend", tab}});
+            // From the lesson the shop leads back to it, where the shop would lead on to the base.
+            if (tutorialState() == 5) post.set("backScene", "mode_gacha");
+            gm().setView("mode_shop", post);
         });
 }
 

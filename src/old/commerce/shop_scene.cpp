@@ -19,6 +19,7 @@
 #include "old/common/store/shop_icon.hpp"
 #include "platform/clock.hpp"
 #include "platform/display.hpp"
+#include "scenes/common/guide/pointer.hpp"
 #include "toolkit/back_button.hpp"
 #include "toolkit/button.hpp"
 #include "toolkit/content_list.hpp"
@@ -61,7 +62,9 @@ std::string currencyName(int currency) {
 void ShopScene::init(const Record&) {
     bgm().loadPlay("sound/document/bgm/home.wav");
     const Record post = NOWVIEDATA().post;
-    shopTab_ = entryTab(post.isMap() ? std::optional<Record>(post) : std::nullopt);
+    const std::optional<Record> entry = post.isMap() ? std::optional<Record>(post) : std::nullopt;
+    shopTab_ = entryTab(entry);
+    wayBack_ = wayBack(entry);
     gameGroup_ = newGroup(root());
     makeHeadAndMenu("base");
     storeFlow().beginVisit(*this, [this] { shopDateList(); });
@@ -107,7 +110,16 @@ void ShopScene::final() {
     leaveScene();
     delBackButton();
     backButton_.remove();
+    lead_.remove();
     gameGroup_.removeChildren();
+}
+
+/// The finger points at the back button from its right, over the gap before the title, clear of the tabs below.
+void ShopScene::markTheWayBack() {
+    lead_.remove();
+    lead_ = newGroup(layers().front_ui).named("shopLead");
+    newGuideFinger(
+        lead_, {.position = backButton_.position() + Point{58, 0}, .rotation = -45, .flip = FingerFlip::Horizontal});
 }
 
 void ShopScene::initFucn() {
@@ -119,12 +131,15 @@ void ShopScene::initView() {
     backButton_.remove();
     // Beside the title, between the head bar and the tabs.
     backButton_ = setBackButton(layers().front_ui,
-                                [] {
+                                [scene = wayBack_] {
                                     delBackButton();
-                                    gm().setView("mode_base");
+                                    gm().setView(scene);
                                 })
                       .scaledBy(0.85)
                       .at(24, setting().HEADER_HEIGHT + 18);
+    // Back to a lesson, which the finger marks as the lesson's way on. It comes with no veil, so that what the
+    // player came for can be bought first.
+    if (wayBack_ != "mode_base" && tutorialCheck()) markTheWayBack();
     newRect(gameGroup_, screenSize.width, screenSize.height)
         .at(screenSize.width / 2, screenSize.height / 2)
         .filled(rgb(20, 30, 40));

@@ -23,6 +23,7 @@ public:
 private:
     void initFucn();
     void initView();
+    void markTheWayBack();
     void addTabs();
     void addBanners();
     void selectTab(ShopTab tab);
@@ -48,12 +49,16 @@ private:
 
     int phase_ = 0;
     ShopTab shopTab_ = ShopTab::Limit;
+    /// The scene that the back button leads to.
+    std::string wayBack_;
     int shopBuyCount_ = 1;
     double refreshTime_ = 0;
     Timestamp oldTime_ = 0;
     Group gameGroup_;
     /// Over the head bar, in the layer that outlives the scene, so the scene takes it away at its end.
     Node backButton_;
+    /// The finger on the back button, beside it in the same layer.
+    Group lead_;
     Group shopListGroup_;
     Group tabGroup_;
     std::optional<Popup> window_;

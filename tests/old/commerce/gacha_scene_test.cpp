@@ -418,6 +418,41 @@ TEST_F(EarlierGachaTutorial, TheDetailsBackButtonLeadsBackToTheFirstBanner) {
     EXPECT_TRUE(game.shows("SRユニット or SSRユニット 確定")) << "the finger leads to the lesson's gacha";
 }
 
+/// A shop opened short of a draw's cost during the lesson leads back to the gacha, its back button marked by the
+/// lesson's finger, with no veil; past the tutorial it leads to the base, as it always has.
+TEST(EarlierGachaLessonShop, AShopOpenedShortOfTheLessonsDrawLeadsBackToTheLesson) {
+    const struct {
+        int state;
+        const char* backTo;
+        bool finger;
+    } cases[] = {{5, "old.mode_gacha", true}, {1000, "old.mode_base", false}};
+    for (const auto& [state, backTo, finger] : cases) {
+        Game game{{.account = Account::New, .tutorialState = state, .earlier = true, .sandbox = true}};
+        game.open("old.mode_gacha");
+        game.wait(300);
+        if (state == 5) pastTheLessonsLines(game);
+        game.press("ユニット募集");
+        game.wait(300);
+        game.press("10回");
+        ASSERT_TRUE(game.shows("ジェイルが足りません"));
+        game.press("購入する");
+        game.wait(300);
+        ASSERT_EQ(game.scene(), "old.mode_shop");
+        const Bounds back = game.findImage("image/ui/back.png").contentBounds();
+        EXPECT_EQ(game.findName("shopLead").alive(), finger) << backTo;
+        if (finger) {
+            EXPECT_FALSE(game.findName("tutoPointer").alive()) << "the shop stands under no veil";
+            EXPECT_TRUE(back.contains(fingerTip(game))) << "the finger points at the back button";
+        }
+        game.key("back");
+        game.settle();
+        EXPECT_EQ(game.scene(), backTo);
+        if (finger) {
+            EXPECT_TRUE(game.findName("navi").alive()) << "the lesson's lines again";
+        }
+    }
+}
+
 /// The finger of the first single draw stands in front of the question and its dimmer, its tip on "はい".
 TEST_F(EarlierGachaTutorial, TheFingerOnTheDrawQuestionStandsInFrontOfIt) {
     openTheLessonsGacha(game);

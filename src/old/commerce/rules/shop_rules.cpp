@@ -14,6 +14,12 @@ ShopTab entryTab(const std::optional<Record>& post) {
     }
 }
 
+std::string wayBack(const std::optional<Record>& post) {
+    // Only the gacha asks to be returned to; any other name leads to the base, as the shop always has.
+    if (post && (*post)["backScene"].is("mode_gacha")) return "mode_gacha";
+    return "mode_base";
+}
+
 double heldToward(int currency, const Record& user) {
     const Record items = user["items"];
     if (currency == crystalItem || currency == secondCrystalItem)

@@ -3,6 +3,7 @@
 #include "base/record.hpp"
 
 #include <optional>
+#include <string>
 #include <vector>
 
 /// What the earlier shop decides without the display: the tab to open, the lineups, and what the holdings pay for.
@@ -12,6 +13,9 @@ enum class ShopTab { Normal = 1, Limit = 2, Charge = 3, Campaign = 4 };
 
 /// `tabsend` 1, 2 or 3 opens that tab, any other post the limited one; a switch that carried no post the charge tab.
 [[nodiscard]] ShopTab entryTab(const std::optional<Record>& post);
+/// Where the back button leads: the base, or the gacha when its lesson sent the player short of a draw's cost
+/// (`backScene` "mode_gacha").
+[[nodiscard]] std::string wayBack(const std::optional<Record>& post);
 
 /// The items that pay a crystal price together.
 inline constexpr int crystalItem = 10002;
