@@ -167,20 +167,28 @@ TEST(GrowthGuide, APointerThatTheLessonGivesAloneComesWithoutWords) {
     }
 }
 
-/// The box's popup in the warehouse's lesson: the finger stands with its tip on "開封", where a player taps, as it
-/// bobs; it pointed 7 units above the button.
-TEST(GrowthGuide, TheBoxLessonsFingerTipStandsOnItsOpenButton) {
+/// The box's popup and its reveal in the warehouse's lesson: the finger stands with its tip on "開封", then on the
+/// reveal's "確認", where a player taps, as it bobs, and the taps there lead on. It pointed 7 units above the first
+/// button, and stood below the screen at the second.
+TEST(GrowthGuide, TheBoxLessonsFingerTipStandsOnItsOpenAndConfirmButtons) {
     const std::unique_ptr<Game> run = openInTutorial(13, "old.mode_bag");
     Game& game = *run;
     game.press(Point{40, 160});
     game.wait(500);
-    const Bounds button = game.findName("openOne").contentBounds();
-    for (int frame = 0; frame < 60; frame += 10) {
-        const Point tip = game.findImage("image/ui/Search_tap_finger.png").localToContent({24, -28});
-        EXPECT_TRUE(button.contains(tip))
-            << "the tip at " << tip.x << "," << tip.y << ", the button from " << button.top << " to " << button.bottom;
-        game.step(10);
+    for (const char* name : {"openOne", "revealConfirm"}) {
+        ASSERT_TRUE(game.until([&] { return game.findName(name).alive(); }, 10'000)) << name;
+        const Bounds button = game.findName(name).contentBounds();
+        Point tip;
+        for (int frame = 0; frame < 60; frame += 10) {
+            tip = game.findImage("image/ui/Search_tap_finger.png").localToContent({24, -28});
+            EXPECT_TRUE(button.contains(tip)) << name << ": the tip at " << tip.x << "," << tip.y
+                                              << ", the button from " << button.top << " to " << button.bottom;
+            game.step(10);
+        }
+        game.tap(tip);
+        game.settle();
     }
+    EXPECT_EQ(tutorialState(), 15) << "the reveal's confirm led on";
 }
 
 /// From the warehouse's box to the equipment's list the pointers come alone; the warehouse's one line at 15, which

@@ -197,15 +197,17 @@ public:
     }
 
 private:
-    void putPointer() {
+    /// The veil over all but the panel; its finger waits below the screen until the way on shows, then stands on it,
+    /// its tip right of the button's word.
+    void putPointer(std::optional<Point> button = {}) {
         host_.pointers.removeChildren();
         const Point middle = screen::middle();
         pointer_ = makeTutoPointCiecle({.hole = {middle.x - 10, middle.y},
                                         .xScale = 5,
                                         .yScale = 4.3,
                                         .mask = "mask_r",
-                                        .fingerX = 160,
-                                        .fingerY = 320000});
+                                        .fingerX = button ? button->x + 10 : 160,
+                                        .fingerY = button ? button->y + 28 : 320000});
         host_.pointers.insert(pointer_);
         if (!tutorialCheck()) pointer_.setAlpha(0.05);
     }
@@ -266,11 +268,14 @@ private:
     }
 
     void finish(double y) {
-        if (!tutorialCheck()) pointer_.setVisible(false);
         const Button confirm = makeGeneralButton(layer_, buttonArt, "確認", {.size = 12}).at(0, y);
         if (all_) confirm.setScale(confirm.xScale() * 0.8, confirm.yScale() * 0.8);
         confirm.named("revealConfirm");
         confirm.onPress([self = shared_from_this()] { self->close(); });
+        if (tutorialCheck())
+            putPointer(screen::middle() + Point{0, y});
+        else
+            pointer_.setVisible(false);
     }
 
     void close() {
