@@ -14,6 +14,7 @@
 #include "old/commerce/requests.hpp"
 #include "old/common/data/common_requests.hpp"
 #include "old/common/data/item_picture.hpp"
+#include "old/common/frame/bottom_menu.hpp"
 #include "old/common/frame/head_and_menu.hpp"
 #include "old/common/frame/load_phases.hpp"
 #include "old/common/frame/navigator.hpp"
@@ -244,9 +245,11 @@ void GachaScene::pointAtDetail(const Record& gacha) {
                   {0, screenSize.height - setting().FOOTER_HEIGHT, screenSize.width, screenSize.height});
 }
 
+/// On the bottom menu's units button; the hole reaches over the edges of its neighbours, which stay under the veil.
 void GachaScene::pointAtShopTab() {
     const Point middle = screen::middle();
-    pointAt({middle.x + 63, screen::size().height - 40}, 1.2, 1.3);
+    const Point hole{middle.x + 63, screen::size().height - 40};
+    keepAllButUnderVeil(pointAt(hole, 1.2, 1.3), pointerHole(hole, 1.2, 1.3), bottomMenuCell("card"));
 }
 
 void GachaScene::showList(bool event) {

@@ -513,6 +513,23 @@ TEST_F(EarlierGachaLesson, ATenDrawWithBoughtGemsLeadsBackToTheLesson) {
     EXPECT_TRUE(game.findText("1回").parent().contentBounds().contains(fingerTip(game)));
 }
 
+/// At 8 the pointer on the bottom menu's units button has a hole that reaches over the edges of 出撃 and 基地 beside
+/// it, which stay under the veil: a tap there led to the stage hub or the base.
+TEST(EarlierGachaGuide, TheHoleOverTheUnitsButtonLeavesItsNeighboursUnderTheVeil) {
+    Game game{{.account = Account::New, .tutorialState = 8, .earlier = true}};
+    game.open("old.mode_gacha");
+    game.wait(300);
+    const Bounds hole = Bounds::around({screen::middle().x + 63, screen::size().height - 40}, {64 * 1.2, 64 * 1.3});
+    for (const double x : {hole.left + 2, hole.right - 2}) {
+        game.tap(Point{x, hole.center().y});
+        game.settle();
+        EXPECT_EQ(game.scene(), "old.mode_gacha") << "a tap at " << x;
+    }
+    game.tap(fingerTip(game));
+    game.settle();
+    EXPECT_EQ(game.scene(), "old.mode_card");
+}
+
 TEST(EarlierGachaGuide, TheBackKeyLeadsTheGuidesLinesOnAsATapDoes) {
     const auto start = [] {
         auto game = std::make_unique<Game>(GameOptions{.account = Account::New, .tutorialState = 5, .earlier = true});

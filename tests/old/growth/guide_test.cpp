@@ -191,6 +191,23 @@ TEST(GrowthGuide, TheBoxLessonsFingerTipStandsOnItsOpenAndConfirmButtons) {
     EXPECT_EQ(tutorialState(), 15) << "the reveal's confirm led on";
 }
 
+/// At 15 the warehouse's pointer on the bottom menu's units button has a hole that reaches over the edges of 出撃 and
+/// 基地 beside it, which stay under the veil: a tap there led to the stage hub or the base.
+TEST(GrowthGuide, TheHoleOverTheUnitsButtonLeavesItsNeighboursUnderTheVeil) {
+    const std::unique_ptr<Game> run = openInTutorial(15, "old.mode_bag");
+    Game& game = *run;
+    game.tap(screen::middle());
+    game.settle();
+    ASSERT_TRUE(game.findName("tutoPointer").alive());
+    const Bounds hole = Bounds::around({screen::middle().x + 63, screen::size().height - 40}, {64 * 1.2, 64 * 1.3});
+    for (const double x : {hole.left + 2, hole.right - 2}) {
+        game.tap(Point{x, hole.center().y});
+        game.settle();
+        EXPECT_EQ(game.scene(), "old.mode_bag") << "a tap at " << x;
+    }
+    EXPECT_TRUE(followTheFinger(game, [&] { return game.scene() == "old.mode_card"; }));
+}
+
 /// From the warehouse's box to the equipment's list the pointers come alone; the warehouse's one line at 15, which
 /// comes before its pointer, is the only one spoken.
 TEST(GrowthGuide, TheLessonFromTheBoxToTheEquipmentPointsWithoutWords) {

@@ -79,6 +79,10 @@ Point bottomMenuButton(std::string_view page) {
     return {buttonX(static_cast<std::size_t>(found - entries.begin())), buttonY};
 }
 
+Bounds bottomMenuCell(std::string_view page) {
+    return Bounds::around(bottomMenuButton(page), buttonSize);
+}
+
 Group makeBottomMenu(std::string_view current) {
     removeBottomMenu();
     const Group bar = perRun<Menu>().shown = newGroup(layers().front_ui).named("bottomMenu");

@@ -26,5 +26,7 @@ Group makeBottomMenu(std::string_view current);
 void removeBottomMenu();
 /// The centre of a page's button on the screen.
 [[nodiscard]] Point bottomMenuButton(std::string_view page);
+/// The whole cell of a page's button, which takes its presses.
+[[nodiscard]] Bounds bottomMenuCell(std::string_view page);
 
 } // namespace torva::old

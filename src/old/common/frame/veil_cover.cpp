@@ -28,4 +28,11 @@ void keepUnderVeil(Group pointer, const Bounds& hole, const Bounds& part) {
     cover.toBack();
 }
 
+void keepAllButUnderVeil(Group pointer, const Bounds& hole, const Bounds& control) {
+    keepUnderVeil(pointer, hole, {hole.left, hole.top, hole.right, control.top});
+    keepUnderVeil(pointer, hole, {hole.left, control.bottom, hole.right, hole.bottom});
+    keepUnderVeil(pointer, hole, {hole.left, control.top, control.left, control.bottom});
+    keepUnderVeil(pointer, hole, {control.right, control.top, hole.right, control.bottom});
+}
+
 } // namespace torva::old

@@ -14,4 +14,7 @@ namespace torva::old {
 /// goes with the pointer.
 void keepUnderVeil(Group pointer, const Bounds& hole, const Bounds& part);
 
+/// Keeps all that the hole shows under the veil but `control`.
+void keepAllButUnderVeil(Group pointer, const Bounds& hole, const Bounds& control);
+
 } // namespace torva::old

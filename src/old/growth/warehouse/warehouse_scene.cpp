@@ -9,11 +9,13 @@
 #include "core/scene_manager.hpp"
 #include "core/settings.hpp"
 #include "old/common/data/common_requests.hpp"
+#include "old/common/frame/bottom_menu.hpp"
 #include "old/common/frame/head_and_menu.hpp"
 #include "old/common/frame/load_phases.hpp"
 #include "old/common/frame/navigator.hpp"
 #include "old/common/frame/scene_exit.hpp"
 #include "old/common/frame/top_values.hpp"
+#include "old/common/frame/veil_cover.hpp"
 #include "old/common/global_views/first_visit_help.hpp"
 #include "old/common/icon.hpp"
 #include "old/common/sort_window.hpp"
@@ -290,11 +292,11 @@ void WarehouseScene::tutorialSteps() {
             USER_DATA().set("tutorialState", 15);
             send(*this, tutorialSaveRequest(15), [this](const Reply&) {
                 const Point middle = screen::middle();
-                // Over the bottom menu, whose units button it marks, so it stays where it darkens the menu too.
-                (void)makeTutoPointCiecle({.hole = {middle.x + 63, screen::size().height - 40},
-                                           .xScale = 1.2,
-                                           .yScale = 1.3,
-                                           .mask = "mask_r"});
+                // Over the bottom menu, whose units button it marks, so it stays where it darkens the menu too. The
+                // hole reaches over the edges of the button's neighbours, which stay under the veil.
+                const Point hole{middle.x + 63, screen::size().height - 40};
+                keepAllButUnderVeil(makeTutoPointCiecle({.hole = hole, .xScale = 1.2, .yScale = 1.3, .mask = "mask_r"}),
+                                    pointerHole(hole, 1.2, 1.3), bottomMenuCell("card"));
             });
         }));
     }
