@@ -470,6 +470,32 @@ TEST_F(EarlierHome, ATutorialStateRunsItsLinesAndSavesTheNext) {
     EXPECT_EQ(USER_DATA()["tutorialState"].integer(), 3);
 }
 
+/// The home's pointers on the bottom menu, at 13 on 倉庫 and at 15 on ユニット, have holes that reach over the edges
+/// of the buttons beside them, which stay under the veil: a tap there led to the stage hub or the base.
+TEST(EarlierHomeTutorial, TheHolesOverTheBottomMenuLeaveTheNeighboursUnderTheVeil) {
+    const struct {
+        int state;
+        double x;
+        const char* leadsTo;
+    } cases[] = {{13, 95, "old.mode_bag"}, {15, 223, "old.mode_card"}};
+    for (const auto& [state, x, leadsTo] : cases) {
+        Game game{{.account = Account::New, .tutorialState = state, .earlier = true}};
+        game.open("old.mode_home");
+        game.wait(1500);
+        const Bounds hole = Bounds::around({x, screen::size().height - 40}, {64 * 1.2, 64 * 1.3});
+        for (const double edge : {hole.left + 2, hole.right - 2}) {
+            game.tap(Point{edge, hole.center().y});
+            game.settle();
+            EXPECT_EQ(game.scene(), "old.mode_home") << state << ": a tap at " << edge;
+        }
+        const Node finger = game.findImage("image/ui/Search_tap_finger.png");
+        ASSERT_TRUE(finger.alive()) << state;
+        game.tap(finger.localToContent({24, -28}));
+        game.settle();
+        EXPECT_EQ(game.scene(), leadsTo) << state;
+    }
+}
+
 /// A mark comes in with its button: it shows no more than the menu column's button under it as the column fades in,
 /// and rides on the stage button's corner as that button rises.
 TEST_F(EarlierHome, TheMarksComeInWithTheirButtons) {

@@ -83,6 +83,12 @@ Bounds bottomMenuCell(std::string_view page) {
     return Bounds::around(bottomMenuButton(page), buttonSize);
 }
 
+std::optional<Bounds> bottomMenuCellAt(Point point) {
+    for (const BottomMenuEntry& entry : bottomMenuEntries())
+        if (const Bounds cell = bottomMenuCell(entry.page); cell.contains(point)) return cell;
+    return std::nullopt;
+}
+
 Group makeBottomMenu(std::string_view current) {
     removeBottomMenu();
     const Group bar = perRun<Menu>().shown = newGroup(layers().front_ui).named("bottomMenu");

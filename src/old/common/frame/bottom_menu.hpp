@@ -2,6 +2,7 @@
 
 #include "platform/node.hpp"
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -28,5 +29,7 @@ void removeBottomMenu();
 [[nodiscard]] Point bottomMenuButton(std::string_view page);
 /// The whole cell of a page's button, which takes its presses.
 [[nodiscard]] Bounds bottomMenuCell(std::string_view page);
+/// The cell of the button at that point of the screen, if any.
+[[nodiscard]] std::optional<Bounds> bottomMenuCellAt(Point point);
 
 } // namespace torva::old

@@ -4,7 +4,9 @@
 #include "core/game_state.hpp"
 #include "core/loaders.hpp"
 #include "core/scene_manager.hpp"
+#include "old/common/frame/bottom_menu.hpp"
 #include "old/common/frame/navigator.hpp"
+#include "old/common/frame/veil_cover.hpp"
 #include "old/home/hub/home_requests.hpp"
 #include "old/home/hub/home_scene.hpp"
 #include "old/home/hub/idle_reward.hpp"
@@ -58,8 +60,11 @@ Point footPoint(double fromCentre) {
 }
 
 void pointAt(HomeScene& scene, Point hole, double xScale, double yScale) {
-    scene.nextNaviGroup().insert(
-        makeTutoPointCiecle({.hole = hole, .xScale = xScale, .yScale = yScale, .mask = "mask_r"}));
+    const Group pointer = makeTutoPointCiecle({.hole = hole, .xScale = xScale, .yScale = yScale, .mask = "mask_r"});
+    scene.nextNaviGroup().insert(pointer);
+    // A hole over one of the bottom menu's buttons reaches over the edges of its neighbours, which stay under the veil.
+    if (const std::optional<Bounds> cell = bottomMenuCellAt(hole))
+        keepAllButUnderVeil(pointer, pointerHole(hole, xScale, yScale), *cell);
 }
 
 class TutorialChain {
