@@ -29,9 +29,9 @@ bool unpackAll(Runtime& runtime, const std::vector<std::string>& packs) {
     std::size_t ended = 0;
     bool succeeded = true;
     for (const std::string& pack : packs)
-        zip::extract(Owner::application(), pack, Folder::Resources, Folder::Documents, [&](bool unpacked) {
+        zip::extract(Owner::application(), pack, Folder::Resources, Folder::Documents, [&](zip::Result result) {
             ++ended;
-            succeeded = succeeded && unpacked;
+            succeeded = succeeded && result == zip::Result::Unpacked;
         });
     for (int frame = 0; frame < 100 && ended < packs.size(); ++frame)
         runtime.step();
