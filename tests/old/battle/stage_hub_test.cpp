@@ -83,6 +83,40 @@ TEST_F(StageHubBelowTheLastGuide, TheWayToTheNewestRoundsBossIsPointedAtWithNoVe
     EXPECT_FALSE(game.findImage("image/ui/Search_tap_finger.png").alive());
 }
 
+/// No control of the hub lies hidden under the guide's line: the top page's line takes free room, and the main
+/// page's stands behind its rounds and chests and behind the round's window, each of which shows in front of it where
+/// it takes a tap.
+TEST_F(StageHubBelowTheLastGuide, TheGuidesLineHidesNoControl) {
+    const auto hidesNone = [&](std::string_view line) -> testing::AssertionResult {
+        if (!game.shows(line)) return testing::AssertionFailure() << "no line";
+        const std::vector<inspection::Visible> shown = inspection::images();
+        const auto box = std::ranges::find(shown, std::string{"image/ui/adv_base.png"}, &inspection::Visible::content);
+        if (box == shown.end()) return testing::AssertionFailure() << "no box";
+        for (const Point control : inspection::pressable()) {
+            if (!box->bounds.contains(control)) continue;
+            const bool seen = std::any_of(std::next(box), shown.end(), [&](const inspection::Visible& image) {
+                return !image.content.starts_with("image/ui/adv_") && image.bounds.contains(control);
+            });
+            if (!seen)
+                return testing::AssertionFailure() << "a control under the line at " << control.x << ", " << control.y;
+        }
+        return testing::AssertionSuccess();
+    };
+    game.open("old.mode_stage");
+    game.wait(500);
+    EXPECT_TRUE(hidesNone("メインステージのボスを倒すと"));
+    // What lay under the line before answers as it shows: the dispatch's emblem opens its scene.
+    EXPECT_FALSE(game.findImage("image/ui/adv_base.png")
+                     .contentBounds()
+                     .overlaps(game.findImage("image/ui/stage/stage_name_dispatch.png").contentBounds()));
+    game.pressName("stage_name_main");
+    game.wait(500);
+    EXPECT_TRUE(hidesNone("光っているステージを選んで"));
+    game.pressName("round1");
+    ASSERT_TRUE(game.shows("バトル開始"));
+    EXPECT_TRUE(hidesNone("光っているステージを選んで"));
+}
+
 /// The guide's line over the boss question stands clear of the question's heading and of its window, which starts
 /// below the line; the pointer stays on "はい".
 /// The commander's figure fills the middle of its frame, from its head down: no entry of the top page, nor its badge,

@@ -40,12 +40,15 @@ Group centredPage(Group parent, std::string_view name) {
     return newGroup(parent).at(screen::middle()).named(name);
 }
 
-void leadOn(Group parent, Point at, std::string_view line, double lineY) {
+void leadOn(Group parent, Point at) {
     // Unturned, the finger stands below and left of what it points at.
     newGuideFinger(newGroup(parent).named("stageLead"), {.position = at + Point{-24, 28}});
-    // The line, without its speaker, whom the page has no room for, stands for the whole page, so that a window over it
-    // keeps it; it ends with the scene.
-    if (!line.empty()) makeLocalNavi(line, screen::middle(), {.boxY = lineY});
+}
+
+void leadLine(Group behind, std::string_view line, const NaviOptions& place) {
+    const Group holder = newGroup(behind).named("stageLeadLine");
+    holder.insert(makeLocalNavi(line, screen::middle(), place));
+    holder.toBack();
 }
 
 } // namespace torva::old::battle

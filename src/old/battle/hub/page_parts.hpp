@@ -1,5 +1,6 @@
 #pragma once
 
+#include "old/common/frame/navigator.hpp"
 #include "toolkit/image.hpp"
 #include "toolkit/text.hpp"
 
@@ -16,9 +17,12 @@ void greyOut(Node node);
 [[nodiscard]] Group centredPage(Group parent, std::string_view name);
 
 /// Where the tutorial's last guide waits for the commander's level, the way to the main rounds that bring it: a finger
-/// at the control that leads on (a place of the parent) and, unless empty, the guide's line for the page, its box
-/// centred at that height of the screen. Nothing is veiled, so that the hub's other ways, the units and the squads
-/// among them, stay open.
-void leadOn(Group parent, Point at, std::string_view line = {}, double lineY = 0);
+/// at the control that leads on (a place of the parent). Nothing is veiled, so that the hub's other ways, the units and
+/// the squads among them, stay open.
+void leadOn(Group parent, Point at);
+/// The guide's line for the page, placed on the screen as `place` says, at the back of `behind`: every control of the
+/// page and every window over it stands in front of the line, so that none lies hidden under it. It ends with the
+/// scene.
+void leadLine(Group behind, std::string_view line, const NaviOptions& place);
 
 } // namespace torva::old::battle

@@ -46,6 +46,8 @@ constexpr TopEntry mainEntry{"l", "stage_name_main", {210, 140}};
 constexpr TopEntry eventEntry{"s", "stage_name_event", {182, 290}};
 constexpr TopEntry dailyEntry{"s", "stage_name_daily", {268, 256}};
 constexpr TopEntry dispatchEntry{"s", "stage_name_dispatch", {264, 358}};
+/// The top page's guide line, from the screen's left edge to the dispatch's emblem.
+constexpr Size topPageLine{212, 76};
 
 Group makeEntry(Group page, const TopEntry& entry, Action onPress) {
     const Group group = newGroup(page).at(entry.at).named(entry.name);
@@ -187,8 +189,11 @@ void StageHubScene::topView() {
     commander.setPosition(commanderPlace);
     const Group page = newGroup(mainGroup_).named("topPage");
     addTopEntries(page);
-    // The guide's line stands over the dispatch's emblem, below the main stages' at which it points.
-    if (belowLastGuideLevel()) leadOn(page, mainEntry.at, "stage1-1_1", screen::size().height - 110);
+    if (belowLastGuideLevel()) {
+        leadOn(page, mainEntry.at);
+        // The line takes the free room left of the dispatch's emblem, below the events' and above the bottom menu.
+        leadLine(mainGroup_, "stage1-1_1", {.boxY = screen::size().height - 110, .boxSize = topPageLine});
+    }
     showFirstVisitHelp(popupGroup_, "stage", "image/ui/tutorial/tutorialImage12.png");
 }
 
