@@ -83,9 +83,8 @@ TEST_F(StageHubBelowTheLastGuide, TheWayToTheNewestRoundsBossIsPointedAtWithNoVe
     EXPECT_FALSE(game.findImage("image/ui/Search_tap_finger.png").alive());
 }
 
-/// No control of the hub lies hidden under the guide's line: the top page's line takes free room, and the main
-/// page's stands behind its rounds and chests and behind the round's window, each of which shows in front of it where
-/// it takes a tap.
+/// No control of the hub's top page lies hidden under the guide's line, which takes the free room left of the
+/// dispatch's emblem.
 TEST_F(StageHubBelowTheLastGuide, TheGuidesLineHidesNoControl) {
     const auto hidesNone = [&](std::string_view line) -> testing::AssertionResult {
         if (!game.shows(line)) return testing::AssertionFailure() << "no line";
@@ -109,12 +108,6 @@ TEST_F(StageHubBelowTheLastGuide, TheGuidesLineHidesNoControl) {
     EXPECT_FALSE(game.findImage("image/ui/adv_base.png")
                      .contentBounds()
                      .overlaps(game.findImage("image/ui/stage/stage_name_dispatch.png").contentBounds()));
-    game.pressName("stage_name_main");
-    game.wait(500);
-    EXPECT_TRUE(hidesNone("光っているステージを選んで"));
-    game.pressName("round1");
-    ASSERT_TRUE(game.shows("バトル開始"));
-    EXPECT_TRUE(hidesNone("光っているステージを選んで"));
 }
 
 /// The guide's line over the boss question stands clear of the question's heading and of its window, which starts

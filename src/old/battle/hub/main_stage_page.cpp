@@ -131,13 +131,12 @@ void MainStagePage::addRound(std::size_t pageIndex, const Record& round, int pos
         flashing(frame);
         repeatMotion(frame, 10000, {.rotation = 360});
         setImage(cell, "image/ui/common/new_55.png").at(0, -frame.getHeight() / 2);
-        // The guide's line stands below the rounds, or below the head bar above a last round; the page has no free
-        // room for it, so it stands behind the page: the rounds, the chests, the chapter's title and the back button
-        // show in front of it and take their taps where they are seen.
+        // The guide's line stands over the chests, below the rounds, or over the chapter's title above a last round:
+        // the page has no free room for it, and behind the rounds it could not be read.
         const double lineY = boss ? setting().HEADER_HEIGHT + 37 : screen::size().height - 108;
         if (belowLastGuideLevel()) {
             leadOn(page.group, at);
-            leadLine(hub_.mainGroup(), "stage1-1_2", {.boxY = lineY});
+            makeLocalNavi("stage1-1_2", screen::middle(), {.boxY = lineY});
         }
     }
     for (int i = 1; i <= 3; ++i) {
