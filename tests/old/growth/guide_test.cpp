@@ -8,9 +8,6 @@
 #include <algorithm>
 #include <fmt/format.h>
 #include <functional>
-#include <string>
-#include <utility>
-#include <vector>
 
 namespace torva::old::growth {
 namespace {
@@ -192,35 +189,6 @@ TEST(GrowthGuide, TheBoxLessonsFingerTipStandsOnItsOpenAndConfirmButtons) {
         game.settle();
     }
     EXPECT_EQ(tutorialState(), 15) << "the reveal's confirm led on";
-}
-
-/// At the box, its popup and its reveal the lesson's veil stands over the head bar and the bottom menu too: 出撃,
-/// ユニット and 基地 were lit under it and led away from the lesson.
-TEST(GrowthGuide, TheBoxLessonsVeilKeepsTheHeadBarAndTheBottomMenuUnderIt) {
-    const std::unique_ptr<Game> run = openInTutorial(13, "old.mode_bag");
-    Game& game = *run;
-    const auto staysInTheLesson = [&](std::string_view step) {
-        ASSERT_TRUE(game.findName("tutoPointer").alive()) << step;
-        const Bounds head = game.findName("earlierHeadBar").contentBounds();
-        std::vector<std::pair<std::string, Point>> taps;
-        for (const double x : {0.15, 0.5, 0.85})
-            taps.emplace_back("the head bar", Point{head.left + head.width() * x, head.center().y});
-        for (const char* page : {"stage", "card", "base"})
-            taps.emplace_back(page, centreOf(game.findName(std::string("footer_") + page)));
-        for (const auto& [what, at] : taps) {
-            game.tap(at);
-            game.settle();
-            game.wait(600);
-            EXPECT_EQ(game.scene(), "old.mode_bag") << step << ": a tap on " << what;
-            EXPECT_EQ(tutorialState(), 13) << step << ": a tap on " << what;
-        }
-    };
-    staysInTheLesson("at the box");
-    ASSERT_TRUE(followTheFinger(game, [&] { return game.findName("openOne").alive(); })) << "the box opened";
-    staysInTheLesson("at the box's popup");
-    ASSERT_TRUE(followTheFinger(game, [&] { return game.findName("revealConfirm").alive(); })) << "the box revealed";
-    staysInTheLesson("at the reveal");
-    EXPECT_TRUE(followTheFinger(game, [] { return tutorialState() == 15; })) << "the reveal's confirm led on";
 }
 
 /// At 15 the warehouse's pointer on the bottom menu's units button has a hole that reaches over the edges of 出撃 and

@@ -105,10 +105,6 @@ void WarehouseScene::initView() {
     buildTabs();
     buildSortBar();
     selectTab(tab_);
-    // During the box's lesson its pointers stand in front of the head bar and the bottom menu, whose ways lead away
-    // from it, so that its veil dims them and takes their taps too; at other states the reveal's veil leaves them as
-    // they are. The account's state is known once the scene has loaded.
-    (USER_DATA()["tutorialState"].is(13) ? layers().now_front : root()).insert(pointers1_);
     tutorialSteps();
 }
 
@@ -313,7 +309,7 @@ void WarehouseScene::touch(const TouchEvent& event) {
 
 void WarehouseScene::final() {
     leaveScene();
-    pointers1_.remove();
+    pointers1_.removeChildren();
     removeTutoPointer();
     game_.remove();
 }
