@@ -368,7 +368,9 @@ TEST_F(Widgets, AFrameAnimationHasItsNextFrameDecodedBeforeItShowsIt) {
     EXPECT_FALSE(frame(2)->decodingSoon());
     anim.nextFrame();
     EXPECT_TRUE(frame(2)->decodingSoon());
-    game.shot(std::filesystem::path(testing::TempDir()) / "next-frame.png"); // drawing takes the decoded picture
+    const std::filesystem::path shot = std::filesystem::path(testing::TempDir()) / "next-frame.png";
+    game.shot(shot); // drawing takes the decoded picture
+    std::filesystem::remove(shot);
     EXPECT_FALSE(frame(1)->decodingSoon());
 }
 
