@@ -1,6 +1,6 @@
 #include "localserver/frame/written_name.hpp"
 
-#include "characters/characters.hpp"
+#include "localserver/frame/unicode_text.hpp"
 
 #include <algorithm>
 #include <memory>
@@ -18,10 +18,9 @@
 namespace torva::server {
 namespace {
 
-constexpr UChar32 softHyphen = 0x00AD;
-constexpr UChar32 emojiStyle = 0xFE0F;
+using namespace unicode_text;
+
 constexpr UChar32 keycap = 0x20E3;
-constexpr UChar32 cancelTag = 0xE007F;
 
 /// Names that speak for the game itself, in Japanese, Chinese and English as players write them: a player may bear
 /// none of them, nor a name that passes for one or holds one as a word of its own. Kana stand for one another, so
@@ -68,34 +67,6 @@ constexpr std::array<std::pair<UChar32, UChar32>, 13> hanVariants{{
     {U'戏', U'戲'},
     {U'戯', U'戲'},
 }};
-
-bool isMark(UChar32 character) {
-    return (U_GET_GC_MASK(character) & U_GC_M_MASK) != 0;
-}
-
-bool has(UChar32 character, UProperty property) {
-    return u_hasBinaryProperty(character, property) != 0;
-}
-
-bool isTag(UChar32 character) {
-    return character >= 0xE0020 && character <= cancelTag;
-}
-
-icu::UnicodeString normalized(const icu::Normalizer2& form, const icu::UnicodeString& text) {
-    UErrorCode status = U_ZERO_ERROR;
-    return form.normalize(text, status);
-}
-
-std::string toUtf8(const icu::UnicodeString& text) {
-    std::string bytes;
-    text.toUTF8String(bytes);
-    return bytes;
-}
-
-/// Where each character that a reader sees as one ends, as the client's text fields cut them.
-std::vector<int> clusterEnds(const icu::UnicodeString& text) {
-    return characters::ends(std::u16string_view(text.getBuffer(), static_cast<std::size_t>(text.length())));
-}
 
 /// One checker serves every request: once made, its checks may run on any thread.
 const USpoofChecker& spoofChecker() {

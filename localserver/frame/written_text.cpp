@@ -1,7 +1,7 @@
 #include "localserver/frame/written_text.hpp"
 
 #include "base/utf8.hpp"
-#include "characters/characters.hpp"
+#include "localserver/frame/unicode_text.hpp"
 #include "localserver/frame/written_name.hpp"
 
 #include <algorithm>
@@ -13,18 +13,17 @@
 namespace torva::server {
 namespace {
 
+using namespace unicode_text;
+
 /// More marks than this on one character climb out of its line into the lines about it.
 constexpr int mostMarksOnACharacter = 4;
 
 /// The braille pattern of no dots draws nothing, yet Unicode counts it a symbol and no space.
 constexpr UChar32 brailleBlank = 0x2800;
 
-constexpr UChar32 softHyphen = 0x00AD;
 constexpr UChar32 zeroWidthNonJoiner = 0x200C;
 constexpr UChar32 zeroWidthJoiner = 0x200D;
-constexpr UChar32 emojiStyle = 0xFE0F;
 constexpr UChar32 blackFlag = 0x1F3F4;
-constexpr UChar32 cancelTag = 0xE007F;
 
 /// The most code points that one character, as a reader sees it, holds in real text. Of Unicode's recommended emoji
 /// (the RGI sets of Unicode 15, which ICU 72 holds), a kiss or a couple of two skin tones holds most, ten:
@@ -45,16 +44,8 @@ enum class Showing {
     Never,
 };
 
-bool isMark(UChar32 character) {
-    return (U_GET_GC_MASK(character) & U_GC_M_MASK) != 0;
-}
-
 bool isLetter(UChar32 character) {
     return (U_GET_GC_MASK(character) & U_GC_L_MASK) != 0;
-}
-
-bool has(UChar32 character, UProperty property) {
-    return u_hasBinaryProperty(character, property) != 0;
 }
 
 /// The characters of a text with their neighbours, where the text's edges read as no character at all.
@@ -73,10 +64,6 @@ public:
 private:
     const icu::UnicodeString& text_;
 };
-
-bool isTag(UChar32 character) {
-    return character >= 0xE0020 && character <= cancelTag;
-}
 
 bool isFlagCodeTag(UChar32 character) {
     return (character >= 0xE0030 && character <= 0xE0039) || (character >= 0xE0061 && character <= 0xE007A);
@@ -224,22 +211,6 @@ bool overfills(const icu::UnicodeString& character) {
 const icu::Normalizer2& composition() {
     UErrorCode status = U_ZERO_ERROR;
     return *icu::Normalizer2::getNFCInstance(status);
-}
-
-icu::UnicodeString normalized(const icu::Normalizer2& form, const icu::UnicodeString& text) {
-    UErrorCode status = U_ZERO_ERROR;
-    return form.normalize(text, status);
-}
-
-std::string toUtf8(const icu::UnicodeString& text) {
-    std::string bytes;
-    text.toUTF8String(bytes);
-    return bytes;
-}
-
-/// Where each character that a reader sees as one ends, as the client's text fields cut them.
-std::vector<int> clusterEnds(const icu::UnicodeString& text) {
-    return characters::ends(std::u16string_view(text.getBuffer(), static_cast<std::size_t>(text.length())));
 }
 
 } // namespace
