@@ -29,6 +29,19 @@ ServerOptions stillOptions() {
     return {.clock = [] { return toTimestamp({.year = 2024, .month = 5, .day = 1, .hour = 12}); }};
 }
 
+/// The still clock, with the database kept in that folder, so that a later server opens what an earlier one left.
+ServerOptions keptIn(const disk::ScratchFolder& data) {
+    ServerOptions options = stillOptions();
+    options.dataFolder = data.path();
+    return options;
+}
+
+/// The phone's veteran, made by a server of those options that has stopped since: its account number.
+int veteranLeftBy(const ServerOptions& options) {
+    LocalServer before(options);
+    return before.makeAccount({.veteran = true, .device = phone});
+}
+
 /// The form body of a request string, as the client sends it.
 std::string formOf(std::string_view request, int uid, std::string_view language = "jp") {
     std::string form;
@@ -349,13 +362,8 @@ TEST(LostReplies, ServedByAnOlderVersionOfTheServerStayServed) {
     // The older version kept a served send as a hash of its account, device and serial beside the time, and no body
     // once a day had passed; its database holds such a send, and the newer server answers its resend.
     const disk::ScratchFolder data;
-    ServerOptions options = stillOptions();
-    options.dataFolder = data.path();
-    int uid = 0;
-    {
-        LocalServer before(options);
-        uid = before.makeAccount({.veteran = true, .device = phone});
-    }
+    const ServerOptions options = keptIn(data);
+    const int uid = veteranLeftBy(options);
     const std::string named = fmt::format("{}\n{}\n{}", uid, deviceKey(phone), "bought-before");
     std::string key(16, '\0');
     crypto_generichash(reinterpret_cast<unsigned char*>(key.data()), key.size(),
@@ -385,8 +393,7 @@ TEST(LostReplies, OfManyPlayersTakeLittleRoom) {
     // Players who each log in on a device of their own and make three changes, as on a crowded server: what is kept
     // of their replies and sends is little more than the replies' bodies, which are a few dozen bytes each.
     const disk::ScratchFolder data;
-    ServerOptions options = stillOptions();
-    options.dataFolder = data.path();
+    const ServerOptions options = keptIn(data);
     constexpr int players = 200;
     {
         LocalServer server(options);
@@ -451,13 +458,8 @@ TEST(LostReplies, KeptInAnEarlierLayoutAreAnsweredAfterTheUpdate) {
     for (const Layout& layout : layouts) {
         SCOPED_TRACE(layout.name);
         const disk::ScratchFolder data;
-        ServerOptions options = stillOptions();
-        options.dataFolder = data.path();
-        int uid = 0;
-        {
-            LocalServer before(options);
-            uid = before.makeAccount({.veteran = true, .device = phone});
-        }
+        const ServerOptions options = keptIn(data);
+        const int uid = veteranLeftBy(options);
         const std::string device = deviceKey(phone);
         const auto reply = [&](std::string_view serial, std::string_view name) {
             return fmt::format("INSERT INTO replies VALUES ('{}', '{}', '{}', '{}', 1714564800);", uid, device, serial,
